@@ -1,5 +1,7 @@
 #include "RegistraSchermate.h"
 
+#include "ApriDisegni.h"
+#include "CDisegniLumoView.h"
 #include "CGraphView.h"
 #include "CPluvinaApp.h"
 #include "CRegistroSchermate.h"
@@ -25,4 +27,6 @@ void RegistraSchermate(CRegistroSchermate& registro)
                           {theApp().m_pConnBatterie, theApp().m_pConnCalcoli, &theApp().Profilo()});
         foglio.DoModal();
     });
+    registro.RegistraPreparazione([](CPluvinaDoc& doc) { ApriDisegni(doc); });
+    registro.RegistraVista("CDisegniLumoView", [](CPluvinaDoc* doc, QWidget* g) { return new CDisegniLumoView(doc, g); });
 }

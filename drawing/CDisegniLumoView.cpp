@@ -160,6 +160,13 @@ bool CDisegniLumoView::OnComando(int id)
     return true;
 }
 
+std::optional<CVistaTab::StatoComando> CDisegniLumoView::OnAggiornaComando(int id) const
+{
+    if (id != ID_SALVA)
+        return std::nullopt;
+    return StatoComando{theApp().m_pConnDisegni != nullptr, false};
+}
+
 void CDisegniLumoView::CaricaDisegno()
 {
     CVarselJOV* libreria = Libreria();

@@ -1,4 +1,6 @@
 #pragma once
+#include "CVistaTab.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -16,7 +18,7 @@ class QPushButton;
 // descriptions, the two materials), notes and finish, and the revisions the
 // register keeps of it; command 57603 saves it as a new drawing, a change to
 // the current revision or a new revision.
-class CDisegniLumoView : public QWidget {
+class CDisegniLumoView : public QWidget, public CVistaTab {
     Q_OBJECT
 public:
     static constexpr int ID_SALVA = 57603;
@@ -25,11 +27,12 @@ public:
     CDisegniLumoView(CPluvinaDoc* doc, QWidget* genitore = nullptr);
     ~CDisegniLumoView() override;
 
-    void OnInitialUpdate();
+    void OnInitialUpdate() override;
     // Hint 1042: the drawing, overhangs, revisions and lists again from the document.
     void OnUpdate(int hint);
     // Commands of the frame: the save (57603); the others do nothing here.
-    bool OnComando(int id);
+    bool OnComando(int id) override;
+    std::optional<StatoComando> OnAggiornaComando(int id) const override;
 
     // Screen -> document (the notes, the finish and the connections) and back.
     void LeggiDati();

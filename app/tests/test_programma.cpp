@@ -2,6 +2,7 @@
 #include "CMainFrame.h"
 #include "ComandiFrame.h"
 #include "CPluvinaApp.h"
+#include "CPluvinaDoc.h"
 #include "CRegistroSchermate.h"
 #include "Interazione.h"
 #include "RegistraSchermate.h"
@@ -28,15 +29,18 @@ protected:
         qputenv("HOME", m_radice.path().toUtf8());
         for (const QString& db : QDir(QStringLiteral(PLUVINA_TEMPLATE_DIR)).entryList({QStringLiteral("*.db")}))
             QFile::copy(QStringLiteral(PLUVINA_TEMPLATE_DIR "/") + db, lavoro + QStringLiteral("/ARCHIVI/") + db);
+        // The Data Link files of the drawing databases, as the installation puts them.
+        for (const QString& udl : QDir(QStringLiteral(PLUVINA_UDL_DIR)).entryList({QStringLiteral("*.udl")}))
+            QFile::copy(QStringLiteral(PLUVINA_UDL_DIR "/") + udl, lavoro + QLatin1Char('/') + udl);
         m_cartellaPrecedente = QDir::currentPath();
         QDir::setCurrent(lavoro);
     }
     void TearDown() override { QDir::setCurrent(m_cartellaPrecedente); }
 
-    // Runs `prova` on the started program's frame.
-    void Avvia(const std::function<void(CMainFrame&)>& prova)
+    // Runs `prova` on the started program's frame, of edition `ditta`.
+    void Avvia(const std::function<void(CMainFrame&)>& prova, int ditta = DITTA_JOV)
     {
-        QByteArray nome("pluvina"), edizione("2");
+        QByteArray nome("pluvina"), edizione(QByteArray::number(ditta));
         char* argv[] = {nome.data(), edizione.data()};
         int argc = 2;
         CPluvinaApp app(argc, argv);
@@ -90,6 +94,26 @@ TEST_F(Programma, IComandiApronoLeSchermateRegistrate)
             SalvaSchermata(frame, QString::fromLatin1(caso.classe));
         }
     });
+    EXPECT_TRUE(m_mostrati.empty());
+}
+
+// The LUMO edition opens its drawing register from the Tools menu, on the
+// drawing library the program made with its first document.
+TEST_F(Programma, IlRegistroDisegniDiLumo)
+{
+    Avvia(
+        [&](CMainFrame& frame) {
+            ASSERT_NE(frame.Documento()->m_pDisegno, nullptr);
+            EXPECT_NE(theApp().m_pConnDisegni, nullptr);
+            frame.resize(1280, 860);
+            frame.show();
+            frame.EseguiComando(ComandiFrame::ID_REGISTRO_DISEGNI);
+            QWidget* vista = frame.VistaAttiva();
+            ASSERT_NE(vista, nullptr);
+            EXPECT_STREQ(vista->metaObject()->className(), "CDisegniLumoView");
+            SalvaSchermata(frame, QStringLiteral("CDisegniLumoView"));
+        },
+        DITTA_LUMO);
     EXPECT_TRUE(m_mostrati.empty());
 }
 
