@@ -40,3 +40,15 @@ CVarselJOV* LibreriaDisegni(const CPluvinaDoc& doc)
 {
     return dynamic_cast<CVarselJOV*>(doc.m_pDisegno.get());
 }
+
+bool PreparaDisegno(CVarselJOV& libreria, CPluvinaDoc& doc)
+{
+    // The document keeps its own calculation kind, under which the
+    // calculation and its drawing revisions are stored.
+    const int tipo = doc.m_nIdCliente == -1 ? 1 : doc.m_nCategoria;
+    libreria.m_nIdImg = doc.m_nIdImg;
+    libreria.m_dPeso = doc.m_maker.CalcolaPeso(doc.m_geom);
+    const bool adatto = libreria.SetDrawingType(tipo, &doc.m_geom, doc.m_nIdDisegno, doc.m_nIdCalcolo);
+    libreria.CreaElencoQuote(libreria.Documento(), nullptr, true);
+    return adatto;
+}

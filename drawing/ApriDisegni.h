@@ -17,3 +17,11 @@ bool ApriDisegni(CPluvinaDoc& doc);
 
 // The document's drawing library, null before ApriDisegni.
 CVarselJOV* LibreriaDisegni(const CPluvinaDoc& doc);
+
+// Makes the drawing of the document's coil the library's current one, as
+// every screen that shows it does: the drawing category (1 for the standard
+// customer, else the customer's own), the document's drawing and image, the
+// coil's weight for the title block, and the dimension list valued by the
+// document. False when no drawing fits the coil (the library then paints the
+// sheet that says so).
+bool PreparaDisegno(CVarselJOV& libreria, CPluvinaDoc& doc);

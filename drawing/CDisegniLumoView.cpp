@@ -175,13 +175,7 @@ void CDisegniLumoView::CaricaDisegno()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     CPluvinaDoc& doc = *m_pDoc;
     theApp().WriteProfileInt(QStringLiteral("LUMO"), QStringLiteral("UltimoDisegno"), doc.m_nIdDisegno);
-    // The drawing's category; the document keeps its own calculation kind,
-    // under which the calculation and its revisions are stored.
-    const int tipo = doc.m_nIdCliente == -1 ? 1 : doc.m_nCategoria;
-    libreria->m_nIdImg = doc.m_nIdImg;
-    libreria->m_dPeso = doc.m_maker.CalcolaPeso(doc.m_geom);
-    libreria->SetDrawingType(tipo, &doc.m_geom, doc.m_nIdDisegno, doc.m_nIdCalcolo);
-    libreria->CreaElencoQuote(libreria->Documento(), nullptr, true);
+    PreparaDisegno(*libreria, doc);
     m_registro->CaricaArchivio(libreria->m_nIdDisegno);
     QGuiApplication::restoreOverrideCursor();
 }
