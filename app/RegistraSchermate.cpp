@@ -1,6 +1,13 @@
 #include "RegistraSchermate.h"
 
+#include "CGraphView.h"
+#include "CPluvinaApp.h"
 #include "CRegistroSchermate.h"
+#include "CServSheet.h"
+#include "CLanguage.h"
+
+// Caption of the property calculator sheet opened from the Tools menu.
+constexpr int PROGRAMMI_UTILITA = 165920;
 
 // Each screen module adds its line here, for instance
 //   registro.RegistraVista("CMonoView", [](CPluvinaDoc* doc, QWidget* g) { return new CMonoView(doc, g); });
@@ -8,6 +15,14 @@
 // and its target to the program's libraries in app/CMakeLists.txt. Until
 // then its tab opens as an empty page and its command says it is not
 // available yet.
-void RegistraSchermate(CRegistroSchermate&)
+void RegistraSchermate(CRegistroSchermate& registro)
 {
+    registro.RegistraVista("CGraphView", [](CPluvinaDoc*, QWidget* genitore) {
+        return new CGraphView(theApp().m_pConnBatterie, genitore);
+    });
+    registro.RegistraDialogo("CServSheet", [](QWidget* frame) {
+        CServSheet foglio(g_language.GetText(PROGRAMMI_UTILITA), frame, 0,
+                          {theApp().m_pConnBatterie, theApp().m_pConnCalcoli, &theApp().Profilo()});
+        foglio.DoModal();
+    });
 }
