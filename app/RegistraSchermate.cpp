@@ -2,6 +2,7 @@
 
 #include "CGraphView.h"
 #include "CPluvinaApp.h"
+#include "CRecoveryView.h"
 #include "CRegistroSchermate.h"
 #include "CServSheet.h"
 #include "CLanguage.h"
@@ -25,4 +26,6 @@ void RegistraSchermate(CRegistroSchermate& registro)
                           {theApp().m_pConnBatterie, theApp().m_pConnCalcoli, &theApp().Profilo()});
         foglio.DoModal();
     });
+    registro.RegistraVista("CRecoveryView",
+                           [](CPluvinaDoc* doc, QWidget* genitore) { return new CRecoveryView(doc, genitore); });
 }

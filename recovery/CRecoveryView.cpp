@@ -393,6 +393,20 @@ bool CRecoveryView::OnComando(int id)
     }
 }
 
+std::optional<CVistaTab::StatoComando> CRecoveryView::OnAggiornaComando(int id) const
+{
+    switch (id) {
+    case ID_CALCOLA:
+    case ID_APRI:
+    case ID_STAMPA:
+    case ID_NUOVO:
+    case ID_INVIO:
+        return StatoComando{};
+    default:
+        return std::nullopt;
+    }
+}
+
 void CRecoveryView::SvuotaSoluzioni()
 {
     m_grigliaRisultati->Parametri()->SetNumeroRighe(0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ADOConn.h"
+#include "CVistaTab.h"
 #include "CCalcoloRecupero.h"
 #include "IRegoleRecupero.h"
 #include "ProgettoRecupero.h"
@@ -33,8 +34,9 @@ class QLabel;
 // construction, the loop liquid, the air of each coil in the input grid and
 // the selection options; Calculate lists up to five solutions in the result
 // grid (two rows each, four with the verification); Open loads a stored
-// project, Print saves the system and prints the chosen solution.
-class CRecoveryView : public QWidget {
+// project, Print saves the system and prints the chosen solution. The main
+// window hosts it as a tab and hands it its commands.
+class CRecoveryView : public QWidget, public CVistaTab {
     Q_OBJECT
 public:
     // Commands.
@@ -52,9 +54,12 @@ public:
     ~CRecoveryView() override;
 
     // Fills the lists from the databases and gives the screen its first state.
-    void OnInitialUpdate();
+    void OnInitialUpdate() override;
     // Menu and accelerator commands; true when handled.
-    bool OnComando(int id);
+    bool OnComando(int id) override;
+    // The screen's commands are always enabled while it is active.
+    std::optional<StatoComando> OnAggiornaComando(int id) const override;
+    void CaricaTesti() override { ImpostaTesti(); }
 
     // Construction rules in place of the document's (not owned; null goes
     // back to the document's).
@@ -169,7 +174,6 @@ private:
     CTrackLookButton *m_aiutoEfficienza = nullptr, *m_aiutoEco = nullptr;
     CLabel* m_opzioni = nullptr;
     QLabel *m_modelloMandata = nullptr, *m_modelloRipresa = nullptr;
-    std::vector<QLabel*> m_etichette; // captions by text id, refreshed by ImpostaTesti
 
     ADOConn m_connRecuperi;
     CPluvinaDoc* m_pDoc;

@@ -180,6 +180,7 @@ void CMainFrame::CreaAzioni()
         {ID_SISTEMI_VAPORE,
          schermata(m_pMultiCalcViewGen, "CMultiCalcViewGen", [] { return Didascalia(ID_SISTEMI_VAPORE); })},
         {ID_DRYCOOLER, schermata(m_pDrycoolerView, "CDrycoolerView", [] { return Didascalia(ID_DRYCOOLER); })},
+        {ID_RECUPERO, schermata(m_pRecoveryView, "CRecoveryView", [] { return Testo(TESTO_RECUPERO); })},
         {ID_CALCOLO_PED, [this] { m_registro.Apri(QStringLiteral("CDlgCalcoloPED"), this); }},
         {ID_INFORMAZIONI, [this] { OnAppAbout(); }},
         {ID_IMPOSTA_STAMPANTE, [this] { OnImpostaStampante(); }},
@@ -394,7 +395,8 @@ LRESULT CMainFrame::OnTestiMenu()
         m_pTabView->ImpostaEtichetta(m_pTabView->IndiceDi(m_pGraphView), Testo(390));
     const std::pair<QWidget*, long> etichette[] = {
         {m_pAnalisiResaView, 290}, {m_pListiniView, 380}, {m_pMultiCalcView, 128}, {m_pSelectCoilView, 129},
-        {m_pMultiCalcViewGen, 165800}, {m_pDrycoolerView, 165810}, {m_pReportEditor, TESTO_REPORT_EDITOR}};
+        {m_pMultiCalcViewGen, 165800}, {m_pDrycoolerView, 165810}, {m_pReportEditor, TESTO_REPORT_EDITOR},
+        {m_pRecoveryView, TESTO_RECUPERO}};
     for (const auto& [membro, testo] : etichette) {
         if (membro)
             m_pTabView->ImpostaEtichetta(m_pTabView->IndiceDi(membro), Testo(testo));

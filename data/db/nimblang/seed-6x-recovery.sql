@@ -1,7 +1,7 @@
 -- Texts of the heat-recovery screen: what the calculation says when it finds
 -- no solution, the project database's messages, the eco-efficiency option,
 -- the selection-options caption, the project picker, the "?" tips and the
--- captions of the two-coil data sheet.
+-- captions of the two-coil data sheet; the menu item and tab of the screen.
 BEGIN;
 INSERT INTO Italiano VALUES (78, 78600, 'Nessuna coppia di batterie raggiunge l''efficienza minima del %1 %: la migliore arriva al %2 %.');
 INSERT INTO Italiano VALUES (78, 78610, '%1: nessuna circuitazione tiene la perdita di carico del liquido entro %2 kPa (la minima trovata è %3 kPa).');
@@ -28,6 +28,7 @@ INSERT INTO Italiano VALUES (78, 78810, 'Costruzione');
 INSERT INTO Italiano VALUES (78, 78820, 'Superficie frontale (m²)');
 INSERT INTO Italiano VALUES (78, 78830, 'Riferimento interno');
 INSERT INTO Italiano VALUES (78, 78840, 'Campo di temperatura');
+INSERT INTO Italiano VALUES (78, 78850, 'Recupero di calore');
 INSERT INTO English VALUES (78, 78600, 'No pair of coils reaches the minimum efficiency of %1 %: the best one reaches %2 %.');
 INSERT INTO English VALUES (78, 78610, '%1: no circuiting keeps the liquid pressure drop within %2 kPa (the lowest found is %3 kPa).');
 INSERT INTO English VALUES (78, 78620, '%1: the liquid velocity (%2 m/s) is outside the liquid''s limits (%3 m/s).');
@@ -53,4 +54,5 @@ INSERT INTO English VALUES (78, 78810, 'Construction');
 INSERT INTO English VALUES (78, 78820, 'Face area (m²)');
 INSERT INTO English VALUES (78, 78830, 'Internal reference');
 INSERT INTO English VALUES (78, 78840, 'Temperature range');
+INSERT INTO English VALUES (78, 78850, 'Heat recovery');
 COMMIT;
