@@ -220,6 +220,8 @@ void CRecoveryView::CreaControlli()
     m_grigliaRisultati = Controllo(new CGenGridWnd(this), 1159);
     m_grigliaRisultati->setMinimumSize(385, 165);
     principale->addWidget(m_grigliaRisultati, 1);
+    // The length and height captions say whether the sizes are finned or overall.
+    connect(m_checkFuoritutto, &QCheckBox::toggled, this, [this] { ImpostaTesti(); });
     connect(m_grigliaIngresso, &CGrigliaWnd::cellaCambiata, this, [this](int riga, int colonna) {
         if (colonna == 1) SendMessage(this, WM_CELLA_RECUPERO, (1u << 16) | static_cast<unsigned>(riga), 1);
     });
@@ -435,6 +437,11 @@ bool CRecoveryView::event(QEvent* evento)
     if (!messaggio) return QWidget::event(evento);
     const auto* m = static_cast<const CMessaggio*>(evento);
     switch (messaggio) {
+    case WM_OPZIONI_CAMBIATE:
+    case WM_TAB_ATTIVATO:
+        // The working language may have changed since the captions were set.
+        if (m_bInizializzata) ImpostaTesti();
+        return true;
     case WM_GEOMETRIA_CAMBIATA:
         OnSelchangeGeometria(m->wParam() != 1);
         return true;

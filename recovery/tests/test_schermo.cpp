@@ -263,6 +263,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- New, save, open, print ----------------------------------------------------------
 
+// The length and height captions follow the overall-dimensions check, and
+// every caption the working language, however the screen learns of it.
+TEST_F(SchermoInProva, LeDidascalieSeguonoLeDimensioniFuorituttoELaLingua)
+{
+    EXPECT_EQ(Ingresso().Testo(0, 5), Testo(10050));
+    Spunta(1552, true);
+    EXPECT_EQ(Ingresso().Testo(0, 5), Testo(10053));
+    EXPECT_EQ(Ingresso().Testo(0, 6), Testo(10054));
+    Spunta(1552, false);
+    EXPECT_EQ(Ingresso().Testo(0, 6), Testo(10055));
+
+    ASSERT_TRUE(g_language.Open(QStringLiteral("English"), theApp().m_pConnLang));
+    SendMessage(m_vista.get(), WM_OPZIONI_CAMBIATE);
+    EXPECT_EQ(TrovaControllo<QCheckBox>(m_vista.get(), 1552)->text(), QStringLiteral("Overall dimensions"));
+    EXPECT_EQ(Ingresso().Testo(0, 5), QStringLiteral("Finned length (mm)"));
+    EXPECT_EQ(Risultati().Testo(0, 3), QStringLiteral("Capacity (kW)"));
+    // Changed while another tab was active: the captions follow when it comes back.
+    ASSERT_TRUE(g_language.Open(QStringLiteral("Italiano"), theApp().m_pConnLang));
+    SendMessage(m_vista.get(), WM_TAB_ATTIVATO, 1, 4);
+    EXPECT_EQ(TrovaControllo<QCheckBox>(m_vista.get(), 1552)->text(), QStringLiteral("Dimensioni fuoritutto"));
+}
+
 TEST_F(SchermoInProva, NuovoAzzeraGliIngressiTranneLaPortataDiLiquido)
 {
     SistemaInvernale();
