@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "CLabel.h"
 #include "CLiquidiCombo.h"
 #include "CParametriGriglia.h"
+#include "CPittoreCella.h"
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
 #include "CRegoleRecuperoMaker.h"
@@ -55,6 +57,23 @@ QString Testo(long id) { return g_language.GetText(id); }
 CIntervalloCelle Colonne(int prima, int ultima)
 {
     return {0, prima, 0, ultima, CIntervalloCelle::Tipo::Colonne};
+}
+
+// A caption with its unit, unless the text already ends with it.
+QString ConUnita(QString testo, const char* unita)
+{
+    const QString u = QString::fromUtf8(unita);
+    if (!u.isEmpty() && !testo.endsWith(u.trimmed())) testo += u;
+    return testo;
+}
+
+// The header row as tall as three lines of its captions need, and never
+// lower than the grids' standard 40 pixels.
+void AltezzaIntestazioni(CGenGridWnd& griglia)
+{
+    CParametriGriglia& p = *griglia.Parametri();
+    const QFontMetrics metrica(CPittoreCella::Font(p.StileCompleto(0, 1), &griglia));
+    p.SetAltezzaRiga(0, std::max(40, 3 * metrica.lineSpacing() + 6));
 }
 
 } // namespace
@@ -263,7 +282,6 @@ void CRecoveryView::ImpostaGriglie()
     p.SetNumeroColonne(9);
     p.SetLarghezzaPredefinita(60);
     p.SetLarghezzaColonna(0, 150);
-    p.SetAltezzaRiga(0, 40);
     p.SetNumerazione(false, false);
     CStileCella intestazione;
     intestazione.m_aCapo = true;
@@ -283,9 +301,10 @@ void CRecoveryView::ImpostaGriglie()
         if (w < 0) break;
         p.SetLarghezzaColonna(c, w);
     }
+    m_grigliaIngresso->Inizializza();
+    AltezzaIntestazioni(*m_grigliaIngresso);
     const int altezza = p.AltezzaRiga(0) + 2 * p.AltezzaPredefinita() + 2 * m_grigliaIngresso->frameWidth() + 2;
     m_grigliaIngresso->setFixedHeight(altezza);
-    m_grigliaIngresso->Inizializza();
 }
 
 void CRecoveryView::ImpostaGrigliaRisultati()
@@ -296,7 +315,6 @@ void CRecoveryView::ImpostaGrigliaRisultati()
     p.NascondiColonne(14, 30);
     p.SetLarghezzaColonna(0, 30);
     p.SetLarghezzaPredefinita(78);
-    p.SetAltezzaRiga(0, 40);
     p.SetSolaLettura(true);
     CStileCella intestazione;
     intestazione.m_aCapo = true;
@@ -311,6 +329,7 @@ void CRecoveryView::ImpostaGrigliaRisultati()
         p.SetStile(Colonne(c, c), numero);
     }
     m_grigliaRisultati->Inizializza();
+    AltezzaIntestazioni(*m_grigliaRisultati);
 }
 
 void CRecoveryView::ImpostaTesti()
@@ -324,16 +343,13 @@ void CRecoveryView::ImpostaTesti()
         const char* unita;
     } colonne[] = {{0, ""}, {10070, " (m³/h)"}, {30300, " (°C)"}, {30310, " (%)"}, {fuoritutto ? 10053L : 10050L, " (mm)"},
                    {fuoritutto ? 10054L : 10055L, " (mm)"}, {10200, ""}, {10360, ""}, {30390, " (dm³/h)"}};
-    for (int c = 2; c <= 9; ++c) {
-        QString t = Testo(colonne[c - 1].testo);
-        const QString unita = QString::fromUtf8(colonne[c - 1].unita);
-        if (!unita.isEmpty() && !t.endsWith(unita.trimmed())) t += unita;
-        p.SetTesto(0, c, t);
-    }
+    for (int c = 2; c <= 9; ++c) p.SetTesto(0, c, ConUnita(Testo(colonne[c - 1].testo), colonne[c - 1].unita));
     p.SetTesto(0, 1, QString());
 
     CParametriGriglia& r = *m_grigliaRisultati->Parametri();
     for (int k = 1; k <= 12; ++k) r.SetTesto(0, k, Testo(78000 + 10 * (k - 1)));
+    // The loop flow is in litres an hour, as typed in the input grid.
+    r.SetTesto(0, 8, ConUnita(r.Testo(0, 8), " (dm³/h)"));
     r.SetTesto(0, 13, QStringLiteral("K"));
 
     for (const Didascalia& d : kDidascalie) {
