@@ -4,6 +4,7 @@
 #include "CDisegniLumoView.h"
 #include "CGraphView.h"
 #include "CPluvinaApp.h"
+#include "CRecoveryView.h"
 #include "CRegistroSchermate.h"
 #include "CServSheet.h"
 #include "CLanguage.h"
@@ -27,6 +28,8 @@ void RegistraSchermate(CRegistroSchermate& registro)
                           {theApp().m_pConnBatterie, theApp().m_pConnCalcoli, &theApp().Profilo()});
         foglio.DoModal();
     });
+    registro.RegistraVista("CRecoveryView",
+                           [](CPluvinaDoc* doc, QWidget* genitore) { return new CRecoveryView(doc, genitore); });
     registro.RegistraPreparazione([](CPluvinaDoc& doc) { ApriDisegni(doc); });
     registro.RegistraVista("CDisegniLumoView", [](CPluvinaDoc* doc, QWidget* g) { return new CDisegniLumoView(doc, g); });
 }

@@ -181,6 +181,7 @@ void CMainFrame::CreaAzioni()
         {ID_SISTEMI_VAPORE,
          schermata(m_pMultiCalcViewGen, "CMultiCalcViewGen", [] { return Didascalia(ID_SISTEMI_VAPORE); })},
         {ID_DRYCOOLER, schermata(m_pDrycoolerView, "CDrycoolerView", [] { return Didascalia(ID_DRYCOOLER); })},
+        {ID_RECUPERO, schermata(m_pRecoveryView, "CRecoveryView", [] { return Testo(TESTO_RECUPERO); })},
         {ID_REGISTRO_DISEGNI, [this, apri = schermata(m_pDisegniLumoView, "CDisegniLumoView", [] { return Testo(176710); })] {
              // Only the LUMO edition keeps a register of drawings.
              if (g_nDitta == DITTA_LUMO)
@@ -402,7 +403,8 @@ LRESULT CMainFrame::OnTestiMenu()
         m_pTabView->ImpostaEtichetta(m_pTabView->IndiceDi(m_pGraphView), Testo(390));
     const std::pair<QWidget*, long> etichette[] = {
         {m_pAnalisiResaView, 290}, {m_pListiniView, 380}, {m_pMultiCalcView, 128}, {m_pSelectCoilView, 129},
-        {m_pMultiCalcViewGen, 165800}, {m_pDrycoolerView, 165810}, {m_pReportEditor, TESTO_REPORT_EDITOR}};
+        {m_pMultiCalcViewGen, 165800}, {m_pDrycoolerView, 165810}, {m_pReportEditor, TESTO_REPORT_EDITOR},
+        {m_pRecoveryView, TESTO_RECUPERO}};
     for (const auto& [membro, testo] : etichette) {
         if (membro)
             m_pTabView->ImpostaEtichetta(m_pTabView->IndiceDi(membro), Testo(testo));

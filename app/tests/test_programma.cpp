@@ -1,4 +1,5 @@
 #include "AvvioProgramma.h"
+#include "CLanguage.h"
 #include "CMainFrame.h"
 #include "ComandiFrame.h"
 #include "CPluvinaApp.h"
@@ -82,6 +83,7 @@ TEST_F(Programma, IComandiApronoLeSchermateRegistrate)
     };
     const Caso casi[] = {
         {ComandiFrame::ID_GRAFICO_FLUIDI, "CGraphView"},
+        {ComandiFrame::ID_RECUPERO, "CRecoveryView"},
     };
     Avvia([&](CMainFrame& frame) {
         frame.resize(1280, 860);
@@ -140,6 +142,27 @@ TEST_F(Programma, IComandiApronoIDialoghiRegistrati)
             frame.EseguiComando(caso.comando);
             EXPECT_EQ(aperti, QStringList{QString::fromLatin1(caso.classe)});
         }
+    });
+}
+
+// The heat-recovery screen answers the frame's commands while it is the
+// active tab: Print is its own wherever its tab sits, and Calculate reaches
+// its input checks.
+TEST_F(Programma, IlRecuperoDiCaloreRiceveIComandiDelFrame)
+{
+    Avvia([&](CMainFrame& frame) {
+        frame.resize(1280, 860);
+        frame.show();
+        frame.EseguiComando(ComandiFrame::ID_GRAFICO_FLUIDI);
+        frame.EseguiComando(ComandiFrame::ID_RECUPERO);
+        ASSERT_STREQ(frame.VistaAttiva()->metaObject()->className(), "CRecoveryView");
+        EXPECT_EQ(frame.m_nTabCorrente, 5);
+        frame.AggiornaComandi();
+        EXPECT_TRUE(frame.Azione(ComandiFrame::ID_STAMPA_TUTTI)->isEnabled());
+        // The input grid starts with no finned length: nothing is calculated.
+        frame.EseguiComando(ComandiFrame::ID_ESEGUI_CALCOLO);
+        ASSERT_EQ(m_mostrati.size(), 1u);
+        EXPECT_EQ(m_mostrati[0].testo, g_language.GetText(40250));
     });
 }
 

@@ -209,6 +209,14 @@ TEST_F(Frame, OgniComandoDeiMenuArrivaASegno)
                 EXPECT_EQ(VistaTab(Tab().GetView(-1)), VistaTab(F().m_pAnalisiResaView));
                 Tab().SetActiveView(0);
                 break;
+            case ID_RECUPERO:
+                EXPECT_TRUE(abilitato);
+                ASSERT_EQ(Tab().NumeroTab(), tabPrima + 1);
+                EXPECT_EQ(F().VistaAttiva()->objectName(), QStringLiteral("CRecoveryView"));
+                EXPECT_EQ(Tab().BarraTab()->tabText(tabPrima), QStringLiteral("Recupero di calore"));
+                EXPECT_EQ(F().Azione(ID_RECUPERO)->text(), QStringLiteral("Recupero di calore"));
+                Tab().SetActiveView(0);
+                break;
             case ID_MANUALE_CONDIZIONI:
             case ID_MANUALE: EXPECT_EQ(link.m_aperti, QStringList{"ManualeJOV.pdf"}); break;
             case ID_CONDIZIONI_JOV_IT: EXPECT_EQ(link.m_aperti, QStringList{"CGV JOV SpA Ed 28-12-2022 -IT.pdf"}); break;
@@ -236,7 +244,7 @@ TEST_F(Frame, OgniComandoDeiMenuArrivaASegno)
     }
     for (const char* classe : {"CAnalisiResaView", "CListiniView", "CGraphView", "CMultiCalcViewGen", "CDrycoolerView"})
         EXPECT_GE(TabDi(classe), 3) << classe;
-    EXPECT_EQ(Tab().NumeroTab(), 8);
+    EXPECT_EQ(Tab().NumeroTab(), 9);
 
     Esegui(ID_ESCI);
     EXPECT_FALSE(F().isVisible());
