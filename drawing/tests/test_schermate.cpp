@@ -314,3 +314,27 @@ TEST(Schermate, DrawingPickerAndControl)
     const QImage bianco = vuoto.grab().toImage();
     EXPECT_EQ(bianco.pixelColor(150, 100), QColor(Qt::white));
 }
+
+// The register shows a steam coil's drawing of the steam category, while the
+// calculation keeps its own kind, under which it and its revisions are stored.
+TEST(Schermate, DrawingCategoryLeavesTheCalculationKind)
+{
+    auto doc = DocumentoProva(DITTA_LUMO, VAPORE);
+    doc->m_nIdCalcolo = 502;
+    doc->m_nCategoria = 4;
+    doc->m_nIdDisegno = 297;
+    ASSERT_EQ(doc->m_nTipoCalcolo, 3);
+
+    CDisegniLumoView vista(doc.get());
+    vista.OnInitialUpdate();
+    EXPECT_EQ(SendMessage(&vista, WM_TAB_ATTIVATO, 1, 5), 1);
+    EXPECT_EQ(LibreriaDisegni(*doc)->Categoria(), 4);
+    EXPECT_EQ(LibreriaDisegni(*doc)->m_nIdDisegno, 297);
+    EXPECT_EQ(doc->m_nTipoCalcolo, 3);
+
+    ASSERT_TRUE(vista.Registro().SalvaNuovoDisegno());
+    EXPECT_EQ(Valore(QStringLiteral("SELECT TIPOCALCOLO FROM REVISIONI WHERE IDREVISIONE = ?1"), {doc->m_nIdRevisione}),
+              3);
+    vista.CaricaRevisioni();
+    EXPECT_FALSE(vista.Registro().m_bSenzaRevisioni);
+}
