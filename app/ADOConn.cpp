@@ -49,6 +49,7 @@ void ADOConn::Close()
     }
     QSqlDatabase::removeDatabase(m_nomeConnessione);
     m_querySalvate.reset();
+    m_bTransazione = false;
 }
 
 bool ADOConn::Open(const QString& dataSource, const QString& password, const QString& provider,
@@ -184,28 +185,73 @@ bool ADOConn::Execute(const QString& sql, const QVariantList& parametri)
     return !errore.isValid();
 }
 
-long ADOConn::Esito(bool riuscito)
+bool ADOConn::Sqlite() const
 {
-    if (riuscito)
+    return GetConnection().driverName() == QLatin1String("QSQLITE");
+}
+
+long ADOConn::Transazione(const QString& istruzione)
+{
+    if (!IsOpen())
+        return -1;
+    QSqlDatabase db = GetConnection();
+    QSqlError errore;
+    if (Sqlite()) {
+        QSqlQuery q(db);
+        if (!q.exec(istruzione))
+            errore = q.lastError();
+    } else {
+        const bool riuscito = istruzione.startsWith(QLatin1String("BEGIN")) ? db.transaction()
+                            : istruzione == QLatin1String("COMMIT")          ? db.commit()
+                                                                             : db.rollback();
+        if (!riuscito)
+            errore = db.lastError();
+    }
+    if (!errore.isValid())
         return 0;
+    MostraErroreDatabase(errore, Sorgente());
     bool numerico = false;
-    const long codice = GetConnection().lastError().nativeErrorCode().toLong(&numerico);
+    const long codice = errore.nativeErrorCode().toLong(&numerico);
     return numerico && codice != 0 ? codice : -1;
 }
 
 long ADOConn::BeginTrans()
 {
-    return Esito(IsOpen() && GetConnection().transaction());
+    // IMMEDIATE: the write lock is taken now, while waiting for it is still
+    // possible; a deferred transaction that has read first cannot wait.
+    const long esito = Transazione(Sqlite() ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    if (esito == 0)
+        m_bTransazione = true;
+    return esito;
 }
 
 long ADOConn::CommitTrans()
 {
-    return Esito(IsOpen() && GetConnection().commit());
+    const long esito = Transazione(QStringLiteral("COMMIT"));
+    if (esito != 0 && m_bTransazione && Sqlite()) {
+        // SQLite keeps a transaction whose commit failed open: end it, so that
+        // nothing of it is committed later by chance.
+        QSqlQuery(GetConnection()).exec(QStringLiteral("ROLLBACK"));
+    }
+    m_bTransazione = false;
+    return esito;
 }
 
 long ADOConn::RollbackTrans()
 {
-    return Esito(IsOpen() && GetConnection().rollback());
+    if (!m_bTransazione)
+        return 0;
+    m_bTransazione = false;
+    if (!Sqlite())
+        return Transazione(QStringLiteral("ROLLBACK"));
+    // An error that SQLite answers by rolling back itself leaves nothing to
+    // roll back: that is no failure.
+    QSqlQuery q(GetConnection());
+    if (q.exec(QStringLiteral("ROLLBACK"))
+        || q.lastError().databaseText().contains(QLatin1String("no transaction is active")))
+        return 0;
+    MostraErroreDatabase(q.lastError(), Sorgente());
+    return -1;
 }
 
 std::optional<QString> ADOConn::TestoQuerySalvata(const QString& nome)

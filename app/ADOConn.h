@@ -34,10 +34,15 @@ public:
     // every value typed by a user reaches SQL.
     bool Execute(const QString& sql, const QVariantList& parametri);
 
-    // Status codes: 0 success, else the native error code (callers ignore it).
+    // Status codes: 0 success, else the native error code. A write
+    // transaction takes the database's write lock when it begins, so that a
+    // second writer waits (up to the busy timeout) instead of failing half
+    // way. Every failure is also shown by the layer; a commit that fails is
+    // rolled back, so the database keeps what it held before BeginTrans.
     long BeginTrans();
     long CommitTrans();
     long RollbackTrans();
+    bool InTransazione() const { return m_bTransazione; }
 
     // SQL text of a saved query (looked up without regard to case), or
     // nothing when the database has no such parameterised query.
@@ -50,9 +55,12 @@ private:
     bool ApriSqlite(const QString& file, const QString& extra);
     bool ApriDataLink(const QString& fileUdl);
     bool Verifica();
-    long Esito(bool riuscito);
+    bool Sqlite() const;
+    // Runs a transaction statement; reports and returns the status.
+    long Transazione(const QString& istruzione);
 
     QString m_nomeConnessione;
     QString m_testoConnessione;
     std::optional<QHash<QString, QString>> m_querySalvate; // lower-case name -> SQL
+    bool m_bTransazione = false;
 };

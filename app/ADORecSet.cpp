@@ -59,6 +59,15 @@ bool ADORecSet::Open(int tipoCursore, const QString& sorgente, int tipoBlocco, i
     return Esegui(sql, {});
 }
 
+bool ADORecSet::OpenSql(int tipoCursore, const QString& sql, const QVariantList& valori, int tipoBlocco)
+{
+    Q_UNUSED(tipoCursore);
+    m_nFields = 0;
+    Close();
+    m_solaLettura = tipoBlocco == adLockReadOnly;
+    return Esegui(sql, valori);
+}
+
 bool ADORecSet::OpenQuery(int tipoCursore, const QString& nome, const QVariantList* valori, int tipoBlocco,
                           int opzioni)
 {
@@ -187,10 +196,32 @@ std::vector<QVariant>* ADORecSet::RigaCorrente()
 }
 
 // Moving away from a changed row saves it, as the original recordsets did.
+// A row whose Update failed was reported then; it is not tried again behind
+// the caller's back (perhaps after its transaction was rolled back): the
+// move drops the change and the row shows what the database holds.
 void ADORecSet::SalvaInSospeso()
 {
-    if (m_modifica)
+    if (!m_modifica)
+        return;
+    if (m_modifica->fallita)
+        AnnullaModifica();
+    else
         Update();
+}
+
+void ADORecSet::AnnullaModifica()
+{
+    auto* riga = RigaCorrente();
+    if (riga && m_modifica->nuova) {
+        const int indice = m_visibili[static_cast<std::size_t>(m_pos)];
+        m_visibili.erase(m_visibili.begin() + m_pos);
+        m_righe.erase(m_righe.begin() + indice);
+        for (int& v : m_visibili)
+            v -= v > indice ? 1 : 0;
+    } else if (riga) {
+        *riga = m_modifica->originali;
+    }
+    m_modifica.reset();
 }
 
 long ADORecSet::MoveNext()
@@ -313,11 +344,14 @@ bool ADORecSet::Update()
     auto* riga = RigaCorrente();
     if (!riga || m_solaLettura || m_tabella.isEmpty()) {
         MostraErroreDatabase(ErroreLayer(QStringLiteral("The recordset cannot be updated.")), m_pConn->Sorgente());
+        m_modifica->fallita = true;
         return false;
     }
     const bool riuscito = m_modifica->nuova ? Inserisci(*riga) : Aggiorna(*riga);
     if (riuscito)
         m_modifica.reset();
+    else
+        m_modifica->fallita = true;
     return riuscito;
 }
 

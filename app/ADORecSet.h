@@ -30,6 +30,8 @@ public:
     ADORecSet& operator=(const ADORecSet&) = delete;
 
     bool Open(int tipoCursore, const QString& sorgente, int tipoBlocco, int opzioni);
+    // Opens an SQL text with `valori` bound to its ?1, ?2 ... parameters.
+    bool OpenSql(int tipoCursore, const QString& sql, const QVariantList& valori, int tipoBlocco);
     // Opens a saved query, binding `valori` (or none) to its parameters in order.
     bool OpenQuery(int tipoCursore, const QString& nome, const QVariantList* valori, int tipoBlocco,
                    int opzioni = adCmdStoredProc);
@@ -67,6 +69,7 @@ public:
 private:
     struct Modifica {
         bool nuova = false;
+        bool fallita = false; // its Update failed: a move drops it instead of saving it
         std::vector<bool> cambiati;
         std::vector<QVariant> originali;
     };
@@ -76,6 +79,7 @@ private:
     int IndiceCampo(const QString& nome) const;
     std::vector<QVariant>* RigaCorrente();
     void SalvaInSospeso();
+    void AnnullaModifica();
     bool Inserisci(std::vector<QVariant>& riga);
     bool Aggiorna(std::vector<QVariant>& riga);
     void RileggiRiga(std::vector<QVariant>& riga);

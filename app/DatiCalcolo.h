@@ -97,3 +97,12 @@ inline int16_t& g_tipoCertificazione = g_datiCalcolo.tipoCertificazione;
 inline bool& g_bNotaPrezzo1 = g_datiCalcolo.opzioniListino[1];
 inline bool& g_bNotaPrezzo2 = g_datiCalcolo.opzioniListino[2];
 inline bool& g_bCircuito1Passaggio = g_datiCalcolo.opzioniListino[3];
+inline int16_t& g_materialeBacinella = g_datiCalcolo.materialeBacinella;
+inline int& g_imballo = g_datiCalcolo.imballo;
+inline int16_t& g_bassaTemperatura = g_datiCalcolo.bassaTemperatura;
+inline int16_t& g_esecuzioneBassaTemp = g_datiCalcolo.bassaTemperatura;
+// The sealed casing ("Cassa a tenuta") is the header box; the droplet
+// separator's material choice is its variant.
+inline int& g_cassaTenuta = g_datiCalcolo.boxCollettori;
+inline int16_t& g_tipoCassaTenuta = g_datiCalcolo.tipoBox;
+inline int16_t& g_materialeSeparatore = g_datiCalcolo.varianteSeparatore;

@@ -62,8 +62,13 @@ double DlnPsatPuro(const DatiGas& d, double t) {
     return 0.0;
 }
 
+double Dippr102(const std::array<double, 4>& c, double T) {
+    return c[0] * std::pow(T, c[1]) / (1.0 + c[2] / T + c[3] / (T * T));
+}
+
 // Dilute-gas viscosity, Pa s.
 double ViscositaPura(const DatiGas& d, double T) {
+    if (d.mu102[0] != 0.0) return Dippr102(d.mu102, T);
     switch (d.trasporto) {
     case DatiGas::Trasporto::kLemmonJacobsen: {
         const double l = std::log(T / d.epsK);
@@ -84,12 +89,38 @@ double ViscositaPura(const DatiGas& d, double T) {
 }
 
 double CpPuro(const DatiGas& d, double T) {
+    if (d.cp16[1] != 0.0) {
+        const auto& c = d.cp16;
+        return (c[0] + std::exp(c[1] / T + c[2] + T * (c[3] + T * c[4]))) / d.M;
+    }
     const auto& a = d.cpR;
     return (a[0] + T * (a[1] + T * (a[2] + T * (a[3] + T * a[4])))) * kRu / d.M;
 }
 
+// Enthalpy above 0 °C, J/kg: the polynomial in closed form, equation 16 by eight-point
+// Gauss-Legendre quadrature (exact to ~1e-9 over the range of the gases' use).
+double EntalpiaPura(const DatiGas& d, double T) {
+    constexpr double T0 = 273.15;
+    if (d.cp16[1] != 0.0) {
+        static constexpr double x[4] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267,
+                                        0.9602898564975363};
+        static constexpr double w[4] = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745,
+                                        0.1012285362903763};
+        const double m = 0.5 * (T + T0), h = 0.5 * (T - T0);
+        double s = 0.0;
+        for (int i = 0; i < 4; ++i) s += w[i] * (CpPuro(d, m - h * x[i]) + CpPuro(d, m + h * x[i]));
+        return s * h;
+    }
+    const auto& a = d.cpR;
+    const auto H = [&a](double t) {
+        return t * (a[0] + t * (a[1] / 2 + t * (a[2] / 3 + t * (a[3] / 4 + t * a[4] / 5))));
+    };
+    return (H(T) - H(T0)) * kRu / d.M;
+}
+
 // Dilute-gas conductivity, W/m K.
 double ConducibilitaPura(const DatiGas& d, double T) {
+    if (d.k102[0] != 0.0) return Dippr102(d.k102, T);
     switch (d.trasporto) {
     case DatiGas::Trasporto::kLemmonJacobsen: {
         const double tau = d.Tc / T;
@@ -113,6 +144,42 @@ double ConducibilitaPura(const DatiGas& d, double T) {
 
 } // namespace
 
+double CpGasIdeale(const DatiGas& d, double T) { return CpPuro(d, T); }
+double EntalpiaGasIdeale(const DatiGas& d, double T) { return EntalpiaPura(d, T); }
+double ViscositaGas(const DatiGas& d, double T) { return ViscositaPura(d, T); }
+double ConducibilitaGas(const DatiGas& d, double T) { return ConducibilitaPura(d, T); }
+
+void SecondoViriale(const DatiGas& d, double T, double& B, double& dB, double& d2B) {
+    constexpr double R = 8.314462618;
+    // Critical pressure from Zc = 0.291 - 0.080 omega where no value is tabulated.
+    const double Pc = d.Pc > 0.0 ? d.Pc : (0.291 - 0.080 * d.omega) * R * d.Tc / (d.Vc * 1e-6);
+    const double mur = 1e5 * d.dipolo * d.dipolo * (Pc / 1e5) / (d.Tc * d.Tc);
+    double a = 0.0, b = 0.0;
+    switch (d.polarita) {
+    case DatiGas::Polarita::kNonPolare: break;
+    case DatiGas::Polarita::kChetoneEstere: a = -2.14e-4 * mur - 4.308e-21 * std::pow(mur, 8); break;
+    case DatiGas::Polarita::kAlcol:
+        a = 0.0878;
+        b = 0.00908 + 0.0006957 * mur;
+        break;
+    }
+    // B Pc / (R Tc) = sum c_k Tr^-n_k, its terms as (coefficient, power of 1/Tr).
+    const double c[] = {0.1445 + d.omega * 0.0637, -0.330, -0.1385 + d.omega * 0.331, -0.0121 - d.omega * 0.423,
+                        -0.000607 - d.omega * 0.008 - b, a};
+    const double n[] = {0, 1, 2, 3, 8, 6};
+    const double scala = R * d.Tc / Pc, x = d.Tc / T;
+    double f = 0.0, f1 = 0.0, f2 = 0.0;  // and its derivatives in T
+    for (int k = 0; k < 6; ++k) {
+        const double v = c[k] * std::pow(x, n[k]);
+        f += v;
+        f1 += -n[k] * v / T;
+        f2 += n[k] * (n[k] + 1.0) * v / (T * T);
+    }
+    B = scala * f;
+    dB = scala * f1;
+    d2B = scala * f2;
+}
+
 ComponenteGas::ComponenteGas(const DatiGas& d) { Aggiungi(d, 1.0); }
 
 void ComponenteGas::Svuota() { *this = ComponenteGas(); }
@@ -133,11 +200,9 @@ void ComponenteGas::Aggiungi(const DatiGas& d, double kg) {
         moli += m_kg[k] / m_dati[k]->M;
     }
     m_M = massa / moli;
-    m_cp.fill(0.0);
     for (int k = 0; k < m_n; ++k) {
         m_w[k] = m_kg[k] / massa;
         m_y[k] = m_kg[k] / m_dati[k]->M / moli;
-        for (std::size_t j = 0; j < m_cp.size(); ++j) m_cp[j] += m_w[k] * m_dati[k]->cpR[j] * kRu / m_dati[k]->M;
     }
 }
 
@@ -148,17 +213,15 @@ bool ComponenteGas::Condensabile() const {
 }
 
 double ComponenteGas::Cp(double t) const {
-    const double T = t + 273.15;
-    const auto& a = m_cp;
-    return a[0] + T * (a[1] + T * (a[2] + T * (a[3] + T * a[4])));
+    double s = 0.0;
+    for (int k = 0; k < m_n; ++k) s += m_w[k] * CpPuro(*m_dati[k], t + 273.15);
+    return s;
 }
 
 double ComponenteGas::Entalpia(double t) const {
-    const auto H = [this](double T) {
-        const auto& a = m_cp;
-        return T * (a[0] + T * (a[1] / 2 + T * (a[2] / 3 + T * (a[3] / 4 + T * a[4] / 5))));
-    };
-    return H(t + 273.15) - H(273.15);
+    double s = 0.0;
+    for (int k = 0; k < m_n; ++k) s += m_w[k] * EntalpiaPura(*m_dati[k], t + 273.15);
+    return s;
 }
 
 double ComponenteGas::Wilke(const std::array<double, kMax>& mu, const std::array<double, kMax>& v) const {

@@ -6,6 +6,8 @@
 struct DatiGas {
     enum class Trasporto { kChung, kLemmonJacobsen, kIapwsDiluito, kCostante };
     enum class PressioneVapore { kNessuna, kAcquaHylandWexler, kAntoine, kDippr101 };
+    // Polar class of Tsonopoulos' second virial coefficient.
+    enum class Polarita { kNonPolare, kChetoneEstere, kAlcol };
 
     int codice;            // gas code (1..8, 100..115)
     const char* nome;      // name as the lists show it
@@ -31,7 +33,28 @@ struct DatiGas {
     double kFisso = 0.0;   // of a gas of fixed properties (kCostante)
     double D = 0.0;        // DIPPR equation 101 (kDippr101 only)
     double E = 0.0;
+    // Ideal-gas cp (J/kmol K) by ChemSep's equation 16, A + exp(B/T + C + D T + E T^2);
+    // all zero where cpR serves.
+    std::array<double, 5> cp16{};
+    // Dilute-vapour viscosity (Pa s) and conductivity (W/m K) by DIPPR equation 102,
+    // A T^B / (1 + C/T + D/T^2), of the ChemSep database; all zero where the transport
+    // method above serves.
+    std::array<double, 4> mu102{};
+    std::array<double, 4> k102{};
+    double Pc = 0.0;       // critical pressure, Pa; 0: from Tc, Vc and omega
+    Polarita polarita = Polarita::kNonPolare;
 };
+
+// Ideal-gas cp (J/kg K) of one gas at T (K), and its enthalpy above 0 °C (J/kg).
+double CpGasIdeale(const DatiGas& d, double T);
+double EntalpiaGasIdeale(const DatiGas& d, double T);
+// Dilute-gas viscosity (Pa s) and conductivity (W/m K) of one gas at T (K).
+double ViscositaGas(const DatiGas& d, double T);
+double ConducibilitaGas(const DatiGas& d, double T);
+// Second virial coefficient (m3/mol) and its first two derivatives in T, by the
+// correlation of C. Tsonopoulos, AIChE J. 20 (1974) 263, with its polar terms as in
+// Poling, Prausnitz, O'Connell, The Properties of Gases and Liquids, 5th ed., sec. 4-5.
+void SecondoViriale(const DatiGas& d, double T, double& B, double& dB, double& d2B);
 
 // The gas code's data, or null for a code with no gas.
 const DatiGas* CercaGas(int codice);
@@ -79,5 +102,4 @@ private:
     std::array<double, kMax> m_kg{};
     int m_n = 0;
     double m_M = 0.0;
-    std::array<double, 5> m_cp{}; // mixture cp polynomial, J/kg K in T (K)
 };

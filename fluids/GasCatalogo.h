@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CGas.h"
+#include "CVaporeSolvente.h"
 
 // Carrier gases with water vapour, by gas code.
 template <int Codice>
@@ -14,13 +15,11 @@ using CMetano = CGasDiCatalogo<6>;
 using CIdrogeno = CGasDiCatalogo<7>;
 using CArgon = CGasDiCatalogo<8>;
 
-// Air carrying the vapour of a solvent of code 100..115: the humidity
-// operations refer to the solvent (relative saturation, g of solvent per
-// kg of air, its dew and wet-bulb temperatures).
+// The solvent vapour of code 100..115 (see CVaporeSolvente.h).
 template <int Codice>
-class CVaporeSolvente final : public CGas {
+class CVaporeSolvente final : public CVaporeSolventeBase {
 public:
-    CVaporeSolvente() : CGas(Codice, 1, Codice) {}
+    CVaporeSolvente() : CVaporeSolventeBase(Codice) {}
 };
 
 using CEtilAcetato = CVaporeSolvente<100>;

@@ -96,4 +96,7 @@ struct ImpostazioniCalcolo {
     int daCanale = 0;
     int nPassaggi = 1;
     int16_t tipoCertificazione = 0;
+    int16_t materialeBacinella = 3;   // material code of the chosen drip tray
+    int imballo = 0;                  // packing priced with the coil, 0 none, 1-3 the crate kind
+    int16_t bassaTemperatura = 0;     // 1 = low-temperature construction
 };

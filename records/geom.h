@@ -102,6 +102,7 @@ struct attacco {
     double valore96 = 0.0;        // offset 96
     std::string testo104;         // offset 104, filled by the construction rules
     descrittoreCostruzione secondo; // offset 112
+    double costoKg = -1.0;        // offset 152: cost per kg of the connection, -1 = not yet known
 };
 
 // Coil geometry: construction of one coil, handed to the engines, the drawing
@@ -177,6 +178,11 @@ struct geom {
     std::vector<coeff> coefficienti; // offset 2460: every row of the set, by pitch and row
     int intero2480 = -1;             // offset 2480
     ADORecSet* pRecordset = nullptr; // offset 2484: recordset the document reads coefficients through
+
+    // Construction choices read and written by the construction rules.
+    int16_t tipoCollettore = 0;      // chosen header arrangement (TipoCollettore), 0 = by the circuits
+    int collettoriParalleli = 1;     // headers in parallel on one side
+    int tipoFluidoPeso = -1;         // coil kind for the weight rules, -1 = from the designation
 
     // Copies the six rows of the current fin pitch into coeffAttivi; true only
     // when exactly six rows were copied (or the set needs no rows).

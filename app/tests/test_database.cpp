@@ -337,3 +337,119 @@ TEST_F(Database, ParametriNumeratiRipetutiETestiConPuntoInterrogativo)
 }
 
 } // namespace
+
+namespace {
+
+// A write transaction holds the write lock from its start: a second writer
+// cannot slip in between, and waits up to its busy timeout.
+TEST_F(Database, LaTransazioneDiScritturaPrendeIlBloccoAllInizio)
+{
+    ADOConn altro;
+    ASSERT_TRUE(altro.Open(m_file, {}, {}, QStringLiteral("QSQLITE_BUSY_TIMEOUT=50")));
+    ASSERT_EQ(m_conn.BeginTrans(), 0);
+    EXPECT_TRUE(m_conn.InTransazione());
+    // Nothing written yet, and still the other writer is held off.
+    EXPECT_NE(altro.BeginTrans(), 0);
+    EXPECT_FALSE(altro.InTransazione());
+    ASSERT_EQ(m_mostrati.size(), 1u);
+    EXPECT_TRUE(m_mostrati[0].testo.contains(QStringLiteral("locked"))) << m_mostrati[0].testo.toStdString();
+    ASSERT_EQ(m_conn.CommitTrans(), 0);
+    EXPECT_EQ(altro.BeginTrans(), 0);
+    EXPECT_EQ(altro.RollbackTrans(), 0);
+}
+
+// A commit that fails is shown and leaves the database as before the
+// transaction; the connection is usable afterwards.
+TEST_F(Database, CommitFallitoRiportatoEAnnullato)
+{
+    ASSERT_TRUE(m_conn.Execute(QStringLiteral("CREATE TABLE PADRE (ID INTEGER PRIMARY KEY)")));
+    ASSERT_TRUE(m_conn.Execute(QStringLiteral(
+        "CREATE TABLE FIGLIO (IDPADRE INTEGER REFERENCES PADRE(ID) DEFERRABLE INITIALLY DEFERRED)")));
+    ASSERT_EQ(m_conn.BeginTrans(), 0);
+    ASSERT_TRUE(m_conn.Execute(QStringLiteral("DELETE FROM CLIENTI")));
+    ASSERT_TRUE(m_conn.Execute(QStringLiteral("INSERT INTO FIGLIO VALUES (99)"))); // checked only at commit
+    EXPECT_NE(m_conn.CommitTrans(), 0);
+    EXPECT_FALSE(m_conn.InTransazione());
+    ASSERT_EQ(m_mostrati.size(), 1u);
+    EXPECT_TRUE(m_mostrati[0].testo.contains(QStringLiteral("FOREIGN KEY"))) << m_mostrati[0].testo.toStdString();
+
+    ADORecSet v(&m_conn);
+    ASSERT_TRUE(v.Open(adOpenKeyset, QStringLiteral("SELECT count(*) FROM CLIENTI"), adLockReadOnly, adCmdText));
+    EXPECT_EQ(v.GetFieldValue(0).toInt(), 4);
+    ASSERT_TRUE(v.Open(adOpenKeyset, QStringLiteral("SELECT count(*) FROM FIGLIO"), adLockReadOnly, adCmdText));
+    EXPECT_EQ(v.GetFieldValue(0).toInt(), 0);
+    EXPECT_EQ(m_conn.RollbackTrans(), 0); // nothing left to roll back
+    EXPECT_EQ(m_conn.BeginTrans(), 0);
+    EXPECT_EQ(m_conn.CommitTrans(), 0);
+    EXPECT_EQ(m_mostrati.size(), 1u);
+}
+
+// A row whose Update failed is not written later by a move, when whatever
+// stopped it has gone (or its transaction was rolled back meanwhile).
+TEST_F(Database, RigaNonSalvataNonVieneRiscrittaSpostandosi)
+{
+    ASSERT_TRUE(m_conn.Execute(QStringLiteral("CREATE TABLE UNICI (ID INTEGER PRIMARY KEY, K INTEGER UNIQUE)")));
+    ASSERT_TRUE(m_conn.Execute(QStringLiteral("INSERT INTO UNICI VALUES (1, 1), (2, 2), (3, 3)")));
+    ADORecSet rs(&m_conn);
+    ASSERT_TRUE(rs.Open(adOpenKeyset, QStringLiteral("SELECT * FROM UNICI ORDER BY ID"), adLockOptimistic, adCmdText));
+    rs.SetFieldValue(QStringLiteral("K"), 2);
+    EXPECT_FALSE(rs.Update());
+    ASSERT_TRUE(m_conn.Execute(QStringLiteral("DELETE FROM UNICI WHERE ID = 2")));
+    rs.MoveNext();
+    rs.MoveFirst();
+    EXPECT_EQ(rs.GetFieldValue(QStringLiteral("K")).toInt(), 1);
+
+    // A new row that could not be added is dropped by the move as well.
+    rs.AddNew();
+    rs.SetFieldValue(QStringLiteral("K"), 3);
+    EXPECT_FALSE(rs.Update());
+    ASSERT_TRUE(m_conn.Execute(QStringLiteral("DELETE FROM UNICI WHERE ID = 3")));
+    rs.MoveFirst();
+    EXPECT_EQ(rs.GetRecordCount(), 3);
+
+    ADORecSet v(&m_conn);
+    ASSERT_TRUE(v.Open(adOpenKeyset, QStringLiteral("SELECT ID, K FROM UNICI ORDER BY ID"), adLockReadOnly, adCmdText));
+    ASSERT_EQ(v.GetRecordCount(), 1);
+    EXPECT_EQ(v.GetFieldValue(1).toInt(), 1);
+    EXPECT_EQ(m_mostrati.size(), 2u);
+
+    // Update called again by the caller does retry.
+    rs.MoveFirst();
+    rs.SetFieldValue(QStringLiteral("K"), 5);
+    EXPECT_TRUE(rs.Update());
+}
+
+} // namespace
+
+#include <QProcess>
+
+namespace {
+
+// Four programs writing at once in transactions that read first, and two
+// reading: every transaction waits its turn and none fails.
+TEST_F(Database, ProgrammiCheScrivonoInsiemeSiAspettano)
+{
+    ASSERT_TRUE(m_conn.Execute(QStringLiteral("CREATE TABLE RIGHE2 (SCRITTORE INTEGER, N INTEGER)")));
+    ASSERT_TRUE(m_conn.Execute(QStringLiteral("DROP TABLE RIGHE")));
+    ASSERT_TRUE(m_conn.Execute(QStringLiteral("ALTER TABLE RIGHE2 RENAME TO RIGHE")));
+    constexpr int scrittori = 4, transazioni = 40, righe = 10;
+    std::vector<std::unique_ptr<QProcess>> programmi;
+    for (int s = -2; s < scrittori; ++s) {
+        auto p = std::make_unique<QProcess>();
+        p->start(QStringLiteral(SCRITTORE_CONCORRENTE),
+                 {m_file, QString::number(s < 0 ? -1 : s + 1), QString::number(transazioni), QString::number(righe)});
+        programmi.push_back(std::move(p));
+    }
+    for (auto& p : programmi) {
+        ASSERT_TRUE(p->waitForFinished(60000));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0);
+    }
+    ADORecSet v(&m_conn);
+    ASSERT_TRUE(v.Open(adOpenKeyset, QStringLiteral("SELECT count(*), count(DISTINCT SCRITTORE * 100000 + N) FROM RIGHE"),
+                       adLockReadOnly, adCmdText));
+    EXPECT_EQ(v.GetFieldValue(0).toInt(), scrittori * transazioni * righe);
+    EXPECT_EQ(v.GetFieldValue(1).toInt(), scrittori * transazioni * righe);
+}
+
+} // namespace

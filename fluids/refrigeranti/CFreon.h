@@ -14,7 +14,8 @@
 //
 // Failure: tsat and psat set Errore() to 0 on success and to 1 when the fluid cannot be
 // evaluated there; every failing operation also sets Errore() to 1 and returns -9999.
-// Calls allocate nothing and may be made many times per rating.
+// Calls allocate nothing and may be made many times per rating; an object remembers the
+// last states it found, so one object serves one thread at a time.
 
 namespace refrigeranti {
 

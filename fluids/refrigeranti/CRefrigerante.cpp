@@ -3,6 +3,8 @@
 #include "AncillariGenerati.h"
 
 #include <cmath>
+#include <memory>
+#include <mutex>
 
 namespace refrigeranti {
 
@@ -17,57 +19,39 @@ int Indice(int codice) {
     return 0;
 }
 
+// The saturation lines of a refrigerant, built on first use and shared afterwards.
+const CInversaSaturazione& LineaCondivisa(int indice, bool bolla) {
+    static std::once_flag pronte[kNumeroRefrigeranti][2];
+    static std::unique_ptr<const CInversaSaturazione> linee[kNumeroRefrigeranti][2];
+    const int k = bolla ? 0 : 1;
+    std::call_once(pronte[indice][k], [&] {
+        const Ancillari& anc = kAncillari[indice];
+        const std::span<const Componente> c = kRefrigeranti[indice].componenti;
+        const double Tlimite = c.size() == 1 ? c[0].dati->Tc : anc.Tmax;
+        linee[indice][k] = std::make_unique<const CInversaSaturazione>(anc, bolla ? anc.pBolla : anc.pRugiada,
+                                                                       anc.Tmin, Tlimite);
+    });
+    return *linee[indice][k];
+}
+
 }  // namespace
 
 CRefrigerante::CRefrigerante(int codice)
     : m_dati(kRefrigeranti[Indice(codice)]),
       m_anc(kAncillari[Indice(codice)]),
+      m_bolla(LineaCondivisa(Indice(codice), true)),
+      m_rugiada(LineaCondivisa(Indice(codice), false)),
       m_eos(m_dati.componenti),
       m_trasporto(m_eos),
       m_puro(m_eos.NumeroComponenti() == 1),
       m_Tlimite(m_puro ? m_eos.Dati(0).Tc : m_anc.Tmax) {
     // IIR reference state: 200 kJ/kg and 1 kJ/(kg K) for the saturated liquid at 0 °C.
     StatoSat l{};
-    if (Liquido(PressioneAncillare(m_anc.pBolla, kZeroC), l)) {
+    if (Liquido(m_bolla.Pressione(kZeroC), l)) {
         const CEquazioneStato::Proprieta s = m_eos.Stato(l.T, l.rho);
         m_dh = 200000.0 - s.h;
         m_ds = 1000.0 - s.s;
     }
-}
-
-double CRefrigerante::PressioneAncillare(const double* a, double T) const {
-    const double theta = 1.0 - T / m_anc.Tr;
-    if (theta <= 0.0) return m_anc.pr;
-    return m_anc.pr * std::exp(m_anc.Tr / T * SerieTheta(a, kEsponentiPressione, theta));
-}
-
-bool CRefrigerante::TemperaturaAncillare(const double* a, double p, double& T) const {
-    const double pMin = PressioneAncillare(a, m_anc.Tmin);
-    const double pMax = PressioneAncillare(a, m_Tlimite);
-    if (!(p >= pMin && p <= pMax)) return false;
-    if (p == pMax) {
-        T = m_Tlimite;
-        return true;
-    }
-    // Newton on ln p in 1/T, started from the straight line between the range ends.
-    const double lnp = std::log(p);
-    const double x0 = 1.0 / m_anc.Tmin, x1 = 1.0 / m_Tlimite;
-    double x = x0 + (x1 - x0) * (lnp - std::log(pMin)) / (std::log(pMax) - std::log(pMin));
-    for (int k = 0; k < 50; ++k) {
-        const double Tk = 1.0 / x;
-        const double theta = 1.0 - Tk / m_anc.Tr;
-        double ds = 0.0;
-        const double s = SerieTheta(a, kEsponentiPressione, theta, &ds);
-        // f(x) = ln(p/pr) = Tr x s(theta), theta = 1 - 1/(Tr x)
-        const double f = m_anc.Tr * x * s + std::log(m_anc.pr) - lnp;
-        const double df = m_anc.Tr * s + m_anc.Tr * x * ds / (m_anc.Tr * x * x);
-        const double passo = f / df;
-        x -= passo;
-        x = std::min(std::max(x, x1), x0);
-        if (std::abs(passo) < 1e-12 * x) break;
-    }
-    T = 1.0 / x;
-    return true;
 }
 
 bool CRefrigerante::InCampo(double T) const { return T >= m_anc.Tmin && T <= m_Tlimite; }
@@ -87,7 +71,39 @@ bool CRefrigerante::SaturazionePura(double T, double& rhoL, double& rhoV) const 
 }
 
 bool CRefrigerante::Liquido(double p, StatoSat& s) const {
-    if (!TemperaturaAncillare(m_anc.pBolla, p, s.T)) return false;
+    UltimoSat& u = m_ultimoLiquido;
+    if (p != u.p) {
+        u.p = p;
+        u.ok = LiquidoNuovo(p, u.s);
+    }
+    s = u.s;
+    return u.ok;
+}
+
+bool CRefrigerante::Vapore(double p, StatoSat& s) const {
+    UltimoSat& u = m_ultimoVapore;
+    if (p != u.p) {
+        u.p = p;
+        u.ok = VaporeNuovo(p, u.s);
+    }
+    s = u.s;
+    return u.ok;
+}
+
+bool CRefrigerante::VaporeSurriscaldato(double t, double p, double& T, double& rho) const {
+    UltimoSurriscaldato& u = m_ultimoSurriscaldato;
+    if (t != u.t || p != u.p) {
+        u.t = t;
+        u.p = p;
+        u.ok = VaporeSurriscaldatoNuovo(t, p, u.T, u.rho);
+    }
+    T = u.T;
+    rho = u.rho;
+    return u.ok;
+}
+
+bool CRefrigerante::LiquidoNuovo(double p, StatoSat& s) const {
+    if (!m_bolla.Temperatura(p, s.T)) return false;
     double rhoV = 0.0;
     SaturazionePura(s.T, s.rho, rhoV);
     if (m_puro) return true;
@@ -96,8 +112,8 @@ bool CRefrigerante::Liquido(double p, StatoSat& s) const {
     return true;
 }
 
-bool CRefrigerante::Vapore(double p, StatoSat& s) const {
-    if (!TemperaturaAncillare(m_anc.pRugiada, p, s.T)) return false;
+bool CRefrigerante::VaporeNuovo(double p, StatoSat& s) const {
+    if (!m_rugiada.Temperatura(p, s.T)) return false;
     double rhoL = 0.0;
     SaturazionePura(s.T, rhoL, s.rho);
     if (m_puro) return true;
@@ -106,7 +122,7 @@ bool CRefrigerante::Vapore(double p, StatoSat& s) const {
     return true;
 }
 
-bool CRefrigerante::VaporeSurriscaldato(double t, double p, double& T, double& rho) const {
+bool CRefrigerante::VaporeSurriscaldatoNuovo(double t, double p, double& T, double& rho) const {
     T = t + kZeroC;
     const double pa = p * kBar;
     if (!(T > 0.0 && pa > 0.0) || T > 600.0) return false;
@@ -114,7 +130,7 @@ bool CRefrigerante::VaporeSurriscaldato(double t, double p, double& T, double& r
     double start = pa / (m_eos.R() * T);
     double Tdew = 0.0;
     StatoSat dew{};
-    if (TemperaturaAncillare(m_anc.pRugiada, pa, Tdew) && T < Tdew + 5.0 && Vapore(pa, dew)) start = dew.rho;
+    if (m_rugiada.Temperatura(pa, Tdew) && T < Tdew + 5.0 && Vapore(pa, dew)) start = dew.rho;
     rho = m_eos.Densita(T, pa, start);
     return rho > 0.0;
 }
@@ -124,8 +140,15 @@ double CRefrigerante::Entalpia(double T, double rho) const { return m_eos.Stato(
 double CRefrigerante::tsat(double p) {
     m_errore = 0.0;
     StatoSat s{};
-    if (!TemperaturaAncillare(m_anc.pRugiada, p * kBar, s.T)) return Fallisce();
+    if (!m_rugiada.Temperatura(p * kBar, s.T)) return Fallisce();
     return s.T - kZeroC;
+}
+
+double CRefrigerante::TsatIterativa(double p) {
+    m_errore = 0.0;
+    double T = 0.0;
+    if (!m_rugiada.TemperaturaIterativa(p * kBar, T)) return Fallisce();
+    return T - kZeroC;
 }
 
 double CRefrigerante::pre(double t) { return psat(t, 2.0f); }
@@ -134,14 +157,14 @@ double CRefrigerante::psat(double t, float modo) {
     m_errore = 0.0;
     const double T = t + kZeroC;
     if (!InCampo(T)) return Fallisce();
-    return PressioneAncillare(modo == 1.0f ? m_anc.pBolla : m_anc.pRugiada, T) / kBar;
+    return Linea(modo == 1.0f).Pressione(T) / kBar;
 }
 
 double CRefrigerante::hprimt(double t) {
     const double T = t + kZeroC;
     if (!InCampo(T)) return Fallisce();
     StatoSat l{};
-    if (!Liquido(PressioneAncillare(m_anc.pRugiada, T), l)) return Fallisce();
+    if (!Liquido(m_rugiada.Pressione(T), l)) return Fallisce();
     return Entalpia(l.T, l.rho);
 }
 
@@ -149,7 +172,7 @@ double CRefrigerante::hbist(double t) {
     const double T = t + kZeroC;
     if (!InCampo(T)) return Fallisce();
     StatoSat v{};
-    if (!Vapore(PressioneAncillare(m_anc.pRugiada, T), v)) return Fallisce();
+    if (!Vapore(m_rugiada.Pressione(T), v)) return Fallisce();
     return Entalpia(v.T, v.rho);
 }
 
@@ -233,19 +256,19 @@ double CRefrigerante::condvap(double t, double p) {
 
 double CRefrigerante::BubblePoint(double p) {
     double T = 0.0;
-    if (!TemperaturaAncillare(m_anc.pBolla, p * kBar, T)) return Fallisce();
+    if (!m_bolla.Temperatura(p * kBar, T)) return Fallisce();
     return T;
 }
 
 double CRefrigerante::DewPoint(double p) {
     double T = 0.0;
-    if (!TemperaturaAncillare(m_anc.pRugiada, p * kBar, T)) return Fallisce();
+    if (!m_rugiada.Temperatura(p * kBar, T)) return Fallisce();
     return T;
 }
 
 double CRefrigerante::MidPoint(double p) {
     double Tb = 0.0, Td = 0.0;
-    if (!TemperaturaAncillare(m_anc.pBolla, p * kBar, Tb) || !TemperaturaAncillare(m_anc.pRugiada, p * kBar, Td))
+    if (!m_bolla.Temperatura(p * kBar, Tb) || !m_rugiada.Temperatura(p * kBar, Td))
         return Fallisce();
     return 0.5 * (Td - Tb);
 }

@@ -5,6 +5,7 @@
 
 #include "Ancillare.h"
 #include "CEquazioneStato.h"
+#include "CInversaSaturazione.h"
 #include "CFreon.h"
 #include "CTrasporto.h"
 #include "Refrigeranti.h"
@@ -39,6 +40,9 @@ public:
     double MidPoint(double p) override;
 
     const char* Nome() const { return m_dati.nome; }
+    // tsat by Newton's method on the dew-line ancillary: the exact inverse that tsat's
+    // look-up table is built from and checked against.
+    double TsatIterativa(double p);
 
 private:
     struct StatoSat {
@@ -46,8 +50,7 @@ private:
         double rho;  // mol/m3
     };
 
-    double PressioneAncillare(const double* a, double T) const;          // Pa
-    bool TemperaturaAncillare(const double* a, double p, double& T) const;
+    const CInversaSaturazione& Linea(bool bolla) const { return bolla ? m_bolla : m_rugiada; }
     bool InCampo(double T) const;
     // Saturated liquid (bubble point) and saturated vapour (dew point) at p in Pa.
     bool Liquido(double p, StatoSat& s) const;
@@ -57,8 +60,28 @@ private:
     bool VaporeSurriscaldato(double t, double p, double& T, double& rho) const;
     double Entalpia(double T, double rho) const;
 
+    // The last states found, which the next call at the same pressure (and temperature)
+    // takes again: a tube element asks several properties of one state in a row.
+    struct UltimoSat {
+        double p = -1.0;
+        bool ok = false;
+        StatoSat s{};
+    };
+    struct UltimoSurriscaldato {
+        double t = 0.0, p = -1.0;
+        bool ok = false;
+        double T = 0.0, rho = 0.0;
+    };
+    bool LiquidoNuovo(double p, StatoSat& s) const;
+    bool VaporeNuovo(double p, StatoSat& s) const;
+    bool VaporeSurriscaldatoNuovo(double t, double p, double& T, double& rho) const;
+    mutable UltimoSat m_ultimoLiquido, m_ultimoVapore;
+    mutable UltimoSurriscaldato m_ultimoSurriscaldato;
+
     const DatiRefrigerante& m_dati;
     const Ancillari& m_anc;
+    const CInversaSaturazione& m_bolla;    // shared by every object of the refrigerant
+    const CInversaSaturazione& m_rugiada;
     CEquazioneStato m_eos;
     CTrasporto m_trasporto;
     bool m_puro;

@@ -12,6 +12,10 @@ namespace refrigeranti {
 namespace {
 
 constexpr double kBoltzmann = 1.380649e-23;
+// Reduced density (rho / rhoc) above which the vapour of a blend takes its exact conformal
+// state; below a tenth it takes the critical ratios. Nearer the critical point the ratios
+// would move the viscosity by 5-8 %.
+constexpr double kVaporeDiluito = 0.25;
 
 std::span<const Componente> Riferimento(const DatiFluido& f) {
     return f.trasporto.riferimento == RiferimentoECS::Propano ? std::span<const Componente>(refrigeranti_puri::kR290)
@@ -36,7 +40,7 @@ struct CTrasporto::Puro {
 
 CTrasporto::~CTrasporto() = default;
 
-CTrasporto::CTrasporto(const CEquazioneStato& eos)
+CTrasporto::CTrasporto(const CEquazioneStato& eos, bool conformeEsatto)
     : m_eos(eos),
       // Blends take R134a, the reference of most of their components.
       m_riferimento(eos.NumeroComponenti() == 1 ? Riferimento(eos.Dati(0))
@@ -69,6 +73,7 @@ CTrasporto::CTrasporto(const CEquazioneStato& eos)
     std::copy(std::begin(ecs.chi), std::end(ecs.chi), m_chi);
     std::copy(std::begin(ecs.fint), std::end(ecs.fint), m_fint);
     m_critici = ecs.critici;
+    m_conformeEsatto = puro || conformeEsatto;
     if (!puro)
         for (int i = 0; i < n; ++i) m_componenti.push_back(std::make_unique<Puro>(&eos.Dati(i)));
 }
@@ -77,8 +82,11 @@ CTrasporto::Conforme CTrasporto::StatoConforme(double T, double rho) const {
     const DatiFluido& r = m_riferimento.Dati(0);
     Conforme c{T * r.Tc / m_Tc, rho * r.rhoc / m_rhoc, 0, 0};
     const double delta = rho / m_eos.RhoR();
-    // In the dilute gas both conditions tend to the same one; the critical ratios serve.
-    if (delta > 1e-3) {
+    // In the dilute gas both conditions tend to the same one; the critical ratios serve,
+    // and serve the vapour of a blend (see CTrasporto.h), handing over to the exact state
+    // linearly in density up to kVaporeDiluito so that the properties stay smooth.
+    const double peso = m_conformeEsatto ? 1.0 : std::clamp((rho / m_rhoc - 0.1) / (kVaporeDiluito - 0.1), 0.0, 1.0);
+    if (delta > 1e-3 && peso > 0.0) {
         const CEquazioneStato::Derivate a = m_eos.Residuo(m_eos.Tr() / T, delta);
         const double Zm1 = delta * a.a_d;
         double tau0 = r.Tr / c.T0, delta0 = c.rho0 / r.rhor;
@@ -101,8 +109,8 @@ CTrasporto::Conforme CTrasporto::StatoConforme(double T, double rho) const {
         const double T0 = r.Tr / tau0, rho0 = delta0 * r.rhor;
         // A solution far from the critical-point scaling is a wrong root: keep the scaling.
         if (convergente && std::abs(std::log(T0 / c.T0)) < 0.3 && std::abs(std::log(rho0 / c.rho0)) < 0.3) {
-            c.T0 = T0;
-            c.rho0 = rho0;
+            c.T0 += peso * (T0 - c.T0);
+            c.rho0 += peso * (rho0 - c.rho0);
         }
     }
     c.f = T / c.T0;
@@ -124,21 +132,47 @@ double CTrasporto::Viscosita(double T, double rho) const {
     return ViscositaDiluita(T) + F * m_viscositaRif->residua(c.T0, c.rho0 * Polinomio(m_psi, rho / m_rhoc));
 }
 
+double CTrasporto::DensitaComponente(std::size_t i, double T, double p, double rho) const {
+    // The liquid root, metastable for the components more volatile than the blend.
+    const Puro& c = *m_componenti[i];
+    const double inizio = rho * c.eos.Dati(0).rhoc / m_rhoc;
+    const double rhoi = c.eos.Densita(T, p, inizio);
+    return rhoi > 0.0 ? rhoi : inizio;
+}
+
 double CTrasporto::ViscositaLiquidoMiscela(double T, double rho) const {
     const double* x = m_eos.FrazioniMolari();
     const double p = m_eos.Pressione(T, rho);
     double lnEta = 0.0;
-    for (std::size_t i = 0; i < m_componenti.size(); ++i) {
-        const Puro& c = *m_componenti[i];
-        // The liquid root, metastable for the components more volatile than the blend.
-        const double inizio = rho * c.eos.Dati(0).rhoc / m_rhoc;
-        const double rhoi = c.eos.Densita(T, p, inizio);
-        lnEta += x[i] * std::log(c.trasporto.Viscosita(T, rhoi > 0.0 ? rhoi : inizio));
-    }
+    for (std::size_t i = 0; i < m_componenti.size(); ++i)
+        lnEta += x[i] * std::log(m_componenti[i]->trasporto.Viscosita(T, DensitaComponente(i, T, p, rho)));
     return std::exp(lnEta);
 }
 
+double CTrasporto::ConducibilitaLiquidoMiscela(double T, double rho) const {
+    // Li's rule (B. E. Poling, J. M. Prausnitz, J. P. O'Connell, The Properties of Gases and
+    // Liquids, 5th ed., sec. 10-12): sum over i, j of phi_i phi_j 2 / (1/lambda_i + 1/lambda_j)
+    // with the components' superficial volume fractions phi.
+    const double* x = m_eos.FrazioniMolari();
+    const double p = m_eos.Pressione(T, rho);
+    const std::size_t n = m_componenti.size();
+    double lambda[CEquazioneStato::kMaxComponenti], phi[CEquazioneStato::kMaxComponenti];
+    double volume = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double rhoi = DensitaComponente(i, T, p, rho);
+        lambda[i] = m_componenti[i]->trasporto.Conducibilita(T, rhoi);
+        phi[i] = x[i] / rhoi;
+        volume += phi[i];
+    }
+    double somma = 0.0;
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j)
+            somma += phi[i] * phi[j] / (volume * volume) * 2.0 / (1.0 / lambda[i] + 1.0 / lambda[j]);
+    return somma;
+}
+
 double CTrasporto::Conducibilita(double T, double rho) const {
+    if (!m_componenti.empty() && rho > m_rhoc) return ConducibilitaLiquidoMiscela(T, rho);
     double lambda;
     if (m_conducibilita != nullptr) {
         lambda = m_conducibilita->diluita(T) + m_conducibilita->residua(T, rho);

@@ -11,7 +11,8 @@
 // conductivity adds the simplified Olchowy-Sengers critical enhancement.
 // The liquid viscosity of a blend mixes those of its components, each as a liquid at the
 // blend's temperature and pressure, logarithmically by mole fraction: one-fluid
-// corresponding states on R134a overstate it by 10-25 % for the blends with R32.
+// corresponding states on R134a overstate it by 10-25 % for the blends with R32. The liquid
+// conductivity mixes the components' likewise, by Li's rule.
 
 #include "CEquazioneStato.h"
 
@@ -22,7 +23,9 @@ namespace refrigeranti {
 
 class CTrasporto {
 public:
-    explicit CTrasporto(const CEquazioneStato& eos);
+    // 'conformeEsatto': the vapour of a blend too finds its conformal state exactly (the
+    // reference its shortcut is checked and timed against).
+    explicit CTrasporto(const CEquazioneStato& eos, bool conformeEsatto = false);
     ~CTrasporto();
     CTrasporto(const CTrasporto&) = delete;
     CTrasporto& operator=(const CTrasporto&) = delete;
@@ -39,6 +42,9 @@ private:
     double ViscositaDiluita(double T) const;
     double Critica(double T, double rho) const;
     double ViscositaLiquidoMiscela(double T, double rho) const;
+    double ConducibilitaLiquidoMiscela(double T, double rho) const;
+    // Density of component i as a liquid at the blend's T and p (blend density rho).
+    double DensitaComponente(std::size_t i, double T, double p, double rho) const;
 
     struct Puro;
     std::vector<std::unique_ptr<Puro>> m_componenti;  // blends only
@@ -52,6 +58,7 @@ private:
     double m_M, m_sigma, m_epsK;
     double m_Tc, m_rhoc, m_pc;
     double m_psi[3], m_chi[4], m_fint[2];
+    bool m_conformeEsatto;
     ParametriCritici m_critici;
 };
 

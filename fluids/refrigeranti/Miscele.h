@@ -45,20 +45,19 @@ using fluidi::kR134a;
 using fluidi::kR143a;
 using fluidi::kR32;
 
-// HFC pairs: Lemmon and Jacobsen (2004), as above. HFO pairs: reducing parameters of
-// I. H. Bell, J. Phys. Chem. Ref. Data 51 (2022) 013103 and 52 (2023) 013101, used
-// without their departure functions. Parameters marked "fitted" come from
-// tools/AdattaCoppie, least squares on the bubble and dew temperatures at 101.325 kPa of
-// ANSI/ASHRAE Standard 34-2019, Table D-2: the temperature parameter of R32/R134a (7.909 K
-// published) on R407C and R407F, and of R125/R143a (5.551 K published) on R507A and R404A,
-// with which the published values miss those points by up to 0.5 K; R32/R1234yf on R452A
-// and R449A; R32/R1234ze(E) on R448A. R125/R1234ze(E) takes the values of its isomer pair
-// R125/R1234yf.
+// HFC pairs: the published parameters of Lemmon and Jacobsen (2004), as above, with which
+// the blends of these pairs reproduce the reference tables computed with the same model.
+// HFO pairs: reducing parameters of I. H. Bell, J. Phys. Chem. Ref. Data 51 (2022) 013103
+// and 52 (2023) 013101, used without their departure functions. Parameters marked
+// "fitted" come from tools/AdattaCoppie, least squares on the bubble and dew temperatures
+// at 101.325 kPa of ANSI/ASHRAE Standard 34-2019, Table D-2, for the pairs whose published
+// values were not at hand: R32/R1234yf on R452A and R449A, R32/R1234ze(E) on R448A.
+// R125/R1234ze(E) takes the values of its isomer pair R125/R1234yf.
 inline constexpr CoppiaBinaria kCoppie[] = {
     {&kR32, &kR125, FormaRiduzione::LemmonJacobsen, 1, 1, 1, 1, 28.95, -6.008e-6, 1.0, kPartenzaR32R125},
-    {&kR32, &kR134a, FormaRiduzione::LemmonJacobsen, 1, 1, 1, 1, 6.4788, -2.039e-6, 1.0, kPartenzaR32R134a},  // fitted
+    {&kR32, &kR134a, FormaRiduzione::LemmonJacobsen, 1, 1, 1, 1, 7.909, -2.039e-6, 1.0, kPartenzaR32R134a},
     {&kR125, &kR134a, FormaRiduzione::LemmonJacobsen, 1, 1, 1, 1, -0.4326, -3.453e-7, 1.0, kPartenzaHFC},
-    {&kR125, &kR143a, FormaRiduzione::LemmonJacobsen, 1, 1, 1, 1, 1.9789, -4.452e-7, 1.1697, kPartenzaHFC},  // fitted
+    {&kR125, &kR143a, FormaRiduzione::LemmonJacobsen, 1, 1, 1, 1, 5.551, -4.452e-7, 1.1697, kPartenzaHFC},
     {&kR134a, &kR143a, FormaRiduzione::LemmonJacobsen, 1, 1, 1, 1, 2.324, 6.182e-7, 0.5557, kPartenzaHFC},
     {&kR125, &kR1234yf, FormaRiduzione::KunzWagner, 0.999969, 0.998028, 0.998226, 1.006068, 0, 0, 0, {}},
     {&kR1234yf, &kR134a, FormaRiduzione::KunzWagner, 1.000026, 0.987057, 1.000272, 1.003747, 0, 0, 0, {}},

@@ -277,3 +277,51 @@ TEST(Gas, GasGenerico) {
 }
 
 } // namespace
+
+namespace {
+
+// The solvent objects of the property calculator show the solvent vapour's own values
+// (they showed air's under the solvent's name): its molar mass, the ideal-gas law of its
+// molar mass when dilute, and its ideal-gas cp, viscosity and conductivity at 25 °C within
+// 3 % and 8 % of the values that ChemSep's correlations give there (ideal-gas cp of
+// toluene 104.6 J/(mol K); vapour viscosity 7.0 uPa s, conductivity 11.4 mW/(m K), DIPPR
+// equation 102 at 298.15 K).
+TEST(Gas, SolventiComeVaporiPuri) {
+    const struct {
+        int codice;
+        double M;
+    } casi[] = {{100, 88.106}, {101, 73.095}, {102, 74.079}, {103, 32.042}, {104, 46.069},
+                {105, 58.08},  {107, 165.83}, {108, 84.93},  {109, 106.167}, {110, 131.39},
+                {111, 138.253}, {112, 72.15}, {113, 100.20}, {114, 92.14},  {115, 60.096}};
+    const CGas aria;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.codice);
+        const auto g = CreaGasCalcolatore(c.codice);
+        ASSERT_NE(g, nullptr);
+        EXPECT_NEAR(g->PesoMolecolare(), c.M, 0.01);
+        const double rho = g->Densita(120.0, 0.0, 0.001);
+        EXPECT_NEAR(rho / (100.0 * c.M / (8314.462618 * 393.15)), 1.0, 1e-3);
+        EXPECT_GT(std::abs(g->Viscosita(60.0, 0.01) / aria.Viscosita(60.0, 0.01) - 1.0), 0.2);
+        EXPECT_GT(std::abs(g->CaloreSpecifico(60.0, 0.0, 0.01) / aria.CaloreSpecifico(60.0, 0.0, 0.01) - 1.0), 0.2);
+        EXPECT_EQ(g->Proprieta(60.0, 0.0, 0.01).coefficienti[liq::CONDUCIBILITA], g->Conducivita(60.0));
+    }
+    const CToluene toluene;
+    EXPECT_NEAR(toluene.CaloreSpecifico(25.0, 0.0, 0.001) * 0.09214 / 104.6, 1.0, 0.03);
+    EXPECT_NEAR(toluene.Viscosita(25.0, 0.01) / 7.0e-6, 1.0, 0.08);
+    EXPECT_NEAR(toluene.Conducivita(25.0) / 11.4e-3, 1.0, 0.08);
+}
+
+TEST(Gas, SolventeRealeSottoPressione) {
+    // Pentane at 100 °C: the vapour at 5 bar is denser than the ideal gas by the second
+    // virial coefficient (about 11 %), and its cp above the ideal-gas cp; at or above the
+    // saturation pressure (5.9 bar) the object gives the saturated vapour.
+    const CPentano pentano;
+    const double ideale = 5e5 * 72.15e-3 / (8.314462618 * 373.15);
+    const double rho = pentano.Densita(100.0, 0.0, 5.0);
+    EXPECT_GT(rho / ideale, 1.08);
+    EXPECT_LT(rho / ideale, 1.16);
+    EXPECT_GT(pentano.CaloreSpecifico(100.0, 0.0, 5.0), pentano.CaloreSpecifico(100.0, 0.0, 0.001));
+    EXPECT_EQ(pentano.Densita(100.0, 0.0, 20.0), pentano.Densita(100.0, 0.0, pentano.ClPresSat(100.0) / 100.0));
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // The refrigerant objects as the screens and engines call them.
 
 #include "CR134a.h"
+#include "CRefrigerante.h"
 #include "CreaFreon.h"
 #include "Refrigeranti.h"
 
@@ -28,14 +29,17 @@ struct Ebollizione {
 };
 
 // Normal boiling points: pure fluids from their equation-of-state papers (see FluidiPuri.h),
-// within 0.05 K; blends: bubble and dew points of ANSI/ASHRAE Standard 34-2019, Table D-2,
-// within 0.2 K.
+// within 0.05 K. Blends: bubble and dew points of ANSI/ASHRAE Standard 34-2019, Table D-2,
+// kept as a check: the blends of HFC pairs follow the published mixture model, which puts
+// R404A, R507A and R407C/F up to 0.5 K above the rounded Standard 34 figures (Chemours gives
+// -46.7 °C for R507A, within 0.1 K of the model); the blends with fitted pairs within 0.2 K.
 const Ebollizione kEbollizioni[] = {
     {4, -26.07, -26.07, 0.05}, {82, -51.65, -51.65, 0.05}, {14, -33.33, -33.33, 0.05},
     {36, -42.11, -42.11, 0.05}, {83, -18.97, -18.97, 0.05}, {5, -40.81, -40.81, 0.05},
-    {12, -43.8, -36.7, 0.2},   {16, -51.6, -51.5, 0.2},   {72, -46.1, -39.7, 0.2},
-    {13, -46.6, -45.8, 0.2},   {15, -47.1, -47.1, 0.2},   {80, -29.2, -29.2, 0.2},
-    {78, -45.9, -39.8, 0.2},   {79, -46.0, -39.9, 0.2},   {81, -47.0, -43.2, 0.2}};
+    {12, -43.8, -36.7, 0.6},   {16, -51.6, -51.5, 0.2},   {72, -46.1, -39.7, 0.6},
+    {13, -46.6, -45.8, 0.6},   {15, -47.1, -47.1, 0.6},   {15, -46.7, -46.7, 0.15},
+    {80, -29.2, -29.2, 0.2},   {78, -45.9, -39.8, 0.2},   {79, -46.0, -39.9, 0.2},
+    {81, -47.0, -43.2, 0.2}};
 
 TEST(CFreon, PuntiDiBollaERugiadaAPressioneAtmosferica) {
     for (const Ebollizione& e : kEbollizioni) {
@@ -44,6 +48,31 @@ TEST(CFreon, PuntiDiBollaERugiadaAPressioneAtmosferica) {
         EXPECT_NEAR(f->DewPoint(1.01325) - kZeroC, e.rugiada, e.tolleranza) << e.codice;
         EXPECT_NEAR(f->tsat(1.01325), f->DewPoint(1.01325) - kZeroC, 1e-9) << e.codice;
         EXPECT_NEAR(f->MidPoint(1.01325), 0.5 * (e.rugiada - e.bolla), e.tolleranza) << e.codice;
+    }
+}
+
+TEST(CFreon, MisceleComeLeTabelleDiRiferimento) {
+    // Bubble and dew pressures (bar), the saturated liquid density at the bubble point and the
+    // vapour density at the dew point (kg/m3) of the multi-fluid reference model with the
+    // published mixing parameters, as tabulated by processconvert (CoolProp 6.6.0) at 25 °C;
+    // R507A: saturated vapour density at -15 °C of the Chemours Freon 507 product information.
+    // Pressures within 0.2 %, liquid densities within 0.3 %, vapour densities within 1 %.
+    struct Riga {
+        int codice;
+        double t, pBolla, pRugiada, rhoL, rhoV;
+    };
+    const Riga righe[] = {{16, 25.0, 16.573, 16.521, 1058.9, 65.95},
+                          {13, 25.0, 12.546, 12.412, 1044.0, 65.26},
+                          {15, -15.0, 0.0, 0.0, 0.0, 19.6}};
+    for (const Riga& r : righe) {
+        auto f = CreaFreon(r.codice);
+        const double pb = f->psat(r.t, 1), pd = f->psat(r.t, 2);
+        if (r.pBolla > 0.0) {
+            EXPECT_NEAR(pb / r.pBolla, 1.0, 0.002) << r.codice;
+            EXPECT_NEAR(pd / r.pRugiada, 1.0, 0.002) << r.codice;
+            EXPECT_NEAR(1.0 / f->vprimp(pb) / r.rhoL, 1.0, 0.003) << r.codice;
+        }
+        EXPECT_NEAR(1.0 / f->vbisp(pd) / r.rhoV, 1.0, 0.01) << r.codice;
     }
 }
 
@@ -77,6 +106,26 @@ TEST(CFreon, SaturazioneAndataERitorno) {
             EXPECT_NEAR(f->tsat(p), t, 1e-7) << r.nome;
             EXPECT_NEAR(f->DewPoint(p) - kZeroC, t, 1e-7) << r.nome;
             EXPECT_LE(f->BubblePoint(p), f->DewPoint(p) + 1e-9) << r.nome;
+        }
+    }
+}
+
+TEST(CFreon, TsatDallaTabellaComeLInversaEsatta) {
+    // The look-up table of tsat against Newton's method on the same ancillary, on a sweep
+    // denser than the table's nodes, up to the top of the saturation range.
+    for (const DatiRefrigerante& r : kRefrigeranti) {
+        CRefrigerante f(r.codice);
+        const double p0 = f.psat(-60.0, 2);
+        double pAlto = 0.0;
+        for (double t = 100.0; pAlto <= 0.0; t -= 0.05) {
+            const double p = f.psat(t, 2);
+            if (f.Errore() == 0.0) pAlto = p;
+        }
+        for (int k = 0; k <= 4000; ++k) {
+            const double p = std::exp(std::log(p0) + (std::log(pAlto) - std::log(p0)) * k / 4000.0);
+            const double esatta = f.TsatIterativa(p);
+            if (f.Errore() != 0.0) continue;
+            EXPECT_NEAR(f.tsat(p), esatta, 2e-9) << r.nome << " " << p;
         }
     }
 }

@@ -102,6 +102,23 @@ TEST(Trasporto, MiscelaSaturaComeLeMisure) {
     }
 }
 
+TEST(Trasporto, VaporeDiMisceleComeColloStatoConformeEsatto) {
+    // The blends' vapour takes its conformal state from the critical ratios below a quarter
+    // of the critical density: within 2.5 % of the exact conformal state there.
+    for (const DatiRefrigerante& r : kRefrigeranti) {
+        const CEquazioneStato eos(r.componenti);
+        if (eos.NumeroComponenti() == 1) continue;
+        const CTrasporto rapido(eos), esatto(eos, true);
+        for (double T : {250.0, 290.0, 330.0})
+            for (double delta : {0.02, 0.1, 0.24}) {
+                const double rho = delta * eos.RhoR();
+                EXPECT_NEAR(rapido.Viscosita(T, rho) / esatto.Viscosita(T, rho), 1.0, 0.025) << r.nome << T << delta;
+                EXPECT_NEAR(rapido.Conducibilita(T, rho) / esatto.Conducibilita(T, rho), 1.0, 0.025)
+                    << r.nome << T << delta;
+            }
+    }
+}
+
 TEST(Trasporto, R22VaporeAPressioneAtmosferica) {
     // P. E. Liley, Mechanical Engineers' Handbook, 3rd ed., vol. 4 (Wiley, 2006), Table 13,
     // R22 at 1.01325 bar: viscosity (uPa s) and conductivity (mW/(m K)), within 5 %.

@@ -1,7 +1,6 @@
-// Fits the binary parameters that no reachable publication gives (or whose published
-// values miss the blends' normal boiling points) to the bubble and dew temperatures at
-// 101.325 kPa of ANSI/ASHRAE Standard 34-2019, Table D-2, by Gauss-Newton least squares,
-// and prints them for Miscele.h:  adatta_coppie
+// Fits the binary parameters whose published values were not at hand to the bubble and
+// dew temperatures at 101.325 kPa of ANSI/ASHRAE Standard 34-2019, Table D-2, by
+// Gauss-Newton least squares, and prints them for Miscele.h:  adatta_coppie
 
 #include "CEquilibrioLV.h"
 #include "Refrigeranti.h"
@@ -95,18 +94,8 @@ int main() {
     using namespace miscele;
     std::vector<CoppiaBinaria> coppie(std::begin(kCoppie), std::end(kCoppie));
 
-    // R125/R143a: the temperature parameter of the Lemmon-Jacobsen reducing function.
-    CoppiaBinaria* c = Coppia(coppie, fluidi::kR125, fluidi::kR143a);
-    Adatta(coppie, {&c->zetaT}, {{kR507A, -47.1, -47.1}, {kR404A, -46.6, -45.8}}, 1.0);
-    std::printf("R125/R143a zetaT = %.4f K\n", c->zetaT);
-
-    // R32/R134a: the same parameter on the two blends of R32, R125 and R134a.
-    c = Coppia(coppie, fluidi::kR32, fluidi::kR134a);
-    Adatta(coppie, {&c->zetaT}, {{kR407C, -43.8, -36.7}, {kR407F, -46.1, -39.7}}, 1.0);
-    std::printf("R32/R134a zetaT = %.4f K\n", c->zetaT);
-
     // R32/R1234yf: betaT and gammaT on the two blends that hold it with known pairs.
-    c = Coppia(coppie, fluidi::kR32, fluidi::kR1234yf);
+    CoppiaBinaria* c = Coppia(coppie, fluidi::kR32, fluidi::kR1234yf);
     Adatta(coppie, {&c->betaT, &c->gammaT}, {{kR452A, -47.0, -43.2}, {kR449A, -46.0, -39.9}}, 0.02);
     std::printf("R32/R1234yf betaT = %.6f gammaT = %.6f\n", c->betaT, c->gammaT);
 

@@ -1,0 +1,474 @@
+#include "CPluvinaDoc.h"
+
+#include "ADOConn.h"
+#include "ADORecSet.h"
+#include "CColonneCalcolo.h"
+#include "CDatiComuni.h"
+#include "CLettoreRiga.h"
+#include "CPluvinaApp.h"
+#include "CRigaScrittura.h"
+#include "CRigheCollegate.h"
+#include "CRisultatiCalcolo.h"
+#include "CTransazione.h"
+#include "DatiCalcolo.h"
+#include "Interazione.h"
+#include "Messaggi.h"
+#include "TestiDocumento.h"
+#include "risultato.h"
+
+#include <QDateTime>
+#include <QMainWindow>
+
+bool g_bRevisioni = false;
+
+namespace {
+
+const QString OPTIONS = QStringLiteral("Options");
+
+constexpr int CLIENTE_SPECIALE_9 = 9;
+constexpr int GAS_MISCELA = 3;
+constexpr int LIQUIDO_MISCELA = 32;
+
+// The ids and next-save state of the document, put back when a save fails.
+class CStatoIdentita {
+public:
+    explicit CStatoIdentita(CPluvinaDoc& doc)
+        : m_doc(doc), m_precedente(doc.m_nIdPrecedente), m_calcolo(doc.m_nIdCalcolo), m_caricato(doc.m_nIdCaricato),
+          m_progetto(doc.m_nIdProgetto), m_tipo(doc.m_nTipoCalcolo), m_nuovoProgetto(doc.m_bNuovoProgetto),
+          m_collegato(doc.m_bProgettoCollegato), m_revisione(doc.m_strRevisione)
+    {
+    }
+    ~CStatoIdentita()
+    {
+        if (m_confermato)
+            return;
+        m_doc.m_nIdPrecedente = m_precedente;
+        m_doc.m_nIdCalcolo = m_calcolo;
+        m_doc.m_nIdCaricato = m_caricato;
+        m_doc.m_nIdProgetto = m_progetto;
+        m_doc.m_nTipoCalcolo = m_tipo;
+        m_doc.m_bNuovoProgetto = m_nuovoProgetto;
+        m_doc.m_bProgettoCollegato = m_collegato;
+        m_doc.m_strRevisione = m_revisione;
+    }
+    CStatoIdentita(const CStatoIdentita&) = delete;
+    CStatoIdentita& operator=(const CStatoIdentita&) = delete;
+    void Conferma() { m_confermato = true; }
+
+private:
+    CPluvinaDoc& m_doc;
+    int m_precedente, m_calcolo, m_caricato, m_progetto, m_tipo;
+    bool m_nuovoProgetto, m_collegato;
+    QString m_revisione;
+    bool m_confermato = false;
+};
+
+QString Testo(long id)
+{
+    return g_language.GetText(id);
+}
+
+void Avvisa(const QString& testo)
+{
+    MessageBox(testo, {}, MB_OK | MB_ICONWARNING);
+}
+
+void AvvisaPrincipale(int messaggio, WPARAM w, LPARAM l)
+{
+    if (QMainWindow* finestra = theApp().FinestraPrincipale())
+        PostMessage(finestra, messaggio, w, l);
+}
+
+// The first value of a query's first row, or a null value.
+std::optional<QVariant> PrimoValore(ADOConn& conn, const QString& sql, const QVariantList& valori)
+{
+    ADORecSet rs(&conn);
+    if (!rs.OpenSql(adOpenStatic, sql, valori, adLockReadOnly))
+        return std::nullopt;
+    return rs.IsEOF() ? QVariant() : rs.GetFieldValue(0);
+}
+
+// Opens and closes a query that returns no row; true when it opened.
+bool Sonda(ADOConn* connessione, const QString& sql)
+{
+    ADORecSet rs(connessione);
+    const bool aperto = rs.Open(adOpenStatic, sql, adLockOptimistic, adCmdText);
+    rs.Close();
+    return aperto;
+}
+
+} // namespace
+
+void AzzeraDim(dim& d)
+{
+    d = dim{};
+    for (liq* l : {&d.liquido, &d.gas}) {
+        l->coefficienti.fill(0.0);
+        l->tMax = l->tMin = l->velMin = l->velMax = l->valoreLista5 = l->valoreLista4 = 0.0;
+    }
+    d.bTempIngresso = false;
+    d.flagEvaporatore841 = false;
+}
+
+CPluvinaDoc::CPluvinaDoc(QObject* genitore) : QObject(genitore)
+{
+    m_nIdCliente = theApp().GetProfileInt(OPTIONS, QStringLiteral("IDCL"), g_nDitta == DITTA_LUMO ? 10 : 3);
+    if (m_nIdCliente == CLIENTE_SPECIALE_9) {
+        m_tMax = 184.0;
+        m_pressioneMax = 10.0;
+        m_pressioneProva = 18.0;
+    }
+    AzzeraDim(m_dim);
+    m_maker.m_nRiservato = 2;
+}
+
+CPluvinaDoc::~CPluvinaDoc() = default;
+
+bool CPluvinaDoc::OnNewDocument()
+{
+    CPluvinaApp& app = theApp();
+    if (app.GetProfileInt(OPTIONS, QStringLiteral("REVISIONI"), 0) != 1 && app.m_pConnCalcoli) {
+        ADORecSet rs(app.m_pConnCalcoli);
+        if (rs.Open(adOpenKeyset, QStringLiteral("REVISIONI"), adLockOptimistic, adCmdTable))
+            app.WriteProfileInt(OPTIONS, QStringLiteral("REVISIONI"), 1);
+    }
+    if (!app.m_pConnCalcoli)
+        return false;
+
+    for (const char* tabella : {"calcoli", "calcoliCond", "calcoliEvap"})
+        Sonda(app.m_pConnCalcoli,
+              QStringLiteral("Select IDCALCOLI from %1 where IDCALCOLI = -1").arg(QLatin1String(tabella)));
+    g_bRevisioni = Sonda(app.m_pConnCalcoli, QStringLiteral("Select IDCALCOLI from REVISIONI where IDCALCOLI = -1"));
+
+    m_rsCoefficienti = std::make_unique<ADORecSet>(app.m_pConnBatterie ? app.m_pConnBatterie : &app.m_connBatterie);
+    m_geom.pRecordset = m_rsCoefficienti.get();
+    return true;
+}
+
+double CPluvinaDoc::ValoreVariabile(const QString& nome)
+{
+    return nome == QLatin1String("COMPANY") ? static_cast<double>(g_nDitta) : -1.0;
+}
+
+int CPluvinaDoc::CategoriaPED()
+{
+    const fluidoPED fluido = CMaker::CercaFluidoPED(m_dim.liquido.id);
+    if (fluido.gruppo == -1) {
+        MessageBox(Testo(75140), {}, MB_OK);
+        return -1;
+    }
+    return m_maker.CalcolaCategoriaPED(m_geom, m_pressioneMax, m_tMax, 0, fluido.limite1, fluido.limite2,
+                                       fluido.gruppo, 1)
+        .categoria;
+}
+
+bool CPluvinaDoc::CaricaCoefficienti(geom* g, bool senzaSelezione)
+{
+    CPluvinaApp& app = theApp();
+    ADOConn* batterie = app.m_pConnBatterie ? app.m_pConnBatterie : &app.m_connBatterie;
+    static const QString colonne = QStringLiteral("SELECT ASECCO,BSECCO,C,D,AUMIDO,BUMIDO,CUMIDO,DUMIDO,PAL,RANGHI FROM %1 "
+                                                  "WHERE IDCOEFF = ?1 ORDER BY PAL, RANGHI");
+    // Every call reads the set again: the rows always belong to the set,
+    // the table and the fin kind asked for now.
+    ADORecSet locale(batterie);
+    ADORecSet* rs = nullptr;
+    if (g_coeffARI) {
+        if (!m_pRsCoeffARI)
+            m_pRsCoeffARI = std::make_unique<ADORecSet>(batterie);
+        rs = m_pRsCoeffARI.get();
+        rs->Close();
+        rs->OpenSql(adOpenKeyset, colonne.arg(QStringLiteral("COEFFARI")), {g->idCoeff}, adLockOptimistic);
+        m_nIdCoeff = -1;
+    } else {
+        rs = g->pRecordset ? g->pRecordset : &locale;
+        rs->Close();
+        rs->OpenSql(adOpenKeyset, colonne.arg(QStringLiteral("COEFF")), {g->idCoeff}, adLockOptimistic);
+        m_nIdCoeff = g->idCoeff;
+    }
+
+    if (g->idCoeff == -1) {
+        g->tuboLiscio = false;
+        g->spiroidale = true;
+    } else if (g->idCoeff == 0) {
+        g->tuboLiscio = true;
+        g->spiroidale = false;
+    } else if (g->idCoeff > 0) {
+        g->tuboLiscio = false;
+        g->spiroidale = false;
+    }
+
+    g->coefficienti.clear();
+    if (rs->IsEOF() || g_leggiHTFS) {
+        for (int rango = 1; rango <= 6; ++rango) {
+            g->coeffAttivi[static_cast<std::size_t>(rango - 1)] = RigaCoeffDefault(rango, g->passoAletta);
+            g->coefficienti.push_back(RigaCoeffDefault(rango, g->passoAletta));
+        }
+    } else {
+        for (; !rs->IsEOF(); rs->MoveNext()) {
+            coeff c;
+            c.aSecco = rs->GetFieldValue(0).toDouble();
+            c.bSecco = rs->GetFieldValue(1).toDouble();
+            c.c = rs->GetFieldValue(2).toDouble();
+            c.d = rs->GetFieldValue(3).toDouble();
+            c.aUmido = rs->GetFieldValue(4).toDouble();
+            c.bUmido = rs->GetFieldValue(5).toDouble();
+            c.cUmido = rs->GetFieldValue(6).toDouble();
+            c.dUmido = rs->GetFieldValue(7).toDouble();
+            c.pal = rs->GetFieldValue(8).toDouble();
+            c.ranghi = static_cast<int>(rs->GetFieldValue(9).toDouble());
+            g->coefficienti.push_back(c);
+        }
+    }
+    if (!senzaSelezione)
+        g->SelezionaCoefficienti();
+    rs->Close();
+    return true;
+}
+
+bool CPluvinaDoc::SalvaProgetto(ADOConn& conn)
+{
+    const bool nuovo = m_bNuovoProgetto || m_nIdProgetto == -1;
+    CRigaScrittura riga(conn, QStringLiteral("PROGETTI"));
+    if (!riga.Valida())
+        return false;
+    riga.SetFieldValue(QStringLiteral("Ditta"), g_nDitta);
+    riga.SetFieldValue(QStringLiteral("DATA"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    riga.SetFieldValue(QStringLiteral("TIPOPROGETTO"), m_nTipoCalcolo);
+    riga.SetFieldValue(QStringLiteral("OPERATORE"), g_strUserName);
+    const QString sezione = g_nDitta == DITTA_LUMO ? QStringLiteral("LUMO") : CPluvinaApp::SezioneDitta(g_nDitta);
+    for (const char* nome : {"CLIENTE", "RIFERIMENTO"}) {
+        const QString valore = theApp().GetProfileString(sezione, QLatin1String(nome));
+        if (g_nDitta != DITTA_LUMO || !valore.isEmpty())
+            riga.SetFieldValue(QLatin1String(nome), valore);
+    }
+    if (nuovo) {
+        const auto id = riga.Inserisci();
+        if (!id)
+            return false;
+        m_nIdProgetto = static_cast<int>(*id);
+        return true;
+    }
+    // A project removed meanwhile is not recreated behind the user's back.
+    const auto esiste = PrimoValore(conn, QStringLiteral("SELECT 1 FROM PROGETTI WHERE IDPROGETTO = ?1"), {m_nIdProgetto});
+    if (!esiste)
+        return false;
+    if (esiste->isNull()) {
+        Avvisa(Testo(TESTO_PROGETTO_MANCANTE).arg(m_nIdProgetto));
+        return false;
+    }
+    return riga.Aggiorna(QStringLiteral("IDPROGETTO"), m_nIdProgetto);
+}
+
+void CPluvinaDoc::SalvaDatiComuni(CRigaScrittura& riga)
+{
+    CDatiComuni::Scrivi(riga, *this);
+}
+
+bool CPluvinaDoc::RegistraIdCalcolo(ADOConn& conn, int idCalcolo, bool nuovaRiga)
+{
+    m_nIdPrecedente = m_nIdCalcolo;
+    m_nIdCalcolo = idCalcolo;
+    m_nIdCaricato = m_nIdCalcolo;
+    m_bProgettoCollegato = false;
+    // Every new row of a project is listed in it, whatever made it new.
+    if (nuovaRiga && m_nIdProgetto != -1) {
+        if (!conn.Execute(QStringLiteral("INSERT INTO [CALCOLI PER PROGETTO] (TIPO, IDPROGETTO, IDCALC) VALUES (?1, ?2, ?3)"),
+                          {m_nTipoCalcolo, m_nIdProgetto, m_nIdCalcolo}))
+            return false;
+        m_bProgettoCollegato = true;
+    }
+    return true;
+}
+
+bool CPluvinaDoc::SalvaRevisione(ADOConn& conn, const QString& motivo)
+{
+    if (!g_bRevisioni || m_nIdPrecedente == -1)
+        return true;
+    const QVariantList precedente{m_nIdPrecedente, m_nTipoCalcolo};
+    const auto testa = PrimoValore(conn, QStringLiteral("SELECT IDCALCOLIFIRST FROM REVISIONI WHERE IDCALCOLI = ?1 "
+                                                        "AND TIPOCALCOLO = ?2 ORDER BY IDREVISIONE"),
+                                   precedente);
+    if (!testa)
+        return false;
+    const int primo = testa->isNull() ? m_nIdPrecedente : testa->toInt();
+    const auto massimo = PrimoValore(conn, QStringLiteral("SELECT MAX(REVNO) AS A FROM REVISIONI WHERE "
+                                                          "IDCALCOLIFIRST = ?1 AND TIPOCALCOLO = ?2"),
+                                     {primo, m_nTipoCalcolo});
+    if (!massimo)
+        return false;
+    const int revno = massimo->isNull() ? 1 : massimo->toInt() + 1;
+    static const QString inserisci = QStringLiteral("INSERT INTO REVISIONI (IDCALCOLI, IDCALCOLIFIRST, TIPOCALCOLO, REVNO, "
+                                                    "MOTIVO) VALUES (?1, ?2, ?3, ?4, ?5)");
+    if (primo == m_nIdPrecedente && testa->isNull()
+        && !conn.Execute(inserisci, {primo, primo, m_nTipoCalcolo, revno - 1, motivo}))
+        return false;
+    if (!conn.Execute(inserisci, {m_nIdCalcolo, primo, m_nTipoCalcolo, revno,
+                                  motivo.isEmpty() ? QVariant() : QVariant(motivo)}))
+        return false;
+    m_strRevisione = QStringLiteral("S. %1").arg(revno);
+    return true;
+}
+
+bool CPluvinaDoc::SalvaCalcolo(const CColonneCalcolo& colonne, const risultato* risultati, const QString& motivo)
+{
+    CPluvinaApp& app = theApp();
+    ADOConn* conn = app.m_pConnCalcoli;
+    if (!conn || !conn->IsOpen()) {
+        Avvisa(Testo(TESTO_ARCHIVIO_CHIUSO));
+        return false;
+    }
+    const int tipo = colonne.Tipo();
+    const QString tabella = TabellaCalcolo(tipo);
+
+    // Every value is checked before anything is written.
+    CStatoIdentita stato(*this);
+    m_nTipoCalcolo = tipo;
+    QString fuoriCampo = tabella.isEmpty() ? QStringLiteral("TIPOCALCOLO = %1").arg(tipo) : colonne.Controlla();
+    if (fuoriCampo.isEmpty())
+        fuoriCampo = CDatiComuni::Controlla(*this);
+    if (fuoriCampo.isEmpty() && risultati && risultati->errore != 0) {
+        Avvisa(Testo(TESTO_RISULTATI_NON_VALIDI).arg(risultati->errore));
+        return false;
+    }
+    if (fuoriCampo.isEmpty() && risultati)
+        fuoriCampo = CRisultatiCalcolo::Controlla(*risultati);
+    if (!fuoriCampo.isEmpty()) {
+        Avvisa(Testo(TESTO_VALORE_NON_MEMORIZZABILE).arg(fuoriCampo));
+        return false;
+    }
+
+    CTransazione transazione(*conn);
+    if (!transazione.Aperta()) {
+        Avvisa(Testo(TESTO_ARCHIVIO_OCCUPATO));
+        return false;
+    }
+    const auto scrivi = [&]() {
+        if (!SalvaProgetto(*conn))
+            return false;
+        const bool nuovaRiga = m_bNuovoProgetto || m_bNuovaRevisione || m_bNuovoCalcolo || m_nIdCalcolo == -1;
+        CRigaScrittura riga(*conn, tabella);
+        if (!riga.Valida())
+            return false;
+        SalvaDatiComuni(riga);
+        colonne.SalvaCalcolo(riga, *this);
+        int id = m_nIdCalcolo;
+        if (nuovaRiga) {
+            const auto nuovo = riga.Inserisci();
+            if (!nuovo)
+                return false;
+            id = static_cast<int>(*nuovo);
+        } else {
+            const auto esiste = PrimoValore(*conn, QStringLiteral("SELECT 1 FROM %1 WHERE IDCALCOLI = ?1").arg(tabella), {id});
+            if (!esiste)
+                return false;
+            if (esiste->isNull()) {
+                Avvisa(Testo(TESTO_CALCOLO_MANCANTE).arg(id));
+                return false;
+            }
+            if (!riga.Aggiorna(QStringLiteral("IDCALCOLI"), id))
+                return false;
+        }
+        return RegistraIdCalcolo(*conn, id, nuovaRiga) && CRigheCollegate::Salva(*conn, *this, m_nIdCalcolo)
+            && (!risultati || CRisultatiCalcolo::SalvaRisultati(*conn, *this, m_dim, m_geom, *risultati))
+            && (!m_bNuovaRevisione || SalvaRevisione(*conn, motivo));
+    };
+    if (!scrivi()) {
+        transazione.Annulla(); // before the message: the write lock is not held while it shows
+        Avvisa(Testo(TESTO_NON_SALVATO));
+        return false;
+    }
+    if (!transazione.Conferma()) {
+        Avvisa(Testo(TESTO_NON_SALVATO));
+        return false;
+    }
+    stato.Conferma();
+    m_bNuovoProgetto = false;
+    AvvisaPrincipale(WM_AGGIORNA_STATO, static_cast<WPARAM>(m_nIdProgetto), 4);
+    AvvisaPrincipale(WM_AGGIORNA_STATO, static_cast<WPARAM>(m_nIdCalcolo), 0);
+    return true;
+}
+
+bool CPluvinaDoc::CaricaCalcolo(CColonneCalcolo& colonne, int idCalcolo, int idProgetto)
+{
+    CPluvinaApp& app = theApp();
+    ADOConn* conn = app.m_pConnCalcoli;
+    const int tipo = colonne.Tipo();
+    if (!conn || !conn->IsOpen()) {
+        Avvisa(Testo(TESTO_ARCHIVIO_CHIUSO));
+        return false;
+    }
+
+    // First everything is read; the document changes only once all of it is in.
+    const auto nonCaricato = [&]() {
+        Avvisa(Testo(TESTO_NON_CARICATO).arg(idCalcolo));
+        return false;
+    };
+    ADORecSet rs(conn);
+    const QVariantList id{idCalcolo};
+    if (QueryCalcolo(tipo).isEmpty() || !rs.OpenQuery(adOpenKeyset, QueryCalcolo(tipo), &id, adLockOptimistic))
+        return nonCaricato();
+    if (rs.IsEOF()) {
+        MessageBox(QStringLiteral("calcolo non trovato"), {}, MB_OK);
+        return false;
+    }
+    CLettoreRiga riga(rs);
+    rs.Close();
+    const int idRiga = riga.Intero(40, idCalcolo);
+    const int gas = riga.Intero(QStringLiteral("TIPOGAS"), 0);
+    const int liquido = riga.Intero(23, 0);
+    const int disegno = riga.Intero(QStringLiteral("IDDISEGNO"), -1);
+
+    const auto massimo = PrimoValore(*conn, QStringLiteral("SELECT Max(IDCALCOLI) AS CNT FROM %1").arg(TabellaCalcolo(tipo)), {});
+    const auto revisione = [&]() -> std::optional<std::pair<QVariant, QVariant>> {
+        ADORecSet r(conn);
+        if (!r.OpenSql(adOpenStatic, QStringLiteral("SELECT IDCALCOLIFIRST, REVNO FROM REVISIONI WHERE IDCALCOLI = ?1 "
+                                                 "AND TIPOCALCOLO = ?2 ORDER BY IDREVISIONE"),
+                    {idRiga, tipo}, adLockReadOnly))
+            return std::nullopt;
+        return r.IsEOF() ? std::pair<QVariant, QVariant>() : std::pair(r.GetFieldValue(0), r.GetFieldValue(1));
+    }();
+    std::optional<QVariant> progetto = QVariant(idProgetto);
+    if (idProgetto == -2)
+        progetto = PrimoValore(*conn, QStringLiteral("SELECT IDPROGETTO FROM [CALCOLI PER PROGETTO] WHERE IDCALC = ?1 "
+                                                     "AND TIPO = ?2 ORDER BY IDCALCOLIPROG"),
+                               {idRiga, tipo});
+    std::optional<QVariant> cliente = QVariant();
+    if (app.m_pConnDiscfg && app.m_pConnDiscfg->IsOpen())
+        cliente = PrimoValore(*app.m_pConnDiscfg, QStringLiteral("SELECT IDCLIENTE FROM [ARCHIVIO DISEGNI] WHERE IDIMG = ?1"),
+                              {disegno});
+    CRigheCollegate::Lette collegate;
+    if (!massimo || !revisione || !progetto || !cliente
+        || !CRigheCollegate::Leggi(*conn, idRiga, tipo, gas == GAS_MISCELA, liquido == LIQUIDO_MISCELA, collegate))
+        return nonCaricato();
+
+    // Then the document takes it, in the order the values depend on.
+    m_bCaricato = true;
+    app.ResetDatiCalcolo(true);
+    m_bFahrenheit = false;
+    m_nTipoCalcolo = tipo;
+    if (!cliente->isNull())
+        m_nIdCliente = cliente->toInt();
+    CDatiComuni::Leggi(riga, *this);
+    colonne.CaricaCalcolo(riga, *this);
+    static constexpr const char* NUMERI[] = {"", "NUM1", "NUM2", "NUM3"};
+    app.WriteProfileInt(QStringLiteral("Options"), QLatin1String(NUMERI[tipo]), massimo->toInt());
+    m_strRevisione = !revisione->first.isNull() && revisione->first.toInt() != m_nIdCalcolo
+                       ? QStringLiteral("S. %1/%2").arg(revisione->first.toInt()).arg(revisione->second.toInt())
+                       : QString();
+    app.WriteProfileInt(CPluvinaApp::SezioneDitta(g_nDitta), QStringLiteral("UltimoDisegno"), m_nIdDisegno);
+    const bool miscelaVuota = m_dim.gas.id == GAS_MISCELA && collegate.miscelaGas.empty();
+    CRigheCollegate::Applica(collegate, *this);
+    m_nIdCaricato = idCalcolo;
+    m_nIdProgetto = progetto->isNull() ? -1 : progetto->toInt();
+    // A loaded calculation is saved over itself unless the user chooses otherwise.
+    m_bNuovoProgetto = m_bNuovoCalcolo = m_bNuovaRevisione = false;
+    m_bCaricato = false;
+
+    if (miscelaVuota)
+        MessageBox(QStringLiteral("Unable to find gas mixture components detail.\nPlease check mixture composition "
+                                  "or program can crash"),
+                   {}, MB_OK);
+    if (!riga.Mancanti().isEmpty())
+        Avvisa(Testo(TESTO_VALORI_NON_LETTI).arg(riga.Mancanti().join(QStringLiteral(", "))));
+    return true;
+}

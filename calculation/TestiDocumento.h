@@ -1,0 +1,14 @@
+#pragma once
+
+// Language texts of the document's own messages (saving and loading).
+enum TestoDocumento : long {
+    TESTO_NON_SALVATO = 79400,
+    TESTO_ARCHIVIO_OCCUPATO = 79410,
+    TESTO_VALORE_NON_MEMORIZZABILE = 79420,
+    TESTO_PROGETTO_MANCANTE = 79430,
+    TESTO_CALCOLO_MANCANTE = 79440,
+    TESTO_RISULTATI_NON_VALIDI = 79450,
+    TESTO_NON_CARICATO = 79460,
+    TESTO_VALORI_NON_LETTI = 79470,
+    TESTO_ARCHIVIO_CHIUSO = 79480,
+};

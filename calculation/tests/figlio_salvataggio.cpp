@@ -1,0 +1,75 @@
+// A second program saving calculations into the working folder it is started
+// in (configuration and databases of the test that starts it).
+//   figlio_salvataggio salva N TIPO   saves N new calculations, one line
+//                                      "salvato ID VARIANTE" after each
+//   figlio_salvataggio blocca TIPO     starts one save and stays inside its
+//                                      transaction (written rows spilled to
+//                                      the journal) until it is killed
+// Exits with the number of saves that failed or messages that were shown.
+#include "CalcoloProva.h"
+#include "Interazione.h"
+
+#include <QDir>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (argc < 3)
+        return 255;
+    const QByteArray modo = argv[1];
+    std::vector<QByteArray> argomenti{QByteArrayLiteral("pluvina"), QByteArrayLiteral("2")};
+    std::vector<char*> argvApp;
+    for (QByteArray& a : argomenti)
+        argvApp.push_back(a.data());
+    int argcApp = static_cast<int>(argvApp.size());
+    CPluvinaApp app(argcApp, argvApp.data());
+    int problemi = 0;
+    CSostituisciMessaggi messaggi([&problemi](const MessaggioMostrato& m) {
+        std::fprintf(stderr, "messaggio: %s\n", qPrintable(m.testo));
+        ++problemi;
+        return IDOK;
+    });
+    if (!app.InitInstance())
+        return 254;
+
+    CPluvinaDoc doc;
+    if (!doc.OnNewDocument())
+        return 253;
+    doc.m_pDisegno = std::make_unique<CDisegnoFinto>(std::vector<valoreQuota>{{1, {}, 1500.0}, {2, {}, 600.0}});
+    const int tipo = std::atoi(argv[modo == "salva" ? 3 : 2]);
+    auto colonne = ColonnePerTipo(tipo);
+
+    if (modo == "blocca") {
+        // A long statement inside the save, after the calculation row and its
+        // side rows are written; a small page cache spills them to the journal.
+        ADOConn& conn = *app.m_pConnCalcoli;
+        conn.Execute(QStringLiteral("PRAGMA cache_size = 2"));
+        conn.Execute(QStringLiteral("CREATE TEMP TABLE numeri (n INTEGER)"));
+        conn.Execute(QStringLiteral("WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 2000) "
+                                    "INSERT INTO numeri SELECT n FROM c"));
+        conn.Execute(QStringLiteral("CREATE TEMP TRIGGER lento BEFORE INSERT ON main.RISULTATI BEGIN "
+                                    "SELECT count(*) FROM numeri a, numeri b, numeri c; END"));
+        RiempiCalcolo(doc, *colonne, 1);
+        const risultato r = RisultatoProva(tipo);
+        std::printf("inizio\n");
+        std::fflush(stdout);
+        doc.SalvaCalcolo(*colonne, &r);
+        return 252; // never reached: the test kills the program first
+    }
+
+    const int quanti = std::atoi(argv[2]);
+    for (int i = 0; i < quanti; ++i) {
+        const int variante = i % 3;
+        RiempiCalcolo(doc, *colonne, variante);
+        doc.m_bNuovoCalcolo = true;
+        const risultato r = RisultatoProva(tipo, variante);
+        if (doc.SalvaCalcolo(*colonne, &r)) {
+            std::printf("salvato %d %d\n", doc.m_nIdCalcolo, variante);
+            std::fflush(stdout);
+        } else {
+            ++problemi;
+        }
+    }
+    app.ExitInstance();
+    return std::min(problemi, 250);
+}

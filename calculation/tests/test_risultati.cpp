@@ -1,0 +1,135 @@
+#include "AmbienteProva.h"
+#include "CRisultatiCalcolo.h"
+#include "CalcoloProva.h"
+#include "ProvaDb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The results row of the document's calculation, field by position or name.
+class RigaRisultati {
+public:
+    explicit RigaRisultati(const CPluvinaDoc& doc) : m_rs(theApp().m_pConnCalcoli)
+    {
+        m_rs.OpenSql(adOpenStatic,
+                     QStringLiteral("SELECT * FROM RISULTATI WHERE IDCALCOLI = ?1 AND IDPROGETTO = ?2 AND TIPOTABELLA = ?3"),
+                     {doc.m_nIdCalcolo, doc.m_nIdProgetto, doc.m_nTipoCalcolo}, adLockReadOnly);
+    }
+    bool Trovata() const { return !m_rs.IsEOF(); }
+    QVariant operator[](int posizione) { return m_rs.GetFieldValue(posizione); }
+    QVariant operator[](const char* nome) { return m_rs.GetFieldValue(QLatin1String(nome)); }
+
+private:
+    ADORecSet m_rs;
+};
+
+// A chilled-water coil on air: water at 7 °C, air at 27.5 °C and 50 %.
+class Risultati : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_ambiente.Avviato());
+        RiempiCalcolo(m_doc, m_colonne, 0);
+        dim& d = m_doc.m_dim;
+        d.gas.id = 1;
+        d.miscela.clear();
+        d.liquido.id = 1;
+        d.glicole = 0.0;
+        d.tLiquidoIngresso = 7.0;
+        d.tLiquidoUscita = 12.0;
+        d.umiditaIngresso = 50.0;
+        d.portataAria = 9000.0;
+        d.pressioneGas = 1.013;
+        m_risultato = RisultatoProva(TB_MONOFASE);
+    }
+
+    RigaRisultati Salva(CColonneCalcolo& colonne)
+    {
+        EXPECT_TRUE(m_doc.SalvaCalcolo(colonne, &m_risultato));
+        return RigaRisultati(m_doc);
+    }
+
+    CAmbienteProva m_ambiente;
+    CPluvinaDoc m_doc;
+    CColonneMono m_colonne;
+    risultato m_risultato;
+};
+
+TEST_F(Risultati, AcquaSuAria)
+{
+    RigaRisultati riga = Salva(m_colonne);
+    ASSERT_TRUE(riga.Trovata());
+    EXPECT_EQ(riga["IDCALCOLO"].toString(), QStringLiteral("%1-%2/1 7").arg(g_strUserName).arg(m_doc.m_nIdCalcolo, 5, 10, QLatin1Char('0')));
+    EXPECT_DOUBLE_EQ(riga[22].toDouble(), 86000.0);
+    EXPECT_DOUBLE_EQ(riga[41].toDouble(), 32.0); // single-phase: kPa as the engine gives it
+    EXPECT_EQ(riga[55].toString(), QStringLiteral(" "));
+    for (int p = 50; p <= 53; ++p)
+        EXPECT_TRUE(riga[p].isNull()) << p; // plain water: no property columns
+    // The mass flow of the water, from its density (about 1000 kg/m3), not
+    // from a user liquid's empty record.
+    EXPECT_NEAR(riga[49].toDouble(), 14800.0, 30.0);
+    // Air: standard mass flow, and the actual flow at the inlet (warmer and
+    // moist: more than the standard flow).
+    EXPECT_NEAR(riga[34].toDouble() / 9000.0, 1.2, 0.01);
+    EXPECT_GT(riga[37].toDouble(), 9000.0);
+    EXPECT_LT(riga[37].toDouble(), 9300.0);
+    EXPECT_NEAR(riga[30].toDouble(), 11.5, 0.3); // g/kg at 27.5 °C, 50 %
+    EXPECT_DOUBLE_EQ(riga[44].toDouble(), 0.74);
+    EXPECT_EQ(riga["EXT"].toString(), QStringLiteral("AR"));
+    EXPECT_EQ(riga["TIPOTABELLA"].toInt(), 1);
+    EXPECT_EQ(riga[2].toString(), QStringLiteral("Offerta 0"));
+    EXPECT_EQ(riga["CONFERMA"].toString(), QStringLiteral(" "));
+}
+
+TEST_F(Risultati, AriaSeccaUnitaPSIEOffertaConfermata)
+{
+    m_doc.m_dim.umiditaIngresso = 0.0;
+    g_unitaPressioneGas = 8;
+    theApp().WriteProfileInt(QStringLiteral("JOV"), QStringLiteral("TipoOff"), 1);
+    RigaRisultati riga = Salva(m_colonne);
+    for (int p = 30; p <= 33; ++p)
+        EXPECT_TRUE(riga[p].isNull()) << p;
+    EXPECT_DOUBLE_EQ(riga[44].toDouble(), 0.0);
+    EXPECT_EQ(riga[25].toString(), QStringLiteral("PSI"));
+    EXPECT_EQ(riga[2].toString(), QStringLiteral("#"));
+    EXPECT_EQ(riga["CONFERMA"].toString(), QStringLiteral("Offerta 0"));
+}
+
+TEST_F(Risultati, AcquaGlicolata)
+{
+    m_doc.m_dim.glicole = 30.0;
+    m_doc.m_dim.tipoGlicole = 0;
+    RigaRisultati riga = Salva(m_colonne);
+    EXPECT_EQ(riga[55].toString(), QStringLiteral("+GLIC. 30.00 ") + g_language.GetText(30120));
+    EXPECT_DOUBLE_EQ(riga["GLICOLE"].toDouble(), 30.0);
+    EXPECT_NEAR(riga[50].toDouble(), 1040.0, 15.0); // ethylene glycol 30 % near 10 °C
+    EXPECT_GT(riga[52].toDouble(), 3000.0);
+}
+
+TEST_F(Risultati, CondensatoreInBar)
+{
+    CPluvinaDoc cond;
+    CColonneCond colonne;
+    RiempiCalcolo(cond, colonne, 0);
+    cond.m_dim.tLiquidoIngresso = 70.0;
+    cond.m_dim.tCondensazione = 45.0;
+    const risultato r = RisultatoProva(TB_CONDENSATORE);
+    ASSERT_TRUE(cond.SalvaCalcolo(colonne, &r));
+    RigaRisultati riga(cond);
+    EXPECT_DOUBLE_EQ(riga[41].toDouble(), 25.0); // 2500 / 100
+    EXPECT_DOUBLE_EQ(riga[61].toDouble(), 45.0);
+    EXPECT_DOUBLE_EQ(riga[73].toDouble(), 4.0);
+    EXPECT_EQ(riga["EXT"].toString(), QStringLiteral("ACCOND"));
+    EXPECT_TRUE(riga[49].isNull());
+}
+
+// The designation is empty without a calculation id.
+TEST(Designazione, SenzaId)
+{
+    CAmbienteProva ambiente;
+    CPluvinaDoc doc;
+    EXPECT_TRUE(CRisultatiCalcolo::Designazione(doc, risultato{}).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+-- Texts of the shared controls (wait dialog, number edits, error dialog,
+-- pickers), in Italian and English.
+BEGIN;
+INSERT INTO Italiano VALUES (79, 79600, 'Operazione in corso');
+INSERT INTO English VALUES (79, 79600, 'Working');
+INSERT INTO Italiano VALUES (79, 79610, 'Premere Annulla per interrompere l''operazione');
+INSERT INTO English VALUES (79, 79610, 'Click Cancel to cancel the operation');
+INSERT INTO Italiano VALUES (79, 79620, 'Segnalazione di errore');
+INSERT INTO English VALUES (79, 79620, 'Error report');
+INSERT INTO Italiano VALUES (79, 79630, 'Qui va un numero.');
+INSERT INTO English VALUES (79, 79630, 'A number is expected here.');
+INSERT INTO Italiano VALUES (79, 79631, '''%1'' non è un numero: si possono scrivere solo cifre, il segno e un separatore decimale.');
+INSERT INTO English VALUES (79, 79631, '''%1'' is not a number: only digits, a sign and one decimal separator can be typed here.');
+INSERT INTO Italiano VALUES (79, 79632, 'Qui va un numero intero: ''%1'' ha un separatore decimale.');
+INSERT INTO English VALUES (79, 79632, 'A whole number is expected here: ''%1'' has a decimal separator.');
+INSERT INTO Italiano VALUES (79, 79633, '%1 è troppo grande per questo campo: al massimo %2.');
+INSERT INTO English VALUES (79, 79633, '%1 is too large for this field: at most %2.');
+INSERT INTO Italiano VALUES (79, 79634, '%1 è troppo piccolo per questo campo: almeno %2.');
+INSERT INTO English VALUES (79, 79634, '%1 is too small for this field: at least %2.');
+INSERT INTO Italiano VALUES (79, 79635, '%1 tubi con passo %2 mm fanno %3 mm, più di quanto contiene il campo dell''altezza (al massimo %4 mm): l''altezza resta com''era.');
+INSERT INTO English VALUES (79, 79635, '%1 tubes at a pitch of %2 mm make %3 mm, more than the height field holds (at most %4 mm): the height is left as it was.');
+INSERT INTO Italiano VALUES (79, 79636, 'Qui non va il segno meno: il valore deve essere almeno %1.');
+INSERT INTO English VALUES (79, 79636, 'No minus sign here: the value must be at least %1.');
+INSERT INTO Italiano VALUES (79, 79640, 'Selezione modello cliente');
+INSERT INTO English VALUES (79, 79640, 'Customer''s model selection');
+INSERT INTO Italiano VALUES (79, 79641, 'Modello in larghezza (B)');
+INSERT INTO English VALUES (79, 79641, 'Width model (B)');
+INSERT INTO Italiano VALUES (79, 79642, 'Modello in altezza (H)');
+INSERT INTO English VALUES (79, 79642, 'Height model (H)');
+INSERT INTO Italiano VALUES (79, 79643, 'Esecuzione');
+INSERT INTO English VALUES (79, 79643, 'Execution');
+INSERT INTO Italiano VALUES (79, 79644, 'Tipo flangia');
+INSERT INTO English VALUES (79, 79644, 'Flange type');
+INSERT INTO Italiano VALUES (79, 79645, 'Dimensioni (mm)');
+INSERT INTO English VALUES (79, 79645, 'Size (mm)');
+INSERT INTO Italiano VALUES (79, 79646, 'Selezione modello KALVENTRA');
+INSERT INTO English VALUES (79, 79646, 'KALVENTRA model selection');
+INSERT INTO Italiano VALUES (79, 79650, 'Selezione materiali');
+INSERT INTO English VALUES (79, 79650, 'Material selection');
+INSERT INTO Italiano VALUES (79, 79651, 'Materiale tubo');
+INSERT INTO English VALUES (79, 79651, 'Tube material');
+INSERT INTO Italiano VALUES (79, 79652, 'Materiale aletta');
+INSERT INTO English VALUES (79, 79652, 'Fin material');
+INSERT INTO Italiano VALUES (79, 79653, 'Materiale collettore');
+INSERT INTO English VALUES (79, 79653, 'Header material');
+INSERT INTO Italiano VALUES (79, 79654, 'Materiale telaio');
+INSERT INTO English VALUES (79, 79654, 'Frame material');
+INSERT INTO Italiano VALUES (79, 79660, 'Elimina calcoli dopo salvataggio');
+INSERT INTO English VALUES (79, 79660, 'Delete calculations after saving');
+INSERT INTO Italiano VALUES (79, 79661, 'Esporta');
+INSERT INTO English VALUES (79, 79661, 'Export');
+INSERT INTO Italiano VALUES (79, 79662, 'Nome');
+INSERT INTO English VALUES (79, 79662, 'Name');
+INSERT INTO Italiano VALUES (79, 79663, 'File');
+INSERT INTO English VALUES (79, 79663, 'File');
+INSERT INTO Italiano VALUES (79, 79670, 'Importa archivio');
+INSERT INTO English VALUES (79, 79670, 'Import archive');
+INSERT INTO Italiano VALUES (79, 79671, 'Sfoglia...');
+INSERT INTO English VALUES (79, 79671, 'Browse...');
+INSERT INTO Italiano VALUES (79, 79672, 'File cabinet (*.cab)');
+INSERT INTO English VALUES (79, 79672, 'Cabinet files (*.cab)');
+
+-- A material's name is the text 51000 + 10 x its id in the coil database
+-- (MATER): the lists show them in the working language. Materials 9 and 11
+-- are the aluminium-magnesium alloy and copper-nickel 70/30.
+UPDATE Italiano SET DESCR = 'Lega alluminio-magnesio' WHERE IDDESCR = 51090;
+UPDATE English SET DESCR = 'Aluminium-magnesium alloy' WHERE IDDESCR = 51090;
+UPDATE Italiano SET DESCR = 'Cupronichel 70/30' WHERE IDDESCR = 51110;
+UPDATE English SET DESCR = 'Copper-nickel 70/30' WHERE IDDESCR = 51110;
+COMMIT;

@@ -1,0 +1,1 @@
+../zoza/tabelle-documento.sql

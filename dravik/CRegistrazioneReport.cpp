@@ -1,0 +1,64 @@
+#include "CRegistrazioneReport.h"
+
+#include "CDatabaseSqlite.h"
+#include "CFileSystem.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The condenser data sheet of the LUMO edition: its layout lives in the
+// LUMO folder, so the LUMO print dialog is the one that lists it.
+constexpr CRegistrazioneReport::CReport REPORT_PREDEFINITI[] = {
+    {73060, 1, 3, "lumocon1.grd"},
+};
+
+} // namespace
+
+QString CRegistrazioneReport::CartellaEdizione(int ditta)
+{
+    switch (ditta) {
+    case 1: return QStringLiteral("LUMO/");
+    case 2: return QStringLiteral("JOV/");
+    default: return QStringLiteral("FENDRIX/");
+    }
+}
+
+CRegistrazioneReport::Esito CRegistrazioneReport::Registra(const QString& fileBatterie, const QString& cartellaReport)
+{
+    m_aggiunti = 0;
+    m_messaggio.clear();
+    CDatabaseSqlite db;
+    if (db.Apri(fileBatterie, CDatabaseSqlite::Accesso::Esclusivo) != CDatabaseSqlite::Stato::Aperto) {
+        m_messaggio = db.Descrizione();
+        return Esito::Rifiutato;
+    }
+    try {
+        db.Esegui(QStringLiteral("BEGIN IMMEDIATE"));
+        int aggiunti = 0;
+        for (const CReport& r : REPORT_PREDEFINITI) {
+            const QString nome = QString::fromLatin1(r.nomeReport);
+            if (!QFileInfo(CFileSystem::Trova(cartellaReport, CartellaEdizione(r.ditta) + nome)).isFile())
+                continue;
+            if (db.Valore(QStringLiteral("SELECT count(*) FROM [ELENCO PROSPETTI DI STAMPA] WHERE NOMEREPORT = ?1"), {nome})
+                    .toInt()
+                > 0)
+                continue;
+            db.Esegui(QStringLiteral("INSERT INTO [ELENCO PROSPETTI DI STAMPA] ([DESC], DITTA, NOMEREPORT, TIPOREPORT) "
+                                     "VALUES (?1, ?2, ?3, ?4)"),
+                      {r.desc, r.ditta, nome, r.tipoReport});
+            ++aggiunti;
+        }
+        db.Esegui(QStringLiteral("COMMIT"));
+        m_aggiunti = aggiunti;
+    } catch (const CErroreSql& e) {
+        try {
+            db.Esegui(QStringLiteral("ROLLBACK"));
+        } catch (const CErroreSql&) {
+            // The transaction had not begun.
+        }
+        m_messaggio = QStringLiteral("%1: %2").arg(fileBatterie, e.Descrizione());
+        return Esito::Fallito;
+    }
+    return Esito::Registrati;
+}

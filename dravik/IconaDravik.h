@@ -1,0 +1,5 @@
+#pragma once
+#include <QIcon>
+
+// The tool's icon, from the resources of its window library.
+QIcon IconaDravik();

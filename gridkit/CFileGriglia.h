@@ -1,0 +1,37 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+#include "CParametriGriglia.h"
+
+// Saved grids: a whole grid (cells with values and styles, counts, sizes,
+// hidden rows and columns, covered ranges, base styles, read-only state and
+// print properties) in a file of the program's own, used alike by the saved
+// data grids of the batch screens, their result files, the report pages and
+// the report templates.
+//
+// The file is UTF-8 JSON: {"formato": "pluvina-griglia", "versione": 1,
+// "impronta": SHA-256 of the compact "griglia" object, "griglia": {...}}.
+// Loading checks all of it before it touches the grid: a file that is not a
+// saved grid, comes from a newer version or is damaged is refused with the
+// reason, and the grid keeps what it had. Saving replaces the file only once
+// the whole new content is written.
+class CFileGriglia {
+public:
+    static constexpr const char* FORMATO = "pluvina-griglia";
+    static constexpr int VERSIONE = 1;
+    // Limits of what a saved grid may hold, so that a damaged count cannot
+    // ask for all the memory there is.
+    static constexpr int MAX_RIGHE = 1'000'000;
+    static constexpr int MAX_COLONNE = 4096;
+    static constexpr long long MAX_CELLE = 4'000'000;
+    static constexpr long long MAX_BYTE = 512LL * 1024 * 1024;
+
+    static CParametriGriglia::Esito Salva(const CParametriGriglia& griglia, const QString& file);
+    static CParametriGriglia::Esito Carica(CParametriGriglia& griglia, const QString& file);
+
+    static QByteArray Serializza(const CParametriGriglia& griglia);
+    // `nome` names the source in the messages.
+    static CParametriGriglia::Esito Deserializza(const QByteArray& contenuto, const QString& nome,
+                                                 CParametriGriglia& griglia);
+};
