@@ -240,6 +240,8 @@ TEST(Circuitazione, OgniTuboInUnCircuitoECasiImpossibili)
             const int monte = c.Monte(c.Percorso(k)[i].rango * 7 + c.Percorso(k)[i].posizione);
             if (monte < 0) continue;
             const int d = c.CircuitoDi(monte / 7, monte % 7);
-            if (d != k && c.Passaggio(d) == c.Passaggio(k)) EXPECT_LT(posizione[d], posizione[k]);
+            if (d != k && c.Passaggio(d) == c.Passaggio(k)) {
+                EXPECT_LT(posizione[d], posizione[k]);
+            }
         }
 }
