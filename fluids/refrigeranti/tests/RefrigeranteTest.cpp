@@ -76,6 +76,21 @@ TEST(CFreon, MisceleComeLeTabelleDiRiferimento) {
     }
 }
 
+TEST(CFreon, R407CComeLeEquazioniDiBollaERugiada) {
+    // Bubble and dew pressures (bar) of the equations that E. W. Lemmon, Int. J. Thermophys. 24
+    // (2003) 991-1006, published for R407C with its pseudo-pure equation of state, fitted to
+    // the mixture model: ln(p/pj) = (Tj/T) sum N theta^t, Tj = 359.345 K, pj = 4631.7 kPa.
+    // Within 0.2 %, 0.25 % at -40 °C at the cold end of that fit.
+    const double righe[][3] = {{-40.0, 1.2025, 0.8567}, {-20.0, 2.7994, 2.1471}, {0.0, 5.6789, 4.6072},
+                               {20.0, 10.3755, 8.8029}, {40.0, 17.4886, 15.4119}, {60.0, 27.6945, 25.2858}};
+    auto f = CreaFreon(12);
+    for (const auto& r : righe) {
+        const double tolleranza = r[0] < -30.0 ? 0.0025 : 0.002;
+        EXPECT_NEAR(f->psat(r[0], 1) / r[1], 1.0, tolleranza) << r[0];
+        EXPECT_NEAR(f->psat(r[0], 2) / r[2], 1.0, tolleranza) << r[0];
+    }
+}
+
 TEST(CFreon, R134aA0GradiComeLaTabellaDiRiferimento) {
     // Tillner-Roth and Baehr (1994); IIR reference state. Transport: Huber et al. (2003)
     // viscosity, 266.6 and 10.72 uPa s; Perkins et al. (2000) conductivity, 92.0 and 11.6 mW/m K.
