@@ -76,18 +76,29 @@ TEST(CFreon, MisceleComeLeTabelleDiRiferimento) {
     }
 }
 
-TEST(CFreon, R407CComeLeEquazioniDiBollaERugiada) {
+TEST(CFreon, MisceleHfcComeLeEquazioniDiBollaERugiada) {
     // Bubble and dew pressures (bar) of the equations that E. W. Lemmon, Int. J. Thermophys. 24
-    // (2003) 991-1006, published for R407C with its pseudo-pure equation of state, fitted to
-    // the mixture model: ln(p/pj) = (Tj/T) sum N theta^t, Tj = 359.345 K, pj = 4631.7 kPa.
-    // Within 0.2 %, 0.25 % at -40 °C at the cold end of that fit.
-    const double righe[][3] = {{-40.0, 1.2025, 0.8567}, {-20.0, 2.7994, 2.1471}, {0.0, 5.6789, 4.6072},
-                               {20.0, 10.3755, 8.8029}, {40.0, 17.4886, 15.4119}, {60.0, 27.6945, 25.2858}};
-    auto f = CreaFreon(12);
-    for (const auto& r : righe) {
-        const double tolleranza = r[0] < -30.0 ? 0.0025 : 0.002;
-        EXPECT_NEAR(f->psat(r[0], 1) / r[1], 1.0, tolleranza) << r[0];
-        EXPECT_NEAR(f->psat(r[0], 2) / r[2], 1.0, tolleranza) << r[0];
+    // (2003) 991-1006, published with the pseudo-pure equations of R407C, R410A and R404A, fitted
+    // to the mixture model: ln(p/pj) = (Tj/T) sum N (1 - T/Tj)^t. R410A within 0.05 %, R407C
+    // within 0.2 % (0.25 % at -40 °C); R404A within 0.2 % from 0 °C up; below that the blend
+    // reads low, 0.25 % at -20 °C and 0.5 % at -40 °C.
+    struct Riga {
+        int codice;
+        double t, pBolla, pRugiada, tolleranza;
+    };
+    const Riga righe[] = {
+        {12, -40.0, 1.2025, 0.8567, 0.0025},  {12, -20.0, 2.7994, 2.1471, 0.002},
+        {12, 0.0, 5.6789, 4.6072, 0.002},     {12, 20.0, 10.3755, 8.8029, 0.002},
+        {12, 40.0, 17.4886, 15.4119, 0.002},  {12, 60.0, 27.6945, 25.2858, 0.002},
+        {16, -40.0, 1.7550, 1.7485, 0.0005},  {16, -20.0, 4.0069, 3.9930, 0.0005},
+        {16, 0.0, 8.0071, 7.9808, 0.0005},    {16, 20.0, 14.4745, 14.4293, 0.0005},
+        {16, 40.0, 24.2564, 24.1861, 0.0005}, {16, 60.0, 38.4265, 38.3483, 0.0005},
+        {13, 0.0, 6.1018, 6.0027, 0.002},     {13, 20.0, 10.9715, 10.8440, 0.002},
+        {13, 40.0, 18.2954, 18.1495, 0.002},  {13, 60.0, 28.8500, 28.7122, 0.002}};
+    for (const Riga& r : righe) {
+        auto f = CreaFreon(r.codice);
+        EXPECT_NEAR(f->psat(r.t, 1) / r.pBolla, 1.0, r.tolleranza) << r.codice << " " << r.t;
+        EXPECT_NEAR(f->psat(r.t, 2) / r.pRugiada, 1.0, r.tolleranza) << r.codice << " " << r.t;
     }
 }
 
