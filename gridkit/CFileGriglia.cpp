@@ -1,5 +1,6 @@
 #include "CFileGriglia.h"
 
+#include "NomiStile.h"
 #include "TestiGriglia.h"
 
 #include <QCryptographicHash>
@@ -18,41 +19,12 @@ namespace {
 
 // ------------------------------------------------------------ names of enum values
 
-template <typename E, std::size_t N>
-using Nomi = std::array<std::pair<E, const char*>, N>;
-
-constexpr Nomi<AllineamentoOrizzontale, 3> ALLINEAMENTI{{{AllineamentoOrizzontale::Sinistra, "sinistra"},
-                                                         {AllineamentoOrizzontale::Centro, "centro"},
-                                                         {AllineamentoOrizzontale::Destra, "destra"}}};
-constexpr Nomi<AllineamentoVerticale, 3> ALLINEAMENTI_VERTICALI{{{AllineamentoVerticale::Alto, "alto"},
-                                                                 {AllineamentoVerticale::Centro, "centro"},
-                                                                 {AllineamentoVerticale::Basso, "basso"}}};
-constexpr Nomi<TipoControllo, 7> CONTROLLI{{{TipoControllo::Modifica, "modifica"},
-                                            {TipoControllo::Statico, "statico"},
-                                            {TipoControllo::Intestazione, "intestazione"},
-                                            {TipoControllo::Pulsante, "pulsante"},
-                                            {TipoControllo::Casella, "casella"},
-                                            {TipoControllo::Elenco, "elenco"},
-                                            {TipoControllo::Immagine, "immagine"}}};
-constexpr Nomi<TipoValore, 2> TIPI_VALORE{{{TipoValore::Testo, "testo"}, {TipoValore::Numero, "numero"}}};
-constexpr Nomi<FormatoNumero, 4> FORMATI{{{FormatoNumero::Generale, "generale"},
-                                          {FormatoNumero::Fisso, "fisso"},
-                                          {FormatoNumero::Scientifico, "scientifico"},
-                                          {FormatoNumero::Percentuale, "percentuale"}}};
-constexpr Nomi<TrattoBordo, 5> TRATTI{{{TrattoBordo::Nessuno, "nessuno"},
-                                       {TrattoBordo::Continuo, "continuo"},
-                                       {TrattoBordo::Tratteggiato, "tratteggiato"},
-                                       {TrattoBordo::Punteggiato, "punteggiato"},
-                                       {TrattoBordo::Doppio, "doppio"}}};
-constexpr const char* LATI[] = {"sopra", "sotto", "sinistra", "destra"};
+using namespace NomiStile;
 
 template <typename E, std::size_t N>
 QString NomeDi(const Nomi<E, N>& nomi, E valore)
 {
-    for (const auto& [v, n] : nomi)
-        if (v == valore)
-            return QString::fromLatin1(n);
-    return {};
+    return QString::fromLatin1(NomiStile::NomeDi(nomi, valore));
 }
 
 // A fault found while reading: where in the file.

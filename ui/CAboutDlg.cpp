@@ -1,6 +1,7 @@
 #include "CAboutDlg.h"
 
 #include "ADORecSet.h"
+#include "CLabel.h"
 #include "CModuleVersion.h"
 #include "CNewTreeListCtrl.h"
 #include "CPluvinaApp.h"
@@ -39,7 +40,7 @@ QString Unisci(const QStringList& colonne)
 } // namespace
 
 CAboutDlg::CAboutDlg(QWidget* genitore)
-    : QDialog(genitore), m_titolo(new QLabel(this)), m_rilascio(new QLabel(this)),
+    : QDialog(genitore), m_titolo(new CLabel(this)), m_rilascio(new CLabel(this)),
       m_link(new CStaticLink(QString(), this)), m_elenco(new CTLFrame(this))
 {
     setWindowTitle(QStringLiteral("About Zoza"));
@@ -74,16 +75,10 @@ CAboutDlg::CAboutDlg(QWidget* genitore)
 
 void CAboutDlg::OnInitDialog()
 {
-    QFont titolo(QStringLiteral("Arial"));
-    titolo.setPixelSize(20);
-    titolo.setBold(true);
-    m_titolo->setFont(titolo);
-    QPalette blu = m_titolo->palette();
-    blu.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    m_titolo->setPalette(blu);
+    m_titolo->SetTextColor(QColor(0, 0, 255)).SetFontName(QStringLiteral("Arial")).SetFontSize(20).SetFontBold(true);
 
     CPluvinaApp& app = theApp();
-    m_rilascio->setText(QStringLiteral("Release %1").arg(app.GetProfileString(QStringLiteral("Settings"),
+    m_rilascio->SetText(QStringLiteral("Release %1").arg(app.GetProfileString(QStringLiteral("Settings"),
                                                                               QStringLiteral("Release"))));
     m_link->setText(QString::fromLatin1(INDIRIZZO_WEB));
     m_link->setVisible(g_nDitta != DITTA_JOV && g_nDitta != DITTA_FENDRIX);

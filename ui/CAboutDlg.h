@@ -1,9 +1,9 @@
 #pragma once
 #include <QDialog>
 
+class CLabel;
 class CStaticLink;
 class CTLFrame;
-class QLabel;
 
 // The About box: the program's title, and in one tree-list the version and
 // date of the program and of the libraries it runs on, the options that
@@ -23,8 +23,8 @@ private:
     void OnInitDialog();
     void AggiungiStatistica(class QTreeWidgetItem* radice, const char* tabella, const char* voce, int immagine);
 
-    QLabel* m_titolo;
-    QLabel* m_rilascio;
+    CLabel* m_titolo;
+    CLabel* m_rilascio;
     CStaticLink* m_link;
     CTLFrame* m_elenco;
 };

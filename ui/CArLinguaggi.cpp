@@ -1,5 +1,6 @@
 #include "CArLinguaggi.h"
 
+#include "CDAOCombo.h"
 #include "CModelloTesti.h"
 #include "CNuovaLinguaDlg.h"
 #include "CPluvinaApp.h"
@@ -7,7 +8,6 @@
 #include "IdControllo.h"
 #include "Interazione.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,7 +16,7 @@
 #include <QTableView>
 
 CArLinguaggi::CArLinguaggi(ADOConn* connessione, QWidget* genitore)
-    : QWidget(genitore), m_modello(new CModelloTesti(connessione, this)), m_lingue(new QComboBox(this)),
+    : QWidget(genitore), m_modello(new CModelloTesti(connessione, this)), m_lingue(new CDAOCombo(this)),
       m_griglia(new QTableView(this))
 {
     auto* etichetta = new QLabel(g_language.GetText(150), this);
@@ -61,8 +61,9 @@ CArLinguaggi::CArLinguaggi(ADOConn* connessione, QWidget* genitore)
 void CArLinguaggi::RiempiLingue()
 {
     const QString scelta = theApp().GetProfileString(QStringLiteral("Options"), QStringLiteral("Language"));
-    m_lingue->clear();
-    m_lingue->addItems(m_modello->Lingue());
+    m_lingue->SetColumns(theApp().m_pConnLang, 0, 1);
+    if (m_lingue->Open(QStringLiteral("SELECT IDLANG, DESCR FROM LINGUAGGI ORDER BY IDLANG"), CDAOCombo::SORGENTE_SQL))
+        m_lingue->Load();
     for (int i = 0; i < m_lingue->count(); ++i) {
         if (m_lingue->itemText(i).startsWith(scelta, Qt::CaseInsensitive)) {
             m_lingue->setCurrentIndex(i);
@@ -90,7 +91,7 @@ void CArLinguaggi::OnNuovaLingua()
     if (EseguiModale(dialogo) != IDOK)
         return;
     m_modello->AggiungiLingua(dialogo.Nome());
-    m_lingue->addItem(dialogo.Nome());
+    m_lingue->AddItem(dialogo.Nome(), -1);
     m_lingue->setCurrentIndex(m_lingue->count() - 1);
     OnCambioLingua();
 }

@@ -2,8 +2,8 @@
 #include <QWidget>
 
 class ADOConn;
+class CDAOCombo;
 class CModelloTesti;
-class QComboBox;
 class QTableView;
 
 // The page of the language archive editor: the language list, and the texts
@@ -20,7 +20,7 @@ public:
     bool Salva();
 
     CModelloTesti* Modello() const { return m_modello; }
-    QComboBox* ElencoLingue() const { return m_lingue; }
+    CDAOCombo* ElencoLingue() const { return m_lingue; }
     QTableView* Griglia() const { return m_griglia; }
 
     void OnCambioLingua();
@@ -35,7 +35,7 @@ private:
     void RiempiLingue();
 
     CModelloTesti* m_modello;
-    QComboBox* m_lingue;
+    CDAOCombo* m_lingue;
     QTableView* m_griglia;
     bool m_bAperta = false;
 };

@@ -1,11 +1,11 @@
 #include "CGrigliaProprieta.h"
 
-#include "NumeriUtente.h"
+#include "CEditHNum.h"
 
 #include <QComboBox>
 #include <QScopedValueRollback>
 #include <QHeaderView>
-#include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
@@ -30,11 +30,12 @@ int TipoDi(const QModelIndex& indice)
     return indice.siblingAtColumn(COLONNA_VALORE).data(RUOLO_TIPO).toInt();
 }
 
-// A typed number; a text that is not one (an empty one) reads as 0.
-double LeggiNumero(const QString& testo)
+// A number with its fixed decimals, the user's separator, no thousands.
+QString TestoDecimali(double valore, int decimali)
 {
-    double valore = 0.0;
-    return LeggiNumeroUtente(testo, valore) ? valore : 0.0;
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(valore, 'f', decimali);
 }
 
 // The editors of the value column, by the kind of the row.
@@ -48,8 +49,8 @@ public:
             return nullptr;
         switch (TipoDi(indice)) {
         case TIPO_NUMERO: {
-            auto* campo = new QLineEdit(genitore);
-            campo->setValidator(new CValidatoreNumero(campo));
+            auto* campo = new CEditHNum(genitore);
+            campo->SetDouble();
             return campo;
         }
         case TIPO_INTERO: {
@@ -80,7 +81,7 @@ public:
         const QVariant valore = indice.data(RUOLO_VALORE);
         switch (TipoDi(indice)) {
         case TIPO_NUMERO:
-            static_cast<QLineEdit*>(editor)->setText(TestoNumeroUtente(valore.toDouble(), indice.data(RUOLO_DECIMALI).toInt()));
+            static_cast<CEditHNum*>(editor)->setText(TestoDecimali(valore.toDouble(), indice.data(RUOLO_DECIMALI).toInt()));
             break;
         case TIPO_INTERO: static_cast<QSpinBox*>(editor)->setValue(valore.toInt()); break;
         case TIPO_ELENCO: static_cast<QComboBox*>(editor)->setCurrentIndex(valore.toInt()); break;
@@ -91,7 +92,14 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* modello, const QModelIndex& indice) const override
     {
         switch (TipoDi(indice)) {
-        case TIPO_NUMERO: modello->setData(indice, LeggiNumero(static_cast<QLineEdit*>(editor)->text()), RUOLO_VALORE); break;
+        case TIPO_NUMERO: {
+            // What cannot be read (an empty text) is 0.
+            double valore = 0.0;
+            if (!static_cast<CEditHNum*>(editor)->Leggi(valore))
+                valore = 0.0;
+            modello->setData(indice, valore, RUOLO_VALORE);
+            break;
+        }
         case TIPO_INTERO: {
             auto* numero = static_cast<QSpinBox*>(editor);
             numero->interpretText();
@@ -272,7 +280,7 @@ void CGrigliaProprieta::OnVoceCambiata(QTreeWidgetItem* voce, int colonna)
     const QVariant valore = voce->data(COLONNA_VALORE, RUOLO_VALORE);
     QString testo = voce->text(COLONNA_VALORE);
     if (tipo == TIPO_NUMERO)
-        testo = TestoNumeroUtente(valore.toDouble(), voce->data(COLONNA_VALORE, RUOLO_DECIMALI).toInt());
+        testo = TestoDecimali(valore.toDouble(), voce->data(COLONNA_VALORE, RUOLO_DECIMALI).toInt());
     else if (tipo == TIPO_INTERO)
         testo = QString::number(valore.toInt());
     else if (tipo == TIPO_ELENCO && valore.toInt() >= 0)

@@ -165,8 +165,10 @@ void CMainFrame::CreaAzioni()
         {ID_LISTINI, [this] { OnListini(); }},
         {ID_GRAFICO_FLUIDI, schermata(m_pGraphView, "CGraphView", [] { return Testo(390); })},
         {ID_ARCHIVI, [this] {
+             // Texts edited in the working language show at once.
              CArchiviSheet foglio(QStringLiteral("Gestione archivi"), this, 0);
-             EseguiModale(foglio);
+             if (EseguiModale(foglio) == QDialog::Accepted)
+                 OnTestiMenu();
          }},
         {ID_STAMPA_TUTTI, [this] { OnStampaTutti(); }},
         {ID_PROGRAMMI_UTILITA, [this] { m_registro.Apri(QStringLiteral("CServSheet"), this); }},

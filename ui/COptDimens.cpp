@@ -1,16 +1,15 @@
 #include "COptDimens.h"
 
+#include "CEditHNum.h"
 #include "CPluvinaApp.h"
 #include "DatiCalcolo.h"
 #include "IdControllo.h"
 #include "Interazione.h"
-#include "NumeriUtente.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -97,11 +96,11 @@ COptDimens::COptDimens(QWidget* genitore) : CPaginaOpzioni(genitore)
         const int riga = griglia->rowCount();
         auto* etichetta = new QLabel(g_language.GetText(t.testo), gruppo);
         ImpostaIdControllo(etichetta, t.etichetta);
-        auto* campo = new QLineEdit(gruppo);
+        auto* campo = new CEditHNum(gruppo);
         ImpostaIdControllo(campo, t.edit);
+        campo->SetDouble(t.passi != Passi::Decadi);
         campo->setAlignment(Qt::AlignRight);
-        campo->setMaximumWidth(90);
-        campo->setValidator(new CValidatoreNumero(campo));
+        campo->setFixedWidth(90);
         etichetta->setBuddy(campo);
         auto* frecce = new QWidget(gruppo);
         ImpostaIdControllo(frecce, t.frecce);
@@ -119,7 +118,9 @@ COptDimens::COptDimens(QWidget* genitore) : CPaginaOpzioni(genitore)
         griglia->addWidget(etichetta, riga, 0);
         griglia->addWidget(campo, riga, 1);
         griglia->addWidget(frecce, riga, 2);
-        griglia->addWidget(new QLabel(QString::fromUtf8(t.unita), gruppo), riga, 3);
+        auto* unita = new QLabel(QString::fromUtf8(t.unita), gruppo);
+        unita->setMinimumWidth(unita->fontMetrics().horizontalAdvance(QStringLiteral("m/s  ")));
+        griglia->addWidget(unita, riga, 3);
         m_campi.push_back(campo);
         MostraValore(static_cast<int>(m_campi.size()) - 1, t.leggi());
     }
@@ -133,7 +134,7 @@ COptDimens::COptDimens(QWidget* genitore) : CPaginaOpzioni(genitore)
     layout->addStretch();
 }
 
-QLineEdit* COptDimens::Campo(int idEdit) const
+CEditHNum* COptDimens::Campo(int idEdit) const
 {
     const auto& righe = Tolleranze();
     for (size_t i = 0; i < righe.size(); ++i) {
@@ -145,7 +146,7 @@ QLineEdit* COptDimens::Campo(int idEdit) const
 
 void COptDimens::MostraValore(int riga, double valore)
 {
-    m_campi[riga]->setText(LocaleNumeri().toString(valore, 'g', 10));
+    m_campi[riga]->SetValore(valore);
 }
 
 void COptDimens::Passo(int idEdit, int verso)
@@ -156,7 +157,7 @@ void COptDimens::Passo(int idEdit, int verso)
         if (t.edit != idEdit)
             continue;
         double valore = 0.0;
-        if (!LeggiNumeroUtente(m_campi[i]->text(), valore))
+        if (!m_campi[i]->Leggi(valore))
             valore = t.leggi();
         switch (t.passi) {
         case Passi::Interi:
@@ -196,14 +197,10 @@ void COptDimens::OnPredefiniti()
 
 bool COptDimens::Valida()
 {
-    for (QLineEdit* campo : m_campi) {
+    for (CEditHNum* campo : m_campi) {
         double valore = 0.0;
-        if (!LeggiNumeroUtente(campo->text(), valore)) {
-            MessageBox(g_language.GetText(165760), {}, MB_OK | MB_ICONWARNING, this);
-            campo->setFocus();
-            campo->selectAll();
+        if (!Opzioni::LeggiCampo(campo, valore))
             return false;
-        }
     }
     return true;
 }
@@ -213,7 +210,7 @@ bool COptDimens::OnOK()
     const auto& righe = Tolleranze();
     for (size_t i = 0; i < righe.size(); ++i) {
         double valore = 0.0;
-        if (LeggiNumeroUtente(m_campi[i]->text(), valore))
+        if (m_campi[i]->Leggi(valore))
             righe[i].scrivi(valore);
     }
     return true;

@@ -3,8 +3,7 @@
 
 #include <vector>
 
-class QLineEdit;
-class QToolButton;
+class CEditHNum;
 
 // Sizing tolerances of the calculation settings: capacity and temperature
 // tolerance, convergence factor, liquid pressure-drop tolerance, largest
@@ -24,12 +23,12 @@ public:
     // "Reset default": the defaults of the sizing tolerances.
     void OnPredefiniti();
 
-    QLineEdit* Campo(int idEdit) const;
+    CEditHNum* Campo(int idEdit) const;
 
 private:
     void MostraValore(int riga, double valore);
 
-    std::vector<QLineEdit*> m_campi; // in the order of the rows
+    std::vector<CEditHNum*> m_campi; // in the order of the rows
 };
 
 // Tube-side correlation: four check boxes of which the highest ticked one

@@ -1,5 +1,6 @@
 #include "COptGenerale.h"
 
+#include "CDAOCombo.h"
 #include "CPluvinaApp.h"
 #include "IdControllo.h"
 #include "Interazione.h"
@@ -35,8 +36,8 @@ QLabel* Etichetta(long testo, int id, QWidget* genitore)
 
 COptGenerale::COptGenerale(QWidget* genitore)
     : CPaginaOpzioni(genitore), m_utente(new QLineEdit(this)), m_ditta(new QComboBox(this)),
-      m_etichettaDitta(Etichetta(70490, 1079, this)), m_lingua(new QComboBox(this)),
-      m_linguaStampa(new QComboBox(this)), m_cartellaCondivisa(new CCampoPercorso(true, {}, this)),
+      m_etichettaDitta(Etichetta(70490, 1079, this)), m_lingua(new CDAOCombo(this)),
+      m_linguaStampa(new CDAOCombo(this)), m_cartellaCondivisa(new CCampoPercorso(true, {}, this)),
       m_cartellaPdf(new CCampoPercorso(true, {}, this)),
       m_logo(new CCampoPercorso(false, QStringLiteral("Bitmap files (*.bmp)"), this)), m_nomeCompleto(new QLineEdit(this)),
       m_battMin(new QCheckBox(g_language.GetText(30560), this)), m_progetti(new QCheckBox(g_language.GetText(74470), this)),
@@ -97,16 +98,16 @@ COptGenerale::COptGenerale(QWidget* genitore)
     const bool sceltaDitta = app.GetProfileInt(OPTIONS, QStringLiteral("SelDitta"), 0) != 0;
     m_ditta->setVisible(sceltaDitta);
     m_etichettaDitta->setVisible(sceltaDitta);
-    for (QComboBox* elenco : {m_lingua, m_linguaStampa})
+    for (CDAOCombo* elenco : {m_lingua, m_linguaStampa})
         Opzioni::Riempi(elenco, app.m_pConnLang, QStringLiteral("SELECT IDLANG, DESCR FROM LINGUAGGI ORDER BY IDLANG"));
-    Opzioni::Seleziona(m_lingua, g_strLanguage);
+    m_lingua->SelectValue(g_strLanguage);
     const QString stampa = app.GetProfileString(OPTIONS, QStringLiteral("StampaLang"));
-    Opzioni::Seleziona(m_linguaStampa, stampa.isEmpty() ? g_strLanguage : stampa);
+    m_linguaStampa->SelectValue(stampa.isEmpty() ? g_strLanguage : stampa);
     m_battMin->setChecked(app.GetProfileInt(OPTIONS, QStringLiteral("BattMin"), 0) != 0);
     m_progetti->setChecked(app.GetProfileInt(OPTIONS, QStringLiteral("Progetti"), 0) != 0);
     (app.GetProfileInt(OPTIONS, QStringLiteral("ExcelType"), 0) != 0 ? m_excel2007 : m_excel97)->setChecked(true);
     m_fax->addItems(QPrinterInfo::availablePrinterNames());
-    Opzioni::Seleziona(m_fax, app.GetProfileString(OPTIONS, QStringLiteral("FaxPrinter")));
+    m_fax->setCurrentIndex(m_fax->findText(app.GetProfileString(OPTIONS, QStringLiteral("FaxPrinter"))));
 
     m_cartellaCondivisa->RichiediFile(QStringLiteral("zoza.mdb"),
                                       QStringLiteral("Invalid path. Please select a path that contains ZOZA.MDB"));

@@ -2,6 +2,7 @@
 #include "CPaginaOpzioni.h"
 
 class CCampoPercorso;
+class CDAOCombo;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -33,8 +34,8 @@ public:
     QLineEdit* m_utente;
     QComboBox* m_ditta;
     QLabel* m_etichettaDitta;
-    QComboBox* m_lingua;
-    QComboBox* m_linguaStampa;
+    CDAOCombo* m_lingua;
+    CDAOCombo* m_linguaStampa;
     CCampoPercorso* m_cartellaCondivisa;
     CCampoPercorso* m_cartellaPdf;
     CCampoPercorso* m_logo;

@@ -1,10 +1,11 @@
 #include "COptJov.h"
 
 #include "ADOConn.h"
+#include "CDAOCombo.h"
+#include "CEditHNum.h"
 #include "CPluvinaApp.h"
 #include "IdControllo.h"
 #include "Interazione.h"
-#include "NumeriUtente.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,8 +39,8 @@ int Centesimi(double valore, double arrotondamento)
 
 COptJov::COptJov(QWidget* genitore)
     : CPaginaOpzioni(genitore), m_citta(new QLineEdit(this)), m_cartellaDisegni(new CCampoPercorso(true, {}, this)),
-      m_cartellaImmagini(new CCampoPercorso(true, {}, this)), m_valuta(new QComboBox(this)),
-      m_linguaStampa(new QComboBox(this)), m_cambio(new QLineEdit(this)), m_moltiplicatore(new QLineEdit(this)),
+      m_cartellaImmagini(new CCampoPercorso(true, {}, this)), m_valuta(new CDAOCombo(this)),
+      m_linguaStampa(new CDAOCombo(this)), m_cambio(new CEditHNum(this)), m_moltiplicatore(new CEditHNum(this)),
       m_keepLast(new QCheckBox(g_language.GetText(72070), this)), m_piastre65(new QCheckBox(QStringLiteral("65"), this)),
       m_checkCircuiti(new QCheckBox(g_language.GetText(165730), this)),
       m_printStdVel(new QCheckBox(g_language.GetText(165740), this)), m_tipoCalcolo(new QComboBox(this)),
@@ -59,8 +60,9 @@ COptJov::COptJov(QWidget* genitore)
     ImpostaIdControllo(m_checkCircuiti, 1224);
     ImpostaIdControllo(m_printStdVel, 1331);
     ImpostaIdControllo(m_tipoCalcolo, 1011);
-    for (QLineEdit* numero : {m_cambio, m_moltiplicatore}) {
-        numero->setValidator(new CValidatoreNumero(numero));
+    for (CEditHNum* numero : {m_cambio, m_moltiplicatore}) {
+        numero->SetDouble();
+        numero->SetLimiti(0.0, 1.0e6);
     }
 
     auto* prezzi = new QGroupBox(g_language.GetText(70530), this);
@@ -95,12 +97,12 @@ COptJov::COptJov(QWidget* genitore)
     Opzioni::Riempi(m_valuta, app.m_pConnLang, QStringLiteral("SELECT * FROM VALUTE"));
     if (app.GetProfileString(m_sezione, QStringLiteral("VALUTA")).isEmpty())
         app.WriteProfileString(m_sezione, QStringLiteral("VALUTA"), QStringLiteral("€"));
-    Opzioni::Seleziona(m_valuta, app.GetProfileString(m_sezione, QStringLiteral("VALUTA")));
+    m_valuta->SelectValue(app.GetProfileString(m_sezione, QStringLiteral("VALUTA")));
     Opzioni::Riempi(m_linguaStampa, app.m_pConnLang, QStringLiteral("SELECT IDLANG, DESCR FROM LINGUAGGI ORDER BY IDLANG"));
     const QString stampa = app.GetProfileString(OPTIONS, QStringLiteral("StampaLang"));
-    Opzioni::Seleziona(m_linguaStampa, stampa.isEmpty() ? g_strLanguage : stampa);
-    m_cambio->setText(TestoNumeroUtente(app.GetProfileInt(m_sezione, QStringLiteral("Cambio"), 0) / 100.0, 2));
-    m_moltiplicatore->setText(TestoNumeroUtente(app.GetProfileInt(m_sezione, QStringLiteral("Molt"), 0) / 100.0, 2));
+    m_linguaStampa->SelectValue(stampa.isEmpty() ? g_strLanguage : stampa);
+    m_cambio->SetValore(app.GetProfileInt(m_sezione, QStringLiteral("Cambio"), 0) / 100.0);
+    m_moltiplicatore->SetValore(app.GetProfileInt(m_sezione, QStringLiteral("Molt"), 0) / 100.0);
     m_keepLast->setChecked(app.GetProfileInt(OPTIONS, QStringLiteral("KeepLast"), 0) != 0);
     m_piastre65->setChecked(app.GetProfileInt(m_sezione, QStringLiteral("Piastre65"), 0) != 0);
     m_checkCircuiti->setChecked(app.GetProfileInt(m_sezione, QStringLiteral("CheckCircuiti"), 0) != 0);
@@ -116,41 +118,28 @@ COptJov::COptJov(QWidget* genitore)
 
 void COptJov::OnSceltaValuta()
 {
-    const double cambio = Opzioni::CambioValuta(theApp().m_pConnLang, m_valuta->currentData());
-    m_cambio->setText(TestoNumeroUtente(cambio == 0.0 ? 1.0 : cambio, 3));
-}
-
-bool COptJov::NumeriValidi(bool avvisa)
-{
-    double valore = 0.0;
-    for (QLineEdit* numero : {m_cambio, m_moltiplicatore}) {
-        if (!LeggiNumeroUtente(numero->text(), valore)) {
-            if (avvisa) {
-                MessageBox(g_language.GetText(165760), {}, MB_OK | MB_ICONWARNING, this);
-                numero->setFocus();
-            }
-            return false;
-        }
-    }
-    return true;
+    const double cambio = m_valuta->RetrieveCol(2).toDouble();
+    m_cambio->SetValore(cambio == 0.0 ? 1.0 : cambio);
 }
 
 bool COptJov::Valida()
 {
-    return NumeriValidi(true) && m_cartellaDisegni->Valido(true);
+    double numero = 0.0;
+    return Opzioni::LeggiCampo(m_cambio, numero) && Opzioni::LeggiCampo(m_moltiplicatore, numero)
+           && m_cartellaDisegni->Valido(true);
 }
 
 void COptJov::SalvaPrezzi()
 {
     CPluvinaApp& app = theApp();
-    if (NumeriValidi(false)) {
-        double cambio = 0.0;
-        double moltiplicatore = 0.0;
-        LeggiNumeroUtente(m_cambio->text(), cambio);
-        LeggiNumeroUtente(m_moltiplicatore->text(), moltiplicatore);
+    // Numbers that cannot be read yet keep what is stored.
+    double cambio = 0.0;
+    double moltiplicatore = 0.0;
+    if (m_cambio->Leggi(cambio) && m_moltiplicatore->Leggi(moltiplicatore)) {
         if (m_valuta->currentIndex() >= 0 && app.m_pConnLang)
             app.m_pConnLang->Execute(QStringLiteral("UPDATE VALUTE SET CAMBIO = ?1 WHERE IDVALUTA = ?2"),
-                                     {std::round(cambio * 1000.0) / 1000.0, m_valuta->currentData()});
+                                     {std::round(cambio * 1000.0) / 1000.0,
+                                      static_cast<qlonglong>(m_valuta->RetrieveValue())});
         app.WriteProfileInt(m_sezione, QStringLiteral("Cambio"), Centesimi(cambio, 0.001));
         app.WriteProfileInt(m_sezione, QStringLiteral("Molt"), Centesimi(moltiplicatore, 0.0001));
     }

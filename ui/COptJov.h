@@ -2,6 +2,8 @@
 #include "CPaginaOpzioni.h"
 
 class CCampoPercorso;
+class CDAOCombo;
+class CEditHNum;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -24,10 +26,10 @@ public:
     QLineEdit* m_citta;
     CCampoPercorso* m_cartellaDisegni;
     CCampoPercorso* m_cartellaImmagini;
-    QComboBox* m_valuta;
-    QComboBox* m_linguaStampa;
-    QLineEdit* m_cambio;
-    QLineEdit* m_moltiplicatore;
+    CDAOCombo* m_valuta;
+    CDAOCombo* m_linguaStampa;
+    CEditHNum* m_cambio;
+    CEditHNum* m_moltiplicatore;
     QCheckBox* m_keepLast;
     QCheckBox* m_piastre65;
     QCheckBox* m_checkCircuiti;
@@ -36,7 +38,6 @@ public:
 
 private:
     void SalvaPrezzi();
-    bool NumeriValidi(bool avvisa);
 
     QString m_sezione;
     QString m_cartellaArchiviAri; // written back as read: it has no field

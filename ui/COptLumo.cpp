@@ -2,16 +2,15 @@
 
 #include "ADOConn.h"
 #include "ADORecSet.h"
+#include "CDAOCombo.h"
+#include "CEditHNum.h"
 #include "CPluvinaApp.h"
 #include "IdControllo.h"
 #include "Interazione.h"
-#include "NumeriUtente.h"
 
-#include <QComboBox>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -24,13 +23,14 @@ const QString LUMO = QStringLiteral("LUMO");
 } // namespace
 
 COptLumo::COptLumo(QWidget* genitore)
-    : CPaginaOpzioni(genitore), m_valuta(new QComboBox(this)), m_cambio(new QLineEdit(this))
+    : CPaginaOpzioni(genitore), m_valuta(new CDAOCombo(this)), m_cambio(new CEditHNum(this))
 {
     CPluvinaApp& app = theApp();
     setWindowTitle(LUMO);
     ImpostaIdControllo(m_valuta, 1010);
     ImpostaIdControllo(m_cambio, 1018);
-    m_cambio->setValidator(new CValidatoreNumero(m_cambio));
+    m_cambio->SetDouble();
+    m_cambio->SetLimiti(0.0, 1.0e6);
     auto* campi = new QFormLayout;
     auto* etichettaValuta = new QLabel(g_language.GetText(70100), this);
     auto* etichettaCambio = new QLabel(g_language.GetText(70110), this);
@@ -44,10 +44,10 @@ COptLumo::COptLumo(QWidget* genitore)
     Opzioni::Riempi(m_valuta, app.m_pConnLang, QStringLiteral("SELECT * FROM VALUTE"));
     if (app.GetProfileString(LUMO, QStringLiteral("VALUTA")).isEmpty())
         app.WriteProfileString(LUMO, QStringLiteral("VALUTA"), QStringLiteral("€"));
-    Opzioni::Seleziona(m_valuta, app.GetProfileString(LUMO, QStringLiteral("VALUTA")));
+    m_valuta->SelectValue(app.GetProfileString(LUMO, QStringLiteral("VALUTA")));
     if (!app.Profilo().Esiste(LUMO, QStringLiteral("Cambio")))
         app.WriteProfileInt(LUMO, QStringLiteral("Cambio"), 100);
-    m_cambio->setText(TestoNumeroUtente(app.GetProfileInt(LUMO, QStringLiteral("Cambio"), 100) / 100.0, 2));
+    m_cambio->SetValore(app.GetProfileInt(LUMO, QStringLiteral("Cambio"), 100) / 100.0);
     connect(m_valuta, &QComboBox::activated, this, &COptLumo::OnSceltaValuta);
 
     // The multipliers of the price database: the kind shown, the multiplier edited.
@@ -86,25 +86,20 @@ COptLumo::COptLumo(QWidget* genitore)
 
 void COptLumo::OnSceltaValuta()
 {
-    const double cambio = Opzioni::CambioValuta(theApp().m_pConnLang, m_valuta->currentData());
-    m_cambio->setText(TestoNumeroUtente(cambio, 3));
+    m_cambio->SetValore(m_valuta->RetrieveCol(2).toDouble());
 }
 
 bool COptLumo::Valida()
 {
     double cambio = 0.0;
-    if (LeggiNumeroUtente(m_cambio->text(), cambio))
-        return true;
-    MessageBox(g_language.GetText(165760), {}, MB_OK | MB_ICONWARNING, this);
-    m_cambio->setFocus();
-    return false;
+    return Opzioni::LeggiCampo(m_cambio, cambio);
 }
 
 bool COptLumo::OnOK()
 {
     CPluvinaApp& app = theApp();
     double cambio = 0.0;
-    LeggiNumeroUtente(m_cambio->text(), cambio);
+    m_cambio->Leggi(cambio);
     app.WriteProfileInt(LUMO, QStringLiteral("Cambio"), static_cast<int>(std::floor((cambio + 0.001) * 100.0)));
     app.WriteProfileString(LUMO, QStringLiteral("VALUTA"), m_valuta->currentText());
     app.WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("GenOptions"), 1);

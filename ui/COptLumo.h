@@ -3,8 +3,8 @@
 
 #include <QSet>
 
-class QComboBox;
-class QLineEdit;
+class CDAOCombo;
+class CEditHNum;
 class QStandardItemModel;
 class QTableView;
 
@@ -20,8 +20,8 @@ public:
     bool OnOK() override;
     void OnSceltaValuta();
 
-    QComboBox* m_valuta;
-    QLineEdit* m_cambio;
+    CDAOCombo* m_valuta;
+    CEditHNum* m_cambio;
     QTableView* m_griglia = nullptr;
     QStandardItemModel* m_moltiplicatori = nullptr;
 

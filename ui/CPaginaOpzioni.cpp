@@ -1,17 +1,16 @@
 #include "CPaginaOpzioni.h"
 
 #include "ADOConn.h"
-#include "ErroriDatabase.h"
+#include "CDAOCombo.h"
+#include "CEditHNum.h"
+#include "CPluvinaApp.h"
 #include "Interazione.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QToolButton>
 
 void CPaginaOpzioni::showEvent(QShowEvent* evento)
@@ -75,16 +74,6 @@ bool CCampoPercorso::Valido(bool avvisa)
 
 namespace Opzioni {
 
-double CambioValuta(ADOConn* connessione, const QVariant& idValuta)
-{
-    if (!connessione)
-        return 0.0;
-    QSqlQuery q(connessione->GetConnection());
-    q.prepare(QStringLiteral("SELECT CAMBIO FROM VALUTE WHERE IDVALUTA = ?"));
-    q.addBindValue(idValuta);
-    return q.exec() && q.next() ? q.value(0).toDouble() : 0.0;
-}
-
 QString ConSeparatore(const QString& cartella)
 {
     if (cartella.endsWith(QLatin1Char('/')) || cartella.endsWith(QLatin1Char('\\')))
@@ -103,25 +92,22 @@ bool CartellaContiene(const QString& cartella, const QString& file)
     return !cartella.trimmed().isEmpty() && f.open(QIODevice::ReadOnly);
 }
 
-void Riempi(QComboBox* elenco, ADOConn* connessione, const QString& sql)
+void Riempi(CDAOCombo* elenco, ADOConn* connessione, const QString& sql)
 {
-    elenco->clear();
-    if (!connessione || !connessione->IsOpen())
-        return;
-    QSqlQuery q(connessione->GetConnection());
-    if (!q.exec(sql)) {
-        MostraErroreDatabase(q.lastError(), connessione->Sorgente());
-        return;
-    }
-    while (q.next())
-        elenco->addItem(q.value(1).toString(), q.value(0));
+    elenco->SetColumns(connessione, 0, 1);
+    if (connessione && connessione->IsOpen() && elenco->Open(sql, CDAOCombo::SORGENTE_SQL))
+        elenco->Load();
 }
 
-bool Seleziona(QComboBox* elenco, const QString& testo)
+bool LeggiCampo(CEditHNum* campo, double& valore)
 {
-    const int indice = elenco->findText(testo);
-    elenco->setCurrentIndex(indice);
-    return indice >= 0;
+    QString motivo;
+    if (campo->Leggi(valore, &motivo))
+        return true;
+    MessageBox(motivo.isEmpty() ? g_language.GetText(165760) : motivo, {}, MB_OK | MB_ICONWARNING, campo);
+    campo->setFocus();
+    campo->selectAll();
+    return false;
 }
 
 } // namespace Opzioni

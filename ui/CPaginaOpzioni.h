@@ -1,7 +1,8 @@
 #pragma once
 #include <QWidget>
 
-class QComboBox;
+class CDAOCombo;
+class CEditHNum;
 class QLineEdit;
 class QToolButton;
 class ADOConn;
@@ -66,10 +67,10 @@ QString ConSeparatore(const QString& cartella);
 // Whether `file` in `cartella` (as configured, relative to the working
 // folder) can be opened for reading; a database file "x.mdb" is "x.db".
 bool CartellaContiene(const QString& cartella, const QString& file);
-// The exchange rate of a currency of VALUTE; 0 when it has none.
-double CambioValuta(ADOConn* connessione, const QVariant& idValuta);
-// Fills a list from a query on the connection: value column 0, text column 1.
-void Riempi(QComboBox* elenco, ADOConn* connessione, const QString& sql);
-// Selects the entry whose text is `testo`; false when there is none.
-bool Seleziona(QComboBox* elenco, const QString& testo);
+// Fills a list with the rows of a query on the connection: value column 0,
+// text column 1.
+void Riempi(CDAOCombo* elenco, ADOConn* connessione, const QString& sql);
+// Reads a number field; false, after telling the user why and putting the
+// focus on it, when it holds no number.
+bool LeggiCampo(CEditHNum* campo, double& valore);
 } // namespace Opzioni

@@ -1,6 +1,7 @@
 // The export clprop, called through the shared library as outside callers
 // call it.
 
+#include "BolleMisurate.h"
 #include "Fixture.h"
 #include "pavrel.h"
 
@@ -99,6 +100,31 @@ INSTANTIATE_TEST_SUITE_P(
                       Pubblicato{"WATER", 300, 1, 1, 55.32, 75.31, 1501.4, 853.8, 0.6103, 0.05, 0},
                       Pubblicato{"WATER", 400, 1, 0, 0.03039, 35.9, 488.0, 13.24, 0.02665, 0.05, 0.05, 0.10,
                                  0.45}));
+
+// Measured methane + propane equilibria end to end: the measured liquid boils
+// between 0.9 and 1.1 times the measured pressure, and at the measured T and p
+// a feed between the two measured phases splits into them (liquid within 0.03,
+// vapour within 0.02 in mole fraction).
+class BollaMisurataClprop : public ::testing::TestWithParam<BollaMisurata> {};
+
+TEST_P(BollaMisurataClprop, SplitAgainstMeasured) {
+  const BollaMisurata m = GetParam();
+  const std::vector<std::string> nomi{m.leggero, "PROPANE"};
+  const Risultato sotto = Chiama(nomi, {m.x, 1 - m.x}, m.t, 0.9 * m.p);
+  ASSERT_EQ(sotto.props[19], 0);
+  EXPECT_EQ(sotto.props[18], 2) << "boils above 0.9 p";
+  const Risultato sopra = Chiama(nomi, {m.x, 1 - m.x}, m.t, 1.1 * m.p);
+  ASSERT_EQ(sopra.props[19], 0);
+  EXPECT_EQ(sopra.props[18], 1) << "boils below 1.1 p";
+  const double z = (m.x + m.y) / 2;
+  const Risultato d = Chiama(nomi, {z, 1 - z}, m.t, m.p);
+  ASSERT_EQ(d.props[19], 0);
+  ASSERT_EQ(d.props[18], 2);
+  EXPECT_NEAR(d.x[0], m.x, 0.03);
+  EXPECT_NEAR(d.y[0], m.y, 0.02);
+}
+
+INSTANTIATE_TEST_SUITE_P(MetanoPropano, BollaMisurataClprop, ::testing::ValuesIn(kMetanoPropano));
 
 TEST(Clprop, FailedLookUpWritesOnlyTheStatus) {
   for (int posizione = 0; posizione < 3; ++posizione) {

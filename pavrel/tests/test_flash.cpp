@@ -1,6 +1,7 @@
 // Isothermal flash, stability and saturation points, and the state-function
 // flash.
 
+#include "BolleMisurate.h"
 #include "Fixture.h"
 
 #include <cmath>
@@ -160,6 +161,25 @@ TEST(Flash, BinaryBubblePressuresWithPropane) {
     }
   }
 }
+
+// Bubble pressures of methane + propane against measured equilibria: the
+// pressure within 10 %, and the incipient vapour within 0.02 in mole fraction.
+class BollaMisurataBUBPR : public ::testing::TestWithParam<BollaMisurata> {};
+
+TEST_P(BollaMisurataBUBPR, BubblePressureAndVapourAgainstMeasured) {
+  const BollaMisurata m = GetParam();
+  std::vector<double> z{m.x, 1 - m.x};
+  auto p = Prepara({m.leggero, "PROPANE"}, z);
+  double k[kMaxComp], l, pb = 0;
+  Fasi xy;
+  int stato;
+  ASSERT_EQ(p->fl.BUBPR(pb, m.t, z.data(), k, xy, l, stato), 0);
+  EXPECT_EQ(stato, 2);
+  EXPECT_NEAR(pb / m.p, 1, 0.10) << pb << " bar";
+  EXPECT_NEAR(xy.y[0], m.y, 0.02);
+}
+
+INSTANTIATE_TEST_SUITE_P(MetanoPropano, BollaMisurataBUBPR, ::testing::ValuesIn(kMetanoPropano));
 
 // The state-function flash finds again the pressure (or temperature) of a
 // state from its density, entropy or enthalpy.

@@ -1,5 +1,6 @@
 #include "AmbienteUi.h"
 #include "CArLinguaggi.h"
+#include "CDAOCombo.h"
 #include "CArchiviSheet.h"
 #include "CModelloTesti.h"
 #include "CNuovaLinguaDlg.h"

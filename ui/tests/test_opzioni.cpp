@@ -7,6 +7,8 @@
 #include "CWorkspaceProjectBar.h"
 #include "ComandiFrame.h"
 #include "DatiCalcolo.h"
+#include "CDAOCombo.h"
+#include "CEditHNum.h"
 #include "IdControllo.h"
 #include "NumeriUtente.h"
 #include "Schermate.h"
@@ -171,7 +173,7 @@ TEST_F(Opzioni, PaginaJov)
     // A currency without a rate gives a rate of one.
     jov->m_valuta->setCurrentText(QStringLiteral("SEK"));
     jov->OnSceltaValuta();
-    EXPECT_EQ(jov->m_cambio->text(), TestoNumeroUtente(1.0, 3));
+    EXPECT_EQ(jov->m_cambio->text(), TestoNumero(1.0));
     jov->m_valuta->setCurrentText(QStringLiteral("USD"));
     jov->m_cambio->setText(QStringLiteral("1.2345"));
     jov->m_moltiplicatore->setText(QStringLiteral("0.995"));
@@ -232,7 +234,7 @@ TEST_F(Opzioni, PaginaLumo)
     // Here a currency without a rate gives 0.
     lumo->m_valuta->setCurrentText(QStringLiteral("SEK"));
     lumo->OnSceltaValuta();
-    EXPECT_EQ(lumo->m_cambio->text(), TestoNumeroUtente(0.0, 3));
+    EXPECT_EQ(lumo->m_cambio->text(), TestoNumero(0.0));
     lumo->m_cambio->setText(QStringLiteral("1.2345"));
     // A multiplier edited in the grid is written at OK only.
     lumo->m_moltiplicatori->item(1, 2)->setData(2.5, Qt::EditRole);
@@ -262,12 +264,12 @@ TEST_F(Opzioni, CorrelazioniETolleranze)
 
     // The temperature tolerance steps by twentieths from 0.15 up to 1.0.
     const double tollTemperatura = g_tollTemperatura;
-    tolleranze->Campo(1018)->setText(TestoNumeroUtente(0.15, 2));
+    tolleranze->Campo(1018)->setText(TestoNumero(0.15));
     tolleranze->Passo(1018, +1);
-    EXPECT_EQ(tolleranze->Campo(1018)->text(), LocaleNumeri().toString(0.2, 'g', 10));
-    tolleranze->Campo(1018)->setText(TestoNumeroUtente(1.0, 2));
+    EXPECT_EQ(tolleranze->Campo(1018)->text(), TestoNumero(0.2));
+    tolleranze->Campo(1018)->setText(TestoNumero(1.0));
     tolleranze->Passo(1018, +1);
-    EXPECT_EQ(tolleranze->Campo(1018)->text(), TestoNumeroUtente(1.0, 2));
+    EXPECT_EQ(tolleranze->Campo(1018)->text(), TestoNumero(1.0));
     // The convergence factor by decades.
     tolleranze->Campo(1019)->setText(QStringLiteral("1"));
     for (const char* atteso : {"10", "100", "1000", "1000"}) {

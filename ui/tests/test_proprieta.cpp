@@ -3,7 +3,6 @@
 #include "CPluvinaDoc.h"
 #include "CWorkspacePropsBar.h"
 #include "DatiCalcolo.h"
-#include "NumeriUtente.h"
 #include "Schermate.h"
 
 #include <QAbstractItemView>
@@ -40,7 +39,9 @@ TEST_F(Proprieta, LaPressioneSiScriveNellUnitaScelta)
     EXPECT_NEAR(g_pressioneGas, 2.026, 1e-12);
     Scegli(Lista().m_unita, 0); // bar
     EXPECT_DOUBLE_EQ(CGrigliaProprieta::Numero(Lista().m_pressione), 2.026);
-    EXPECT_EQ(CGrigliaProprieta::Testo(Lista().m_pressione), TestoNumeroUtente(2.026, 3));
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    EXPECT_EQ(CGrigliaProprieta::Testo(Lista().m_pressione), locale.toString(2.026, 'f', 3));
     EXPECT_EQ(g_unitaPressioneGas, 1);
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+#include "CDlgStampa.h"
+
+class CEditH;
+class QListWidget;
+
+// Print options of the general reports (the multi-calculation grid and the
+// price report): customer, reference and position, the print language and
+// the outputs; no report list and no save choice.
+class CDlgStampaGen : public CDlgStampa {
+    Q_OBJECT
+public:
+    CDlgStampaGen(CDocumentoReport* documento, CAmbienteReport ambiente, QWidget* genitore = nullptr);
+
+    void OnInitDialog() override;
+    void LeggiDati() override;
+    void ScriviDati() override;
+    void accept() override;
+
+    QString m_strCliente;
+    QString m_strRiferimento;
+    QString m_strPosizione;
+
+private:
+    CEditH* m_editCliente;
+    CEditH* m_editRiferimento;
+    CEditH* m_editPosizione;
+    QListWidget* m_listLingue;
+    QCheckBox* m_chkExcel;
+};

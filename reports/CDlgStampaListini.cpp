@@ -1,0 +1,109 @@
+#include "CDlgStampaListini.h"
+
+#include "CDAOCombo.h"
+#include "CEditH.h"
+#include "CLanguage.h"
+#include "CSelEdit.h"
+#include "IdControllo.h"
+#include "TestiReport.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString JOV = QStringLiteral("JOV");
+
+} // namespace
+
+CDlgStampaListini::CDlgStampaListini(CDocumentoReport* documento, CAmbienteReport ambiente, QWidget* genitore)
+    : CDlgStampa(288, documento, std::move(ambiente), genitore), m_comboLingue(new CDAOCombo(this)),
+      m_comboOfferta(new CSelEdit(this))
+{
+    m_bUsaElenco = false;
+    m_bSalvataggio = true;
+    m_bModificaReport = 0;
+    // The offer texts are read and written in the same section.
+    m_strCliente = Profilo(JOV, QStringLiteral("CLIENTE"));
+    m_strRiferimento = Profilo(JOV, QStringLiteral("RIFERIMENTO"));
+    m_strOfferta = Profilo(JOV, QStringLiteral("Offerta"));
+    m_strConsegna = Profilo(JOV, QStringLiteral("Consegna"));
+    m_strAttenzione = Profilo(JOV, QStringLiteral("ATTENZIONE"));
+    m_strMerceResa = Profilo(JOV, QStringLiteral("MERCERESA"));
+    m_strImballo = Profilo(JOV, QStringLiteral("Imballo"));
+    m_strPagamento = Profilo(JOV, QStringLiteral("Pagamento"));
+    m_strValidita = Profilo(JOV, QStringLiteral("Validita"));
+    m_strNote = Profilo(JOV, QStringLiteral("Note"));
+    m_strGaranzia = Profilo(JOV, QStringLiteral("Garanzia"));
+    if (m_strGaranzia.isEmpty())
+        m_strGaranzia = TestoControllo(58020, "12 months from delivery");
+
+    ImpostaIdControllo(m_comboLingue, 1010);
+    ImpostaIdControllo(m_comboOfferta, 1051);
+    auto* griglia = new QGridLayout;
+    int riga = 0;
+    Campo(griglia, riga, &m_strCliente, 1017, 1071, 20010, "Cliente");
+    Campo(griglia, riga, &m_strAttenzione, 1030, 1087, 74480, "All'attenzione");
+    Campo(griglia, riga, &m_strRiferimento, 1544, 1072, 20030, "Riferimento");
+    Campo(griglia, riga, &m_strOfferta, 1019, 1086, 20040, "Offerta", m_comboOfferta);
+    Campo(griglia, riga, &m_strConsegna, 1020, 1073, 20090, "Consegna");
+    Campo(griglia, riga, &m_strMerceResa, 1021, 1075, 20100, "Merce resa");
+    Campo(griglia, riga, &m_strImballo, 1022, 1076, 20110, "Imballo");
+    Campo(griglia, riga, &m_strPagamento, 1023, 1078, 20120, "Pagamento");
+    Campo(griglia, riga, &m_strValidita, 1028, 1077, 20080, "Validità offerta");
+    Campo(griglia, riga, &m_strGaranzia, 1543, 1542, 20125, "Garanz");
+    Campo(griglia, riga, &m_strNote, 1026, 1079, 20130, "Note", nullptr, true);
+    griglia->addWidget(Etichetta(1074, 30110, "Stampa in ..."), riga, 0);
+    griglia->addWidget(m_comboLingue, riga, 1);
+    griglia->setColumnStretch(1, 1);
+
+    QGroupBox* uscite = GruppoUscite({m_chkAnteprima, m_chkStampantePdf, m_chkPdf, m_chkRtf});
+
+    Componi(griglia, uscite);
+    setWindowTitle(TestoControllo(70310, "J.O.V. - Stampa risultato calcolo"));
+    setMinimumWidth(640);
+    connect(m_comboLingue, &QComboBox::activated, this, [this] { OnCambioLingua(); });
+}
+
+void CDlgStampaListini::OnInitDialog()
+{
+    CDlgStampa::OnInitDialog();
+    CaricaLingue(m_comboLingue);
+    m_comboOfferta->Init(QStringList{TestoControllo(20040, "Offerta"), TestoControllo(20050, "Conferma d'ordine")});
+    m_comboOfferta->setCurrentIndex(m_nTipoOfferta);
+    m_btnAnnulla->setText(TestoControllo(70080, "Cancel"));
+    if (m_strPagamento.isEmpty())
+        OnCambioLingua();
+}
+
+void CDlgStampaListini::OnCambioLingua()
+{
+    LeggiDati();
+    TerminiCommerciali(m_comboLingue->currentText(), m_strValidita, m_strMerceResa, m_strImballo, m_strPagamento);
+    ScriviDati();
+}
+
+void CDlgStampaListini::accept()
+{
+    LeggiDati();
+    ScriviProfilo(JOV, QStringLiteral("Validita"), m_strValidita);
+    ScriviProfilo(JOV, QStringLiteral("Pagamento"), m_strPagamento);
+    ScriviProfilo(JOV, QStringLiteral("Consegna"), m_strConsegna);
+    ScriviProfilo(JOV, QStringLiteral("ATTENZIONE"), m_strAttenzione);
+    ScriviProfilo(JOV, QStringLiteral("MERCERESA"), m_strMerceResa);
+    ScriviProfilo(JOV, QStringLiteral("Imballo"), m_strImballo);
+    ScriviProfilo(JOV, QStringLiteral("Garanzia"), m_strGaranzia);
+    ScriviProfilo(JOV, QStringLiteral("Offerta"), m_strOfferta);
+    ScriviProfilo(JOV, QStringLiteral("CLIENTE"), m_strCliente);
+    ScriviProfilo(JOV, QStringLiteral("RIFERIMENTO"), m_strRiferimento);
+    ScriviProfilo(JOV, QStringLiteral("Note"), m_strNote);
+    m_strLingua = m_comboLingue->currentText();
+    m_nTipoOfferta = static_cast<short>(std::max(0, m_comboOfferta->currentIndex()));
+    QDialog::accept();
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include <QString>
+
+struct dim;
+struct geom;
+
+// The calculation document as the reports and their print dialogs reach it:
+// the records of the current calculation, its ids and revision, the choices
+// of the next save that the print dialog makes, the offer-line values the
+// edition dialogs write, and the revision save.
+class CDocumentoReport {
+public:
+    virtual ~CDocumentoReport() = default;
+
+    virtual geom& Geometria() = 0;
+    virtual dim& Condizioni() = 0;
+
+    // 1 single-phase, 2 evaporator, 3 condenser, 4 steam.
+    virtual int TipoCalcolo() const = 0;
+    // Stored calculation id; -1 when the calculation is not stored.
+    virtual int IdCalcolo() const = 0;
+    // Id under which the last save stored the calculation.
+    virtual int IdCalcoloSalvato() const = 0;
+    virtual int IdProgetto() const = 0;
+    // "S. n/m" of a loaded calculation, empty otherwise.
+    virtual QString Revisione() const = 0;
+    virtual void SetRevisione(const QString& revisione) = 0;
+
+    // How the next save stores the calculation.
+    virtual bool NuovoProgetto() const = 0;
+    virtual void SetNuovoProgetto(bool nuovo) = 0;
+    virtual bool NuovoCalcolo() const = 0;
+    virtual void SetNuovoCalcolo(bool nuovo) = 0;
+    virtual bool NuovaRevisione() const = 0;
+    virtual void SetNuovaRevisione(bool nuova) = 0;
+    // The report goes into the shared PDF file (Options\AddPDF).
+    virtual bool AggiungiPdf() const = 0;
+    virtual void SetAggiungiPdf(bool aggiungi) = 0;
+
+    // Customer code and drawing category of the offer.
+    virtual int IdCliente() const = 0;
+    virtual int Categoria() const = 0;
+    // Drawing of the coil and its image in the drawing archive.
+    virtual int IdDisegno() const = 0;
+    virtual void SetIdDisegno(int id) = 0;
+    virtual int IdImg() const = 0;
+    virtual void SetIdImg(int id) = 0;
+    // Number of coils and price multiplier of the offer line.
+    virtual void SetQuantita(short quantita) = 0;
+    virtual void SetMoltiplicatore(double moltiplicatore) = 0;
+
+    // Adds a revision of the saved calculation with `motivo` as its note;
+    // false (the user told why) when it could not be stored.
+    virtual bool SalvaRevisione(const QString& motivo) = 0;
+};
+
+// The calculation screen that asked for a report, as the print driver
+// reaches it.
+class CVistaReport {
+public:
+    virtual ~CVistaReport() = default;
+
+    // Saves the calculation row and its results (SalvaCalcolo, then
+    // SalvaRisultati) and, when the document's next-save choice asks for a
+    // new revision, the revision with `motivo` as its note: all in one
+    // transaction of the calculation database. False, after telling the
+    // user why, when nothing was stored.
+    virtual bool SalvaPerStampa(const QString& motivo) = 0;
+};

@@ -1,0 +1,87 @@
+#pragma once
+#include "CDlgStampa.h"
+
+class CEditHNum;
+class CSelEdit;
+struct geom;
+
+// What the JOV print dialog asks of the drawing library: the drawing family
+// of the coil, its dimension values from the document, and the library's
+// own drawing picker.
+class CDisegnoReport {
+public:
+    virtual ~CDisegnoReport() = default;
+    virtual bool SetDrawingType(int tipo, geom* g, int idDisegno, long idCalcolo) = 0;
+    virtual void CreaElencoQuote() = 0;
+    virtual void CalcolaValoreQuote() = 0;
+    virtual void SelectDrawing(QWidget* genitore) = 0;
+    int m_nIdImg = -1;      // drawing image of the archive
+    int m_nIdDisegno = -1;  // the chosen drawing
+};
+
+// Print options of the JOV and FENDRIX calculation reports and offers (and of
+// the heat-recovery report): the layout, the offer header and commercial
+// terms, quantity, currency, exchange rate, multiplier and extra amount, the
+// drawing, the print language, the outputs and how the calculation is saved.
+// The offer values are kept in the configuration section of the edition
+// (FENDRIX in edition 3, JOV otherwise), read and written there alike.
+class CJovDlgStampa : public CDlgStampa {
+    Q_OBJECT
+public:
+    CJovDlgStampa(CDocumentoReport* documento, CAmbienteReport ambiente, QWidget* genitore = nullptr);
+
+    void OnInitDialog() override;
+    void LeggiDati() override;
+    void ScriviDati() override;
+    void accept() override;
+    // The commercial terms in the chosen print language.
+    void OnCambioLingua();
+    void OnCambioValuta();
+    void OnDisegni();
+
+    // The configuration section of the offer values.
+    static QString Sezione();
+
+    QString m_strPosizione;
+    bool m_bSenzaPrezzi = false;   // input: no price fields, no drawing
+    QString m_strValuta;
+    int m_nTipoOfferta = 0;
+    bool m_bElencoQuote = true;    // input: the drawing's dimension values are made
+    double m_dMoltiplicatore = 0.0;
+    double m_dCambio = 1.0;        // the divisor of the price
+    int m_nQuantita = 1;
+    long m_nExtra = 0;
+    QString m_strCliente;
+    QString m_strRiferimento;
+    QString m_strOfferta;
+    QString m_strConsegna;
+    QString m_strAttenzione;
+    QString m_strMerceResa;
+    QString m_strImballo;
+    QString m_strPagamento;
+    QString m_strValidita;
+    QString m_strNote;
+    QString m_strNote1;
+    int m_nTipoDisegno = 0;
+    bool m_bDisegniScelti = false;
+    int m_bStampaDisegno = 0;
+    int m_bPiastre65 = 0;
+    // The drawing library, when the program has one; null leaves the
+    // document's drawing as it is.
+    CDisegnoReport* m_pDisegno = nullptr;
+
+private:
+    // Reads a number edit; false, with the user told why, when it holds none.
+    bool LeggiNumero(CEditHNum* edit, double& valore);
+
+    CDAOCombo* m_comboValute;
+    CDAOCombo* m_comboLingue;
+    CSelEdit* m_comboOfferta;
+    CEditHNum* m_editMoltiplicatore;
+    CEditHNum* m_editCambio;
+    CEditHNum* m_editQuantita;
+    CEditHNum* m_editExtra;
+    QCheckBox* m_chkStampaDisegno;
+    QCheckBox* m_chkPiastre65;
+    QPushButton* m_btnDisegni;
+};

@@ -1,0 +1,37 @@
+#pragma once
+#include "CDlgStampa.h"
+
+class CLabel;
+class QGroupBox;
+
+// Print options of the LUMO calculation report (and of the batch and export
+// commands of every edition): the layout, customer, reference, position and
+// notes, the print language, the sub-materials printed, the outputs and how
+// the calculation is saved. m_bIntestazione and m_bSalvataggio hide the
+// header and the save sections.
+class CLumoDlgStampa : public CDlgStampa {
+    Q_OBJECT
+public:
+    CLumoDlgStampa(CDocumentoReport* documento, CAmbienteReport ambiente, QWidget* genitore = nullptr);
+
+    void OnInitDialog() override;
+    void LeggiDati() override;
+    void ScriviDati() override;
+    void accept() override;
+
+    QString m_strNote;
+    QString m_strCliente;
+    QString m_strRiferimento;
+    QString m_strPosizione;
+
+private:
+    void OnMateriali();
+
+    CDAOCombo* m_comboLingue;
+    CDAOCombo* m_comboClienti;
+    QCheckBox* m_chkExcel;
+    QPushButton* m_btnMateriali;
+    QPushButton* m_btnFileHtml;
+    QGroupBox* m_gruppoIntestazione;
+    std::vector<CLabel*> m_etichette;
+};

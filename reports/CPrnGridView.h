@@ -1,0 +1,122 @@
+#pragma once
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "CAmbienteReport.h"
+#include "CFileModello.h"
+#include "CGenPrint.h"
+
+class CDocumentoReport;
+class CParametriGriglia;
+class CStampaGriglia;
+
+// The report engine: loads a page template into a grid, interprets the
+// directives written in its cells and has the report class write the
+// values and labels they ask for, and prints the filled page through its
+// print loop. Report classes derive from it and answer the two hooks.
+//
+// Directives (a slash and one lower-case letter; only the first of each
+// kind in a cell counts):
+//   /i  opens a compacting block keyed on this cell's column
+//   /e  closes the block
+//   /r  the cell moves up with its row's key cell
+//   /n  the value or label may be blank; a row whose marked cells are all
+//       blank is hidden
+//   /p  a long value may continue in a copy of the rows down to /g
+//   /g  last row of a continuation block
+//   /b<path>   the cell shows the picture (ending "#N": natural size); the
+//              path is the rest of the text, so /b comes last
+//   /v<code>   ScriviValore writes a value
+//   /d<code>   ScriviDescrizione writes a label
+//
+// The template model and the interpreter need no window; the grid is a
+// CParametriGriglia the report owns.
+class CPrnGridView : public CGenPrint {
+public:
+    explicit CPrnGridView(CAmbienteReport ambiente = CAmbienteReport::Applicazione());
+    ~CPrnGridView() override;
+    CPrnGridView(const CPrnGridView&) = delete;
+    CPrnGridView& operator=(const CPrnGridView&) = delete;
+
+    // Loads m_strModello into a new grid that replaces the previous one.
+    // False, with the previous grid kept and the reason in UltimoEsito(),
+    // when the file is missing, unreadable or not a template.
+    bool OnInitialUpdate();
+    const CFileModello::Esito& UltimoEsito() const { return m_esito; }
+
+    // Interprets the directives of the loaded grid.
+    void ElaboraDirettive();
+
+    // Hooks: the code is the number after the "/v" or "/d" at `posizione`
+    // of `testo` (the cell's working text, without the directives already
+    // taken). A hook writes the finished cell text itself (ScriviCella) and
+    // answers true when it knows the code. `rigaBlocco` points to the open
+    // block's next target row. The base hooks write nothing.
+    virtual bool ScriviValore(unsigned riga, unsigned colonna, int posizione, const QString& testo, bool bloccoAperto,
+                              int* rigaBlocco);
+    virtual bool ScriviDescrizione(unsigned riga, unsigned colonna, int posizione, const QString& testo,
+                                   bool bloccoAperto, int* rigaBlocco);
+
+    // The code written after the two characters at `posizione` (0 when no
+    // digit follows).
+    static int CodiceDirettiva(const QString& testo, int posizione);
+    // `testo` with the directive at `posizione` and its digits replaced by
+    // `valore`, the text before and after kept.
+    static QString SostituisciDirettiva(const QString& testo, int posizione, const QString& valore);
+    // Stores a cell's text without redrawing. With `vuoto` set while the
+    // cell carries "/n", a single blank is stored instead (so the row may
+    // hide).
+    void ScriviCella(unsigned riga, unsigned colonna, const QString& testo, bool vuoto = false);
+
+    // The filled page.
+    CParametriGriglia& Griglia() { return *m_pParamModello; }
+    const CParametriGriglia& Griglia() const { return *m_pParamModello; }
+
+    // Printing: the printer name chooses the output; the named PDF and RTF
+    // printers write files named after the calculation.
+    bool OnPreparePrinting(CPrintInfo& info) override;
+    void OnBeginPrinting(QPainter* dc, CPrintInfo& info) override;
+    void OnEndPrinting(QPainter* dc, CPrintInfo& info) override;
+    void OnPrint(QPainter& dc, CPrintInfo& info) override;
+    bool ScriviRtf(CPrintInfo& info) override;
+    void PreparaDispositivo(QPagedPaintDevice& dispositivo) override;
+
+    // Print properties every report page prints with.
+    void ImpostaProprietaStampa();
+    // The number of sheets the filled grid prints on.
+    int NumeroFogli();
+
+    static constexpr const char* STAMPANTE_PDF = "NORVA PDF PRINTER 450";
+    static constexpr const char* STAMPANTE_RTF = "NORVA RTF PRINTER";
+
+    int m_nIdCalcolo = 0;                // the calculation printed; in the PDF and RTF names
+    std::vector<unsigned> m_aPrimeRighe; // first row of the next page, for each appended page
+    QString m_strStampante;              // "" = the default printer
+    int m_bInAnteprima = 0;
+    bool m_bNascondi = false;            // the cell being interpreted carries "/n"
+    CParametriGriglia* m_pDatiModello = nullptr; // the grid being interpreted
+    QString m_strModello;                // template or page file to load
+    bool m_bPdfDiretto = false;          // the extra PDF copy is being printed
+    int m_nPagine = 1;
+    std::unique_ptr<CParametriGriglia> m_pParamModello;
+
+    // The document of the printed calculation (names of the output files).
+    CDocumentoReport* m_pDoc = nullptr;
+    CAmbienteReport m_ambiente;
+
+protected:
+    // Folder and file of the PDF and RTF outputs.
+    QString DestinazionePdf() const;
+    QString DestinazioneRtf() const;
+    QString Profilo(const char* sezione, const char* valore, const QString& predefinito = {}) const;
+    int ProfiloIntero(const char* sezione, const char* valore, int predefinito) const;
+
+private:
+    void SpostaNelBlocco(int r, int c, bool seguace, int& rigaBersaglio, int primaRigaBlocco);
+    void Prolunga(int r, int c, int codice, int colonneIniziali);
+
+    CFileModello::Esito m_esito;
+    std::unique_ptr<CStampaGriglia> m_pImpaginazione;
+    std::vector<int> m_pagineGriglia; // sheets of the last layout, in print order
+};

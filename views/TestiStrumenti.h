@@ -1,0 +1,19 @@
+#pragma once
+
+// Texts of the property calculator and the property graph that no other
+// screen uses.
+enum TestoStrumenti : long {
+    TS_GAS = 167500,
+    TS_UMIDITA_IMPOSSIBILE = 167510,
+    TS_GLICOLE_FUORI_CAMPO = 167520,
+    TS_FUORI_CAMPO = 167530,
+    TS_STATO_NON_CALCOLABILE = 167540,
+    TS_STAMPA_NON_DISPONIBILE = 167550,
+    TS_ESPORTA = 167570,
+    TS_STAMPA_GRAFICO = 167580,
+    TS_IMMAGINE_NON_SALVATA = 167590,
+    TS_FLUIDO_SENZA_PROPRIETA = 167600,
+    TS_LIQUIDI_UTENTE = 167610,
+    TS_BOLLA = 167620,
+    TS_RUGIADA = 167630,
+};
