@@ -221,7 +221,7 @@ void CPluvinaView::OnSelchangeDisegno()
     if (m_pGeom->collettoreOut.dimensione != -1 && m_pGeom->ranghi > 0)
         disegno->CreaElencoQuote(&doc);
     RidisegnaDisegno();
-    UpdateData(false);
+    ScambiaOpzioni(false);
 }
 
 int CPluvinaView::ScegliDisegnoDoppioCollettore()
@@ -243,15 +243,17 @@ void CPluvinaView::MostraOpzioniCostruttive(bool mostra)
         w->setVisible(mostra);
 }
 
+// The option handlers exchange the boxes with their settings only: a number
+// being typed elsewhere on the form is neither read nor overwritten.
 void CPluvinaView::OnPiastreEsterne()
 {
-    UpdateData(true);
+    ScambiaOpzioni(true);
     g_piastreEsterne = m_checkPiastre->isChecked() ? 1 : 0;
     if (!CaricaDisegno()) {
         Imposta(m_checkPiastre, g_piastreEsterne, false);
         CaricaDisegno();
     }
-    UpdateData(false);
+    ScambiaOpzioni(false);
     RidisegnaDisegno();
 }
 
@@ -297,7 +299,7 @@ void CPluvinaView::OnBacinellaInclinata()
 
 void CPluvinaView::OnBordoAlto()
 {
-    UpdateData(true);
+    ScambiaOpzioni(true);
     const bool acceso = m_checkBordoAlto->isChecked();
     const bool separatore = ConSeparatore();
     std::optional<long> img;
@@ -365,7 +367,7 @@ void CPluvinaView::OnBoxCollettori()
 
 void CPluvinaView::OnSeparato()
 {
-    UpdateData(true);
+    ScambiaOpzioni(true);
     g_separato = m_checkSeparato->isChecked() ? 1 : 0;
     if (!g_separato) {
         g_tipoSeparatore = 0;
