@@ -67,6 +67,7 @@ inline void Scrivi(QLineEdit* campo, const QString& testo)
 {
     campo->setFocus();
     campo->selectAll();
+    QTest::keyClick(campo, Qt::Key_Delete);
     QTest::keyClicks(campo, testo);
 }
 
@@ -85,7 +86,8 @@ protected:
         m_vista->OnInitialUpdate();
         m_vista->NuovoCalcolo();
         m_vista->show();
-        QApplication::processEvents();
+        QApplication::setActiveWindow(m_vista.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_vista.get()));
         g_risultato = risultato{};
     }
 
