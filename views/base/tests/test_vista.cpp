@@ -1,6 +1,8 @@
 #include "VistaProva.h"
 
 #include "CCalcoloDlg.h"
+#include "CParametriGriglia.h"
+#include "CSelectCoilGridWnd.h"
 #include "Fotografia.h"
 #include "IdControllo.h"
 #include "TestiVista.h"
@@ -133,6 +135,45 @@ TEST_F(AmbienteVista, CalcoloFallitoNonMostraRisultati)
     EXPECT_NE(g_risultato.errore, 0);
     EXPECT_EQ(g_risultato.potenza, 0.0);
     EXPECT_FALSE(m_vista->RisultatiDisponibili());
+}
+
+} // namespace
+
+namespace {
+
+// The candidate rows of the result grid (row 1 is the hidden start row).
+std::vector<int> Candidati(const CPluvinaView& v)
+{
+    std::vector<int> righe;
+    const CParametriGriglia* p = v.m_griglia->Parametri();
+    for (int r = 2; r < p->NumeroRighe(); ++r)
+        if (!p->Testo(r, 4).trimmed().isEmpty())
+            righe.push_back(r);
+    return righe;
+}
+
+// F5: the optimisation fills the grid with coils, each with its code, rows
+// and a duty; the form's own coil is left as it was.
+TEST_F(AmbienteVista, OttimizzazioneRiempieLaGriglia)
+{
+    CompilaBatteria();
+    m_vista->m_tipoDato->setCurrentIndex(2);
+    m_vista->OnSelchangeTipoCalcolo();
+    Scrivi(m_vista->m_numValore, QStringLiteral("20"));
+    m_vista->OnComando(CPluvinaView::ID_OTTIMIZZA);
+    for (const auto& m : Messaggi())
+        ADD_FAILURE() << m.testo.toStdString();
+    const auto righe = Candidati(*m_vista);
+    ASSERT_GE(righe.size(), 2u);
+    const CParametriGriglia* p = m_vista->m_griglia->Parametri();
+    for (int r : righe) {
+        SCOPED_TRACE(r);
+        EXPECT_GT(p->Testo(r, 6).toInt(), 0);
+        EXPECT_GT(p->Testo(r, 15).toDouble(), 0.0);
+    }
+    EXPECT_EQ(m_vista->m_editTubi->text(), QStringLiteral("20"));
+    EXPECT_TRUE(m_vista->m_griglia->isVisible());
+    Fotografa(*m_vista, QStringLiteral("vista-ottimizzazione"));
 }
 
 } // namespace
