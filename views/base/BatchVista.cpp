@@ -252,8 +252,12 @@ int CPluvinaView::CaricaRigaLunghezza(int riga)
     }
     if (m_bPrimaRiga) {
         g.configurazioneCircuiti = 1;
-        if (!velocita)
-            return RIGA_FINE;
+        // With a flow (not a face velocity) the first row is the form's own
+        // coil: it sets the pressure-drop limit of the rows that follow.
+        if (!velocita) {
+            ++m_nRiga;
+            return RIGA_CALCOLA;
+        }
         m_velCorrente += 0.25;
         g.altezza = g.tubi * g.passoTubi;
         g.configurazioneCircuiti = g.ranghi - 1;
@@ -738,6 +742,10 @@ void CPluvinaView::ImpostaGrigliaRisultati()
         {28, QStringLiteral("Ore")}};
     for (const auto& [colonna, testo] : intestazioni)
         p->SetTesto(0, colonna, testo);
+    // The duty column is headed by the duty's kind as the form names it, the
+    // print-mark column by nothing.
+    p->SetTesto(0, 15, m_tipoDato->itemText(m_pDim->tipoDato == 1 ? 1 : 0));
+    p->SetTesto(0, 2, QStringLiteral(" "));
     std::string unita;
     ConvertiPortataAria(0.0, *m_pDim, 0.0, 0.0, &unita, false, &m_pDoc->m_liquidoCalcolo);
     const std::pair<int, QString> unitaRiga[] = {{5, QStringLiteral(" // ")}, {7, QStringLiteral("mm")},

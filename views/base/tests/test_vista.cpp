@@ -4,7 +4,10 @@
 #include "CParametriGriglia.h"
 #include "CSelectCoilGridWnd.h"
 #include "Fotografia.h"
+#include "ADORecSet.h"
+#include "CPluvinaApp.h"
 #include "IdControllo.h"
+#include "Messaggi.h"
 #include "TestiVista.h"
 
 #include <QPushButton>
@@ -174,6 +177,172 @@ TEST_F(AmbienteVista, OttimizzazioneRiempieLaGriglia)
     EXPECT_EQ(m_vista->m_editTubi->text(), QStringLiteral("20"));
     EXPECT_TRUE(m_vista->m_griglia->isVisible());
     Fotografa(*m_vista, QStringLiteral("vista-ottimizzazione"));
+}
+
+} // namespace
+
+namespace {
+
+class AmbienteGriglia : public AmbienteVista {
+protected:
+    CServiziVista Servizi() override
+    {
+        CServiziVista s = AmbienteVista::Servizi();
+        s.creaReport = [this](TipoReport tipo, CPluvinaView*) -> std::unique_ptr<CReportCalcolo> {
+            m_tipiReport.push_back(tipo);
+            return std::make_unique<CStampaProva>(m_stampe);
+        };
+        s.selezioneVentilatore = [this](const DatiVentilatore& d) { m_ventilatori.push_back(d); };
+        return s;
+    }
+
+    // A report that records the pages it was asked to print.
+    struct Pagina {
+        int modo, tipo, id, riga;
+        int ranghi, lunghezza;
+        double potenza;
+    };
+    class CStampaProva : public CReportCalcolo {
+    public:
+        explicit CStampaProva(std::vector<Pagina>& pagine) : m_pagine(pagine) {}
+        bool Stampa(int modo, int tipo, int idCalcolo, int riga) override
+        {
+            m_pagine.push_back({modo, tipo, idCalcolo, riga, m_pRisultato ? m_pRisultato->ranghi : -1,
+                                m_pGeom ? static_cast<int>(m_pGeom->lunghezza) : -1,
+                                m_pRisultato ? m_pRisultato->potenza : -1.0});
+            return true;
+        }
+        bool StampaBatch(int) override { return true; }
+        bool OpzioniBatch(int, const QString&) override { return true; }
+        void ProssimaPagina() override {}
+        bool Anteprima() const override { return false; }
+        void Chiudi() override {}
+
+    private:
+        std::vector<Pagina>& m_pagine;
+    };
+
+    // The air outlet temperature asked of the optimisation.
+    void CompilaOttimizzazione()
+    {
+        CompilaBatteria();
+        m_vista->m_tipoDato->setCurrentIndex(2);
+        m_vista->OnSelchangeTipoCalcolo();
+        Scrivi(m_vista->m_numValore, QStringLiteral("20"));
+    }
+
+    std::vector<Pagina> m_stampe;
+    std::vector<TipoReport> m_tipiReport;
+    std::vector<DatiVentilatore> m_ventilatori;
+};
+
+// F4: one length search per length-to-height ratio, each row a coil of that
+// face rated for the outlet temperature.
+TEST_F(AmbienteGriglia, OttimizzazioneLunghezza)
+{
+    CompilaOttimizzazione();
+    m_vista->OnComando(CPluvinaView::ID_OTTIMIZZA_LUNGHEZZA);
+    for (const auto& m : Messaggi())
+        ADD_FAILURE() << m.testo.toStdString();
+    const auto righe = Candidati(*m_vista);
+    ASSERT_GE(righe.size(), 1u);
+    const CParametriGriglia* p = m_vista->m_griglia->Parametri();
+    for (int r : righe) {
+        SCOPED_TRACE(r);
+        EXPECT_GT(p->Testo(r, 8).toInt(), 0);
+        EXPECT_GT(p->Testo(r, 9).toInt(), 0);
+        // The face velocity stays inside the search's window.
+        const double vel = p->Testo(r, 10).toDouble();
+        EXPECT_GT(vel, 0.0);
+        EXPECT_LE(vel, 6.0);
+    }
+    // The first row is the form's own coil, the others other faces.
+    EXPECT_EQ(p->Testo(righe.front(), 8).toInt(), 1000);
+    ASSERT_GE(righe.size(), 2u);
+    EXPECT_NE(p->Testo(righe.back(), 8).toInt(), 1000);
+    Fotografa(*m_vista, QStringLiteral("vista-lunghezza"));
+}
+
+// Solution comparison: the grid's rows banded by falling price and the first
+// row of the cheapest band rated as the current coil.
+TEST_F(AmbienteGriglia, ConfrontoSoluzioni)
+{
+    CompilaOttimizzazione();
+    m_vista->OnConfrontaSoluzioni();
+    for (const auto& m : Messaggi())
+        ADD_FAILURE() << m.testo.toStdString();
+    const auto righe = Candidati(*m_vista);
+    ASSERT_GE(righe.size(), 2u);
+    EXPECT_EQ(m_schede.size(), 1u);
+}
+
+// A grid row taken back (double click): the form shows that coil and the run
+// rates it.
+TEST_F(AmbienteGriglia, RigaCaricataComeBatteriaCorrente)
+{
+    CompilaOttimizzazione();
+    m_vista->OnComando(CPluvinaView::ID_OTTIMIZZA);
+    const auto righe = Candidati(*m_vista);
+    ASSERT_GE(righe.size(), 2u);
+    const int riga = righe.back();
+    const CParametriGriglia* p = m_vista->m_griglia->Parametri();
+    const QString lunghezza = p->Testo(riga, 8).trimmed();
+    const QString altezza = p->Testo(riga, 9).trimmed();
+    const int ranghi = p->Testo(riga, 6).toInt();
+    const QString spessoreTubo = p->Testo(riga, 30).trimmed();
+    m_schede.clear();
+    SendMessage(m_vista.get(), WM_GRIGLIA_DOPPIOCLICK, static_cast<WPARAM>(riga), 5);
+    EXPECT_EQ(m_vista->m_numLunghezza->text(), lunghezza);
+    EXPECT_EQ(m_vista->m_editAltezza->text(), altezza);
+    EXPECT_TRUE(m_vista->m_comboTubi->currentText().contains(spessoreTubo)) << m_vista->m_comboTubi->currentText().toStdString();
+    ASSERT_EQ(m_schede.size(), 1u);
+    EXPECT_GT(m_schede.front().r.potenza, 0.0);
+    EXPECT_GT(ranghi, 0);
+}
+
+// Marked rows printed one page each, under the id each was stored with, with
+// the row's own results; unmarked rows are not printed.
+TEST_F(AmbienteGriglia, RigheSegnateStampate)
+{
+    CompilaOttimizzazione();
+    m_vista->OnComando(CPluvinaView::ID_OTTIMIZZA);
+    const auto righe = Candidati(*m_vista);
+    ASSERT_GE(righe.size(), 3u);
+    CParametriGriglia* p = m_vista->m_griglia->Parametri();
+    const int prima = righe[0], terza = righe[2];
+    p->SetSolaLettura(false);
+    p->SetTesto(prima, 2, QStringLiteral("1"));
+    p->SetTesto(terza, 2, QStringLiteral("1"));
+    m_vista->StampaCalcoli(0);
+    ASSERT_EQ(m_stampe.size(), 2u);
+    EXPECT_EQ(m_stampe[0].ranghi, p->Testo(prima, 6).toInt());
+    EXPECT_EQ(m_stampe[1].ranghi, p->Testo(terza, 6).toInt());
+    EXPECT_NE(m_stampe[0].id, m_stampe[1].id);
+    for (const Pagina& pg : m_stampe) {
+        EXPECT_GT(pg.id, 0);
+        EXPECT_EQ(pg.tipo, TB_MONOFASE);
+        // Stored in the single-phase table under that id.
+        ADORecSet rs(theApp().m_pConnCalcoli);
+        ASSERT_TRUE(rs.OpenSql(adOpenStatic, QStringLiteral("SELECT COUNT(*) FROM CALCOLI WHERE IDCALCOLI = ?1"), {pg.id},
+                               adLockReadOnly));
+        EXPECT_EQ(rs.GetFieldValue(0).toInt(), 1);
+    }
+}
+
+// The fan of a grid row gets the row's air flow, pressure drop and face.
+TEST_F(AmbienteGriglia, VentilatoreDellaRiga)
+{
+    CompilaOttimizzazione();
+    m_vista->OnComando(CPluvinaView::ID_OTTIMIZZA);
+    const auto righe = Candidati(*m_vista);
+    ASSERT_GE(righe.size(), 1u);
+    const CParametriGriglia* p = m_vista->m_griglia->Parametri();
+    SendMessage(m_vista.get(), WM_RIGA_VENTILATORE, static_cast<WPARAM>(righe[0]), 0);
+    ASSERT_EQ(m_ventilatori.size(), 1u);
+    EXPECT_EQ(m_ventilatori[0].lunghezza, p->Testo(righe[0], 8).toInt());
+    EXPECT_EQ(m_ventilatori[0].altezza, p->Testo(righe[0], 9).toInt());
+    EXPECT_NEAR(m_ventilatori[0].portataAria, 5000.0, 1.0);
+    EXPECT_DOUBLE_EQ(m_ventilatori[0].tAria, 30.0);
 }
 
 } // namespace
