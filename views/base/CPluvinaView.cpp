@@ -22,6 +22,7 @@
 #include "Interazione.h"
 #include "Messaggi.h"
 #include "RisultatiCalcolo.h"
+#include "SchedaRisultati.h"
 #include "ServiziVista.h"
 #include "TestiVista.h"
 
@@ -702,6 +703,13 @@ std::optional<CVistaTab::StatoComando> CPluvinaView::OnAggiornaComando(int id) c
 bool CPluvinaView::OnUpdateOttimizza() const
 {
     return m_nTipoBatteria == TB_MONOFASE && m_tipoDato && m_tipoDato->currentIndex() != 3;
+}
+
+int CPluvinaView::SchedaRisultati(risultato* r, const risultato* r2, int tempoMs, int tipo)
+{
+    if (const auto& scheda = ServiziVista().schedaRisultati)
+        return scheda(r, r2, tempoMs, m_pDoc->m_nIdCalcolo, tipo);
+    return MostraSchedaRisultati(*m_pDoc, r, r2, tempoMs, tipo, this);
 }
 
 bool CPluvinaView::RisultatiDisponibili() const

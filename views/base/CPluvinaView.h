@@ -172,6 +172,9 @@ public:
     // The engine's error box for a status without results (the coil screens
     // show their own messages by overriding it).
     virtual void MostraErroreCalcolo(int stato);
+    // The results sheet (the program's own unless a service replaces it):
+    // 1 closed, 2 print, 4 the print-all queue.
+    int SchedaRisultati(risultato* r, const risultato* r2, int tempoMs, int tipo);
     // Whether the main results record holds a calculation.
     bool RisultatiDisponibili() const;
 

@@ -35,6 +35,7 @@
 #include "Messaggi.h"
 #include "Numeri.h"
 #include "RisultatiCalcolo.h"
+#include "SchedaRisultati.h"
 #include "ServiziVista.h"
 #include "TestiVista.h"
 
@@ -96,11 +97,7 @@ int CPluvinaView::MostraRisultati(int tempoMs)
     const bool collegato = g.pMaker == nullptr;
     if (collegato)
         CollegaMaker();
-    int esito = IDOK;
-    if (ServiziVista().schedaRisultati)
-        esito = ServiziVista().schedaRisultati(m_pRisultati, &g_risultato2, tempoMs, doc.m_nIdCalcolo, m_nTipoBatteria);
-    else
-        ServizioMancante(QStringLiteral("CRisultatoSheet"));
+    const int esito = SchedaRisultati(m_pRisultati, &g_risultato2, tempoMs, m_nTipoBatteria);
     update();
     if (esito == IDOK) {
         if (collegato)

@@ -89,10 +89,7 @@ long CPluvinaView::OnRigaRisultati(int riga)
     g.tubo.tipoMateriale = static_cast<int>(NumeroCella(riga, C_MATERIALE_TUBO));
     g.aletta.tipoMateriale = static_cast<int>(NumeroCella(riga, C_MATERIALE_ALETTA));
     g.telaio.id = static_cast<int>(NumeroCella(riga, C_TELAIO));
-    if (ServiziVista().schedaRisultati)
-        ServiziVista().schedaRisultati(m_pRisultati, nullptr, 0, m_pDoc->m_nIdCalcolo, m_nTipo);
-    else
-        ServizioMancante(QStringLiteral("CRisultatoSheet"));
+    SchedaRisultati(m_pRisultati, nullptr, 0, m_nTipo);
     return 0;
 }
 

@@ -97,7 +97,8 @@ struct MiscelaSolventi {
 };
 
 struct CServiziVista {
-    // The results sheet: shows `r` (and `r2` when not null) of a run of
+    // Replaces the program's results sheet (CRisultatoSheet on the
+    // document's records): shows `r` (and `r2` when not null) of a run of
     // `tempoMs` ms, calculation `idCalcolo`, coil kind `tipo`; returns 1 when
     // closed, 2 for print, 4 for the print-all queue.
     std::function<int(risultato* r, const risultato* r2, int tempoMs, int idCalcolo, int tipo)> schedaRisultati;

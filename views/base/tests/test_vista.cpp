@@ -6,11 +6,13 @@
 #include "Fotografia.h"
 #include "ADORecSet.h"
 #include "CPluvinaApp.h"
+#include "CRisultatoSheet.h"
 #include "IdControllo.h"
 #include "Messaggi.h"
 #include "TestiVista.h"
 
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <functional>
 
@@ -343,6 +345,46 @@ TEST_F(AmbienteGriglia, VentilatoreDellaRiga)
     EXPECT_EQ(m_ventilatori[0].altezza, p->Testo(righe[0], 9).toInt());
     EXPECT_NEAR(m_ventilatori[0].portataAria, 5000.0, 1.0);
     EXPECT_DOUBLE_EQ(m_ventilatori[0].tAria, 30.0);
+}
+
+} // namespace
+
+namespace {
+
+class AmbienteSchedaProgramma : public AmbienteVista {
+protected:
+    CServiziVista Servizi() override { return {}; }
+};
+
+// Without a replacement the program's own results sheet shows the run's
+// results record; closing it prints nothing.
+TEST_F(AmbienteSchedaProgramma, SchedaRisultatiDelProgramma)
+{
+    CompilaBatteria();
+    std::vector<QString> finestre;
+    const risultato* mostrato = nullptr;
+    CSostituisciModali modali([&](QDialog& d) -> int {
+        finestre.push_back(QString::fromLatin1(d.metaObject()->className()));
+        if (auto* foglio = qobject_cast<CRisultatoSheet*>(&d)) {
+            mostrato = foglio->m_pRisultato;
+            foglio->OnInitDialog();
+            foglio->resize(foglio->sizeHint().expandedTo(QSize(900, 620)));
+            foglio->show();
+            for (int i = 0; i < foglio->Schede()->count(); ++i) {
+                foglio->Schede()->setCurrentIndex(i);
+                QApplication::processEvents();
+                Fotografa(*foglio, QStringLiteral("scheda-risultati-%1").arg(i));
+            }
+            return IDOK;
+        }
+        return d.exec();
+    });
+    m_vista->Calcola();
+    for (const auto& m : Messaggi())
+        ADD_FAILURE() << m.testo.toStdString();
+    ASSERT_EQ(finestre, (std::vector<QString>{QStringLiteral("CCalcoloDlg"), QStringLiteral("CRisultatoSheet")}));
+    EXPECT_EQ(mostrato, &g_risultato);
+    EXPECT_EQ(g_risultato.ranghi, 4);
 }
 
 } // namespace
