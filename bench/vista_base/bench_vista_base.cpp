@@ -29,18 +29,7 @@ void BM_CalcolaFinoAiRisultati(benchmark::State& stato)
     vista.resize(1100, 720);
     vista.show();
     QApplication::setActiveWindow(&vista);
-    Scrivi(vista.m_editTubi, QStringLiteral("20"));
-    Scrivi(vista.m_numLunghezza, QStringLiteral("1000"));
-    vista.m_tipoDato->setCurrentIndex(3);
-    Scrivi(vista.m_numValore, QStringLiteral("4"));
-    Scrivi(vista.m_numTAria, QStringLiteral("30"));
-    Scrivi(vista.m_numUmidita, QStringLiteral("50"));
-    Scrivi(vista.m_numPortataAria, QStringLiteral("5000"));
-    Scrivi(vista.m_numTLiquido, QStringLiteral("7"));
-    vista.m_unitaPortataLiquido->setCurrentIndex(4);
-    Scrivi(vista.m_numPortataLiquido, QStringLiteral("3000"));
-    vista.m_tipoDatoLiquido->setCurrentIndex(1);
-    Scrivi(vista.m_numValoreLiquido, QStringLiteral("6"));
+    CompilaBatteriaProva(vista);
     std::chrono::steady_clock::time_point mostrato;
     int schede = 0;
     CSostituisciModali modali([&](QDialog& d) -> int {

@@ -7,6 +7,7 @@
 #include "CMaker.h"
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
+#include "CWaitDialog.h"
 #include "DatiCalcolo.h"
 #include "IdControllo.h"
 #include "Interazione.h"
@@ -26,16 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QProgressBar* NuovaBarra(QWidget* genitore, int id)
-{
-    auto* barra = new QProgressBar(genitore);
-    barra->setRange(0, 100);
-    barra->setValue(0);
-    barra->setTextVisible(false);
-    ImpostaIdControllo(barra, id);
-    return barra;
-}
 
 // The distributor table the evaporator engine chooses its distributor bodies from.
 std::vector<dd> RigheDistributori()
@@ -77,8 +68,8 @@ CCalcoloDlg::CCalcoloDlg(geom* g, dim* d, risultato* r, int tipo, int, refrigera
     ImpostaIdControllo(m_lblCircuiti, 1355);
     m_circuiti = new QLabel(QStringLiteral("0"), cornice);
     ImpostaIdControllo(m_circuiti, 1033);
-    m_barra201 = NuovaBarra(cornice, 201);
-    m_barra200 = NuovaBarra(cornice, 200);
+    m_barra201 = CWaitDialog::NuovaBarra(cornice, 201);
+    m_barra200 = CWaitDialog::NuovaBarra(cornice, 200);
     griglia->addWidget(m_lblRanghi, 0, 0);
     griglia->addWidget(m_ranghi, 0, 1);
     griglia->addWidget(m_lblCircuiti, 0, 2);

@@ -420,6 +420,7 @@ private:
     bool LeggiNumero(CEditHNum* campo, double& valore);
     bool LeggiNumero(CEditHNum* campo, int& valore);
     void ImpostaTestiListe();
+    void MostraAltezzaAlternativa(bool alternativa);
 
     // Drawing library helpers.
     CDisegnoBatteria* Disegno() const;

@@ -267,14 +267,20 @@ void CPluvinaView::OnSelchangeAltezza()
         return;
     }
     const bool alternativa = scelta == 1;
+    MostraAltezzaAlternativa(alternativa);
+    m_tipoAltezza->setCurrentIndex(alternativa ? 1 : 0);
+    m_tipoAltezza->setEnabled(alternativa);
+}
+
+// The height given overall (no tube count) or through the tubes.
+void CPluvinaView::MostraAltezzaAlternativa(bool alternativa)
+{
     m_editTubi->setVisible(!alternativa);
     TrovaControllo<QWidget>(this, 1056)->setVisible(!alternativa);
     TrovaControllo<QLabel>(this, 1014)->setText(TestoVista(alternativa ? 10054 : 10055));
     m_editAltezza->SetMantieniTesto(alternativa);
     if (!alternativa)
         m_editTubi->AggiornaAltezza();
-    m_tipoAltezza->setCurrentIndex(alternativa ? 1 : 0);
-    m_tipoAltezza->setEnabled(alternativa);
 }
 
 void CPluvinaView::OnSelchangeTipoAltezza()
@@ -284,13 +290,7 @@ void CPluvinaView::OnSelchangeTipoAltezza()
         m_tipoAltezza->setCurrentIndex(0);
         return;
     }
-    const bool alternativa = scelta == 1;
-    m_editTubi->setVisible(!alternativa);
-    TrovaControllo<QWidget>(this, 1056)->setVisible(!alternativa);
-    TrovaControllo<QLabel>(this, 1014)->setText(TestoVista(alternativa ? 10054 : 10055));
-    m_editAltezza->SetMantieniTesto(alternativa);
-    if (!alternativa)
-        m_editTubi->AggiornaAltezza();
+    MostraAltezzaAlternativa(scelta == 1);
 }
 
 void CPluvinaView::OnSelchangeTipoCalcolo()

@@ -71,6 +71,27 @@ inline void Scrivi(QLineEdit* campo, const QString& testo)
     QTest::keyClicks(campo, testo);
 }
 
+// A coil of the template database the engine rates in a few milliseconds,
+// typed into the form: 20 tubes x 1000 mm of the edition's standard geometry,
+// 4 rows asked for, 5000 m3/h of 30 °C air, water at 7 °C and 3000 l/h with 6
+// circuits.
+inline void CompilaBatteriaProva(CVistaProva& v)
+{
+    Scrivi(v.m_editTubi, QStringLiteral("20"));
+    Scrivi(v.m_numLunghezza, QStringLiteral("1000"));
+    v.m_tipoDato->setCurrentIndex(3);
+    v.OnSelchangeTipoCalcolo();
+    Scrivi(v.m_numValore, QStringLiteral("4"));
+    Scrivi(v.m_numTAria, QStringLiteral("30"));
+    Scrivi(v.m_numUmidita, QStringLiteral("50"));
+    Scrivi(v.m_numPortataAria, QStringLiteral("5000"));
+    Scrivi(v.m_numTLiquido, QStringLiteral("7"));
+    v.m_unitaPortataLiquido->setCurrentIndex(4);
+    Scrivi(v.m_numPortataLiquido, QStringLiteral("3000"));
+    v.m_tipoDatoLiquido->setCurrentIndex(1);
+    Scrivi(v.m_numValoreLiquido, QStringLiteral("6"));
+}
+
 // A started program with its databases, a document, the test screen shown and
 // a new calculation on it; the results sheet and the reports recorded.
 class AmbienteVista : public ::testing::Test {
@@ -109,26 +130,7 @@ protected:
         return s;
     }
 
-    // A coil of the template database the engine rates in a few milliseconds:
-    // 20 tubes x 1000 mm of the edition's standard geometry, 4 rows asked for,
-    // 5000 m3/h of 30 °C air, water at 7 °C and 3000 l/h with 6 circuits.
-    void CompilaBatteria()
-    {
-        CVistaProva& v = *m_vista;
-        Scrivi(v.m_editTubi, QStringLiteral("20"));
-        Scrivi(v.m_numLunghezza, QStringLiteral("1000"));
-        v.m_tipoDato->setCurrentIndex(3);
-        v.OnSelchangeTipoCalcolo();
-        Scrivi(v.m_numValore, QStringLiteral("4"));
-        Scrivi(v.m_numTAria, QStringLiteral("30"));
-        Scrivi(v.m_numUmidita, QStringLiteral("50"));
-        Scrivi(v.m_numPortataAria, QStringLiteral("5000"));
-        Scrivi(v.m_numTLiquido, QStringLiteral("7"));
-        v.m_unitaPortataLiquido->setCurrentIndex(4);
-        Scrivi(v.m_numPortataLiquido, QStringLiteral("3000"));
-        v.m_tipoDatoLiquido->setCurrentIndex(1);
-        Scrivi(v.m_numValoreLiquido, QStringLiteral("6"));
-    }
+    void CompilaBatteria() { CompilaBatteriaProva(*m_vista); }
 
     std::vector<MessaggioMostrato>& Messaggi() { return m_ambiente->m_mostrati; }
 
