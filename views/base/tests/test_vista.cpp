@@ -11,6 +11,7 @@
 #include "Messaggi.h"
 #include "TestiVista.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -385,6 +386,84 @@ TEST_F(AmbienteSchedaProgramma, SchedaRisultatiDelProgramma)
     ASSERT_EQ(finestre, (std::vector<QString>{QStringLiteral("CCalcoloDlg"), QStringLiteral("CRisultatoSheet")}));
     EXPECT_EQ(mostrato, &g_risultato);
     EXPECT_EQ(g_risultato.ranghi, 4);
+}
+
+} // namespace
+
+namespace {
+
+// Whatever the drawings allow, every construction-option box says what its
+// setting says after the user clicks it: an accessory is never priced or
+// drawn while the screen shows it off, nor the other way round.
+TEST_F(AmbienteVista, CaselleEImpostazioniConcordano)
+{
+    CVistaProva& v = *m_vista;
+    const std::pair<QCheckBox*, const int*> coppie[] = {
+        {v.m_checkPiastre, &g_piastreEsterne},       {v.m_checkBordoAlto, &g_bordoAlto},
+        {v.m_checkBox, &g_boxCollettori},            {v.m_checkBacinellaPiana, &g_bacinellaPiana},
+        {v.m_checkBacinellaInclinata, &g_bacinellaInclinata}, {v.m_checkBacinellaIntermedia, &g_bacinellaIntermedia},
+        {v.m_checkSeparato, &g_separato},            {v.m_checkDaCanale, &g_daCanale}};
+    for (int giro = 0; giro < 2; ++giro)
+        for (const auto& [cliccata, _] : coppie) {
+            if (!cliccata->isEnabled())
+                continue;
+            SCOPED_TRACE(cliccata->text().toStdString());
+            QTest::mouseClick(cliccata, Qt::LeftButton);
+            for (const auto& [casella, impostazione] : coppie)
+                EXPECT_EQ(casella->isChecked(), *impostazione != 0) << casella->text().toStdString();
+        }
+    EXPECT_TRUE(Messaggi().empty());
+}
+
+// A certified rating: a coil the certification does not cover is refused
+// and the calculation mode in the configuration stays as it was; a covered
+// one switches it to the certified mode.
+TEST_F(AmbienteVista, CertificazioneRifiutataNonScriveNulla)
+{
+    struct Caso {
+        const char* tAria;
+        bool rifiutato;
+        int modo;
+    } const casi[] = {{"-45", true, 7}, {"30", false, 2}};
+    const int16_t precedente = g_tipoCertificazione;
+    g_tipoCertificazione = 1;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tAria);
+        theApp().WriteProfileInt(QStringLiteral("JOV"), QStringLiteral("TipoCalcolo"), 7);
+        CompilaBatteria();
+        Scrivi(m_vista->m_numTAria, QString::fromLatin1(c.tAria));
+        int idTesto = 0;
+        EXPECT_EQ(m_vista->LeggiDati(&idTesto), !c.rifiutato);
+        EXPECT_EQ(idTesto, c.rifiutato ? 41220 : 0);
+        EXPECT_EQ(theApp().GetProfileInt(QStringLiteral("JOV"), QStringLiteral("TipoCalcolo"), 0), c.modo);
+    }
+    g_tipoCertificazione = precedente;
+}
+
+// A batch row of an evaporator is stored in the evaporator table, of a
+// condenser in the condenser table: each under the id it is printed with.
+TEST_F(AmbienteGriglia, RigaSalvataNellaSuaTabella)
+{
+    CompilaOttimizzazione();
+    m_vista->OnComando(CPluvinaView::ID_OTTIMIZZA);
+    ASSERT_FALSE(Candidati(*m_vista).empty());
+    for (const auto& [tipo, tabella] : {std::pair{TB_EVAPORATORE, "CALCOLIEVAP"}, std::pair{TB_CONDENSATORE, "CALCOLICOND"}}) {
+        SCOPED_TRACE(tabella);
+        const auto righe = [&](const char* t) {
+            ADORecSet rs(theApp().m_pConnCalcoli);
+            EXPECT_TRUE(rs.OpenSql(adOpenStatic, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t)), {},
+                                   adLockReadOnly));
+            return rs.GetFieldValue(0).toInt();
+        };
+        const int prima = righe(tabella);
+        const int primaMono = righe("CALCOLI");
+        m_vista->m_nTipo = tipo;
+        const int id = m_vista->SalvaRiga(2);
+        EXPECT_GT(id, 0);
+        EXPECT_EQ(righe(tabella), prima + 1);
+        EXPECT_EQ(righe("CALCOLI"), primaMono);
+    }
+    m_vista->m_nTipo = TB_MONOFASE;
 }
 
 } // namespace
