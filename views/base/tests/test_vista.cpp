@@ -4,6 +4,7 @@
 #include "CParametriGriglia.h"
 #include "CSelectCoilGridWnd.h"
 #include "Fotografia.h"
+#include "ADOConn.h"
 #include "ADORecSet.h"
 #include "CPluvinaApp.h"
 #include "CRisultatoSheet.h"
@@ -464,6 +465,37 @@ TEST_F(AmbienteGriglia, RigaSalvataNellaSuaTabella)
         EXPECT_EQ(righe("CALCOLI"), primaMono);
     }
     m_vista->m_nTipo = TB_MONOFASE;
+}
+
+} // namespace
+
+namespace {
+
+// Print all: each calculation of the project is loaded, rated and queued
+// under its id; one that cannot be loaded is named and left out, never queued
+// with the data of the one before; then the queue is printed.
+TEST_F(AmbienteGriglia, StampaTuttiSaltaIlCalcoloNonCaricato)
+{
+    CompilaOttimizzazione();
+    m_vista->OnComando(CPluvinaView::ID_OTTIMIZZA);
+    ASSERT_FALSE(Candidati(*m_vista).empty());
+    const int valido = m_vista->SalvaRiga(2);
+    ASSERT_GT(valido, 0);
+    const int mancante = valido + 1000;
+    m_doc->m_nIdProgetto = 4242;
+    for (int id : {mancante, valido})
+        ASSERT_TRUE(theApp().m_pConnCalcoli->Execute(
+            QStringLiteral("INSERT INTO [CALCOLI PER PROGETTO] (TIPO, IDPROGETTO, IDCALC) VALUES (1, 4242, ?1)"), {id}));
+    Messaggi().clear();
+    m_stampe.clear();
+    CSostituisciModali modali([](QDialog& d) -> int { return qobject_cast<CCalcoloDlg*>(&d) ? d.exec() : IDOK; });
+    m_vista->OnComando(CPluvinaView::ID_STAMPA_TUTTI);
+    ASSERT_FALSE(Messaggi().empty());
+    EXPECT_TRUE(Messaggi().back().testo.contains(QString::number(mancante))) << Messaggi().back().testo.toStdString();
+    ASSERT_EQ(m_stampe.size(), 2u);
+    EXPECT_EQ(m_stampe[0].modo, 4);
+    EXPECT_EQ(m_stampe[0].id, valido);
+    EXPECT_EQ(m_stampe[1].modo, 3);
 }
 
 } // namespace
