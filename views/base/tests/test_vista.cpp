@@ -1,6 +1,8 @@
 #include "VistaProva.h"
 
+#include "BatchProva.h"
 #include "CCalcoloDlg.h"
+#include "CWaitDialog.h"
 #include "CParametriGriglia.h"
 #include "CSelectCoilGridWnd.h"
 #include "Fotografia.h"
@@ -17,6 +19,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <functional>
+#include <numeric>
 
 namespace {
 
@@ -496,6 +499,54 @@ TEST_F(AmbienteGriglia, StampaTuttiSaltaIlCalcoloNonCaricato)
     EXPECT_EQ(m_stampe[0].modo, 4);
     EXPECT_EQ(m_stampe[0].id, valido);
     EXPECT_EQ(m_stampe[1].modo, 3);
+}
+
+} // namespace
+
+namespace {
+
+// Independent rows rated on four threads come back in their order, each with
+// the results of its own coil, the same as on one thread.
+TEST_F(AmbienteVista, BatchParalleloNellOrdine)
+{
+    CBatchCandidati uno(24), quattro(24);
+    uno.m_nThread = 1;
+    quattro.m_nThread = 4;
+    uno.EseguiCalcolo();
+    quattro.EseguiCalcolo();
+    ASSERT_EQ(uno.m_righeScritte.size(), 24u);
+    std::vector<int> ordine(24);
+    std::iota(ordine.begin(), ordine.end(), 1);
+    EXPECT_EQ(quattro.m_righeScritte, ordine);
+    // An engine starts each row from where its last row left it, so the
+    // duties agree within the engines' convergence, not to the last digit.
+    ASSERT_EQ(quattro.m_potenze.size(), uno.m_potenze.size());
+    for (std::size_t i = 0; i < uno.m_potenze.size(); ++i) {
+        EXPECT_GT(uno.m_potenze[i], 0.0);
+        EXPECT_NEAR(quattro.m_potenze[i], uno.m_potenze[i], 1e-4 * uno.m_potenze[i]) << "row " << i + 1;
+    }
+    EXPECT_EQ(quattro.m_nFine, 1);
+}
+
+// Cancel in the progress window: the batch ends with FineCalcolo(0) and the
+// rows written are the first ones, in order, none twice.
+TEST_F(AmbienteVista, BatchAnnullato)
+{
+    CBatchCandidati batch(200);
+    batch.m_nThread = 4;
+    batch.m_dopoRiga = [](int riga) {
+        if (riga != 5)
+            return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* attesa = qobject_cast<CWaitDialog*>(w); attesa && attesa->isVisible())
+                QTest::mouseClick(TrovaControllo<QPushButton>(attesa, IDCANCEL), Qt::LeftButton);
+    };
+    batch.EseguiCalcolo();
+    EXPECT_EQ(batch.m_nFine, 0);
+    ASSERT_GE(batch.m_righeScritte.size(), 5u);
+    EXPECT_LT(batch.m_righeScritte.size(), 200u);
+    for (std::size_t i = 0; i < batch.m_righeScritte.size(); ++i)
+        EXPECT_EQ(batch.m_righeScritte[i], static_cast<int>(i) + 1);
 }
 
 } // namespace
