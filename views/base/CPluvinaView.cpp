@@ -66,6 +66,8 @@ CSelEdit* NuovaLista(QWidget* genitore, int id)
     auto* lista = new CSelEdit(genitore);
     ImpostaIdControllo(lista, id);
     lista->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // A list that names its field is never narrower than its text.
+    lista->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     return lista;
 }
 
@@ -86,6 +88,7 @@ CEditHNum* NuovoNumero(QWidget* genitore, int id, bool decimali, double minimo, 
     edit->SetDouble(decimali);
     edit->SetLimiti(minimo, massimo);
     edit->setMaximumWidth(edit->fontMetrics().averageCharWidth() * 14);
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 9);
     return edit;
 }
 
