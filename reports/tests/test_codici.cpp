@@ -1,70 +1,10 @@
 // The value and label codes of the calculation reports over small fixture
 // calculations of each coil kind.
-#include "CCodiciCalcolo.h"
-#include "CGas.h"
-#include "ImpostazioniCalcolo.h"
-#include "dim.h"
-#include "geom.h"
-#include "risultato.h"
+#include "CalcoloProva.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// A calculation of `tipo` (1 single-phase, 2 evaporator, 3 condenser) on a
-// 4-row, 30-tube coil of 1000 x 750 mm.
-struct CalcoloProva {
-    geom g;
-    dim d;
-    risultato r;
-    CGas gas;
-    ImpostazioniCalcolo impostazioni;
-    CFontiCodici fonti;
-
-    explicit CalcoloProva(int tipo, int ditta = 2)
-    {
-        g.codiceBatteria = "AB1234";
-        g.tubi = 30;
-        g.ranghi = 4;
-        g.circuiti = 10;
-        g.lunghezza = 1000;
-        g.altezza = 750.6;
-        g.tubo.diametroEsterno = 12.7;
-        g.aletta.spessore = 0.12;
-        d.tAriaIngresso = 21.456;
-        d.umiditaIngresso = 50.0;
-        d.pressioneGas = 1.01325;
-        d.portataAria = 10000.0;
-        d.tLiquidoIngresso = 7.0;
-        d.gas.id = 1;
-        d.gas.coefficienti[liq::DENSITA] = 1.2;
-        d.liquido.id = tipo == 1 ? 1 : 20;
-        d.liquido.coefficienti[liq::DENSITA] = 998.0;
-        r.potenza = 43000.0;
-        r.portataLiquido = tipo == 1 ? 5000.0 : 360.0;
-        r.dpGas = 123.9;
-        r.dpLiquido = 25.0;
-        r.tUscitaGas = 13.0;
-        r.urUscitaGas = 90.0;
-        r.tUscitaLiquido = 12.0;
-        r.titoloUscita = 0.25;
-        fonti.g = &g;
-        fonti.d = &d;
-        fonti.r = &r;
-        fonti.gas = &gas;
-        fonti.impostazioni = &impostazioni;
-        fonti.tipo = tipo;
-        fonti.ditta = ditta;
-        fonti.testo = [](long id) { return QStringLiteral("T%1").arg(id); };
-    }
-
-    QString Valore(int codice) const
-    {
-        const CCodiciCalcolo c(fonti);
-        const std::optional<CValoreCodice> v = c.Valore(codice);
-        return v ? v->testo : QStringLiteral("<unknown>");
-    }
-};
 
 struct Caso {
     int tipo;
@@ -105,21 +45,22 @@ TEST(CodiciCalcolo, EditionOnePrintsAirTemperaturesWithOneDecimal)
 TEST(CodiciCalcolo, PlainTubeFinThicknessIsASlash)
 {
     CalcoloProva c(1);
-    c.g.tuboLiscio = true;
+    c.foto.g.tuboLiscio = true;
     EXPECT_EQ(c.Valore(4), "/");
 }
 
 TEST(CodiciCalcolo, AirConnectionAndSeparatorDropsFollowTheCoilDrop)
 {
     CalcoloProva c(1);
-    c.impostazioni.dpSeparatore = 35.6;
+    c.foto.impostazioni.dpSeparatore = 35.6;
     EXPECT_EQ(c.Valore(1012), "123+35");
 }
 
 TEST(CodiciCalcolo, DivisionByZeroCircuitsLeavesTheCellEmptyAndSaysWhy)
 {
     CalcoloProva c(1);
-    c.g.circuiti = 0;
+    c.foto.g.circuiti = 0;
+    c.foto.r.circuiti = 0;
     const CCodiciCalcolo codici(c.fonti);
     for (int codice : {950, 960}) {
         const std::optional<CValoreCodice> v = codici.Valore(codice);
@@ -132,7 +73,7 @@ TEST(CodiciCalcolo, DivisionByZeroCircuitsLeavesTheCellEmptyAndSaysWhy)
 TEST(CodiciCalcolo, WetBulbIsBlankWithoutInletHumidity)
 {
     CalcoloProva c(1);
-    c.d.umiditaIngresso = 0.0;
+    c.foto.d.umiditaIngresso = 0.0;
     EXPECT_EQ(c.Valore(21), " ");
     EXPECT_EQ(c.Valore(23), " ");
 }
