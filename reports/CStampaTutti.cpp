@@ -5,6 +5,8 @@
 #include "CDlgStampaProgetto.h"
 #include "CGas.h"
 #include "CPluvinaApp.h"
+#include "CStampLumo.h"
+#include "CStampaJov.h"
 #include "Fluidi.h"
 #include "Interazione.h"
 #include "TestiStampe.h"
@@ -81,6 +83,15 @@ void CStampaTutti::CreaDialogoStampa()
 void CStampaTutti::CaricaLingua()
 {
     CStampaCalcolo::CaricaLingua();
+    if (g_nDitta == DITTA_LUMO)
+        m_edizione = std::make_unique<CStampLumo>(m_ambiente);
+    else
+        m_edizione = std::make_unique<CStampaJov>(m_ambiente);
+    m_edizione->m_nTipo = m_nTipo;
+    // The same print language as this report's.
+    m_edizione->m_pDlg = m_pDlg;
+    m_edizione->CaricaLingua();
+    m_edizione->m_pDlg = nullptr;
     LeggiCoda();
 }
 
@@ -142,6 +153,19 @@ void CStampaTutti::Carica(std::size_t i)
     m_sicurezzaPotenza = foto.d.sicurezzaPotenza;
     m_fouling1 = foto.g.tubo.fouling;
     m_fouling2 = foto.g.aletta.fouling;
+    if (m_edizione) {
+        m_edizione->m_pGeom = m_pGeom;
+        m_edizione->m_pDim = m_pDim;
+        m_edizione->m_pRisultato = m_pRisultato;
+        m_edizione->m_pImpostazioni = m_pImpostazioni;
+        m_edizione->m_pDoc = m_docRiga.get();
+        m_edizione->m_pGas = CreaGas(foto.d.gas.id, &foto.d.miscela, &m_liqGas);
+        m_edizione->m_nIdSalvato = m_nIdSalvato;
+        if (auto* jov = dynamic_cast<CStampaJov*>(m_edizione.get()))
+            jov->m_offerta = foto.offerta;
+        else if (auto* lumo = dynamic_cast<CStampLumo*>(m_edizione.get()))
+            lumo->m_offerta = foto.offerta;
+    }
     m_strContestoAvvisi = Testo("IDCALCOLO").trimmed();
     if (m_strContestoAvvisi.isEmpty())
         m_strContestoAvvisi = QString::fromStdString(foto.g.codiceBatteria);
@@ -163,15 +187,26 @@ bool CStampaTutti::PaginaSuccessiva()
 
 void CStampaTutti::GetNomeReport(QString& percorso)
 {
-    if (m_pDlg && !m_pDlg->m_strNomeReport.isEmpty()) {
-        const QString cartella = g_nDitta == DITTA_JOV    ? QStringLiteral("jov")
-                                 : g_nDitta == DITTA_LUMO ? QStringLiteral("lumo")
-                                                          : QStringLiteral("fendrix");
-        percorso = QDir(QDir(Profilo("Path", "ReportPath", QStringLiteral("./report/"))).filePath(cartella))
-                       .filePath(m_pDlg->m_strNomeReport);
-        return;
+    QString nome = m_pDlg ? m_pDlg->m_strNomeReport : QString();
+    if (nome.isEmpty()) {
+        // The layout the row was queued with, or else the first layout of
+        // the report type in this edition.
+        percorso = Testo("REPORT");
+        if (!percorso.isEmpty())
+            return;
+        if (m_ambiente.connBatterie) {
+            ADORecSet elenco(m_ambiente.connBatterie);
+            const QVariantList parametri{m_nTipo, g_nDitta};
+            if (elenco.OpenQuery(adOpenStatic, QStringLiteral("ELENCO REPORT PER TIPOREPORT E DITTA"), &parametri,
+                                 adLockReadOnly)
+                && !elenco.IsEOF())
+                nome = elenco.GetFieldValue(QStringLiteral("NOMEREPORT")).toString();
+        }
     }
-    percorso = Testo("REPORT");
+    const QString cartella = g_nDitta == DITTA_JOV    ? QStringLiteral("jov")
+                             : g_nDitta == DITTA_LUMO ? QStringLiteral("lumo")
+                                                      : QStringLiteral("fendrix");
+    percorso = QDir(QDir(Profilo("Path", "ReportPath", QStringLiteral("./report/"))).filePath(cartella)).filePath(nome);
 }
 
 void CStampaTutti::FineStampa()
@@ -200,10 +235,12 @@ bool CStampaTutti::CancellaStampate()
 
 void CStampaTutti::OnPrint(QPainter& dc, CPrintInfo& info)
 {
+    const int foglio = std::max(info.m_nCurPage, 1) - 1;
     if (m_bInBatch && !m_righe.empty())
-        Carica(std::min<std::size_t>(static_cast<std::size_t>(std::max(info.m_nCurPage, 1)) - 1, m_righe.size() - 1));
+        Carica(std::min<std::size_t>(static_cast<std::size_t>(PaginaDelFoglio(foglio)), m_righe.size() - 1));
     CStampaCalcolo::OnPrint(dc, info);
-    if (g_nDitta == DITTA_LUMO || m_corrente >= m_righe.size())
+    // The drawing goes on the last sheet of each calculation.
+    if (g_nDitta == DITTA_LUMO || m_corrente >= m_righe.size() || !UltimoFoglioDellaPagina(foglio))
         return;
     Riga& riga = m_righe[m_corrente];
     if (Colonna("DISEGNO").toInt() == 0 && !riga.foto.stampaDisegno)
@@ -243,34 +280,19 @@ QString CStampaTutti::Testo(const char* colonna) const
 
 std::optional<CValoreCodice> CStampaTutti::Valore(int codice)
 {
-    if (m_corrente >= m_righe.size())
+    if (m_corrente >= m_righe.size() || !m_edizione)
         return ValoreCalcolo(codice);
     const CFotoCalcolo& foto = m_righe[m_corrente].foto;
-    const bool jov = g_nDitta == DITTA_JOV || g_nDitta == DITTA_FENDRIX;
     const double dpAgg = Colonna("DPAGG").toDouble();
     auto colonna = [this](const char* nome, const QString& dopo = {}) { return C::Testo(Testo(nome) + dopo); };
     switch (codice) {
-    case 1: return colonna("MATTUBO");
-    case 2: return colonna("MATALETTA");
-    case 16: return C::Numero("%.2f", foto.d.pressioneGas);
-    case 36:
-        if (dpAgg != 0.0 && !jov)
-            return C::Testo(QString::asprintf("%.2f+%d", foto.r.dpGas / 9.8, static_cast<int>(dpAgg / 9.8)));
-        return C::Numero("%.2f", foto.r.dpGas / 9.8);
-    case 37:
-        if (dpAgg != 0.0 && !jov)
-            return C::Testo(QString::asprintf("%d+%d", static_cast<int>(foto.r.dpGas), static_cast<int>(dpAgg)));
-        return C::Intero("%d", foto.r.dpGas);
-    case 38: return colonna("NOMEFLUIDO");
-    case 39: return colonna("DESCFLUIDO");
-    case 57: return C::Numero("%.2f", foto.peso);
-    case 58: return C::Numero("%.1f", foto.volume * 1000.0);
+    case 57: return C::Numero("%.0f", foto.peso);
+    case 58: return C::Numero("%.0f", foto.volume * 1000.0);
     case 60: return colonna("IDCALCOLO");
     case 61: return C::Testo(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
     case 62: return colonna("CLIENTE", QStringLiteral(" "));
     case 63: return colonna("RIFERIMENTO", QStringLiteral(" "));
     case 64: return colonna("POSIZIONE", QStringLiteral(" "));
-    case 72: case 73: case 89: case 90: return C::Testo(QString());
     case 91: {
         infoPrezzo prezzo;
         prezzo.prezzo = Colonna("PREZZO").toDouble();
@@ -294,7 +316,7 @@ std::optional<CValoreCodice> CStampaTutti::Valore(int codice)
     }
     case 103: return colonna("CITTA");
     case 113: return dpAgg == 0.0 ? C::Testo(QString()) : C::Intero("%d", dpAgg);
-    default: return ValoreCalcolo(codice);
+    default: return m_edizione->Valore(codice);
     }
 }
 
@@ -311,7 +333,6 @@ std::optional<QString> CStampaTutti::Etichetta(int codice)
     }
     const bool prezzo = Colonna("PREZZO").toDouble() != 0.0;
     switch (codice) {
-    case 59: return lumo ? std::optional<QString>(QStringLiteral("bar")) : std::nullopt;
     case 85: return lumo ? std::nullopt : std::optional<QString>(prezzo ? Testo("VALUTA") : QStringLiteral(" "));
     case 86:
         return lumo ? std::nullopt : std::optional<QString>(prezzo ? CStampaCalcolo::Testo(70250) : QStringLiteral(" "));
@@ -327,5 +348,5 @@ std::optional<QString> CStampaTutti::Etichetta(int codice)
         const bool acqua = m_pDim && m_pDim->liquido.id == 1 && m_pDim->glicole == 0.0;
         return acqua ? QString() : QString::fromUtf8(unita);
     }
-    return std::nullopt;
+    return m_edizione ? m_edizione->Etichetta(codice) : std::nullopt;
 }

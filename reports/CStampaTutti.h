@@ -15,8 +15,9 @@
 // warning and kept.
 //
 // Each row prints on the layout it was queued with, or on the layout the
-// dialog names. The codes are the calculation report's, over the row's
-// records, plus the queue's own (offer texts, price, materials, numbers).
+// dialog names. The codes are the queue's own (offer texts, price,
+// materials, numbers), then the edition report's and the calculation
+// report's over the row's records.
 class CStampaTutti : public CStampaCalcolo {
 public:
     explicit CStampaTutti(CAmbienteReport ambiente = CAmbienteReport::Applicazione());
@@ -56,6 +57,9 @@ private:
     QString Testo(const char* colonna) const;
     bool CancellaStampate();
 
+    // The edition's data-sheet report, pointed at the same row: it answers
+    // the edition's own codes of the layouts.
+    std::unique_ptr<CStampaCalcolo> m_edizione;
     std::vector<Riga> m_righe;
     std::size_t m_corrente = 0;
     std::unique_ptr<CDocumentoFoto> m_docRiga;

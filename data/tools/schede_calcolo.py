@@ -8,9 +8,11 @@ from pathlib import Path
 
 RADICE = Path(__file__).resolve().parents[2] / "data" / "reports"
 
-# Page: A4 at 96 px per inch is 794 x 1123 (the first sheet is filled to
-# 1100, keeping clear of the printer's lower edge); rows of 18 px.
-ALTEZZA_PAGINA = 1100
+# Page: A4 at 96 px per inch is 794 x 1122.5; a sheet that goes on is filled
+# to the full height, so the next sheet starts a page, with its footer ending
+# at 1100, clear of the printer's lower edge. Rows of 18 px.
+ALTEZZA_PAGINA = 1122
+FONDO_PIEDE = 1100
 ALTEZZA_RIGA = 18
 
 TESTA = """pluvina-modello 1
@@ -207,7 +209,7 @@ class Foglio:
     def fine_pagina(self):
         """Fills the page down to its footer: the program version over a rule."""
         usata = self.altezza_fino(self.n)
-        resto = ALTEZZA_PAGINA - usata - 2 * ALTEZZA_RIGA
+        resto = FONDO_PIEDE - usata - ALTEZZA_RIGA
         if resto > 0:
             self.riga(resto)
         r = self.riga(ALTEZZA_RIGA)
@@ -215,6 +217,7 @@ class Foglio:
         self.cella(r, 2, "/d187530", "piede")
         self.cella(r, 3, "/v94", "piede")
         self.righe.append(f"copri {r} 3 {r} 8")
+        self.riga(ALTEZZA_PAGINA - FONDO_PIEDE)
 
     def testo(self, commento):
         righe_altezza = [f"riga {r} altezza={h}" for r, h in sorted(self.altezze.items())]
