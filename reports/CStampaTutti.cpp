@@ -296,6 +296,8 @@ std::optional<CValoreCodice> CStampaTutti::Valore(int codice)
     case 91: {
         infoPrezzo prezzo;
         prezzo.prezzo = Colonna("PREZZO").toDouble();
+        if (prezzo.prezzo == 0.0)
+            return C::Vuoto();
         QString testo;
         prezzo.FormatPrezzo(testo, true);
         return C::Testo(testo);
