@@ -99,23 +99,7 @@ QString CStampLumo::NumeroCalcolo(bool conProgetto) const
 
 bool CStampLumo::SalvaStampaTemp()
 {
-    CFotoCalcolo foto;
-    if (m_pDoc)
-        foto.DaDocumento(*m_pDoc);
-    if (m_pGeom)
-        foto.g = *m_pGeom;
-    if (m_pDim) {
-        foto.d = *m_pDim;
-        if (m_pDim->pMiscelaLiquido)
-            foto.CopiaMiscela(*m_pDim->pMiscelaLiquido);
-    }
-    if (m_pRisultato)
-        foto.r = *m_pRisultato;
-    foto.impostazioni = Impostazioni();
-    foto.offerta = m_offerta;
-    foto.idCalcoloSalvato = m_nIdSalvato;
-    foto.peso = PesoBatteria();
-    foto.volume = VolumeInterno();
+    CFotoCalcolo foto = Foto(m_offerta);
 
     const bool salvato = SalvaRigaCoda([&](ADORecSet& rs) {
         const QString numero = NumeroCalcolo(false);

@@ -3,6 +3,9 @@
 #include "CDisegnoSegnaposto.h"
 #include "CDocumentoReport.h"
 #include "CEsportaExcel.h"
+#include "CMisceleLiq.h"
+#include "dim.h"
+#include "risultato.h"
 #include "CPluvinaApp.h"
 #include "DatiCalcolo.h"
 #include "Interazione.h"
@@ -84,6 +87,28 @@ bool CStampaCalcolo::Stampa(int modo, int tipo, int id, int pagina)
 const ImpostazioniCalcolo& CStampaCalcolo::Impostazioni() const
 {
     return m_pImpostazioni ? *m_pImpostazioni : g_datiCalcolo;
+}
+
+CFotoCalcolo CStampaCalcolo::Foto(const CDatiOfferta& offerta)
+{
+    CFotoCalcolo foto;
+    if (m_pDoc)
+        foto.DaDocumento(*m_pDoc);
+    if (m_pGeom)
+        foto.g = *m_pGeom;
+    if (m_pDim) {
+        foto.d = *m_pDim;
+        if (m_pDim->pMiscelaLiquido)
+            foto.CopiaMiscela(*m_pDim->pMiscelaLiquido);
+    }
+    if (m_pRisultato)
+        foto.r = *m_pRisultato;
+    foto.impostazioni = Impostazioni();
+    foto.offerta = offerta;
+    foto.idCalcoloSalvato = m_nIdSalvato;
+    foto.peso = PesoBatteria();
+    foto.volume = VolumeInterno();
+    return foto;
 }
 
 CFontiCodici CStampaCalcolo::Fonti()

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "CCodiciCalcolo.h"
+#include "CFotoCalcolo.h"
 #include "CStampa.h"
 #include "risultato.h"
 
@@ -53,6 +54,9 @@ public:
     QString Testo(long id) const { return TestoLingua(id); }
     // The calculation settings the codes read.
     const ImpostazioniCalcolo& Impostazioni() const;
+    // A full copy of the calculation being printed with `offerta`, as a
+    // print-queue row keeps it.
+    CFotoCalcolo Foto(const CDatiOfferta& offerta);
 
 protected:
     // Records a value that could not be printed.

@@ -147,23 +147,7 @@ QString CStampaJov::NumeroOfferta() const
 
 bool CStampaJov::SalvaStampaTemp()
 {
-    CFotoCalcolo foto;
-    if (m_pDoc)
-        foto.DaDocumento(*m_pDoc);
-    if (m_pGeom)
-        foto.g = *m_pGeom;
-    if (m_pDim) {
-        foto.d = *m_pDim;
-        if (m_pDim->pMiscelaLiquido)
-            foto.CopiaMiscela(*m_pDim->pMiscelaLiquido);
-    }
-    if (m_pRisultato)
-        foto.r = *m_pRisultato;
-    foto.impostazioni = Impostazioni();
-    foto.offerta = m_offerta;
-    foto.idCalcoloSalvato = m_nIdSalvato;
-    foto.peso = PesoBatteria();
-    foto.volume = VolumeInterno();
+    CFotoCalcolo foto = Foto(m_offerta);
     CMaker* regole = m_pGeom ? m_pGeom->pMaker : nullptr;
     if (regole && m_pDoc)
         regole->m_nIdCliente = m_pDoc->IdCliente();
