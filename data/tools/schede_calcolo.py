@@ -219,10 +219,11 @@ class Foglio:
         self.righe.append(f"copri {r} 3 {r} 8")
         self.riga(ALTEZZA_PAGINA - FONDO_PIEDE)
 
-    def testo(self, commento):
+    def testo(self, commento, larghezze=None):
         righe_altezza = [f"riga {r} altezza={h}" for r, h in sorted(self.altezze.items())]
+        colonne = [f"colonna {c} larghezza={l}" for c, l in (larghezze or {}).items()]
         return (f"# {commento}\n" + TESTA.format(righe=self.n, altezza=ALTEZZA_RIGA)
-                + "\n".join(righe_altezza) + "\n\n" + "\n".join(self.righe) + "\n")
+                + "\n".join(colonne + righe_altezza) + "\n\n" + "\n".join(self.righe) + "\n")
 
 
 def lato_tubi(tipo):
@@ -274,7 +275,91 @@ def scheda(edizione, tipo):
                    "written by data/tools/schede_calcolo.py")
 
 
+def proprieta(titolo, testa, righe, colonne, commento):
+    """A property page: the title caption, the state rows, then a table of
+    properties by row with one column per state or unit."""
+    f = Foglio("")
+    f.titolo(titolo, "")
+    f.riga(8)
+    for etichetta, valore, unita in testa:
+        r = f.riga()
+        f.cella(r, 2, etichetta, "etichetta")
+        f.cella(r, 3, valore, "valore")
+        if unita:
+            f.cella(r, 4, unita, "unita")
+        else:
+            f.righe.append(f"copri {r} 3 {r} 4")
+        f.righe.append(f"area {r} 2 {r} 4 bordo-sotto=punteggiato:1:#c0c0c0")
+    f.riga(12)
+    r = f.riga(20)
+    f.cella(r, 2, "", "sezione")
+    for i, intestazione in enumerate(colonne):
+        f.cella(r, 3 + 2 * i, intestazione, "sezione", "allinea=destra")
+        f.righe.append(f"copri {r} {3 + 2 * i} {r} {4 + 2 * i}")
+    for etichetta, voci in righe:
+        r = f.riga()
+        f.cella(r, 2, etichetta, "etichetta")
+        for i, (valore, unita) in enumerate(voci):
+            f.cella(r, 3 + 2 * i, valore, "valore")
+            f.cella(r, 4 + 2 * i, unita, "unita")
+        f.righe.append(f"area {r} 2 {r} {2 + 2 * len(voci)} bordo-sotto=punteggiato:1:#c0c0c0")
+    # Three value columns of equal width, each with its unit.
+    return f.testo(commento, {2: 190, 3: 80, 4: 70, 5: 80, 6: 70, 7: 80, 8: 70})
+
+
+# The humid-air page: values 1-17 and captions 1-12 as the property
+# calculator's page passes them.
+ARIA_UMIDA = proprieta(
+    "/d12",
+    [("/d10", "/v1", "°C"), ("φ", "/v2", "%"), ("/d11", "/v3", ""), ("/d9", "/v12", "g/kg"),
+     ("/d6", "/v9", "°C"), ("/d7", "/v10", "°C"), ("/d8", "/v11", "kPa")],
+    [("/d1", [("/v4", "kg/m³"), ("/v13", "kg/m³")]),
+     ("/d2", [("/v5", "W/(m·K)"), ("/v14", "kcal/(h·m·°C)")]),
+     ("/d3", [("/v6", "J/(kg·K)"), ("/v15", "kcal/(kg·°C)")]),
+     ("/d4", [("/v7", "mPa·s"), ("/v16", "cP")]),
+     ("/d5", [("/v8", "J/kg"), ("/v17", "kcal/kg")])],
+    ["SI", ""],
+    "Humid-air property page: values 1-17, captions 1-12 (12 is the title); "
+    "written by data/tools/schede_calcolo.py")
+
+LIQUIDO_MONOFASE = proprieta(
+    "/d7",
+    [("/d5", "/v2", ""), ("/d6", "/v1", "°C")],
+    [("/d1", [("/v4", "kg/m³"), ("/v8", "kg/m³")]),
+     ("/d2", [("/v5", "W/(m·K)"), ("/v9", "kcal/(h·m·°C)")]),
+     ("/d3", [("/v6", "J/(kg·K)"), ("/v10", "kcal/(kg·°C)")]),
+     ("/d4", [("/v7", "mPa·s"), ("/v11", "cP")])],
+    ["SI", ""],
+    "Single-phase liquid property page: values 1-11 (2 is the liquid's name), captions 1-7 (7 is the "
+    "title); written by data/tools/schede_calcolo.py")
+
+# The two-phase page's 36 values, in the order the page passes them:
+# 1 fluid, 2 pressure (bar), 3 temperature, 4-6 saturation, dew and bubble
+# temperatures, 7 latent heat (kJ/kg), 8-9 saturated liquid and vapour
+# enthalpies (kJ/kg), then density, conductivity, specific heat and
+# viscosity of the saturated liquid (10-13), the saturated vapour (14-17)
+# and the fluid at the given state (18-21), the same twelve in technical
+# units (22-33) and the three heats in kcal/kg (34-36).
+BIFASE = proprieta(
+    "/d12",
+    [("/d17", "/v1", ""), ("/d11", "/v2", ""), ("/d16", "/v3", "°C"), ("/d8", "/v4", "°C"),
+     ("/d9", "/v5", "°C"), ("/d10", "/v6", "°C"), ("/d7", "/v7", "kJ/kg"), ("/d5", "/v8", "kJ/kg"),
+     ("/d6", "/v9", "kJ/kg")],
+    [("/d1", [("/v10", "kg/m³"), ("/v14", "kg/m³"), ("/v18", "kg/m³")]),
+     ("/d2", [("/v11", "W/(m·K)"), ("/v15", "W/(m·K)"), ("/v19", "W/(m·K)")]),
+     ("/d3", [("/v12", "J/(kg·K)"), ("/v16", "J/(kg·K)"), ("/v20", "J/(kg·K)")]),
+     ("/d4", [("/v13", "mPa·s"), ("/v17", "mPa·s"), ("/v21", "mPa·s")]),
+     ("/d2", [("/v23", "kcal/hm°C"), ("/v27", "kcal/hm°C"), ("/v31", "kcal/hm°C")]),
+     ("/d3", [("/v24", "kcal/kg°C"), ("/v28", "kcal/kg°C"), ("/v32", "kcal/kg°C")]),
+     ("/d4", [("/v25", "cP"), ("/v29", "cP"), ("/v33", "cP")])],
+    ["/d13", "/d14", "/d15"],
+    "Two-phase fluid property page: values 1-36, captions 1-17 (12 is the title); "
+    "written by data/tools/schede_calcolo.py")
+
+
 def main():
+    for nome, testo in (("airprop", ARIA_UMIDA), ("liqprop", LIQUIDO_MONOFASE), ("biprop", BIFASE)):
+        (RADICE / f"{nome}.ogl").write_text(testo, encoding="utf-8")
     prefissi = {"jov": "jov", "fendrix": "fen", "lumo": "lumo"}
     for edizione, prefisso in prefissi.items():
         cartella = RADICE / edizione
