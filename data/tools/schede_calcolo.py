@@ -275,6 +275,37 @@ def scheda(edizione, tipo):
                    "written by data/tools/schede_calcolo.py")
 
 
+def offerta(edizione, tipo):
+    """The offer of one coil: the offer's terms and price first, then the
+    coil's main data and its construction list."""
+    f = Foglio("mmHg")
+    f.titolo("/d187540", "/v61")
+    f.intestazione([("/d20010", "/v62"), ("/d20030", "/v63"), ("/d187060", "/v60"), ("/d186600", "/v104")])
+    f.sezione_doppia("/d187500", [
+        ("/d20040", "/v101", ""),
+        ("/d20330", "/v102", ""),
+        ("/d70250", "/n/v91", ""),
+        ("/d20090", "/v95", ""),
+    ], None, [
+        ("/d20100", "/v96", ""),
+        ("/d20110", "/v97", ""),
+        ("/d20120", "/v98", ""),
+        ("/d20080", "/n/v99", ""),
+    ])
+    sintesi_aria = [ARIA[1], ARIA[4], ARIA[7], ARIA[11]]
+    sintesi_tubi = [v for v in lato_tubi(tipo) if v[1] in ("/v1017", "/v40", "/v41", "/v44", "/v1022", "/v1024",
+                                                           "/v48", "/v81", "/v71")]
+    f.sezione_doppia("/d186930", [PRESTAZIONI_SINISTRA[0]] + sintesi_aria, "/d186940", sintesi_tubi)
+    f.sezione_doppia("/d20260", COSTRUZIONE_SINISTRA[:3], None, MATERIALI)
+    f.nota("/d186920", "/p/v151", 1)
+    r = f.riga(4)
+    f.cella(r, 9, "/g")
+    f.nota("/d20130", "/v100", 2)
+    f.fine_pagina()
+    return f.testo(f"{edizione.upper()} offer of a coil of kind {tipo} ({NOMI[tipo]}); "
+                   "written by data/tools/schede_calcolo.py")
+
+
 def proprieta(titolo, testa, righe, colonne, commento):
     """A property page: the title caption, the state rows, then a table of
     properties by row with one column per state or unit."""
@@ -366,6 +397,8 @@ def main():
         cartella.mkdir(parents=True, exist_ok=True)
         for tipo in (1, 2, 3):
             (cartella / f"{prefisso}{NOMI[tipo]}.ogl").write_text(scheda(edizione, tipo), encoding="utf-8")
+            if edizione != "lumo":
+                (cartella / f"{prefisso}off{NOMI[tipo]}.ogl").write_text(offerta(edizione, tipo), encoding="utf-8")
 
 
 if __name__ == "__main__":

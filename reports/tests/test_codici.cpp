@@ -117,3 +117,23 @@ TEST(CodiciCalcolo, LabelCodesFromTheTableAndTheLanguage)
 }
 
 } // namespace
+
+namespace {
+
+// Codes 211/212 and 1019/1021 print the masses of the first and the second
+// component of a gas mixture.
+TEST(CodiciCalcolo, GasMixtureComponentsPrintTheirOwnMasses)
+{
+    CalcoloProva c(1);
+    c.foto.d.gas.id = 3;
+    c.foto.d.miscela = {misc{2, 1200.0, 7.0, -1, "N2"}, misc{6, 250.0, 9.0, -1, "CH4"}};
+    EXPECT_EQ(c.Valore(211), "kg 1200");
+    EXPECT_EQ(c.Valore(212), "kg 250");
+    EXPECT_EQ(c.Valore(1019), "1200");
+    EXPECT_EQ(c.Valore(1021), "250");
+    c.foto.d.miscela.resize(1);
+    EXPECT_EQ(c.Valore(212), "");
+    EXPECT_EQ(c.Valore(1021), " ");
+}
+
+} // namespace

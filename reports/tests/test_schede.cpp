@@ -7,6 +7,7 @@
 #include "CStampLumo.h"
 #include "CStampaJov.h"
 #include "CalcoloProva.h"
+#include "Pressione.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -121,10 +122,77 @@ INSTANTIATE_TEST_SUITE_P(
                       Scheda{DITTA_FENDRIX, 3, "fencond.ogl", "English"},
                       Scheda{DITTA_LUMO, 1, "lumomono.ogl", "English"},
                       Scheda{DITTA_LUMO, 2, "lumoevap.ogl", "Italiano"},
-                      Scheda{DITTA_LUMO, 3, "lumocond.ogl", "English"}),
+                      Scheda{DITTA_LUMO, 3, "lumocond.ogl", "English"},
+                      Scheda{DITTA_JOV, 1, "jovoffmono.ogl", "Italiano"},
+                      Scheda{DITTA_FENDRIX, 2, "fenoffevap.ogl", "English"},
+                      Scheda{DITTA_JOV, 3, "jovoffcond.ogl", "English"}),
     [](const ::testing::TestParamInfo<Scheda>& i) {
         return QFileInfo(QLatin1String(i.param.layout)).baseName().toStdString() + "_" + i.param.lingua;
     });
+
+// A value a code cannot print leaves its cell empty; the report names the
+// cells in one warning and the sheet is still printed.
+TEST_F(Schede, AValueThatCannotBePrintedIsNamedInAWarning)
+{
+    g_nDitta = DITTA_JOV;
+    CalcoloProva calcolo(2);
+    calcolo.foto.g.circuiti = 0;
+    calcolo.foto.r.circuiti = 0;
+    CDocumentoFoto documento(calcolo.foto);
+    CStampaJov report(m_ambiente);
+    report.m_pDoc = &documento;
+    report.m_pRisultato = &calcolo.foto.r;
+    report.m_pImpostazioni = &calcolo.foto.impostazioni;
+    CSostituisciModali modali{[&](QDialog& d) {
+        if (auto* dlg = dynamic_cast<CDlgStampa*>(&d)) {
+            dlg->m_strNomeReport = QStringLiteral("jovevap.ogl");
+            dlg->m_bPdf = 1;
+        }
+        return static_cast<int>(QDialog::Accepted);
+    }};
+    ASSERT_TRUE(report.Stampa(3, 2, 42, 0));
+    EXPECT_EQ(FileIn("pdf").size(), 1);
+    ASSERT_EQ(m_messaggi.size(), 1u);
+    EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("/v950")));
+    EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("/v960")));
+}
+
+// The offer number's multiplier mark never goes below zero, and the LUMO
+// sheet prints the air pressure in the settings' unit with the program's
+// factors.
+TEST_F(Schede, OfferNumberAndLumoPressureUnits)
+{
+    CalcoloProva calcolo(1);
+    calcolo.foto.idCalcolo = 42;
+    calcolo.foto.idProgetto = 7;
+    CDocumentoFoto documento(calcolo.foto);
+    CStampaJov jov(m_ambiente);
+    jov.m_pDoc = &documento;
+    jov.m_pImpostazioni = &calcolo.foto.impostazioni;
+    for (const auto& [moltiplicatore, marca] : {std::pair{1.5, " 00"}, std::pair{2.145, " 100"}}) {
+        calcolo.foto.moltiplicatore = moltiplicatore;
+        EXPECT_TRUE(jov.NumeroOfferta().endsWith(QLatin1String(marca))) << jov.NumeroOfferta().toStdString();
+    }
+
+    g_nDitta = DITTA_LUMO;
+    CStampLumo lumo(m_ambiente);
+    lumo.m_pDoc = &documento;
+    lumo.m_pGeom = &calcolo.foto.g;
+    lumo.m_pDim = &calcolo.foto.d;
+    lumo.m_pRisultato = &calcolo.foto.r;
+    lumo.m_pImpostazioni = &calcolo.foto.impostazioni;
+    calcolo.foto.impostazioni.pressioneGas = 1.01325;
+    const struct {
+        int unita;
+        const char* atteso;
+    } casi[] = {{UP_BAR, "1.013"}, {UP_KPA, "101.3"}, {UP_MMHG, "760"}, {UP_MMH2O, "10332"}, {UP_KG_M2, "10332"}};
+    for (const auto& c : casi) {
+        calcolo.foto.impostazioni.unitaPressioneGas = c.unita;
+        const std::optional<CValoreCodice> v = lumo.ValoreLumo(16);
+        ASSERT_TRUE(v);
+        EXPECT_EQ(v->testo, QLatin1String(c.atteso)) << c.unita;
+    }
+}
 
 // Every layout under data/reports uses only codes its report knows.
 TEST(Layout, EveryCalculationLayoutReadsWithoutFault)
@@ -141,7 +209,7 @@ TEST(Layout, EveryCalculationLayoutReadsWithoutFault)
         EXPECT_TRUE(e.ok) << e.messaggio.toStdString();
         ++letti;
     }
-    EXPECT_GE(letti, 9);
+    EXPECT_GE(letti, 18);
 }
 
 } // namespace

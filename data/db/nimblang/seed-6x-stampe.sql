@@ -214,4 +214,6 @@ INSERT INTO Italiano VALUES (187, 187520, 'Spessore tubo');
 INSERT INTO English VALUES (187, 187520, 'Tube wall thickness');
 INSERT INTO Italiano VALUES (187, 187530, 'Versione del programma');
 INSERT INTO English VALUES (187, 187530, 'Program version');
+INSERT INTO Italiano VALUES (187, 187540, 'Offerta batteria');
+INSERT INTO English VALUES (187, 187540, 'Coil offer');
 COMMIT;
