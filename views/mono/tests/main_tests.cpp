@@ -1,14 +1,12 @@
-#include <QApplication>
 #include <QLocale>
 #include <gtest/gtest.h>
 
+// Every test that needs one starts its own application object (the
+// program's, with its databases).
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Pluvina"));
-    // Numbers read the same on every machine; the tests that need the
-    // Italian decimal comma set it themselves.
+    // Numbers read the same on every machine.
     QLocale::setDefault(QLocale::c());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

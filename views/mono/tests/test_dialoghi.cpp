@@ -1,6 +1,7 @@
 // The four fluid dialogs of the single-phase screen, driven as a user would:
 // type, press the buttons, read what the fields and the messages say.
 #include "ADORecSet.h"
+#include "AmbienteProva.h"
 #include "AmbienteViste.h"
 #include "CAltroLiquido.h"
 #include "CDAOCombo.h"
@@ -65,6 +66,13 @@ class Dialoghi : public AmbienteViste {
 protected:
     void SetUp() override
     {
+        // The program's application object, on databases of its own.
+        m_programma = std::make_unique<CAmbienteProva>();
+        ASSERT_TRUE(m_programma->Avviato());
+        m_registra = std::make_unique<CSostituisciMessaggi>([this](const MessaggioMostrato& m) {
+            m_messaggi << m;
+            return IDOK;
+        });
         AmbienteViste::SetUp();
         const QString file = File("comp");
         ASSERT_TRUE(QFile::copy(QStringLiteral(PLUVINA_TEMPLATE_DIR "/comp.db"), file));
@@ -72,8 +80,19 @@ protected:
         ASSERT_TRUE(m_comp.Open(file));
     }
 
+    void TearDown() override
+    {
+        AmbienteViste::TearDown();
+        m_comp.Close();
+        m_calcoli.Close();
+        m_registra.reset();
+        m_programma.reset();
+    }
+
     QString UltimoMessaggio() const { return m_messaggi.isEmpty() ? QString() : m_messaggi.last().testo; }
 
+    std::unique_ptr<CAmbienteProva> m_programma;
+    std::unique_ptr<CSostituisciMessaggi> m_registra;
     ADOConn m_comp;
 };
 
