@@ -119,14 +119,18 @@ void CMonoView::CreaControlliMono()
     ImpostaIdControllo(lblVerificaAria, 1548);
     auto* lblVerificaLiquido = new QLabel(gruppo);
     ImpostaIdControllo(lblVerificaLiquido, 1549);
+    auto* gradiAria = new QLabel(QStringLiteral("°C"), gruppo);
+    auto* gradiLiquido = new QLabel(QStringLiteral("°C"), gruppo);
     f->addWidget(lblVerificaAria, r, 0);
     f->addWidget(m_editVerificaTAria, r, 1);
-    f->addWidget(new QLabel(QStringLiteral("°C"), gruppo), r, 2);
+    f->addWidget(gradiAria, r, 2);
     f->addWidget(m_editVerificaUmidita, r, 3);
     f->addWidget(m_lblVerificaUmidita, r++, 4);
     f->addWidget(lblVerificaLiquido, r, 0);
     f->addWidget(m_editVerificaTLiquido, r, 1);
-    f->addWidget(new QLabel(QStringLiteral("°C"), gruppo), r++, 2);
+    f->addWidget(gradiLiquido, r++, 2);
+    m_campiVerifica = {lblVerificaAria,       m_editVerificaTAria, gradiAria,   m_editVerificaUmidita,
+                       m_lblVerificaUmidita, lblVerificaLiquido,  m_editVerificaTLiquido, gradiLiquido};
     RegistraCampo(m_editVerificaTAria, lblVerificaAria);
     RegistraCampo(m_editVerificaUmidita, lblVerificaAria);
     RegistraCampo(m_editVerificaTLiquido, lblVerificaLiquido);
@@ -218,22 +222,8 @@ void CMonoView::OnSelchangeTipoCalcoloMono()
 void CMonoView::OnVerifica()
 {
     const bool verifica = m_checkVerifica->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{m_editVerificaTAria, m_editVerificaUmidita, m_editVerificaTLiquido,
-                                                      m_lblVerificaUmidita, TrovaControllo<QWidget>(this, 1548),
-                                                      TrovaControllo<QWidget>(this, 1549)})
+    for (QWidget* w : m_campiVerifica)
         w->setVisible(verifica);
-    for (QLabel* l : m_gruppoFluido->findChildren<QLabel*>())
-        if (l->text() == QStringLiteral("°C") && m_gruppoFluido->layout()) {
-            const int indice = m_layoutFluido->indexOf(l);
-            int riga = 0, colonna = 0, righe = 0, colonne = 0;
-            if (indice >= 0) {
-                m_layoutFluido->getItemPosition(indice, &riga, &colonna, &righe, &colonne);
-                if (m_layoutFluido->itemAtPosition(riga, 1)
-                    && (m_layoutFluido->itemAtPosition(riga, 1)->widget() == m_editVerificaTAria
-                        || m_layoutFluido->itemAtPosition(riga, 1)->widget() == m_editVerificaTLiquido))
-                    l->setVisible(verifica);
-            }
-        }
 }
 
 void CMonoView::OnNuovo()
@@ -455,7 +445,8 @@ bool CMonoView::LeggiDati(int* pIdTesto)
         if (tl > 180.0 && m_comboTubi->RetrieveCol(5).toInt() == 10)
             return rifiuta(60040);
     }
-    if (!dueTemperature && c > 0 && t2 == 0.0 && !(m_selTemperatura->currentIndex() == 0 && c == 0))
+    // A flow unit chosen and no flow (in either temperature mode).
+    if (!dueTemperature && t2 == 0.0)
         return rifiuta(40290);
     if (b == 3) {
         if (a == 1 && d > m_nTubi * v)

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "CColonneMono.h"
 #include "CPluvinaView.h"
@@ -99,4 +100,5 @@ private:
     double GradiC(double valore) const;
 
     CColonneMono m_colonne;
+    std::vector<QWidget*> m_campiVerifica; // the verification point's fields and captions
 };

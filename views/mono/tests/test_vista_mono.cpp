@@ -11,6 +11,7 @@
 #include "CLiquidiCombo.h"
 #include "CMonoView.h"
 #include "CPluvinaDoc.h"
+#include "DigitaCampo.h"
 #include "CRisultatoSheet.h"
 #include "CSelEdit.h"
 #include "CSolventiInputDlg.h"
@@ -37,14 +38,6 @@
 #include <memory>
 
 namespace {
-
-void Scrivi(QLineEdit* campo, const QString& testo)
-{
-    campo->setFocus();
-    campo->selectAll();
-    QTest::keyClick(campo, Qt::Key_Delete);
-    QTest::keyClicks(campo, testo);
-}
 
 void Scrivi(QWidget* padre, int id, const QString& testo)
 {
@@ -263,6 +256,29 @@ TEST_F(VistaMono, AcquaCaldaPerTemperaturaUscita)
     EXPECT_LT(r.tUscitaLiquido, 80.0);
     EXPECT_EQ(r.condensa, 0.0);
     SalvaERicarica(r);
+}
+
+// The liquid outlet temperature given with a flow (the outlet-mode list has
+// no outlet-temperature entry): the inlet temperature is what the coil needs.
+TEST_F(VistaMono, TemperaturaUscitaLiquidoData)
+{
+    CMonoView& v = *m_vista;
+    Batteria(v, "0");
+    Fluido(v, 1);
+    RanghiEPortata(v, "60", "4000");
+    Scegli(v.m_selTemperatura, 1);
+    ASSERT_EQ(v.m_unitaPortataLiquido->count(), 5);
+    EXPECT_EQ(v.m_unitaPortataLiquido->currentIndex(), 1);
+    Scegli(v.m_unitaPortataLiquido, 3); // l/h
+    Scrivi(v.m_numPortataLiquido, QStringLiteral("4000"));
+    const risultato r = Calcola(v);
+    ASSERT_GT(r.potenza, 0.0);
+    EXPECT_NEAR(r.tUscitaLiquido, 60.0, 0.01);
+    EXPECT_EQ(m_doc->m_dim.temperaturaData, 1);
+    EXPECT_EQ(m_doc->m_dim.unitaPortataLiquido, 4);
+    SalvaERicarica(r);
+    EXPECT_EQ(m_altraVista->m_selTemperatura->currentIndex(), 1);
+    EXPECT_EQ(m_altraVista->m_unitaPortataLiquido->currentIndex(), 3);
 }
 
 // Water with 30 % propylene glycol below 0 °C: plain water would freeze,
