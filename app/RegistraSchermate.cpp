@@ -7,6 +7,7 @@
 #include "CRecoveryView.h"
 #include "CRegistroSchermate.h"
 #include "CServSheet.h"
+#include "ServiziMono.h"
 #include "CLanguage.h"
 
 // Caption of the property calculator sheet opened from the Tools menu.
@@ -32,4 +33,5 @@ void RegistraSchermate(CRegistroSchermate& registro)
                            [](CPluvinaDoc* doc, QWidget* genitore) { return new CRecoveryView(doc, genitore); });
     registro.RegistraPreparazione([](CPluvinaDoc& doc) { ApriDisegni(doc); });
     registro.RegistraVista("CDisegniLumoView", [](CPluvinaDoc* doc, QWidget* g) { return new CDisegniLumoView(doc, g); });
+    RegistraSchermataMono(registro);
 }
