@@ -130,6 +130,29 @@ QVariantHash CPrezzatore::Riga(const QString& sql, const QVariantList& valori)
     return riga;
 }
 
+sceltaBatteria CPrezzatore::Predefinita(int idGeometria, int ranghi, int tubi, int lunghezza, int circuiti)
+{
+    sceltaBatteria s;
+    const QVariantHash g = Riga(QStringLiteral("SELECT * FROM GEOMETRIE WHERE IDGEOMETRIA = ?"), {idGeometria});
+    s.idGeometria = idGeometria;
+    s.idTubo = g.value(QStringLiteral("TUBOSTD")).toInt();
+    s.idAletta = g.value(QStringLiteral("ALETTASTD")).toInt();
+    s.tuboLiscio = s.idAletta == 0;
+    if (s.tuboLiscio)
+        s.idAletta = -1;
+    s.spiroidale = g.value(QStringLiteral("IDCOEFF")).toInt() == -1;
+    s.idTelaio = g.value(QStringLiteral("TELAIOSTD")).toInt();
+    s.materialeCollettore = g.value(QStringLiteral("COLLETTORESTD")).toInt();
+    const QVariantHash passo = Riga(QStringLiteral("SELECT PASSOALETTA FROM PASSIALETTEPERGEOMETRIA WHERE IDGEOM = ? "
+                                                   "ORDER BY ABS(PASSOALETTA - 2.5)"), {idGeometria});
+    s.passoAletta = s.tuboLiscio ? 0.0 : passo.value(QStringLiteral("PASSOALETTA")).toDouble();
+    s.ranghi = ranghi;
+    s.tubi = tubi;
+    s.lunghezza = lunghezza;
+    s.circuiti = circuiti;
+    return s;
+}
+
 double CPrezzatore::SpessoreTelaioAutomatico(int materiale, int lunghezza, int ranghi, double peso)
 {
     if (materiale == 3 || materiale == 7 || materiale == 17) {

@@ -65,6 +65,10 @@ public:
     // Distributor counts are completed as the rules count them into `s`.
     QString Verifica(sceltaBatteria& s);
 
+    // A coil of the geometry with its standard tube, fin, frame and header
+    // material at the given size (fin pitch 2.5 mm or the nearest allowed).
+    sceltaBatteria Predefinita(int idGeometria, int ranghi, int tubi, int lunghezza, int circuiti);
+
     // The frame sheet thickness (mm) the weight and length call for.
     static double SpessoreTelaioAutomatico(int materialeTelaio, int lunghezza, int ranghi, double peso);
 
