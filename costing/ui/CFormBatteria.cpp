@@ -158,7 +158,7 @@ CFormBatteria::CFormBatteria(ADOConn* batterie, bool prezziAperti, QWidget* geni
     griglia->addWidget(distributori, 2, 0);
 
     // Options priced with the coil.
-    QGroupBox* opzioni = Gruppo(TIPO_SEPARATORE, "Options");
+    auto* opzioni = new QGroupBox(this);
     auto* go = new QGridLayout(opzioni);
     m_separatore = new QComboBox(opzioni);
     m_separatore->addItem(Testo(80020, "None"), 0);
@@ -199,11 +199,13 @@ CFormBatteria::CFormBatteria(ADOConn* batterie, bool prezziAperti, QWidget* geni
 
     // The lists of the coil database.
     m_telaio->SetColumns(batterie, 0, 2);
+    m_telaio->SetLangCol(1, 2);
     m_telaio->Open(QStringLiteral("TELAIO: SPESSORE E MATERIALE"), CDAOCombo::SORGENTE_QUERY, g_nDitta);
     const int colonne[] = {2, 4};
     const QString decorazioni[] = {QString(), QStringLiteral(" ;mm")};
     m_telaio->Load(2, colonne, decorazioni);
     m_bacinella->SetColumns(batterie, 0, 2);
+    m_bacinella->SetLangCol(1, 2);
     m_bacinella->Open(QStringLiteral("BACINELLE: SPESSORE E MATERIALE"), CDAOCombo::SORGENTE_QUERY, g_nDitta);
     m_bacinella->Load(2, colonne, decorazioni);
     m_bacinella->SelectValue(16);
@@ -219,6 +221,8 @@ CFormBatteria::CFormBatteria(ADOConn* batterie, bool prezziAperti, QWidget* geni
     m_geometria->Init(batterie, m_passi, m_tubo, m_aletta, nullptr, m_telaio, m_materialeColl, false);
     m_geometria->SelectValue(g_nDitta == DITTA_JOV ? 94 : 84);
     m_geometria->CaricaComboDipendenti();
+    if (m_passi->currentIndex() < 0 && m_passi->count() > 0)
+        m_passi->setCurrentIndex(0);
     m_misuraIn->SetColumns(batterie, 0, 3);
     m_misuraOut->SetColumns(batterie, 0, 3);
     CaricaMisure();
@@ -458,7 +462,7 @@ sceltaBatteria CFormBatteria::Scelta() const
     s.circuiti = Valore(m_circuiti);
     s.tuboLiscio = m_liscio->isChecked();
     s.spiroidale = m_geometria->IsSpiroidale();
-    s.passoAletta = s.tuboLiscio ? 0.0 : m_passi->RetrieveDesc().toDouble();
+    s.passoAletta = s.tuboLiscio ? 0.0 : m_passi->RetrieveCol(QStringLiteral("PASSOALETTA")).toDouble();
     s.idTubo = static_cast<int>(m_tubo->RetrieveValue());
     s.idAletta = s.tuboLiscio ? -1 : static_cast<int>(m_aletta->RetrieveValue());
     s.idTelaio = static_cast<int>(m_telaio->RetrieveValue());
@@ -512,7 +516,7 @@ void CFormBatteria::Mostra(const sceltaBatteria& s)
     m_tubo->SelectValue(s.idTubo);
     if (!s.tuboLiscio)
         m_aletta->SelectValue(s.idAletta);
-    if (!m_passi->SelectValue(QString::number(s.passoAletta)) && !s.tuboLiscio && m_passi->count() > 0)
+    if (!m_passi->SelectColValue(1, s.passoAletta) && !s.tuboLiscio && m_passi->count() > 0)
         m_passi->setCurrentIndex(0);
     m_telaio->SelectValue(s.idTelaio);
     m_materialeColl->SelectValue(s.materialeCollettore);

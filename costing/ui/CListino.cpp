@@ -107,7 +107,6 @@ int CListino::Righe() const { return m_griglia->NumeroRighe(); }
 
 void CListino::Intestazioni(const QString& valuta)
 {
-    using namespace testiPrezzi;
     static const std::pair<int, const char*> fisse[] = {
         {RANGHI, "NR"}, {TUBI, "NT"}, {LUNGHEZZA, "A"}, {PASSO, "FP"}, {CIRCUITI, "NC"}, {MISURA_IN, "COLLIN"},
         {MISURA_OUT, "COLLOUT"}, {DESCRIZIONE, "Coil type"}, {QUANTITA, "Qty"}, {RIFERIMENTO, "REF:"},
@@ -115,9 +114,9 @@ void CListino::Intestazioni(const QString& valuta)
     for (const auto& [c, testo] : fisse)
         m_griglia->SetTesto(0, c, QString::fromUtf8(testo));
     m_griglia->SetTesto(0, PREZZO, valuta);
-    m_griglia->SetTesto(0, PARTE_FLANGE, TestoPrezzi(FLANGE));
-    m_griglia->SetTesto(0, PARTE_SEPARATORE, TestoPrezzi(SEPARATORE));
-    m_griglia->SetTesto(0, PARTE_BACINELLE, TestoPrezzi(BACINELLA));
+    m_griglia->SetTesto(0, PARTE_FLANGE, TestoPrezzi(testiPrezzi::FLANGE));
+    m_griglia->SetTesto(0, PARTE_SEPARATORE, TestoPrezzi(testiPrezzi::SEPARATORE));
+    m_griglia->SetTesto(0, PARTE_BACINELLE, TestoPrezzi(testiPrezzi::BACINELLA));
 }
 
 int CListino::Scrivi(int riga, const sceltaBatteria& s, const esitoPrezzo& e)
