@@ -195,7 +195,9 @@ CFormBatteria::CFormBatteria(ADOConn* batterie, bool prezziAperti, QWidget* geni
     go->addWidget(m_controflange, 6, 1);
     go->addWidget(m_tipoFlangia, 7, 0, 1, 2);
     go->addWidget(m_matFlangia, 7, 2);
+    go->setRowStretch(8, 1);
     griglia->addWidget(opzioni, 0, 1, 3, 1);
+    griglia->setRowStretch(3, 1);
 
     // The lists of the coil database.
     m_telaio->SetColumns(batterie, 0, 2);

@@ -96,7 +96,8 @@ CListino::CListino() : m_griglia(std::make_unique<CParametriGriglia>())
     for (int c : {DESCRIZIONE, PREZZO, QUANTITA, RIFERIMENTO, PESO, VOLUME, PARTE_FLANGE, PARTE_SEPARATORE,
                   PARTE_BACINELLE})
         m_griglia->NascondiColonne(c, c, false);
-    m_griglia->SetLarghezzaColonna(DESCRIZIONE, 250);
+    m_griglia->SetLarghezzaColonna(DESCRIZIONE, 340);
+    m_griglia->SetLarghezzaColonne(PARTE_FLANGE, PARTE_BACINELLE, 120);
     m_griglia->SetSolaLettura(true);
     Intestazioni(QStringLiteral("€"));
 }
