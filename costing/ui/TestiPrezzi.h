@@ -56,3 +56,17 @@ inline constexpr long PRC_SCRITTURA = 186130;        // %1 file, %2 reason
 inline constexpr long RIGHE_SENZA_PREZZO = 186140;   // %1 lines
 inline constexpr long DETTAGLIO = 186300;            // caption of the cost-breakdown page
 } // namespace testiPrezzi
+
+// The regression test of stored offers.
+namespace testiPrezzi {
+inline constexpr long TEST_POSITIVO = 186200;
+inline constexpr long TEST_NEGATIVO = 186210;
+inline constexpr long TEST_DIFFERENZA = 186220;  // %1 offer, %2 row, %3 field, %4 valid, %5 now
+inline constexpr long TEST_RIGA_MANCANTE = 186230; // %1 offer, %2 row
+inline constexpr long TEST_RIGA_NUOVA = 186240;  // %1 offer, %2 row
+inline constexpr long TEST_NIENTE = 186250;
+inline constexpr long TEST_PRIMO = 186260;       // %1 rows
+inline constexpr long TEST_SENZA_OFFERTE = 186270; // %1 file
+inline constexpr long TEST_SALVATAGGIO = 186280;
+inline constexpr long TEST_RIFERIMENTO = 186290; // %1 line, %2 reference
+} // namespace testiPrezzi
