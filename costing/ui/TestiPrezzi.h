@@ -70,3 +70,10 @@ inline constexpr long TEST_SENZA_OFFERTE = 186270; // %1 file
 inline constexpr long TEST_SALVATAGGIO = 186280;
 inline constexpr long TEST_RIFERIMENTO = 186290; // %1 line, %2 reference
 } // namespace testiPrezzi
+
+// The batch price test.
+namespace testiPrezzi {
+inline constexpr long TEST_PREZZI_COMPONENTE = 186400; // %1 table, %2 material, %3 thickness
+inline constexpr long TEST_PREZZI_RIGA = 186410;       // %1 row, %2 reason
+inline constexpr long TEST_PREZZI_RIEPILOGO = 186420;  // %1 priced, %2 rows, %3 file
+} // namespace testiPrezzi

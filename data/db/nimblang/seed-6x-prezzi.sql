@@ -46,3 +46,11 @@ INSERT INTO English VALUES (186, 186290, 'Line %1 of the test price list has the
 INSERT INTO Italiano VALUES (186, 186310, 'Tubo liscio');
 INSERT INTO English VALUES (186, 186310, 'Smooth tube');
 COMMIT;
+BEGIN;
+INSERT INTO Italiano VALUES (186, 186400, 'nessuna riga di %1 con materiale %2 e spessore %3 per questa geometria');
+INSERT INTO English VALUES (186, 186400, 'no %1 row of material %2 and thickness %3 for this geometry');
+INSERT INTO Italiano VALUES (186, 186410, 'Riga %1: %2');
+INSERT INTO English VALUES (186, 186410, 'Row %1: %2');
+INSERT INTO Italiano VALUES (186, 186420, '%1 righe su %2 hanno un prezzo; il risultato è in %3.');
+INSERT INTO English VALUES (186, 186420, '%1 of %2 rows have a price; the result is in %3.');
+COMMIT;
