@@ -10,10 +10,13 @@
 #include "CPrezziJovPage2.h"
 #include "DatiCalcolo.h"
 #include "Interazione.h"
+#include "CTestPrezzi.h"
 #include "TestiPrezzi.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -173,6 +176,8 @@ CPrezziJov::CPrezziJov(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* geni
     gp->addWidget(new QLabel(TestoPrezzi(PESO), prezzo), riga, 0);
     gp->addWidget(m_peso, riga++, 1);
     gp->addWidget(m_calcola, riga++, 0, 1, 2);
+    m_test = new QPushButton(QStringLiteral("Test"), prezzo);
+    gp->addWidget(m_test, riga++, 0, 1, 2);
     gp->setRowStretch(riga, 1);
     griglia->addWidget(prezzo, 0, 1);
 
@@ -189,6 +194,7 @@ CPrezziJov::CPrezziJov(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* geni
     OnValuta();
 
     connect(m_calcola, &QPushButton::clicked, this, [this] { Calcola(); });
+    connect(m_test, &QPushButton::clicked, this, [this] { TestPrezzi(); });
     connect(m_valuta, &QComboBox::activated, this, [this] { OnValuta(); });
 }
 
@@ -283,4 +289,28 @@ bool CPrezziJov::Calcola()
         m_pDettaglio->Riempi(m_esito.dettaglio);
     m_peso->setText(QString::asprintf("%.1f", m_esito.peso));
     return true;
+}
+
+void CPrezziJov::TestPrezzi()
+{
+    const QDir installazione(m_ambiente.Testo(QStringLiteral("Path"), QStringLiteral("Installation"), QDir::currentPath()));
+    const QString ingresso = QDir::cleanPath(installazione.filePath(QStringLiteral("../Testprezzi.xlsx")));
+    const QString uscita = installazione.filePath(QStringLiteral("TestprezziZOZA.xlsx"));
+    parametriPrezzo p;
+    double valore = 0.0;
+    p.cambio = m_cambio->Leggi(valore) && valore > 0.0 ? valore : 1.0;
+    p.valuta = m_valuta->RetrieveDesc();
+    if (m_pDoc)
+        p.cliente = m_pDoc->m_nIdCliente;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    CTestPrezzi test(*m_prezzatore, m_ambiente.connBatterie);
+    const CTestPrezzi::esito e = test.Esegui(ingresso, uscita, p, g_datiCalcolo, m_pDoc ? m_pDoc->m_nTipoCalcolo : 1);
+    QApplication::restoreOverrideCursor();
+    if (!e.Riuscito()) {
+        MessageBox(e.errore, {}, MB_OK | MB_ICONERROR, this);
+        return;
+    }
+    QStringList testo{TestoPrezzi(testiPrezzi::TEST_PREZZI_RIEPILOGO).arg(e.prezzate).arg(e.righe).arg(uscita)};
+    testo << e.errori;
+    MessageBox(testo.join(QLatin1Char('\n')), {}, e.errori.isEmpty() ? MB_OK : MB_OK | MB_ICONWARNING, this);
 }

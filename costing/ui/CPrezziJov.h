@@ -36,12 +36,17 @@ public:
 
     const esitoPrezzo& Esito() const { return m_esito; }
 
+    // The batch price test: "Testprezzi.xlsx" in the folder above the
+    // installation folder priced into "TestprezziZOZA.xlsx" in it. The
+    // installation folder is read from the configuration, never written.
+    void TestPrezzi();
+
     CFormBatteria* m_form;
     CEditHNum *m_moltiplicatore, *m_cambio, *m_extra, *m_pressione;
     CDAOCombo* m_valuta;
     QComboBox* m_categoria;
     QLabel *m_prezzo, *m_prezzoEuro, *m_peso;
-    QPushButton* m_calcola;
+    QPushButton *m_calcola, *m_test;
 
 private:
     void OnValuta();

@@ -1,6 +1,12 @@
 // The batch price test: a workbook of coils priced into a copy, read back with a reader of its own.
 #include "AmbientePrezzi.h"
+#include "CPrezziJov.h"
+#include "CProfilo.h"
 #include "CTestPrezzi.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
 
 #include <QCryptographicHash>
 #include <QProcess>
@@ -127,4 +133,25 @@ TEST_F(TestPrezzi, AnEmptyListSavesAnUnchangedCopyAndAFileThatIsNotAWorkbookIsRe
     const CTestPrezzi::esito rifiutato = m_test.Esegui(falso, nonScritto, Parametri(), g_datiCalcolo, 1);
     EXPECT_EQ(rifiutato.errore, QStringLiteral("falso.xlsx: not an .xlsx workbook"));
     EXPECT_FALSE(QFile::exists(nonScritto));
+}
+
+TEST_F(TestPrezzi, ThePageButtonPricesBesideTheInstallationAndLeavesItsPathAlone)
+{
+    CProfilo profilo(QStringLiteral("JOV"), m_cartella.path());
+    const QString installazione = m_cartella.filePath(QStringLiteral("inst"));
+    ASSERT_TRUE(QDir().mkpath(installazione));
+    profilo.WriteProfileString(QStringLiteral("Path"), QStringLiteral("Installation"), installazione);
+    Libro("Testprezzi.xlsx", 1.89, {Riga(4), Riga(5)});
+    CAmbientePrezzi ambiente;
+    ambiente.profilo = &profilo;
+    ambiente.connBatterie = &m_batterie;
+    ambiente.connPrezzi = &m_prezzi;
+    ambiente.connLingua = &m_lingua;
+    CPrezziJov pagina(nullptr, ambiente);
+    QTest::mouseClick(pagina.m_test, Qt::LeftButton);
+    const QString uscita = QDir(installazione).filePath(QStringLiteral("TestprezziZOZA.xlsx"));
+    ASSERT_EQ(m_messaggi.size(), 1);
+    EXPECT_EQ(m_messaggi[0].testo, QStringLiteral("2 of 2 rows have a price; the result is in %1.").arg(uscita));
+    EXPECT_EQ(ColonnaS(uscita, 2).size(), 3);
+    EXPECT_EQ(profilo.GetProfileString(QStringLiteral("Path"), QStringLiteral("Installation")), installazione);
 }
