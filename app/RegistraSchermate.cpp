@@ -1,5 +1,6 @@
 #include "RegistraSchermate.h"
 
+#include "CDlgAutoTestCommon.h"
 #include "CListiniView.h"
 #include "CPrezziLumoSheet.h"
 #include "CRegistroSchermate.h"
@@ -16,4 +17,5 @@ void RegistraSchermate(CRegistroSchermate& registro)
         return new CListiniView(doc, CAmbientePrezzi::Applicazione(), g);
     });
     registro.RegistraDialogo(QStringLiteral("CPrezziLumoSheet"), [](QWidget* frame) { CPrezziLumoSheet::Apri(frame); });
+    registro.RegistraDialogo(QStringLiteral("CDlgAutoTestCommon"), [](QWidget* frame) { CDlgAutoTestCommon::Apri(frame); });
 }

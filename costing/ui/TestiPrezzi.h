@@ -77,3 +77,7 @@ inline constexpr long TEST_PREZZI_COMPONENTE = 186400; // %1 table, %2 material,
 inline constexpr long TEST_PREZZI_RIGA = 186410;       // %1 row, %2 reason
 inline constexpr long TEST_PREZZI_RIEPILOGO = 186420;  // %1 priced, %2 rows, %3 file
 } // namespace testiPrezzi
+
+namespace testiPrezzi {
+inline constexpr long TEST_SENZA_MOLTIPLICATORE = 186320;
+} // namespace testiPrezzi

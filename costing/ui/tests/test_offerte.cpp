@@ -1,10 +1,17 @@
 // The regression test of stored offers against the regression-test database.
 #include "ADORecSet.h"
 #include "AmbientePrezzi.h"
+#include "CDAOCombo.h"
+#include "CDlgAutoTestCommon.h"
+#include "CGenGridWnd.h"
 #include "CListino.h"
+#include "CParametriGriglia.h"
+#include "CProfilo.h"
+#include "Fotografia.h"
 #include "CTestOfferte.h"
 
 #include <QDir>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -136,4 +143,40 @@ TEST_F(TestOfferte, OffersThatCannotBeReadStoreNothing)
     EXPECT_TRUE(e.messaggio.endsWith(QStringLiteral("Line 1 of the test price list has the reference \"\" instead of \"offer/row\".")))
         << e.messaggio.toStdString();
     EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM [TEST MAIN]")), prima);
+}
+
+TEST_F(TestOfferte, TheDialogRunsComparesAndListsTheRuns)
+{
+    CProfilo profilo(QStringLiteral("JOV"), m_cartella.path());
+    profilo.WriteProfileInt(QStringLiteral("JOV"), QStringLiteral("Molt"), 189);
+    CAmbientePrezzi ambiente;
+    ambiente.profilo = &profilo;
+    ambiente.connBatterie = &m_batterie;
+    ambiente.connPrezzi = &m_prezzi;
+    ambiente.connLingua = &m_lingua;
+    const QString corrente = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_cartella.path()));
+    {
+        CDlgAutoTestCommon dialogo(ambiente, File("testdb"));
+        EXPECT_EQ(dialogo.m_clienti->RetrieveDesc(), QStringLiteral("Offerte di prova JOV"));
+        ASSERT_TRUE(dialogo.OnEseguiTest());
+        ASSERT_TRUE(dialogo.OnEseguiTest());
+        EXPECT_EQ(dialogo.m_stato->toPlainText(), QStringLiteral("No differences were found. Test result: POSITIVE"));
+        const CParametriGriglia& prove = *dialogo.m_prove->Parametri();
+        ASSERT_EQ(prove.NumeroRighe(), 2);
+        EXPECT_EQ(prove.Numero(1, 2), 1.0); // the last run, positive
+        EXPECT_EQ(prove.Numero(2, 2), 0.0); // the first, which became the valid test
+        dialogo.resize(760, 520);
+        dialogo.show();
+        Fotografa(dialogo, QStringLiteral("test-offerte"));
+
+        // Comparing the chosen run again after a price change in its stored rows.
+        ASSERT_TRUE(m_db.Execute(QStringLiteral("UPDATE [TEST ROWS] SET PREZZO = PREZZO + 1 WHERE IDTEST = %1 AND IDOFFER = 2")
+                                     .arg(prove.Numero(1, 5))));
+        dialogo.m_prove->SetCellaCorrente(1, 1);
+        ASSERT_TRUE(dialogo.OnConfrontaTest());
+        EXPECT_TRUE(dialogo.m_stato->toPlainText().startsWith(QStringLiteral("Differences were found. Test result: NEGATIVE\nOffer 2, row 1: PREZZO was ")))
+            << dialogo.m_stato->toPlainText().toStdString();
+    }
+    QDir::setCurrent(corrente);
 }

@@ -54,3 +54,7 @@ INSERT INTO English VALUES (186, 186410, 'Row %1: %2');
 INSERT INTO Italiano VALUES (186, 186420, '%1 righe su %2 hanno un prezzo; il risultato è in %3.');
 INSERT INTO English VALUES (186, 186420, '%1 of %2 rows have a price; the result is in %3.');
 COMMIT;
+BEGIN;
+INSERT INTO Italiano VALUES (186, 186320, 'Manca il moltiplicatore dei prezzi (Opzioni): il test non è stato eseguito.');
+INSERT INTO English VALUES (186, 186320, 'The price multiplier is missing (Options): the test was not run.');
+COMMIT;
