@@ -1,6 +1,7 @@
 #include "CAmbientePrezzi.h"
 
 #include "CPluvinaApp.h"
+#include "ADORecSet.h"
 #include "CProfilo.h"
 
 #include <QMainWindow>
@@ -46,4 +47,23 @@ void CAmbientePrezzi::ScriviTesto(const QString& sezione, const QString& valore,
 {
     if (profilo)
         profilo->WriteProfileString(sezione, valore, dato);
+}
+
+double CAmbientePrezzi::Moltiplicatore() const
+{
+    return Intero(QStringLiteral("JOV"), QStringLiteral("Molt"), 0) / 100.0;
+}
+
+QString CAmbientePrezzi::Valuta() const
+{
+    const QString valuta = Testo(QStringLiteral("JOV"), QStringLiteral("VALUTA"));
+    return valuta.isEmpty() || valuta == QLatin1String("Lit") ? QStringLiteral("€") : valuta;
+}
+
+bool CAmbientePrezzi::PrezziAperti() const
+{
+    if (!connPrezzi)
+        return false;
+    ADORecSet rs(connPrezzi);
+    return rs.OpenSql(adOpenStatic, QStringLiteral("SELECT * FROM PREZZIJOV WHERE 0"), {}, adLockReadOnly);
 }

@@ -28,4 +28,11 @@ struct CAmbientePrezzi {
     int Intero(const QString& sezione, const QString& valore, int predefinito) const;
     QString Testo(const QString& sezione, const QString& valore, const QString& predefinito = {}) const;
     void ScriviTesto(const QString& sezione, const QString& valore, const QString& dato) const;
+
+    // The price multiplier of the configuration (JOV\Molt / 100).
+    double Moltiplicatore() const;
+    // The currency name of the configuration (JOV\VALUTA; "€" for none or "Lit").
+    QString Valuta() const;
+    // True when the price database holds the price table, so that flanges can be priced.
+    bool PrezziAperti() const;
 };

@@ -113,7 +113,7 @@ void CDlgAutoTestCommon::CaricaProve()
 
 bool CDlgAutoTestCommon::OnEseguiTest()
 {
-    const double moltiplicatore = m_ambiente.Intero(QStringLiteral("JOV"), QStringLiteral("Molt"), 0) / 100.0;
+    const double moltiplicatore = m_ambiente.Moltiplicatore();
     if (moltiplicatore <= 0.0) {
         MessageBox(TestoPrezzi(testiPrezzi::TEST_SENZA_MOLTIPLICATORE), {}, MB_OK | MB_ICONWARNING, this);
         return false;

@@ -350,17 +350,23 @@ void CFormBatteria::OnFluido()
         if (Valore(m_collIn) == 0)
             m_collIn->SetValore(1);
     }
-    m_configGas->clear();
-    m_configGas->setEnabled(false);
-    if (f == sceltaBatteria::COND || f == sceltaBatteria::ED) {
-        for (long id : {55010, 55020, 55030, 55040, 55050})
-            m_configGas->addItem(TestoPrezzi(id));
-        if (f == sceltaBatteria::ED)
-            m_configGas->addItem(TestoPrezzi(55070));
-        m_configGas->setEnabled(true);
+    RiempiConfigurazioni(f);
+    if (m_configGas->count() > 0) {
         m_configGas->setCurrentIndex(0);
         OnConfigurazioneGas();
     }
+}
+
+void CFormBatteria::RiempiConfigurazioni(int fluido)
+{
+    m_configGas->clear();
+    if (fluido == sceltaBatteria::COND || fluido == sceltaBatteria::ED) {
+        for (long id : {55010, 55020, 55030, 55040, 55050})
+            m_configGas->addItem(TestoPrezzi(id));
+        if (fluido == sceltaBatteria::ED)
+            m_configGas->addItem(TestoPrezzi(55070));
+    }
+    m_configGas->setEnabled(m_configGas->count() > 0);
 }
 
 void CFormBatteria::OnConfigurazioneGas()
@@ -539,15 +545,8 @@ void CFormBatteria::Mostra(const sceltaBatteria& s)
         m_circuitiDistr[i]->SetValore(s.circuitiDistributore[i]);
         m_diametri[i]->setCurrentIndex(std::clamp(s.diametroDistributore[i], 0, 2));
     }
-    m_configGas->clear();
-    if (s.fluido == sceltaBatteria::COND || s.fluido == sceltaBatteria::ED) {
-        for (long id : {55010, 55020, 55030, 55040, 55050})
-            m_configGas->addItem(TestoPrezzi(id));
-        if (s.fluido == sceltaBatteria::ED)
-            m_configGas->addItem(TestoPrezzi(55070));
-    }
+    RiempiConfigurazioni(s.fluido);
     m_configGas->setCurrentIndex(s.configurazioneGas < m_configGas->count() ? s.configurazioneGas : -1);
-    m_configGas->setEnabled(m_configGas->count() > 0);
     m_incrociati->setChecked(s.circuitiIncrociati);
     m_separatore->setCurrentIndex(std::max(0, m_separatore->findData(s.tipoSeparatore)));
     m_matSeparatore->setCurrentIndex(s.materialeSeparatore);

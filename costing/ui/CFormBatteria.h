@@ -70,6 +70,8 @@ private:
     QGroupBox* Gruppo(long idTesto, const char* predefinito);
     void OnFluido();
     void OnConfigurazioneGas();
+    // The gas-circuit configurations of a condenser or evaporator (none for other kinds).
+    void RiempiConfigurazioni(int fluido);
     void OnMaterialeCollettore();
     void OnTubo();
     void OnFlange();

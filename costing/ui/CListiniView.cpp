@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr double MOLTIPLICATORE_MINIMO = 1.7;
+const QString FILTRO_PRC = QStringLiteral("Price list (*.prc)");
 
 QLabel* Prezzo(QWidget* genitore)
 {
@@ -48,14 +48,6 @@ QString Euro(double importo)
     return QStringLiteral("€ ") + p.FormatPrezzo(testo, true);
 }
 
-// True when the price database holds the price table (flanges can be priced).
-bool PrezziAperti(ADOConn* prezzi)
-{
-    if (!prezzi)
-        return false;
-    ADORecSet rs(prezzi);
-    return rs.OpenSql(adOpenStatic, QStringLiteral("SELECT * FROM PREZZIJOV WHERE 0"), {}, adLockReadOnly);
-}
 
 } // namespace
 
@@ -74,7 +66,7 @@ CListiniView::CListiniView(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* 
     m_prezzatore = std::make_unique<CPrezzatore>(*regole, m_ambiente.connBatterie);
 
     auto* griglia = new QGridLayout(this);
-    m_form = new CFormBatteria(m_ambiente.connBatterie, PrezziAperti(m_ambiente.connPrezzi), this);
+    m_form = new CFormBatteria(m_ambiente.connBatterie, m_ambiente.PrezziAperti(), this);
     griglia->addWidget(m_form, 0, 0, 1, 2);
 
     auto* prezzi = new QWidget(this);
@@ -152,14 +144,11 @@ CListiniView::~CListiniView() = default;
 void CListiniView::OnInitialUpdate()
 {
     // The multiplier and the currency of the configuration; nothing is written back.
-    m_moltiplicatore->SetValore(m_ambiente.Intero(QStringLiteral("JOV"), QStringLiteral("Molt"), 0) / 100.0);
+    m_moltiplicatore->SetValore(m_ambiente.Moltiplicatore());
     m_valuta->SetColumns(m_ambiente.connLingua, 0, 1);
     m_valuta->Open(QStringLiteral("SELECT * FROM VALUTE"), CDAOCombo::SORGENTE_SQL);
     m_valuta->Load();
-    QString valuta = m_ambiente.Testo(QStringLiteral("JOV"), QStringLiteral("VALUTA"));
-    if (valuta.isEmpty() || valuta == QLatin1String("Lit"))
-        valuta = QStringLiteral("€");
-    if (!m_valuta->SelectValue(valuta) && m_valuta->count() > 0)
+    if (!m_valuta->SelectValue(m_ambiente.Valuta()) && m_valuta->count() > 0)
         m_valuta->setCurrentIndex(0);
     const double cambio = m_valuta->RetrieveCol(2).toDouble();
     m_cambio->SetValore(cambio == 0.0 ? 1.0 : cambio);
@@ -187,7 +176,9 @@ parametriPrezzo CListiniView::Parametri() const
     p.flag = 1;
     if (m_pDoc) {
         p.cliente = m_pDoc->m_nIdCliente;
-        p.categoriaPED = static_cast<short>(std::max(0, m_pDoc->CategoriaPED()));
+        // The open calculation's category; none asked of a fluid the tables do not know.
+        if (CMaker::CercaFluidoPED(m_pDoc->m_dim.liquido.id).gruppo != -1)
+            p.categoriaPED = static_cast<short>(std::max(0, m_pDoc->CategoriaPED()));
     }
     return p;
 }
@@ -197,8 +188,8 @@ bool CListiniView::Prezza(int riga)
     const double m = Moltiplicatore();
     if (m == 0.0)
         return false;
-    if (m < MOLTIPLICATORE_MINIMO) {
-        m_moltiplicatore->SetValore(MOLTIPLICATORE_MINIMO);
+    if (m < CPrezzatore::MOLTIPLICATORE_MINIMO) {
+        m_moltiplicatore->SetValore(CPrezzatore::MOLTIPLICATORE_MINIMO);
         return false;
     }
     sceltaBatteria s = m_form->Scelta();
@@ -251,8 +242,8 @@ void CListiniView::RicalcolaTutto()
     const double m = Moltiplicatore();
     if (m == 0.0)
         return;
-    if (m < MOLTIPLICATORE_MINIMO) {
-        m_moltiplicatore->SetValore(MOLTIPLICATORE_MINIMO);
+    if (m < CPrezzatore::MOLTIPLICATORE_MINIMO) {
+        m_moltiplicatore->SetValore(CPrezzatore::MOLTIPLICATORE_MINIMO);
         return;
     }
     m_listino.Ricalcola(*m_prezzatore, Parametri(), m_impostazioni);
@@ -303,11 +294,11 @@ void CListiniView::MostraTotale()
     m_totale->setToolTip(senzaPrezzo > 0 ? TestoPrezzi(testiPrezzi::RIGHE_SENZA_PREZZO).arg(senzaPrezzo) : QString());
 }
 
-QString CListiniView::ScegliFile(bool salva)
+QString CListiniView::ScegliFile(bool salva, const QString& filtro, const QString& estensione)
 {
-    QFileDialog dialogo(this, {}, {}, QStringLiteral("Price list (*.prc)"));
+    QFileDialog dialogo(this, {}, {}, filtro);
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
-    dialogo.setDefaultSuffix(QStringLiteral("prc"));
+    dialogo.setDefaultSuffix(estensione);
     dialogo.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogo.setFileMode(salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (EseguiModale(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
@@ -317,7 +308,7 @@ QString CListiniView::ScegliFile(bool salva)
 
 bool CListiniView::ApriListino(QString percorso)
 {
-    if (percorso.isEmpty() && (percorso = ScegliFile(false)).isEmpty())
+    if (percorso.isEmpty() && (percorso = ScegliFile(false, FILTRO_PRC, QStringLiteral("prc"))).isEmpty())
         return false;
     QString errore;
     if (!m_listino.Carica(percorso, errore)) {
@@ -336,7 +327,7 @@ bool CListiniView::ApriListino(QString percorso)
 
 bool CListiniView::SalvaListino(QString percorso)
 {
-    if (percorso.isEmpty() && (percorso = ScegliFile(true)).isEmpty())
+    if (percorso.isEmpty() && (percorso = ScegliFile(true, FILTRO_PRC, QStringLiteral("prc"))).isEmpty())
         return false;
     QString errore;
     if (!m_listino.Salva(percorso, errore)) {
@@ -350,15 +341,8 @@ bool CListiniView::StampaPdf(QString percorso)
 {
     if (m_listino.Righe() == 0)
         return false;
-    if (percorso.isEmpty()) {
-        QFileDialog dialogo(this, {}, {}, QStringLiteral("PDF (*.pdf)"));
-        dialogo.setOption(QFileDialog::DontUseNativeDialog);
-        dialogo.setDefaultSuffix(QStringLiteral("pdf"));
-        dialogo.setAcceptMode(QFileDialog::AcceptSave);
-        if (EseguiModale(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-            return false;
-        percorso = dialogo.selectedFiles().constFirst();
-    }
+    if (percorso.isEmpty() && (percorso = ScegliFile(true, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"))).isEmpty())
+        return false;
     QPdfWriter pdf(percorso);
     pdf.setTitle(TestoPrezzi(testiPrezzi::LISTINI));
     CStampaGriglia stampa(m_listino.Griglia());

@@ -65,7 +65,7 @@ private:
     bool Prezza(int riga);
     void OnValuta();
     void MostraTotale();
-    QString ScegliFile(bool salva);
+    QString ScegliFile(bool salva, const QString& filtro, const QString& estensione);
 
     CPluvinaDoc* m_pDoc;
     CAmbientePrezzi m_ambiente;

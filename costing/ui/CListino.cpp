@@ -281,7 +281,8 @@ void CListino::Svuota() { m_griglia->SetNumeroRighe(0); }
 
 bool CListino::Prezzo(int riga, double& prezzo) const
 {
-    const double* n = m_griglia->Valore(riga, PREZZO).NumeroSeNumero();
+    const CValoreCella valore = m_griglia->Valore(riga, PREZZO);
+    const double* n = valore.NumeroSeNumero();
     if (!n)
         return false;
     prezzo = *n;

@@ -153,6 +153,11 @@ sceltaBatteria CPrezzatore::Predefinita(int idGeometria, int ranghi, int tubi, i
     return s;
 }
 
+int CPrezzatore::DittaTabelle()
+{
+    return g_nDitta == DITTA_LUMO || g_nDitta == DITTA_FENDRIX ? g_nDitta : DITTA_JOV;
+}
+
 double CPrezzatore::SpessoreTelaioAutomatico(int materiale, int lunghezza, int ranghi, double peso)
 {
     if (materiale == 3 || materiale == 7 || materiale == 17) {
@@ -249,7 +254,7 @@ bool CPrezzatore::Costruisci(const sceltaBatteria& s, geom& g, QString& errore)
 
     const QVariantHash telaio = Riga(QStringLiteral("SELECT T.*, M.PESO FROM TELAIO AS T LEFT JOIN MATER AS M ON "
                                                     "M.IDMATER = T.TIPOMATER WHERE TIPOTELAIO = ? AND DITTA = ?"),
-                                     {s.idTelaio, g_nDitta == DITTA_LUMO ? 1 : g_nDitta == DITTA_FENDRIX ? 3 : 2});
+                                     {s.idTelaio, DittaTabelle()});
     if (telaio.isEmpty())
         return mancante("TELAIO", s.idTelaio);
     g.telaio.id = s.idTelaio;
@@ -356,7 +361,7 @@ void CPrezzatore::TelaioAutomatico(const sceltaBatteria& s, geom& g, esitoPrezzo
     const QVariantHash telaio = Riga(
         QStringLiteral("SELECT T.*, M.PESO FROM TELAIO AS T LEFT JOIN MATER AS M ON M.IDMATER = T.TIPOMATER "
                        "WHERE ABS(T.SPESSORE - ?) < 0.001 AND T.TIPOMATER = ? AND T.DITTA = ? ORDER BY T.TIPOTELAIO"),
-        {spessore, g.telaio.tipoMateriale, g_nDitta == DITTA_LUMO ? 1 : g_nDitta == DITTA_FENDRIX ? 3 : 2});
+        {spessore, g.telaio.tipoMateriale, DittaTabelle()});
     if (telaio.isEmpty())
         return;
     e.idTelaio = telaio.value(QStringLiteral("TIPOTELAIO")).toInt();

@@ -56,6 +56,9 @@ struct esitoPrezzo {
 // database are read once and kept, so that a long price list recomputes fast.
 class CPrezzatore {
 public:
+    // The price screens price nothing below this multiplier: a lower one is raised to it first.
+    static constexpr double MOLTIPLICATORE_MINIMO = 1.7;
+
     CPrezzatore(CMaker& regole, ADOConn* batterie);
 
     // `base` is the settings block the coil's options are laid over.
@@ -68,6 +71,9 @@ public:
     // A coil of the geometry with its standard tube, fin, frame and header
     // material at the given size (fin pitch 2.5 mm or the nearest allowed).
     sceltaBatteria Predefinita(int idGeometria, int ranghi, int tubi, int lunghezza, int circuiti);
+
+    // The edition whose rows of the coil database price a coil (DITTA).
+    static int DittaTabelle();
 
     // The frame sheet thickness (mm) the weight and length call for.
     static double SpessoreTelaioAutomatico(int materialeTelaio, int lunghezza, int ranghi, double peso);

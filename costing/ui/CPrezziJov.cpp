@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr double MOLTIPLICATORE_MINIMO = 1.7;
-
 QLabel* Grande(QWidget* genitore, const char* colore)
 {
     auto* l = new QLabel(genitore);
@@ -36,14 +34,6 @@ QLabel* Grande(QWidget* genitore, const char* colore)
     l->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(colore)));
     l->setMinimumWidth(180);
     return l;
-}
-
-bool PrezziAperti(ADOConn* prezzi)
-{
-    if (!prezzi)
-        return false;
-    ADORecSet rs(prezzi);
-    return rs.OpenSql(adOpenStatic, QStringLiteral("SELECT * FROM PREZZIJOV WHERE 0"), {}, adLockReadOnly);
 }
 
 } // namespace
@@ -134,7 +124,7 @@ CPrezziJov::CPrezziJov(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* geni
     m_prezzatore = std::make_unique<CPrezzatore>(*regole, m_ambiente.connBatterie);
 
     auto* griglia = new QGridLayout(this);
-    m_form = new CFormBatteria(m_ambiente.connBatterie, PrezziAperti(m_ambiente.connPrezzi), this);
+    m_form = new CFormBatteria(m_ambiente.connBatterie, m_ambiente.PrezziAperti(), this);
     griglia->addWidget(m_form, 0, 0);
 
     auto* prezzo = new QGroupBox(TestoPrezzi(PREZZO), this);
@@ -182,14 +172,11 @@ CPrezziJov::CPrezziJov(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* geni
     griglia->addWidget(prezzo, 0, 1);
 
     // The multiplier and currency of the configuration; nothing is written back.
-    m_moltiplicatore->SetValore(m_ambiente.Intero(QStringLiteral("JOV"), QStringLiteral("Molt"), 0) / 100.0);
+    m_moltiplicatore->SetValore(m_ambiente.Moltiplicatore());
     m_valuta->SetColumns(m_ambiente.connLingua, 0, 1);
     m_valuta->Open(QStringLiteral("SELECT * FROM VALUTE"), CDAOCombo::SORGENTE_SQL);
     m_valuta->Load();
-    QString valuta = m_ambiente.Testo(QStringLiteral("JOV"), QStringLiteral("VALUTA"));
-    if (valuta.isEmpty() || valuta == QLatin1String("Lit"))
-        valuta = QStringLiteral("€");
-    if (!m_valuta->SelectValue(valuta) && m_valuta->count() > 0)
+    if (!m_valuta->SelectValue(m_ambiente.Valuta()) && m_valuta->count() > 0)
         m_valuta->setCurrentIndex(0);
     OnValuta();
 
@@ -228,8 +215,8 @@ bool CPrezziJov::Calcola()
     double m = 0.0;
     if (!m_moltiplicatore->Leggi(m) || m == 0.0)
         return false;
-    if (m < MOLTIPLICATORE_MINIMO) {
-        m_moltiplicatore->SetValore(MOLTIPLICATORE_MINIMO);
+    if (m < CPrezzatore::MOLTIPLICATORE_MINIMO) {
+        m_moltiplicatore->SetValore(CPrezzatore::MOLTIPLICATORE_MINIMO);
         return false;
     }
     sceltaBatteria s = m_form->Scelta();

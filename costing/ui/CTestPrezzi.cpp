@@ -38,7 +38,7 @@ CTestPrezzi::esito CTestPrezzi::Esegui(const QString& ingresso, const QString& u
     parametriPrezzo p = base;
     p.moltiplicatore = libro.Numero(QStringLiteral("D1"));
     p.categoriaPED = -1;
-    const int ditta = g_nDitta == DITTA_LUMO ? 1 : g_nDitta == DITTA_FENDRIX ? 3 : 2;
+    const int ditta = CPrezzatore::DittaTabelle();
 
     for (int n = 4;; ++n) {
         const auto cella = [&](char colonna) { return libro.Numero(QStringLiteral("%1%2").arg(QLatin1Char(colonna)).arg(n)); };

@@ -99,8 +99,9 @@ TEST_F(Prezzatore, DimensionsDistributorsAndTinningAreCheckedFirst)
         s.distributori = c.distributori;
         s.circuitiDistributore = c.circuitiDistributore;
         EXPECT_EQ(m_prezzatore.Verifica(s), QString::fromUtf8(c.errore));
-        if (c.fluido == sceltaBatteria::ED)
+        if (c.fluido == sceltaBatteria::ED) {
             EXPECT_EQ(s.circuitiDistributore[static_cast<std::size_t>(s.distributori - 1)], c.ultimo);
+        }
     }
 
     sceltaBatteria stagnata = Predefinita();
