@@ -1,9 +1,19 @@
 #include "RegistraSchermate.h"
 
+#include "ApriDisegni.h"
+#include "CDisegniLumoView.h"
 #include "CDlgAutoTestCommon.h"
+#include "CGraphView.h"
 #include "CListiniView.h"
+#include "CPluvinaApp.h"
 #include "CPrezziLumoSheet.h"
+#include "CRecoveryView.h"
 #include "CRegistroSchermate.h"
+#include "CServSheet.h"
+#include "CLanguage.h"
+
+// Caption of the property calculator sheet opened from the Tools menu.
+constexpr int PROGRAMMI_UTILITA = 165920;
 
 // Each screen module adds its line here, for instance
 //   registro.RegistraVista("CMonoView", [](CPluvinaDoc* doc, QWidget* g) { return new CMonoView(doc, g); });
@@ -13,6 +23,18 @@
 // available yet.
 void RegistraSchermate(CRegistroSchermate& registro)
 {
+    registro.RegistraVista("CGraphView", [](CPluvinaDoc*, QWidget* genitore) {
+        return new CGraphView(theApp().m_pConnBatterie, genitore);
+    });
+    registro.RegistraDialogo("CServSheet", [](QWidget* frame) {
+        CServSheet foglio(g_language.GetText(PROGRAMMI_UTILITA), frame, 0,
+                          {theApp().m_pConnBatterie, theApp().m_pConnCalcoli, &theApp().Profilo()});
+        foglio.DoModal();
+    });
+    registro.RegistraVista("CRecoveryView",
+                           [](CPluvinaDoc* doc, QWidget* genitore) { return new CRecoveryView(doc, genitore); });
+    registro.RegistraPreparazione([](CPluvinaDoc& doc) { ApriDisegni(doc); });
+    registro.RegistraVista("CDisegniLumoView", [](CPluvinaDoc* doc, QWidget* g) { return new CDisegniLumoView(doc, g); });
     registro.RegistraVista(QStringLiteral("CListiniView"), [](CPluvinaDoc* doc, QWidget* g) {
         return new CListiniView(doc, CAmbientePrezzi::Applicazione(), g);
     });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CAcqua.h"
 #include "CLatoTubi.h"
 #include "Fluidi.h"
 #include "Risolutori.h"
@@ -50,12 +51,17 @@ bool CBatteria::SetInit(dim* d, geom* g)
     if (!d) return false;
     const liq& l = d->liquido;
     if (l.id == 3 || l.id == 32) {
-        if (l.caloreSpecifico() > 0.0 && l.densita() > 0.0 && l.viscosita() > 0.0 && l.conducibilita() > 0.0) {
+        const bool positiva = std::all_of(l.coefficienti.begin(), l.coefficienti.end(), [](double v) { return v > 0.0 && std::isfinite(v); });
+        if (positiva) {
             m_liquidoProprio = std::make_unique<CLiquido>();
             m_liquidoProprio->SetProprieta(l);
         }
     } else {
         m_liquidoProprio = CreaLiquido(l.id, d->tipoGlicole, d->glicole);
+        // Water takes the glycol only of a known kind and share: any other is no liquid, never plain water.
+        const auto* acqua = dynamic_cast<const CAcqua*>(m_liquidoProprio.get());
+        if (acqua && d->glicole != 0.0 && !(limiti::Entro(d->glicole, 0.0, 100.0) && acqua->GetPercentuale() == d->glicole))
+            m_liquidoProprio.reset();
     }
     return gas && (m_liquidoProprio || m_pLiquidoEsterno);
 }
@@ -69,18 +75,33 @@ void CBatteria::SetTipoLiquido(CLiquido* liquido)
 
 int CBatteria::Prepara(Richiesta& rq)
 {
+    using limiti::Entro;
     dim& d = *m_pDim;
     geom& g = *m_pGeom;
+    if (!Entro(m_passaggi, 1, kPassaggiMax) || !Entro(m_maxRanghi, 1, limiti::kRanghiMax) || !Entro(m_correlazioneTubi, 1, 4)
+        || !Entro(m_fattoreConvergenza, 0.0, limiti::kFattoreConvergenzaMax) || !Entro(m_tollPotenza, 0.0, 100.0)
+        || !Entro(m_tollTemperatura, 0.0, 100.0) || !Entro(m_tollDpLiquido, 0.0, kTollDpMax))
+        return STATO_IMPOSTAZIONI;
+    if (!Entro(d.tipoDato, 0, 4) || !Entro(d.unitaPortataLiquido, 0, 5) || !Entro(d.temperaturaData, 0, 1)) return STATO_DATI;
+    rq.ranghiDati = d.tipoDato == 3;
+    if (rq.ranghiDati && !Entro(g.ranghi, 1, limiti::kRanghiMax)) return STATO_RANGHI;
+    if (const int s = ControllaIngressi(rq.ranghiDati ? g.ranghi : m_maxRanghi)) return s;
+    const bool portataData = d.unitaPortataLiquido != 0;
+    const bool uscitaUsata = !portataData || d.temperaturaData == 1, ingressoUsato = !portataData || d.temperaturaData != 1;
+    if ((ingressoUsato && !Entro(d.tLiquidoIngresso, limiti::kTMin, limiti::kTMax))
+        || (uscitaUsata && !Entro(d.tLiquidoUscita, limiti::kTMin, limiti::kTMax)))
+        return STATO_TEMPERATURA_FUORI;
+    if ((portataData && !Entro(d.portataLiquido, 0.0, kPortataMax)) || (d.tipoDatoLiquido == 0 && !Entro(d.potenzaLiquido, 0.0, kDpMax)))
+        return STATO_PORTATA_LIQUIDO;
+    if (!std::isfinite(d.liquido.velMin) || !std::isfinite(d.liquido.velMax)) return STATO_LIQUIDO;
     if (const int s = PreparaAria()) return s;
     const CLiquido* liquido = m_pLiquidoEsterno ? m_pLiquidoEsterno : m_liquidoProprio.get();
     if (!liquido) return STATO_LIQUIDO;
     m_adattatoreLiquido.Imposta(liquido);
 
     // Rows and duty.
-    rq.ranghiDati = d.tipoDato == 3;
     if (rq.ranghiDati) {
         rq.ranghi = g.ranghi;
-        if (rq.ranghi <= 0) return STATO_RANGHI;
     } else if (d.tipoDato == 2) {
         rq.dovere = Richiesta::TEMPERATURA;
         rq.tRichiesta = d.tAriaUscita;
@@ -110,6 +131,7 @@ int CBatteria::Prepara(Richiesta& rq)
         rq.vMin = std::max(0.0, d.liquido.velMin);
         rq.vMax = d.liquido.velMax;
     }
+    rq.vMax = std::min(rq.vMax, kVelocitaMax);
 
     // Liquid side.
     const double tAria = m_aria.t;
@@ -143,7 +165,7 @@ int CBatteria::Prepara(Richiesta& rq)
     return STATO_OK;
 }
 
-double CBatteria::DpStimato(const Richiesta& rq, int q, double mCircuito) const
+double CBatteria::DpStimato(const Richiesta& rq, double q, double mCircuito) const
 {
     const CGeometriaBatteria& g = m_geometria.geo;
     const double t = rq.liquido == Richiesta::PORTATA_INGRESSO || rq.liquido == Richiesta::PORTATA_USCITA
@@ -153,7 +175,7 @@ double CBatteria::DpStimato(const Richiesta& rq, int q, double mCircuito) const
     const double v = mCircuito / (rho * g.sezioneTubo);
     const double re = rho * v * g.di / mu;
     const double pd = 0.5 * rho * v * v;
-    const double perPassaggio = q * latoTubi::Attrito(re, 1.5e-6 / g.di) * g.lunghezza / g.di + (q - 1) * latoTubi::PerditaCurva(re, g.di) + 1.5;
+    const double perPassaggio = q * latoTubi::Attrito(re, 1.5e-6 / g.di) * g.lunghezza / g.di + (q - 1.0) * latoTubi::PerditaCurva(re, g.di) + 1.5;
     return rq.passaggi * perPassaggio * pd;
 }
 
@@ -163,17 +185,10 @@ int CBatteria::ScegliCircuiti(const Richiesta& rq, int ranghi, double mLiquido, 
     const CGeometriaBatteria& g = m_geometria.geo;
     const int tubiTotali = g.tubi * ranghi;
     const double rho = m_tabellaLiquido.Densita(rq.tLiquido);
-    auto tubiPerCircuito = [&](int c) {
-        int q = tubiTotali / c;
-        if (rq.stessoLato && q % 2 == 1 && q > 1) --q;
-        return q;
-    };
-    // Candidates: multiples of the passes with at least one tube (two with the
-    // connections on one side and more than one row) and the velocity in its window.
+    // Candidates: the multiples of the passes that form circuits on these
+    // tubes, with the velocity in its window.
     int primo = -1, ultimo = -1, piuLento = -1, piuVeloce = -1;
-    for (int c = rq.passaggi; c <= tubiTotali; c += rq.passaggi) {
-        const int q = tubiPerCircuito(c);
-        if (q < 1 || (rq.stessoLato && q < 2 && ranghi > 1)) break;
+    for (int c = rq.passaggi; CCircuitazione::Possibile(tubiTotali, c, rq.stessoLato); c += rq.passaggi) {
         const double mCircuito = mLiquido / (c / rq.passaggi);
         const double v = mCircuito / (rho * g.sezioneTubo);
         if (piuVeloce < 0) piuVeloce = c;
@@ -181,22 +196,19 @@ int CBatteria::ScegliCircuiti(const Richiesta& rq, int ranghi, double mLiquido, 
         if (v > rq.vMax) continue;
         if (v < rq.vMin) break;
         ultimo = c;
-        if (primo < 0 && DpStimato(rq, q, mCircuito) <= rq.dpRichiesto * (1.0 + m_tollDpLiquido / 100.0)) primo = c;
+        if (DpStimato(rq, static_cast<double>(tubiTotali) / c, mCircuito) <= rq.dpRichiesto * (1.0 + m_tollDpLiquido / 100.0)) {
+            primo = c;
+            break;
+        }
     }
-    if (primo > 0) {
-        // Among the counts that keep the pressure drop, up to half as many again,
-        // the one that leaves the fewest tubes without liquid.
-        int scelto = primo;
-        for (int c = primo; c <= ultimo && c <= primo + primo / 2; c += rq.passaggi)
-            if (tubiTotali - tubiPerCircuito(c) * c < tubiTotali - tubiPerCircuito(scelto) * scelto) scelto = c;
-        return scelto;
-    }
+    if (primo > 0) return primo;
     if (ultimo > 0) {
         dpFuori = true;
         return ultimo;
     }
-    // No count keeps the velocity in its window: the nearest one (the velocity check reports it).
-    if (piuLento < 0) return rq.passaggi;
+    // No count keeps the velocity in its window: the nearest one (the velocity
+    // check reports it); none at all when no circuiting exists (refused as such).
+    if (piuLento < 0) return 0;
     const double vLento = mLiquido / (piuLento / rq.passaggi) / (rho * g.sezioneTubo);
     return vLento > rq.vMax ? piuLento : piuVeloce;
 }
@@ -283,6 +295,7 @@ CBatteria::Prova CBatteria::Valuta(const Richiesta& rq, int ranghi, int circuiti
     }
     }
     if (!p.es.valido) p.stato = STATO_CONVERGENZA;
+    if (UmiditaOltreModello(p.tLiquidoIngresso)) p.stato = STATO_UMIDITA;
     return p;
 }
 
@@ -345,15 +358,25 @@ CBatteria::Prova CBatteria::Dimensiona(const Richiesta& rq, double passo, bool s
         m_pGeom->circuiti = p.circuiti;
         return Scarto(rq, p, sicurezza);
     };
+    auto possibile = [&](int r) {
+        const int tubi = m_pGeom->tubi * r;
+        return rq.circuitiDati ? rq.circuiti % rq.passaggi == 0 && CCircuitazione::Possibile(tubi, rq.circuiti, rq.stessoLato)
+                               : CCircuitazione::Possibile(tubi, rq.passaggi, rq.stessoLato);
+    };
     // The minimum coil is at most the sized one, usually one row less.
     const int partenza = std::max(1, sicurezza ? m_pGeom->configurazioneCircuiti : massimo - 1);
-    const int r = CercaRanghi(soddisfa, partenza, massimo);
+    const int r = CercaRanghi(soddisfa, possibile, partenza, massimo);
     stato = STATO_OK;
     if (Interrotto()) {
         stato = STATO_INTERROTTO;
         return {};
     }
-    if (r <= massimo) return ValutaConCircuiti(rq, r, passo, 1.0);
+    if (r <= massimo) {
+        // The coil found is rated without the surface margin: its own status is the search's.
+        Prova p = ValutaConCircuiti(rq, r, passo, 1.0);
+        stato = p.stato;
+        return p;
+    }
     if (!qualcunaValida) {
         stato = statoProva ? statoProva : STATO_RESA_NON_RAGGIUNTA;
         return {};
@@ -367,8 +390,9 @@ CBatteria::Prova CBatteria::Dimensiona(const Richiesta& rq, double passo, bool s
         stato = p.stato ? p.stato : STATO_RESA_NON_RAGGIUNTA;
         return p;
     }
-    stato = rq.dovere == Richiesta::POTENZA ? STATO_POTENZA_IN_TOLLERANZA : STATO_TEMPERATURA_IN_TOLLERANZA;
-    return ValutaConCircuiti(rq, massimo, passo, 1.0);
+    p = ValutaConCircuiti(rq, massimo, passo, 1.0);
+    stato = p.stato ? p.stato : (rq.dovere == Richiesta::POTENZA ? STATO_POTENZA_IN_TOLLERANZA : STATO_TEMPERATURA_IN_TOLLERANZA);
+    return p;
 }
 
 unsigned CBatteria::Calcolo()
@@ -436,8 +460,11 @@ unsigned CBatteria::Calcolo()
     ScriviRisultati(rq, migliore, conMinima ? &minima : nullptr);
 
     int stato = statoMigliore;
+    if (!Coerente(migliore)) return errore(STATO_CONVERGENZA);
     const double v = migliore.es.velLiquido;
-    if (!m_saltaControlli) {
+    if (v > kVelocitaMax) {
+        stato = STATO_VELOCITA_ALTA;
+    } else if (!m_saltaControlli) {
         const CLiquido* l = m_pLiquidoEsterno ? m_pLiquidoEsterno : m_liquidoProprio.get();
         const double t1 = std::min(migliore.tLiquidoIngresso, migliore.es.tLiquidoUscita);
         const double t2 = std::max(migliore.tLiquidoIngresso, migliore.es.tLiquidoUscita);
@@ -451,6 +478,22 @@ unsigned CBatteria::Calcolo()
         stato = STATO_AVVICINAMENTO;
     Progresso(100, 100);
     return Fine(stato);
+}
+
+bool CBatteria::Coerente(const Prova& p) const
+{
+    // The shared checks, then the liquid: it leaves between its inlet and the
+    // air, having gained the heat the air lost.
+    const double tIn = p.tLiquidoIngresso, tA = m_aria.t;
+    if (!RisultatoCoerente(tIn < tA, tIn)) return false;
+    const risultato& r = *m_pRisultato;
+    const double tol = 1e-6 * std::fabs(tA - tIn) + 1e-9;
+    if (!(r.tUscitaLiquido >= std::min(tIn, tA) - tol && r.tUscitaLiquido <= std::max(tIn, tA) + tol)) return false;
+    const double q = (tIn < tA ? 1.0 : -1.0) * r.potenza / kKcalhPerW;
+    // (The property table may have been rebuilt over a wider span since this
+    // rating: its interpolation of cp holds to about 1e-5.)
+    const double qLiquido = p.mLiquido * m_modello.DeltaEntalpiaLiquido(tIn, r.tUscitaLiquido);
+    return std::fabs(qLiquido - q) <= 1e-4 * std::fabs(q) + 1e-6;
 }
 
 void CBatteria::ScriviRisultati(const Richiesta& rq, const Prova& p, const Prova* minima)

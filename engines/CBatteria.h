@@ -31,8 +31,27 @@
 //
 // Results (risultato): see risultato.h for the fields this engine writes; the
 // engine also writes the rows, circuits and fin pitch it chose into the geometry.
+//
+// Limits of the tube side, besides those every engine keeps (limiti in
+// CGenBatt.h), refused before anything is rated: liquid temperatures within
+// limiti::kTMin..kTMax °C even with the range checks skipped
+// [STATO_TEMPERATURA_FUORI]; a liquid flow above 0 and up to kPortataMax l/h,
+// a required pressure drop above 0 and up to kDpMax kPa [STATO_PORTATA_LIQUIDO];
+// a user liquid's four properties finite and above 0, a glycol share 0..100 %
+// of a known kind, the velocity window finite [STATO_LIQUIDO]; flow unit 0..5,
+// given temperature 0..1, duty kind 0..4 [STATO_DATI]; passes 1..kPassaggiMax,
+// most rows 1..limiti::kRanghiMax, tube-side correlation 1..4, liquid
+// pressure-drop tolerance 0..kTollDpMax % [STATO_IMPOSTAZIONI]. A liquid
+// faster than kVelocitaMax m/s in the tubes is no coil either: status
+// STATO_VELOCITA_ALTA, the range checks skipped or not.
 class CBatteria : public CGenBatt {
 public:
+    static constexpr double kPortataMax = 1e8;   // l/h
+    static constexpr double kDpMax = 1e5;        // kPa
+    static constexpr int kPassaggiMax = 20;
+    static constexpr double kTollDpMax = 1000.0; // %
+    static constexpr double kVelocitaMax = 30.0; // m/s
+
     CBatteria();
     ~CBatteria() override;
 
@@ -70,7 +89,8 @@ private:
     Prova Valuta(const Richiesta& rq, int ranghi, int circuiti, double passo, double fattore);
     Prova ValutaConCircuiti(const Richiesta& rq, int ranghi, double passo, double fattore);
     int ScegliCircuiti(const Richiesta& rq, int ranghi, double mLiquido, bool& dpFuori) const;
-    double DpStimato(const Richiesta& rq, int tubiCircuito, double mCircuito) const;
+    double DpStimato(const Richiesta& rq, double tubiCircuito, double mCircuito) const;
+    bool Coerente(const Prova& p) const;
     double Scarto(const Richiesta& rq, const Prova& p, bool sicurezza) const;
     // Fewest rows up to `massimo` meeting the duty, with or without the safety margins.
     Prova Dimensiona(const Richiesta& rq, double passo, bool sicurezza, int massimo, int& stato);

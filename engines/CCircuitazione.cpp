@@ -1,55 +1,75 @@
 #include "CCircuitazione.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
+
+bool CCircuitazione::Possibile(int tubiTotali, int circuiti, bool stessoLato)
+{
+    if (tubiTotali <= 0 || circuiti <= 0) return false;
+    return stessoLato ? tubiTotali % 2 == 0 && circuiti <= tubiTotali / 2 : circuiti <= tubiTotali;
+}
 
 bool CCircuitazione::Imposta(int tubi, int ranghi, int circuiti, int passaggi, int correnti, bool stessoLato)
 {
     const int chiave[6] = {tubi, ranghi, circuiti, passaggi, correnti, stessoLato ? 1 : 0};
-    if (std::equal(chiave, chiave + 6, m_chiave) && m_q > 0) return true;
+    if (std::equal(chiave, chiave + 6, m_chiave) && m_qMax > 0) return true;
     std::copy(chiave, chiave + 6, m_chiave);
-    m_q = 0;
-    if (tubi <= 0 || ranghi <= 0 || circuiti <= 0 || passaggi <= 0 || circuiti % passaggi != 0) return false;
-    int q = tubi * ranghi / circuiti;
-    if (stessoLato && q % 2 == 1 && q > 1) --q;
-    if (q < 1) return false;
+    m_qMax = 0;
+    if (tubi <= 0 || ranghi <= 0 || passaggi <= 0 || circuiti % std::max(passaggi, 1) != 0) return false;
+    const long nLungo = static_cast<long>(tubi) * ranghi;
+    if (nLungo > std::numeric_limits<int>::max() || !Possibile(static_cast<int>(nLungo), circuiti, stessoLato)) return false;
+    const int n = static_cast<int>(nLungo);
     m_tubi = tubi;
     m_ranghi = ranghi;
     m_circuiti = circuiti;
     m_passaggi = passaggi;
-    m_q = q;
 
-    // Serpentine walk of all tubes. When the circuits divide the face evenly,
-    // each circuit walks its own band of columns instead and leaves its unused
-    // tube (if any) at its end, so that all circuits are alike.
-    const int n = tubi * ranghi;
-    const bool bande = correnti != INCROCIATE && circuiti <= tubi && tubi % circuiti == 0;
-    const int larghezza = bande ? tubi / circuiti : 0;
+    // Tubes of each circuit: the units (a tube, or a hairpin of two with the
+    // connections on the same side) shared as evenly as they go, the longer
+    // circuits first.
+    const int unita = stessoLato ? 2 : 1;
+    const int unitaTotali = n / unita;
+    m_inizio.assign(static_cast<std::size_t>(circuiti) + 1, 0);
+    for (int c = 0; c < circuiti; ++c) {
+        const int q = unita * (unitaTotali / circuiti + (c < unitaTotali % circuiti ? 1 : 0));
+        m_inizio[c + 1] = m_inizio[c] + q;
+    }
+    m_qMax = TubiDi(0);
+
+    // Serpentine walk of all tubes. When the circuits divide the face evenly
+    // into equal circuits, each circuit walks its own band of columns instead,
+    // so that all circuits are alike.
+    const bool uguali = unitaTotali % circuiti == 0;
+    const bool bande = uguali && correnti != INCROCIATE && circuiti <= tubi && tubi % circuiti == 0;
     std::vector<Cella> sequenza;
     sequenza.reserve(n);
     if (correnti == INCROCIATE) {
         for (int r = 0; r < ranghi; ++r)
             for (int k = 0; k < tubi; ++k) sequenza.push_back({r, k});
+    } else if (bande) {
+        // Band by band, each band column by column.
+        const int larghezza = tubi / circuiti;
+        for (int b = 0; b < circuiti; ++b)
+            for (int p = b * larghezza; p < (b + 1) * larghezza; ++p)
+                for (int k = 0; k < ranghi; ++k) sequenza.push_back({(p - b * larghezza) % 2 == 0 ? ranghi - 1 - k : k, p});
     } else {
         for (int p = 0; p < tubi; ++p)
             for (int k = 0; k < ranghi; ++k) sequenza.push_back({p % 2 == 0 ? ranghi - 1 - k : k, p});
     }
 
-    m_celle.assign(static_cast<std::size_t>(circuiti) * q, {});
+    m_celle.assign(sequenza.begin(), sequenza.end());
     m_circuitoDi.assign(n, -1);
     m_controcorrente.assign(circuiti, 0);
-    const int blocco = bande ? larghezza * ranghi : q; // tubes of the sequence each circuit takes
-    std::vector<Cella> banda(blocco);
     for (int c = 0; c < circuiti; ++c) {
-        Cella* percorso = &m_celle[static_cast<std::size_t>(c) * q];
-        std::copy_n(sequenza.begin() + static_cast<std::ptrdiff_t>(c) * blocco, blocco, banda.begin());
+        Cella* percorso = &m_celle[static_cast<std::size_t>(m_inizio[c])];
+        const int q = TubiDi(c);
         if (correnti != INCROCIATE) {
             const bool contro = correnti != EQUICORRENTE;
-            std::stable_sort(banda.begin(), banda.end(), [contro](const Cella& a, const Cella& b) {
+            std::stable_sort(percorso, percorso + q, [contro](const Cella& a, const Cella& b) {
                 return contro ? a.rango > b.rango : a.rango < b.rango;
             });
         }
-        std::copy_n(banda.begin(), q, percorso);
         m_controcorrente[c] = correnti != INCROCIATE && correnti != EQUICORRENTE && percorso[0].rango != percorso[q - 1].rango;
         for (int i = 0; i < q; ++i) m_circuitoDi[static_cast<std::size_t>(percorso[i].rango) * tubi + percorso[i].posizione] = c;
     }
@@ -68,7 +88,7 @@ bool CCircuitazione::Imposta(int tubi, int ranghi, int circuiti, int passaggi, i
     std::vector<std::vector<int>> prima(circuiti);
     for (int c = 0; c < circuiti; ++c) {
         const Cella* percorso = Percorso(c);
-        for (int i = 0; i < q; ++i) {
+        for (int i = 0, q = TubiDi(c); i < q; ++i) {
             // Tubes without liquid let the air through: the nearest upstream tube carrying liquid counts.
             const int m = Monte(percorso[i].rango * tubi + percorso[i].posizione);
             if (m < 0) continue;
@@ -111,18 +131,16 @@ bool CCircuitazione::Imposta(int tubi, int ranghi, int circuiti, int passaggi, i
     // Independent circuits of the same shape share one solution.
     m_rappresentante.resize(circuiti);
     std::iota(m_rappresentante.begin(), m_rappresentante.end(), 0);
-    auto forma = [&](int c, int i) {
-        const Cella* percorso = Percorso(c);
-        int minimo = tubi;
-        for (int k = 0; k < q; ++k) minimo = std::min(minimo, percorso[k].posizione);
-        return std::pair{percorso[i].rango, percorso[i].posizione - minimo};
-    };
+    std::vector<int> minimo(circuiti, tubi);
+    for (int c = 0; c < circuiti; ++c)
+        for (int k = 0; k < TubiDi(c); ++k) minimo[c] = std::min(minimo[c], Percorso(c)[k].posizione);
+    auto forma = [&](int c, int i) { return std::pair{Percorso(c)[i].rango, Percorso(c)[i].posizione - minimo[c]}; };
     for (int c = 0; c < circuiti; ++c) {
         if (!prima[c].empty()) continue;
         for (int r = 0; r < c; ++r) {
-            if (m_rappresentante[r] != r || !prima[r].empty() || Passaggio(r) != Passaggio(c)) continue;
+            if (m_rappresentante[r] != r || !prima[r].empty() || Passaggio(r) != Passaggio(c) || TubiDi(r) != TubiDi(c)) continue;
             bool uguale = true;
-            for (int i = 0; i < q && uguale; ++i) uguale = forma(c, i) == forma(r, i);
+            for (int i = 0; i < TubiDi(c) && uguale; ++i) uguale = forma(c, i) == forma(r, i);
             if (uguale) {
                 m_rappresentante[c] = r;
                 break;

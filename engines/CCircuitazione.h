@@ -7,12 +7,15 @@
 // row 0 facing the incoming air) are walked as one sequence: for counter-flow and
 // co-current coils column by column (down one column, up the next), for
 // cross-flow row by row, every row in the same direction (so that the liquid
-// crosses the face the same way in every row, as with headers on both sides). Consecutive stretches of q tubes of that
-// sequence form the circuits, q = tubi x ranghi / circuits (rounded down, and
-// down to an even number when both connections are on the same side); the tubes
-// left at the end of the sequence carry no liquid. When the circuits divide the
-// tube positions evenly, each circuit walks its own band of columns and leaves
-// its unused tube, if any, at its end. Along a circuit the liquid
+// crosses the face the same way in every row, as with headers on both sides).
+// Consecutive stretches of that sequence form the circuits, and every tube
+// belongs to one: as real coils are circuited, the counts differ by one tube
+// when the circuits do not divide the tubes evenly. With both connections on
+// the same side every circuit has an even number of tubes (it turns back to
+// its own side), so the counts differ by two; such a coil needs an even number
+// of tubes and at least two per circuit, and there is no circuiting otherwise.
+// The longer circuits come first. When the circuits divide the tube positions
+// evenly into equal circuits, each circuit walks its own band of columns. Along a circuit the liquid
 // visits its tubes from the air-outlet row to the air-inlet row (counter-flow),
 // the other way round (co-current) or along the rows (cross-flow). With several
 // tube-side passes, the circuits are split into that many consecutive groups fed
@@ -32,19 +35,23 @@ public:
         int posizione = 0;
     };
 
-    // False when the circuits cannot be formed (fewer than one tube each, not a
-    // multiple of the passes, more than the tubes).
+    // False when the circuits cannot be formed: not a multiple of the passes,
+    // more circuits than tubes, or (connections on the same side) an odd number
+    // of tubes or fewer than two tubes a circuit.
     bool Imposta(int tubi, int ranghi, int circuiti, int passaggi, int correnti, bool stessoLato);
+    // Whether `circuiti` circuits can be formed on `tubiTotali` tubes.
+    static bool Possibile(int tubiTotali, int circuiti, bool stessoLato);
 
     int Tubi() const { return m_tubi; }
     int Ranghi() const { return m_ranghi; }
     int Circuiti() const { return m_circuiti; }
     int Passaggi() const { return m_passaggi; }
-    int TubiPerCircuito() const { return m_q; }
-    int TubiAttivi() const { return m_q * m_circuiti; }
+    // Tubes of circuit c, and the most of any circuit.
+    int TubiDi(int c) const { return m_inizio[c + 1] - m_inizio[c]; }
+    int TubiMax() const { return m_qMax; }
 
     // Tubes of circuit c in the order the liquid visits them.
-    const Cella* Percorso(int c) const { return &m_celle[static_cast<std::size_t>(c) * m_q]; }
+    const Cella* Percorso(int c) const { return &m_celle[static_cast<std::size_t>(m_inizio[c])]; }
     int Passaggio(int c) const { return c / (m_circuiti / m_passaggi); }
     // Circuit of a tube, -1 for a tube without liquid.
     int CircuitoDi(int rango, int posizione) const { return m_circuitoDi[static_cast<std::size_t>(rango) * m_tubi + posizione]; }
@@ -62,7 +69,7 @@ public:
     {
         const Cella* a = Percorso(c);
         const Cella* b = Percorso(r);
-        for (int i = 0; i < m_q; ++i)
+        for (int i = 0, q = TubiDi(c); i < q; ++i)
             copia(a[i].rango * m_tubi + a[i].posizione, b[i].rango * m_tubi + b[i].posizione);
     }
     // Whether circuit c's liquid runs against the air (it is solved by shooting).
@@ -72,8 +79,9 @@ public:
     bool Ciclico() const { return m_ciclico; }
 
 private:
-    int m_tubi = 0, m_ranghi = 0, m_circuiti = 0, m_passaggi = 1, m_q = 0;
+    int m_tubi = 0, m_ranghi = 0, m_circuiti = 0, m_passaggi = 1, m_qMax = 0;
     std::vector<Cella> m_celle;
+    std::vector<int> m_inizio;               // first tube of each circuit in m_celle, and the end
     std::vector<int> m_circuitoDi, m_monte, m_ordine, m_rappresentante;
     std::vector<char> m_controcorrente;
     bool m_ciclico = false;

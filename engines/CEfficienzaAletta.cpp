@@ -147,8 +147,8 @@ void CEfficienzaAletta::Tabula()
 double CEfficienzaAletta::Efficienza(double m) const
 {
     if (!(m > 0.0) || m_rb <= 0.0) return 1.0;
-    const double x = m * m_rb;
-    const double u = x / (1.0 + x) * (kNodi - 1);
+    // u = x / (1 + x) written so that an endless x (an endless coefficient) reads the last node.
+    const double u = (kNodi - 1) / (1.0 + 1.0 / (m * m_rb));
     const int i = std::min(static_cast<int>(u), kNodi - 2);
     const double f = u - i;
     return m_tabella[i] + f * (m_tabella[i + 1] - m_tabella[i]);

@@ -35,6 +35,8 @@ enum StatoBatteria {
     STATO_GAS = 1010,
     STATO_COEFFICIENTI = 1011,
     STATO_DATI = 1012,
+    STATO_TEMPERATURA_FUORI = 1013,
+    STATO_IMPOSTAZIONI = 1014,
     STATO_CONVERGENZA = 2001,
     STATO_PORTATA_IMPOSSIBILE = 2002,
     STATO_POTENZA_IN_TOLLERANZA = 2008,
@@ -49,6 +51,63 @@ enum StatoBatteria {
     STATO_AVVICINAMENTO = 41100,
 };
 
+// What a coil can be. Every engine refuses the inputs outside these limits
+// before it allocates or iterates anything, with the status in brackets:
+// - tubes per row 1..kTubiMax, rows 1..kRanghiMax (given, or the most a search
+//   may try), tubes in all up to kTubiTotaliMax [STATO_GEOMETRIA, STATO_RANGHI];
+// - finned length kLunghezzaMin..kLunghezzaMax mm; tube outer diameter
+//   kDiametroMin..kDiametroMax mm, inner diameter (given, or from the wall) at
+//   least kDiametroInternoMin mm; tube pitch and row depth up to kPassoTubiMax mm;
+//   on a finned coil a fin pitch of kPassoAlettaMin..kPassoAlettaMax mm (every
+//   pitch of an automatic choice too) and a fin thickness of
+//   kSpessoreAlettaMin..kSpessoreAlettaMax mm; wave depth up to kOndaMax mm; fin
+//   conductivity up to kConducibilitaMax W/m K; fouling 0..kFoulingMax m2 K/W,
+//   on either side, in the geometry or the calculation settings [STATO_GEOMETRIA];
+// - coefficient rows: factors a, c within +-kFattoreRigaMax, exponents b, d
+//   within +-kEsponenteRigaMax, a finite pitch [STATO_COEFFICIENTI];
+// - every temperature kTMin..kTMax °C [STATO_TEMPERATURA_FUORI];
+// - gas pressure kPressioneGasMin..kPressioneGasMax bar [STATO_GAS]; an air
+//   flow above 0 whose face velocity is at most kVelocitaAriaMax m/s
+//   [STATO_PORTATA_ARIA];
+// - a required capacity up to kPotenzaMax kcal/h [STATO_RICHIESTA];
+// - at most kXUmidoMax kg of vapour per kg of dry gas when the tube side is
+//   colder than the gas's dew point [STATO_UMIDITA]. A wet surface is rated by
+//   the enthalpy potential, which rests on the analogy between heat and mass
+//   transfer at low mass-transfer rates; with more vapour, condensation draws
+//   the gas towards the surface and the analogy falls short of it by the
+//   blowing factor ln(1+B)/B of high mass-transfer rates (Mills, Heat and Mass
+//   Transfer): about 11 % at this limit, a vapour mass fraction of 0.2 (a dew
+//   point near 65 °C at 1 atm), and without bound towards steam;
+// - codes: duty kind 0..5, tube-side requirement 0..1, flow arrangement 0..3,
+//   connection side 0..2 [STATO_DATI];
+// - capacity and surface margins 0..100 % (the surface margin counts up to
+//   90 %), capacity tolerance 0..100 %, temperature tolerance 0..100 K,
+//   convergence factor 0..kFattoreConvergenzaMax [STATO_IMPOSTAZIONI].
+// Each engine adds the limits of its own tube side (see its header).
+namespace limiti {
+inline constexpr int kTubiMax = 500;
+inline constexpr int kRanghiMax = 50;
+inline constexpr long kTubiTotaliMax = 10000;
+inline constexpr double kLunghezzaMin = 10.0, kLunghezzaMax = 20000.0;
+inline constexpr double kDiametroMin = 2.0, kDiametroMax = 150.0, kDiametroInternoMin = 1.0;
+inline constexpr double kPassoTubiMax = 500.0;
+inline constexpr double kPassoAlettaMin = 0.3, kPassoAlettaMax = 50.0;
+inline constexpr double kSpessoreAlettaMin = 0.02, kSpessoreAlettaMax = 5.0;
+inline constexpr double kOndaMax = 20.0;
+inline constexpr double kConducibilitaMax = 5000.0;
+inline constexpr double kFoulingMax = 0.01;
+inline constexpr double kFattoreRigaMax = 1e4, kEsponenteRigaMax = 10.0;
+inline constexpr double kTMin = -100.0, kTMax = 1000.0;
+inline constexpr double kPressioneGasMin = 0.1, kPressioneGasMax = 100.0;
+inline constexpr double kVelocitaAriaMax = 50.0;
+inline constexpr double kPotenzaMax = 1e10;
+inline constexpr double kFattoreConvergenzaMax = 1000.0;
+inline constexpr double kXUmidoMax = 0.25;
+
+// v within [a, b]; false for a value that is not a number.
+inline bool Entro(double v, double a, double b) { return v >= a && v <= b; }
+} // namespace limiti
+
 struct VoceStato {
     int codice;
     bool risultatoValido; // the results may be shown, priced and stored
@@ -56,25 +115,27 @@ struct VoceStato {
 };
 
 // Every status the engines set, with its cause.
-inline constexpr std::array<VoceStato, 25> kTabellaStati{{
+inline constexpr std::array<VoceStato, 27> kTabellaStati{{
     {STATO_OK, true, "calculation valid"},
     {STATO_POTENZA_IN_TOLLERANZA, true, "the largest coil the search may try reaches the required capacity only within the capacity tolerance"},
     {STATO_DP_LIQUIDO, true, "no number of circuits keeps the liquid pressure drop within its tolerance of the required one and the velocity in its window: the nearest is used"},
     {STATO_TEMPERATURA_IN_TOLLERANZA, true, "the largest coil the search may try reaches the required air outlet temperature only within the temperature tolerance"},
     {STATO_AVVICINAMENTO, true, "the required air outlet temperature is closer than 3 K to the liquid inlet temperature"},
-    {STATO_GEOMETRIA, false, "the geometry describes no coil (sizes, wall, fin thickness or pitches)"},
-    {STATO_RANGHI, false, "rows are given but not positive"},
-    {STATO_CIRCUITI, false, "the circuits given do not fit the tubes, rows and tube-side passes"},
-    {STATO_PORTATA_ARIA, false, "air (gas) flow not positive"},
-    {STATO_PORTATA_LIQUIDO, false, "liquid flow, or the required liquid pressure drop, not positive"},
+    {STATO_GEOMETRIA, false, "the geometry describes no coil (sizes, wall, fin thickness or pitches), or a size lies outside the limits of a coil"},
+    {STATO_RANGHI, false, "rows are given but not positive, or more than a coil can have"},
+    {STATO_CIRCUITI, false, "the circuits given do not fit the tubes, rows and tube-side passes (with both connections on one side every circuit needs an even number of tubes)"},
+    {STATO_PORTATA_ARIA, false, "air (gas) flow not positive, or a face velocity above its limit"},
+    {STATO_PORTATA_LIQUIDO, false, "liquid flow, or the required liquid pressure drop, not positive or above its limit"},
     {STATO_TEMPERATURE, false, "air and liquid enter at the same temperature"},
-    {STATO_RICHIESTA, false, "required capacity not positive, or required outlet temperature not between the inlet temperatures"},
-    {STATO_UMIDITA, false, "inlet humidity outside 0..100 % or impossible at the inlet state"},
-    {STATO_LIQUIDO, false, "no property object for the liquid, or a user liquid with a property not positive"},
-    {STATO_GAS, false, "no property object for the gas code"},
-    {STATO_COEFFICIENTI, false, "no coefficient rows for the fin pitch (or for any pitch of the list)"},
-    {STATO_DATI, false, "the engine was not given its records"},
-    {STATO_CONVERGENZA, false, "an iteration did not converge"},
+    {STATO_RICHIESTA, false, "required capacity not positive or above its limit, or required outlet temperature not between the inlet temperatures"},
+    {STATO_UMIDITA, false, "inlet humidity outside 0..100 % or impossible at the inlet state, or more vapour than the wet-surface model holds on a surface below the dew point"},
+    {STATO_LIQUIDO, false, "no property object for the liquid, or a user liquid with a property not positive, or a glycol share outside 0..100 %"},
+    {STATO_GAS, false, "no property object for the gas code, or a gas pressure outside its limits"},
+    {STATO_COEFFICIENTI, false, "no coefficient rows for the fin pitch (or for any pitch of the list), or a row outside the limits of a coefficient row"},
+    {STATO_DATI, false, "the engine was not given its records, or a code in them is unknown (duty kind, tube-side requirement, flow arrangement, connection side, flow unit, given temperature)"},
+    {STATO_TEMPERATURA_FUORI, false, "a temperature is not a number or lies outside the limits of a coil"},
+    {STATO_IMPOSTAZIONI, false, "an engine setting or a value of the calculation settings (passes, most rows, tolerances, tube-side correlation, fouling, margins, distributor table) lies outside its limits"},
+    {STATO_CONVERGENZA, false, "an iteration did not converge, or the rating failed the engine's own check of its result (finite values, outlets between the inlets, both sides' duties equal, heat from the warmer stream)"},
     {STATO_PORTATA_IMPOSSIBILE, false, "no liquid flow gives the required liquid outlet temperature"},
     {STATO_LIQUIDO_TROPPO_FREDDO, false, "a liquid temperature lies below the liquid's validity range (freezing)"},
     {STATO_LIQUIDO_TROPPO_CALDO, false, "a liquid temperature lies above the liquid's validity range"},
@@ -157,6 +218,10 @@ protected:
         bool conRighe = false;
     };
 
+    // The checks of the limits every engine shares (see limiti), for a run that
+    // rates coils of up to `ranghiMassimi` rows: 0 or the status of the first
+    // input outside its limits.
+    int ControllaIngressi(int ranghiMassimi) const;
     int PreparaAria();
     // Dimensions, air side and fin efficiency of the coil with these rows, fin
     // pitch and length factor; status 0 or the reason it is no coil.
@@ -164,12 +229,13 @@ protected:
     bool RigheCoefficienti(double passoAletta, std::array<coeff, 6>& righe) const;
     std::vector<double> CandidatiPasso() const;
 
-    // Smallest rows in [partenza, massimo] with soddisfa(rows) >= 0 (soddisfa grows
-    // with rows), or below partenza when partenza already satisfies; massimo + 1
-    // when none does.
-    int CercaRanghi(const std::function<double(int)>& soddisfa, int partenza, int massimo);
-    // Length factor f in [0.01, 100] with scarto(f) = 0 (scarto grows with f);
-    // 100 when even that falls short.
+    // Smallest rows in [1, massimo] that `possibile` accepts (a row count on
+    // which the circuits can be formed) with soddisfa(rows) >= 0 (soddisfa grows
+    // with rows), searched from partenza; massimo + 1 when none does.
+    int CercaRanghi(const std::function<double(int)>& soddisfa, const std::function<bool(int)>& possibile, int partenza, int massimo);
+    // Length factor f in [kFattoreMin, kFattoreMax] with scarto(f) = 0 (scarto
+    // grows with f); the end of the range when even that falls short.
+    static constexpr double kFattoreMin = 0.01, kFattoreMax = 100.0;
     double FattoreSuperficie(const std::function<double(double)>& scarto, double tolleranza);
 
     // Writes the results every coil engine shares from a rating `es` (any model
@@ -179,6 +245,16 @@ protected:
     // circuits and fin pitch go back into the geometry record.
     template <class Esito>
     void ScriviComuni(const Esito& es, const Geometria& g, int ranghi, int circuiti, double passo, double fattore);
+
+    // The engine's own check before a valid status: every number of the record
+    // finite, a capacity above 0 taken from the air when `ariaRaffreddata` (and
+    // given to it otherwise), the air leaving between its inlet and `tTubi` (the
+    // tube-side temperature it tends to), and the air-side duty read from the
+    // gas object at the inlet and outlet states equal to the capacity.
+    bool RisultatoCoerente(bool ariaRaffreddata, double tTubi) const;
+    // Whether a surface as cold as tSuperficie (°C) would condense more vapour
+    // than the wet-surface model holds (limiti::kXUmidoMax).
+    bool UmiditaOltreModello(double tSuperficie) const;
 
     void Progresso(int primo, int secondo) const;
     bool Interrotto() const { return m_interrompi.load(); }

@@ -50,7 +50,8 @@ bool CGeometriaBatteria::Imposta(const geom& g, int nRanghi, double passo, doubl
     di = (g.tubo.diametroInterno > 0.0 ? g.tubo.diametroInterno : g.tubo.diametroEsterno - 2.0 * g.tubo.spessore) * 1e-3;
     // A geometry without a row pitch gets the equilateral staggered one.
     pl = g.larghezza > 0.0 ? g.larghezza * 1e-3 : pt * std::sqrt(3.0) / 2.0;
-    const bool nudo = g.tuboLiscio || g.idCoeff == 0 || !(passo > 0.0);
+    // (A coefficient set 0 needs no coefficient rows: its fins are rated by the correlations of their kind.)
+    const bool nudo = g.tuboLiscio || !(passo > 0.0);
     alettatura = nudo ? NUDO : (g.spiroidale ? SPIROIDALE : PIASTRA);
     sf = nudo ? 0.0 : g.aletta.spessore * 1e-3;
     fp = nudo ? 0.0 : passo * 1e-3;

@@ -12,7 +12,9 @@
 // (1999); its surface
 // is that of the flat plate stretched by the slope of the waves. A spiral-fin
 // geometry has one annular fin per tube whose outer diameter is 95 % of the
-// closest tube spacing; a bare-tube geometry has none.
+// closest tube spacing; a bare-tube geometry (the bare-tube flag, or no fin
+// pitch) has none. The coefficient set plays no part here: a set of 0 needs no
+// coefficient rows, and its fins are rated by the correlations of their kind.
 struct CGeometriaBatteria {
     enum Alettatura { PIASTRA, SPIROIDALE, NUDO };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "CLatoTubi.h"
@@ -11,6 +12,12 @@ namespace {
 
 constexpr double kMargineRugiada = 10.0; // K
 constexpr double kBandaBagnato = 0.01;   // share of the dry heat flow over which a tube turns wet
+constexpr double kTollPendenza = 1e-4; // relative, of the saturation slope over the liquid's change
+constexpr int kMaxPassiPendenza = 12;
+constexpr double kInfinito = std::numeric_limits<double>::infinity();
+constexpr int kMaxMarce = 400;
+constexpr double kFuoriCampo = 1000.0;   // K beyond the inlets at which a backward march stops           // forward marches of a circuit the shooting cannot resolve
+constexpr double kCpRiferimento = 1006.0; // J/kg K, air enthalpy changes read as temperature changes
 
 } // namespace
 
@@ -103,14 +110,46 @@ double CModelloBatteria::Elemento(const Costanti& k, const Aria& in, double tNot
         etaUmido = 1.0 - k.quotaAlette * (1.0 - etaAletta);
         const double ro = cpA / (etaUmido * k.hUmido * k.aEsterna) + bw * k.rFoulingEsterno;
         const double ua = 1.0 / (ro + br * (k.rParete + ri));
-        const double clU = cl / br;
-        const double gUmido = Conduttanza(ua, k.mStriscia, clU);
-        double qU;
-        if (!indietro) {
-            qU = gUmido * (hsL - in.h);
-        } else {
-            const double den = std::max(1.0 - gUmido / clU, 1e-12);
-            qU = gUmido * (hsL - in.h) / den;
+        // The liquid's capacity in enthalpy units is its cp over the slope cs of
+        // the saturated-gas enthalpy across the liquid's own temperature change in
+        // the tube (Braun et al.): a secant found together with that change. With
+        // much vapour the curve bends steeply within one tube, and a slope taken
+        // elsewhere would let the liquid pass the gas.
+        auto calore = [&](double cs) {
+            const double clU = cl / cs;
+            const double gUmido = Conduttanza(ua, k.mStriscia, clU);
+            return indietro ? gUmido * (hsL - in.h) / std::max(1.0 - gUmido / clU, 1e-12) : gUmido * (hsL - in.h);
+        };
+        auto pendenza = [&](double t) {
+            return std::fabs(t - tNoto) > 1e-3 ? (m_gas.EntalpiaSatura(t) - hsL) / (t - tNoto) : m_gas.PendenzaSatura(tNoto);
+        };
+        // r(t): the liquid's other end that the slope up to t gives, less t.
+        auto scarto = [&](double t, double& q) {
+            q = calore(pendenza(t));
+            return (indietro ? tNoto + q / cl : tNoto - q / cl) - t;
+        };
+        double qU = calore(br);
+        double t0 = indietro ? tNoto + qU / cl : tNoto - qU / cl;
+        if (qU < 0.0 && std::fabs(pendenza(t0) - br) > kTollPendenza * br) {
+            // Secants on r, kept (going forwards, where r falls from the liquid's
+            // own temperature to that of the saturated gas of the air's enthalpy)
+            // within the bracket of the signs seen.
+            double lo = indietro ? -kInfinito : tNoto, hi = indietro ? kInfinito : m_gas.TemperaturaSatura(in.h, in.t);
+            double q0, r0 = scarto(t0, q0);
+            double t1 = t0 + r0, q1, r1 = 0.0;
+            qU = q0;
+            for (int i = 0; i < kMaxPassiPendenza && std::fabs(r0) > kTollPendenza * (std::fabs(t0 - tNoto) + 1.0); ++i) {
+                (r0 > 0.0 ? lo : hi) = std::max(lo, std::min(hi, t0));
+                if (!(t1 > lo && t1 < hi)) t1 = std::isfinite(lo) && std::isfinite(hi) ? 0.5 * (lo + hi) : t0 + 0.5 * r0;
+                if (!std::isfinite(t1)) break;
+                r1 = scarto(t1, q1);
+                qU = q1;
+                const double t2 = r1 != r0 ? t1 - r1 * (t1 - t0) / (r1 - r0) : t1 + r1;
+                t0 = t1;
+                r0 = r1;
+                t1 = t2;
+            }
+            if (!std::isfinite(qU)) qU = calore(br);
         }
         // The wet heat flow takes over as it grows past the dry one; over a narrow
         // band both the heat and the moisture removed are blended, so that the
@@ -122,6 +161,18 @@ double CModelloBatteria::Elemento(const Costanti& k, const Aria& in, double tNot
             q = qSecco + peso * (qU - qSecco);
             tAltro = indietro ? tNoto + q / cl : tNoto - q / cl;
             bagnato = true;
+        }
+    }
+    if (!indietro) {
+        // The conductances take the liquid's cp where it enters; a liquid that
+        // settles at the air's temperature within the tube cannot pass it
+        // whatever its cp does on the way: its heat is at most the enthalpy
+        // between its own temperature and the air's.
+        const double qMassimo = -k.mCircuito * m_liq.DeltaEntalpia(tNoto, in.t);
+        if (std::fabs(q) > std::fabs(qMassimo)) {
+            const double scala = qMassimo / q;
+            q = qMassimo;
+            if (bagnato) peso *= scala;
         }
     }
 
@@ -140,13 +191,16 @@ double CModelloBatteria::Elemento(const Costanti& k, const Aria& in, double tNot
         condensa = k.mStriscia * (in.x - out.x);
     }
     out.t = m_gas.Temperatura(out.h, out.x, in.t + q / ca);
+    // The liquid's other end from its enthalpy, so that the heat each tube
+    // passes is exactly what the liquid gains (its cp changes along the tube).
+    tAltro = m_liq.TemperaturaDopo(tNoto, (indietro ? q : -q) / k.mCircuito, tAltro);
     return q;
 }
 
 double CModelloBatteria::Marcia(const Costanti& k, int c, double tNoto, bool indietro)
 {
     const CCircuitazione& circ = *m_d->circuiti;
-    const int q = circ.TubiPerCircuito();
+    const int q = circ.TubiDi(c);
     const CCircuitazione::Cella* percorso = circ.Percorso(c);
     const int tubi = circ.Tubi();
     double t = tNoto;
@@ -167,7 +221,9 @@ double CModelloBatteria::Marcia(const Costanti& k, int c, double tNoto, bool ind
             m_tOut[cella] = tAltro;
         }
         t = tAltro;
-        if (!std::isfinite(t) || std::fabs(t) > 1e4) return t > 0.0 ? 1e4 : -1e4;
+        // A backward march that leaves the span of the two inlets by far only
+        // says on which side the answer lies.
+        if (!(t > m_tMin - kFuoriCampo && t < m_tMax + kFuoriCampo)) return t > m_tMax ? m_tMax + kFuoriCampo : m_tMin - kFuoriCampo;
     }
     return t;
 }
@@ -203,11 +259,7 @@ void CModelloBatteria::RisolviCircuito(const Costanti& k, int c, double tIngress
             }
             if (f1 == f0) break;
             const double x2 = x1 - f1 * (x1 - x0) / (f1 - f0);
-            if (!(x2 > lo && x2 < hi)) break;
-            if (std::fabs(x2 - x1) <= 1e-9 * (hi - lo)) {
-                m_tUscitaCircuito[c] = x1;
-                return;
-            }
+            if (!(x2 > lo && x2 < hi) || x2 == x1) break;
             x0 = x1;
             f0 = f1;
             x1 = x2;
@@ -215,10 +267,51 @@ void CModelloBatteria::RisolviCircuito(const Costanti& k, int c, double tIngress
         }
     }
     const double fa = residuo(tIngresso), fb = residuo(tAria);
-    const risolutori::Esito e = risolutori::Radice(residuo, tIngresso, tAria, fa, fb, 1e-9 * (hi - lo), tol, 80);
-    if (!e.convergito) m_convergito = false;
-    m_tUscitaCircuito[c] = e.x;
-    Marcia(k, c, e.x, true);
+    const risolutori::Esito e = risolutori::Radice(residuo, tIngresso, tAria, fa, fb, 1e-12 * (hi - lo), tol, 80);
+    if (e.convergito) {
+        m_tUscitaCircuito[c] = e.x;
+        Marcia(k, c, e.x, true);
+        return;
+    }
+    // A liquid whose temperature settles within a few tubes (a small flow
+    // through a long circuit) amplifies every error of the backward march
+    // beyond what the shooting can resolve: the circuit is marched forwards
+    // instead, each tube with the air its upstream tubes gave in the last
+    // march, until the air no longer changes.
+    RisolviConMarce(k, c, tIngresso);
+}
+
+void CModelloBatteria::RisolviConMarce(const Costanti& k, int c, double tIngresso)
+{
+    const CCircuitazione& circ = *m_d->circuiti;
+    const CCircuitazione::Cella* percorso = circ.Percorso(c);
+    const int q = circ.TubiDi(c), tubi = circ.Tubi();
+    const double tol = m_d->tolleranza;
+    // From the air the circuit would leave without exchanging heat (the failed
+    // shooting may have left any state behind), in the order the air meets the
+    // tubes (the liquid runs against it).
+    for (int i = q - 1; i >= 0; --i) {
+        const int cella = percorso[i].rango * tubi + percorso[i].posizione;
+        m_uscita[cella] = AriaMonte(cella);
+    }
+    double uscitaPrima = tIngresso;
+    for (int giro = 0; giro < kMaxMarce; ++giro) {
+        double variazione = 0.0;
+        for (int i = 0; i < q; ++i) m_hPrima[static_cast<std::size_t>(i)] = m_uscita[percorso[i].rango * tubi + percorso[i].posizione].h;
+        const double uscita = Marcia(k, c, tIngresso, false);
+        for (int i = 0; i < q; ++i) {
+            const Aria& a = m_uscita[percorso[i].rango * tubi + percorso[i].posizione];
+            variazione = std::max(variazione, std::fabs(a.h - m_hPrima[static_cast<std::size_t>(i)]) / kCpRiferimento);
+        }
+        variazione = std::max(variazione, std::fabs(uscita - uscitaPrima));
+        uscitaPrima = uscita;
+        if (variazione <= tol) {
+            m_tUscitaCircuito[c] = uscita;
+            return;
+        }
+    }
+    m_convergito = false;
+    m_tUscitaCircuito[c] = uscitaPrima;
 }
 
 void CModelloBatteria::Invalida()
@@ -239,6 +332,8 @@ CModelloBatteria::Esito CModelloBatteria::Valuta(const Dati& d)
     if (!(d.mAria > 0.0) || !(d.mLiquido > 0.0) || n <= 0) return es;
 
     const double tMin = std::min(d.tAria, d.tLiquido), tMax = std::max(d.tAria, d.tLiquido);
+    m_tMin = tMin;
+    m_tMax = tMax;
     m_gas.Prepara(*d.gas, tMin - 5.0, tMax + 5.0);
     m_liq.Prepara(*d.liquido, tMin - 1.0, tMax + 1.0);
     m_ariaIngresso = {d.gas->Entalpia(d.tAria, d.xAria), d.xAria, d.tAria};
@@ -250,6 +345,7 @@ CModelloBatteria::Esito CModelloBatteria::Valuta(const Dati& d)
     m_tOut.assign(n, d.tLiquido);
     m_bagnato.assign(n, 0);
     m_tUscitaCircuito.assign(circ.Circuiti(), d.tLiquido);
+    m_hPrima.resize(static_cast<std::size_t>(circ.TubiMax()));
     if (static_cast<int>(m_stimaUscita.size()) != circ.Circuiti()) {
         // Another layout: every circuit starts from the last solution of the previous one.
         const double uscita = m_stimaUscita.empty() ? -1e30 : m_stimaUscita.back();
@@ -274,6 +370,7 @@ CModelloBatteria::Esito CModelloBatteria::Valuta(const Dati& d)
     k.riscaldato = d.tLiquido < d.tAria;
     k.alettata = g.alettatura != CGeometriaBatteria::NUDO;
     k.mAletta2 = k.alettata ? 2.0 / (g.kAletta * g.sf) : 0.0;
+    DividiPortata(k, d.tLiquido);
 
     const double mUmida = d.mAria * (1.0 + d.xAria);
     const double gm = mUmida / (g.aMinima * tubi);
@@ -304,7 +401,9 @@ CModelloBatteria::Esito CModelloBatteria::Valuta(const Dati& d)
                     if (circ.Passaggio(c) != p0) continue;
                     const int r = circ.Rappresentante(c);
                     if (r == c) {
-                        RisolviCircuito(k, c, tPassaggio);
+                        Costanti kc = k;
+                        kc.mCircuito = m_mCircuito[c];
+                        RisolviCircuito(kc, c, tPassaggio);
                     } else {
                         circ.PerTubiCorrispondenti(c, r, [this](int ca, int cb) {
                             m_uscita[ca] = m_uscita[cb];
@@ -316,10 +415,9 @@ CModelloBatteria::Esito CModelloBatteria::Valuta(const Dati& d)
                         });
                         m_tUscitaCircuito[c] = m_tUscitaCircuito[r];
                     }
-                    somma += m_tUscitaCircuito[c];
+                    somma += m_mCircuito[c] * m_tUscitaCircuito[c];
                 }
-                const double nuova = somma / perPassaggio;
-                tPassaggio = nuova;
+                tPassaggio = somma / d.mLiquido;
             }
             if (!circ.Ciclico()) break;
             variazione = std::fabs(tPassaggio - es.tLiquidoUscita);
@@ -328,13 +426,7 @@ CModelloBatteria::Esito CModelloBatteria::Valuta(const Dati& d)
         }
 
         // Mixed air outlet.
-        double hSomma = 0.0, xSomma = 0.0, q = 0.0, condensa = 0.0, aBagnata = 0.0;
-        for (int p0 = 0; p0 < tubi; ++p0) {
-            const int ultimo = (ranghi - 1) * tubi + p0;
-            const Aria& a = circ.CircuitoDi(ranghi - 1, p0) >= 0 ? m_uscita[ultimo] : AriaMonte(ultimo);
-            hSomma += a.h;
-            xSomma += a.x;
-        }
+        double q = 0.0, condensa = 0.0, aBagnata = 0.0;
         for (int i = 0; i < n; ++i) {
             q += m_q[i];
             condensa += m_condensa[i];
@@ -342,13 +434,20 @@ CModelloBatteria::Esito CModelloBatteria::Valuta(const Dati& d)
         }
         es.q = -q;
         es.condensa = condensa;
-        es.quotaBagnata = aBagnata / circ.TubiAttivi();
+        es.quotaBagnata = aBagnata / n;
         es.hAriaIngresso = m_ariaIngresso.h;
         es.hAriaUscita = m_ariaIngresso.h + q / d.mAria;
-        es.xAriaUscita = condensa > 0.0 ? xSomma / tubi : d.xAria;
+        // The mixed outlet's humidity from the water the tubes removed (the
+        // streams' own outlets agree with it within the iterations' tolerance).
+        es.xAriaUscita = condensa > 0.0 ? d.xAria - condensa / d.mAria : d.xAria;
         es.tAriaUscita = m_gas.Temperatura(es.hAriaUscita, es.xAriaUscita, d.tAria);
         tFilm = 0.5 * (d.tAria + es.tAriaUscita);
     }
+    // The outlet temperature refined on the gas object's own enthalpy (the
+    // table interpolates it linearly), so that the duty read from the air's
+    // states is the one the tubes exchanged.
+    for (int i = 0; i < 2; ++i)
+        es.tAriaUscita += (es.hAriaUscita - d.gas->Entalpia(es.tAriaUscita, es.xAriaUscita)) / m_gas.Cp(es.tAriaUscita, es.xAriaUscita);
 
     m_stimaUscita = m_tUscitaCircuito;
 
@@ -373,32 +472,78 @@ CModelloBatteria::Esito CModelloBatteria::Valuta(const Dati& d)
     es.hEsterno = k.hSecco;
     es.efficienzaSuperficie = k.etaSecco;
     const double rTubo = 1.0 / (k.etaSecco * k.hSecco * k.aEsterna) + k.rFoulingEsterno + k.rParete + 1.0 / (es.hInterno * k.aInterna) + k.rFoulingInterno;
-    es.ua = circ.TubiAttivi() / rTubo;
+    es.ua = n / rTubo;
     es.resistenzaParete = k.rParete * g.aEsterna;
 
-    // Liquid pressure drop: straight tubes, return bends, inlet and outlet of every pass.
-    const int q = circ.TubiPerCircuito();
+    // Liquid pressure drop: straight tubes, return bends, inlet and outlet of
+    // every pass; the circuits of a pass in parallel, weighted by their flows.
     double dp = 0.0;
     for (int p0 = 0; p0 < circ.Passaggi(); ++p0) {
-        const CCircuitazione::Cella* percorso = circ.Percorso(p0 * perPassaggio);
-        for (int i = 0; i < q; ++i) {
-            const int cella = percorso[i].rango * tubi + percorso[i].posizione;
-            const double t = d.dpTempMedia ? tMedia : 0.5 * (m_tIn[cella] + m_tOut[cella]);
-            const double rhoT = m_liq.Densita(t), muT = m_liq.Viscosita(t);
-            const double v = k.mCircuito / (rhoT * g.sezioneTubo);
-            const double reT = rhoT * v * g.di / muT;
-            const double pd = 0.5 * rhoT * v * v;
-            dp += latoTubi::Attrito(reT, 1.5e-6 / g.di) * g.lunghezza / g.di * pd;
-            if (i > 0) dp += latoTubi::PerditaCurva(reT, g.di) * pd;
+        double dpPassaggio = 0.0;
+        for (int c = p0 * perPassaggio; c < (p0 + 1) * perPassaggio; ++c) {
+            const CCircuitazione::Cella* percorso = circ.Percorso(c);
+            const double m = m_mCircuito[c];
+            double dpCircuito = 0.0;
+            for (int i = 0; i < circ.TubiDi(c); ++i) {
+                const int cella = percorso[i].rango * tubi + percorso[i].posizione;
+                const double t = d.dpTempMedia ? tMedia : 0.5 * (m_tIn[cella] + m_tOut[cella]);
+                const double rhoT = m_liq.Densita(t), muT = m_liq.Viscosita(t);
+                const double v = m / (rhoT * g.sezioneTubo);
+                const double reT = rhoT * v * g.di / muT;
+                const double pd = 0.5 * rhoT * v * v;
+                dpCircuito += latoTubi::Attrito(reT, 1.5e-6 / g.di) * g.lunghezza / g.di * pd;
+                if (i > 0) dpCircuito += latoTubi::PerditaCurva(reT, g.di) * pd;
+            }
+            dpPassaggio += m / d.mLiquido * dpCircuito;
         }
-        dp += 1.5 * 0.5 * rho * es.velLiquido * es.velLiquido;
+        dp += dpPassaggio + 1.5 * 0.5 * rho * es.velLiquido * es.velLiquido;
     }
     es.dpLiquido = dp;
 
     const double rhoOut = d.gas->Densita(es.tAriaUscita, es.xAriaUscita);
     es.dpAria = d.latoAria->PerditaCarico(es.aria, gm, es.rhoAriaIngresso, rhoOut, es.quotaBagnata);
     es.dpAriaSecco = d.latoAria->PerditaCarico(es.aria, gm, es.rhoAriaIngresso, rhoOut, 0.0);
-    es.valido = m_convergito && std::isfinite(es.q) && std::isfinite(es.tAriaUscita) && std::isfinite(es.tLiquidoUscita) && std::isfinite(es.dpLiquido)
-        && std::isfinite(es.dpAria);
+    es.valido = m_convergito && Coerente(es);
     return es;
+}
+
+void CModelloBatteria::DividiPortata(const Costanti& k, double tLiquido)
+{
+    // Circuits of different lengths between the same headers carry the flows
+    // that give them the same pressure drop. The straight tubes' friction goes
+    // as the flow to the power n = 2 + dln f/dln Re (1 in laminar flow, about
+    // 1.75 in turbulent flow) at the mean flow of a circuit, so a circuit of q
+    // tubes carries a flow proportional to q^(-1/n).
+    const CCircuitazione& circ = *m_d->circuiti;
+    const int circuiti = circ.Circuiti(), perPassaggio = circuiti / circ.Passaggi();
+    m_mCircuito.assign(circuiti, k.mCircuito);
+    if (circ.TubiDi(circuiti - 1) == circ.TubiMax()) return;
+    const double re = std::max(k.mCircuito * k.diametro / (k.sezione * m_liq.Viscosita(tLiquido)), 1.0);
+    const double rugosita = 1.5e-6 / k.diametro;
+    const double n = 2.0 + std::log(latoTubi::Attrito(1.01 * re, rugosita) / latoTubi::Attrito(re, rugosita)) / std::log(1.01);
+    for (int p0 = 0; p0 < circ.Passaggi(); ++p0) {
+        double somma = 0.0;
+        for (int c = p0 * perPassaggio; c < (p0 + 1) * perPassaggio; ++c) somma += std::pow(circ.TubiDi(c), -1.0 / n);
+        for (int c = p0 * perPassaggio; c < (p0 + 1) * perPassaggio; ++c)
+            m_mCircuito[c] = m_d->mLiquido * std::pow(circ.TubiDi(c), -1.0 / n) / somma;
+    }
+}
+
+bool CModelloBatteria::Coerente(const Esito& es) const
+{
+    // Every number finite, every tube's liquid and air between the two inlet
+    // temperatures, the heat leaving the warmer stream.
+    const Dati& d = *m_d;
+    const double tMin = std::min(d.tAria, d.tLiquido), tMax = std::max(d.tAria, d.tLiquido);
+    const double tol = std::max(1e-6 * (tMax - tMin), 10.0 * d.tolleranza) + 1e-9;
+    auto fra = [&](double t, double tolleranza) { return t >= tMin - tolleranza && t <= tMax + tolleranza; };
+    // Inside the coil a liquid that settles at the air's temperature within a
+    // few tubes carries the round-off of its iterations (a thousandth of the span).
+    const double tolTubi = std::max(tol, 1e-3 * (tMax - tMin));
+    for (std::size_t i = 0; i < m_tIn.size(); ++i)
+        if (!fra(m_tIn[i], tolTubi) || !fra(m_tOut[i], tolTubi) || !fra(m_uscita[i].t, tolTubi)) return false;
+    const double verso = d.tLiquido < d.tAria ? 1.0 : -1.0; // the air is cooled: heat taken from it
+    return std::isfinite(es.q) && std::isfinite(es.tAriaUscita) && std::isfinite(es.tLiquidoUscita) && std::isfinite(es.dpLiquido)
+        && std::isfinite(es.dpAria) && std::isfinite(es.hInterno) && std::isfinite(es.ua) && verso * es.q >= 0.0 && fra(es.tAriaUscita, tol)
+        && fra(es.tLiquidoUscita, tol);
 }

@@ -14,9 +14,19 @@
 // the exact one of that arrangement. The air keeps its own stream behind each
 // tube position from row to row (it is not mixed across the face), taken as
 // uniform along the tube length; the liquid follows the circuits of
-// CCircuitazione. A circuit whose liquid runs against
-// the air is solved by shooting on its outlet temperature (bracketed false
-// position) marching backwards along the circuit; the others march forwards.
+// CCircuitazione, the circuits of a pass sharing its flow so that circuits of
+// different lengths have the same pressure drop. A circuit whose liquid runs
+// against the air is solved by shooting on its outlet temperature (secants from
+// the last rating, then bracketed false position) marching backwards along the
+// circuit; the shooting counts only when its residual is within the tolerance.
+// A small flow through a long circuit amplifies every error of the backward
+// march beyond what the shooting can resolve: such a circuit is marched
+// forwards again and again, each tube with the air the last march left, until
+// the air settles. The other circuits march forwards.
+//
+// A rating is valid only when every iteration converged on its residual, every
+// number is finite, every tube's liquid and air lie between the two inlet
+// temperatures and the heat leaves the warmer stream.
 //
 // Wet surfaces use the enthalpy-potential method (Threlkeld; Braun, Klein &
 // Mitchell 1989): the driving force is the air enthalpy minus the saturated-air
@@ -79,6 +89,8 @@ public:
     };
 
     Esito Valuta(const Dati& d);
+    // Enthalpy gained by the liquid from t1 to t2, J/kg, on the property table of the last rating.
+    double DeltaEntalpiaLiquido(double t1, double t2) const { return m_liq.DeltaEntalpia(t1, t2); }
     // Forgets the property tables (the fluids behind the interfaces changed).
     void Invalida();
 
@@ -95,6 +107,9 @@ private:
     double Elemento(const Costanti& k, const Aria& in, double tNoto, bool indietro, Aria& out, double& tAltro, bool& bagnato, double& condensa) const;
     double Marcia(const Costanti& k, int c, double tNoto, bool indietro);
     void RisolviCircuito(const Costanti& k, int c, double tIngresso);
+    void RisolviConMarce(const Costanti& k, int c, double tIngresso);
+    void DividiPortata(const Costanti& k, double tLiquido);
+    bool Coerente(const Esito& es) const;
     const Aria& AriaMonte(int cella) const;
 
     const Dati* m_d = nullptr;
@@ -105,7 +120,10 @@ private:
     std::vector<double> m_q, m_condensa, m_tIn, m_tOut;
     std::vector<char> m_bagnato;
     std::vector<double> m_tUscitaCircuito;
+    std::vector<double> m_mCircuito;        // liquid flow of each circuit, kg/s
+    std::vector<double> m_hPrima;           // air leaving a circuit's tubes before its last march
     std::vector<double> m_stimaUscita;      // outlet of each circuit in the previous rating, to start from
     std::vector<double> m_stimaPendenza;    // slope of its shooting residual then
     bool m_convergito = true;               // every circuit of the last rating converged
+    double m_tMin = 0.0, m_tMax = 0.0;      // the two inlet temperatures of the rating, °C
 };

@@ -140,7 +140,9 @@ void CTabellaLiquido::Prepara(const IProprietaLiquido& l, double tMin, double tM
 
 double CTabellaLiquido::Interpola(const std::vector<double>& v, double t) const
 {
-    double u = std::clamp((t - m_t0) / m_passo, 0.0, static_cast<double>(kNodi - 1));
+    // (A temperature that is not a number reads the first node rather than outside the table.)
+    double u = (t - m_t0) / m_passo;
+    u = u > 0.0 ? std::min(u, static_cast<double>(kNodi - 1)) : 0.0;
     const int i = std::min(static_cast<int>(u), kNodi - 2);
     const double f = u - i;
     return v[i] + f * (v[i + 1] - v[i]);
@@ -148,19 +150,36 @@ double CTabellaLiquido::Interpola(const std::vector<double>& v, double t) const
 
 double CTabellaLiquido::DeltaEntalpia(double t1, double t2) const
 {
-    // cp is piecewise linear in the table, so the trapezoidal rule on the grid
-    // nodes between t1 and t2 (plus the partial ends) is exact for it.
+    // cp is piecewise linear in the table and constant beyond it, so the
+    // trapezoidal rule on the grid nodes between t1 and t2 (plus the partial
+    // ends) and the constant ends beyond the table are exact for it.
     const double segno = t2 >= t1 ? 1.0 : -1.0;
-    double a = std::min(t1, t2), b = std::max(t1, t2);
+    const double a = std::min(t1, t2), b = std::max(t1, t2);
+    const double tFine = m_t0 + m_passo * (kNodi - 1);
     double somma = 0.0;
-    double x = a;
-    while (x < b) {
+    if (a < m_t0) somma += (std::min(b, m_t0) - a) * m_cp.front();
+    if (b > tFine) somma += (b - std::max(a, tFine)) * m_cp.back();
+    const double fine = std::min(b, tFine);
+    double x = std::max(a, m_t0);
+    while (x < fine) {
         const double u = (x - m_t0) / m_passo;
         double prossimo = m_t0 + (std::floor(u + 1e-12) + 1.0) * m_passo;
         if (prossimo <= x) prossimo = x + m_passo;
-        const double y = std::min(prossimo, b);
+        const double y = std::min(prossimo, fine);
         somma += 0.5 * (Cp(x) + Cp(y)) * (y - x);
         x = y;
     }
     return segno * somma;
+}
+
+double CTabellaLiquido::TemperaturaDopo(double t, double dh, double stima) const
+{
+    // Newton on the table's enthalpy, whose slope is cp: two or three steps.
+    double x = std::isfinite(stima) ? stima : t + dh / Cp(t);
+    for (int i = 0; i < 4; ++i) {
+        const double r = DeltaEntalpia(t, x) - dh;
+        if (std::fabs(r) <= 1e-13 * (std::fabs(dh) + 1.0)) break;
+        x -= r / Cp(x);
+    }
+    return x;
 }

@@ -39,10 +39,7 @@ Esito Radice(const std::function<double(double)>& f, double a, double b, double 
             if (lato == -1) fb *= 0.5;
             lato = -1;
         }
-        if (std::fabs(b - a) <= tolX) {
-            e.convergito = true;
-            return e;
-        }
+        if (std::fabs(b - a) <= tolX) return e;
     }
     return e;
 }

@@ -14,8 +14,9 @@ struct Esito {
 
 // Root of f in [a, b] where f(a) and f(b) have opposite signs (or one is zero):
 // Illinois false position (the residual of an end kept twice is halved), which
-// keeps the bracket and converges superlinearly. Stops when |f| <= tolF or the
-// bracket is narrower than tolX.
+// keeps the bracket and converges superlinearly. Converged only when |f| <=
+// tolF; it also stops, not converged, when the bracket is narrower than tolX (a
+// residual that jumps there, or one too steep to resolve).
 Esito Radice(const std::function<double(double)>& f, double a, double b, double fa, double fb,
              double tolX, double tolF, int maxValutazioni = 60);
 

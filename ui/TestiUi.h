@@ -21,4 +21,5 @@ enum TestoUi : long {
     TESTO_GENERALE = 165830,                  // its page; the first group of the properties
     TESTO_AVANZATE = 165840,                  // group of the advanced engine options
     TESTO_REPORT_EDITOR = 165910,             // tab and toolbar of the report window
+    TESTO_RECUPERO = 78850,                   // menu item and tab of the heat-recovery screen
 };

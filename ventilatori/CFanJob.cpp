@@ -47,6 +47,18 @@ constexpr RegolaMozzo kMozzoSotto1400 = {80, 6, 310, 240};
 constexpr RegolaMozzo kMozzo1400 = {70, 6, 310, 240};
 constexpr RegolaMozzo kMozzoSopra1400 = {80, 9, 455, 310};
 
+// The limits of a fan the library rates (see CFanJob::SetDati).
+constexpr double kDiametroMax = 20000;     // mm
+constexpr double kGiriMax = 20000;         // rpm
+constexpr double kAltitudineMin = -500, kAltitudineMax = 8000; // m (the barometric formula holds to about 8400 m)
+constexpr double kTemperaturaMin = -100, kTemperaturaMax = 400; // °C
+constexpr double kPaleMax = 100;
+constexpr double kCordaMax = 2000;         // mm
+constexpr double kGiocoMax = 0.015;        // fraction of D: the tip-clearance factor of the pressure stays positive
+constexpr double kDistanzaMax = 10000;     // m
+
+bool Entro(double v, double a, double b) { return v >= a && v <= b; }
+
 // Hub disc and fixed masses of the two hubs whose mass is known.
 struct MassaMozzo {
   double mozzo;      // mm
@@ -136,6 +148,21 @@ double CampoVentilatore::Rendimento(int angolo, double q) const {
 CFanJob::~CFanJob() = default;
 
 int CFanJob::SetDati(const double* dati) {
+  // Every quantity a number within what a fan can be: a distance of 0 or a
+  // clearance beyond the pressure correction's range would turn the sound
+  // levels and the blade's natural frequency into infinities. (The codes and
+  // switches have their own rules for any value.)
+  const double d = dati[FJ_DIAMETRO], gioco = dati[FJ_GIOCO_RELATIVO];
+  const RegolaMozzo& regola = d < 1400 ? kMozzoSotto1400 : d == 1400 ? kMozzo1400 : kMozzoSopra1400;
+  const bool misure = Entro(d, 0, kDiametroMax) && d > 0 && Entro(gioco, 0, kGiocoMax) &&
+                      (d - regola.mozzoGrande) * 0.5 - gioco * d - 10 >= 1 && Entro(dati[FJ_CORDA_PALA], 0, kCordaMax) &&
+                      dati[FJ_CORDA_PALA] > 0 && Entro(dati[FJ_NUMERO_PALE], 1, kPaleMax);
+  const bool condizioni = dati[FJ_PORTATA] > 0 && dati[FJ_PRESSIONE] >= 0 && Entro(dati[FJ_GIRI], 0, kGiriMax) &&
+                          Entro(dati[FJ_ALTITUDINE], kAltitudineMin, kAltitudineMax) &&
+                          Entro(dati[FJ_TEMPERATURA], kTemperaturaMin, kTemperaturaMax) &&
+                          dati[FJ_DISTANZA_SORGENTE] > 0 && dati[FJ_DISTANZA_SORGENTE] <= kDistanzaMax;
+  if (!misure || !condizioni)
+    return -1;
   diametro = dati[FJ_DIAMETRO];
   giri = dati[FJ_GIRI];
   altitudine = dati[FJ_ALTITUDINE];

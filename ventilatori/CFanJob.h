@@ -32,9 +32,16 @@ public:
   CFanJob& operator=(const CFanJob&) = delete;
   virtual ~CFanJob();
 
-  // Copies the inputs and prepares the air state: 0 accepted, -1 rejected
-  // (solidity out of range without the override, or an unknown draught or
-  // inlet code).
+  // Copies the inputs and prepares the air state: 0 accepted, -1 rejected:
+  // solidity out of range without the override, an unknown draught or inlet
+  // code, or a quantity that is not a number or not one of a fan (a flow above
+  // 0; a pressure of 0 or more; a diameter up to 20000 mm whose blades, beyond
+  // the larger hub of its size, the clearance and 10 mm, are at least 1 mm
+  // long; a tip clearance of 0 to 1.5 % of the diameter, beyond which the
+  // clearance factor of the pressure correction vanishes; a speed of 0 to
+  // 20000 rpm; an altitude of -500 to 8000 m; a temperature of -100 to 400 °C;
+  // 1 to 100 blades of a chord up to 2000 mm; a sound distance above 0 and up
+  // to 10000 m). Nothing else is read before these checks.
   int SetDati(const double* dati);
   void SetGiri(const double* dati);
   // Runs the rating chain at the current speed and writes the result slots.

@@ -97,7 +97,9 @@ enum RisFanJob {
   RFJ_PRESSIONE = 19,            /* copy of FJ_PRESSIONE */
   RFJ_POTENZA_SONORA = 20,       /* sound power level Lw, dB */
   RFJ_PRESSIONE_SONORA = 21,     /* unweighted sound pressure at the distance, dB */
-  RFJ_ESITO_SETUP = 24,          /* 0 accepted, -1 rejected or no valid operating point;
+  RFJ_ESITO_SETUP = 24,          /* 0 accepted, -1 rejected (solidity, a code, or a quantity that is
+                                    not a number or not one of a fan: see CFanJob::SetDati for the
+                                    limits) or no valid operating point;
                                     a cell of the curve table when FJ_CON_CURVE is 1.0 */
   RFJ_BANDE_POTENZA = 177,       /* 8 octave-band sound powers, 63 Hz..8 kHz (with the curve table) */
   RFJ_BANDE_PRESSIONE = 185,     /* 8 octave-band sound pressures (with the curve table) */

@@ -1,4 +1,5 @@
 #pragma once
+#include "CVistaTab.h"
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -23,7 +24,7 @@ class QPushButton;
 //
 // The view keeps its own fluid object: choosing a fluid that has no property
 // object keeps the curves of the fluid shown, and says so.
-class CGraphView : public QWidget {
+class CGraphView : public QWidget, public CVistaTab {
     Q_OBJECT
 public:
     enum {
@@ -38,13 +39,13 @@ public:
     ~CGraphView() override;
 
     // The list of fluids, then pure water.
-    void OnInitialUpdate();
+    void OnInitialUpdate() override;
     // Draws the current fluid in the charts.
     void Traccia();
     // The list's choice: a new fluid object, or the message and the old curves.
     void OnLiquidoCambiato();
     // Titles in the working language.
-    void CaricaTesti();
+    void CaricaTesti() override;
 
     // Saves the charts as a picture (the format by the name's suffix); false
     // after telling the user when it cannot be written.

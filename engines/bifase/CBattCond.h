@@ -13,26 +13,28 @@ enum StatoCondensatore {
     COND_INTERROTTO = 200,        // stopped by the user (the screen shows nothing)
 };
 
-inline constexpr std::array<VoceStato, 19> kTabellaStatiCondensatore{{
+inline constexpr std::array<VoceStato, 21> kTabellaStatiCondensatore{{
     {STATO_OK, true, "calculation valid (a largest coil within the capacity or temperature tolerance included)"},
     {COND_NESSUNA_SOLUZIONE, false, "no refrigerant flow leaves the coil with the asked subcooling, or the circuits cannot carry the given flow"},
     {COND_RESA_NON_RAGGIUNTA, false, "the largest coil the search may try does not reach the required capacity or air outlet temperature"},
-    {COND_CONVERGENZA, false, "an iteration did not converge"},
-    {COND_REFRIGERANTE, false, "the refrigerant cannot be evaluated at the condensing pressure (outside its range)"},
+    {COND_CONVERGENZA, false, "an iteration did not converge, or the rating failed the engine's own check of its result"},
+    {COND_REFRIGERANTE, false, "the refrigerant cannot be evaluated at the condensing pressure (outside its range), or a pressure or quality given is not a number within its limits"},
     {COND_INTERROTTO, false, "calculation stopped by the user"},
     {STATO_DP_LIQUIDO, false, "no number of circuits keeps the refrigerant pressure drop within the maximum: the most circuits are used"},
-    {STATO_GEOMETRIA, false, "the geometry describes no coil (sizes, wall, fin thickness or pitches)"},
-    {STATO_RANGHI, false, "rows are given but not positive"},
-    {STATO_CIRCUITI, false, "the circuits given do not fit the tubes and rows"},
-    {STATO_PORTATA_ARIA, false, "air (gas) flow not positive"},
-    {STATO_PORTATA_LIQUIDO, false, "refrigerant flow negative, or not given for a desuperheating duty"},
+    {STATO_GEOMETRIA, false, "the geometry describes no coil (sizes, wall, fin thickness or pitches), or a size lies outside the limits of a coil"},
+    {STATO_RANGHI, false, "rows are given but not positive, or more than a coil can have"},
+    {STATO_CIRCUITI, false, "the circuits given do not fit the tubes and rows (with both connections on one side every circuit needs an even number of tubes)"},
+    {STATO_PORTATA_ARIA, false, "air (gas) flow not positive, or a face velocity above its limit"},
+    {STATO_PORTATA_LIQUIDO, false, "refrigerant flow negative or above its limit, or not given for a desuperheating duty"},
     {STATO_TEMPERATURE, false, "the air does not enter colder than the refrigerant"},
-    {STATO_RICHIESTA, false, "required capacity not positive, or required air outlet temperature not between the air and refrigerant inlet temperatures"},
-    {STATO_UMIDITA, false, "inlet humidity outside 0..100 % or impossible at the inlet state"},
+    {STATO_RICHIESTA, false, "required capacity not positive or above its limit, or required air outlet temperature not between the air and refrigerant inlet temperatures"},
+    {STATO_UMIDITA, false, "inlet humidity outside 0..100 % or impossible at the inlet state, or more vapour than the wet-surface model holds on a surface below the dew point"},
     {STATO_LIQUIDO, false, "no refrigerant object"},
-    {STATO_GAS, false, "no property object for the gas code"},
-    {STATO_COEFFICIENTI, false, "no coefficient rows for the fin pitch (or for any pitch of the list)"},
-    {STATO_DATI, false, "the engine was not given its records"},
+    {STATO_GAS, false, "no property object for the gas code, or a gas pressure outside its limits"},
+    {STATO_COEFFICIENTI, false, "no coefficient rows for the fin pitch (or for any pitch of the list), or a row outside the limits of a coefficient row"},
+    {STATO_DATI, false, "the engine was not given its records, or a code in them is unknown"},
+    {STATO_TEMPERATURA_FUORI, false, "a temperature is not a number or lies outside the limits of a coil"},
+    {STATO_IMPOSTAZIONI, false, "an engine setting or a value of the calculation settings lies outside its limits"},
 }};
 
 // Condenser engine (TB_CONDENSATORE): a refrigerant, or steam (code 9), enters

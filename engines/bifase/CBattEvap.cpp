@@ -51,6 +51,15 @@ double CBattEvap::CaricoMassimo() const
     return m_caricoMax > 0.0 ? m_caricoMax / kKcalhPerW : 0.0;
 }
 
+bool CBattEvap::ImpostazioniValide() const
+{
+    using limiti::Entro;
+    return Entro(m_caricoMax, 0.0, kCaricoMax) && std::all_of(m_dd.begin(), m_dd.end(), [](const dd& r) {
+        return Entro(r.fori, 1, kForiMax) && Entro(r.diam5, 0.0, kDiametroMax) && Entro(r.diam6, 0.0, kDiametroMax)
+            && Entro(r.diam8, 0.0, kDiametroMax);
+    });
+}
+
 int CBattEvap::RanghiIniziali() const
 {
     return std::max(1, m_ultimiRanghi);
@@ -88,7 +97,14 @@ int CBattEvap::PreparaRefrigerante(Refrigerante& r)
         }
     }
     r.pMin = kQuotaPressioneMin * pe;
+    // The inlet pressure may rise with the pressure drop only while the
+    // refrigerant entering stays colder than the air: at a higher pressure its
+    // dew point would pass the air's temperature and the coil would warm the air
+    // where the refrigerant enters. Beyond it the tables end, and a flow that
+    // needs more counts as too much for the circuits.
     r.pMax = PressioneMassima(f, pe);
+    const double pAria = f.psat(m_aria.t, 2.0f);
+    if (f.Errore() == 0.0 && pAria > pe) r.pMax = std::min(r.pMax, pAria);
     r.tLiquidoMin = std::min(te, !m_espansioneDiretta && tLiquido != 0.0 ? tLiquido : te) - 2.0;
     r.surriscaldamentoMax = m_aria.t - te + 2.0;
     if (!PreparaTabella(r)) return EVAP_REFRIGERANTE;

@@ -18,34 +18,38 @@ enum StatoEvaporatore {
     EVAP_CONVERGENZA = 15001,
 };
 
-inline constexpr std::array<VoceStato, 21> kTabellaStatiEvaporatore{{
+inline constexpr std::array<VoceStato, 23> kTabellaStatiEvaporatore{{
     {STATO_OK, true, "calculation valid"},
     {EVAP_IN_TOLLERANZA, true, "the largest coil the search may try reaches the required capacity or air outlet temperature only within its tolerance"},
     {STATO_DP_LIQUIDO, true, "no number of circuits keeps the refrigerant pressure drop within the maximum and the load per circuit within the limit: the most circuits are used"},
     {EVAP_EVAPORAZIONE_INCOMPLETA, true, "the largest coil, fed with the flow of the required capacity, leaves the refrigerant two-phase: the results show that incomplete evaporation"},
-    {EVAP_REFRIGERANTE, false, "the refrigerant cannot be evaluated at the evaporating pressure (outside its range)"},
+    {EVAP_REFRIGERANTE, false, "the refrigerant cannot be evaluated at the evaporating pressure (outside its range), or a pressure or quality given is not a number within its limits"},
     {EVAP_RESA_NON_RAGGIUNTA, false, "the largest coil the search may try does not reach the required duty"},
     {EVAP_INTERROTTO, false, "calculation stopped by the user"},
-    {EVAP_SURRISCALDAMENTO, false, "the asked superheat is not reached: no flow gives it, or the largest coil fed with the flow of the required capacity leaves the vapour less superheated"},
-    {EVAP_CONVERGENZA, false, "an iteration did not converge"},
-    {STATO_GEOMETRIA, false, "the geometry describes no coil (sizes, wall, fin thickness or pitches)"},
-    {STATO_RANGHI, false, "rows are given but not positive"},
-    {STATO_CIRCUITI, false, "the circuits given do not fit the tubes and rows"},
-    {STATO_PORTATA_ARIA, false, "air (gas) flow not positive"},
-    {STATO_PORTATA_LIQUIDO, false, "refrigerant flow negative"},
+    {EVAP_SURRISCALDAMENTO, false, "the asked superheat is not reached: no flow gives it, or the largest coil fed with the flow of the required capacity leaves the vapour less superheated; or the circuits cannot carry the flow given (its pressure drop would lift the refrigerant's dew point where it enters to the air's temperature)"},
+    {EVAP_CONVERGENZA, false, "an iteration did not converge, or the rating failed the engine's own check of its result"},
+    {STATO_GEOMETRIA, false, "the geometry describes no coil (sizes, wall, fin thickness or pitches), or a size lies outside the limits of a coil"},
+    {STATO_RANGHI, false, "rows are given but not positive, or more than a coil can have"},
+    {STATO_CIRCUITI, false, "the circuits given do not fit the tubes and rows (with both connections on one side every circuit needs an even number of tubes)"},
+    {STATO_PORTATA_ARIA, false, "air (gas) flow not positive, or a face velocity above its limit"},
+    {STATO_PORTATA_LIQUIDO, false, "refrigerant flow negative or above its limit"},
     {STATO_TEMPERATURE, false, "the air does not enter warmer than the evaporating refrigerant, or the inlet (outlet) quality is outside 0..1"},
-    {STATO_RICHIESTA, false, "required capacity not positive, or required air outlet temperature not between the air inlet and the evaporating temperature"},
-    {STATO_UMIDITA, false, "inlet humidity outside 0..100 % or impossible at the inlet state"},
+    {STATO_RICHIESTA, false, "required capacity not positive or above its limit, or required air outlet temperature not between the air inlet and the evaporating temperature"},
+    {STATO_UMIDITA, false, "inlet humidity outside 0..100 % or impossible at the inlet state, or more vapour than the wet-surface model holds on a surface below the dew point"},
     {STATO_LIQUIDO, false, "no refrigerant object"},
-    {STATO_GAS, false, "no property object for the gas code"},
-    {STATO_COEFFICIENTI, false, "no coefficient rows for the fin pitch (or for any pitch of the list)"},
-    {STATO_DATI, false, "the engine was not given its records"},
+    {STATO_GAS, false, "no property object for the gas code, or a gas pressure outside its limits"},
+    {STATO_COEFFICIENTI, false, "no coefficient rows for the fin pitch (or for any pitch of the list), or a row outside the limits of a coefficient row"},
+    {STATO_DATI, false, "the engine was not given its records, or a code in them is unknown"},
+    {STATO_TEMPERATURA_FUORI, false, "a temperature is not a number or lies outside the limits of a coil"},
+    {STATO_IMPOSTAZIONI, false, "an engine setting or a value of the calculation settings lies outside its limits"},
 }};
 
 // Evaporator engine (TB_EVAPORATORE). The refrigerant evaporates in the tubes
 // and leaves at the evaporating pressure dim.pEvaporazione (or that of
 // dim.tEvaporazione): the given pressure is the outlet (suction) one, and the
-// inlet pressure is higher by the pressure drop. The air is cooled, dried on
+// inlet pressure is higher by the pressure drop, never so high that the
+// refrigerant's dew point there reaches the air's temperature (a flow or
+// circuiting that needs it is too much for the circuits). The air is cooled, dried on
 // wet fins, and frosts them below 0 °C (saturation over ice); the condensate
 // reported is then frost.
 // - Direct expansion (dim.bTempIngresso set): the liquid from the condenser
@@ -88,8 +92,12 @@ public:
     // (called before every evaporator calculation of a batch).
     void ResetLastRanghi() { m_ultimiRanghi = 0; }
 
-    double m_caricoMax = 20000.0;      // kcal/h: highest load per circuit the engine may choose
-    std::vector<dd> m_dd;              // rows of the distributor table
+    double m_caricoMax = 20000.0;      // kcal/h: highest load per circuit the engine may choose (0 none, up to kCaricoMax)
+    std::vector<dd> m_dd;              // rows of the distributor table (outlets 1..kForiMax, diameters 0..kDiametroMax mm)
+
+    static constexpr double kCaricoMax = 1e9;   // kcal/h
+    static constexpr int kForiMax = 1000;
+    static constexpr double kDiametroMax = 1000.0; // mm
 
     static constexpr double kDpCapillareRiferimento = 0.5; // bar
     static constexpr double kLunghezzaCapillare = 500.0;   // mm, when the geometry has none
@@ -101,6 +109,7 @@ protected:
     double HObiettivo(const CModelloBifase::Esito& es) const override;
     const Stati& StatiMotore() const override;
     double CaricoMassimo() const override;
+    bool ImpostazioniValide() const override;
     int RanghiIniziali() const override;
     int Insufficiente(const Richiesta& rq, Prova& p) override;
     bool RatingSeInsufficiente() const override;

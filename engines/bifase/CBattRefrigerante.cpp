@@ -11,6 +11,7 @@ namespace {
 constexpr double kKcalhPerW = 0.86;        // 860 kcal/h = 1 kW
 constexpr double kTolleranzaUscita = 1e-2; // K (or quality x 100): the asked outlet state
 constexpr double kTolleranzaModello = 1e-5;
+constexpr double kTolleranzaMargine = 1e-4; // relative, of the duty the surface margin meets (a hundredth of a percent of margin)
 constexpr double kSpanPortata = 1e3;       // the flow search stays within this factor of its estimate
 constexpr double kEsponenteDp = 2.8;       // dp ~ circuits^-2.8 at a given total flow (friction ~ G^1.8 over a length ~ 1/circuits)
 constexpr double kEfficaciaStimata = 0.5;  // of the first flow estimate
@@ -85,8 +86,26 @@ int CBattRefrigerante::RanghiIniziali() const
 
 int CBattRefrigerante::Prepara(Richiesta& rq)
 {
+    using limiti::Entro;
     const dim& d = *m_pDim;
     const geom& g = *m_pGeom;
+    if (!Entro(m_dpMax, kDpMaxMin, kDpMaxMax) || !Entro(m_maxRanghi, 1, limiti::kRanghiMax)
+        || !Entro(m_fattoreConvergenza, 0.0, limiti::kFattoreConvergenzaMax) || !Entro(m_tollPotenza, 0.0, 100.0)
+        || !Entro(m_tollTemperatura, 0.0, 100.0) || !ImpostazioniValide())
+        return STATO_IMPOSTAZIONI;
+    rq.ranghiDati = d.tipoDato == 3;
+    if (rq.ranghiDati && !Entro(g.ranghi, 1, limiti::kRanghiMax)) return STATO_RANGHI;
+    if (const int s = ControllaIngressi(rq.ranghiDati ? g.ranghi : m_maxRanghi)) return s;
+    // The refrigerant's own inputs that are used (0 for a pressure means: from the temperature).
+    const bool temperatureFinite = Entro(d.tLiquidoIngresso, limiti::kTMin, limiti::kTMax)
+        && Entro(d.tCondensazione, limiti::kTMin, limiti::kTMax) && Entro(d.tEvaporazione, limiti::kTMin, limiti::kTMax)
+        && Entro(d.valoreEvaporatore832, limiti::kTMin, limiti::kTMax);
+    if (!temperatureFinite || !Entro(d.sottoraffreddamento, -limiti::kTMax, kDifferenzaMax) || !Entro(d.surriscaldamento, -limiti::kTMax, kDifferenzaMax))
+        return STATO_TEMPERATURA_FUORI;
+    if (!Entro(d.pCondensazione, 0.0, kPressioneMax) || !Entro(d.pEvaporazione, 0.0, kPressioneMax) || !std::isfinite(d.titoloIngresso)
+        || !std::isfinite(d.statoRefrigerante808))
+        return StatiMotore().refrigerante;
+    if (!Entro(d.portataLiquido, -kPortataMax, kPortataMax)) return STATO_PORTATA_LIQUIDO;
     if (const int s = PreparaAria()) return s;
     if (!m_pFreon) return STATO_LIQUIDO;
     Refrigerante r;
@@ -96,12 +115,12 @@ int CBattRefrigerante::Prepara(Richiesta& rq)
     m_ultimaPortata = 0.0;
     m_circuitiScelti = m_ranghiScelti = 0;
     rq.ariaRaffreddata = !r.condensatore;
+    // A surface colder than the gas's dew point with more vapour than the wet-surface model holds.
+    if (!r.condensatore && UmiditaOltreModello(r.tIngresso)) return STATO_UMIDITA;
 
     // Rows and duty.
-    rq.ranghiDati = d.tipoDato == 3;
     if (rq.ranghiDati) {
         rq.ranghi = g.ranghi;
-        if (rq.ranghi <= 0) return STATO_RANGHI;
     } else if (d.tipoDato == 2) {
         rq.dovere = Richiesta::TEMPERATURA;
         rq.tRichiesta = d.tAriaUscita;
@@ -145,6 +164,7 @@ CModelloBifase::Dati CBattRefrigerante::DatiModello(const Richiesta& rq, double 
     md.uscitaNota = m_refrigerante.uscitaNota;
     md.condensatore = m_refrigerante.condensatore;
     md.idrocarburo = m_refrigerante.idrocarburo;
+    md.critico = latoBifase::CriticoDi(m_pDim->liquido.id);
     md.foulingInterno = rq.foulingInterno;
     md.foulingEsterno = rq.foulingEsterno;
     md.tolleranza = rq.tolleranzaModello;
@@ -288,12 +308,7 @@ CBattRefrigerante::Prova CBattRefrigerante::ValutaConCircuiti(const Richiesta& r
     // The counts that form circuits on this coil, fewest first.
     const int tubiTotali = m_geometria.geo.tubi * ranghi;
     std::vector<int> candidati;
-    for (int c = 1; c <= tubiTotali; ++c) {
-        int q = tubiTotali / c;
-        if (rq.stessoLato && q % 2 == 1 && q > 1) --q;
-        if (q < 1 || (rq.stessoLato && q < 2 && ranghi > 1)) break;
-        candidati.push_back(c);
-    }
+    for (int c = 1; CCircuitazione::Possibile(tubiTotali, c, rq.stessoLato); ++c) candidati.push_back(c);
     if (candidati.empty()) {
         p.stato = STATO_CIRCUITI;
         return p;
@@ -413,7 +428,8 @@ CBattRefrigerante::Prova CBattRefrigerante::Dimensiona(const Richiesta& rq, doub
     // A capacity beyond what the air can take even from an endless coil needs no search.
     const bool oltre = rq.dovere == Richiesta::POTENZA
                     && rq.qRichiesta * (sicurezza ? 1.0 + rq.sicurezzaPotenza : 1.0) > PotenzaMassima() * (1.0 + m_tollPotenza / 100.0);
-    const int r = oltre ? m_maxRanghi + 1 : CercaRanghi(soddisfa, RanghiIniziali(), m_maxRanghi);
+    auto possibile = [&](int r) { return CCircuitazione::Possibile(m_pGeom->tubi * r, rq.circuitiDati ? rq.circuiti : 1, rq.stessoLato); };
+    const int r = oltre ? m_maxRanghi + 1 : CercaRanghi(soddisfa, possibile, RanghiIniziali(), m_maxRanghi);
     stato = STATO_OK;
     if (Interrotto()) {
         stato = StatiMotore().interrotto;
@@ -548,8 +564,28 @@ unsigned CBattRefrigerante::Calcolo()
     int stato = statoMigliore;
     if (stato == STATO_OK && migliore.dpFuori) stato = stati.dpFuori;
     if (const int proprio = ScriviMotore(rq, migliore); proprio && (stato == STATO_OK || usabile(stato))) stato = proprio;
+    if (!Coerente(migliore)) return errore(stati.convergenza);
     Progresso(100, 100);
     return Fine(stato);
+}
+
+bool CBattRefrigerante::Coerente(const Prova& p) const
+{
+    // The shared checks (the air heated by a condenser towards the refrigerant's
+    // inlet temperature, cooled by an evaporator towards the bubble point of its
+    // outlet pressure), then the refrigerant: it leaves between its inlet state
+    // and the air (a condensing flow may expand below the air's temperature to
+    // the bubble point of its outlet pressure), having given the air its heat.
+    const CModelloBifase::Esito& es = p.es;
+    const Refrigerante& r = m_refrigerante;
+    const double tTubi = r.condensatore ? r.tIngresso : es.tBollaUscita;
+    if (!RisultatoCoerente(!r.condensatore, tTubi)) return false;
+    const double tA = m_aria.t, tOut = m_pRisultato->tUscitaLiquido;
+    const double lo = r.condensatore ? std::min(tA, es.tBollaUscita) : es.tBollaUscita, hi = r.condensatore ? r.tIngresso : tA;
+    const double tol = 1e-6 * (hi - lo) + 1e-9;
+    if (!(tOut >= lo - tol && tOut <= hi + tol)) return false;
+    const double qRefrigerante = p.mRefrigerante * (r.hIngresso - es.hUscita);
+    return (r.condensatore ? es.q > 0.0 : es.q < 0.0) && std::fabs(qRefrigerante - es.q) <= 1e-6 * std::fabs(es.q) + 1e-6;
 }
 
 void CBattRefrigerante::ScriviRisultati(const Richiesta& rq, const Prova& p, const Prova* minima)
@@ -561,7 +597,7 @@ void CBattRefrigerante::ScriviRisultati(const Richiesta& rq, const Prova& p, con
     double fattore = 1.0;
     if (rq.dovere != Richiesta::NESSUNO) {
         const Prova base = p;
-        fattore = FattoreSuperficie([&](double f) { return Scarto(rq, Valuta(rq, base.ranghi, base.circuiti, base.passo, f), false); }, 1e-6);
+        fattore = FattoreSuperficie([&](double f) { return Scarto(rq, Valuta(rq, base.ranghi, base.circuiti, base.passo, f), false); }, kTolleranzaMargine);
         Valuta(rq, base.ranghi, base.circuiti, base.passo, 1.0);
     }
 

@@ -16,7 +16,11 @@
 //   superheat, outlet quality), found by secants on a measure of that state
 //   nearly straight in the flow (the number of transfer units of the
 //   subcooling or superheating zone; the logarithm of the enthalpy gained for a
-//   quality), inside the bracket of the flows tried;
+//   quality), inside the bracket of the flows tried; it comes down from the
+//   flow of an effective coil (each first step the flow that would carry the
+//   asked enthalpy change at the capacity just rated), so that where a starved
+//   coil, its flow stratified, would give the asked state again at a lower
+//   flow, it stops at the well-fed one;
 // - rows: given when the duty kind is 3; otherwise the fewest rows (up to
 //   m_maxRanghi) whose coil, with the surface safety margin taken off its finned
 //   length, still meets the duty increased by the capacity safety margin (kinds
@@ -31,8 +35,23 @@
 // margin is the finned surface over the surface that meets the duty exactly, less one, in %.
 // A refrigerant coil has one tube-side pass; its circuits are fed by one header
 // (a condenser's inlet pressure, an evaporator's outlet pressure is given).
+//
+// Limits of the refrigerant side, besides those every engine keeps (limiti in
+// CGenBatt.h), refused before anything is rated: the condensing, evaporating,
+// inlet and liquid temperatures within limiti::kTMin..kTMax °C, superheat and
+// subcooling up to kDifferenzaMax K [STATO_TEMPERATURA_FUORI]; the condensing
+// and evaporating pressures 0 (from the temperature) up to kPressioneMax bar, an
+// inlet quality and an outlet quality that are numbers [the engine's
+// refrigerant status]; a flow up to kPortataMax kg/s [STATO_PORTATA_LIQUIDO];
+// the most pressure drop kDpMaxMin..kDpMaxMax bar, most rows
+// 1..limiti::kRanghiMax and the engine's own settings [STATO_IMPOSTAZIONI].
 class CBattRefrigerante : public CGenBatt {
 public:
+    static constexpr double kDifferenzaMax = 200.0; // K
+    static constexpr double kPressioneMax = 500.0;  // bar
+    static constexpr double kPortataMax = 1e4;      // kg/s
+    static constexpr double kDpMaxMin = 1e-3, kDpMaxMax = 100.0; // bar
+
     CBattRefrigerante();
     ~CBattRefrigerante() override;
 
@@ -110,6 +129,8 @@ protected:
     virtual const Stati& StatiMotore() const = 0;
     // Highest load per circuit, W (0 = none).
     virtual double CaricoMassimo() const { return 0.0; }
+    // Whether the engine's own set-up members lie within their limits.
+    virtual bool ImpostazioniValide() const { return true; }
     // Rows the search starts from.
     virtual int RanghiIniziali() const;
     // The status of a largest coil that falls short beyond the tolerance; the
@@ -141,6 +162,8 @@ private:
     // Upper bound of the capacity, W: what the air exchanges with an endless coil.
     double PotenzaMassima() const;
     Prova Dimensiona(const Richiesta& rq, double passo, bool sicurezza, int& stato);
+    // The engine's own check of the rating it wrote, before any status with results.
+    bool Coerente(const Prova& p) const;
     void ScriviRisultati(const Richiesta& rq, const Prova& finale, const Prova* minima);
     CModelloBifase::Dati DatiModello(const Richiesta& rq, double mRefrigerante) const;
 

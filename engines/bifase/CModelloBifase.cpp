@@ -32,7 +32,7 @@ using Saturo = CTabellaRefrigerante::Saturo;
 
 latoBifase::Saturazione Fasi(const Saturo& s)
 {
-    return {s.rhoL, s.rhoV, s.muL, s.muV, s.kL, s.kV, s.cpL, s.cpV, s.hV - s.hL};
+    return {s.rhoL, s.rhoV, s.muL, s.muV, s.kL, s.kV, s.cpL, s.cpV, s.hV - s.hL, s.p, 0.5 * (s.tBolla + s.tRugiada) + 273.15};
 }
 
 double Titolo(double h, const Saturo& s) { return (h - s.hL) / (s.hV - s.hL); }
@@ -258,7 +258,8 @@ bool CModelloBifase::Percorri(const Costanti& k, int cella, const Aria& in, doub
     ctx.stima = m_stima[cella];
     Saturo s;
     tab.Saturazione(p, s);
-    ctx.fattori = latoBifase::Prepara(Fasi(s), k.g, k.diametro, m_d->idrocarburo);
+    ctx.fattori = m_gruppi.validi ? latoBifase::Prepara(Fasi(s), k.g, k.diametro, m_d->idrocarburo, m_gruppi)
+                                  : latoBifase::Prepara(Fasi(s), k.g, k.diametro, m_d->idrocarburo);
     if (!m_d->condensatore) {
         const double reV = k.g * k.diametro / s.muV;
         ctx.hVapore = latoTubi::Nusselt(latoTubi::GNIELINSKI, reV, s.muV * s.cpV / s.kV, k.dSuL, true, 1.0) * s.kV / k.diametro;
@@ -279,10 +280,6 @@ bool CModelloBifase::Percorri(const Costanti& k, int cella, const Aria& in, doub
         double confine = kInfinito;
         if (v > 0 && z != SOTTORAFFREDDATO) confine = z == SURRISCALDATO ? s.hV : s.hL;
         if (v < 0 && z != SURRISCALDATO) confine = z == SOTTORAFFREDDATO ? s.hL : s.hV;
-        // Boiling: the coefficient falls steeply once the wall dries, so the
-        // onset of dry-out bounds a part too.
-        const double hDryOut = s.hL + latoBifase::kTitoloDryOut * (s.hV - s.hL);
-        if (v < 0 && z == BIFASE && !m_d->condensatore && h < hDryOut - 1e-9 * (s.hV - s.hL)) confine = hDryOut;
         const bool attraversa = std::isfinite(confine) && (h - pt.q / k.mCircuito - confine) * (h - confine) < 0.0;
         if (attraversa && i < kMaxParti - 1) {
             // The length at which the line is reached, by secants on the enthalpy
@@ -333,7 +330,7 @@ bool CModelloBifase::Marcia(const Costanti& k, int c)
     const Dati& d = *m_d;
     const CTabellaRefrigerante& tab = *d.refrigerante;
     const CCircuitazione& circ = *d.circuiti;
-    const int q = circ.TubiPerCircuito(), tubi = circ.Tubi();
+    const int q = circ.TubiDi(c), tubi = circ.Tubi();
     const CCircuitazione::Cella* percorso = circ.Percorso(c);
     auto cella = [&](int i) { return percorso[i].rango * tubi + percorso[i].posizione; };
     // Pressure lost (bar) by a header connection at the state (p, h): a
@@ -577,7 +574,7 @@ CModelloBifase::Esito CModelloBifase::Valuta(const Dati& d)
     m_ariaIngresso = {d.gas->Entalpia(d.tAria, d.xAria), d.xAria, d.tAria};
 
     // A later evaluation of the same layout starts from the states of the last one.
-    const int chiave[5] = {tubi, ranghi, circuiti, circ.TubiPerCircuito(), d.uscitaNota ? 1 : 0};
+    const int chiave[5] = {tubi, ranghi, circuiti, circ.TubiMax(), d.uscitaNota ? 1 : 0};
     if (!std::equal(chiave, chiave + 5, m_chiave)) {
         std::copy(chiave, chiave + 5, m_chiave);
         m_uscita.assign(n, m_ariaIngresso);
@@ -588,7 +585,7 @@ CModelloBifase::Esito CModelloBifase::Valuta(const Dati& d)
         m_bagnato.assign(n, 0);
         m_pIngresso.assign(circuiti, d.pNota);
         m_posizione.assign(n, -1);
-        m_uscitaPrima.assign(circ.TubiPerCircuito(), m_ariaIngresso);
+        m_uscitaPrima.assign(circ.TubiMax(), m_ariaIngresso);
         m_pUscita.assign(circuiti, d.pNota);
         m_hUscita.assign(circuiti, d.hIngresso);
         m_tFilm = d.tAria;
@@ -618,6 +615,9 @@ CModelloBifase::Esito CModelloBifase::Valuta(const Dati& d)
     k.alettata = g.alettatura != CGeometriaBatteria::NUDO;
     k.mAletta2 = k.alettata ? 2.0 / (g.kAletta * g.sf) : 0.0;
     es.gAria = d.mAria * (1.0 + d.xAria) / (g.aMinima * tubi);
+    // Boiling: the groups that change slowly with the pressure, at the known one.
+    m_gruppi = {};
+    if (!d.condensatore && d.critico) m_gruppi = latoBifase::Gruppi(Fasi(sNota), k.g, k.diametro, *d.critico);
     const double rhoIngresso = d.gas->Densita(d.tAria, d.xAria);
 
     // With two converged states of the same coil and conditions at other
@@ -671,8 +671,7 @@ CModelloBifase::Esito CModelloBifase::Valuta(const Dati& d)
             m_hUscita[c] = m_hUscita[r];
         }
         double q = 0.0;
-        for (int i = 0; i < n; ++i)
-            if (circ.CircuitoDi(i / tubi, i % tubi) >= 0) q += m_tubi[i].q;
+        for (int i = 0; i < n; ++i) q += m_tubi[i].q;
         tFilm = std::clamp(0.5 * (d.tAria + m_gas.Temperatura(m_ariaIngresso.h + q / d.mAria, d.xAria, 2.0 * tFilm - d.tAria)), m_tMinAria,
                            m_tMaxAria);
         Raccogli(tFilm, m_statoG);
@@ -702,26 +701,23 @@ CModelloBifase::Esito CModelloBifase::Valuta(const Dati& d)
     }
 
     // Mixed air outlet: the enthalpy from the sum of the heat, so that both sides balance exactly.
-    double q = 0.0, condensa = 0.0, xSomma = 0.0, hiSomma = 0.0;
+    double q = 0.0, condensa = 0.0, hiSomma = 0.0;
     int bagnati = 0;
     for (int i = 0; i < n; ++i) {
-        if (circ.CircuitoDi(i / tubi, i % tubi) < 0) continue;
         q += m_tubi[i].q;
         condensa += m_condensa[i];
         hiSomma += m_hi[i];
         if (m_bagnato[i]) ++bagnati;
     }
-    for (int p0 = 0; p0 < tubi; ++p0) {
-        const int ultimo = (ranghi - 1) * tubi + p0;
-        xSomma += (circ.CircuitoDi(ranghi - 1, p0) >= 0 ? m_uscita[ultimo] : AriaMonte(ultimo)).x;
-    }
-    const int attivi = circ.TubiAttivi();
+    const int attivi = n;
     es.q = q;
     es.condensa = condensa;
     es.quotaBagnata = static_cast<double>(bagnati) / attivi;
     es.hAriaIngresso = m_ariaIngresso.h;
     es.hAriaUscita = m_ariaIngresso.h + q / d.mAria;
-    es.xAriaUscita = condensa > 0.0 ? xSomma / tubi : d.xAria;
+    // The mixed outlet's humidity from the water the tubes removed (the
+    // streams' own outlets agree with it within the sweeps' tolerance).
+    es.xAriaUscita = condensa > 0.0 ? d.xAria - condensa / d.mAria : d.xAria;
     // The outlet temperature from the table, then refined on the gas object's
     // own enthalpy (the table interpolates it linearly).
     es.tAriaUscita = m_gas.Temperatura(es.hAriaUscita, es.xAriaUscita, 2.0 * tFilm - d.tAria);

@@ -13,16 +13,18 @@
 // condenses or evaporates.
 //
 // The refrigerant state along each circuit is its pressure and enthalpy. It
-// enters every circuit with the same enthalpy and flow; a condenser's circuits
+// enters every circuit with the same enthalpy and flow (circuits of unequal
+// length included: an evaporator's distributor feeds them alike through its
+// capillaries; for a condenser's header this is the approximation); a condenser's circuits
 // share their inlet pressure (the header), an evaporator's their outlet pressure
 // (the suction), so that an evaporator circuit's inlet pressure is a further
 // unknown of the sweeps below. In each tube the refrigerant is superheated
 // vapour, two-phase or subcooled liquid; a tube in which the state crosses a
-// saturation line (or, boiling, the onset of dry-out) is split at the length
-// where it does, and each part is a cross-flow element (air unmixed,
-// refrigerant mixed) with the coefficients of its own zone: single-phase
-// Gnielinski, condensation by Cavallini et al. (2006), boiling by Gungor &
-// Winterton (1987) with dry-out (see LatoBifase.h). The coefficient of a
+// saturation line is split at the length where it does, and each part is a
+// cross-flow element (air unmixed, refrigerant mixed) with the coefficients of
+// its own zone: single-phase Gnielinski, condensation by Cavallini et al.
+// (2006), boiling by the flow-pattern model of Wojtan, Ursenbacher & Thome
+// (2005) with its dryout and mist zones (see LatoBifase.h). The coefficient of a
 // two-phase part depends on the part's own heat (its mean quality, the heat
 // flux, the wall temperature difference): the heat per unit length that
 // reproduces itself is solved by safeguarded secants. Inside the two-phase zone
@@ -66,6 +68,7 @@ public:
         bool uscitaNota = false;     // evaporator: the pressure is known at the outlet
         bool condensatore = true;    // two-phase coefficient of condensation (else of boiling)
         bool idrocarburo = false;
+        const latoBifase::Critico* critico = nullptr; // the refrigerant's constants for boiling (null: Gungor & Winterton)
         double foulingInterno = 0.0; // m2 K/W
         double foulingEsterno = 0.0; // m2 K/W
         double tolleranza = 1e-9;    // relative change of the states that ends the sweeps
@@ -187,6 +190,7 @@ private:
         long eta = 0;
     };
     Storico m_storico[2];
+    latoBifase::GruppiEbollizione m_gruppi; // of the evaluation under way
     double m_tFilm = 0.0;                // air film temperature of the last evaluation
     double m_tMinAria = 0.0, m_tMaxAria = 0.0; // span of the air temperatures
 };

@@ -434,6 +434,7 @@ TEST(Batteria, PassaggiLatoTubi)
     irregolare.g.circuiti = 6;
     irregolare.d.portataAria = 2000.0;
     irregolare.d.portataLiquido = 800.0;
+    irregolare.d.latoAttacchi = 2; // 35 tubes: no circuits of an even number of tubes on one side
     irregolare.batt.m_passaggi = 3;
     ASSERT_EQ(irregolare.Calcola(), 0);
     VerificaBilancio(irregolare);

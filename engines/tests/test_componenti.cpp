@@ -2,6 +2,8 @@
 // published values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <numbers>
 
@@ -186,7 +188,7 @@ TEST(Circuitazione, CircuitiRegolariUgualiEIndipendenti)
 {
     CCircuitazione c;
     ASSERT_TRUE(c.Imposta(30, 4, 10, 1, CCircuitazione::CONTROCORRENTE, true));
-    EXPECT_EQ(c.TubiPerCircuito(), 12);
+    EXPECT_EQ(c.TubiMax(), 12);
     EXPECT_FALSE(c.Ciclico());
     for (int k = 0; k < 10; ++k) {
         EXPECT_EQ(c.Rappresentante(k), 0);
@@ -196,25 +198,50 @@ TEST(Circuitazione, CircuitiRegolariUgualiEIndipendenti)
     }
 }
 
-TEST(Circuitazione, TubiMancantiECasiImpossibili)
+TEST(Circuitazione, OgniTuboInUnCircuitoECasiImpossibili)
 {
+    // Circuits that do not divide the tubes evenly differ by one tube (by a
+    // hairpin of two with both connections on one side), the longer first, and
+    // every tube carries liquid: 24 x 4 tubes in 10 circuits.
+    struct Caso {
+        bool stessoLato;
+        int lunghi, tubiLunghi, tubiCorti;
+    };
+    for (const Caso& k : {Caso{true, 8, 10, 8}, Caso{false, 6, 10, 9}}) {
+        CCircuitazione c;
+        ASSERT_TRUE(c.Imposta(24, 4, 10, 1, CCircuitazione::CONTROCORRENTE, k.stessoLato));
+        std::vector<int> conteggio(24 * 4, 0);
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(c.TubiDi(i), i < k.lunghi ? k.tubiLunghi : k.tubiCorti) << i;
+            for (int t = 0; t < c.TubiDi(i); ++t) {
+                const auto cella = c.Percorso(i)[t];
+                ++conteggio[cella.rango * 24 + cella.posizione];
+                EXPECT_EQ(c.CircuitoDi(cella.rango, cella.posizione), i);
+            }
+        }
+        EXPECT_TRUE(std::all_of(conteggio.begin(), conteggio.end(), [](int n) { return n == 1; }));
+    }
+    // No circuiting: more circuits than tubes; circuits the passes do not
+    // divide; one side with an odd number of tubes (a 3-row coil of 7 tubes a
+    // row: 21) or fewer than two tubes a circuit.
     CCircuitazione c;
-    // 24 tubes, 4 rows, 10 circuits on the same side: 9 passes become 8, 16 tubes left.
-    ASSERT_TRUE(c.Imposta(24, 4, 10, 1, CCircuitazione::CONTROCORRENTE, true));
-    EXPECT_EQ(c.TubiPerCircuito(), 8);
-    EXPECT_EQ(24 * 4 - c.TubiAttivi(), 16);
-    ASSERT_TRUE(c.Imposta(24, 4, 10, 1, CCircuitazione::CONTROCORRENTE, false));
-    EXPECT_EQ(24 * 4 - c.TubiAttivi(), 6);
     EXPECT_FALSE(c.Imposta(10, 2, 21, 1, CCircuitazione::CONTROCORRENTE, false));
     EXPECT_FALSE(c.Imposta(10, 2, 5, 2, CCircuitazione::CONTROCORRENTE, false));
-    // Every tube of a valid layout belongs to at most one circuit, in a solving order
-    // that puts each circuit after the circuits upstream of it.
+    EXPECT_FALSE(c.Imposta(7, 3, 7, 1, CCircuitazione::CONTROCORRENTE, true));
+    EXPECT_TRUE(c.Imposta(7, 3, 7, 1, CCircuitazione::CONTROCORRENTE, false));
+    EXPECT_FALSE(c.Imposta(10, 2, 11, 1, CCircuitazione::CONTROCORRENTE, true));
+    EXPECT_TRUE(c.Imposta(10, 2, 10, 1, CCircuitazione::CONTROCORRENTE, true));
+    // The solving order puts each circuit after the circuits upstream of it.
     ASSERT_TRUE(c.Imposta(7, 5, 6, 2, CCircuitazione::CONTROCORRENTE, false));
     std::vector<int> posizione(6);
     for (std::size_t i = 0; i < c.Ordine().size(); ++i) posizione[c.Ordine()[i]] = static_cast<int>(i);
     for (int k = 0; k < 6; ++k)
-        for (int i = 0; i < c.TubiPerCircuito(); ++i) {
-            const auto cella = c.Percorso(k)[i];
-            EXPECT_EQ(c.CircuitoDi(cella.rango, cella.posizione), k);
+        for (int i = 0; i < c.TubiDi(k); ++i) {
+            const int monte = c.Monte(c.Percorso(k)[i].rango * 7 + c.Percorso(k)[i].posizione);
+            if (monte < 0) continue;
+            const int d = c.CircuitoDi(monte / 7, monte % 7);
+            if (d != k && c.Passaggio(d) == c.Passaggio(k)) {
+                EXPECT_LT(posizione[d], posizione[k]);
+            }
         }
 }

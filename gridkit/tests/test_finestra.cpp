@@ -92,7 +92,9 @@ TEST(Finestra, NumeroRifiutatoSpiegatoESenzaPerdereIlTesto)
     b.griglia->SetCellaCorrente(1, 2);
     b.Digita(QStringLiteral("12a"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::qWait(20);
+    // The refusal and the reopened editor come through the event loop: wait
+    // for them rather than a fixed time, which a loaded machine outruns.
+    QTest::qWaitFor([&] { return !messaggi.testi.empty() && b.griglia->StaModificando(); }, 5000);
     ASSERT_EQ(messaggi.testi.size(), 1u);
     EXPECT_TRUE(messaggi.testi[0].contains(QStringLiteral("12a")));
     EXPECT_EQ(b.griglia->Parametri()->Testo(1, 2), QStringLiteral("1,2")) << "the cell keeps its value";

@@ -107,7 +107,8 @@ inline const QStringList& ClassiViste()
                                     QStringLiteral("CCondView"),        QStringLiteral("CAnalisiResaView"),
                                     QStringLiteral("CListiniView"),     QStringLiteral("CGraphView"),
                                     QStringLiteral("CMultiCalcViewGen"), QStringLiteral("CDrycoolerView"),
-                                    QStringLiteral("CMultiCalcView"),   QStringLiteral("CSelectCoilView")};
+                                    QStringLiteral("CMultiCalcView"),   QStringLiteral("CSelectCoilView"),
+                                    QStringLiteral("CRecoveryView")};
     return classi;
 }
 

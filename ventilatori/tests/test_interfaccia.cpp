@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -168,6 +169,45 @@ TEST(StartFanJob, UnknownCodesAreRejected) {
     Risultati r;
     EXPECT_EQ(r.Valuta(d), 0);
     EXPECT_EQ(r[RFJ_ESITO_SETUP], -1.0);
+  }
+}
+
+TEST(StartFanJob, QuantitiesNoFanCanHaveAreRejected) {
+  // A sound distance of 0 or not finite, a tip clearance that is not a number
+  // or beyond the clearance correction, and the other quantities out of what a
+  // fan can be: the set-up is refused and every slot stays 0, so that no
+  // infinity reaches the sound or natural-frequency slots of a valid rating.
+  constexpr double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  const std::pair<int, double> casi[] = {
+      {FJ_DISTANZA_SORGENTE, 0.0},  {FJ_DISTANZA_SORGENTE, -5.0}, {FJ_DISTANZA_SORGENTE, inf},
+      {FJ_DISTANZA_SORGENTE, -inf}, {FJ_DISTANZA_SORGENTE, nan},  {FJ_GIOCO_RELATIVO, nan},
+      {FJ_GIOCO_RELATIVO, inf},     {FJ_GIOCO_RELATIVO, -inf},    {FJ_GIOCO_RELATIVO, 1e12},
+      {FJ_GIOCO_RELATIVO, 0.02},    {FJ_GIOCO_RELATIVO, -0.001},  {FJ_DIAMETRO, nan},
+      {FJ_DIAMETRO, 300.0},         {FJ_DIAMETRO, 1e12},          {FJ_PORTATA, 0.0},
+      {FJ_PORTATA, nan},            {FJ_PRESSIONE, -inf},         {FJ_GIRI, inf},
+      {FJ_ALTITUDINE, 9000.0},      {FJ_TEMPERATURA, -300.0},     {FJ_NUMERO_PALE, 0.0},
+      {FJ_CORDA_PALA, nan},
+  };
+  for (const auto& [campo, valore] : casi) {
+    Dati d = DatiBase();
+    d[campo] = valore;
+    Risultati r;
+    EXPECT_EQ(r.Valuta(d), 0) << campo << " = " << valore;
+    EXPECT_EQ(r[RFJ_ESITO_SETUP], -1.0) << campo << " = " << valore;
+    SoloEsito(r);
+  }
+  // The edges that are still a fan rate as before, with finite slots.
+  for (const auto& [campo, valore] : {std::pair{FJ_DISTANZA_SORGENTE, 0.5}, std::pair{FJ_GIOCO_RELATIVO, 0.0},
+                                      std::pair{FJ_GIOCO_RELATIVO, 0.015}}) {
+    Dati d = DatiBase();
+    d[campo] = valore;
+    Risultati r;
+    EXPECT_EQ(r.Valuta(d), 1) << campo << " = " << valore;
+    for (int i = 0; i < RFJ_NUM_SLOT; ++i) {
+      if (r.Slot(i).vt == FAN_VT_R8) {
+        EXPECT_TRUE(std::isfinite(r[i])) << "slot " << i;
+      }
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 -- Heat-recovery projects (hrecprj): supply and return coil pairs of a
 -- run-around system, with the offer texts and loop liquid of the project.
 
+CREATE TABLE QUERY_SALVATE (NOME TEXT PRIMARY KEY COLLATE NOCASE, TESTO TEXT NOT NULL);
+
 CREATE TABLE PROGETTI (
   IDPROGETTO INTEGER PRIMARY KEY AUTOINCREMENT,
   DATA TEXT,
@@ -37,7 +39,9 @@ CREATE TABLE [BATTERIE DI MANDATA] (
   LATOATT INTEGER,
   SAFETYFAT INTEGER,
   SAFETYPOT INTEGER,
-  FOULFACT REAL,                  -- gas fouling x 100000 + tube fouling
+  FOULFACT REAL,                  -- gas fouling x 100000 + tube fouling, as older readers expect
+  FOULINGGAS REAL,                -- air-side fouling factor, m2K/W
+  FOULINGTUBI REAL,               -- tube-side fouling factor, m2K/W
   PRESSIONE REAL,
   PRESSCUR INTEGER
 );
@@ -60,7 +64,18 @@ CREATE TABLE [BATTERIE DI RIPRESA] (
   SAFETYFAT INTEGER,
   SAFETYPOT INTEGER,
   FOULFACT REAL,
+  FOULINGGAS REAL,
+  FOULINGTUBI REAL,
   PRESSIONE REAL,
   PRESSCUR INTEGER
 );
 CREATE INDEX BATTERIEDIRIPRESA_PROGETTO ON [BATTERIE DI RIPRESA] (IDPROGETTO);
+
+-- What the heat-recovery screen reads: a project and its coils in the order
+-- they were saved.
+INSERT INTO QUERY_SALVATE VALUES
+  ('PROGETTO', 'SELECT * FROM PROGETTI WHERE IDPROGETTO = ?1'),
+  ('BATTERIE DI MANDATA DEL PROGETTO',
+   'SELECT * FROM [BATTERIE DI MANDATA] WHERE IDPROGETTO = ?1 ORDER BY IDBATTERIA'),
+  ('BATTERIE DI RIPRESA DEL PROGETTO',
+   'SELECT * FROM [BATTERIE DI RIPRESA] WHERE IDPROGETTO = ?1 ORDER BY IDBATTERIA');

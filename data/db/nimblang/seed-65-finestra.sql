@@ -113,4 +113,6 @@ INSERT INTO Italiano VALUES (165, 165900, 'Certificata EUROVENT');
 INSERT INTO English VALUES (165, 165900, 'EUROVENT certified');
 INSERT INTO Italiano VALUES (165, 165910, 'Editor dei report');
 INSERT INTO English VALUES (165, 165910, 'Report editor');
+INSERT INTO Italiano VALUES (165, 165920, 'Programmi di utilità');
+INSERT INTO English VALUES (165, 165920, 'Utilities');
 COMMIT;

@@ -74,7 +74,7 @@ void VerificaPressioniLungoICircuiti(const Motore& b)
     for (int c = 0; c < circ.Circuiti(); ++c) {
         const CCircuitazione::Cella* percorso = circ.Percorso(c);
         double pPrima = std::numeric_limits<double>::infinity();
-        for (int i = 0; i < circ.TubiPerCircuito(); ++i) {
+        for (int i = 0; i < circ.TubiDi(c); ++i) {
             const auto& t = m.Tubo(percorso[i].rango * circ.Tubi() + percorso[i].posizione);
             EXPECT_LE(t.pIngresso, pPrima) << "circuit " << c << " tube " << i;
             EXPECT_LE(t.pUscita, t.pIngresso) << "circuit " << c << " tube " << i;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "CTabellaRefrigerante.h"
 #include "CreaFreon.h"
@@ -123,7 +124,8 @@ TEST(LatoBifase, Condensazione)
 
 TEST(LatoBifase, EbollizioneEDryOut)
 {
-    // R134a at 2 °C in an 8 mm tube at 150 kg/m2 s.
+    // Gungor & Winterton, the boiling of a refrigerant without the constants
+    // of the flow-pattern model: R134a at 2 °C in an 8 mm tube at 150 kg/m2 s.
     auto f = refrigeranti::CreaFreon(4);
     const double p = f->psat(2.0, 2.0f);
     const latoBifase::Saturazione s = Fasi(*f, p);
@@ -141,6 +143,80 @@ TEST(LatoBifase, EbollizioneEDryOut)
     const double h = latoBifase::Ebollizione(fat, 0.5, 1e4, hVapore);
     EXPECT_GT(h, 1000.0);
     EXPECT_LT(h, 10000.0);
+}
+
+TEST(LatoBifase, EbollizioneSecondoIlRegimeDiFlusso)
+{
+    // R134a at 0 °C in a 9.52 x 0.35 mm tube, with the constants of the refrigerant.
+    auto f = refrigeranti::CreaFreon(4);
+    const double p = f->psat(0.0, 2.0f), d = 0.00882;
+    latoBifase::Saturazione s = Fasi(*f, p);
+    s.p = p;
+    s.t = 273.15;
+    const latoBifase::Critico* r134a = latoBifase::CriticoDi(4);
+    ASSERT_NE(r134a, nullptr);
+    // Surface tension by corresponding states within 10 % of R134a's own
+    // correlation (REFPROP, Mulero et al. 2012): 11.43 mN/m.
+    EXPECT_NEAR(latoBifase::TensioneSuperficiale(*r134a, 273.15), 0.05801 * std::pow(1.0 - 273.15 / 374.21, 1.241), 1.1e-3);
+    // The intermittent-to-annular quality is where X_tt = 0.34.
+    const latoBifase::Fattori medio = latoBifase::Prepara(s, 100.0, d, false, r134a);
+    ASSERT_TRUE(medio.mappa);
+    const double xIA = medio.xIA;
+    EXPECT_NEAR(std::pow((1.0 - xIA) / xIA, 0.875) * std::sqrt(s.rhoV / s.rhoL) * std::pow(s.muL / s.muV, 0.125), 0.34, 1e-9);
+    // Biberg's stratified angle is the exact dry arc of a flat interface over
+    // the liquid's area (phi - sin phi = 2 pi (1 - void) for the wet arc phi).
+    for (double x : {0.2, 0.5, 0.8}) {
+        const latoBifase::Regime r = latoBifase::RegimeEbollizione(medio, x, 5e3);
+        double lo = 0.0, hi = 2.0 * std::numbers::pi;
+        for (int i = 0; i < 60; ++i) ((0.5 * (lo + hi) - std::sin(0.5 * (lo + hi))) < 2.0 * std::numbers::pi * (1.0 - r.vuoto) ? lo : hi) = 0.5 * (lo + hi);
+        EXPECT_NEAR(r.tetaStrat, 2.0 * std::numbers::pi - lo, 0.01) << x;
+    }
+    // The map at x = 0.5: stratified below G_strat (the whole stratified arc
+    // dry), annular above G_wavy (none), stratified-wavy between, the dry arc
+    // shrinking as the mass flux grows.
+    double tetaPrima = 10.0;
+    for (double g : {20.0, 60.0, 100.0, 300.0}) {
+        const latoBifase::Fattori fat = latoBifase::Prepara(s, g, d, false, r134a);
+        const latoBifase::Regime r = latoBifase::RegimeEbollizione(fat, 0.5, 5e3);
+        if (g <= r.gStrat) {
+            EXPECT_EQ(r.tipo, latoBifase::Regime::STRATIFICATO) << g;
+            EXPECT_DOUBLE_EQ(r.tetaDry, r.tetaStrat);
+        } else if (g >= r.gWavy) {
+            EXPECT_EQ(r.tipo, latoBifase::Regime::INTERMITTENTE_ANULARE) << g;
+            EXPECT_EQ(r.tetaDry, 0.0);
+        } else {
+            EXPECT_EQ(r.tipo, latoBifase::Regime::STRATIFICATO_ONDOSO) << g;
+            EXPECT_GT(r.tetaDry, 0.0);
+            EXPECT_LT(r.tetaDry, r.tetaStrat);
+        }
+        EXPECT_LE(r.tetaDry, tetaPrima) << g;
+        tetaPrima = r.tetaDry;
+    }
+    EXPECT_EQ(latoBifase::RegimeEbollizione(latoBifase::Prepara(s, 20.0, d, false, r134a), 0.5, 5e3).tipo, latoBifase::Regime::STRATIFICATO);
+    EXPECT_EQ(latoBifase::RegimeEbollizione(latoBifase::Prepara(s, 300.0, d, false, r134a), 0.5, 5e3).tipo, latoBifase::Regime::INTERMITTENTE_ANULARE);
+    // Dry-out and mist: the coefficient continuous at x_di and x_de, falling
+    // between; the wall dries earlier at a higher heat flux.
+    const latoBifase::Fattori alto = latoBifase::Prepara(s, 300.0, d, false, r134a);
+    const latoBifase::Regime r = latoBifase::RegimeEbollizione(alto, 0.5, 2e4);
+    ASSERT_LT(r.xDi, r.xDe);
+    auto alfa = [&](double x) { return latoBifase::Ebollizione(alto, x, 2e4, 0.0); };
+    EXPECT_NEAR(alfa(r.xDi - 1e-9), alfa(r.xDi + 1e-9), 1e-3 * alfa(r.xDi));
+    EXPECT_NEAR(alfa(r.xDe - 1e-9), alfa(std::min(r.xDe + 1e-9, 1.0)), 1e-3 * alfa(r.xDe));
+    EXPECT_GT(alfa(r.xDi), alfa(0.5 * (r.xDi + r.xDe)));
+    EXPECT_GT(alfa(0.5 * (r.xDi + r.xDe)), alfa(r.xDe));
+    EXPECT_LT(latoBifase::RegimeEbollizione(alto, 0.5, 4e4).xDi, r.xDi);
+    // Nucleate boiling grows with the heat flux; in annular flow the
+    // coefficient is that of a few kW/m2 K the data show, above Gungor &
+    // Winterton's; in stratified flow at 20 kg/m2 s, with most of the wall
+    // dry, a few hundred.
+    EXPECT_GT(latoBifase::Ebollizione(medio, 0.3, 2e4, 0.0), latoBifase::Ebollizione(medio, 0.3, 5e3, 0.0));
+    const latoBifase::Fattori gw = latoBifase::Prepara(s, 300.0, d, false);
+    EXPECT_GT(alfa(0.5), 3000.0);
+    EXPECT_LT(alfa(0.5), 8000.0);
+    EXPECT_GT(alfa(0.5), latoBifase::Ebollizione(gw, 0.5, 2e4, 0.0));
+    const double stratificato = latoBifase::Ebollizione(latoBifase::Prepara(s, 20.0, d, false, r134a), 0.5, 3e3, 0.0);
+    EXPECT_GT(stratificato, 100.0);
+    EXPECT_LT(stratificato, 1000.0);
 }
 
 TEST(LatoBifase, AttritoBifase)

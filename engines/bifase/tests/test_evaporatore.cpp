@@ -105,10 +105,12 @@ TEST(Evaporatore, BatteriaSecca)
 TEST(Evaporatore, Brina)
 {
     // A unit cooler: air at 2 °C, 85 %, refrigerant at -8 °C: the fins frost.
+    // (Four circuits: with eight the refrigerant would flow at some 20 kg/m2 s,
+    // stratified, and the coil would starve.)
     CasoEvaporatore c;
     c.d.tAriaIngresso = 2.0;
     c.d.umiditaIngresso = 85.0;
-    c.g = GeometriaBifase(16, 4, 8, 800, 4.0);
+    c.g = GeometriaBifase(16, 4, 4, 800, 4.0);
     c.Evaporazione(-8.0);
     ASSERT_EQ(c.Calcola(), 0);
     EXPECT_GT(c.r.condensa, 0.0);
@@ -259,4 +261,58 @@ TEST(Evaporatore, Stati)
     for (const VoceStato& v : kTabellaStatiEvaporatore)
         EXPECT_EQ(v.risultatoValido, v.codice == STATO_OK || v.codice == EVAP_IN_TOLLERANZA || v.codice == STATO_DP_LIQUIDO
                                          || v.codice == EVAP_EVAPORAZIONE_INCOMPLETA);
+}
+
+TEST(Evaporatore, NessunEvaporatoreScaldaLAria)
+{
+    // R22 at -16.8 °C into 37 x 2 tubes of 3.1 m in 8 circuits, the air at
+    // -6.7 °C: 1500 kg/h would need an inlet pressure whose saturation
+    // temperature lies near +1 °C, above the air's, and the coil once reported
+    // 6 kW with a status 0 while it warmed the air. The circuits cannot carry
+    // that flow; the flow the engine finds for the superheat keeps the
+    // refrigerant entering colder than the air.
+    auto caso = [](double kgh) {
+        auto c = std::make_unique<CasoEvaporatore>(5, -16.8);
+        c->g = GeometriaBifase(37, 2, 8, 3100, 4.7);
+        c->d.tAriaIngresso = -6.7;
+        c->d.umiditaIngresso = 88.0;
+        c->d.portataAria = 90000.0;
+        c->d.portataLiquido = kgh / 3600.0;
+        c->Calcola();
+        return c;
+    };
+    EXPECT_EQ(caso(1500.0)->r.errore, EVAP_SURRISCALDAMENTO);
+    const auto c = caso(0.0);
+    ASSERT_EQ(c->r.errore, 0);
+    EXPECT_LT(c->d.tEvaporazione + c->r.dpTemperatura, c->d.tAriaIngresso);
+    VerificaEvaporatore(*c);
+}
+
+TEST(Evaporatore, LaRicercaDellaPortataTrovaLaBatteriaBenAlimentata)
+{
+    // 16 short circuits at -20 °C: the flow is stratified at low mass fluxes,
+    // where the boiling coefficient grows so fast with the flow that the
+    // superheat of 5 K is met three times, near 105, 160 and 227 kg/h. The
+    // first is a starved coil, the second unstable; the search, coming down
+    // from the flow of an effective coil, stops at the well-fed one, the
+    // largest capacity that gives the superheat.
+    auto caso = [](double kgh) {
+        auto c = std::make_unique<CasoEvaporatore>(4, -20.0);
+        c->g = GeometriaBifase(16, 4, 16, 1200, 2.5);
+        c->d.tAriaIngresso = -5.0;
+        c->d.umiditaIngresso = 60.0;
+        c->d.portataLiquido = kgh / 3600.0;
+        EXPECT_EQ(c->Calcola(), 0) << kgh;
+        return c;
+    };
+    const auto trovata = caso(0.0);
+    EXPECT_NEAR(trovata->r.surriscaldamentoUscita, 5.0, 0.02);
+    EXPECT_GT(trovata->r.portataLiquido, 200.0);
+    // The superheat each side of the roots: above 5 K below 105 kg/h and
+    // between 160 and 227, below 5 K between 105 and 160 and above 227.
+    EXPECT_GT(caso(90.0)->r.surriscaldamentoUscita, 5.0);
+    EXPECT_LT(caso(130.0)->r.surriscaldamentoUscita, 5.0);
+    EXPECT_GT(caso(190.0)->r.surriscaldamentoUscita, 5.0);
+    EXPECT_LT(caso(trovata->r.portataLiquido * 1.05)->r.surriscaldamentoUscita, 5.0);
+    EXPECT_GT(trovata->r.potenza, caso(105.0)->r.potenza * 1.8);
 }

@@ -100,8 +100,9 @@ TEST(Riferimenti, EvaporatoreCengel)
     const double ua = 150.0 * 3.5;
     const double mAria = 0.75;
 
-    // The engine: saturated liquid overfed at 0.1 kg/s into 2 rows of 20 tubes,
-    // each tube a circuit of its own (connections on both sides).
+    // The engine: saturated liquid overfed at 0.4 kg/s into 2 rows of 20 tubes,
+    // each tube a circuit of its own (connections on both sides): 160 kg/m2 s,
+    // the flow annular and the tube side far from limiting the conductance.
     CasoEvaporatore c(4, 6.0);
     c.g = GeometriaBifase(20, 2, 40, 500, 3.0);
     c.d.latoAttacchi = 0;
@@ -109,7 +110,7 @@ TEST(Riferimenti, EvaporatoreCengel)
     c.d.umiditaIngresso = 10.0; // dew point well below the tubes: a dry coil, as in the problem
     c.d.portataAria = mAria / kRhoStandard * 3600.0;
     c.d.bTempIngresso = false;
-    c.d.portataLiquido = 0.1;
+    c.d.portataLiquido = 0.4;
     ConConduttanza(c, ua);
     const double q = c.r.potenza / 0.86;
     EXPECT_NEAR(q, 7190.0, 0.01 * 7190.0);

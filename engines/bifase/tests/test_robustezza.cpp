@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <functional>
+#include <limits>
 #include <random>
 
 #include "CasiBifase.h"
@@ -128,3 +131,45 @@ TEST_P(Robustezza, Evaporatori)
 }
 
 INSTANTIATE_TEST_SUITE_P(Gruppi, Robustezza, ::testing::Range(0, kGruppi));
+
+TEST(Robustezza, IngressiCheNessunaBatteriaHa)
+{
+    // Values no refrigerant coil has: each refused up front with the status
+    // that names it, before anything is allocated or iterated.
+    constexpr double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* cosa;
+        std::function<void(CasoCondensatore&)> modifica;
+        int stato;
+    } condensatori[] = {
+        {"condensing pressure +inf", [](CasoCondensatore& c) { c.d.pCondensazione = inf; }, COND_REFRIGERANTE},
+        {"condensing temperature not a number", [](CasoCondensatore& c) { c.d.tCondensazione = nan; }, STATO_TEMPERATURA_FUORI},
+        {"refrigerant flow +inf", [](CasoCondensatore& c) { c.d.portataLiquido = inf; }, STATO_PORTATA_LIQUIDO},
+        {"most pressure drop not a number", [](CasoCondensatore& c) { c.batt.m_dpMax = nan; }, STATO_IMPOSTAZIONI},
+        {"tubes INT_MAX", [](CasoCondensatore& c) { c.g.tubi = INT_MAX; }, STATO_GEOMETRIA},
+        {"rows searched up to INT_MAX", [](CasoCondensatore& c) { c.d.tipoDato = 0; c.d.potenza = 2e4; c.batt.m_maxRanghi = INT_MAX; }, STATO_IMPOSTAZIONI},
+    };
+    for (const auto& k : condensatori) {
+        CasoCondensatore c;
+        k.modifica(c);
+        EXPECT_EQ(c.Calcola(), k.stato) << k.cosa;
+    }
+    const struct {
+        const char* cosa;
+        std::function<void(CasoEvaporatore&)> modifica;
+        int stato;
+    } evaporatori[] = {
+        {"evaporating pressure not a number", [](CasoEvaporatore& c) { c.d.pEvaporazione = nan; }, EVAP_REFRIGERANTE},
+        {"inlet quality not a number", [](CasoEvaporatore& c) { c.d.titoloIngresso = nan; }, EVAP_REFRIGERANTE},
+        {"superheat +inf", [](CasoEvaporatore& c) { c.d.surriscaldamento = inf; }, STATO_TEMPERATURA_FUORI},
+        {"a distributor of INT_MAX outlets", [](CasoEvaporatore& c) { c.batt.m_dd[0].fori = INT_MAX; }, STATO_IMPOSTAZIONI},
+        {"load limit -inf", [](CasoEvaporatore& c) { c.batt.m_caricoMax = -inf; }, STATO_IMPOSTAZIONI},
+        {"air at 1e12 m3/h", [](CasoEvaporatore& c) { c.d.portataAria = 1e12; }, STATO_PORTATA_ARIA},
+        {"steam-laden air", [](CasoEvaporatore& c) { c.d.tAriaIngresso = 90.0; c.d.umiditaIngresso = 80.0; c.d.portataAria = 300.0; }, STATO_UMIDITA},
+    };
+    for (const auto& k : evaporatori) {
+        CasoEvaporatore c;
+        k.modifica(c);
+        EXPECT_EQ(c.Calcola(), k.stato) << k.cosa;
+    }
+}

@@ -1,0 +1,169 @@
+#include "AvvioProgramma.h"
+#include "CLanguage.h"
+#include "CMainFrame.h"
+#include "ComandiFrame.h"
+#include "CPluvinaApp.h"
+#include "CPluvinaDoc.h"
+#include "CRegistroSchermate.h"
+#include "Interazione.h"
+#include "RegistraSchermate.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The program as a user starts it (JOV edition, no splash) on a working
+// folder made from the template databases, with the screens it registers.
+class Programma : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QString lavoro = m_radice.filePath(QStringLiteral("lavoro"));
+        QDir().mkpath(lavoro + QStringLiteral("/ARCHIVI"));
+        QDir().mkpath(m_radice.filePath(QStringLiteral("config")));
+        qputenv("XDG_CONFIG_HOME", m_radice.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("HOME", m_radice.path().toUtf8());
+        for (const QString& db : QDir(QStringLiteral(PLUVINA_TEMPLATE_DIR)).entryList({QStringLiteral("*.db")}))
+            QFile::copy(QStringLiteral(PLUVINA_TEMPLATE_DIR "/") + db, lavoro + QStringLiteral("/ARCHIVI/") + db);
+        // The Data Link files of the drawing databases, as the installation puts them.
+        for (const QString& udl : QDir(QStringLiteral(PLUVINA_UDL_DIR)).entryList({QStringLiteral("*.udl")}))
+            QFile::copy(QStringLiteral(PLUVINA_UDL_DIR "/") + udl, lavoro + QLatin1Char('/') + udl);
+        m_cartellaPrecedente = QDir::currentPath();
+        QDir::setCurrent(lavoro);
+    }
+    void TearDown() override { QDir::setCurrent(m_cartellaPrecedente); }
+
+    // Runs `prova` on the started program's frame, of edition `ditta`.
+    void Avvia(const std::function<void(CMainFrame&)>& prova, int ditta = DITTA_JOV)
+    {
+        QByteArray nome("pluvina"), edizione(QByteArray::number(ditta));
+        char* argv[] = {nome.data(), edizione.data()};
+        int argc = 2;
+        CPluvinaApp app(argc, argv);
+        CRegistroSchermate registro;
+        RegistraSchermate(registro);
+        ImpostaFinestreProgramma(app, registro);
+        ASSERT_TRUE(app.InitInstance());
+        auto* frame = qobject_cast<CMainFrame*>(app.FinestraPrincipale());
+        ASSERT_NE(frame, nullptr);
+        prova(*frame);
+        app.ExitInstance();
+    }
+
+    static void SalvaSchermata(QWidget& finestra, const QString& nome)
+    {
+        const QString cartella = qEnvironmentVariable("PLUVINA_SCHERMATE");
+        if (cartella.isEmpty())
+            return;
+        QDir().mkpath(cartella);
+        finestra.grab().save(QDir(cartella).filePath(nome + QStringLiteral(".png")));
+    }
+
+    QTemporaryDir m_radice;
+    QString m_cartellaPrecedente;
+    std::vector<MessaggioMostrato> m_mostrati;
+    CSostituisciMessaggi m_messaggi{[this](const MessaggioMostrato& m) {
+        m_mostrati.push_back(m);
+        return IDOK;
+    }};
+};
+
+// Each menu command that opens a screen of the program opens that screen as
+// the active tab, not the empty page of a screen that is not there.
+TEST_F(Programma, IComandiApronoLeSchermateRegistrate)
+{
+    struct Caso {
+        int comando;
+        const char* classe;
+    };
+    const Caso casi[] = {
+        {ComandiFrame::ID_GRAFICO_FLUIDI, "CGraphView"},
+        {ComandiFrame::ID_RECUPERO, "CRecoveryView"},
+    };
+    Avvia([&](CMainFrame& frame) {
+        frame.resize(1280, 860);
+        frame.show();
+        for (const Caso& caso : casi) {
+            frame.EseguiComando(caso.comando);
+            QWidget* vista = frame.VistaAttiva();
+            ASSERT_NE(vista, nullptr) << caso.classe;
+            EXPECT_STREQ(vista->metaObject()->className(), caso.classe);
+            SalvaSchermata(frame, QString::fromLatin1(caso.classe));
+        }
+    });
+    EXPECT_TRUE(m_mostrati.empty());
+}
+
+// The LUMO edition opens its drawing register from the Tools menu, on the
+// drawing library the program made with its first document.
+TEST_F(Programma, IlRegistroDisegniDiLumo)
+{
+    Avvia(
+        [&](CMainFrame& frame) {
+            ASSERT_NE(frame.Documento()->m_pDisegno, nullptr);
+            EXPECT_NE(theApp().m_pConnDisegni, nullptr);
+            frame.resize(1280, 860);
+            frame.show();
+            frame.EseguiComando(ComandiFrame::ID_REGISTRO_DISEGNI);
+            QWidget* vista = frame.VistaAttiva();
+            ASSERT_NE(vista, nullptr);
+            EXPECT_STREQ(vista->metaObject()->className(), "CDisegniLumoView");
+            SalvaSchermata(frame, QStringLiteral("CDisegniLumoView"));
+        },
+        DITTA_LUMO);
+    EXPECT_TRUE(m_mostrati.empty());
+}
+
+// The dialogs of the menus open through the program's registry.
+TEST_F(Programma, IComandiApronoIDialoghiRegistrati)
+{
+    struct Caso {
+        int comando;
+        const char* classe;
+    };
+    const Caso casi[] = {
+        {ComandiFrame::ID_PROGRAMMI_UTILITA, "CServSheet"},
+    };
+    QStringList aperti;
+    CSostituisciModali modali([&](QDialog& dialogo) {
+        aperti.append(QString::fromLatin1(dialogo.metaObject()->className()));
+        dialogo.resize(dialogo.sizeHint().expandedTo(QSize(800, 600)));
+        SalvaSchermata(dialogo, aperti.last());
+        return static_cast<int>(QDialog::Rejected);
+    });
+    Avvia([&](CMainFrame& frame) {
+        for (const Caso& caso : casi) {
+            aperti.clear();
+            frame.EseguiComando(caso.comando);
+            EXPECT_EQ(aperti, QStringList{QString::fromLatin1(caso.classe)});
+        }
+    });
+}
+
+// The heat-recovery screen answers the frame's commands while it is the
+// active tab: Print is its own wherever its tab sits, and Calculate reaches
+// its input checks.
+TEST_F(Programma, IlRecuperoDiCaloreRiceveIComandiDelFrame)
+{
+    Avvia([&](CMainFrame& frame) {
+        frame.resize(1280, 860);
+        frame.show();
+        frame.EseguiComando(ComandiFrame::ID_GRAFICO_FLUIDI);
+        frame.EseguiComando(ComandiFrame::ID_RECUPERO);
+        ASSERT_STREQ(frame.VistaAttiva()->metaObject()->className(), "CRecoveryView");
+        EXPECT_EQ(frame.m_nTabCorrente, 5);
+        frame.AggiornaComandi();
+        EXPECT_TRUE(frame.Azione(ComandiFrame::ID_STAMPA_TUTTI)->isEnabled());
+        // The input grid starts with no finned length: nothing is calculated.
+        frame.EseguiComando(ComandiFrame::ID_ESEGUI_CALCOLO);
+        ASSERT_EQ(m_mostrati.size(), 1u);
+        EXPECT_EQ(m_mostrati[0].testo, g_language.GetText(40250));
+    });
+}
+
+} // namespace

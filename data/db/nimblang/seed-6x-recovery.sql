@@ -1,0 +1,58 @@
+-- Texts of the heat-recovery screen: what the calculation says when it finds
+-- no solution, the project database's messages, the eco-efficiency option,
+-- the selection-options caption, the project picker, the "?" tips and the
+-- captions of the two-coil data sheet; the menu item and tab of the screen.
+BEGIN;
+INSERT INTO Italiano VALUES (78, 78600, 'Nessuna coppia di batterie raggiunge l''efficienza minima del %1 %: la migliore arriva al %2 %.');
+INSERT INTO Italiano VALUES (78, 78610, '%1: nessuna circuitazione tiene la perdita di carico del liquido entro %2 kPa (la minima trovata è %3 kPa).');
+INSERT INTO Italiano VALUES (78, 78620, '%1: la velocità del liquido (%2 m/s) è fuori dai limiti del liquido (%3 m/s).');
+INSERT INTO Italiano VALUES (78, 78630, 'L''aria di mandata e quella di ripresa entrano alla stessa temperatura: non c''è calore da recuperare.');
+INSERT INTO Italiano VALUES (78, 78640, 'Il liquido del circuito gelerebbe: il circuito scende a %1 °C e il liquido gela a %2 °C. Aumentare la percentuale di glicole.');
+INSERT INTO Italiano VALUES (78, 78650, 'Liquido del circuito non disponibile, o percentuale di glicole fuori dai dati del liquido.');
+INSERT INTO Italiano VALUES (78, 78660, 'Portata d''aria non positiva o umidità relativa fuori da 0-100 %.');
+INSERT INTO Italiano VALUES (78, 78670, 'Una batteria non ha tubi, lunghezza alettata o passo alette validi, o ha più di 12 ranghi.');
+INSERT INTO Italiano VALUES (78, 78680, 'Le temperature del circuito non si sono potute calcolare.');
+INSERT INTO Italiano VALUES (78, 78690, '%1: il calcolo della batteria non è riuscito (errore %2).');
+INSERT INTO Italiano VALUES (78, 78700, 'La perdita di carico massima deve essere maggiore di 0 e l''efficienza minima minore di 100 %.');
+INSERT INTO Italiano VALUES (78, 78710, 'La verifica non si è potuta calcolare per le soluzioni %1: le loro righe di verifica restano vuote.');
+INSERT INTO Italiano VALUES (78, 78720, 'Il progetto non è stato salvato.');
+INSERT INTO Italiano VALUES (78, 78730, 'Calcolare il sistema prima di stamparlo.');
+INSERT INTO Italiano VALUES (78, 78740, 'L''archivio dei progetti di recupero %1 non si può aprire.');
+INSERT INTO Italiano VALUES (78, 78750, 'Calcola efficienza eco');
+INSERT INTO Italiano VALUES (78, 78760, 'Opzioni di selezione');
+INSERT INTO Italiano VALUES (78, 78770, 'Progetti di recupero');
+INSERT INTO Italiano VALUES (78, 78780, 'Efficienza di temperatura EN 308 della mandata: (t uscita - t ingresso dell''aria di mandata) / (t ingresso ripresa - t ingresso mandata).');
+INSERT INTO Italiano VALUES (78, 78790, 'Efficienza eco (Regolamento UE 1253/2014): la stessa efficienza a secco con aria esterna a 5 °C, aria estratta a 25 °C e portate in massa uguali.');
+INSERT INTO Italiano VALUES (78, 78800, 'Sistema di recupero di calore a batterie accoppiate');
+INSERT INTO Italiano VALUES (78, 78810, 'Costruzione');
+INSERT INTO Italiano VALUES (78, 78820, 'Superficie frontale (m²)');
+INSERT INTO Italiano VALUES (78, 78830, 'Riferimento interno');
+INSERT INTO Italiano VALUES (78, 78840, 'Campo di temperatura');
+INSERT INTO Italiano VALUES (78, 78850, 'Recupero di calore');
+INSERT INTO English VALUES (78, 78600, 'No pair of coils reaches the minimum efficiency of %1 %: the best one reaches %2 %.');
+INSERT INTO English VALUES (78, 78610, '%1: no circuiting keeps the liquid pressure drop within %2 kPa (the lowest found is %3 kPa).');
+INSERT INTO English VALUES (78, 78620, '%1: the liquid velocity (%2 m/s) is outside the liquid''s limits (%3 m/s).');
+INSERT INTO English VALUES (78, 78630, 'Supply and return air enter at the same temperature: there is no heat to recover.');
+INSERT INTO English VALUES (78, 78640, 'The loop liquid would freeze: the loop falls to %1 °C and the liquid freezes at %2 °C. Raise the glycol percentage.');
+INSERT INTO English VALUES (78, 78650, 'The loop liquid is not available, or its glycol percentage lies outside the liquid''s data.');
+INSERT INTO English VALUES (78, 78660, 'Air flow not positive, or relative humidity outside 0-100 %.');
+INSERT INTO English VALUES (78, 78670, 'A coil has no valid tubes, finned length or fin pitch, or more than 12 rows.');
+INSERT INTO English VALUES (78, 78680, 'The loop temperatures could not be found.');
+INSERT INTO English VALUES (78, 78690, '%1: the coil could not be rated (error %2).');
+INSERT INTO English VALUES (78, 78700, 'The maximum liquid pressure drop must be above 0 and the minimum efficiency below 100 %.');
+INSERT INTO English VALUES (78, 78710, 'The verification could not be calculated for solutions %1: their verification rows stay empty.');
+INSERT INTO English VALUES (78, 78720, 'The project was not saved.');
+INSERT INTO English VALUES (78, 78730, 'Calculate the system before printing it.');
+INSERT INTO English VALUES (78, 78740, 'The heat-recovery project database %1 cannot be opened.');
+INSERT INTO English VALUES (78, 78750, 'Calculate eco efficiency');
+INSERT INTO English VALUES (78, 78760, 'Selection options');
+INSERT INTO English VALUES (78, 78770, 'Heat-recovery projects');
+INSERT INTO English VALUES (78, 78780, 'EN 308 supply temperature efficiency: (supply air out - supply air in) / (return air in - supply air in).');
+INSERT INTO English VALUES (78, 78790, 'Eco efficiency (Regulation (EU) 1253/2014): the same efficiency, dry, with outdoor air at 5 °C, extract air at 25 °C and equal mass flows.');
+INSERT INTO English VALUES (78, 78800, 'Run-around coil heat-recovery system');
+INSERT INTO English VALUES (78, 78810, 'Construction');
+INSERT INTO English VALUES (78, 78820, 'Face area (m²)');
+INSERT INTO English VALUES (78, 78830, 'Internal reference');
+INSERT INTO English VALUES (78, 78840, 'Temperature range');
+INSERT INTO English VALUES (78, 78850, 'Heat recovery');
+COMMIT;

@@ -1,0 +1,76 @@
+// Thousands of random coils and operating points for the three engines, half of
+// them spoilt with hostile values (see CasiCasuali.h), each rated in a child
+// process under a CPU time limit: no case may crash or run out of time, end
+// with a status outside its engine's table, or come with results that are not
+// a physically consistent coil. The seeds are fixed; the cases are dealt to
+// shards that CTest runs side by side.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "CasiCasuali.h"
+#include "ProcessoFiglio.h"
+
+namespace {
+
+using casuali::Motore;
+
+constexpr int kShard = 8;
+constexpr int kSecondi = 30;      // CPU seconds a case may take: far beyond any sizing, short of a hang
+constexpr long kMegabyte = 2048;  // address space of a case
+
+int Casi(Motore m)
+{
+    switch (m) {
+    case Motore::MONOFASE: return 1200;
+    case Motore::CONDENSATORE: return 400;
+    case Motore::EVAPORATORE: return 400;
+    }
+    return 0;
+}
+
+const char* Nome(Motore m)
+{
+    switch (m) {
+    case Motore::MONOFASE: return "single-phase";
+    case Motore::CONDENSATORE: return "condenser";
+    case Motore::EVAPORATORE: return "evaporator";
+    }
+    return "";
+}
+
+using Parametro = std::tuple<Motore, int>;
+
+std::string NomeShard(const ::testing::TestParamInfo<Parametro>& info)
+{
+    static const char* const nomi[] = {"Monofase", "Condensatore", "Evaporatore"};
+    return std::string(nomi[static_cast<int>(std::get<0>(info.param))]) + std::to_string(std::get<1>(info.param));
+}
+
+class Casuali : public ::testing::TestWithParam<Parametro> {};
+
+} // namespace
+
+TEST_P(Casuali, NessunRisultatoImpossibile)
+{
+    const Motore motore = std::get<0>(GetParam());
+    const int shard = std::get<1>(GetParam());
+    int guasti = 0;
+    for (int seme = shard; seme < Casi(motore) && guasti < 5; seme += kShard) {
+        const EsitoFiglio e = InFiglio([&] { return casuali::Esegui(motore, static_cast<std::uint64_t>(seme)).violazione; }, kSecondi, kMegabyte);
+        std::string guasto;
+        if (e.tipo == EsitoFiglio::CRASH) guasto = "crashed (signal " + std::to_string(e.segnale) + ")";
+        else if (e.tipo == EsitoFiglio::SCADUTO) guasto = "ran out of time";
+        else guasto = e.testo;
+        if (guasto.empty()) continue;
+        ++guasti;
+        ADD_FAILURE() << Nome(motore) << ' ' << casuali::Descrivi(motore, static_cast<std::uint64_t>(seme)) << "\n"
+                      << casuali::Dettagli(motore, static_cast<std::uint64_t>(seme)) << guasto;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, Casuali,
+                         ::testing::Combine(::testing::Values(Motore::MONOFASE, Motore::CONDENSATORE, Motore::EVAPORATORE),
+                                            ::testing::Range(0, kShard)),
+                         NomeShard);

@@ -1,0 +1,49 @@
+#pragma once
+#include <QString>
+
+#include "ProgettoRecupero.h"
+
+class ADOConn;
+class ADORecSet;
+
+// The heat-recovery project database (hrecprj): a PROGETTI row per system
+// with its offer texts, loop liquid and options, and one row per supply and
+// per return coil. Everything goes through the database layer, values as
+// bound parameters; the layer shows its own message for a failure.
+class CArchivioRecuperi {
+public:
+    enum EsitoCarica {
+        CARICATO,
+        SENZA_PROGETTO, // no project has that id
+        SENZA_MANDATA,  // the project has no supply coil
+        ERRORE,         // the database failed (the layer showed why)
+    };
+
+    // The database file in the shared database folder.
+    static QString Percorso(const QString& cartellaCondivisa);
+
+    explicit CArchivioRecuperi(ADOConn& connessione) : m_conn(connessione) {}
+
+    // Stores the project in one transaction. The project `idProgetto` (the
+    // one the screen loaded or saved last) is rewritten when it exists: its
+    // row updated, its coils replaced. Otherwise a new project is added. The
+    // project's id, or 0 when nothing was stored (the transaction rolled back,
+    // the database as it was).
+    int Salva(const ProgettoRecupero& progetto, int idProgetto);
+
+    // Reads a whole project; `out` is written only when it is CARICATO.
+    EsitoCarica Carica(int idProgetto, ProgettoRecupero& out);
+
+    // Both fouling factors in the one number older readers of FOULFACT
+    // expect (gas x 100000 + tubes), and back; the two columns of their own
+    // hold them exactly.
+    static double ImpaccaFouling(double gas, double tubi);
+    static void SpacchettaFouling(double valore, double& gas, double& tubi);
+
+private:
+    int ScriviProgetto(const ProgettoRecupero& p, int idProgetto);
+    bool ScriviBatterie(const ProgettoRecupero& p, int idProgetto, bool ripresa);
+    bool LeggiBatterie(int idProgetto, bool ripresa, ProgettoRecupero& p);
+
+    ADOConn& m_conn;
+};

@@ -1,0 +1,203 @@
+// The heat-recovery screen and its project database: the save run before
+// printing, Open, and Print.
+#include <QCheckBox>
+#include <QMainWindow>
+
+#include "ADORecSet.h"
+#include "CArchivioRecuperi.h"
+#include "CDAOCombo.h"
+#include "CGenGridWnd.h"
+#include "CGeometriaC.h"
+#include "CParametriGriglia.h"
+#include "CPluvinaApp.h"
+#include "CRecoveryView.h"
+#include "CElenchiCalcoli.h"
+#include "CLoadDataRec.h"
+#include "CStampaRecuperi.h"
+#include "DatiCalcolo.h"
+#include "Interazione.h"
+#include "Messaggi.h"
+
+namespace {
+
+QString Testo(long id) { return g_language.GetText(id); }
+
+// The offer texts and the names of their configuration values.
+struct ValoreOfferta {
+    const char* nome;
+    QString TestiOfferta::*testo;
+};
+constexpr ValoreOfferta kValoriOfferta[] = {
+    {"CLIENTE", &TestiOfferta::cliente},     {"Consegna", &TestiOfferta::consegna},
+    {"Imballo", &TestiOfferta::imballo},     {"MERCERESA", &TestiOfferta::merceresa},
+    {"Pagamento", &TestiOfferta::pagamento}, {"Validita", &TestiOfferta::validita},
+    {"Offerta", &TestiOfferta::offerta},     {"Note", &TestiOfferta::note},
+    {"Note1", &TestiOfferta::note1},         {"RIFERIMENTO", &TestiOfferta::riferimento},
+    {"ATTENZIONE", &TestiOfferta::attenzione},
+};
+
+void RiempiLato(LatoProgetto& out, const geom& g, const std::vector<infoBatt>& batterie)
+{
+    out.idGeometria = g.idGeometria;
+    out.idTubo = g.tubo.id;
+    out.idAletta = g.aletta.id;
+    out.idCollettore = g.collettoreIn.materiale;
+    out.idTelaio = g.telaio.id;
+    out.batterie = batterie;
+}
+
+} // namespace
+
+bool CRecoveryView::ApriArchivio(ADOConn& connessione)
+{
+    if (connessione.IsOpen()) return true;
+    const QString cartella = theApp().GetProfileString(QStringLiteral("Path"), QStringLiteral("SharedMDBPATH"),
+                                                       QStringLiteral("archivi\\"));
+    // The database layer says why when it cannot.
+    return connessione.Open(CArchivioRecuperi::Percorso(cartella));
+}
+
+ProgettoRecupero CRecoveryView::Progetto() const
+{
+    ProgettoRecupero p;
+    p.data = QDateTime::currentDateTime();
+    p.operatore = g_strUserName;
+    const QString sezione = SezioneOfferta(g_nDitta);
+    for (const ValoreOfferta& v : kValoriOfferta)
+        p.testi.*v.testo = theApp().GetProfileString(sezione, QString::fromLatin1(v.nome));
+    p.dpMax = m_dDpMax;
+    p.idLiquido = m_nIdLiquido;
+    p.tipoGlicole = m_nTipoGlicole;
+    p.glicole = m_dGlicole;
+    p.fuoritutto = m_bFuoritutto;
+    p.verifica = m_dVerifica;
+    RiempiLato(p.mandata, m_geomMandata, m_arrMandata);
+    RiempiLato(p.ripresa, m_geomRipresa, m_arrRipresa);
+    p.impostazioni = {g_latoAttacchi, g_sicurezzaSuperficie, g_sicurezzaPotenza, g_foulingGas,
+                      g_foulingTubi, g_pressioneGas, g_unitaPressioneGas};
+    return p;
+}
+
+bool CRecoveryView::SalvaProgetto(bool messaggio)
+{
+    LeggiDati();
+    int id = 0;
+    if (ApriArchivio(m_connRecuperi)) {
+        CArchivioRecuperi archivio(m_connRecuperi);
+        id = archivio.Salva(Progetto(), m_nIdProgetto);
+    }
+    if (id <= 0) {
+        if (messaggio) MessageBox(Testo(78720), {}, MB_OK | MB_ICONWARNING, this);
+        return false;
+    }
+    m_nIdProgetto = id;
+    return true;
+}
+
+void CRecoveryView::OnApri()
+{
+    ADOConn connessione;
+    if (!ApriArchivio(connessione)) return;
+    CArchivioRecuperi archivio(connessione);
+    int id = 0;
+    {
+        ADORecSet elenco(&connessione);
+        if (!CElenchiCalcoli::ApriProgettiRecupero(elenco)) return;
+        if (m_sceltaProgetto) {
+            id = m_sceltaProgetto(elenco);
+        } else {
+            CLoadDataRec scelta(this);
+            scelta.m_pRecordset = &elenco;
+            if (EseguiModale(scelta) == IDOK) id = scelta.m_nIdProgetto;
+        }
+    }
+    if (id <= 0) return;
+    ProgettoRecupero p;
+    switch (archivio.Carica(id, p)) {
+    case CArchivioRecuperi::CARICATO:
+        ApplicaProgetto(p);
+        break;
+    case CArchivioRecuperi::SENZA_MANDATA:
+        MessageBox(Testo(70920), {}, MB_OK | MB_ICONWARNING, this);
+        break;
+    default:
+        break; // the database layer has said why
+    }
+}
+
+void CRecoveryView::ImpostaComboBatteria(bool ripresa, const LatoProgetto& lato)
+{
+    Lato& l = LatoDi(ripresa);
+    l.geometria->SelectValue(lato.idGeometria);
+    l.geometria->CaricaComboDipendenti();
+    l.tubo->SelectValue(lato.idTubo);
+    l.collettore->SelectValue(lato.idCollettore);
+    l.telaio->SelectValue(lato.idTelaio);
+    l.aletta->SelectValue(lato.idAletta);
+    l.geometria->CaricaPassiAlette();
+    LimitaPassi(l);
+    if (!lato.batterie.empty()) l.passo->SelectValue(lato.batterie.front().passoAlette);
+    geom& g = ripresa ? m_geomRipresa : m_geomMandata;
+    g.idGeometria = lato.idGeometria;
+    g.tubo.id = lato.idTubo;
+    g.aletta.id = lato.idAletta;
+    g.collettoreIn.materiale = lato.idCollettore;
+    g.telaio.id = lato.idTelaio;
+}
+
+void CRecoveryView::ApplicaProgetto(const ProgettoRecupero& p)
+{
+    const QString sezione = SezioneOfferta(g_nDitta);
+    for (const ValoreOfferta& v : kValoriOfferta)
+        theApp().WriteProfileString(sezione, QString::fromLatin1(v.nome), p.testi.*v.testo);
+    m_dDpMax = p.dpMax;
+    m_nIdLiquido = p.idLiquido;
+    m_nTipoGlicole = p.tipoGlicole;
+    m_dGlicole = p.glicole;
+    m_bFuoritutto = p.fuoritutto;
+    m_dVerifica = p.verifica;
+    const ImpostazioniProgetto& i = p.impostazioni;
+    g_pressioneGas = i.pressioneGas;
+    g_unitaPressioneGas = i.unitaPressioneGas;
+    g_sicurezzaSuperficie = i.sicurezzaSuperficie;
+    g_sicurezzaPotenza = i.sicurezzaPotenza;
+    g_latoAttacchi = i.latoAttacchi;
+    g_foulingGas = i.foulingGas;
+    g_foulingTubi = i.foulingTubi;
+    m_arrMandata = p.mandata.batterie;
+    m_arrRipresa = p.ripresa.batterie;
+    m_nBatterieMandata = static_cast<int16_t>(m_arrMandata.size());
+    m_nBatterieRipresa = static_cast<int16_t>(m_arrRipresa.size());
+
+    SvuotaSoluzioni();
+    ImpostaComboBatteria(false, p.mandata);
+    ImpostaComboBatteria(true, p.ripresa);
+    ScriviDati();
+    ImpostaTesti();
+    ImpostaRiga(1, m_arrMandata.front());
+    if (!m_arrRipresa.empty()) ImpostaRiga(2, m_arrRipresa.front());
+    // The save after this one rewrites the project just opened.
+    m_nIdProgetto = p.idProgetto;
+
+    if (QMainWindow* frame = theApp().FinestraPrincipale()) {
+        PostMessage(frame, WM_AGGIORNA_STATO, static_cast<WPARAM>(-1), 0);
+        SendMessage(frame, WM_PROPRIETA_CALCOLO, 1, 1);
+    }
+}
+
+void CRecoveryView::OnStampa()
+{
+    if (m_arrSoluzioni.empty()) {
+        MessageBox(Testo(78730), {}, MB_OK | MB_ICONINFORMATION, this);
+        return;
+    }
+    const int riga = m_grigliaRisultati->CellaCorrente().riga;
+    const int soluzione = riga > 0 ? (riga - 1) / m_nRighePerSoluzione : 0;
+    m_nSoluzione = static_cast<int16_t>(std::min<int>(soluzione, static_cast<int>(m_arrSoluzioni.size()) - 1));
+    if (m_stampa) {
+        m_stampa(*this);
+        return;
+    }
+    m_pStampa = std::make_unique<CStampaRecuperi>(*this);
+    m_pStampa->Stampa(0, 1, 0, 0);
+}

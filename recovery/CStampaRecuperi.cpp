@@ -1,0 +1,88 @@
+#include "CStampaRecuperi.h"
+
+#include "CJovDlgStampa.h"
+#include "CPluvinaApp.h"
+#include "CRecoveryView.h"
+#include "DatiCalcolo.h"
+#include "Numeri.h"
+
+CStampaRecuperi::CStampaRecuperi(CRecoveryView& vista, CAmbienteReport ambiente)
+    : CStampa(std::move(ambiente)), m_vista(vista)
+{
+    m_pWnd = &vista;
+}
+
+CStampaRecuperi::~CStampaRecuperi() = default;
+
+bool CStampaRecuperi::SalvaCalcolo()
+{
+    return m_vista.SalvaProgetto(false);
+}
+
+void CStampaRecuperi::CreaDialogoStampa()
+{
+    auto dialogo = std::make_unique<CJovDlgStampa>(nullptr, m_ambiente);
+    dialogo->m_bSenzaPrezzi = true;
+    dialogo->m_bElencoQuote = false;
+    dialogo->m_strNomeReport = QString::fromLatin1(NOME_MODELLO);
+    theApp().WriteProfileInt(QStringLiteral("JOV"), QStringLiteral("Molt"),
+                             static_cast<int>(RoundTo(m_vista.m_dMoltiplicatore * 100.0, 0)));
+    ImpostaDialogo(std::move(dialogo));
+}
+
+void CStampaRecuperi::GetNomeReport(QString& percorso)
+{
+    QString cartella = Profilo("Path", "ReportPath", QStringLiteral("./report/"));
+    cartella.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!cartella.endsWith(QLatin1Char('/'))) cartella += QLatin1Char('/');
+    percorso = cartella + QStringLiteral("JOV/") + QString::fromLatin1(NOME_MODELLO);
+}
+
+DatiStampaRecuperi CStampaRecuperi::DatiDialogo() const
+{
+    DatiStampaRecuperi d;
+    if (const auto* j = dynamic_cast<const CJovDlgStampa*>(m_pDlg)) {
+        d.cliente = j->m_strCliente;
+        d.riferimento = j->m_strRiferimento;
+        d.posizione = j->m_strPosizione;
+        d.offerta = j->m_strOfferta;
+        d.attenzione = j->m_strAttenzione;
+        d.merceresa = j->m_strMerceResa;
+        d.imballo = j->m_strImballo;
+        d.pagamento = j->m_strPagamento;
+        d.validita = j->m_strValidita;
+        d.consegna = j->m_strConsegna;
+        d.note = j->m_strNote;
+        d.note1 = j->m_strNote1;
+    }
+    d.flangiati = g_attacchiFlangiati;
+    d.tipoFlangia = g_categoriaFlangia;
+    return d;
+}
+
+const CValoriRecuperi& CStampaRecuperi::Valori()
+{
+    // Made once the dialog has given its texts and the report language is loaded.
+    if (!m_valori) m_valori = std::make_unique<CValoriRecuperi>(m_vista, DatiDialogo(), m_lingua);
+    return *m_valori;
+}
+
+bool CStampaRecuperi::ScriviValore(unsigned riga, unsigned colonna, int posizione, const QString& testo, bool,
+                                   int*)
+{
+    const QString valore = Valori().Valore(CodiceDirettiva(testo, posizione));
+    ScriviCella(riga, colonna, SostituisciDirettiva(testo, posizione, valore), valore.trimmed().isEmpty());
+    return true;
+}
+
+bool CStampaRecuperi::ScriviDescrizione(unsigned riga, unsigned colonna, int posizione, const QString& testo, bool,
+                                        int*)
+{
+    const int codice = CodiceDirettiva(testo, posizione);
+    std::optional<QString> descrizione = Valori().Descrizione(codice);
+    // Codes from 10001 up are texts of the report language.
+    if (!descrizione && codice > 10000) descrizione = TestoLingua(codice);
+    if (!descrizione) return false;
+    ScriviCella(riga, colonna, *descrizione, descrizione->trimmed().isEmpty());
+    return true;
+}
