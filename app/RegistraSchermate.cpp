@@ -2,8 +2,11 @@
 
 #include "ApriDisegni.h"
 #include "CDisegniLumoView.h"
+#include "CDlgAutoTestCommon.h"
 #include "CGraphView.h"
+#include "CListiniView.h"
 #include "CPluvinaApp.h"
+#include "CPrezziLumoSheet.h"
 #include "CRecoveryView.h"
 #include "CRegistroSchermate.h"
 #include "CServSheet.h"
@@ -34,4 +37,9 @@ void RegistraSchermate(CRegistroSchermate& registro)
     registro.RegistraPreparazione([](CPluvinaDoc& doc) { ApriDisegni(doc); });
     registro.RegistraVista("CDisegniLumoView", [](CPluvinaDoc* doc, QWidget* g) { return new CDisegniLumoView(doc, g); });
     RegistraSchermataMono(registro);
+    registro.RegistraVista(QStringLiteral("CListiniView"), [](CPluvinaDoc* doc, QWidget* g) {
+        return new CListiniView(doc, CAmbientePrezzi::Applicazione(), g);
+    });
+    registro.RegistraDialogo(QStringLiteral("CPrezziLumoSheet"), [](QWidget* frame) { CPrezziLumoSheet::Apri(frame); });
+    registro.RegistraDialogo(QStringLiteral("CDlgAutoTestCommon"), [](QWidget* frame) { CDlgAutoTestCommon::Apri(frame); });
 }
