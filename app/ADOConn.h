@@ -54,6 +54,11 @@ public:
 private:
     bool ApriSqlite(const QString& file, const QString& extra);
     bool ApriDataLink(const QString& fileUdl);
+    bool ApriServer(const QString& fileUdl, const QHash<QString, QString>& valori);
+    bool Riapri();
+    bool PreparaSessione();
+    long IniziaSuServer();
+    bool Server() const;
     bool Verifica();
     bool Sqlite() const;
     // Runs a transaction statement; reports and returns the status.

@@ -134,8 +134,10 @@ void ADORecSet::DeterminaTabella(const QString& sql)
     const QString tabella = SenzaParentesi(m.captured(2));
     QSqlDatabase db = m_pConn->GetConnection();
     QSqlQuery vista(db);
-    if (!EseguiLegata(vista, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'view' AND name = ?1 COLLATE NOCASE"),
-                      {tabella}).isValid()
+    const QString testoVista = db.driverName() == QLatin1String("QPSQL")
+        ? QStringLiteral("SELECT 'CREATE VIEW v AS ' || definition FROM pg_views WHERE viewname = lower(?1)")
+        : QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'view' AND name = ?1 COLLATE NOCASE");
+    if (!EseguiLegata(vista, testoVista, {tabella}).isValid()
         && vista.next()) {
         static const QRegularExpression corpo(QStringLiteral("\\bAS\\s+(SELECT\\b.*)$"),
                                               QRegularExpression::CaseInsensitiveOption
