@@ -147,10 +147,16 @@ void ADORecSet::DeterminaTabella(const QString& sql)
             DeterminaTabella(c.captured(1));
         return;
     }
-    if (!db.tables().contains(tabella, Qt::CaseInsensitive))
+    // The table's own spelling: a server keeps its names in lower case and
+    // finds their columns and key only by that.
+    const QStringList tabelle = db.tables();
+    const auto trovata = std::find_if(tabelle.begin(), tabelle.end(), [&](const QString& t) {
+        return t.compare(tabella, Qt::CaseInsensitive) == 0;
+    });
+    if (trovata == tabelle.end())
         return;
-    m_tabella = tabella;
-    const QSqlIndex chiave = db.primaryIndex(tabella);
+    m_tabella = *trovata;
+    const QSqlIndex chiave = db.primaryIndex(m_tabella);
     for (int i = 0; i < chiave.count(); ++i)
         m_chiave << chiave.fieldName(i);
 }

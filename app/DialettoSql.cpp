@@ -277,7 +277,7 @@ private:
             if (j < a && !parola(j, "NULL") && !parola(j, "TRUE") && !parola(j, "FALSE") && !parola(j, "DISTINCT")
                 && !parola(j, "UNKNOWN")) {
                 out += non ? QStringLiteral("IS DISTINCT FROM ") : QStringLiteral("IS NOT DISTINCT FROM ");
-                return non ? j - 1 : i;
+                return j - 1;
             }
             out += tok.testo;
         } else {
