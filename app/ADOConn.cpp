@@ -7,6 +7,7 @@
 #include "Interazione.h"
 
 #include <QAtomicInt>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -292,6 +293,23 @@ bool ADOConn::IsOpen() const
 QSqlDatabase ADOConn::GetConnection() const
 {
     return QSqlDatabase::database(m_nomeConnessione, false);
+}
+
+QString ADOConn::NomeTabella(const QString& tabella) const
+{
+    if (!IsOpen())
+        return {};
+    const QStringList tabelle = GetConnection().tables();
+    const auto trovata = std::find_if(tabelle.begin(), tabelle.end(), [&](const QString& t) {
+        return t.compare(tabella, Qt::CaseInsensitive) == 0;
+    });
+    return trovata == tabelle.end() ? QString() : *trovata;
+}
+
+QSqlRecord ADOConn::Colonne(const QString& tabella) const
+{
+    const QString nome = NomeTabella(tabella);
+    return nome.isEmpty() ? QSqlRecord() : GetConnection().record(nome);
 }
 
 QString ADOConn::Sorgente() const

@@ -1,6 +1,7 @@
 #pragma once
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariantList>
 #include <optional>
@@ -47,6 +48,13 @@ public:
     // SQL text of a saved query (looked up without regard to case), or
     // nothing when the database has no such parameterised query.
     std::optional<QString> TestoQuerySalvata(const QString& nome);
+
+    // The database's own spelling of a table's name, matched without regard
+    // to case (a server keeps its names in lower case and finds a table's
+    // columns and key only by that), or an empty text when there is none.
+    QString NomeTabella(const QString& tabella) const;
+    // The columns of that table (none when there is no such table).
+    QSqlRecord Colonne(const QString& tabella) const;
 
     // Name shown as the source of this layer's errors.
     QString Sorgente() const;

@@ -147,15 +147,9 @@ void ADORecSet::DeterminaTabella(const QString& sql)
             DeterminaTabella(c.captured(1));
         return;
     }
-    // The table's own spelling: a server keeps its names in lower case and
-    // finds their columns and key only by that.
-    const QStringList tabelle = db.tables();
-    const auto trovata = std::find_if(tabelle.begin(), tabelle.end(), [&](const QString& t) {
-        return t.compare(tabella, Qt::CaseInsensitive) == 0;
-    });
-    if (trovata == tabelle.end())
+    m_tabella = m_pConn->NomeTabella(tabella);
+    if (m_tabella.isEmpty())
         return;
-    m_tabella = *trovata;
     const QSqlIndex chiave = db.primaryIndex(m_tabella);
     for (int i = 0; i < chiave.count(); ++i)
         m_chiave << chiave.fieldName(i);

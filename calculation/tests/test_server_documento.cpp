@@ -1,0 +1,96 @@
+#include "AmbienteProva.h"
+#include "CalcoloProva.h"
+#include "ProvaDb.h"
+#include "ServerProva.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The started program with its calculation database moved to the test
+// server, as a Data Link file in the shared folder moves it.
+class DocumentoSuServer : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        SALTA_SENZA_SERVER();
+        ASSERT_TRUE(m_ambiente.Avviato());
+        ServerProva::UsaFilePassword();
+        m_db.emplace(QStringLiteral("zoza"));
+        ServerProva::ScriviDataLink(m_ambiente.Archivi() + QStringLiteral("/zoza.udl"), m_db->Nome());
+        ASSERT_TRUE(m_ambiente.App().m_connCalcoli.Open(m_ambiente.Archivi() + QStringLiteral("/zoza.mdb")));
+        ASSERT_EQ(m_ambiente.App().m_connCalcoli.Sorgente(), QStringLiteral("PostgreSQL"));
+    }
+    void TearDown() override
+    {
+        if (m_db)
+            m_ambiente.App().m_connCalcoli.Close();
+    }
+
+    std::unique_ptr<CPluvinaDoc> Documento(CColonneCalcolo& colonne, int variante)
+    {
+        auto doc = std::make_unique<CPluvinaDoc>();
+        EXPECT_TRUE(doc->OnNewDocument());
+        doc->m_pDisegno = std::make_unique<CDisegnoFinto>(std::vector<valoreQuota>{{1, {}, 1500.0}});
+        RiempiCalcolo(*doc, colonne, variante);
+        return doc;
+    }
+
+    // The calculation `id` loaded into a document that held another variant.
+    QVariantMap Caricato(CColonneCalcolo& colonne, int id, int variante)
+    {
+        auto doc = Documento(colonne, variante + 1);
+        EXPECT_TRUE(doc->CaricaCalcolo(colonne, id));
+        return Istantanea(*doc, colonne);
+    }
+
+    std::string Mostrati() const
+    {
+        QStringList testi;
+        for (const auto& m : m_ambiente.m_mostrati)
+            testi << m.testo;
+        return testi.join(QStringLiteral("\n---\n")).toStdString();
+    }
+
+    CAmbienteProva m_ambiente;
+    std::optional<ServerProva::Database> m_db;
+};
+
+// A new calculation, a revision of it and changes saved in place: each loads
+// back from the server as it was saved, its rows replaced and not added to.
+TEST_P(DocumentoSuServer, SalvaECaricaComeSuSqlite)
+{
+    const int tipo = GetParam();
+    auto colonne = ColonnePerTipo(tipo);
+    auto doc = Documento(*colonne, 0);
+    const risultato r = RisultatoProva(tipo);
+    ASSERT_TRUE(doc->SalvaCalcolo(*colonne, &r)) << Mostrati();
+    const int primo = doc->m_nIdCalcolo;
+    ASSERT_GT(primo, 0);
+    EXPECT_EQ(Differenze(Istantanea(*doc, *colonne), Caricato(*colonne, primo, 0)), QStringList());
+
+    RiempiCalcolo(*doc, *colonne, 1);
+    doc->m_bNuovoCalcolo = false;
+    doc->m_bNuovaRevisione = true;
+    ASSERT_TRUE(doc->SalvaCalcolo(*colonne, &r, QStringLiteral("Portata aria cambiata")));
+    const int revisione = doc->m_nIdCalcolo;
+    EXPECT_NE(revisione, primo);
+    EXPECT_EQ(Differenze(Istantanea(*doc, *colonne), Caricato(*colonne, revisione, 1)), QStringList());
+
+    RiempiCalcolo(*doc, *colonne, 2);
+    doc->m_bNuovaRevisione = false;
+    ASSERT_TRUE(doc->SalvaCalcolo(*colonne, &r));
+    EXPECT_EQ(doc->m_nIdCalcolo, revisione);
+    EXPECT_EQ(Differenze(Istantanea(*doc, *colonne), Caricato(*colonne, revisione, 2)), QStringList());
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM %1").arg(TabellaCalcolo(tipo))), 2);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM RISULTATI WHERE IDCALCOLI = ?1"), {revisione}), 1);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM REVISIONI WHERE IDCALCOLIFIRST = ?1 AND TIPOCALCOLO = ?2"),
+                    {primo, tipo}),
+              2);
+    EXPECT_TRUE(m_ambiente.m_mostrati.empty()) << Mostrati();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipi, DocumentoSuServer, ::testing::Values(TB_MONOFASE, TB_CONDENSATORE, TB_EVAPORATORE),
+                         [](const auto& info) { return std::string(NomeTipo(info.param)); });
+
+} // namespace
