@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlIndex>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
@@ -79,6 +81,7 @@ void ADOConn::Close()
     }
     QSqlDatabase::removeDatabase(m_nomeConnessione);
     m_querySalvate.reset();
+    m_tabelle.clear();
     m_bTransazione = false;
 }
 
@@ -295,21 +298,44 @@ QSqlDatabase ADOConn::GetConnection() const
     return QSqlDatabase::database(m_nomeConnessione, false);
 }
 
-QString ADOConn::NomeTabella(const QString& tabella) const
+ADOConn::Tabella ADOConn::Descrizione(const QString& tabella) const
 {
-    if (!IsOpen())
-        return {};
-    const QStringList tabelle = GetConnection().tables();
+    const QString chiave = tabella.toLower();
+    if (const auto it = m_tabelle.constFind(chiave); it != m_tabelle.constEnd())
+        return *it;
+    Tabella descrizione;
+    QSqlDatabase db = GetConnection();
+    const QStringList tabelle = db.tables();
     const auto trovata = std::find_if(tabelle.begin(), tabelle.end(), [&](const QString& t) {
         return t.compare(tabella, Qt::CaseInsensitive) == 0;
     });
-    return trovata == tabelle.end() ? QString() : *trovata;
+    if (trovata != tabelle.end()) {
+        descrizione.nome = *trovata;
+        descrizione.colonne = db.record(descrizione.nome);
+        const QSqlIndex indice = db.primaryIndex(descrizione.nome);
+        for (int i = 0; i < indice.count(); ++i)
+            descrizione.chiave << indice.fieldName(i);
+    }
+    // An SQLite file may change under the program (the maintenance tool):
+    // only a server's answers are kept.
+    if (Server())
+        m_tabelle.insert(chiave, descrizione);
+    return descrizione;
+}
+
+QString ADOConn::NomeTabella(const QString& tabella) const
+{
+    return IsOpen() ? Descrizione(tabella).nome : QString();
 }
 
 QSqlRecord ADOConn::Colonne(const QString& tabella) const
 {
-    const QString nome = NomeTabella(tabella);
-    return nome.isEmpty() ? QSqlRecord() : GetConnection().record(nome);
+    return IsOpen() ? Descrizione(tabella).colonne : QSqlRecord();
+}
+
+QStringList ADOConn::Chiave(const QString& tabella) const
+{
+    return IsOpen() ? Descrizione(tabella).chiave : QStringList();
 }
 
 QString ADOConn::Sorgente() const
@@ -329,6 +355,10 @@ bool ADOConn::Execute(const QString& sql, const QVariantList& parametri)
 {
     if (!IsOpen())
         return false;
+    static const QRegularExpression schema(QStringLiteral("^\\s*(CREATE|DROP|ALTER)\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (schema.match(sql).hasMatch())
+        m_tabelle.clear();
     QSqlQuery q(GetConnection());
     const QSqlError errore = parametri.isEmpty() ? (q.exec(SqlPerConnessione(GetConnection(), sql)) ? QSqlError() : q.lastError())
                                                  : EseguiLegata(q, sql, parametri);

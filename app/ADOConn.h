@@ -55,6 +55,8 @@ public:
     QString NomeTabella(const QString& tabella) const;
     // The columns of that table (none when there is no such table).
     QSqlRecord Colonne(const QString& tabella) const;
+    // The names of its primary key's columns.
+    QStringList Chiave(const QString& tabella) const;
 
     // Name shown as the source of this layer's errors.
     QString Sorgente() const;
@@ -75,5 +77,14 @@ private:
     QString m_nomeConnessione;
     QString m_testoConnessione;
     std::optional<QHash<QString, QString>> m_querySalvate; // lower-case name -> SQL
+    // What a server said of its tables, asked once (its catalog queries cost
+    // more than a save); forgotten when the layer changes a table's layout.
+    struct Tabella {
+        QString nome;
+        QSqlRecord colonne;
+        QStringList chiave;
+    };
+    Tabella Descrizione(const QString& tabella) const;
+    mutable QHash<QString, Tabella> m_tabelle; // lower-case name -> description
     bool m_bTransazione = false;
 };

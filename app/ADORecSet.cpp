@@ -148,11 +148,8 @@ void ADORecSet::DeterminaTabella(const QString& sql)
         return;
     }
     m_tabella = m_pConn->NomeTabella(tabella);
-    if (m_tabella.isEmpty())
-        return;
-    const QSqlIndex chiave = db.primaryIndex(m_tabella);
-    for (int i = 0; i < chiave.count(); ++i)
-        m_chiave << chiave.fieldName(i);
+    if (!m_tabella.isEmpty())
+        m_chiave = m_pConn->Chiave(m_tabella);
 }
 
 void ADORecSet::TuttiVisibili()
@@ -360,7 +357,7 @@ bool ADORecSet::Update()
 bool ADORecSet::Inserisci(std::vector<QVariant>& riga)
 {
     QSqlDatabase db = m_pConn->GetConnection();
-    const QSqlRecord colonne = db.record(m_tabella);
+    const QSqlRecord colonne = m_pConn->Colonne(m_tabella);
     QStringList nomi, segnaposti;
     QVariantList valori;
     for (int i = 0; i < m_nFields; ++i) {
@@ -392,7 +389,7 @@ bool ADORecSet::Inserisci(std::vector<QVariant>& riga)
 bool ADORecSet::Aggiorna(std::vector<QVariant>& riga)
 {
     QSqlDatabase db = m_pConn->GetConnection();
-    const QSqlRecord colonne = db.record(m_tabella);
+    const QSqlRecord colonne = m_pConn->Colonne(m_tabella);
     QStringList assegnazioni, condizioni;
     QVariantList valori;
     for (int i = 0; i < m_nFields; ++i) {

@@ -3,6 +3,8 @@
 #include "ProvaDb.h"
 #include "ServerProva.h"
 
+#include <QProcess>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,7 +92,56 @@ TEST_P(DocumentoSuServer, SalvaECaricaComeSuSqlite)
     EXPECT_TRUE(m_ambiente.m_mostrati.empty()) << Mostrati();
 }
 
+// Eight programs saving new calculations on one server at once: each is
+// stored exactly once, whole, and loads with the values it was saved with.
+class CaricoSuServer : public DocumentoSuServer {};
+
+TEST_P(CaricoSuServer, OttoProgrammiSalvanoInsieme)
+{
+    const int tipo = GetParam();
+    constexpr int programmi = 8, salvataggi = 12;
+    std::vector<std::unique_ptr<QProcess>> figli;
+    for (int i = 0; i < programmi; ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->setWorkingDirectory(m_ambiente.Lavoro());
+        p->start(QStringLiteral(FIGLIO_SALVATAGGIO), {QStringLiteral("salva"), QString::number(salvataggi), QString::number(tipo)});
+        figli.push_back(std::move(p));
+    }
+    QSet<int> salvati;
+    std::vector<std::pair<int, int>> varianti;
+    for (auto& p : figli) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        for (const QByteArray& riga : p->readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> parti = riga.split(' ');
+            if (parti.size() == 3 && parti[0] == "salvato") {
+                EXPECT_FALSE(salvati.contains(parti[1].toInt()));
+                salvati.insert(parti[1].toInt());
+                varianti.emplace_back(parti[1].toInt(), parti[2].toInt());
+            }
+        }
+    }
+    EXPECT_EQ(salvati.size(), programmi * salvataggi);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM %1").arg(TabellaCalcolo(tipo))), programmi * salvataggi);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM RISULTATI WHERE TIPOTABELLA = ?1"), {tipo}), programmi * salvataggi);
+    auto colonne = ColonnePerTipo(tipo);
+    for (const auto& [id, variante] : varianti) {
+        CPluvinaDoc atteso;
+        auto colonneAttese = ColonnePerTipo(tipo);
+        RiempiCalcolo(atteso, *colonneAttese, variante);
+        EXPECT_EQ(Differenze(Istantanea(atteso, *colonneAttese), Caricato(*colonne, id, variante)), QStringList()) << id;
+    }
+    EXPECT_TRUE(m_ambiente.m_mostrati.empty()) << Mostrati();
+}
+
 INSTANTIATE_TEST_SUITE_P(Tipi, DocumentoSuServer, ::testing::Values(TB_MONOFASE, TB_CONDENSATORE, TB_EVAPORATORE),
+                         [](const auto& info) { return std::string(NomeTipo(info.param)); });
+
+} // namespace
+
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(Tipi, CaricoSuServer, ::testing::Values(TB_MONOFASE),
                          [](const auto& info) { return std::string(NomeTipo(info.param)); });
 
 } // namespace
