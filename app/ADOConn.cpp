@@ -47,11 +47,12 @@ QSqlError ErroreLayer(const QString& testo, QSqlError::ErrorType tipo = QSqlErro
     return QSqlError(testo, testo, tipo, QStringLiteral("-2147467259"));
 }
 
+// The server wants a password, or refused the one given ("no password
+// supplied", "password authentication failed"; the word stays in the
+// translations of the client library and the server).
 bool PasswordRichiesta(const QSqlError& errore)
 {
-    const QString testo = errore.databaseText() + errore.driverText();
-    return testo.contains(QLatin1String("password authentication failed"))
-        || testo.contains(QLatin1String("no password supplied"));
+    return errore.databaseText().contains(QLatin1String("password"), Qt::CaseInsensitive);
 }
 
 // The user's own login name on the server, from the configuration of the

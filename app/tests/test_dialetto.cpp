@@ -1,6 +1,7 @@
 #include "DialettoSql.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -9,6 +10,11 @@ struct Caso {
     const char* sqlite;
     const char* postgres;
 };
+
+void PrintTo(const Caso& caso, std::ostream* os)
+{
+    *os << caso.nome;
+}
 
 class Dialetto : public ::testing::TestWithParam<Caso> {};
 

@@ -4,6 +4,7 @@
 #include "ServerProva.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QDialog>
 #include <QInputDialog>
 #include <QProcess>
@@ -309,5 +310,43 @@ TEST_F(ServerCalcoli, CalcoloScrittoPerPosizioneERilettoConLaQuerySalvata)
     EXPECT_EQ(Conta(m_conn, QStringLiteral("SELECT ANNO FROM OFFERTE_RIGHE_MONO WHERE IDOFFER = 4")), 2025);
     EXPECT_TRUE(m_mostrati.empty()) << m_mostrati.front().testo.toStdString();
 }
+
+// Every database that may live on the server builds there from the scripts
+// of its template, and every saved query and view of it runs there.
+class SchemiSuServer : public Server, public ::testing::WithParamInterface<const char*> {
+protected:
+    QString Programma() const override { return QString::fromLatin1(GetParam()); }
+};
+
+TEST_P(SchemiSuServer, QuerySalvateEVisteGirano)
+{
+    QStringList query;
+    {
+        ADORecSet elenco(&m_conn);
+        if (!m_conn.NomeTabella(QStringLiteral("QUERY_SALVATE")).isEmpty())
+            ASSERT_TRUE(elenco.Open(adOpenStatic, QStringLiteral("SELECT NOME, TESTO FROM QUERY_SALVATE"), adLockReadOnly, adCmdText));
+        for (; elenco.IsOpen() && !elenco.IsEOF(); elenco.MoveNext())
+            query << elenco.GetFieldValue(0).toString();
+    }
+    static const QRegularExpression parametro(QStringLiteral("\\?(\\d+)"));
+    for (const QString& nome : query) {
+        const QString testo = *m_conn.TestoQuerySalvata(nome);
+        int quanti = 0;
+        for (const auto& m : parametro.globalMatch(testo))
+            quanti = std::max(quanti, m.captured(1).toInt());
+        const QVariantList valori(quanti, QVariant(1));
+        ADORecSet rs(&m_conn);
+        EXPECT_TRUE(rs.OpenQuery(adOpenKeyset, nome, &valori, adLockReadOnly)) << nome.toStdString();
+    }
+    for (const QString& vista : m_conn.GetConnection().tables(QSql::Views)) {
+        ADORecSet rs(&m_conn);
+        EXPECT_TRUE(rs.Open(adOpenKeyset, vista, adLockReadOnly, adCmdStoredProc)) << vista.toStdString();
+    }
+    EXPECT_TRUE(m_mostrati.empty()) << m_mostrati.front().testo.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Database, SchemiSuServer,
+                         ::testing::Values("zoza", "miscele", "comp", "hrecprj", "hreczap", "disegni"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace

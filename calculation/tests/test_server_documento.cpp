@@ -1,4 +1,5 @@
 #include "AmbienteProva.h"
+#include "CElenchiCalcoli.h"
 #include "CalcoloProva.h"
 #include "ProvaDb.h"
 #include "ServerProva.h"
@@ -94,6 +95,37 @@ TEST_P(DocumentoSuServer, SalvaECaricaComeSuSqlite)
 
 // Eight programs saving new calculations on one server at once: each is
 // stored exactly once, whole, and loads with the values it was saved with.
+// The pickers' lists and the project tree read what was saved on the server.
+TEST_P(DocumentoSuServer, PickerEProgetti)
+{
+    const int tipo = GetParam();
+    auto colonne = ColonnePerTipo(tipo);
+    auto doc = Documento(*colonne, 0);
+    const risultato r = RisultatoProva(tipo);
+    ASSERT_TRUE(doc->SalvaCalcolo(*colonne, &r)) << Mostrati();
+    const int primo = doc->m_nIdCalcolo;
+    doc->m_bNuovoCalcolo = false;
+    doc->m_bNuovaRevisione = true;
+    ASSERT_TRUE(doc->SalvaCalcolo(*colonne, &r, QStringLiteral("Rev."))) << Mostrati();
+    const int progetto = doc->m_nIdProgetto;
+
+    ADORecSet rs(theApp().m_pConnCalcoli);
+    CElenchiCalcoli::Filtro filtro;
+    filtro.tipo = tipo;
+    filtro.operatore = g_strUserName;
+    ASSERT_TRUE(CElenchiCalcoli::ApriElenco(rs, filtro));
+    EXPECT_GE(rs.GetRecordCount(), 1);
+    ASSERT_TRUE(CElenchiCalcoli::ApriRevisioni(rs, tipo, primo));
+    EXPECT_EQ(rs.GetRecordCount(), 2);
+    filtro.progetti = true;
+    ASSERT_TRUE(CElenchiCalcoli::ApriElenco(rs, filtro));
+    EXPECT_EQ(rs.GetRecordCount(), 1);
+    ASSERT_TRUE(CElenchiCalcoli::ApriCalcoliProgetto(rs, tipo, progetto));
+    EXPECT_GE(rs.GetRecordCount(), 1);
+    EXPECT_EQ(CElenchiCalcoli::ProgettoDelCalcolo(*theApp().m_pConnCalcoli, tipo, primo), progetto);
+    EXPECT_TRUE(m_ambiente.m_mostrati.empty()) << Mostrati();
+}
+
 class CaricoSuServer : public DocumentoSuServer {};
 
 TEST_P(CaricoSuServer, OttoProgrammiSalvanoInsieme)
