@@ -60,7 +60,8 @@ protected:
 };
 
 // A new calculation, a revision of it and changes saved in place: each loads
-// back from the server as it was saved, its rows replaced and not added to.
+// back from the server as it was saved, its rows replaced and not added to;
+// the pickers' lists and the project tree read them there.
 TEST_P(DocumentoSuServer, SalvaECaricaComeSuSqlite)
 {
     const int tipo = GetParam();
@@ -90,24 +91,6 @@ TEST_P(DocumentoSuServer, SalvaECaricaComeSuSqlite)
     EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM REVISIONI WHERE IDCALCOLIFIRST = ?1 AND TIPOCALCOLO = ?2"),
                     {primo, tipo}),
               2);
-    EXPECT_TRUE(m_ambiente.m_mostrati.empty()) << Mostrati();
-}
-
-// Eight programs saving new calculations on one server at once: each is
-// stored exactly once, whole, and loads with the values it was saved with.
-// The pickers' lists and the project tree read what was saved on the server.
-TEST_P(DocumentoSuServer, PickerEProgetti)
-{
-    const int tipo = GetParam();
-    auto colonne = ColonnePerTipo(tipo);
-    auto doc = Documento(*colonne, 0);
-    const risultato r = RisultatoProva(tipo);
-    ASSERT_TRUE(doc->SalvaCalcolo(*colonne, &r)) << Mostrati();
-    const int primo = doc->m_nIdCalcolo;
-    doc->m_bNuovoCalcolo = false;
-    doc->m_bNuovaRevisione = true;
-    ASSERT_TRUE(doc->SalvaCalcolo(*colonne, &r, QStringLiteral("Rev."))) << Mostrati();
-    const int progetto = doc->m_nIdProgetto;
 
     ADORecSet rs(theApp().m_pConnCalcoli);
     CElenchiCalcoli::Filtro filtro;
@@ -120,12 +103,14 @@ TEST_P(DocumentoSuServer, PickerEProgetti)
     filtro.progetti = true;
     ASSERT_TRUE(CElenchiCalcoli::ApriElenco(rs, filtro));
     EXPECT_EQ(rs.GetRecordCount(), 1);
-    ASSERT_TRUE(CElenchiCalcoli::ApriCalcoliProgetto(rs, tipo, progetto));
+    ASSERT_TRUE(CElenchiCalcoli::ApriCalcoliProgetto(rs, tipo, doc->m_nIdProgetto));
     EXPECT_GE(rs.GetRecordCount(), 1);
-    EXPECT_EQ(CElenchiCalcoli::ProgettoDelCalcolo(*theApp().m_pConnCalcoli, tipo, primo), progetto);
+    EXPECT_EQ(CElenchiCalcoli::ProgettoDelCalcolo(*theApp().m_pConnCalcoli, tipo, primo), doc->m_nIdProgetto);
     EXPECT_TRUE(m_ambiente.m_mostrati.empty()) << Mostrati();
 }
 
+// Eight programs saving new calculations on one server at once: each is
+// stored exactly once, whole, and loads with the values it was saved with.
 class CaricoSuServer : public DocumentoSuServer {};
 
 TEST_P(CaricoSuServer, OttoProgrammiSalvanoInsieme)
