@@ -75,7 +75,7 @@ CFormBatteria::CFormBatteria(ADOConn* batterie, bool prezziAperti, QWidget* geni
                                 QStringLiteral("ED"), QStringLiteral("AS"), QStringLiteral("OIL")});
     m_liscio = new CTrackLookButton(batteria);
     m_liscio->setCheckable(true);
-    m_liscio->setText(Testo(186310, "Smooth tube"));
+    m_liscio->setText(Testo(189310, "Smooth tube"));
     m_ranghi = Intero(batteria, 0, 60);
     m_tubi = Intero(batteria, 0, 400);
     m_lunghezza = Intero(batteria, 0, 30000);

@@ -45,39 +45,39 @@ inline constexpr long AZZERA = 80240;
 inline constexpr long AGGIORNA = 80250;
 
 // The price screens' own.
-inline constexpr long NESSUN_PREZZO = 186000;        // shown where a price failed
-inline constexpr long DISTRIBUTORE_ERRATO = 186010;
-inline constexpr long CAPILLARI_34 = 186020;
-inline constexpr long RIGA_NON_TROVATA = 186030;     // %1 table, %2 id
-inline constexpr long PRC_ESTRANEO = 186100;         // %1 file
-inline constexpr long PRC_VERSIONE = 186110;         // %1 file, %2 version
-inline constexpr long PRC_DANNEGGIATO = 186120;      // %1 file, %2 reason
-inline constexpr long PRC_SCRITTURA = 186130;        // %1 file, %2 reason
-inline constexpr long RIGHE_SENZA_PREZZO = 186140;   // %1 lines
-inline constexpr long DETTAGLIO = 186300;            // caption of the cost-breakdown page
+inline constexpr long NESSUN_PREZZO = 189000;        // shown where a price failed
+inline constexpr long DISTRIBUTORE_ERRATO = 189010;
+inline constexpr long CAPILLARI_34 = 189020;
+inline constexpr long RIGA_NON_TROVATA = 189030;     // %1 table, %2 id
+inline constexpr long PRC_ESTRANEO = 189100;         // %1 file
+inline constexpr long PRC_VERSIONE = 189110;         // %1 file, %2 version
+inline constexpr long PRC_DANNEGGIATO = 189120;      // %1 file, %2 reason
+inline constexpr long PRC_SCRITTURA = 189130;        // %1 file, %2 reason
+inline constexpr long RIGHE_SENZA_PREZZO = 189140;   // %1 lines
+inline constexpr long DETTAGLIO = 189300;            // caption of the cost-breakdown page
 } // namespace testiPrezzi
 
 // The regression test of stored offers.
 namespace testiPrezzi {
-inline constexpr long TEST_POSITIVO = 186200;
-inline constexpr long TEST_NEGATIVO = 186210;
-inline constexpr long TEST_DIFFERENZA = 186220;  // %1 offer, %2 row, %3 field, %4 valid, %5 now
-inline constexpr long TEST_RIGA_MANCANTE = 186230; // %1 offer, %2 row
-inline constexpr long TEST_RIGA_NUOVA = 186240;  // %1 offer, %2 row
-inline constexpr long TEST_NIENTE = 186250;
-inline constexpr long TEST_PRIMO = 186260;       // %1 rows
-inline constexpr long TEST_SENZA_OFFERTE = 186270; // %1 file
-inline constexpr long TEST_SALVATAGGIO = 186280;
-inline constexpr long TEST_RIFERIMENTO = 186290; // %1 line, %2 reference
+inline constexpr long TEST_POSITIVO = 189200;
+inline constexpr long TEST_NEGATIVO = 189210;
+inline constexpr long TEST_DIFFERENZA = 189220;  // %1 offer, %2 row, %3 field, %4 valid, %5 now
+inline constexpr long TEST_RIGA_MANCANTE = 189230; // %1 offer, %2 row
+inline constexpr long TEST_RIGA_NUOVA = 189240;  // %1 offer, %2 row
+inline constexpr long TEST_NIENTE = 189250;
+inline constexpr long TEST_PRIMO = 189260;       // %1 rows
+inline constexpr long TEST_SENZA_OFFERTE = 189270; // %1 file
+inline constexpr long TEST_SALVATAGGIO = 189280;
+inline constexpr long TEST_RIFERIMENTO = 189290; // %1 line, %2 reference
 } // namespace testiPrezzi
 
 // The batch price test.
 namespace testiPrezzi {
-inline constexpr long TEST_PREZZI_COMPONENTE = 186400; // %1 table, %2 material, %3 thickness
-inline constexpr long TEST_PREZZI_RIGA = 186410;       // %1 row, %2 reason
-inline constexpr long TEST_PREZZI_RIEPILOGO = 186420;  // %1 priced, %2 rows, %3 file
+inline constexpr long TEST_PREZZI_COMPONENTE = 189400; // %1 table, %2 material, %3 thickness
+inline constexpr long TEST_PREZZI_RIGA = 189410;       // %1 row, %2 reason
+inline constexpr long TEST_PREZZI_RIEPILOGO = 189420;  // %1 priced, %2 rows, %3 file
 } // namespace testiPrezzi
 
 namespace testiPrezzi {
-inline constexpr long TEST_SENZA_MOLTIPLICATORE = 186320;
+inline constexpr long TEST_SENZA_MOLTIPLICATORE = 189320;
 } // namespace testiPrezzi
