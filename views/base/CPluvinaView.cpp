@@ -5,7 +5,7 @@
 #include "CBandaIndicatori.h"
 #include "CDAOCombo.h"
 #include "CDisegniCombo.h"
-#include "CDisegnoCtl.h"
+#include "CRiquadroDisegno.h"
 #include "CEditHNum.h"
 #include "CGeometriaC.h"
 #include "CLabel.h"
@@ -307,7 +307,7 @@ void CPluvinaView::CreaControlli()
     m_comboDisegni = NuovaCombo<CDisegniCombo>(gruppoOpzioni, 1486);
     o->addWidget(m_comboOpzione, r++, 0, 1, 2);
     o->addWidget(m_comboDisegni, r++, 0, 1, 2);
-    m_disegno = new CDisegnoCtl(gruppoOpzioni);
+    m_disegno = new CRiquadroDisegno(gruppoOpzioni);
     ImpostaIdControllo(m_disegno, 1251);
     o->addWidget(m_disegno, r++, 0, 1, 2);
     m_btnCliente = new QPushButton(gruppoOpzioni);

@@ -11,7 +11,7 @@
 #include "CDAOCombo.h"
 #include "CDatiComuni.h"
 #include "CDisegniCombo.h"
-#include "CDisegnoCtl.h"
+#include "CRiquadroDisegno.h"
 #include "CDlgCliente.h"
 #include "CDlgKalventra.h"
 #include "CDlgModelliClienti.h"

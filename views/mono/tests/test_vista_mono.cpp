@@ -180,6 +180,7 @@ protected:
         ASSERT_TRUE(m_vista->SalvaCalcolo());
         const int id = m_doc->m_nIdCalcolo;
         ASSERT_GT(id, 0);
+        m_altraVista.reset();
         m_altraVista = NuovaVista(m_altroDoc);
         m_altroDoc->m_nIdCaricato = id;
         m_altraVista->m_bIdPreimpostato = true;
@@ -627,6 +628,8 @@ TEST_F(VistaMono, Fotografie)
 {
     for (const QString& lingua : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
         ASSERT_TRUE(g_language.Open(lingua, theApp().m_pConnLang));
+        // The old screen goes before the document it points into.
+        m_vista.reset();
         m_vista = NuovaVista(m_doc);
         CMonoView& v = *m_vista;
         Batteria(v, "27");
