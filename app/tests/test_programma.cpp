@@ -5,10 +5,13 @@
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
 #include "CRegistroSchermate.h"
+#include "IdControllo.h"
 #include "Interazione.h"
 #include "RegistraSchermate.h"
 
+#include <QComboBox>
 #include <QDialog>
+#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -164,6 +167,31 @@ TEST_F(Programma, IlRecuperoDiCaloreRiceveIComandiDelFrame)
         ASSERT_EQ(m_mostrati.size(), 1u);
         EXPECT_EQ(m_mostrati[0].testo, g_language.GetText(40250));
     });
+}
+
+} // namespace
+
+namespace {
+
+// The single-phase screen offers the coils of the edition at start-up, also
+// when no edition was found (treated as FENDRIX).
+TEST_F(Programma, LaSchermataMonofaseElencaLeGeometrie)
+{
+    for (const int ditta : {DITTA_JOV, DITTA_FENDRIX, DITTA_NESSUNA}) {
+        Avvia(
+            [&](CMainFrame& frame) {
+                // As a user sees it: shown, with the start-up messages handled.
+                frame.show();
+                QTest::qWait(300);
+                QWidget* vista = frame.VistaAttiva();
+                ASSERT_NE(vista, nullptr);
+                EXPECT_STREQ(vista->metaObject()->className(), "CMonoView");
+                auto* geometrie = vista->findChild<QComboBox*>(NomeControllo(1010));
+                ASSERT_NE(geometrie, nullptr);
+                EXPECT_GT(geometrie->count(), 0) << "edition " << ditta;
+            },
+            ditta);
+    }
 }
 
 } // namespace
