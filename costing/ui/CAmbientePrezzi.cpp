@@ -1,6 +1,8 @@
 #include "CAmbientePrezzi.h"
 
+#include "CJov.h"
 #include "CPluvinaApp.h"
+#include "CPluvinaDoc.h"
 #include "ADORecSet.h"
 #include "CProfilo.h"
 
@@ -66,4 +68,13 @@ bool CAmbientePrezzi::PrezziAperti() const
         return false;
     ADORecSet rs(connPrezzi);
     return rs.OpenSql(adOpenStatic, QStringLiteral("SELECT * FROM PREZZIJOV WHERE 0"), {}, adLockReadOnly);
+}
+
+CMaker& CAmbientePrezzi::Regole(CPluvinaDoc* doc, std::unique_ptr<CJov>& proprie) const
+{
+    if (doc)
+        return doc->m_maker;
+    proprie = std::make_unique<CJov>();
+    proprie->ImpostaConnessioni(connBatterie, connPrezzi);
+    return *proprie;
 }

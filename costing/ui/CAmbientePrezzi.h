@@ -2,10 +2,14 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 #include "CAmbienteReport.h"
 
 class ADOConn;
+class CJov;
+class CMaker;
+class CPluvinaDoc;
 class CProfilo;
 
 // What the price screens use of the application: its configuration, the
@@ -35,4 +39,7 @@ struct CAmbientePrezzi {
     QString Valuta() const;
     // True when the price database holds the price table, so that flanges can be priced.
     bool PrezziAperti() const;
+    // The document's construction rules, or, without a document, rules of
+    // the screen's own (made in `proprie`) on these databases.
+    CMaker& Regole(CPluvinaDoc* doc, std::unique_ptr<CJov>& proprie) const;
 };

@@ -55,15 +55,7 @@ CListiniView::CListiniView(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* 
     : QWidget(genitore), m_pDoc(doc), m_ambiente(std::move(ambiente)), m_impostazioni(g_datiCalcolo)
 {
     using namespace testiPrezzi;
-    CMaker* regole = nullptr;
-    if (doc) {
-        regole = &doc->m_maker;
-    } else {
-        m_regoleProprie = std::make_unique<CJov>();
-        m_regoleProprie->ImpostaConnessioni(m_ambiente.connBatterie, m_ambiente.connPrezzi);
-        regole = m_regoleProprie.get();
-    }
-    m_prezzatore = std::make_unique<CPrezzatore>(*regole, m_ambiente.connBatterie);
+    m_prezzatore = std::make_unique<CPrezzatore>(m_ambiente.Regole(doc, m_regoleProprie), m_ambiente.connBatterie);
 
     auto* griglia = new QGridLayout(this);
     m_form = new CFormBatteria(m_ambiente.connBatterie, m_ambiente.PrezziAperti(), this);
