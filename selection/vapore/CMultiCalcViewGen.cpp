@@ -301,6 +301,9 @@ void CMultiCalcViewGen::ImpostaGriglie()
     CIntervalloCelle rigaUnitaRis = CIntervalloCelle::Celle(1, 1, 1, COLONNE_RISULTATI);
     rigaUnitaRis.tipo = CIntervalloCelle::Tipo::Righe;
     r.SetStile(rigaUnitaRis, unita);
+    CStileCella nessunaCasella;
+    nessunaCasella.Controllo(TipoControllo::Statico);
+    r.SetStile(CIntervalloCelle::Cella(1, CR_STAMPA), nessunaCasella);
     m_gridRisultati->Inizializza();
     ImpostaLarghezze();
 }
@@ -358,7 +361,8 @@ void CMultiCalcViewGen::ImpostaIntestazioni()
     for (int riga = 2; riga <= RigheDati(); ++riga)
         bifase = bifase || static_cast<int>(Numero(riga, CD_TIPO)) > TB_MONOFASE;
     r.NascondiColonne(CR_SOTTORAFFREDDAMENTO, CR_TITOLO, !bifase);
-    r.SetTesto(0, CR_POTENZA, TestoVista(10040, "Capacity"));
+    // The capacity's label names no unit: the unit row says kW or kcal/h.
+    r.SetTesto(0, CR_POTENZA, TestoVista(72790, "Capacity"));
     r.SetTesto(1, CR_POTENZA, m_dim.tipoDato == 1 ? QStringLiteral("kWatt") : QStringLiteral("kcal/h"));
     for (const IntestazioneRisultati& i : INTESTAZIONI_RISULTATI) {
         r.SetTesto(0, i.colonna, TestoVista(i.testo, i.predefinito));

@@ -7,6 +7,7 @@
 #include "TestiVista.h"
 
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -54,8 +55,23 @@ void CStampaElencoVapore::Componi(CParametriGriglia& elenco) const
             elenco.SetValore(riga, static_cast<int>(i) + 3, m_risultati.Valore(v.riga, COLONNE_ELENCO[i]));
         ++riga;
     }
-    elenco.SetLarghezzaPredefinita(80);
-    elenco.SetLarghezzaColonna(colonne, 160);
+    elenco.SetLarghezzaPredefinita(72);
+    elenco.SetLarghezzaColonna(0, 0);
+    elenco.SetLarghezzaColonne(1, 2, 60);
+    elenco.SetLarghezzaColonna(colonne, 190);
+    CStileCella intestazione;
+    intestazione.m_aCapo = true;
+    elenco.SetStileIntestazioneColonne(intestazione);
+    elenco.SetAltezzaRiga(0, 34);
+    // One sheet across: landscape, scaled to the sheet's width.
+    CProprietaStampa& stampa = elenco.Stampa();
+    stampa.orizzontale = true;
+    stampa.intestazioniRighe = false;
+    int larghezza = 0;
+    for (int c = 1; c <= colonne; ++c)
+        larghezza += elenco.LarghezzaColonna(c);
+    const double foglio = (297.0 - stampa.margineSinistro - stampa.margineDestro) / 25.4 * 96.0;
+    stampa.zoom = std::min(100, static_cast<int>(foglio / larghezza * 100.0));
 }
 
 bool CStampaElencoVapore::StampaBatch(int)

@@ -13,6 +13,7 @@
 #include "CParametriGriglia.h"
 #include "CPluvinaDoc.h"
 #include "CStampaElencoVapore.h"
+#include "CTrackLookButton.h"
 #include "Fluidi.h"
 #include "Fotografia.h"
 #include "Messaggi.h"
@@ -365,12 +366,25 @@ TEST_F(VistaVapore, SenzaReportSiStampaLElencoDelleRighe)
     Risultati().SetNumero(2, V::CR_STAMPA, 0);
     m_dialogo = [](QDialog& d) {
         d.resize(1000, 700);
+        d.show();
+        QTest::qWait(300);
         Fotografa(d, QStringLiteral("elenco_stampa_vapore"));
     };
     m_vista->OnStampaTutti();
     EXPECT_EQ(m_dialoghi.size(), 1);
     ASSERT_EQ(m_vista->IdMemorizzati().size(), 1u);
-    EXPECT_EQ(m_vista->IdMemorizzati().count(3), 1u);
+    const int id = m_vista->IdMemorizzati().at(3);
+    EXPECT_GT(id, 0);
+    // The list names the row, its calculation and its results as the grid shows them.
+    CStampaElencoVapore elenco(Risultati(), nullptr);
+    elenco.Stampa(5, TB_MONOFASE, id, 2);
+    CParametriGriglia griglia;
+    elenco.Componi(griglia);
+    ASSERT_EQ(griglia.NumeroRighe(), 2);
+    EXPECT_EQ(griglia.Numero(2, 1), 3.0);
+    EXPECT_EQ(griglia.Numero(2, 2), id);
+    EXPECT_EQ(griglia.Testo(2, 3), Risultati().Testo(3, V::CR_POTENZA));
+    EXPECT_EQ(griglia.Testo(0, 3), Risultati().Testo(0, V::CR_POTENZA));
 }
 
 TEST_F(VistaVapore, IlCambioDiSchedaTieneLeRigheSeLUtenteLoChiede)
@@ -384,6 +398,29 @@ TEST_F(VistaVapore, IlCambioDiSchedaTieneLeRigheSeLUtenteLoChiede)
         EXPECT_EQ(Dati().NumeroRighe(), righe);
     }
     EXPECT_EQ(Dati().Testo(2, V::CD_TIPO), QString());
+    // Leaving the tab keeps the column widths for the next time.
+    EXPECT_EQ(theApp().GetProfileInt(QStringLiteral("MultiCalcDataGridGen"), QStringLiteral("C2"), -1),
+              Dati().LarghezzaColonna(2));
+    EXPECT_EQ(theApp().GetProfileInt(QStringLiteral("MultiCalcRisGridGen"), QStringLiteral("C2"), -1),
+              Risultati().LarghezzaColonna(2));
+}
+
+TEST_F(VistaVapore, IlPulsanteDelTuboPassaDaAlettatoALiscioEIndietro)
+{
+    // In the JOV edition the cycle is finned, bare tube, finned; the current
+    // row keeps the kind.
+    Condensatore(2);
+    m_vista->m_gridDati->SetCellaCorrente(2, V::CD_TIPO);
+    ASSERT_FALSE(m_vista->m_geom.tuboLiscio);
+    m_vista->m_btnTipoTubo->click();
+    EXPECT_TRUE(m_vista->m_geom.tuboLiscio);
+    EXPECT_FALSE(m_vista->m_comboAletta->isVisible());
+    EXPECT_EQ(Dati().Numero(2, V::CD_LISCIO), 1.0);
+    m_vista->m_btnTipoTubo->click();
+    EXPECT_FALSE(m_vista->m_geom.tuboLiscio);
+    EXPECT_FALSE(m_vista->m_geom.spiroidale);
+    EXPECT_TRUE(m_vista->m_comboAletta->isVisible());
+    EXPECT_EQ(Dati().Numero(2, V::CD_LISCIO), 0.0);
 }
 
 TEST_F(VistaVapore, IlSistemaSiSalvaESiRiapreConLaCostruzioneDelleRighe)
