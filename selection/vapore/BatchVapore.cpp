@@ -470,8 +470,13 @@ int CMultiCalcViewGen::CaricaBifase(int r)
         d.pCondensazione = pressione;
         d.tCondensazione = tSaturazione;
     } else {
+        // The grid gives an evaporator no expansion state: saturated liquid
+        // enters and leaves as saturated vapour.
         d.pEvaporazione = pressione;
         d.tEvaporazione = tSaturazione;
+        d.bTempIngresso = false;
+        d.valoreEvaporatore832 = 0.0;
+        d.statoRefrigerante808 = 1.0;
     }
     if (d.tipoDato == 3) {
         g.circuiti = static_cast<int>(Numero(r, CD_CIRCUITI));

@@ -120,8 +120,12 @@ int CMultiCalcViewGen::SalvaRiga(int riga)
         colonne.circuitiDati = d.tipoDatoLiquido != 0;
         colonne.tEvaporazione = d.tEvaporazione;
         colonne.pEvaporazione = d.pEvaporazione;
-        colonne.surriscaldamento = d.surriscaldamento;
-        colonne.sottoraffreddamento = d.sottoraffreddamento;
+        // Rated in liquid overfeed: the overfeed values in the condensing columns.
+        colonne.sovralimentato = true;
+        colonne.pCondensazione = d.statoRefrigerante808 > 0.0 ? 1.0 / d.statoRefrigerante808 : 1.0;
+        colonne.tCondensazione = -1.0;
+        colonne.surriscaldamento = d.valoreEvaporatore832;
+        colonne.sottoraffreddamento = -1.0;
         salvata = doc.SalvaCalcolo(colonne, &c.r);
     } else {
         CColonneMono colonne;

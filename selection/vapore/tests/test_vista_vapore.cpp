@@ -445,3 +445,23 @@ TEST_F(VistaVapore, IlSistemaSiSalvaESiRiapreConLaCostruzioneDelleRighe)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VistaVapore, UnEvaporatoreSiMemorizzaNellaSuaTabella)
+{
+    Riga(2, {{V::CD_TIPO, "2"}, {V::CD_LIQUIDO, "4"}, {V::CD_T_ARIA, "27"}, {V::CD_UMIDITA, "50"},
+             {V::CD_PORTATA_ARIA, "5000"}, {V::CD_TIPO_CALCOLO, "3"}, {V::CD_VALORE, "4"}, {V::CD_LUNGHEZZA, "1000"},
+             {V::CD_ALTEZZA, "600"}, {V::CD_CIRCUITI, "12"}, {V::CD_PRESSIONE, "3"}});
+    m_vista->OnEsegui();
+    ASSERT_EQ(m_vista->RigaFallita(), 0) << m_vista->MotivoFallimento().toStdString();
+    const long evap = Conta(QStringLiteral("SELECT COUNT(*) FROM CALCOLIEVAP"));
+    const long cond = Conta(QStringLiteral("SELECT COUNT(*) FROM CALCOLICOND"));
+    m_vista->OnStampaTutti();
+    ASSERT_EQ(m_pagine.size(), 1u);
+    EXPECT_EQ(m_pagine[0].tipo, TB_EVAPORATORE);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM CALCOLIEVAP")), evap + 1);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM CALCOLICOND")), cond);
+}
+
+} // namespace
