@@ -546,7 +546,8 @@ void CMultiCalcViewGen::ScriviRisultati(int riga, int stato)
 
     const auto numero = [&](int colonna, double valore, int decimali) { p.SetNumero(r, colonna, RoundTo(valore, decimali)); };
     p.SetNumero(r, CR_STAMPA, 1);
-    p.SetTesto(r, CR_POTENZA, d.tipoDato == 1 ? QString::number(RoundTo(ris.potenza / 860.0, 2), 'f', 2)
+    // A row asked in kW shows kW, named in its cell: the column's unit is that of the other rows.
+    p.SetTesto(r, CR_POTENZA, d.tipoDato == 1 ? QStringLiteral("%1 kW").arg(RoundTo(ris.potenza / 860.0, 2), 0, 'f', 2)
                                               : QString::number(RoundTo(ris.potenza, 0), 'f', 0));
     numero(CR_MARGINE, ris.margine, 2);
     numero(CR_T_ARIA, ris.tUscitaGas, 2);

@@ -361,9 +361,9 @@ void CMultiCalcViewGen::ImpostaIntestazioni()
     for (int riga = 2; riga <= RigheDati(); ++riga)
         bifase = bifase || static_cast<int>(Numero(riga, CD_TIPO)) > TB_MONOFASE;
     r.NascondiColonne(CR_SOTTORAFFREDDAMENTO, CR_TITOLO, !bifase);
-    // The capacity's label names no unit: the unit row says kW or kcal/h.
+    // The capacity's label names no unit: kcal/h, and rows asked in kW say so in their cells.
     r.SetTesto(0, CR_POTENZA, TestoVista(72790, "Capacity"));
-    r.SetTesto(1, CR_POTENZA, m_dim.tipoDato == 1 ? QStringLiteral("kWatt") : QStringLiteral("kcal/h"));
+    r.SetTesto(1, CR_POTENZA, QStringLiteral("kcal/h"));
     for (const IntestazioneRisultati& i : INTESTAZIONI_RISULTATI) {
         r.SetTesto(0, i.colonna, TestoVista(i.testo, i.predefinito));
         r.SetTesto(1, i.colonna, QString::fromUtf8(i.unita));

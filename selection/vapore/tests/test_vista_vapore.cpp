@@ -283,7 +283,9 @@ TEST_F(VistaVapore, OgniRigaChiedeIlProprioDatoLatoTubi)
     EXPECT_EQ(Calcolata(3).d.potenzaLiquido, 30.0);
     EXPECT_EQ(Calcolata(3).d.potenza, 8600.0);
     EXPECT_EQ(Risultati().Testo(3, V::CR_POTENZA),
-              QString::number(Calcolata(3).r.potenza / 860.0, 'f', 2));
+              QString::number(Calcolata(3).r.potenza / 860.0, 'f', 2) + QStringLiteral(" kW"));
+    EXPECT_EQ(Risultati().Testo(2, V::CR_POTENZA), QString::number(Calcolata(2).r.potenza, 'f', 0));
+    EXPECT_EQ(Risultati().Testo(1, V::CR_POTENZA), QStringLiteral("kcal/h"));
     // A typed flow in kg/h reaches the engine in l/h at the inlet temperature.
     auto water = CreaLiquido(1, 0, 0.0);
     EXPECT_NEAR(Calcolata(2).d.portataLiquido, 2000.0 * 1000.0 / water->Densita(80.0), 1e-6);
