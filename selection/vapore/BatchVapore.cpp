@@ -59,7 +59,7 @@ int Passaggio(int riga, int righeDati)
 
 } // namespace
 
-CLiquido* CMultiCalcViewGen::Liquido(int codice, int /*riga*/)
+CLiquido* CMultiCalcViewGen::Liquido(int codice)
 {
     auto& liquido = m_liquidi[codice];
     if (!liquido) {
@@ -73,7 +73,7 @@ CLiquido* CMultiCalcViewGen::Liquido(int codice, int /*riga*/)
     return liquido.get();
 }
 
-refrigeranti::CFreon* CMultiCalcViewGen::Refrigerante(int codice, int /*riga*/)
+refrigeranti::CFreon* CMultiCalcViewGen::Refrigerante(int codice)
 {
     auto& freon = m_refrigeranti[codice];
     if (!freon)
@@ -83,7 +83,7 @@ refrigeranti::CFreon* CMultiCalcViewGen::Refrigerante(int codice, int /*riga*/)
 
 double CMultiCalcViewGen::DensitaLiquido(int riga, double t)
 {
-    CLiquido* liquido = Liquido(static_cast<int>(Numero(riga, CD_LIQUIDO)), riga);
+    CLiquido* liquido = Liquido(static_cast<int>(Numero(riga, CD_LIQUIDO)));
     return liquido ? liquido->Densita(t) : 0.0;
 }
 
@@ -181,14 +181,14 @@ bool CMultiCalcViewGen::InizioCalcolo()
         if (tipo == TB_MONOFASE) {
             m_bMonofase = true;
             if (!m_pLiquido)
-                m_pLiquido = Liquido(fluido, r);
-            if (!Liquido(fluido, r))
+                m_pLiquido = Liquido(fluido);
+            if (!Liquido(fluido))
                 errore = TestoVista(TVP_TIPO_LIQUIDO, "Liquid %1 of row %2 cannot be calculated in this screen.")
                              .arg(fluido)
                              .arg(r);
         } else if (tipo == TB_EVAPORATORE || tipo == TB_CONDENSATORE) {
             (tipo == TB_CONDENSATORE ? m_bCondensatore : m_bEvaporatore) = true;
-            refrigeranti::CFreon* freon = Refrigerante(fluido, r);
+            refrigeranti::CFreon* freon = Refrigerante(fluido);
             if (!freon)
                 errore = TestoVista(TVP_TIPO_FREON, "Tipo freon non corretto in riga %1").arg(r);
             else if (!m_pFreon)
@@ -213,7 +213,7 @@ bool CMultiCalcViewGen::InizioCalcolo()
         const int v = fonti->front();
         if (static_cast<int>(Numero(v, CD_TIPO)) != TB_CONDENSATORE)
             continue;
-        refrigeranti::CFreon* freon = Refrigerante(static_cast<int>(Numero(v, CD_LIQUIDO)), v);
+        refrigeranti::CFreon* freon = Refrigerante(static_cast<int>(Numero(v, CD_LIQUIDO)));
         const double pressione = Numero(v, CD_PRESSIONE);
         if (freon && pressione > 0.0) {
             const double t = freon->tsat(pressione);
@@ -303,9 +303,9 @@ int CMultiCalcViewGen::CaricaRiga(int riga, int)
     const int fluido = static_cast<int>(Numero(r, CD_LIQUIDO));
     d.liquido.id = fluido;
     if (m_nTipo == TB_MONOFASE)
-        m_pLiquido = Liquido(fluido, r);
+        m_pLiquido = Liquido(fluido);
     else
-        m_pFreon = Refrigerante(fluido, r);
+        m_pFreon = Refrigerante(fluido);
     // Each row asks for its own tube-side requirement.
     d.tipoDatoLiquido = 0;
 
@@ -362,7 +362,7 @@ int CMultiCalcViewGen::CaricaRiga(int riga, int)
     }
     d.portataAria = m_portataAriaSerie;
 
-    const int stato = m_nTipo == TB_MONOFASE ? CaricaMonofase(r, false) : CaricaBifase(r);
+    const int stato = m_nTipo == TB_MONOFASE ? CaricaMonofase(r) : CaricaBifase(r);
     if (stato != RIGA_CALCOLA)
         return stato;
 
@@ -381,7 +381,7 @@ int CMultiCalcViewGen::CaricaRiga(int riga, int)
     return RIGA_CALCOLA;
 }
 
-int CMultiCalcViewGen::CaricaMonofase(int r, bool)
+int CMultiCalcViewGen::CaricaMonofase(int r)
 {
     dim& d = m_dim;
     geom& g = m_geom;

@@ -499,7 +499,6 @@ void CMultiCalcViewGen::OnTabAttivato()
                 == IDYES;
     m_geom.pMaker = &m_pDoc->m_maker;
     m_pDoc->m_maker.m_nIdCliente = m_pDoc->m_nIdCliente;
-    m_passoAlette = doc.passoAletta;
     if (nuovo) {
         // The document's construction into the lists.
         m_geom.tuboLiscio = doc.aletta.id == -1;

@@ -214,14 +214,14 @@ private:
     void NuovoSistema();
     void SalvaLarghezze();
     // The liquid and refrigerant objects of a code (made once per run).
-    CLiquido* Liquido(int codice, int riga);
-    refrigeranti::CFreon* Refrigerante(int codice, int riga);
+    CLiquido* Liquido(int codice);
+    refrigeranti::CFreon* Refrigerante(int codice);
     // The flow (kg/h) and temperature leaving the sources of `riga`, when
     // every source was calculated in this run.
     std::optional<std::pair<double, double>> UscitaFonti(int riga) const;
     bool SistemaStabile() const;
     double DensitaLiquido(int riga, double t);
-    int CaricaMonofase(int r, bool ristampa);
+    int CaricaMonofase(int r);
     int CaricaBifase(int r);
 
     CPluvinaDoc* m_pDoc;
@@ -239,7 +239,6 @@ private:
     int m_nPassaggio = 0;
     bool m_bNuovoPassaggio = false;
     double m_portataAriaSerie = 0.0;
-    double m_passoAlette = 0.0;
     int m_nRigaCorrente = -1, m_nColCorrente = -1;
     int m_nRigaFallita = 0;
     QString m_strMotivo;
