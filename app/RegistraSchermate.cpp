@@ -5,6 +5,7 @@
 #include "CDlgAutoTestCommon.h"
 #include "CGraphView.h"
 #include "CListiniView.h"
+#include "CMultiCalcViewGen.h"
 #include "CPluvinaApp.h"
 #include "CPrezziLumoSheet.h"
 #include "CRecoveryView.h"
@@ -41,5 +42,7 @@ void RegistraSchermate(CRegistroSchermate& registro)
         return new CListiniView(doc, CAmbientePrezzi::Applicazione(), g);
     });
     registro.RegistraDialogo(QStringLiteral("CPrezziLumoSheet"), [](QWidget* frame) { CPrezziLumoSheet::Apri(frame); });
+    registro.RegistraVista(QStringLiteral("CMultiCalcViewGen"),
+                           [](CPluvinaDoc* doc, QWidget* g) { return new CMultiCalcViewGen(doc, g); });
     registro.RegistraDialogo(QStringLiteral("CDlgAutoTestCommon"), [](QWidget* frame) { CDlgAutoTestCommon::Apri(frame); });
 }

@@ -1,0 +1,47 @@
+-- Texts of the steam-condensate systems screen.
+BEGIN;
+INSERT INTO Italiano VALUES (166, 166200, 'La riga %1 prende il lato tubi dalla riga %2, che non esiste.');
+INSERT INTO Italiano VALUES (166, 166201, 'La riga %1 è alimentata, attraverso la riga %2, dalla propria uscita tubi: le righe formano un anello.');
+INSERT INTO Italiano VALUES (166, 166202, 'Riga %1: "%2" non è un elenco di numeri di riga separati da ";".');
+INSERT INTO Italiano VALUES (166, 166203, 'La riga %1 non si può calcolare: %2
+Il sistema è calcolato fino alla riga precedente.');
+INSERT INTO Italiano VALUES (166, 166204, 'Riga %1: l''umidità dell''aria è fuori da 0-100 %.');
+INSERT INTO Italiano VALUES (166, 166205, 'Riga %1: la pressione di saturazione deve essere maggiore di 0.');
+INSERT INTO Italiano VALUES (166, 166206, 'Riga %1: indicare la portata del liquido o la sua temperatura di uscita.');
+INSERT INTO Italiano VALUES (166, 166207, 'Passo alette non valido.');
+INSERT INTO Italiano VALUES (166, 166208, 'Le righe alimentate non si stabilizzano dopo %1 passaggi sul sistema.');
+INSERT INTO Italiano VALUES (166, 166209, 'Iniziare un nuovo sistema dalla batteria corrente? Le righe inserite finora vengono scartate (No le mantiene).');
+INSERT INTO Italiano VALUES (166, 166210, 'Tipo freon non corretto in riga %1');
+INSERT INTO Italiano VALUES (166, 166211, 'Il liquido %1 della riga %2 non si può calcolare in questa schermata.');
+INSERT INTO Italiano VALUES (166, 166212, 'Riga %1: il tipo batteria deve essere 1, 2 o 3.');
+INSERT INTO Italiano VALUES (166, 166213, 'Non memorizzata: non stampata.');
+INSERT INTO Italiano VALUES (166, 166214, 'Nessuna riga calcolata è selezionata per la stampa.');
+INSERT INTO Italiano VALUES (166, 166215, 'Il sistema non si può leggere da %1: %2');
+INSERT INTO Italiano VALUES (166, 166216, 'Il sistema non si può salvare in %1: %2');
+INSERT INTO Italiano VALUES (166, 166217, 'Riga');
+INSERT INTO Italiano VALUES (166, 166218, 'Calcolo n.');
+INSERT INTO Italiano VALUES (166, 166219, 'Riga %1: la portata del liquido è negativa.');
+INSERT INTO Italiano VALUES (166, 166220, 'Riga %1: indicare larghezza e altezza della batteria.');
+INSERT INTO English VALUES (166, 166200, 'Row %1 takes its tube side from row %2, which does not exist.');
+INSERT INTO English VALUES (166, 166201, 'Row %1 is fed, through row %2, by its own tube outlet: the rows form a loop.');
+INSERT INTO English VALUES (166, 166202, 'Row %1: "%2" is not a list of row numbers separated by ";".');
+INSERT INTO English VALUES (166, 166203, 'Row %1 cannot be calculated: %2
+The system is calculated up to the row before it.');
+INSERT INTO English VALUES (166, 166204, 'Row %1: the air humidity lies outside 0-100 %.');
+INSERT INTO English VALUES (166, 166205, 'Row %1: the saturation pressure must be above 0.');
+INSERT INTO English VALUES (166, 166206, 'Row %1: give the liquid flow or the liquid outlet temperature.');
+INSERT INTO English VALUES (166, 166207, 'Invalid fin pitch.');
+INSERT INTO English VALUES (166, 166208, 'The fed rows do not settle after %1 passes over the system.');
+INSERT INTO English VALUES (166, 166209, 'Start a new system from the current coil? The rows typed so far are discarded (No keeps them).');
+INSERT INTO English VALUES (166, 166210, 'Wrong refrigerant type in row %1');
+INSERT INTO English VALUES (166, 166211, 'Liquid %1 of row %2 cannot be calculated in this screen.');
+INSERT INTO English VALUES (166, 166212, 'Row %1: the coil type must be 1, 2 or 3.');
+INSERT INTO English VALUES (166, 166213, 'Not stored: not printed.');
+INSERT INTO English VALUES (166, 166214, 'No calculated row is checked for printing.');
+INSERT INTO English VALUES (166, 166215, 'The system could not be read from %1: %2');
+INSERT INTO English VALUES (166, 166216, 'The system could not be saved to %1: %2');
+INSERT INTO English VALUES (166, 166217, 'Row');
+INSERT INTO English VALUES (166, 166218, 'Calculation no.');
+INSERT INTO English VALUES (166, 166219, 'Row %1: the liquid flow is negative.');
+INSERT INTO English VALUES (166, 166220, 'Row %1: give the width and height of the coil.');
+COMMIT;

@@ -1,0 +1,250 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "CMultiCalc.h"
+#include "CVistaTab.h"
+#include "dim.h"
+#include "geom.h"
+#include "infoPrezzo.h"
+#include "risultato.h"
+
+class CDAOCombo;
+class CGenGridWnd;
+class CGeometriaC;
+class CLiquido;
+class CMultiGridWnd;
+class CParametriGriglia;
+class CPluvinaDoc;
+class CSelEdit;
+struct CStatoDocumento;
+class CTrackLookButton;
+class QFrame;
+
+// The steam-condensate systems screen: a chain of coils of mixed kinds
+// (single-phase, evaporator, condenser) calculated in one run. Each row of
+// the data grid is one coil with its own construction (kept in hidden
+// columns and edited through the lists above the grids); the rows from the
+// second on take the air leaving the row above, and a single-phase row may
+// take its tube side from the outlets of other rows (a condensate coil fed
+// by a steam condenser). The results grid has one row per data row; checked
+// results rows are stored as calculations of one project and printed.
+//
+// The screen works on records of its own: the document's open calculation
+// is left as it was by runs, prints and stores.
+class CMultiCalcViewGen : public QWidget, public CMultiCalc, public CVistaTab {
+    Q_OBJECT
+public:
+    enum Comando : int {
+        ID_ESEGUI = 1000,         // "Esegue calcolo" (F3)
+        ID_STAMPA_TUTTI = 32795,  // "Stampa Tutti": stores and prints the checked rows
+        ID_OPZIONI = 32796,       // "Opzioni di calcolo"
+        ID_NESSUNA_AZIONE = 32835,
+        ID_APRI_GRIGLIA = 57601,  // open a system file
+        ID_SALVA_GRIGLIA = 57603, // save the system to a file
+    };
+
+    // Columns of the data grid (row 0 labels, row 1 units, rows from 2 coils).
+    enum ColonnaDati : int {
+        CD_COPIA = 1,
+        CD_TIPO = 2,
+        CD_LIQUIDO = 3,
+        CD_T_ARIA = 4,
+        CD_UMIDITA = 5,
+        CD_PORTATA_ARIA = 6,
+        CD_TIPO_CALCOLO = 7,
+        CD_VALORE = 8,
+        CD_LUNGHEZZA = 9,
+        CD_ALTEZZA = 10,
+        CD_PASSO = 11,
+        CD_CIRCUITI = 12,
+        CD_T_INGRESSO = 13,
+        CD_T_USCITA = 14,
+        CD_PORTATA = 15,
+        CD_PRESSIONE = 16,
+        CD_FONTE = 18,
+        CD_CLIENTE = 19,
+        CD_RIFERIMENTO = 20,
+        CD_POSIZIONE = 21,
+        CD_GEOMETRIA = 22,
+        CD_TUBO = 23,
+        CD_ALETTA = 24,
+        CD_TELAIO = 25,
+        CD_COLLETTORE = 26,
+        CD_LISCIO = 27,
+        CD_SPIROIDALE = 28,
+        COLONNE_DATI = 36,
+    };
+    // Columns of the results grid (one row per data row, same number).
+    enum ColonnaRisultati : int {
+        CR_STAMPA = 1,
+        CR_POTENZA = 2,
+        CR_MARGINE = 3,
+        CR_T_ARIA = 4,
+        CR_UMIDITA = 5,
+        CR_VEL_ARIA = 6,
+        CR_DP_ARIA = 7,
+        CR_T_LIQUIDO = 8,
+        CR_PORTATA = 9,
+        CR_VEL_LIQUIDO = 10,
+        CR_DP_LIQUIDO = 11,
+        CR_PREZZO = 12,
+        CR_RANGHI = 13,
+        CR_CIRCUITI = 14,
+        CR_DESCRIZIONE = 17,
+        CR_CODICE = 18,
+        CR_PASSO_RANGHI = 19,
+        CR_SOTTORAFFREDDAMENTO = 20,
+        CR_TITOLO = 21,
+        CR_T_INGRESSO = 30,
+        CR_MOTIVO = 31,
+        COLONNE_RISULTATI = 33,
+    };
+
+    explicit CMultiCalcViewGen(CPluvinaDoc* doc, QWidget* genitore = nullptr);
+    ~CMultiCalcViewGen() override;
+
+    // ---- CVistaTab ----
+    void OnInitialUpdate() override;
+    bool OnComando(int id) override;
+    std::optional<StatoComando> OnAggiornaComando(int id) const override;
+    void CaricaTesti() override { ImpostaIntestazioni(); }
+
+    // ---- Commands ----
+    void OnEsegui();
+    void OnStampaTutti();
+    void OnOpzioni();
+    // A system file: the data grid with every row and its construction.
+    bool ApriGriglia(const QString& file);
+    bool SalvaGriglia(const QString& file);
+    void OnApriGriglia();
+    void OnSalvaGriglia();
+    void OnTipoTubo();
+    // The tab became active: a new system of one row from the document's
+    // construction, after asking when rows were typed (answered No, the
+    // typed rows stay).
+    void OnTabAttivato();
+    void OnTabDisattivato();
+
+    // ---- Rows ----
+    void ImpostaIntestazioni();
+    // The form's construction choices into data row `riga` / from it.
+    void SalvaCostruzioneRiga(int riga);
+    void OnRigaCliccata(int riga);
+    // Appends a copy of data row `riga` (its push button).
+    void CopiaRiga(int riga);
+    // Rows of the data grid (the last row's number).
+    int RigheDati() const;
+
+    // ---- Batch (CMultiCalc) ----
+    void ImpostaBatteria(CGenBatt* batt, int tipo) override;
+    bool InizioCalcolo() override;
+    int CaricaRiga(int riga, int ristampa) override;
+    void ScriviRisultati(int riga, int stato) override;
+    void CalcolaPrezzo(int riga) override;
+    void FineCalcolo(int completato) override;
+    int GetPercentuale(int riga) override;
+    int InizioStampa(CReportCalcolo* stampa) override;
+    int ProssimaStampa(int* riga, CReportCalcolo* stampa) override;
+    int SalvaRiga(int riga) override;
+    void FineStampa(int) override;
+    std::unique_ptr<CReportCalcolo> CreaStampa() override;
+
+    // What the run used and gave for one row: the records it was rated
+    // with, stored and printed as they were.
+    struct RigaCalcolata {
+        int tipo = TB_MONOFASE;
+        dim d;
+        geom g;
+        risultato r;
+        double massaUscita = 0.0; // tube-side outlet flow, kg/h
+        double tUscita = 0.0;     // tube-side outlet temperature, °C
+        QString cliente, riferimento, posizione;
+    };
+    const std::map<int, RigaCalcolata>& RigheCalcolate() const { return m_calcolate; }
+    // The row the last run stopped at and why (0 and empty when it ran through).
+    int RigaFallita() const { return m_nRigaFallita; }
+    const QString& MotivoFallimento() const { return m_strMotivo; }
+    // Ids of the calculations the last print stored, by data row.
+    const std::map<int, int>& IdMemorizzati() const { return m_idMemorizzati; }
+
+    // ---- Controls (ids in comments) ----
+    CMultiGridWnd* m_gridDati = nullptr;          // 1350
+    CGenGridWnd* m_gridRisultati = nullptr;       // 1159
+    CGeometriaC* m_comboGeometria = nullptr;      // 1010
+    CDAOCombo* m_comboTubo = nullptr;             // 1050
+    CDAOCombo* m_comboAletta = nullptr;           // 1070
+    CDAOCombo* m_comboTelaio = nullptr;           // 1072
+    CDAOCombo* m_comboCollettore = nullptr;       // 1071
+    CDAOCombo* m_comboPassoAlette = nullptr;      // 1013
+    CSelEdit* m_selGas = nullptr;                 // 1033
+    CTrackLookButton* m_btnTipoTubo = nullptr;    // 1147
+
+    // The screen's records (the document's are not touched).
+    dim m_dim;
+    geom m_geom;
+    risultato m_risultato;
+    infoPrezzo m_infoPrezzo;
+    bool m_bSerieAria = true;  // rows from the second take the air of the row above
+    bool m_bCalcolato = false; // a run was made: print-all is enabled
+    double m_prezzoPrimaRiga = 0.0;
+
+protected:
+    bool event(QEvent* evento) override;
+
+private:
+    void CreaControlli();
+    void ImpostaGriglie();
+    void ImpostaListaLiquidi();
+    void ImpostaLarghezze();
+    CParametriGriglia& Dati() const;
+    CParametriGriglia& Risultati() const;
+    double Numero(int riga, int colonna) const;
+    QString Testo(int riga, int colonna) const;
+    void SegnaRiga(int riga, bool fallita);
+    // Stops the run at `riga` with `motivo`.
+    int Ferma(int riga, const QString& motivo);
+    void CopiaCostruzioneRiga(bool avvio);
+    void MostraTipoTubo();
+    bool RigheScritte() const;
+    void NuovoSistema();
+    void SalvaLarghezze();
+    // The liquid and refrigerant objects of a code (made once per run).
+    CLiquido* Liquido(int codice);
+    refrigeranti::CFreon* Refrigerante(int codice);
+    // The flow (kg/h) and temperature leaving the sources of `riga`, when
+    // every source was calculated in this run.
+    std::optional<std::pair<double, double>> UscitaFonti(int riga) const;
+    bool SistemaStabile() const;
+    double DensitaLiquido(int riga, double t);
+    int CaricaMonofase(int r);
+    int CaricaBifase(int r);
+
+    CPluvinaDoc* m_pDoc;
+    // The run's fluid objects by code.
+    std::map<int, std::unique_ptr<CLiquido>> m_liquidi;
+    std::map<int, std::unique_ptr<refrigeranti::CFreon>> m_refrigeranti;
+    struct ValoriDigitati {
+        QString portata, tIngresso, tUscita;
+    };
+    std::vector<ValoriDigitati> m_digitati;  // columns 15, 13, 14 of each row as typed
+    std::map<int, RigaCalcolata> m_calcolate;
+    std::map<int, std::pair<double, double>> m_alimentazioneUsata; // fed row -> kg/h, °C it was rated with
+    std::map<int, int> m_idMemorizzati;
+    int m_nRigheDati = 2;
+    int m_nPassaggio = 0;
+    bool m_bNuovoPassaggio = false;
+    double m_portataAriaSerie = 0.0;
+    int m_nRigaCorrente = -1, m_nColCorrente = -1;
+    int m_nRigaFallita = 0;
+    QString m_strMotivo;
+    int m_nIdCoeffCaricato = -99;
+    std::unique_ptr<CStatoDocumento> m_statoDocumento; // the document as a print found it
+    bool m_bAttivata = false;
+    QFrame* m_cornice = nullptr;  // 1377
+    QFrame* m_linea = nullptr;    // 1378
+};

@@ -1,0 +1,45 @@
+#pragma once
+#include <QString>
+
+#include "CPluvinaDoc.h"
+#include "dim.h"
+#include "geom.h"
+
+// The document's records and identity as a print found them, put back
+// when it ends: storing the rows goes through the document.
+struct CStatoDocumento {
+    dim d;
+    geom g;
+    QString cliente, riferimento, posizione;
+    int tipo, idCalcolo, idProgetto, idCaricato, idPrecedente;
+    bool nuovoProgetto, nuovaRevisione, nuovoCalcolo, progettoCollegato;
+    QString revisione;
+
+    explicit CStatoDocumento(const CPluvinaDoc& doc)
+        : d(doc.m_dim), g(doc.m_geom), cliente(doc.m_strCliente), riferimento(doc.m_strRiferimento),
+          posizione(doc.m_strPosizione), tipo(doc.m_nTipoCalcolo), idCalcolo(doc.m_nIdCalcolo),
+          idProgetto(doc.m_nIdProgetto), idCaricato(doc.m_nIdCaricato), idPrecedente(doc.m_nIdPrecedente),
+          nuovoProgetto(doc.m_bNuovoProgetto), nuovaRevisione(doc.m_bNuovaRevisione),
+          nuovoCalcolo(doc.m_bNuovoCalcolo), progettoCollegato(doc.m_bProgettoCollegato), revisione(doc.m_strRevisione)
+    {
+    }
+
+    void Ripristina(CPluvinaDoc& doc) const
+    {
+        doc.m_dim = d;
+        doc.m_geom = g;
+        doc.m_strCliente = cliente;
+        doc.m_strRiferimento = riferimento;
+        doc.m_strPosizione = posizione;
+        doc.m_nTipoCalcolo = tipo;
+        doc.m_nIdCalcolo = idCalcolo;
+        doc.m_nIdProgetto = idProgetto;
+        doc.m_nIdCaricato = idCaricato;
+        doc.m_nIdPrecedente = idPrecedente;
+        doc.m_bNuovoProgetto = nuovoProgetto;
+        doc.m_bNuovaRevisione = nuovaRevisione;
+        doc.m_bNuovoCalcolo = nuovoCalcolo;
+        doc.m_bProgettoCollegato = progettoCollegato;
+        doc.m_strRevisione = revisione;
+    }
+};

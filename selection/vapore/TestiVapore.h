@@ -1,0 +1,28 @@
+#pragma once
+
+// Language text ids of the steam-condensate systems screen that the shared
+// language tables did not have.
+enum TestiVapore : long {
+    TVP_FONTE_MANCANTE = 166200,   // a row names a source row that does not exist
+    TVP_CICLO = 166201,            // a row is fed by its own outlet
+    TVP_FONTE_NON_VALIDA = 166202, // the source text is not a list of row numbers
+    TVP_RIGA_FERMA = 166203,       // a row failed: the run stops there
+    TVP_UMIDITA = 166204,          // humidity outside 0..100 %
+    TVP_PRESSIONE = 166205,        // saturation pressure not above 0
+    TVP_PORTATA_NULLA = 166206,    // no liquid flow and no outlet temperature
+    TVP_PASSO = 166207,            // fin pitch without coefficient rows
+    TVP_NON_CONVERGE = 166208,     // the fed flows do not settle
+    TVP_SCARTA_RIGHE = 166209,     // ask before a new system replaces the typed rows
+    TVP_TIPO_FREON = 166210,       // "Tipo freon non corretto in riga %d"
+    TVP_TIPO_LIQUIDO = 166211,     // a liquid code without a liquid object
+    TVP_TIPO_BATTERIA = 166212,    // a coil type outside 1..3
+    TVP_NON_MEMORIZZATA = 166213,  // a row that could not be stored is not printed
+    TVP_NIENTE_DA_STAMPARE = 166214, // no checked row to print
+    TVP_GRIGLIA_NON_LETTA = 166215,  // a grid file that could not be read
+    TVP_GRIGLIA_NON_SCRITTA = 166216, // a grid file that could not be written
+    TVP_STAMPA_RISULTATI = 166217, // caption of the printed results list
+    TVP_ID_CALCOLO = 166218,       // "Calcolo n."
+    TVP_PORTATA_NEGATIVA = 166219, // a negative liquid flow
+    TVP_DATI_RIGA = 166220,        // a row whose sizes are missing
+};
+

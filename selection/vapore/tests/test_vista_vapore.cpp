@@ -1,0 +1,469 @@
+// The steam-condensate systems screen driven headless on a started program
+// with copies of the template databases: a steam condenser feeding a
+// condensate coil, the air passing through both.
+#include "ADORecSet.h"
+#include "AmbienteProva.h"
+#include "CDAOCombo.h"
+#include "CFreon.h"
+#include "CGeometriaC.h"
+#include "CGenGridWnd.h"
+#include "CLiquido.h"
+#include "CMultiCalcViewGen.h"
+#include "CMultiGridWnd.h"
+#include "CParametriGriglia.h"
+#include "CPluvinaDoc.h"
+#include "CStampaElencoVapore.h"
+#include "CTrackLookButton.h"
+#include "Fluidi.h"
+#include "Fotografia.h"
+#include "Messaggi.h"
+#include "ServiziVista.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using V = CMultiCalcViewGen;
+
+// What a report given by the program's report service was asked to print.
+struct Pagina {
+    int tipo;
+    int idCalcolo;
+    int riga;
+};
+
+class ReportProva : public CReportCalcolo {
+public:
+    explicit ReportProva(std::vector<Pagina>& pagine) : m_pagine(pagine) {}
+    bool Stampa(int, int tipo, int idCalcolo, int riga) override
+    {
+        m_pagine.push_back({tipo, idCalcolo, riga});
+        return true;
+    }
+    bool StampaBatch(int) override { return true; }
+    bool OpzioniBatch(int, const QString&) override { return true; }
+    void ProssimaPagina() override {}
+    bool Anteprima() const override { return false; }
+    void Chiudi() override {}
+
+private:
+    std::vector<Pagina>& m_pagine;
+};
+
+long Conta(const QString& sql)
+{
+    ADORecSet rs(theApp().m_pConnCalcoli);
+    if (!rs.OpenSql(adOpenStatic, sql, {}, adLockReadOnly) || rs.IsEOF())
+        return -1;
+    return rs.GetFieldValue(0).toLongLong();
+}
+
+class VistaVapore : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_ambiente = std::make_unique<CAmbienteProva>();
+        ASSERT_TRUE(m_ambiente->Avviato());
+        CServiziVista s;
+        s.creaReport = [this](TipoReport, CPluvinaView*) -> std::unique_ptr<CReportCalcolo> {
+            return std::make_unique<ReportProva>(m_pagine);
+        };
+        m_servizi = std::make_unique<CSostituisciServizi>(s);
+        m_modali = std::make_unique<CSostituisciModali>([this](QDialog& d) {
+            m_dialoghi.push_back(QString::fromLatin1(d.metaObject()->className()));
+            if (m_dialogo)
+                m_dialogo(d);
+            return static_cast<int>(QDialog::Rejected);
+        });
+        m_doc = std::make_unique<CPluvinaDoc>();
+        m_doc->OnNewDocument();
+        m_vista = std::make_unique<V>(m_doc.get());
+        m_vista->resize(1300, 700);
+        m_vista->OnInitialUpdate();
+        m_vista->show();
+        SendMessage(m_vista.get(), WM_TAB_ATTIVATO, 0, 0);
+        ASSERT_GT(m_vista->m_comboGeometria->count(), 0);
+    }
+
+    void TearDown() override
+    {
+        m_vista.reset();
+        m_doc.reset();
+        m_modali.reset();
+        m_servizi.reset();
+        m_ambiente.reset();
+    }
+
+    CParametriGriglia& Dati() { return *m_vista->m_gridDati->Parametri(); }
+    CParametriGriglia& Risultati() { return *m_vista->m_gridRisultati->Parametri(); }
+
+    // Writes a row as the user types it: `valori` by column, the form's
+    // construction stored into the row.
+    void Riga(int riga, std::initializer_list<std::pair<int, QString>> valori)
+    {
+        if (Dati().NumeroRighe() < riga)
+            Dati().SetNumeroRighe(riga);
+        for (const auto& [colonna, testo] : valori)
+            Dati().ImpostaDaUtente(riga, colonna, testo);
+        m_vista->SalvaCostruzioneRiga(riga);
+    }
+
+    // A steam condenser at 2 bar(a) with 2 rows, 1000 x 600 mm, air at 10 °C
+    // 50 % and 5000 Sm3/h, its flow the one that condenses the steam.
+    void Condensatore(int riga)
+    {
+        Riga(riga, {{V::CD_TIPO, "3"}, {V::CD_LIQUIDO, "9"}, {V::CD_T_ARIA, "10"}, {V::CD_UMIDITA, "50"},
+                    {V::CD_PORTATA_ARIA, "5000"}, {V::CD_TIPO_CALCOLO, "3"}, {V::CD_VALORE, "2"},
+                    {V::CD_LUNGHEZZA, "1000"}, {V::CD_ALTEZZA, "600"}, {V::CD_PRESSIONE, "2"}});
+    }
+
+    // A water coil of 3 rows, same size, taking the tube side from `fonte`.
+    void Condensa(int riga, const char* fonte, const char* portata = "")
+    {
+        Riga(riga, {{V::CD_TIPO, "1"}, {V::CD_LIQUIDO, "1"}, {V::CD_T_ARIA, "10"}, {V::CD_UMIDITA, "50"},
+                    {V::CD_PORTATA_ARIA, "5000"}, {V::CD_TIPO_CALCOLO, "3"}, {V::CD_VALORE, "3"},
+                    {V::CD_LUNGHEZZA, "1000"}, {V::CD_ALTEZZA, "600"}, {V::CD_T_INGRESSO, "90"},
+                    {V::CD_PORTATA, QString::fromLatin1(portata)}, {V::CD_FONTE, QString::fromLatin1(fonte)}});
+    }
+
+    const V::RigaCalcolata& Calcolata(int riga)
+    {
+        static const V::RigaCalcolata nessuna;
+        const auto c = m_vista->RigheCalcolate().find(riga);
+        EXPECT_NE(c, m_vista->RigheCalcolate().end()) << "row " << riga;
+        return c == m_vista->RigheCalcolate().end() ? nessuna : c->second;
+    }
+
+    // Heat taken by the air, W: dry-air flow of the standard m3/h times the
+    // moist-air heat capacity.
+    static double PotenzaAria(const V::RigaCalcolata& c)
+    {
+        const double x = 0.622 * c.d.umiditaIngresso / 100.0 * 0.0123 / 1.013; // kg/kg, enough for a check
+        const double massa = c.d.portataAria * 1.2041 / 3600.0;
+        return massa * (1006.0 + 1860.0 * x) * (c.r.tUscitaGas - c.d.tAriaIngresso);
+    }
+
+    std::unique_ptr<CAmbienteProva> m_ambiente;
+    std::unique_ptr<CSostituisciServizi> m_servizi;
+    std::unique_ptr<CSostituisciModali> m_modali;
+    std::unique_ptr<CPluvinaDoc> m_doc;
+    std::unique_ptr<V> m_vista;
+    std::vector<Pagina> m_pagine;
+    QStringList m_dialoghi;
+    std::function<void(QDialog&)> m_dialogo;
+};
+
+constexpr double KCALH_PER_W = 0.859845;
+
+TEST_F(VistaVapore, CondensatoreCheAlimentaLaBatteriaDellaCondensa)
+{
+    const dim dimPrima = m_doc->m_dim;
+    const geom geomPrima = m_doc->m_geom;
+    const int progettoPrima = m_doc->m_nIdProgetto;
+    const int calcoloPrima = m_doc->m_nIdCalcolo;
+    Condensatore(2);
+    Condensa(3, "2");
+    m_vista->OnEsegui();
+    ASSERT_EQ(m_vista->RigaFallita(), 0) << m_vista->MotivoFallimento().toStdString();
+    const V::RigaCalcolata& vapore = Calcolata(2);
+    const V::RigaCalcolata& acqua = Calcolata(3);
+
+    // The steam condenses at 2 bar(a) and leaves as water.
+    auto steam = CreaRefrigerante(9);
+    const double tSat = steam->tsat(2.0);
+    EXPECT_NEAR(tSat, 120.2, 0.2);
+    EXPECT_NEAR(vapore.d.tLiquidoIngresso, tSat, 1e-9);
+    ASSERT_GT(vapore.massaUscita, 0.0);
+    EXPECT_LE(vapore.tUscita, tSat + 1e-6);
+
+    // The condensate coil takes exactly what leaves the condenser, and the
+    // air that leaves it.
+    EXPECT_DOUBLE_EQ(acqua.d.tLiquidoIngresso, vapore.r.tUscitaLiquido);
+    auto water = CreaLiquido(1, 0, 0.0);
+    EXPECT_NEAR(acqua.d.portataLiquido * water->Densita(acqua.d.tLiquidoIngresso) / 1000.0, vapore.massaUscita,
+                1e-6 * vapore.massaUscita);
+    EXPECT_DOUBLE_EQ(acqua.d.tAriaIngresso, vapore.r.tUscitaGas);
+    EXPECT_DOUBLE_EQ(acqua.d.portataAria, vapore.d.portataAria);
+    EXPECT_EQ(Dati().Numero(3, V::CD_PORTATA_ARIA), 5000.0);
+
+    // Energy balances: the steam's heat and the condensate's heat go into the air.
+    const double qVapore = vapore.r.potenza / KCALH_PER_W;
+    const double mVapore = vapore.massaUscita / 3600.0;
+    const double sottoraffreddamento = tSat - vapore.tUscita;
+    const double qLatoVapore = mVapore * (steam->hbist(tSat) - steam->hprimt(tSat) + 4200.0 * sottoraffreddamento);
+    EXPECT_NEAR(qLatoVapore, qVapore, 0.02 * qVapore);
+    EXPECT_NEAR(PotenzaAria(vapore), qVapore, 0.03 * qVapore);
+    const double qAcqua = acqua.r.potenza / KCALH_PER_W;
+    ASSERT_GT(qAcqua, 0.0);
+    const double tMedia = 0.5 * (acqua.d.tLiquidoIngresso + acqua.r.tUscitaLiquido);
+    const double qLatoAcqua = vapore.massaUscita / 3600.0 * water->CaloreSpecifico(tMedia)
+                              * (acqua.d.tLiquidoIngresso - acqua.r.tUscitaLiquido);
+    EXPECT_NEAR(qLatoAcqua, qAcqua, 0.02 * qAcqua);
+    EXPECT_NEAR(PotenzaAria(acqua), qAcqua, 0.03 * qAcqua);
+
+    // After the run the tube-side columns show what was typed again.
+    EXPECT_EQ(Dati().Testo(3, V::CD_T_INGRESSO), QStringLiteral("90"));
+    EXPECT_EQ(Dati().Testo(3, V::CD_PORTATA), QString());
+    EXPECT_EQ(Risultati().Numero(3, V::CR_PORTATA), Risultati().Numero(2, V::CR_PORTATA));
+    m_vista->m_gridDati->SetCellaCorrente(3, V::CD_TIPO);
+    Fotografa(*m_vista, QStringLiteral("sistema_vapore_condensa"));
+
+    // Print and store: one project, one row in each kind's table, two pages.
+    const long progetti = Conta(QStringLiteral("SELECT COUNT(*) FROM PROGETTI"));
+    const long mono = Conta(QStringLiteral("SELECT COUNT(*) FROM CALCOLI"));
+    const long cond = Conta(QStringLiteral("SELECT COUNT(*) FROM CALCOLICOND"));
+    m_vista->OnComando(V::ID_STAMPA_TUTTI);
+    ASSERT_EQ(m_pagine.size(), 2u);
+    EXPECT_EQ(m_pagine[0].tipo, TB_CONDENSATORE);
+    EXPECT_EQ(m_pagine[1].tipo, TB_MONOFASE);
+    EXPECT_EQ(m_pagine[0].idCalcolo, m_vista->IdMemorizzati().at(2));
+    EXPECT_EQ(m_pagine[1].idCalcolo, m_vista->IdMemorizzati().at(3));
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM PROGETTI")), progetti + 1);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM CALCOLI")), mono + 1);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM CALCOLICOND")), cond + 1);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(DISTINCT IDPROGETTO) FROM [CALCOLI PER PROGETTO] WHERE IDCALC IN (%1, %2)")
+                        .arg(m_pagine[0].idCalcolo)
+                        .arg(m_pagine[1].idCalcolo)),
+              1);
+
+    // The document's calculation is as it was.
+    EXPECT_EQ(m_doc->m_nIdProgetto, progettoPrima);
+    EXPECT_EQ(m_doc->m_nIdCalcolo, calcoloPrima);
+    EXPECT_EQ(m_doc->m_dim.tAriaIngresso, dimPrima.tAriaIngresso);
+    EXPECT_EQ(m_doc->m_dim.portataAria, dimPrima.portataAria);
+    EXPECT_EQ(m_doc->m_dim.liquido.id, dimPrima.liquido.id);
+    EXPECT_EQ(m_doc->m_dim.tipoDato, dimPrima.tipoDato);
+    EXPECT_EQ(m_doc->m_geom.idGeometria, geomPrima.idGeometria);
+    EXPECT_EQ(m_doc->m_geom.tubi, geomPrima.tubi);
+    EXPECT_EQ(m_doc->m_geom.lunghezza, geomPrima.lunghezza);
+    EXPECT_EQ(m_doc->m_geom.pMaker, geomPrima.pMaker);
+}
+
+TEST_F(VistaVapore, UnaRigaAlimentataDaUnaRigaSottostanteSiRicalcolaFinoAllAccordo)
+{
+    // The condensate coil comes first and names the condenser below it: it is
+    // rated with its typed flow, then again with what the condenser gives.
+    Condensa(2, "3", "300");
+    Condensatore(3);
+    m_vista->OnEsegui();
+    ASSERT_EQ(m_vista->RigaFallita(), 0) << m_vista->MotivoFallimento().toStdString();
+    const V::RigaCalcolata& acqua = Calcolata(2);
+    const V::RigaCalcolata& vapore = Calcolata(3);
+    auto water = CreaLiquido(1, 0, 0.0);
+    EXPECT_NEAR(acqua.d.portataLiquido * water->Densita(acqua.d.tLiquidoIngresso) / 1000.0, vapore.massaUscita, 5.0);
+    EXPECT_NEAR(acqua.d.tLiquidoIngresso, vapore.tUscita, 0.05);
+    EXPECT_DOUBLE_EQ(vapore.d.tAriaIngresso, acqua.r.tUscitaGas);
+    // Whatever the passes, the progress stays within 100 %.
+    for (int riga = 1; riga <= 40; ++riga) {
+        EXPECT_GE(m_vista->GetPercentuale(riga), 0);
+        EXPECT_LE(m_vista->GetPercentuale(riga), 100);
+    }
+}
+
+TEST_F(VistaVapore, OgniRigaChiedeIlProprioDatoLatoTubi)
+{
+    // Row 2 gives its rows and circuits; row 3 a capacity with 30 kPa of
+    // liquid pressure drop, in kW: it must not read its 30 as circuits.
+    Riga(2, {{V::CD_TIPO, "1"}, {V::CD_LIQUIDO, "1"}, {V::CD_T_ARIA, "10"}, {V::CD_UMIDITA, "50"},
+             {V::CD_PORTATA_ARIA, "5000"}, {V::CD_TIPO_CALCOLO, "3"}, {V::CD_VALORE, "2"}, {V::CD_LUNGHEZZA, "1000"},
+             {V::CD_ALTEZZA, "600"}, {V::CD_CIRCUITI, "8"}, {V::CD_T_INGRESSO, "80"}, {V::CD_PORTATA, "2000"}});
+    Riga(3, {{V::CD_TIPO, "1"}, {V::CD_LIQUIDO, "1"}, {V::CD_T_ARIA, "10"}, {V::CD_UMIDITA, "50"},
+             {V::CD_PORTATA_ARIA, "5000"}, {V::CD_TIPO_CALCOLO, "1"}, {V::CD_VALORE, "10"}, {V::CD_LUNGHEZZA, "1000"},
+             {V::CD_ALTEZZA, "600"}, {V::CD_CIRCUITI, "30"}, {V::CD_T_INGRESSO, "80"}, {V::CD_PORTATA, "2000"}});
+    m_vista->OnEsegui();
+    ASSERT_EQ(m_vista->RigaFallita(), 0) << m_vista->MotivoFallimento().toStdString();
+    EXPECT_EQ(Calcolata(2).d.tipoDatoLiquido, 1);
+    EXPECT_EQ(Calcolata(2).g.circuiti, 8);
+    EXPECT_EQ(Calcolata(3).d.tipoDatoLiquido, 0);
+    EXPECT_EQ(Calcolata(3).d.potenzaLiquido, 30.0);
+    EXPECT_EQ(Calcolata(3).d.potenza, 8600.0);
+    EXPECT_EQ(Risultati().Testo(3, V::CR_POTENZA),
+              QString::number(Calcolata(3).r.potenza / 860.0, 'f', 2) + QStringLiteral(" kW"));
+    EXPECT_EQ(Risultati().Testo(2, V::CR_POTENZA), QString::number(Calcolata(2).r.potenza, 'f', 0));
+    EXPECT_EQ(Risultati().Testo(1, V::CR_POTENZA), QStringLiteral("kcal/h"));
+    // A typed flow in kg/h reaches the engine in l/h at the inlet temperature.
+    auto water = CreaLiquido(1, 0, 0.0);
+    EXPECT_NEAR(Calcolata(2).d.portataLiquido, 2000.0 * 1000.0 / water->Densita(80.0), 1e-6);
+}
+
+// Rows that cannot be calculated stop the system at themselves, with the reason.
+TEST_F(VistaVapore, UnaRigaCheNonSiCalcolaFermaIlSistema)
+{
+    struct Caso {
+        const char* nome;
+        int colonna;
+        const char* valore;
+    };
+    const Caso casi[] = {
+        {"no liquid flow (not replaced)", V::CD_PORTATA, "0"},
+        {"negative liquid flow", V::CD_PORTATA, "-10"},
+        {"humidity above 100 %", V::CD_UMIDITA, "150"},
+        {"no height", V::CD_ALTEZZA, "0"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        m_ambiente->m_mostrati.clear();
+        Condensa(2, "", "1000");
+        Condensa(3, "", "1000");
+        Riga(2, {{caso.colonna, QString::fromLatin1(caso.valore)}});
+        m_vista->OnEsegui();
+        EXPECT_EQ(m_vista->RigaFallita(), 2);
+        EXPECT_TRUE(m_vista->RigheCalcolate().empty());
+        ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+        EXPECT_TRUE(m_ambiente->m_mostrati[0].testo.contains(m_vista->MotivoFallimento()));
+        EXPECT_EQ(Dati().StileCompleto(2, V::CD_TIPO).m_sfondo, QColor(255, 205, 205));
+    }
+}
+
+TEST_F(VistaVapore, CollegamentiImpossibiliRifiutatiPrimaDelCalcolo)
+{
+    struct Caso {
+        const char* fonte2;
+        const char* fonte3;
+        int rigaSegnata;
+    };
+    const Caso casi[] = {
+        {"9", "", 2},    // no row 9
+        {"", "3", 3},    // a row fed by its own outlet
+        {"3", "2", 2},   // two rows feeding each other
+        {"", "2;x", 3},  // not row numbers
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(std::string(caso.fonte2) + " / " + caso.fonte3);
+        m_ambiente->m_mostrati.clear();
+        Condensa(2, caso.fonte2, "1000");
+        Condensa(3, caso.fonte3, "1000");
+        m_vista->OnEsegui();
+        EXPECT_TRUE(m_vista->RigheCalcolate().empty());
+        EXPECT_EQ(Risultati().NumeroRighe(), 1);
+        ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+        EXPECT_EQ(Dati().StileCompleto(caso.rigaSegnata, V::CD_TIPO).m_sfondo, QColor(255, 205, 205));
+    }
+}
+
+TEST_F(VistaVapore, UnaRigaNonMemorizzataNonVieneStampata)
+{
+    Condensa(2, "", "1000");
+    m_vista->OnEsegui();
+    ASSERT_EQ(m_vista->RigaFallita(), 0) << m_vista->MotivoFallimento().toStdString();
+    theApp().m_pConnCalcoli->Close();
+    m_vista->OnStampaTutti();
+    EXPECT_TRUE(m_pagine.empty());
+    EXPECT_TRUE(m_vista->IdMemorizzati().empty());
+}
+
+TEST_F(VistaVapore, SenzaReportSiStampaLElencoDelleRighe)
+{
+    CSostituisciServizi senzaReport{CServiziVista{}};
+    Condensatore(2);
+    Condensa(3, "2");
+    m_vista->OnEsegui();
+    ASSERT_EQ(m_vista->RigaFallita(), 0);
+    // The user leaves the condenser out of the print.
+    Risultati().SetNumero(2, V::CR_STAMPA, 0);
+    m_dialogo = [](QDialog& d) {
+        d.resize(1000, 700);
+        d.show();
+        QTest::qWait(300);
+        Fotografa(d, QStringLiteral("elenco_stampa_vapore"));
+    };
+    m_vista->OnStampaTutti();
+    EXPECT_EQ(m_dialoghi.size(), 1);
+    ASSERT_EQ(m_vista->IdMemorizzati().size(), 1u);
+    const int id = m_vista->IdMemorizzati().at(3);
+    EXPECT_GT(id, 0);
+    // The list names the row, its calculation and its results as the grid shows them.
+    CStampaElencoVapore elenco(Risultati(), nullptr);
+    elenco.Stampa(5, TB_MONOFASE, id, 2);
+    CParametriGriglia griglia;
+    elenco.Componi(griglia);
+    ASSERT_EQ(griglia.NumeroRighe(), 2);
+    EXPECT_EQ(griglia.Numero(2, 1), 3.0);
+    EXPECT_EQ(griglia.Numero(2, 2), id);
+    EXPECT_EQ(griglia.Testo(2, 3), Risultati().Testo(3, V::CR_POTENZA));
+    EXPECT_EQ(griglia.Testo(0, 3), Risultati().Testo(0, V::CR_POTENZA));
+}
+
+TEST_F(VistaVapore, IlCambioDiSchedaTieneLeRigheSeLUtenteLoChiede)
+{
+    Condensatore(2);
+    Condensa(3, "2");
+    for (const auto& [risposta, righe] : {std::pair{IDNO, 3}, std::pair{IDYES, 2}}) {
+        CSostituisciMessaggi risposte([risposta = risposta](const MessaggioMostrato&) { return risposta; });
+        SendMessage(m_vista.get(), WM_TAB_DISATTIVATO, 0, 0);
+        SendMessage(m_vista.get(), WM_TAB_ATTIVATO, 0, 0);
+        EXPECT_EQ(Dati().NumeroRighe(), righe);
+    }
+    EXPECT_EQ(Dati().Testo(2, V::CD_TIPO), QString());
+    // Leaving the tab keeps the column widths for the next time.
+    EXPECT_EQ(theApp().GetProfileInt(QStringLiteral("MultiCalcDataGridGen"), QStringLiteral("C2"), -1),
+              Dati().LarghezzaColonna(2));
+    EXPECT_EQ(theApp().GetProfileInt(QStringLiteral("MultiCalcRisGridGen"), QStringLiteral("C2"), -1),
+              Risultati().LarghezzaColonna(2));
+}
+
+TEST_F(VistaVapore, IlPulsanteDelTuboPassaDaAlettatoALiscioEIndietro)
+{
+    // In the JOV edition the cycle is finned, bare tube, finned; the current
+    // row keeps the kind.
+    Condensatore(2);
+    m_vista->m_gridDati->SetCellaCorrente(2, V::CD_TIPO);
+    ASSERT_FALSE(m_vista->m_geom.tuboLiscio);
+    m_vista->m_btnTipoTubo->click();
+    EXPECT_TRUE(m_vista->m_geom.tuboLiscio);
+    EXPECT_FALSE(m_vista->m_comboAletta->isVisible());
+    EXPECT_EQ(Dati().Numero(2, V::CD_LISCIO), 1.0);
+    m_vista->m_btnTipoTubo->click();
+    EXPECT_FALSE(m_vista->m_geom.tuboLiscio);
+    EXPECT_FALSE(m_vista->m_geom.spiroidale);
+    EXPECT_TRUE(m_vista->m_comboAletta->isVisible());
+    EXPECT_EQ(Dati().Numero(2, V::CD_LISCIO), 0.0);
+}
+
+TEST_F(VistaVapore, IlSistemaSiSalvaESiRiapreConLaCostruzioneDelleRighe)
+{
+    Condensatore(2);
+    // The push button of a row appends its copy, construction included.
+    SendMessage(m_vista.get(), WM_CELLA_SPOSTATA, 2, V::CD_COPIA);
+    ASSERT_EQ(Dati().NumeroRighe(), 3);
+    for (int c = V::CD_TIPO; c <= V::CD_SPIROIDALE; ++c)
+        EXPECT_EQ(Dati().Testo(3, c), Dati().Testo(2, c)) << c;
+    EXPECT_NE(Dati().Numero(3, V::CD_GEOMETRIA), 0.0);
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath(QStringLiteral("sistema.gr1"));
+    ASSERT_TRUE(m_vista->SalvaGriglia(file));
+    Dati().SetNumeroRighe(2);
+    ASSERT_TRUE(m_vista->ApriGriglia(file));
+    EXPECT_EQ(Dati().NumeroRighe(), 3);
+    EXPECT_EQ(Dati().NumeroColonne(), V::COLONNE_DATI);
+    EXPECT_EQ(Dati().Numero(3, V::CD_PRESSIONE), 2.0);
+    EXPECT_EQ(Dati().Numero(3, V::CD_GEOMETRIA), Dati().Numero(2, V::CD_GEOMETRIA));
+    EXPECT_TRUE(Dati().ColonnaNascosta(V::CD_GEOMETRIA));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VistaVapore, UnEvaporatoreSiMemorizzaNellaSuaTabella)
+{
+    Riga(2, {{V::CD_TIPO, "2"}, {V::CD_LIQUIDO, "4"}, {V::CD_T_ARIA, "27"}, {V::CD_UMIDITA, "50"},
+             {V::CD_PORTATA_ARIA, "5000"}, {V::CD_TIPO_CALCOLO, "3"}, {V::CD_VALORE, "4"}, {V::CD_LUNGHEZZA, "1000"},
+             {V::CD_ALTEZZA, "600"}, {V::CD_CIRCUITI, "12"}, {V::CD_PRESSIONE, "3"}});
+    m_vista->OnEsegui();
+    ASSERT_EQ(m_vista->RigaFallita(), 0) << m_vista->MotivoFallimento().toStdString();
+    const long evap = Conta(QStringLiteral("SELECT COUNT(*) FROM CALCOLIEVAP"));
+    const long cond = Conta(QStringLiteral("SELECT COUNT(*) FROM CALCOLICOND"));
+    m_vista->OnStampaTutti();
+    ASSERT_EQ(m_pagine.size(), 1u);
+    EXPECT_EQ(m_pagine[0].tipo, TB_EVAPORATORE);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM CALCOLIEVAP")), evap + 1);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM CALCOLICOND")), cond);
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+#include "CostruzioneCombo.h"
+
+#include "CDAOCombo.h"
+#include "CGeometriaC.h"
+#include "CMaker.h"
+#include "DatiCalcolo.h"
+#include "geom.h"
+
+namespace {
+
+double ValoreCombo(const CDAOCombo* combo, int colonna)
+{
+    return combo->RetrieveCol(colonna).toDouble();
+}
+
+double ValoreCombo(const CDAOCombo* combo, const char* nome)
+{
+    return combo->RetrieveCol(QLatin1String(nome)).toDouble();
+}
+
+} // namespace
+
+void CopiaCostruzione(const CombiCostruzione& combi, geom& g, CMaker& maker)
+{
+    g.tipoGeometria = combi.geometria->RetrieveCol(QStringLiteral("TIPO")).toString().toStdString();
+    g.idGeometria = static_cast<int>(combi.geometria->RetrieveValue());
+    g.larghezza = ValoreCombo(combi.geometria, "LARGHEZZA");
+    g.passoTubi = combi.geometria->RetrieveCol(QStringLiteral("ALTEZZA")).toInt();
+    g.disp2 = combi.geometria->RetrieveCol(QStringLiteral("DISP")).toInt() == 2;
+    g.idCoeff = combi.geometria->RetrieveCol(QStringLiteral("IDCOEFF")).toInt();
+    g.tuboLiscio = combi.geometria->RetrieveCol(QStringLiteral("ALETTASTD")).toInt() == 0;
+    tuboGeom& t = g.tubo;
+    t.id = static_cast<int>(combi.tubi->RetrieveValue());
+    t.codice = combi.tubi->RetrieveCol(4).toString().toStdString();
+    t.valore1 = ValoreCombo(combi.tubi, 7);
+    t.tipoMateriale = static_cast<int>(ValoreCombo(combi.tubi, 5));
+    t.materiale = combi.tubi->RetrieveCol(6).toString().toStdString();
+    t.idTestoMateriale = 51000 + 10 * t.tipoMateriale;
+    t.valore2 = ValoreCombo(combi.tubi, 8);
+    t.spessore = ValoreCombo(combi.tubi, 3);
+    t.diametroEsterno = ValoreCombo(combi.tubi, 2);
+    t.diametroInterno = t.diametroEsterno - 2.0 * t.spessore;
+    t.fouling = g_foulingTubi;
+    t.descrizione = combi.tubi->RetrieveDesc().toStdString();
+    t.tMin = ValoreCombo(combi.tubi, "TMIN");
+    t.tMax = ValoreCombo(combi.tubi, "TMAX");
+    t.costoKgMt = ValoreCombo(combi.tubi, "costokgmt");
+    alettaGeom& a = g.aletta;
+    if (g.tuboLiscio) {
+        a = alettaGeom{};
+        a.id = -1;
+        a.tipoMateriale = -1;
+        a.tMin = a.tMax = -99.0;
+    } else {
+        a.id = static_cast<int>(combi.alette->RetrieveValue());
+        a.codice = combi.alette->RetrieveCol(5).toString().toStdString();
+        a.valore1 = ValoreCombo(combi.alette, 6);
+        a.tipoMateriale = static_cast<int>(ValoreCombo(combi.alette, 4));
+        a.materiale = combi.alette->RetrieveCol(3).toString().toStdString();
+        a.idTestoMateriale = 51000 + 10 * a.tipoMateriale;
+        a.valore2 = ValoreCombo(combi.alette, 7);
+        a.spessore = ValoreCombo(combi.alette, 2);
+        a.valore3 = ValoreCombo(combi.alette, 8);
+        a.descrizione = combi.alette->RetrieveDesc().toStdString();
+        a.valore4 = static_cast<int>(ValoreCombo(combi.alette, 9));
+        a.costoKg = ValoreCombo(combi.alette, "costokg");
+        a.tMin = ValoreCombo(combi.alette, "TMIN");
+        a.tMax = ValoreCombo(combi.alette, "TMAX");
+    }
+    a.fouling = g_foulingGas;
+    telaioGeom& f = g.telaio;
+    f.id = static_cast<int>(combi.telaio->RetrieveValue());
+    f.codice = combi.telaio->RetrieveCol(3).toString().toStdString();
+    f.materiale = combi.telaio->RetrieveCol(2).toString().toStdString();
+    f.tipoMateriale = static_cast<int>(ValoreCombo(combi.telaio, 1));
+    f.valore2 = ValoreCombo(combi.telaio, 6);
+    f.spessore = ValoreCombo(combi.telaio, 4);
+    f.descrizione = combi.telaio->RetrieveDesc().toStdString();
+    f.costoKg = ValoreCombo(combi.telaio, "costokg");
+    g.flag2390 = false;
+    const int materialeCollettore = static_cast<int>(combi.collettori->RetrieveValue());
+    for (collettore* h : {&g.collettoreIn, &g.collettoreOut}) {
+        h->codice = combi.collettori->RetrieveCol(1).toString().toStdString();
+        h->descrizione = combi.collettori->RetrieveDesc().toStdString();
+        h->materiale = materialeCollettore;
+        h->valore = ValoreCombo(combi.collettori, 4);
+        h->valore88 = -1.0;
+        if (g_collettoriAutomatici)
+            h->dimensione = -1;
+    }
+    for (attacco* c : {&g.attaccoIn, &g.attaccoOut}) {
+        c->descrizione = combi.collettori->RetrieveDesc().toStdString();
+        c->materiale = materialeCollettore;
+        c->valore = ValoreCombo(combi.collettori, 4);
+        if (g_collettoriAutomatici)
+            c->diametro = -1;
+    }
+    maker.SetMaterialeCollettore(g.collettoreIn, g.attaccoIn, g, true);
+    maker.SetMaterialeCollettore(g.collettoreOut, g.attaccoOut, g, true);
+}
