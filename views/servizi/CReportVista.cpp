@@ -1,0 +1,103 @@
+#include "CReportVista.h"
+
+#include "ApriDisegni.h"
+#include "CDisegnoStampa.h"
+#include "CDlgStampa.h"
+#include "CPluvinaApp.h"
+#include "CPluvinaDoc.h"
+#include "CPluvinaView.h"
+#include "CStampLumo.h"
+#include "CStampaJov.h"
+#include "CStampaTutti.h"
+#include "Interazione.h"
+
+namespace {
+
+// The JOV data sheet reads its layouts from the JOV and FENDRIX folders: the
+// LUMO edition, whose print dialog lists LUMO layouts, prints its own sheet
+// whatever report the screen asked for.
+std::unique_ptr<CStampaCalcolo> NuovoReport(TipoReport tipo)
+{
+    if (tipo == TipoReport::StampaTutti)
+        return std::make_unique<CStampaTutti>();
+    if (g_nDitta == DITTA_LUMO)
+        return std::make_unique<CStampLumo>();
+    return std::make_unique<CStampaJov>();
+}
+
+} // namespace
+
+CReportVista::CReportVista(TipoReport tipo, CPluvinaDoc* doc) : m_report(NuovoReport(tipo))
+{
+    if (!doc)
+        return;
+    m_documento = std::make_unique<CDocumentoCalcolo>(*doc);
+    if (CVarselJOV* libreria = LibreriaDisegni(*doc))
+        m_disegno = std::make_unique<CDisegnoStampa>(*libreria, *doc);
+    m_report->m_pDoc = m_documento.get();
+    m_report->m_pDisegno = m_disegno.get();
+}
+
+CReportVista::~CReportVista() = default;
+
+void CReportVista::Collega()
+{
+    if (m_pVista && !m_vistaReport)
+        m_vistaReport = std::make_unique<CVistaCalcolo>(*m_pVista);
+    m_report->m_pVista = m_vistaReport.get();
+    m_report->m_pWnd = m_pVista;
+    if (m_pGeom)
+        m_report->m_pGeom = m_pGeom;
+    if (m_pDim)
+        m_report->m_pDim = m_pDim;
+    m_report->m_pRisultato = m_pRisultato;
+    m_report->m_bBatch = m_bBatch;
+}
+
+bool CReportVista::Stampa(int modo, int tipo, int idCalcolo, int riga)
+{
+    if (!m_report)
+        return false;
+    Collega();
+    return m_report->Stampa(modo, tipo, idCalcolo, riga);
+}
+
+bool CReportVista::StampaBatch(int pagine)
+{
+    return m_report && m_report->StampaBatch(pagine);
+}
+
+bool CReportVista::OpzioniBatch(int tipo, const QString& lingua)
+{
+    if (!m_report)
+        return false;
+    Collega();
+    if (!m_report->m_pDlg)
+        m_report->CreaDialogoStampa();
+    CDlgStampa* dialogo = m_report->m_pDlg;
+    if (!dialogo)
+        return false;
+    dialogo->m_nTipoReport = tipo;
+    dialogo->m_strLingua = lingua;
+    // The batch stores each row itself: the dialog saves nothing.
+    dialogo->m_bSalvataggio = false;
+    return EseguiModale(*dialogo) == QDialog::Accepted;
+}
+
+// The report keeps the batch dialog's choices from one page to the next;
+// each page is pointed at the row's records when it is printed.
+void CReportVista::ProssimaPagina()
+{
+    if (m_report)
+        Collega();
+}
+
+bool CReportVista::Anteprima() const
+{
+    return m_report && m_report->m_pDlg && m_report->m_pDlg->m_bAnteprima != 0;
+}
+
+void CReportVista::Chiudi()
+{
+    m_report.reset();
+}
