@@ -9,7 +9,10 @@
 #include "CStampLumo.h"
 #include "CStampaJov.h"
 #include "CStampaTutti.h"
+#include "Fluidi.h"
 #include "Interazione.h"
+#include "dim.h"
+#include "risultato.h"
 
 namespace {
 
@@ -23,6 +26,24 @@ std::unique_ptr<CStampaCalcolo> NuovoReport(TipoReport tipo)
     if (g_nDitta == DITTA_LUMO)
         return std::make_unique<CStampLumo>();
     return std::make_unique<CStampaJov>();
+}
+
+// The user liquids (3, and 32 the mixture) carry their properties in the
+// record; a catalogue liquid's record holds none, as the engine takes them
+// from the fluid library. The data sheet prints the properties of the record:
+// they are stored into it, at the liquid's mean temperature, as the program
+// does wherever it needs the density of a catalogue liquid.
+void ProprietaLiquido(dim& d, const risultato* r)
+{
+    if (d.liquido.id == 3 || d.liquido.id == 32 || d.liquido.densita() > 0.0)
+        return;
+    const std::unique_ptr<CLiquido> liquido = CreaLiquido(d.liquido.id, d.tipoGlicole, d.glicole);
+    if (!liquido)
+        return;
+    const double uscita = r && r->ranghi != 0 ? r->tUscitaLiquido : d.tLiquidoIngresso;
+    liq proprieta = d.liquido;
+    liquido->Proprieta((d.tLiquidoIngresso + uscita) / 2.0, proprieta);
+    d.liquido.coefficienti = proprieta.coefficienti;
 }
 
 } // namespace
@@ -59,6 +80,8 @@ bool CReportVista::Stampa(int modo, int tipo, int idCalcolo, int riga)
     if (!m_report)
         return false;
     Collega();
+    if (m_documento && !dynamic_cast<CStampaTutti*>(m_report.get()))
+        ProprietaLiquido(m_documento->Condizioni(), m_pRisultato);
     return m_report->Stampa(modo, tipo, idCalcolo, riga);
 }
 

@@ -22,6 +22,8 @@
 #include "CTubiEdit.h"
 #include "CVarselJOV.h"
 #include "DatiCalcolo.h"
+#include "Fluidi.h"
+#include "Numeri.h"
 #include "DigitaCampo.h"
 #include "Fotografia.h"
 #include "IdControllo.h"
@@ -275,6 +277,15 @@ TEST_F(StampaVista, PrintFromTheResultsSheetSavesAndPrintsTheResults)
         EXPECT_TRUE(testo.contains(numero)) << numero.toStdString() << "\n" << testo.toStdString();
     EXPECT_TRUE(testo.contains(QString::fromStdString(m_doc->m_geom.codiceBatteria)));
     EXPECT_FALSE(testo.contains(QRegularExpression(QStringLiteral("/[vd][0-9]"))));
+    EXPECT_FALSE(testo.contains(QStringLiteral("-9999"))) << "a weight the rules could not give";
+    // Water at its mean temperature, from the fluid library: the record of a
+    // catalogue liquid holds no properties of its own.
+    const double tMedia = (80.0 + r.tUscitaLiquido) / 2.0;
+    const std::unique_ptr<CLiquido> acqua = CreaLiquido(1, 0, 0.0);
+    ASSERT_NE(acqua, nullptr);
+    EXPECT_TRUE(testo.contains(QString::asprintf("%.2f", acqua->Densita(tMedia)))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QString::asprintf("%.0f", RoundTo(r.portataLiquido * acqua->Densita(tMedia) / 1000.0, 0))))
+        << "the liquid's mass flow";
     const int pagine = PaginePdf(pdf.first());
     ASSERT_GE(pagine, 1);
     const QString ultima = TestoPdf(pdf.first(), pagine);
@@ -381,8 +392,11 @@ TEST_F(StampaVista, LumoPrintAndExcelExport)
     m_spunte = {1465}; // "Export to EXCEL"
     const risultato r = Calcola("6000", 2);
     ASSERT_GT(r.potenza, 0.0);
+    // Nothing but the warning of values left empty (the run sizes no headers,
+    // so the rules cannot weigh the coil).
     for (const auto& m : m_ambiente->m_mostrati)
-        ADD_FAILURE() << m.testo.toStdString();
+        if (!m.testo.startsWith(g_language.GetText(186000)))
+            ADD_FAILURE() << m.testo.toStdString();
     const QStringList pdf = Pdf();
     ASSERT_EQ(pdf.size(), 1);
     const QString testo = TestoPdf(pdf.first());
