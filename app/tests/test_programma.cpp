@@ -134,6 +134,8 @@ TEST_F(Programma, IComandiApronoIDialoghiRegistrati)
     };
     const Caso casi[] = {
         {ComandiFrame::ID_PROGRAMMI_UTILITA, "CServSheet"},
+        // Print-all: the print dialog of the queue.
+        {ComandiFrame::ID_STAMPA_TUTTI, "CDlgStampaProgetto"},
     };
     QStringList aperti;
     CSostituisciModali modali([&](QDialog& dialogo) {
