@@ -11,9 +11,9 @@ constexpr int GAS_GENERICO = 5;
 geom& CDocumentoCalcolo::Geometria() { return m_doc.m_geom; }
 dim& CDocumentoCalcolo::Condizioni() { return m_doc.m_dim; }
 int CDocumentoCalcolo::TipoCalcolo() const { return m_doc.m_nTipoCalcolo; }
-int CDocumentoCalcolo::IdCalcolo() const { return m_doc.m_nIdCalcolo; }
+int CDocumentoCalcolo::IdCalcolo() const { return m_nIdRiga >= 0 ? m_nIdRiga : m_doc.m_nIdCalcolo; }
 // The document keeps the id of its last save as its own.
-int CDocumentoCalcolo::IdCalcoloSalvato() const { return m_doc.m_nIdCalcolo; }
+int CDocumentoCalcolo::IdCalcoloSalvato() const { return IdCalcolo(); }
 int CDocumentoCalcolo::IdProgetto() const { return m_doc.m_nIdProgetto; }
 QString CDocumentoCalcolo::Revisione() const { return m_doc.m_strRevisione; }
 void CDocumentoCalcolo::SetRevisione(const QString& revisione) { m_doc.m_strRevisione = revisione; }

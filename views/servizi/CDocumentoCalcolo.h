@@ -53,6 +53,10 @@ public:
     int CategoriaPED() override;
     CMaker* Maker() override;
 
+    // A page of a batch prints a row stored under its own id, not the
+    // document's calculation: that id, or -1.
+    int m_nIdRiga = -1;
+
 private:
     CPluvinaDoc& m_doc;
 };

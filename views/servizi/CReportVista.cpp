@@ -80,8 +80,10 @@ bool CReportVista::Stampa(int modo, int tipo, int idCalcolo, int riga)
     if (!m_report)
         return false;
     Collega();
-    if (m_documento && !dynamic_cast<CStampaTutti*>(m_report.get()))
+    if (m_documento && !dynamic_cast<CStampaTutti*>(m_report.get())) {
         ProprietaLiquido(m_documento->Condizioni(), m_pRisultato);
+        m_documento->m_nIdRiga = m_bBatch && modo == 5 ? idCalcolo : -1;
+    }
     return m_report->Stampa(modo, tipo, idCalcolo, riga);
 }
 

@@ -455,5 +455,7 @@ TEST_F(StampaVista, MarkedGridRowsPrintAsOneJob)
     const QString testo = TestoPdf(pdf.first());
     for (const QString& codice : codici)
         EXPECT_TRUE(testo.contains(codice)) << codice.toStdString() << "\n" << testo.toStdString();
+    // Each sheet numbered with the id its row was stored under.
+    EXPECT_FALSE(testo.contains(QStringLiteral("S. -1/"))) << testo.toStdString();
     SalvaPng(pdf.first(), QStringLiteral("batch"));
 }
