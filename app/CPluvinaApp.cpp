@@ -180,7 +180,8 @@ void CPluvinaApp::ScriviPredefiniti()
 {
     if (GetProfileInt(OPTIONS, QStringLiteral("ExcelType"), 99) == 99)
         WriteProfileInt(OPTIONS, QStringLiteral("ExcelType"), 0);
-    if ((g_nDitta == DITTA_JOV || g_nDitta == DITTA_FENDRIX)
+    // A start that found no edition works on FENDRIX's configuration.
+    if ((g_nDitta == DITTA_JOV || g_nDitta == DITTA_FENDRIX || g_nDitta == DITTA_NESSUNA)
         && GetProfileInt(QStringLiteral("JOV"), QStringLiteral("TipoCalcolo"), 99) == 99)
         ScriviTipoCalcolo(TIPO_CALCOLO_PREDEFINITO);
     WriteProfileInt(SETTINGS, QStringLiteral("Type"), 1);

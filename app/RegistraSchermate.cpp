@@ -12,6 +12,7 @@
 #include "CRegistroSchermate.h"
 #include "CServSheet.h"
 #include "ServiziMono.h"
+#include "ServiziStampa.h"
 #include "CLanguage.h"
 
 // Caption of the property calculator sheet opened from the Tools menu.
@@ -38,6 +39,7 @@ void RegistraSchermate(CRegistroSchermate& registro)
     registro.RegistraPreparazione([](CPluvinaDoc& doc) { ApriDisegni(doc); });
     registro.RegistraVista("CDisegniLumoView", [](CPluvinaDoc* doc, QWidget* g) { return new CDisegniLumoView(doc, g); });
     RegistraSchermataMono(registro);
+    RegistraServiziStampa(registro);
     registro.RegistraVista(QStringLiteral("CListiniView"), [](CPluvinaDoc* doc, QWidget* g) {
         return new CListiniView(doc, CAmbientePrezzi::Applicazione(), g);
     });

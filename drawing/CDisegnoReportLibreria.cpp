@@ -2,6 +2,8 @@
 
 #include "CVarselJOV.h"
 
+#include <QRectF>
+
 CDisegnoReportLibreria::CDisegnoReportLibreria(CVarselJOV& libreria) : m_libreria(libreria)
 {
     Riprendi();
@@ -36,4 +38,19 @@ void CDisegnoReportLibreria::SelectDrawing(QWidget* genitore)
 {
     m_libreria.SelectDrawing(genitore, 0);
     Riprendi();
+}
+
+bool CDisegnoReportLibreria::CaricaValoriQuote(long idCalcolo)
+{
+    return m_libreria.CaricaValoriQuote(nullptr, idCalcolo);
+}
+
+void CDisegnoReportLibreria::Draw(QPainter& p, const QRectF& riquadro)
+{
+    m_libreria.Draw(p, &riquadro, 0, 0);
+}
+
+QString CDisegnoReportLibreria::BitmapAttacchi() const
+{
+    return m_libreria.m_strBitmapAttacchi;
 }

@@ -15,6 +15,11 @@ public:
     void CreaElencoQuote() override;
     void CalcolaValoreQuote() override;
     void SelectDrawing(QWidget* genitore) override;
+    // What the data sheets print: the stored dimension values, the drawing
+    // on the page and the drawing's own connection picture.
+    bool CaricaValoriQuote(long idCalcolo) override;
+    void Draw(QPainter& p, const QRectF& riquadro) override;
+    QString BitmapAttacchi() const override;
 
 private:
     void Riprendi();

@@ -43,7 +43,9 @@ QString CStampaJov::ValoreSezione(const QString& nome, const QString& predefinit
 
 void CStampaJov::CreaDialogoStampa()
 {
-    ImpostaDialogo(std::make_unique<CJovDlgStampa>(m_pDoc, m_ambiente));
+    auto dialogo = std::make_unique<CJovDlgStampa>(m_pDoc, m_ambiente);
+    dialogo->m_pDisegno = m_pDisegno;
+    ImpostaDialogo(std::move(dialogo));
 }
 
 void CStampaJov::GetNomeReport(QString& percorso)

@@ -169,10 +169,18 @@ CValoreCodice Data(const C& c)
     return C::Testo(c.Fonti().oggi.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
+// The construction rules mark a coil they cannot weigh with a negative weight.
+CValoreCodice PesoIgnoto()
+{
+    return C::Problema(TestoControllo(TST_PESO_IGNOTO, "the construction rules could not weigh the coil"));
+}
+
 // Weight (kg) plus the fluid the tubes hold; the record's density, or the
 // fluid's own at the inlet temperature when the record has none.
 CValoreCodice PesoEsercizio(const C& c)
 {
+    if (c.Fonti().peso() < 0.0)
+        return PesoIgnoto();
     double densita = c.D().liquido.densita();
     if (!(densita > 0.0))
         densita = c.ProprietaLiquido(P::Densita, c.D().tLiquidoIngresso);
@@ -322,7 +330,7 @@ const std::pair<int, Regola> REGOLE[] = {
     {54, [](const C& c) { return C::Numero("%.2f", ProprietaMedia(c, P::Conducibilita)); }},
     {55, [](const C& c) { return C::Numero("%.2f", ProprietaMedia(c, P::CaloreSpecifico) / J_PER_KCAL); }},
     {56, [](const C& c) { return C::Numero("%.2f", ProprietaMedia(c, P::CaloreSpecifico)); }},
-    {57, [](const C& c) { return C::Numero("%.0f", c.Fonti().peso()); }},
+    {57, [](const C& c) { return c.Fonti().peso() < 0.0 ? PesoIgnoto() : C::Numero("%.0f", c.Fonti().peso()); }},
     {58, [](const C& c) { return C::Numero("%.0f", c.Fonti().volume() * 1000.0); }},
     {59, [](const C& c) { return C::Testo(QString::fromStdString(c.G().codiceBatteria)); }},
     {61, Data},

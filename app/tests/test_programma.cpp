@@ -10,12 +10,14 @@
 #include "RegistraSchermate.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QDialog>
 #include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -41,12 +43,13 @@ protected:
     }
     void TearDown() override { QDir::setCurrent(m_cartellaPrecedente); }
 
-    // Runs `prova` on the started program's frame, of edition `ditta`.
-    void Avvia(const std::function<void(CMainFrame&)>& prova, int ditta = DITTA_JOV)
+    // Runs `prova` on the started program's frame, of edition `ditta` (none:
+    // started with no edition argument, as from the desktop).
+    void Avvia(const std::function<void(CMainFrame&)>& prova, std::optional<int> ditta = DITTA_JOV)
     {
-        QByteArray nome("pluvina"), edizione(QByteArray::number(ditta));
+        QByteArray nome("pluvina"), edizione(QByteArray::number(ditta.value_or(0)));
         char* argv[] = {nome.data(), edizione.data()};
-        int argc = 2;
+        int argc = ditta ? 2 : 1;
         CPluvinaApp app(argc, argv);
         CRegistroSchermate registro;
         RegistraSchermate(registro);
@@ -132,6 +135,8 @@ TEST_F(Programma, IComandiApronoIDialoghiRegistrati)
     };
     const Caso casi[] = {
         {ComandiFrame::ID_PROGRAMMI_UTILITA, "CServSheet"},
+        // Print-all: the print dialog of the queue.
+        {ComandiFrame::ID_STAMPA_TUTTI, "CDlgStampaProgetto"},
     };
     QStringList aperti;
     CSostituisciModali modali([&](QDialog& dialogo) {
@@ -174,25 +179,47 @@ TEST_F(Programma, IlRecuperoDiCaloreRiceveIComandiDelFrame)
 
 namespace {
 
-// The single-phase screen offers the coils of the edition at start-up, also
-// when no edition was found (treated as FENDRIX).
+// The single-phase screen as a user sees it once the program has started
+// (shown, with the start-up messages handled): it offers the edition's coils
+// and its heading band names the calculation mode.
+void ControllaSchermataMonofase(CMainFrame& frame, const std::string& caso)
+{
+    frame.show();
+    QTest::qWait(300);
+    QWidget* vista = frame.VistaAttiva();
+    ASSERT_NE(vista, nullptr) << caso;
+    EXPECT_STREQ(vista->metaObject()->className(), "CMonoView") << caso;
+    auto* geometrie = vista->findChild<QComboBox*>(NomeControllo(1010));
+    ASSERT_NE(geometrie, nullptr) << caso;
+    EXPECT_GT(geometrie->count(), 0) << caso;
+    EXPECT_GE(geometrie->currentIndex(), 0) << caso;
+    auto* tubi = vista->findChild<QComboBox*>(NomeControllo(1050));
+    ASSERT_NE(tubi, nullptr) << caso;
+    EXPECT_GE(tubi->currentIndex(), 0) << caso;
+    auto* modo = vista->findChild<QLabel*>(NomeControllo(1538));
+    ASSERT_NE(modo, nullptr) << caso;
+    EXPECT_EQ(modo->text(), g_language.GetText(71010)) << caso;
+}
+
+// At start-up in each edition, also when no edition was found (treated as
+// FENDRIX).
 TEST_F(Programma, LaSchermataMonofaseElencaLeGeometrie)
 {
-    for (const int ditta : {DITTA_JOV, DITTA_FENDRIX, DITTA_NESSUNA}) {
-        Avvia(
-            [&](CMainFrame& frame) {
-                // As a user sees it: shown, with the start-up messages handled.
-                frame.show();
-                QTest::qWait(300);
-                QWidget* vista = frame.VistaAttiva();
-                ASSERT_NE(vista, nullptr);
-                EXPECT_STREQ(vista->metaObject()->className(), "CMonoView");
-                auto* geometrie = vista->findChild<QComboBox*>(NomeControllo(1010));
-                ASSERT_NE(geometrie, nullptr);
-                EXPECT_GT(geometrie->count(), 0) << "edition " << ditta;
-            },
-            ditta);
-    }
+    for (const int ditta : {DITTA_JOV, DITTA_FENDRIX, DITTA_NESSUNA})
+        Avvia([&](CMainFrame& frame) { ControllaSchermataMonofase(frame, "edition " + std::to_string(ditta)); }, ditta);
+}
+
+// Started with no edition argument on a fresh configuration, as from the
+// desktop the first time: no edition is found.
+TEST_F(Programma, SenzaEdizioneSuConfigurazioneNuova)
+{
+    Avvia(
+        [&](CMainFrame& frame) {
+            EXPECT_EQ(g_nDitta, DITTA_NESSUNA);
+            ControllaSchermataMonofase(frame, "no edition");
+            SalvaSchermata(frame, QStringLiteral("senza-edizione"));
+        },
+        std::nullopt);
 }
 
 } // namespace

@@ -70,6 +70,24 @@ TEST(CodiciCalcolo, DivisionByZeroCircuitsLeavesTheCellEmptyAndSaysWhy)
     }
 }
 
+// The construction rules mark a coil they cannot weigh with a negative
+// weight: the weights stay empty and say why, never a negative number.
+TEST(CodiciCalcolo, AWeightTheRulesCouldNotGiveLeavesTheCellEmpty)
+{
+    CalcoloProva c(1);
+    c.fonti.peso = [] { return -9999.0; };
+    c.fonti.volume = [] { return 0.024; };
+    const CCodiciCalcolo codici(c.fonti);
+    for (int codice : {57, 1001}) {
+        const std::optional<CValoreCodice> v = codici.Valore(codice);
+        ASSERT_TRUE(v);
+        EXPECT_TRUE(v->testo.trimmed().isEmpty()) << codice << ": " << v->testo.toStdString();
+        EXPECT_FALSE(v->problema.isEmpty()) << codice;
+    }
+    c.fonti.peso = [] { return 151.4; };
+    EXPECT_EQ(c.Valore(57), "151");
+}
+
 TEST(CodiciCalcolo, WetBulbIsBlankWithoutInletHumidity)
 {
     CalcoloProva c(1);

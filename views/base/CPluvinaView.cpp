@@ -615,7 +615,7 @@ void CPluvinaView::OnInitialUpdate()
 
 CDisegnoBatteria* CPluvinaView::Disegno() const
 {
-    return ServiziVista().disegno ? ServiziVista().disegno() : nullptr;
+    return ServiziVista().disegno ? ServiziVista().disegno(*m_pDoc) : nullptr;
 }
 
 bool CPluvinaView::event(QEvent* evento)

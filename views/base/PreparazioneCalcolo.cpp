@@ -725,11 +725,12 @@ void CPluvinaView::NuovoCalcolo()
     SendMessage(window(), WM_AGGIORNA_PROGETTO, static_cast<WPARAM>(m_nTipoBatteria), -1);
     m_bIdPreimpostato = false;
 
-    // The edition's standard geometry, or the first of a bare-tube or spiral-fin list.
+    // The edition's standard geometry (a start that found no edition lists
+    // FENDRIX's coils), or the first of a bare-tube or spiral-fin list.
     if (m_comboGeometria->IsTuboLiscio() || m_comboGeometria->IsSpiroidale())
         m_comboGeometria->setCurrentIndex(m_comboGeometria->count() > 0 ? 0 : -1);
     else
-        m_comboGeometria->SelectValue(g_nDitta == DITTA_FENDRIX ? 84 : 94);
+        m_comboGeometria->SelectValue(g_nDitta == DITTA_FENDRIX || g_nDitta == DITTA_NESSUNA ? 84 : 94);
     m_comboGeometria->CaricaComboDipendenti();
     OnAggiornaPassoAlette();
     m_comboPassoAlette->setCurrentIndex(m_comboPassoAlette->count() > 0 ? 0 : -1);

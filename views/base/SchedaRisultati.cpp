@@ -19,6 +19,8 @@ int MostraSchedaRisultati(CPluvinaDoc& doc, risultato* r, const risultato* r2, i
     contesto.pProfilo = &theApp().Profilo();
     contesto.pStampaDisegno = &doc.m_bStampaDisegno;
     ImpostaRegoleCostruzione(contesto.servizi, doc.m_maker);
+    if (const auto& disegno = ServiziVista().disegnoRisultati)
+        contesto.pDisegno = disegno(doc);
     if (const auto& ventilatore = ServiziVista().selezioneVentilatore)
         contesto.servizi.ventilatore = [ventilatore](double portata, double tAria, double dp, int l, int h) {
             ventilatore({portata, tAria, dp, l, h});

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+class CDisegnoRisultati;
 class CPluvinaDoc;
 class CPluvinaView;
 class QPainter;
@@ -104,8 +105,10 @@ struct CServiziVista {
     std::function<int(risultato* r, const risultato* r2, int tempoMs, int idCalcolo, int tipo)> schedaRisultati;
     // A report of the kind for the screen.
     std::function<std::unique_ptr<CReportCalcolo>(TipoReport tipo, CPluvinaView* vista)> creaReport;
-    // The application's drawing library object, or null.
-    std::function<CDisegnoBatteria*()> disegno;
+    // The drawing library of the document's coil, or null (no library).
+    std::function<CDisegnoBatteria*(CPluvinaDoc& doc)> disegno;
+    // The same library for the results sheet's drawing page, or null.
+    std::function<CDisegnoRisultati*(CPluvinaDoc& doc)> disegnoRisultati;
     // Fan selection for a grid row.
     std::function<void(const DatiVentilatore& dati)> selezioneVentilatore;
     // Air-mixture dialog: air flow, inlet temperature and humidity of the mixture.
