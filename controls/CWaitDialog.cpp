@@ -11,9 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QProgressBar* NuovaBarra(QWidget* genitore, int id)
+QProgressBar* CWaitDialog::NuovaBarra(QWidget* genitore, int id)
 {
     auto* barra = new QProgressBar(genitore);
     barra->setRange(0, 100);
@@ -22,8 +20,6 @@ QProgressBar* NuovaBarra(QWidget* genitore, int id)
     ImpostaIdControllo(barra, id);
     return barra;
 }
-
-} // namespace
 
 CWaitDialog::CWaitDialog(int* pAnnulla, const QString& titolo, const QString& messaggio, QWidget* genitore)
     : QDialog(genitore ? genitore : QApplication::activeWindow()), m_pAnnulla(pAnnulla)

@@ -29,6 +29,9 @@ public:
 
     bool Aperta() const { return m_bAperta; }
 
+    // A progress bar as these windows show it: 0 to 100, no text, control `id`.
+    static QProgressBar* NuovaBarra(QWidget* genitore, int id);
+
     void reject() override;
 
 protected:

@@ -1,0 +1,26 @@
+#pragma once
+#include <QWidget>
+
+class CDisegnoBatteria;
+
+// The coil drawing of the coil screens (control 1251): paints what the
+// drawing library holds, or a framed empty area when there is no library.
+class CDisegnoCtl : public QWidget {
+    Q_OBJECT
+public:
+    explicit CDisegnoCtl(QWidget* genitore = nullptr);
+
+    void SetDisegno(CDisegnoBatteria* disegno) { m_pDisegno = disegno; }
+    CDisegnoBatteria* Disegno() const { return m_pDisegno; }
+    // The two drawing settings the base view gives it at its first update.
+    void SetImpostazioni(int prima, int seconda) { m_nImpostazioni = {prima, seconda}; }
+
+    QSize sizeHint() const override { return {220, 150}; }
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    CDisegnoBatteria* m_pDisegno = nullptr;
+    std::pair<int, int> m_nImpostazioni{0, 2};
+};

@@ -1,0 +1,491 @@
+#include "CMultiCalc.h"
+
+#include "CBattCond.h"
+#include "CBattEvap.h"
+#include "CBatteria.h"
+#include "CMaker.h"
+#include "CWaitDialog.h"
+#include "Fluidi.h"
+#include "MotoriBatteria.h"
+#include "ServiziVista.h"
+#include "dim.h"
+#include "geom.h"
+#include "risultato.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// A row on its way through an engine: the records it was loaded with, which
+// the engine rates and the screen gets back.
+struct Lavoro {
+    int riga = 0;
+    int stato = 0;
+    int tipo = TB_MONOFASE;
+    bool calcola = false;
+    bool fatto = false; // guarded by the batch's mutex
+    dim d;
+    geom g;
+    risultato r;
+    CMultiCalc::StatoRigaBatch s;
+};
+
+int ThreadDisponibili(int richiesti)
+{
+    if (richiesti > 0)
+        return richiesti;
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+}
+
+} // namespace
+
+// The engines of one batch and the threads that run them.
+class CMultiCalc::CEsecuzione {
+public:
+    // One thread with its own engines and the fluid objects they use.
+    struct Lavoratore {
+        std::unique_ptr<CGenBatt> mono, cond, evap;
+        std::unique_ptr<CFreon> freonProprio;
+        std::vector<std::unique_ptr<CLiquido>> liquidi;
+        std::thread thread;
+        Lavoro* lavoro = nullptr; // guarded by the mutex
+
+        CGenBatt* Motore(int tipo) const
+        {
+            switch (tipo) {
+            case TB_MONOFASE: return mono.get();
+            case TB_CONDENSATORE: return cond.get();
+            case TB_EVAPORATORE: return evap.get();
+            default: return nullptr;
+            }
+        }
+        bool Possiede(const CGenBatt* b) const { return b && (b == mono.get() || b == cond.get() || b == evap.get()); }
+    };
+
+    ~CEsecuzione() { Ferma(); }
+
+    void Avvia()
+    {
+        for (auto& l : m_lavoratori)
+            l->thread = std::thread([this, p = l.get()] { Ciclo(*p); });
+    }
+
+    void Ferma()
+    {
+        {
+            std::lock_guard lk(m_mutex);
+            m_fine = true;
+        }
+        m_cvLavoro.notify_all();
+        for (auto& l : m_lavoratori) {
+            if (l->thread.joinable())
+                l->thread.join();
+            for (CGenBatt* b : {l->mono.get(), l->cond.get(), l->evap.get()})
+                if (b)
+                    b->DeleteTipoGas();
+        }
+        m_lavoratori.clear();
+    }
+
+    Lavoratore* Libero()
+    {
+        std::lock_guard lk(m_mutex);
+        for (auto& l : m_lavoratori)
+            if (!l->lavoro)
+                return l.get();
+        return nullptr;
+    }
+
+    void Assegna(Lavoratore& l, Lavoro* lavoro)
+    {
+        {
+            std::lock_guard lk(m_mutex);
+            l.lavoro = lavoro;
+        }
+        m_cvLavoro.notify_all();
+    }
+
+    bool Fatto(const Lavoro& lavoro)
+    {
+        std::lock_guard lk(m_mutex);
+        return lavoro.fatto;
+    }
+
+    // Waits a little for any row to finish.
+    void AttendiUnPoco()
+    {
+        std::unique_lock lk(m_mutex);
+        const unsigned inizio = m_nFatti;
+        m_cvFatto.wait_for(lk, std::chrono::milliseconds(15), [&] { return m_nFatti != inizio; });
+    }
+
+    // The program is closing: every engine stops at once.
+    void Interrompi()
+    {
+        std::lock_guard lk(m_mutex);
+        for (auto& l : m_lavoratori)
+            if (l->lavoro)
+                if (CGenBatt* b = l->Motore(l->lavoro->tipo))
+                    b->Abort(true);
+    }
+
+    bool Occupato()
+    {
+        std::lock_guard lk(m_mutex);
+        return std::any_of(m_lavoratori.begin(), m_lavoratori.end(), [](const auto& l) { return l->lavoro != nullptr; });
+    }
+
+    std::vector<std::unique_ptr<Lavoratore>> m_lavoratori;
+
+private:
+    void Ciclo(Lavoratore& l)
+    {
+        std::unique_lock lk(m_mutex);
+        for (;;) {
+            m_cvLavoro.wait(lk, [&] { return m_fine || l.lavoro; });
+            if (!l.lavoro)
+                return;
+            Lavoro* j = l.lavoro;
+            lk.unlock();
+            if (CGenBatt* b = l.Motore(j->tipo)) {
+                b->SetInit(&j->d, &j->g);
+                b->m_pRisultato = &j->r;
+                b->m_tipoBatteria = j->tipo;
+                if (auto* evap = dynamic_cast<CBattEvap*>(b))
+                    evap->ResetLastRanghi();
+                b->Calcolo();
+            }
+            lk.lock();
+            j->fatto = true;
+            l.lavoro = nullptr;
+            ++m_nFatti;
+            m_cvFatto.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_cvLavoro;
+    std::condition_variable m_cvFatto;
+    unsigned m_nFatti = 0;
+    bool m_fine = false;
+};
+
+CMultiCalc::CMultiCalc() = default;
+CMultiCalc::~CMultiCalc() = default;
+
+void CMultiCalc::SetDati(dim* d, geom* g, risultato* r)
+{
+    m_pDim = d;
+    m_pGeom = g;
+    m_pRisultati = r;
+}
+
+int CMultiCalc::GetPercentuale(int riga)
+{
+    if (m_nTotale == 0)
+        return 0;
+    return static_cast<int>(static_cast<double>(riga) / m_nTotale * 100.0);
+}
+
+std::unique_ptr<CReportCalcolo> CMultiCalc::CreaStampa()
+{
+    if (!ServiziVista().creaReport) {
+        ServizioMancante(QStringLiteral("CStampa"));
+        return nullptr;
+    }
+    return ServiziVista().creaReport(TipoReport::Edizione, nullptr);
+}
+
+void CMultiCalc::AffidaLiquido(CGenBatt* batt, std::unique_ptr<CLiquido> liquido)
+{
+    if (auto* mono = dynamic_cast<CBatteria*>(batt))
+        mono->SetTipoLiquido(liquido.get());
+    if (m_pEsecuzione) {
+        for (auto& l : m_pEsecuzione->m_lavoratori) {
+            if (l->Possiede(batt)) {
+                l->liquidi.push_back(std::move(liquido));
+                return;
+            }
+        }
+    }
+    // Outside a batch the engine is the caller's: the liquid lives as long as this interface.
+    m_liquidiFuoriBatch.push_back(std::move(liquido));
+}
+
+void CMultiCalc::EseguiCalcolo()
+{
+    m_pLiquido = nullptr;
+    if (!InizioCalcolo())
+        return;
+    QElapsedTimer tempo;
+    tempo.start();
+
+    // The engines: one set per thread. Rows of a mixed batch, or rows that
+    // depend on the rows before them, are rated one at a time.
+    const bool parallelo = RigheIndipendenti() && !m_bMisto;
+    const int thread = parallelo ? ThreadDisponibili(m_nThread) : 1;
+    const bool conFreon = m_pFreon && (m_nTipo == TB_CONDENSATORE || m_nTipo == TB_EVAPORATORE || m_bCondensatore
+                                       || m_bEvaporatore);
+    CEsecuzione esecuzione;
+    for (int i = 0; i < thread; ++i) {
+        auto l = std::make_unique<CEsecuzione::Lavoratore>();
+        refrigeranti::CFreon* freon = m_pFreon;
+        if (i > 0 && conFreon) {
+            // A refrigerant object serves one thread only: the others get their own.
+            l->freonProprio = CreaRefrigerante(m_pDim->liquido.id);
+            if (!l->freonProprio)
+                break;
+            freon = l->freonProprio.get();
+        }
+        if (m_nTipo == TB_MONOFASE || m_bMonofase)
+            l->mono = CreaMotore(TB_MONOFASE);
+        if (m_nTipo == TB_CONDENSATORE || m_bCondensatore)
+            l->cond = CreaMotore(TB_CONDENSATORE);
+        if (m_nTipo == TB_EVAPORATORE || m_bEvaporatore)
+            l->evap = CreaMotore(TB_EVAPORATORE);
+        const std::pair<CGenBatt*, int> motori[] = {
+            {l->mono.get(), TB_MONOFASE}, {l->cond.get(), TB_CONDENSATORE}, {l->evap.get(), TB_EVAPORATORE}};
+        for (const auto& [b, tipo] : motori) {
+            if (!b)
+                continue;
+            ImpostaMotore(*b, tipo, *m_pDim, UsoMotore::Batch);
+            if (auto* refrigerante = dynamic_cast<CBattRefrigerante*>(b))
+                refrigerante->SetFreon(freon);
+        }
+        esecuzione.m_lavoratori.push_back(std::move(l));
+    }
+    m_pEsecuzione = &esecuzione;
+    CEsecuzione::Lavoratore& primo = *esecuzione.m_lavoratori.front();
+    m_pBatteria = primo.mono.get();
+    m_pBattCond = primo.cond.get();
+    m_pBattEvap = primo.evap.get();
+    m_pBatt = m_pBattEvap ? m_pBattEvap : m_pBattCond ? m_pBattCond : m_pBatteria;
+
+    const auto libera = [&] {
+        esecuzione.Ferma();
+        m_pEsecuzione = nullptr;
+        m_liquidiFuoriBatch.clear();
+        m_bMisto = false;
+        m_pBatt = m_pBatteria = m_pBattCond = m_pBattEvap = nullptr;
+    };
+
+    // The engines take the first row.
+    bool pronti = m_pBatt != nullptr;
+    if (m_bMisto) {
+        const std::pair<int, bool> tipi[] = {
+            {TB_MONOFASE, m_bMonofase}, {TB_CONDENSATORE, m_bCondensatore}, {TB_EVAPORATORE, m_bEvaporatore}};
+        for (const auto& [tipo, voluto] : tipi) {
+            if (CGenBatt* b = primo.Motore(tipo)) {
+                ImpostaBatteria(b, tipo);
+                if (voluto && !b->SetInit(m_pDim, m_pGeom))
+                    pronti = false;
+            }
+        }
+    } else if (pronti) {
+        pronti = m_pBatt->SetInit(m_pDim, m_pGeom);
+        if (pronti)
+            for (auto& l : esecuzione.m_lavoratori)
+                ImpostaBatteria(l->Motore(m_nTipo), m_nTipo);
+    }
+    if (!pronti) {
+        libera();
+        return;
+    }
+    esecuzione.Avvia();
+
+    int continua = 1;
+    CWaitDialog attesa(&continua, {}, {}, m_pFinestraAttesa);
+    bool chiusura = false;
+
+    const auto istantanea = [&](int riga, int stato) {
+        auto j = std::make_unique<Lavoro>();
+        j->riga = riga;
+        j->stato = stato;
+        j->tipo = m_nTipo;
+        j->calcola = stato == RIGA_CALCOLA;
+        j->d = *m_pDim;
+        j->g = *m_pGeom;
+        j->r = *m_pRisultati;
+        j->s = StatoRiga();
+        return j;
+    };
+    // The row's records back into the screen's, its coil code, its results
+    // and its price; with rows loaded ahead, the screen's records go back to
+    // where the loading left them.
+    const auto consegna = [&](const Lavoro& j) {
+        std::optional<std::pair<dim, geom>> caricati;
+        StatoRigaBatch statoCaricato;
+        if (parallelo) {
+            caricati.emplace(*m_pDim, *m_pGeom);
+            statoCaricato = StatoRiga();
+            RipristinaStatoRiga(j.s);
+        }
+        if (j.calcola) {
+            *m_pDim = j.d;
+            *m_pGeom = j.g;
+            *m_pRisultati = j.r;
+            if (m_pGeom->pMaker)
+                m_pGeom->codiceBatteria = m_pGeom->pMaker->CodiceBatteria(*m_pGeom, m_nTipo, m_pDim).toStdString();
+        } else if (parallelo) {
+            *m_pDim = j.d;
+            *m_pGeom = j.g;
+        }
+        ScriviRisultati(j.riga, j.stato);
+        if (j.stato != RIGA_SALTA)
+            CalcolaPrezzo(j.riga);
+        if (caricati) {
+            *m_pDim = caricati->first;
+            *m_pGeom = caricati->second;
+            RipristinaStatoRiga(statoCaricato);
+        }
+        attesa.SetPercentComplete(GetPercentuale(j.riga), GetPercentualeFase(j.riga));
+        if (!attesa.Pump())
+            chiusura = true;
+    };
+    const auto attendi = [&](const Lavoro& j) {
+        while (!esecuzione.Fatto(j)) {
+            esecuzione.AttendiUnPoco();
+            if (!attesa.Pump() && !chiusura) {
+                chiusura = true;
+                esecuzione.Interrompi();
+            }
+        }
+    };
+
+    int riga = 1;
+    int stato = RIGA_CALCOLA;
+    const auto prossima = [&] {
+        do
+            stato = CaricaRiga(++riga, 0);
+        while (stato == RIGA_SALTA);
+        return stato != RIGA_FINE;
+    };
+
+    if (!parallelo) {
+        for (;;) {
+            if (m_bMisto) {
+                m_pBatt = primo.Motore(m_nTipo);
+                if (auto* mono = dynamic_cast<CBatteria*>(m_pBatt); mono && m_nTipo == TB_MONOFASE && m_pLiquido)
+                    mono->SetTipoLiquido(m_pLiquido);
+            }
+            const auto j = istantanea(riga, stato);
+            if (j->calcola && m_pBatt) {
+                j->tipo = m_nTipo;
+                esecuzione.Assegna(primo, j.get());
+                attendi(*j);
+                if (chiusura)
+                    break;
+            } else {
+                j->calcola = false;
+            }
+            consegna(*j);
+            if (!continua || chiusura)
+                break;
+            if (!prossima())
+                break;
+            PreparaRiga(m_pBatt, riga, stato);
+            if (m_bMisto) {
+                const bool voluto = (m_nTipo == TB_MONOFASE && m_bMonofase) || (m_nTipo == TB_CONDENSATORE && m_bCondensatore)
+                                    || (m_nTipo == TB_EVAPORATORE && m_bEvaporatore);
+                if (CGenBatt* b = primo.Motore(m_nTipo); b && voluto) {
+                    ImpostaBatteria(b, m_nTipo);
+                    if (auto* cond = dynamic_cast<CBattCond*>(b))
+                        cond->SetFreon(m_pFreon);
+                }
+            }
+        }
+    } else {
+        // Rows are loaded while a thread is free, rated at once and written
+        // in their order.
+        const std::size_t limite = 4 * esecuzione.m_lavoratori.size();
+        std::deque<std::unique_ptr<Lavoro>> coda;
+        bool primaRiga = true;
+        bool righeFinite = false;
+        for (;;) {
+            while (!righeFinite && continua && !chiusura && coda.size() < limite) {
+                CEsecuzione::Lavoratore* l = esecuzione.Libero();
+                if (!l)
+                    break;
+                if (!primaRiga) {
+                    if (!prossima()) {
+                        righeFinite = true;
+                        break;
+                    }
+                    PreparaRiga(l->Motore(m_nTipo), riga, stato);
+                }
+                primaRiga = false;
+                auto j = istantanea(riga, stato);
+                if (j->calcola)
+                    esecuzione.Assegna(*l, j.get());
+                else
+                    j->fatto = true;
+                coda.push_back(std::move(j));
+            }
+            while (!coda.empty() && !chiusura && esecuzione.Fatto(*coda.front())) {
+                consegna(*coda.front());
+                coda.pop_front();
+            }
+            if (chiusura) {
+                esecuzione.Interrompi();
+                break;
+            }
+            if (coda.empty() && (righeFinite || !continua))
+                break;
+            if (!coda.empty()) {
+                esecuzione.AttendiUnPoco();
+                if (!attesa.Pump()) {
+                    chiusura = true;
+                    esecuzione.Interrompi();
+                }
+            }
+        }
+        // Rows still under way when the program closes are dropped.
+        while (esecuzione.Occupato())
+            esecuzione.AttendiUnPoco();
+    }
+
+    libera();
+    m_nTempoMs = static_cast<int>(tempo.elapsed());
+    FineCalcolo(continua && !chiusura ? 1 : 0);
+}
+
+void CMultiCalc::StampaCalcoli(int modo)
+{
+    int contatore = 1;
+    std::unique_ptr<CReportCalcolo> stampa = CreaStampa();
+    if (!stampa)
+        return;
+    int stato = InizioStampa(stampa.get());
+    if (stato == RIGA_FINE) {
+        stampa->Chiudi();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    do {
+        ++contatore;
+        if (stato == RIGA_CALCOLA) {
+            // A row that could not be stored is not printed under an id it does not have.
+            const int id = SalvaRiga(contatore);
+            if (id >= 0) {
+                stampa->m_pRisultato = m_pRisultati;
+                stampa->m_bBatch = true;
+                stampa->Stampa(modo, m_nTipo, id, contatore - 1);
+            }
+        }
+        stato = ProssimaStampa(&contatore, stampa.get());
+    } while (stato != RIGA_FINE);
+    if (stampa->m_bBatch)
+        stampa->StampaBatch(contatore - 1);
+    if (!stampa->Anteprima())
+        stampa->Chiudi();
+    FineStampa(1);
+    QApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,112 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+class CGenBatt;
+class CLiquido;
+class CReportCalcolo;
+class QWidget;
+struct dim;
+struct geom;
+struct risultato;
+namespace refrigeranti {
+class CFreon;
+}
+
+// The batch interface of every screen that calculates coils row by row. The
+// screen supplies the rows and consumes the results through the virtual
+// operations below; EseguiCalcolo runs the loop and StampaCalcoli prints the
+// marked rows one report after another.
+//
+// EseguiCalcolo: InizioCalcolo prepares the batch and loads row 1; each row
+// is rated by an engine of its kind (a mixed batch keeps one engine per
+// flagged kind and picks it by m_nTipo), written back by ScriviRisultati and
+// priced by CalcolaPrezzo, and CaricaRiga loads the next one (RIGA_SALTA rows
+// are neither rated, written nor priced; RIGA_FINE ends the batch).
+// FineCalcolo(1) follows a batch that ran out of rows, FineCalcolo(0) one the
+// user cancelled in the progress window (the rows finished by then are
+// written first).
+//
+// The engine never runs on the GUI thread: each row is rated on a copy of the
+// row's records, which go back into the screen's records (SetDati) before
+// ScriviRisultati. A screen whose rows do not depend on the results of the
+// rows before them (RigheIndipendenti) has its rows loaded ahead and rated
+// on several cores at once, one engine with its own fluid objects per
+// thread; ScriviRisultati and CalcolaPrezzo still see the rows one by one in
+// their order, with the records (and the StatoRiga) each row was loaded with.
+class CMultiCalc {
+public:
+    enum StatoRiga { RIGA_CALCOLA = 1, RIGA_SALTA = 2, RIGA_FINE = 3 };
+
+    // What a screen keeps of its own state for each row it loads, given back
+    // (RipristinaStatoRiga) before the row's results are written.
+    struct StatoRigaBatch {
+        int contatore = 0;
+        int marca = 0;
+    };
+
+    CMultiCalc();
+    virtual ~CMultiCalc();
+    CMultiCalc(const CMultiCalc&) = delete;
+    CMultiCalc& operator=(const CMultiCalc&) = delete;
+
+    // Slots in their order.
+    virtual void LeggiGeometria(int /*colonna*/) {}
+    // After a row was loaded, before the engine that will rate it takes it.
+    virtual void PreparaRiga(CGenBatt* /*batt*/, int /*riga*/, int /*stato*/) {}
+    // Per-engine options after its first SetInit (the screen may hand it a
+    // liquid with AffidaLiquido).
+    virtual void ImpostaBatteria(CGenBatt* /*batt*/, int /*tipo*/) {}
+    virtual bool InizioCalcolo() { return true; }
+    virtual int CaricaRiga(int /*riga*/, int) { return 0; }
+    virtual void FineCalcolo(int /*completato*/) {}
+    virtual int InizioStampa(CReportCalcolo* /*stampa*/) { return RIGA_CALCOLA; }
+    virtual int ProssimaStampa(int* /*riga*/, CReportCalcolo* /*stampa*/) { return RIGA_FINE; }
+    virtual void FineStampa(int) {}
+    virtual void ScriviRisultati(int /*riga*/, int /*stato*/) {}
+    virtual int SalvaRiga(int /*riga*/) { return -1; }
+    virtual void CalcolaPrezzo(int /*riga*/) {}
+    // A new report of the edition (through the program's report service).
+    virtual std::unique_ptr<CReportCalcolo> CreaStampa();
+    virtual int GetPercentualeFase(int /*riga*/) { return 0; }
+    virtual int GetPercentuale(int riga);
+
+    // Rows may be loaded before the rows above them are rated.
+    virtual bool RigheIndipendenti() const { return false; }
+    virtual StatoRigaBatch StatoRiga() const { return {}; }
+    virtual void RipristinaStatoRiga(const StatoRigaBatch&) {}
+
+    void SetDati(dim* d, geom* g, risultato* r);
+    void EseguiCalcolo();
+    void StampaCalcoli(int modo);
+
+    // Gives a liquid to an engine of the batch (ImpostaBatteria): the batch
+    // keeps it with that engine and frees it with the engine.
+    void AffidaLiquido(CGenBatt* batt, std::unique_ptr<CLiquido> liquido);
+
+    int m_nTipo = 1;                         // TipoBatteria of the batch or of the current row
+    refrigeranti::CFreon* m_pFreon = nullptr; // refrigerant of the condenser and evaporator engines (the screen's)
+    int m_nRiservato1 = 0;
+    int m_nRiservato2 = 0;
+    CLiquido* m_pLiquido = nullptr;          // liquid of the single-phase engine before each type-1 row of a mixed batch
+    bool m_bMisto = false;                   // mixed batch: one engine per flagged kind
+    bool m_bMonofase = false, m_bCondensatore = false, m_bEvaporatore = false;
+    int m_nTotale = 10000;                   // denominator of GetPercentuale
+    CGenBatt* m_pBatt = nullptr;             // engine of the current row
+    CGenBatt* m_pBatteria = nullptr;         // the batch's engines (only while EseguiCalcolo runs)
+    CGenBatt* m_pBattCond = nullptr;
+    CGenBatt* m_pBattEvap = nullptr;
+    dim* m_pDim = nullptr;
+    risultato* m_pRisultati = nullptr;
+    geom* m_pGeom = nullptr;
+    int m_nTempoMs = 0;                      // how long the last batch took
+    // Threads that rate independent rows; 0 = one per core.
+    int m_nThread = 0;
+    // Parent of the progress window (null: the active window).
+    QWidget* m_pFinestraAttesa = nullptr;
+
+private:
+    class CEsecuzione;
+    CEsecuzione* m_pEsecuzione = nullptr;
+    std::vector<std::unique_ptr<CLiquido>> m_liquidiFuoriBatch;
+};

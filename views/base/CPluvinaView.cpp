@@ -1,0 +1,748 @@
+#include "CPluvinaView.h"
+
+#include "ADORecSet.h"
+#include "CAltezzaEdit.h"
+#include "CBandaIndicatori.h"
+#include "CDAOCombo.h"
+#include "CDisegniCombo.h"
+#include "CDisegnoCtl.h"
+#include "CEditHNum.h"
+#include "CGeometriaC.h"
+#include "CLabel.h"
+#include "CLiquidiCombo.h"
+#include "CPluvinaApp.h"
+#include "CPluvinaDoc.h"
+#include "CSelEdit.h"
+#include "CParametriGriglia.h"
+#include "CSelectCoilGridWnd.h"
+#include "CTrackLookButton.h"
+#include "CTubiEdit.h"
+#include "DatiCalcolo.h"
+#include "IdControllo.h"
+#include "Interazione.h"
+#include "Messaggi.h"
+#include "RisultatiCalcolo.h"
+#include "SchedaRisultati.h"
+#include "ServiziVista.h"
+#include "TestiVista.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+// Captions of the form's labels and boxes, by control id and text id.
+struct Didascalia {
+    int id;
+    long testo;
+    const char* predefinito;
+};
+constexpr Didascalia DIDASCALIE[] = {
+    {1001, 10150, "Tube"},          {1002, 10140, "Fin"},
+    {1012, 30880, "Fin pitch"},     {1333, 70410, "Frame"},
+    {1003, 70420, "Header material"}, {1472, 74710, "Customer"},
+    {1524, 43070, "Flat drip tray"}, {1513, 43080, "Sloped drip tray"},
+    {1514, 43000, "Outer plates"},  {1516, 43020, "Header box"},
+    {1364, 43100, "Intermediate drip tray"}, {1515, 43030, "High edge"},
+    {1365, 43060, "Droplet separator"}, {1366, 43210, "Duct-mounted"},
+};
+
+// Limits of the numeric inputs: temperatures in °C or °F, humidity in any
+// of its four kinds, flows and duties.
+constexpr double T_MIN = -459.67;   // absolute zero in °F, below any °C value too
+constexpr double T_MAX = 2000.0;
+constexpr double VALORE_MAX = 1.0e9;
+
+CSelEdit* NuovaLista(QWidget* genitore, int id)
+{
+    auto* lista = new CSelEdit(genitore);
+    ImpostaIdControllo(lista, id);
+    lista->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return lista;
+}
+
+template <class T>
+T* NuovaCombo(QWidget* genitore, int id)
+{
+    auto* combo = new T(genitore);
+    ImpostaIdControllo(combo, id);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(16);
+    return combo;
+}
+
+CEditHNum* NuovoNumero(QWidget* genitore, int id, bool decimali, double minimo, double massimo)
+{
+    auto* edit = new CEditHNum(genitore);
+    ImpostaIdControllo(edit, id);
+    edit->SetDouble(decimali);
+    edit->SetLimiti(minimo, massimo);
+    edit->setMaximumWidth(edit->fontMetrics().averageCharWidth() * 14);
+    return edit;
+}
+
+QLabel* NuovaEtichetta(QWidget* genitore, int id, const QString& testo = {})
+{
+    auto* etichetta = new QLabel(testo, genitore);
+    if (id)
+        ImpostaIdControllo(etichetta, id);
+    return etichetta;
+}
+
+QCheckBox* NuovaCasella(QWidget* genitore, int id)
+{
+    auto* casella = new QCheckBox(genitore);
+    ImpostaIdControllo(casella, id);
+    return casella;
+}
+
+} // namespace
+
+CPluvinaView::CPluvinaView(CPluvinaDoc* doc, int tipoBatteria, QWidget* genitore)
+    : QWidget(genitore), m_nTipoBatteria(tipoBatteria), m_pDoc(doc)
+{
+    m_prezzo.moltiplicatore = 1.0;
+    g_risultato.ranghi = 0;
+    g_risultato.ranghiMin = 0;
+    CreaControlli();
+    CollegaSegnali();
+    SetDati(&m_pDoc->m_dim, &m_pDoc->m_geom, &g_risultato);
+    m_pFinestraAttesa = this;
+}
+
+CPluvinaView::~CPluvinaView()
+{
+    theApp().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("StampaTutti"), m_bStampaTutti ? 1 : 0);
+    if (m_pGeom)
+        m_pGeom->pMaker = nullptr;
+}
+
+void CPluvinaView::CreaControlli()
+{
+    auto* principale = new QVBoxLayout(this);
+    principale->setContentsMargins(6, 0, 6, 6);
+    m_banda = new CBandaIndicatori(this);
+    m_editStato = m_banda->Edits();
+    principale->addWidget(m_banda);
+
+    auto* corpo = new QHBoxLayout;
+    principale->addLayout(corpo);
+
+    // Geometry: the coil's construction and dimensions.
+    auto* gruppoGeometria = new QGroupBox(this);
+    auto* g = new QGridLayout(gruppoGeometria);
+    m_lblGeometria = new CLabel(gruppoGeometria);
+    ImpostaIdControllo(m_lblGeometria, 1011);
+    m_comboGeometria = NuovaCombo<CGeometriaC>(gruppoGeometria, 1010);
+    m_comboGeometria->setMinimumContentsLength(24);
+    m_btnGeometria = new CTrackLookButton(gruppoGeometria);
+    ImpostaIdControllo(m_btnGeometria, 1144);
+    m_comboTubi = NuovaCombo<CDAOCombo>(gruppoGeometria, 1050);
+    m_comboAlette = NuovaCombo<CDAOCombo>(gruppoGeometria, 1070);
+    m_comboPassoAlette = NuovaCombo<CDAOCombo>(gruppoGeometria, 1013);
+    m_comboCollettori = NuovaCombo<CDAOCombo>(gruppoGeometria, 1071);
+    m_btnCollettori = new CTrackLookButton(gruppoGeometria);
+    ImpostaIdControllo(m_btnCollettori, 1393);
+    m_comboTelaio = NuovaCombo<CDAOCombo>(gruppoGeometria, 1072);
+    m_tipoLunghezza = NuovaLista(gruppoGeometria, 1484);
+    m_numLunghezza = NuovoNumero(gruppoGeometria, 1019, false, 0, INT16_MAX);
+    m_tipoAltezza = NuovaLista(gruppoGeometria, 1487);
+    m_editAltezza = new CAltezzaEdit(gruppoGeometria);
+    ImpostaIdControllo(m_editAltezza, 1051);
+    m_editTubi = new CTubiEdit(gruppoGeometria);
+    ImpostaIdControllo(m_editTubi, 1017);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_editAltezza, m_editTubi})
+        w->setMaximumWidth(w->fontMetrics().averageCharWidth() * 14);
+    int r = 0;
+    g->addWidget(m_lblGeometria, r++, 0, 1, 3);
+    g->addWidget(m_comboGeometria, r, 0, 1, 2);
+    g->addWidget(m_btnGeometria, r++, 2);
+    const std::pair<int, QWidget*> righe[] = {{1001, m_comboTubi}, {1002, m_comboAlette}, {1012, m_comboPassoAlette},
+                                             {1003, m_comboCollettori}, {1333, m_comboTelaio}};
+    for (const auto& [id, combo] : righe) {
+        QLabel* etichetta = NuovaEtichetta(gruppoGeometria, id);
+        g->addWidget(etichetta, r, 0);
+        g->addWidget(combo, r, 1);
+        RegistraCampo(combo, etichetta);
+        if (id == 1003)
+            g->addWidget(m_btnCollettori, r, 2);
+        ++r;
+    }
+    g->addWidget(m_tipoLunghezza, r, 0);
+    g->addWidget(m_numLunghezza, r++, 1, Qt::AlignLeft);
+    RegistraCampo(m_numLunghezza, m_tipoLunghezza);
+    QLabel* lblAltezza = NuovaEtichetta(gruppoGeometria, 1014);
+    g->addWidget(m_tipoAltezza, r, 0);
+    g->addWidget(lblAltezza, r + 1, 0);
+    g->addWidget(m_editAltezza, r, 1, 2, 1, Qt::AlignLeft);
+    r += 2;
+    RegistraCampo(m_editAltezza, lblAltezza);
+    QLabel* lblTubi = NuovaEtichetta(gruppoGeometria, 1056);
+    g->addWidget(lblTubi, r, 0);
+    g->addWidget(m_editTubi, r++, 1, Qt::AlignLeft);
+    RegistraCampo(m_editTubi, lblTubi);
+    g->setRowStretch(r, 1);
+    corpo->addWidget(gruppoGeometria);
+
+    // The duty and the air side.
+    auto* colonna = new QVBoxLayout;
+    auto* gruppoAria = new QGroupBox(this);
+    ImpostaIdControllo(gruppoAria, 1040);
+    auto* a = new QGridLayout(gruppoAria);
+    m_tipoDato = NuovaLista(gruppoAria, 1032);
+    m_numValore = NuovoNumero(gruppoAria, 1018, true, -VALORE_MAX, VALORE_MAX);
+    QLabel* gradiValore = NuovaEtichetta(gruppoAria, 1561, QStringLiteral("°C"));
+    QLabel* lblTAria = NuovaEtichetta(gruppoAria, 1015);
+    m_numTAria = NuovoNumero(gruppoAria, 1020, true, T_MIN, T_MAX);
+    QLabel* gradiAria = NuovaEtichetta(gruppoAria, 1559, QStringLiteral("°C"));
+    m_btnMiscelaAria = new QPushButton(QStringLiteral("?"), gruppoAria);
+    ImpostaIdControllo(m_btnMiscelaAria, 1385);
+    m_btnMiscelaAria->setMaximumWidth(m_btnMiscelaAria->fontMetrics().averageCharWidth() * 4);
+    m_tipoUmidita = NuovaLista(gruppoAria, 1064);
+    m_numUmidita = NuovoNumero(gruppoAria, 1021, true, -200.0, 1000.0);
+    QLabel* lblPortata = NuovaEtichetta(gruppoAria, 1026);
+    m_numPortataAria = NuovoNumero(gruppoAria, 1024, true, 0.0, VALORE_MAX);
+    m_unitaPortataAria = NuovaLista(gruppoAria, 1062);
+    m_riferimentoPortataAria = NuovaLista(gruppoAria, 1063);
+    QLabel* lblGas = NuovaEtichetta(gruppoAria, 1036);
+    m_comboGas = NuovaLista(gruppoAria, 1033);
+    m_btnComposizione = new QPushButton(gruppoAria);
+    ImpostaIdControllo(m_btnComposizione, 1384);
+    m_editNomeGas = new CEditH(gruppoAria);
+    ImpostaIdControllo(m_editNomeGas, 1387);
+    m_editNomeGas->setReadOnly(true);
+    m_checkGradi = NuovaCasella(gruppoAria, 1558);
+    r = 0;
+    a->addWidget(m_tipoDato, r, 0);
+    a->addWidget(m_numValore, r, 1);
+    a->addWidget(gradiValore, r++, 2);
+    a->addWidget(lblTAria, r, 0);
+    a->addWidget(m_numTAria, r, 1);
+    a->addWidget(gradiAria, r, 2);
+    a->addWidget(m_btnMiscelaAria, r++, 3);
+    a->addWidget(m_tipoUmidita, r, 0);
+    a->addWidget(m_numUmidita, r++, 1);
+    a->addWidget(lblPortata, r, 0);
+    a->addWidget(m_numPortataAria, r, 1);
+    a->addWidget(m_unitaPortataAria, r++, 2, 1, 2);
+    a->addWidget(m_riferimentoPortataAria, r++, 1, 1, 3);
+    a->addWidget(lblGas, r, 0);
+    a->addWidget(m_comboGas, r++, 1, 1, 3);
+    a->addWidget(m_btnComposizione, r, 0);
+    a->addWidget(m_editNomeGas, r++, 1, 1, 3);
+    a->addWidget(m_checkGradi, r++, 0, 1, 4);
+    RegistraCampo(m_numValore, m_tipoDato);
+    RegistraCampo(m_numTAria, lblTAria);
+    RegistraCampo(m_numUmidita, m_tipoUmidita);
+    RegistraCampo(m_numPortataAria, lblPortata);
+    colonna->addWidget(gruppoAria);
+
+    // The tube side: the coil screens put their own controls here.
+    m_gruppoFluido = new QGroupBox(this);
+    m_layoutFluido = new QGridLayout(m_gruppoFluido);
+    m_lblFluido = new CLabel(m_gruppoFluido);
+    ImpostaIdControllo(m_lblFluido, 1210);
+    m_comboFluido = NuovaCombo<CLiquidiCombo>(m_gruppoFluido, 1094);
+    QLabel* lblTLiquido = NuovaEtichetta(m_gruppoFluido, 1016);
+    m_numTLiquido = NuovoNumero(m_gruppoFluido, 1022, true, T_MIN, T_MAX);
+    QLabel* gradiLiquido = NuovaEtichetta(m_gruppoFluido, 1560, QStringLiteral("°C"));
+    m_unitaPortataLiquido = NuovaLista(m_gruppoFluido, 1061);
+    m_numPortataLiquido = NuovoNumero(m_gruppoFluido, 1023, true, T_MIN, VALORE_MAX);
+    m_tipoDatoLiquido = NuovaLista(m_gruppoFluido, 1065);
+    m_numValoreLiquido = NuovoNumero(m_gruppoFluido, 1025, true, 0.0, VALORE_MAX);
+    QLabel* lblGlicole = NuovaEtichetta(m_gruppoFluido, 1215);
+    m_comboGlicole = NuovaCombo<CDAOCombo>(m_gruppoFluido, 1075);
+    m_comboGlicole->setMinimumContentsLength(10);
+    r = 0;
+    m_layoutFluido->addWidget(m_lblFluido, r, 0);
+    m_layoutFluido->addWidget(m_comboFluido, r++, 1, 1, 2);
+    m_layoutFluido->addWidget(lblTLiquido, r, 0);
+    m_layoutFluido->addWidget(m_numTLiquido, r, 1);
+    m_layoutFluido->addWidget(gradiLiquido, r++, 2);
+    m_layoutFluido->addWidget(m_unitaPortataLiquido, r, 0);
+    m_layoutFluido->addWidget(m_numPortataLiquido, r++, 1);
+    m_layoutFluido->addWidget(m_tipoDatoLiquido, r, 0);
+    m_layoutFluido->addWidget(m_numValoreLiquido, r++, 1);
+    m_layoutFluido->addWidget(lblGlicole, r, 0);
+    m_layoutFluido->addWidget(m_comboGlicole, r++, 1, 1, 2);
+    RegistraCampo(m_numTLiquido, lblTLiquido);
+    RegistraCampo(m_numPortataLiquido, m_unitaPortataLiquido);
+    RegistraCampo(m_numValoreLiquido, m_tipoDatoLiquido);
+    RegistraCampo(m_comboFluido, m_lblFluido);
+    colonna->addWidget(m_gruppoFluido);
+    colonna->addStretch(1);
+    corpo->addLayout(colonna);
+
+    // Construction options, drawing and customer.
+    auto* gruppoOpzioni = new QGroupBox(this);
+    ImpostaIdControllo(gruppoOpzioni, 1512);
+    auto* o = new QGridLayout(gruppoOpzioni);
+    m_checkPiastre = NuovaCasella(gruppoOpzioni, 1514);
+    m_checkBordoAlto = NuovaCasella(gruppoOpzioni, 1515);
+    m_checkBox = NuovaCasella(gruppoOpzioni, 1516);
+    m_checkBacinellaPiana = NuovaCasella(gruppoOpzioni, 1524);
+    m_checkBacinellaInclinata = NuovaCasella(gruppoOpzioni, 1513);
+    m_checkBacinellaIntermedia = NuovaCasella(gruppoOpzioni, 1364);
+    m_checkSeparato = NuovaCasella(gruppoOpzioni, 1365);
+    m_checkDaCanale = NuovaCasella(gruppoOpzioni, 1366);
+    const QCheckBox* caselle[] = {m_checkPiastre, m_checkBordoAlto, m_checkBox, m_checkBacinellaPiana,
+                                  m_checkBacinellaInclinata, m_checkBacinellaIntermedia, m_checkSeparato,
+                                  m_checkDaCanale};
+    r = 0;
+    for (std::size_t i = 0; i < std::size(caselle); ++i)
+        o->addWidget(const_cast<QCheckBox*>(caselle[i]), r + static_cast<int>(i) / 2, static_cast<int>(i) % 2);
+    r += 4;
+    m_comboOpzione = NuovaCombo<CDAOCombo>(gruppoOpzioni, 1485);
+    m_comboDisegni = NuovaCombo<CDisegniCombo>(gruppoOpzioni, 1486);
+    o->addWidget(m_comboOpzione, r++, 0, 1, 2);
+    o->addWidget(m_comboDisegni, r++, 0, 1, 2);
+    m_disegno = new CDisegnoCtl(gruppoOpzioni);
+    ImpostaIdControllo(m_disegno, 1251);
+    o->addWidget(m_disegno, r++, 0, 1, 2);
+    m_btnCliente = new QPushButton(gruppoOpzioni);
+    ImpostaIdControllo(m_btnCliente, 1472);
+    m_btnModello = new CTrackLookButton(gruppoOpzioni);
+    ImpostaIdControllo(m_btnModello, 1394);
+    auto* cliente = new QHBoxLayout;
+    cliente->addWidget(m_btnCliente);
+    cliente->addWidget(m_btnModello);
+    cliente->addStretch(1);
+    o->addLayout(cliente, r++, 0, 1, 2);
+    m_lblCliente = new CLabel(gruppoOpzioni);
+    ImpostaIdControllo(m_lblCliente, 1475);
+    o->addWidget(m_lblCliente, r++, 0, 1, 2);
+    m_lblModello = NuovaEtichetta(gruppoOpzioni, 1476);
+    o->addWidget(m_lblModello, r++, 0, 1, 2);
+    m_btnConfronta = new QPushButton(gruppoOpzioni);
+    ImpostaIdControllo(m_btnConfronta, 1145);
+    o->addWidget(m_btnConfronta, r++, 0, 1, 2);
+    o->setRowStretch(r, 1);
+    corpo->addWidget(gruppoOpzioni);
+    corpo->addStretch(1);
+
+    m_lblAvviso = NuovaEtichetta(this, 1508);
+    m_lblAvviso->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0)"));
+    principale->addWidget(m_lblAvviso);
+
+    m_griglia = new CSelectCoilGridWnd(this);
+    ImpostaIdControllo(m_griglia, 1159);
+    m_griglia->setMinimumSize(385, 165);
+    m_griglia->hide();
+    principale->addWidget(m_griglia, 1);
+
+    // The combos of the group boxes tell this view of their changes.
+    for (CDAOCombo* combo : std::initializer_list<CDAOCombo*>{m_comboGeometria, m_comboTubi, m_comboAlette,
+                                                              m_comboPassoAlette, m_comboCollettori, m_comboTelaio,
+                                                              m_comboFluido, m_comboOpzione, m_comboDisegni,
+                                                              m_comboGlicole})
+        combo->SetDestinatario(this);
+    ImpostaGriglia();
+}
+
+// The result grid's columns: buttons I (results) and V (fan) beside the
+// print mark, the coil's code, then the values of each candidate.
+void CPluvinaView::ImpostaGriglia()
+{
+    CParametriGriglia* p = m_griglia->Parametri();
+    p->SetNumeroColonne(COLONNE_GRIGLIA);
+    p->SetNumeroRighe(1);
+    p->SetRigheFisse(1);
+    m_griglia->setFrameShape(QFrame::NoFrame);
+    const double scala = logicalDpiX() / 96.0;
+    p->SetLarghezzaColonne(1, 3, static_cast<int>(18 * scala));
+    p->SetLarghezzaColonna(4, static_cast<int>(150 * scala));
+    p->SetLarghezzaColonne(5, COLONNE_GRIGLIA, static_cast<int>(60 * scala));
+    p->SetAltezzaPredefinita(20);
+    p->SetStileIntestazioneColonne(CStileCella().Font(QStringLiteral("Arial"), 8).Grassetto(true));
+    p->SetStile(CIntervalloCelle::Celle(0, 1, 0, COLONNE_GRIGLIA), CStileCella().Grassetto(true));
+    p->SetTesto(0, 1, QStringLiteral("I"));
+    p->SetTesto(0, 3, QStringLiteral("V"));
+    p->NascondiColonne(16, 26);
+    p->NascondiColonne(27, 28);
+    p->NascondiColonne(32, 40);
+    m_griglia->Inizializza();
+}
+
+void CPluvinaView::RegistraCampo(QWidget* campo, QWidget* didascalia)
+{
+    m_didascalie.insert(campo, didascalia);
+}
+
+QString CPluvinaView::NomeCampo(QWidget* campo) const
+{
+    QWidget* d = m_didascalie.value(campo);
+    QString nome;
+    if (auto* lista = qobject_cast<QComboBox*>(d))
+        nome = lista->currentText();
+    else if (auto* etichetta = qobject_cast<QLabel*>(d))
+        nome = etichetta->text();
+    else if (auto* pulsante = qobject_cast<QAbstractButton*>(d))
+        nome = pulsante->text();
+    nome = nome.trimmed();
+    if (nome.endsWith(QLatin1Char(':')))
+        nome.chop(1);
+    return nome.isEmpty() ? campo->objectName() : nome;
+}
+
+void CPluvinaView::ImpostaTestiListe()
+{
+    const auto riempi = [](CSelEdit* lista, const QStringList& testi) {
+        const int scelta = lista->currentIndex();
+        lista->Init(testi);
+        lista->setCurrentIndex(scelta >= 0 && scelta < lista->count() ? scelta : 0);
+    };
+    const auto t = [](long id) { return TestoVista(id); };
+    riempi(m_tipoDato, {t(10170), t(10180), t(10190), t(10200), t(10185)});
+    riempi(m_unitaPortataAria, {t(10210), t(10220), t(10230), t(10240), t(10250), QStringLiteral("ft³/h"),
+                                QStringLiteral("CFM")});
+    riempi(m_tipoUmidita, {t(10310), t(10320), t(10330), t(10340)});
+    riempi(m_riferimentoPortataAria, {t(10370), t(10380), t(10390), t(40030)});
+    riempi(m_comboGas, {t(52010), t(52050), t(52060), t(52130), QStringLiteral("User defined"), t(52180), t(52190),
+                        t(52250)});
+}
+
+void CPluvinaView::ImpostaTesti()
+{
+    if (m_bInput)
+        ImpostaTestiListe();
+    for (const Didascalia& d : DIDASCALIE) {
+        QWidget* w = TrovaControllo<QWidget>(this, d.id);
+        const QString testo = TestoVista(d.testo, d.predefinito);
+        if (auto* etichetta = qobject_cast<QLabel*>(w))
+            etichetta->setText(testo);
+        else if (auto* pulsante = qobject_cast<QAbstractButton*>(w))
+            pulsante->setText(testo);
+    }
+    m_lblGeometria->SetText(TestoVista(20680, "Geometry"));
+    m_lblFluido->SetText(TestoVista(10130, "Fluid"));
+    TrovaControllo<QLabel>(this, 1015)->setText(TestoVista(20290, "Air inlet temperature"));
+    TrovaControllo<QLabel>(this, 1026)->setText(TestoVista(10070, "Air flow"));
+    TrovaControllo<QLabel>(this, 1036)->setText(TestoVista(40040, "Air side"));
+    TrovaControllo<QLabel>(this, 1056)->setText(TestoVista(10030, "Tubes per row"));
+    TrovaControllo<QLabel>(this, 1016)->setText(TestoVista(10080, "Liquid inlet temperature (°C)"));
+    TrovaControllo<QLabel>(this, 1215)->setText(TestoVista(10450, "Glycol"));
+    if (m_tipoLunghezza->count() == 0)
+        m_tipoLunghezza->Init(QStringList{TestoVista(10050), TestoVista(10053)});
+    if (m_tipoAltezza->count() == 0)
+        m_tipoAltezza->Init(QStringList{TestoVista(10055), TestoVista(10054)});
+    TrovaControllo<QLabel>(this, 1014)->setText(TestoVista(m_tipoAltezza->currentIndex() == 1 ? 10054 : 10055));
+    TrovaControllo<QGroupBox>(this, 1512)->setTitle(TestoVista(42000, "Construction options"));
+    m_checkGradi->setText(QStringLiteral("Switch °C <-> °F"));
+    m_btnConfronta->setText(TestoVista(48070, "Compare solutions"));
+    OnSelchangeGas();
+    DisegnaIndicatori();
+}
+
+QCheckBox* CPluvinaView::CheckDi(int id) const
+{
+    return TrovaControllo<QCheckBox>(this, id);
+}
+
+// The construction-option boxes and their settings say the same thing both ways.
+void CPluvinaView::ScambiaOpzioni(bool salva)
+{
+    const std::pair<QCheckBox*, int*> coppie[] = {
+        {m_checkBacinellaPiana, &g_bacinellaPiana},   {m_checkBacinellaInclinata, &g_bacinellaInclinata},
+        {m_checkBordoAlto, &g_bordoAlto},             {m_checkPiastre, &g_piastreEsterne},
+        {m_checkBacinellaIntermedia, &g_bacinellaIntermedia}, {m_checkSeparato, &g_separato},
+        {m_checkDaCanale, &g_daCanale},               {m_checkBox, &g_boxCollettori}};
+    for (const auto& [casella, impostazione] : coppie) {
+        if (salva) {
+            *impostazione = casella->isChecked() ? 1 : 0;
+        } else {
+            const QSignalBlocker blocco(casella);
+            casella->setChecked(*impostazione != 0);
+        }
+    }
+}
+
+bool CPluvinaView::LeggiNumero(CEditHNum* campo, double& valore)
+{
+    QString motivo;
+    if (campo->Leggi(valore, &motivo))
+        return true;
+    MessageBox(TestoVista(TV_CAMPO_NON_VALIDO, "%1: %2").arg(NomeCampo(campo), motivo), {}, MB_ICONWARNING);
+    campo->setFocus(Qt::OtherFocusReason);
+    campo->selectAll();
+    return false;
+}
+
+bool CPluvinaView::LeggiNumero(CEditHNum* campo, int& valore)
+{
+    double letto = 0.0;
+    if (!LeggiNumero(campo, letto))
+        return false;
+    valore = static_cast<int>(letto);
+    return true;
+}
+
+bool CPluvinaView::ScambiaDati(bool salva)
+{
+    struct Numero {
+        CEditHNum* campo;
+        double* valore;
+    };
+    const Numero numeri[] = {{m_numValore, &m_valoreRichiesto}, {m_numValoreLiquido, &m_valoreLiquido},
+                             {m_numPortataAria, &m_portataAria},  {m_numUmidita, &m_umidita},
+                             {m_numTAria, &m_tAria},              {m_numPortataLiquido, &m_portataLiquido},
+                             {m_numTLiquido, &m_tLiquido}};
+    const std::pair<CEditHNum*, int*> interi[] = {
+        {m_editTubi, &m_nTubi}, {m_numLunghezza, &m_nLunghezza}, {m_editAltezza, &m_nAltezza}};
+    if (salva) {
+        for (const auto& [campo, valore] : interi)
+            if (!LeggiNumero(campo, *valore))
+                return false;
+        if (m_bInput)
+            for (const Numero& n : numeri)
+                if (n.campo->isVisibleTo(this) || !n.campo->text().isEmpty())
+                    if (!LeggiNumero(n.campo, *n.valore))
+                        return false;
+        ScambiaOpzioni(true);
+        return true;
+    }
+    for (const auto& [campo, valore] : interi) {
+        const QSignalBlocker blocco(campo);
+        campo->SetValore(*valore);
+    }
+    if (m_bInput)
+        for (const Numero& n : numeri) {
+            const QSignalBlocker blocco(n.campo);
+            n.campo->SetValore(*n.valore);
+        }
+    ScambiaOpzioni(false);
+    return true;
+}
+
+void CPluvinaView::CollegaSegnali()
+{
+    const auto scelta = [this](QComboBox* combo, void (CPluvinaView::*gestore)()) {
+        connect(combo, &QComboBox::activated, this, [this, gestore] { (this->*gestore)(); });
+    };
+    scelta(m_riferimentoPortataAria, &CPluvinaView::OnSelchangeRiferimentoPortata);
+    scelta(m_comboGas, &CPluvinaView::OnSelchangeGas);
+    scelta(m_comboAlette, &CPluvinaView::OnSelchangeAletta);
+    scelta(m_tipoLunghezza, &CPluvinaView::OnSelchangeAltezza);
+    scelta(m_tipoAltezza, &CPluvinaView::OnSelchangeTipoAltezza);
+    scelta(m_comboTubi, &CPluvinaView::OnSelchangeTubo);
+    scelta(m_tipoDato, &CPluvinaView::OnSelchangeTipoCalcolo);
+    scelta(m_comboTelaio, &CPluvinaView::OnSelchangeTelaio);
+    scelta(m_comboPassoAlette, &CPluvinaView::OnSelchangePassoAlette);
+    scelta(m_unitaPortataAria, &CPluvinaView::OnSelchangeUnitaPortata);
+    scelta(m_comboDisegni, &CPluvinaView::OnSelchangeDisegno);
+    scelta(m_comboOpzione, &CPluvinaView::OnSelchangeOpzione);
+    m_tipoDato->installEventFilter(this);
+    for (CEditHNum* edit : std::initializer_list<CEditHNum*>{m_editTubi, m_numValore, m_numLunghezza, m_numUmidita,
+                                                             m_numPortataAria, m_numValoreLiquido, m_editAltezza})
+        connect(edit, &QLineEdit::textEdited, this, &CPluvinaView::OnModificaDati);
+    const std::pair<QCheckBox*, void (CPluvinaView::*)()> caselle[] = {
+        {m_checkPiastre, &CPluvinaView::OnPiastreEsterne},
+        {m_checkBordoAlto, &CPluvinaView::OnBordoAlto},
+        {m_checkBox, &CPluvinaView::OnBoxCollettori},
+        {m_checkBacinellaPiana, &CPluvinaView::OnBacinellaPiana},
+        {m_checkBacinellaInclinata, &CPluvinaView::OnBacinellaInclinata},
+        {m_checkBacinellaIntermedia, &CPluvinaView::OnBacinellaIntermedia},
+        {m_checkSeparato, &CPluvinaView::OnSeparato},
+        {m_checkDaCanale, &CPluvinaView::OnDaCanale},
+        {m_checkGradi, &CPluvinaView::OnSwitchGradi}};
+    for (const auto& [casella, gestore] : caselle)
+        connect(casella, &QCheckBox::clicked, this, [this, g = gestore] { (this->*g)(); });
+    connect(m_btnGeometria, &QAbstractButton::clicked, this, &CPluvinaView::OnTipoAletta);
+    connect(m_btnCollettori, &QAbstractButton::clicked, this, &CPluvinaView::OnDiametriCollettori);
+    connect(m_btnModello, &QAbstractButton::clicked, this, &CPluvinaView::OnModelloCliente);
+    connect(m_btnCliente, &QPushButton::clicked, this, &CPluvinaView::OnSelezioneCliente);
+    connect(m_btnConfronta, &QPushButton::clicked, this, &CPluvinaView::OnConfrontaSoluzioni);
+    connect(m_btnComposizione, &QPushButton::clicked, this, &CPluvinaView::OnComposizione);
+    connect(m_btnMiscelaAria, &QPushButton::clicked, this, &CPluvinaView::OnMisceleAria);
+}
+
+void CPluvinaView::OnInitialUpdate()
+{
+    CPluvinaApp& app = theApp();
+    m_pDoc->m_geom.pMaker = nullptr;
+    SetDati(&m_pDoc->m_dim, &m_pDoc->m_geom, &g_risultato);
+
+    // Frame list of the edition; geometry list and its dependants; fluids.
+    m_comboTelaio->SetColumns(app.m_pConnBatterie, 0, 2);
+    if (m_comboTelaio->Open(QStringLiteral("TELAIO: SPESSORE E MATERIALE"), CDAOCombo::SORGENTE_QUERY, g_nDitta)) {
+        const int colonne[] = {4, 2};
+        const QString decorazioni[] = {QStringLiteral(";mm"), {}};
+        m_comboTelaio->Load(2, colonne, decorazioni);
+    }
+    m_comboGeometria->Init(app.m_pConnBatterie, m_comboPassoAlette, m_comboTubi, m_comboAlette, m_editTubi,
+                           m_comboTelaio, m_comboCollettori, false);
+    m_editTubi->SetAltezza(m_editAltezza);
+    m_editAltezza->SetTubi(m_editTubi);
+    m_comboFluido->SetColumns(app.m_pConnBatterie, 0, 1);
+    if (m_comboFluido->Open(QStringLiteral("LIQUID: FILTRO SU FASE"), CDAOCombo::SORGENTE_QUERY, 1))
+        m_comboFluido->Load();
+    m_comboFluido->SetNotifica(true);
+    if (app.m_pConnDiscfg && app.m_pConnDiscfg->IsOpen()) {
+        m_comboOpzione->SetColumns(app.m_pConnDiscfg, 0, 1);
+        m_comboDisegni->SetColumns(app.m_pConnDiscfg, 0, 1);
+    }
+    if (g_nDitta == DITTA_JOV && app.GetProfileInt(QStringLiteral("JOV"), QStringLiteral("Prezzi"), 0) == 0)
+        m_btnConfronta->hide();
+    ImpostaTesti();
+
+    m_btnCollettori->LoadBitmaps(209, 209, 209);
+    m_btnCollettori->SetBitmapOnly(true);
+    m_btnGeometria->LoadBitmaps(217, 217, 217);
+    m_btnGeometria->SetBitmapOnly(true);
+    if (g_nDitta == DITTA_LUMO)
+        MostraOpzioniCostruttive(false);
+    if (m_bInput) {
+        m_tipoDato->SetTextColor(QColor(255, 0, 0));
+        m_bStampaTutti = app.GetProfileInt(QStringLiteral("Options"), QStringLiteral("StampaTutti"), 0) == 1
+                         && m_nTipoBatteria <= 1;
+    }
+    m_lblGeometria->SetFontBold(true);
+    m_lblCliente->SetTextColor(QColor(0, 128, 0)).SetFontBold(true);
+    m_disegno->SetDisegno(Disegno());
+    DisegnaIndicatori();
+    update();
+}
+
+CDisegnoBatteria* CPluvinaView::Disegno() const
+{
+    return ServiziVista().disegno ? ServiziVista().disegno() : nullptr;
+}
+
+bool CPluvinaView::event(QEvent* evento)
+{
+    const int messaggio = CMessaggio::NumeroDi(evento);
+    if (!messaggio)
+        return QWidget::event(evento);
+    auto* m = static_cast<CMessaggio*>(evento);
+    const int riga = static_cast<int>(m->wParam());
+    switch (messaggio) {
+    case WM_OPZIONI_CAMBIATE: {
+        const long fluido = m_comboFluido->RetrieveValue();
+        if (m_comboFluido->Open(m_comboFluido->Sorgente(), CDAOCombo::SORGENTE_QUERY, m_comboFluido->Parametro()))
+            m_comboFluido->Load();
+        if (fluido > 0)
+            m_comboFluido->SelectValue(fluido);
+        m_comboGeometria->CaricaComboDipendenti();
+        m->SetRisultato(-1);
+        return true;
+    }
+    case WM_DITTA_CAMBIATA:
+        if (m_comboTelaio->Open(QStringLiteral("TELAIO: SPESSORE E MATERIALE"), CDAOCombo::SORGENTE_QUERY, g_nDitta)) {
+            const int colonne[] = {4, 2};
+            const QString decorazioni[] = {QStringLiteral(";mm"), {}};
+            m_comboTelaio->Load(2, colonne, decorazioni);
+        }
+        m_comboGeometria->Ricarica(true);
+        update(0, 0, 100, 200);
+        theApp().ResetDatiCalcolo(true);
+        DisegnaIndicatori();
+        return true;
+    case WM_TAB_DISATTIVATO: {
+        geom& g = *m_pGeom;
+        g.idGeometria = static_cast<int>(m_comboGeometria->RetrieveValue());
+        g.tubo.id = static_cast<int>(m_comboTubi->RetrieveValue());
+        g.aletta.id = g.tuboLiscio ? -1 : static_cast<int>(m_comboAlette->RetrieveValue());
+        g.telaio.id = static_cast<int>(m_comboTelaio->RetrieveValue());
+        g.collettoreIn.materiale = static_cast<int>(m_comboCollettori->RetrieveValue());
+        g.passoAletta = g.tuboLiscio ? 0.0 : m_comboPassoAlette->RetrieveCol(1).toDouble();
+        CollegaMaker();
+        m->SetRisultato(1);
+        return true;
+    }
+    case WM_GEOMETRIA_CAMBIATA:
+        m->SetRisultato(OnAggiornaPassoAlette());
+        return true;
+    case WM_RIGA_RISULTATI:
+        if (m_nTipoBatteria != TB_MONOFASE)
+            return false;
+        m->SetRisultato(OnRigaRisultati(riga));
+        return true;
+    case WM_RIGA_VENTILATORE:
+        if (m_nTipoBatteria != TB_MONOFASE)
+            return false;
+        m->SetRisultato(OnRigaVentilatore(riga));
+        return true;
+    case WM_GRIGLIA_DOPPIOCLICK:
+        m->SetRisultato(OnGrigliaDoppioClick(riga));
+        return true;
+    default:
+        return QWidget::event(evento);
+    }
+}
+
+bool CPluvinaView::OnComando(int id)
+{
+    switch (id) {
+    case ID_CALCOLA: Calcola(); return true;
+    case ID_OTTIMIZZA: OnOttimizza(); return true;
+    case ID_OTTIMIZZA_LUNGHEZZA: OnOttimizzaLunghezza(); return true;
+    case ID_RISULTATI_ULTIMO: OnRisultatiUltimoCalcolo(); return true;
+    case ID_OPZIONI_CALCOLO: OnOpzioniCalcolo(); return true;
+    case ID_STAMPA_TUTTI: OnStampaTutti(); return true;
+    case ID_CONTROLLO_SUCCESSIVO: focusNextChild(); return true;
+    default: return false;
+    }
+}
+
+std::optional<CVistaTab::StatoComando> CPluvinaView::OnAggiornaComando(int id) const
+{
+    switch (id) {
+    case ID_RISULTATI_ULTIMO: return StatoComando{OnUpdateRisultatiUltimoCalcolo(), false};
+    case ID_MODULO_OTTIMIZZAZIONE: return StatoComando{OnUpdateOttimizza(), false};
+    default: return std::nullopt;
+    }
+}
+
+bool CPluvinaView::OnUpdateOttimizza() const
+{
+    return m_nTipoBatteria == TB_MONOFASE && m_tipoDato && m_tipoDato->currentIndex() != 3;
+}
+
+int CPluvinaView::SchedaRisultati(risultato* r, const risultato* r2, int tempoMs, int tipo)
+{
+    if (const auto& scheda = ServiziVista().schedaRisultati)
+        return scheda(r, r2, tempoMs, m_pDoc->m_nIdCalcolo, tipo);
+    return MostraSchedaRisultati(*m_pDoc, r, r2, tempoMs, tipo, this);
+}
+
+bool CPluvinaView::RisultatiDisponibili() const
+{
+    return m_pRisultati && m_pRisultati->ranghi != 0;
+}
+
+void CPluvinaView::CollegaDati(QWidget* vista)
+{
+    if (auto* multi = dynamic_cast<CMultiCalc*>(vista))
+        multi->SetDati(&m_pDoc->m_dim, &m_pDoc->m_geom, &g_risultato);
+}
+
+void CPluvinaView::CollegaMaker()
+{
+    m_pGeom->pMaker = &m_pDoc->m_maker;
+    m_pDoc->m_maker.m_nIdCliente = m_pDoc->m_nIdCliente;
+}
+
+bool CPluvinaView::DisegnaSfondo()
+{
+    DisegnaIndicatori();
+    return true;
+}
+
+void CPluvinaView::paintEvent(QPaintEvent* evento)
+{
+    DisegnaSfondo();
+    QWidget::paintEvent(evento);
+}
+
+void CPluvinaView::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    DisegnaIndicatori();
+}

@@ -1,0 +1,32 @@
+#include "SchedaRisultati.h"
+
+#include "CPluvinaApp.h"
+#include "CPluvinaDoc.h"
+#include "CRisultatoSheet.h"
+#include "DatiCalcolo.h"
+#include "ServiziCostruzione.h"
+#include "ServiziVista.h"
+
+int MostraSchedaRisultati(CPluvinaDoc& doc, risultato* r, const risultato* r2, int tempoMs, int tipo,
+                          QWidget* genitore)
+{
+    CContestoRisultati contesto;
+    contesto.pGeom = &doc.m_geom;
+    contesto.pDim = &doc.m_dim;
+    contesto.pLiquidoCalcolo = &doc.m_liquidoCalcolo;
+    contesto.limiti = {&doc.m_pressioneMax, &doc.m_pressioneLavoro, &doc.m_tMax, &doc.m_tMin};
+    contesto.pImpostazioni = &g_datiCalcolo;
+    contesto.pProfilo = &theApp().Profilo();
+    contesto.pStampaDisegno = &doc.m_bStampaDisegno;
+    ImpostaRegoleCostruzione(contesto.servizi, doc.m_maker);
+    if (const auto& ventilatore = ServiziVista().selezioneVentilatore)
+        contesto.servizi.ventilatore = [ventilatore](double portata, double tAria, double dp, int l, int h) {
+            ventilatore({portata, tAria, dp, l, h});
+        };
+    CRisultatoSheet foglio(contesto, genitore);
+    foglio.m_pRisultato = r;
+    foglio.m_pRisultato2 = r2 && r2->ranghi != 0 ? r2 : nullptr;
+    foglio.m_tempoCalcolo = tempoMs;
+    foglio.m_nTipo = tipo;
+    return foglio.DoModal();
+}

@@ -1,0 +1,11 @@
+#include "TestiVista.h"
+
+#include "CPluvinaApp.h"
+
+QString TestoVista(long id, const char* predefinito)
+{
+    const QString testo = g_language.GetText(id).trimmed();
+    if (!testo.isEmpty() || !predefinito)
+        return testo;
+    return QString::fromUtf8(predefinito);
+}

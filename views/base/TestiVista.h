@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+
+// A text of the working language by id; `predefinito` (English) when the
+// language has none. Texts added by the base view are in
+// data/db/nimblang/seed-6x-vista.sql.
+QString TestoVista(long id, const char* predefinito = nullptr);
+
+// Text ids the base view adds.
+enum TestoBaseVista : long {
+    TV_ELABORAZIONE = 168000,      // caption of the run dialog
+    TV_CAMPO_NON_VALIDO = 168010,  // "%1: %2" a field and why its value is refused
+    TV_ERRORE_CALCOLO = 168030,    // a failed run whose status names no cause
+    TV_NON_DISPONIBILE = 165000,   // a dialog of another module not yet in the program (main window's text)
+    TV_CALCOLO_NON_CARICATO = 168050, // print all: calculation %1 not loaded, not printed
+};
