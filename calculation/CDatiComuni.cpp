@@ -183,6 +183,8 @@ void CDatiComuni::Scrivi(CRigaScrittura& riga, const CPluvinaDoc& doc)
     riga.SetFieldValue(21, d.sicurezzaSuperficie);
     riga.SetFieldValue(22, d.sicurezzaPotenza);
     riga.SetFieldValue(17, RoundTo(g.aletta.fouling * 100000.0, 0) + g.tubo.fouling);
+    riga.SetFieldValue(QStringLiteral("FOULINGTUBI"), g.tubo.fouling);
+    riga.SetFieldValue(QStringLiteral("FOULINGARIA"), g.aletta.fouling);
     riga.SetFieldValue(QStringLiteral("SEPARATORI"), g_varianteSeparatore * 10000 + g_tipoSeparatore);
     riga.SetFieldValue(27, d.pressioneGas);
     riga.SetFieldValue(28, g_unitaPressioneGas);
@@ -287,10 +289,17 @@ void CDatiComuni::Leggi(CLettoreRiga& riga, CPluvinaDoc& doc)
     d.sicurezzaPotenza = static_cast<int>(g_sicurezzaPotenza);
     g_tipoCertificazione = static_cast<int16_t>(riga.Intero(QStringLiteral("TIPOCALCOLO"), g_tipoCertificazione));
 
-    // Fouling factors, packed as gas x 100000 + tube.
-    const double fouling = riga.Double(17, RoundTo(g.aletta.fouling * 100000.0, 0) + g.tubo.fouling);
-    g_foulingTubi = RoundTo(fouling - std::trunc(fouling + 0.01), 6);
-    g_foulingGas = RoundTo(std::trunc(fouling + 0.0000001) / 100000.0, 5);
+    // Fouling factors: each in its own column; rows stored before those
+    // columns keep them packed as gas x 100000 + tube.
+    const QString tubi = QStringLiteral("FOULINGTUBI"), aria = QStringLiteral("FOULINGARIA");
+    if (riga.Presente(tubi) && riga.Presente(aria) && !riga.Null(tubi) && !riga.Null(aria)) {
+        g_foulingTubi = riga.Double(tubi, g.tubo.fouling);
+        g_foulingGas = riga.Double(aria, g.aletta.fouling);
+    } else {
+        const double fouling = riga.Double(17, RoundTo(g.aletta.fouling * 100000.0, 0) + g.tubo.fouling);
+        g_foulingTubi = RoundTo(fouling - std::trunc(fouling + 0.01), 6);
+        g_foulingGas = RoundTo(std::trunc(fouling + 0.0000001) / 100000.0, 5);
+    }
     g.tubo.fouling = g_foulingTubi;
     g.aletta.fouling = g_foulingGas;
 

@@ -53,6 +53,12 @@ const CasoScrittura CASI_SCRITTURA[] = {
     CasoScrittura{"Sporcamento",
                   [](CPluvinaDoc& d) { d.m_geom.aletta.fouling = 0.0003; d.m_geom.tubo.fouling = 0.0002; }, 17,
                   30.0002},
+    CasoScrittura{"SporcamentoTubi",
+                  [](CPluvinaDoc& d) { d.m_geom.aletta.fouling = 0.0000125; d.m_geom.tubo.fouling = 0.0002; },
+                  QStringLiteral("FOULINGTUBI"), 0.0002},
+    CasoScrittura{"SporcamentoAria",
+                  [](CPluvinaDoc& d) { d.m_geom.aletta.fouling = 0.0000125; d.m_geom.tubo.fouling = 0.0002; },
+                  QStringLiteral("FOULINGARIA"), 0.0000125},
     CasoScrittura{"DaCanaleLatiOpposti", [](CPluvinaDoc& d) { g_daCanale = 1; d.m_dim.latoAttacchi = 2; }, 35, 22},
     CasoScrittura{"LarghezzaEAltezzaAlternative",
                   [](CPluvinaDoc& d) { d.m_geom.lunghezzaAlt = 1200.0; d.m_geom.altezzaAlt = 800.0; },
@@ -290,10 +296,21 @@ const CasoLettura CASI_LETTURA[] = {
                     EXPECT_EQ(g_daCanale, 1);
                     EXPECT_EQ(g_latoAttacchi, 2);
                 }},
-    CasoLettura{"Sporcamento", DITTA_JOV, "FOULING = 12.00035",
+    CasoLettura{"SporcamentoRigaVecchia", DITTA_JOV, "FOULING = 12.00035, FOULINGTUBI = NULL, FOULINGARIA = NULL",
                 [](const CPluvinaDoc&) {
                     EXPECT_DOUBLE_EQ(g_foulingGas, 0.00012);
                     EXPECT_DOUBLE_EQ(g_foulingTubi, 0.00035);
+                }},
+    // Factors the packed column cannot carry (air side with six decimals,
+    // tube side that would spill into the air part) come back exactly from
+    // their own columns.
+    CasoLettura{"SporcamentoColonneProprie", DITTA_JOV,
+                "FOULING = 999, FOULINGTUBI = 0.0099999, FOULINGARIA = 0.0000125",
+                [](const CPluvinaDoc& d) {
+                    EXPECT_EQ(g_foulingGas, 0.0000125);
+                    EXPECT_EQ(g_foulingTubi, 0.0099999);
+                    EXPECT_EQ(d.m_geom.aletta.fouling, 0.0000125);
+                    EXPECT_EQ(d.m_geom.tubo.fouling, 0.0099999);
                 }},
     CasoLettura{"Separatore", DITTA_JOV, "SEPARATORI = 20003",
                 [](const CPluvinaDoc&) {

@@ -1,0 +1,623 @@
+// The single-phase screen driven headless as a user would: fill the form,
+// calculate, read the results, save, reload and find the same numbers.
+#include "AmbienteProva.h"
+#include "CAltroLiquido.h"
+#include "CCalcoloDlg.h"
+#include "CDAOCombo.h"
+#include "CDlgMiscela.h"
+#include "CDlgMisceleAria.h"
+#include "CEditHNum.h"
+#include "CErrorDlg.h"
+#include "CLiquidiCombo.h"
+#include "CMonoView.h"
+#include "CPluvinaDoc.h"
+#include "DigitaCampo.h"
+#include "CRisultatoSheet.h"
+#include "CSelEdit.h"
+#include "CSolventiInputDlg.h"
+#include "CTubiEdit.h"
+#include "DatiCalcolo.h"
+#include "Fotografia.h"
+#include "IdControllo.h"
+#include "RisultatiCalcolo.h"
+#include "ServiziCostruzione.h"
+#include "ServiziMono.h"
+#include "ServiziVista.h"
+#include "TestiVista.h"
+#include "ADORecSet.h"
+#include <QTabWidget>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+void Scrivi(QWidget* padre, int id, const QString& testo)
+{
+    auto* campo = TrovaControllo<QLineEdit>(padre, id);
+    ASSERT_NE(campo, nullptr) << id;
+    Scrivi(campo, testo);
+    QTest::keyClick(campo, Qt::Key_Tab);
+}
+
+// The user picks an entry of a list (the screen's handlers run as for a click).
+void Scegli(QComboBox* lista, int indice)
+{
+    ASSERT_LT(indice, lista->count());
+    lista->setCurrentIndex(indice);
+    emit lista->activated(indice);
+}
+
+struct Scheda {
+    risultato r;
+    risultato r2;
+    bool secondo = false;
+};
+
+// A started program, the screen on its document, the fluid dialogs of the
+// program and a results sheet that records what it was given. Dialogs are
+// answered by `m_risposta`; the run dialog runs.
+class VistaMono : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_ambiente = std::make_unique<CAmbienteProva>();
+        ASSERT_TRUE(m_ambiente->Avviato());
+        QFile::copy(QStringLiteral(PLUVINA_TEMPLATE_DIR "/comp.db"), m_ambiente->Archivio(QStringLiteral("comp")));
+        CServiziVista s;
+        s.schedaRisultati = [this](risultato* r, const risultato* r2, int, int, int) {
+            m_schede.push_back({*r, r2 ? *r2 : risultato{}, r2 && r2->potenza > 0.0});
+            return 1;
+        };
+        m_servizi = std::make_unique<CSostituisciServizi>(s);
+        RegistraServiziMono();
+        m_modali = std::make_unique<CSostituisciModali>([this](QDialog& d) -> int {
+            if (qobject_cast<CCalcoloDlg*>(&d))
+                return d.exec();
+            if (auto* errore = qobject_cast<CErrorDlg*>(&d)) {
+                m_errori.push_back(errore->Numero() + QStringLiteral(" ") + errore->Messaggio());
+                return IDOK;
+            }
+            return m_risposta ? m_risposta(d) : IDCANCEL;
+        });
+        m_vista = NuovaVista(m_doc);
+        g_risultato = risultato{};
+    }
+
+    void TearDown() override
+    {
+        m_vista.reset();
+        m_altraVista.reset();
+        m_modali.reset();
+        m_servizi.reset();
+        m_doc.reset();
+        m_altroDoc.reset();
+        m_ambiente.reset();
+    }
+
+    std::unique_ptr<CMonoView> NuovaVista(std::unique_ptr<CPluvinaDoc>& doc)
+    {
+        doc = std::make_unique<CPluvinaDoc>();
+        doc->OnNewDocument();
+        auto vista = std::make_unique<CMonoView>(doc.get());
+        vista->resize(1200, 800);
+        vista->OnInitialUpdate();
+        vista->show();
+        QApplication::setActiveWindow(vista.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(vista.get()));
+        return vista;
+    }
+
+    // The coil every case shares: 24 tubes x 1200 mm of the edition's
+    // standard geometry, air at `tAria` with 50 % and 6000 m3/h.
+    void Batteria(CMonoView& v, const char* tAria)
+    {
+        Scrivi(v.m_editTubi, QStringLiteral("24"));
+        Scrivi(v.m_numLunghezza, QStringLiteral("1200"));
+        Scrivi(v.m_numTAria, QString::fromLatin1(tAria));
+        Scrivi(v.m_numUmidita, QStringLiteral("50"));
+        Scrivi(v.m_numPortataAria, QStringLiteral("6000"));
+    }
+
+    // Rows and circuits given, the liquid inlet temperature and its flow in l/h.
+    void RanghiEPortata(CMonoView& v, const char* tLiquido, const char* portata)
+    {
+        Scegli(v.m_tipoDato, 3);
+        Scrivi(v.m_numValore, QStringLiteral("4"));
+        Scegli(v.m_selTemperatura, 0);
+        Scrivi(v.m_numTLiquido, QString::fromLatin1(tLiquido));
+        Scegli(v.m_unitaPortataLiquido, 4);
+        Scrivi(v.m_numPortataLiquido, QString::fromLatin1(portata));
+        Scegli(v.m_tipoDatoLiquido, 1);
+        Scrivi(v.m_numValoreLiquido, QStringLiteral("8"));
+    }
+
+    void Fluido(CMonoView& v, long codice)
+    {
+        ASSERT_TRUE(v.m_comboFluido->SelectValue(codice)) << codice;
+        v.OnLiquidoCambiato();
+    }
+
+    // Rated without a message or an error box, with one results sheet.
+    const risultato& Calcola(CMonoView& v)
+    {
+        m_schede.clear();
+        m_errori.clear();
+        m_ambiente->m_mostrati.clear();
+        v.Calcola();
+        for (const auto& m : m_ambiente->m_mostrati)
+            ADD_FAILURE() << "message: " << m.testo.toStdString();
+        for (const auto& e : m_errori)
+            ADD_FAILURE() << "error box: " << e.toStdString();
+        EXPECT_EQ(m_schede.size(), 1u);
+        static const risultato vuoto;
+        return m_schede.empty() ? vuoto : m_schede.back().r;
+    }
+
+    // What the user sees of the inputs: every number field and every list.
+    static std::string Modulo(CMonoView& v)
+    {
+        QStringList valori;
+        for (int id : {1017, 1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 1076, 1530})
+            valori << QStringLiteral("%1=%2").arg(id).arg(TrovaControllo<QLineEdit>(&v, id)->text());
+        for (int id : {1010, 1032, 1033, 1034, 1050, 1061, 1062, 1064, 1065, 1070, 1075, 1094})
+            valori << QStringLiteral("%1#%2").arg(id).arg(TrovaControllo<QComboBox>(&v, id)->currentIndex());
+        return valori.join(QLatin1Char(' ')).toStdString();
+    }
+
+    // Saves the rated calculation as a new one, loads it into a new screen
+    // on a new document, finds the same form, rates it and finds the same results.
+    void SalvaERicarica(const risultato& r)
+    {
+        ASSERT_TRUE(m_vista->SalvaCalcolo());
+        const int id = m_doc->m_nIdCalcolo;
+        ASSERT_GT(id, 0);
+        m_altraVista = NuovaVista(m_altroDoc);
+        m_altroDoc->m_nIdCaricato = id;
+        m_altraVista->m_bIdPreimpostato = true;
+        m_altraVista->CaricaCalcolo();
+        m_altraVista->m_bIdPreimpostato = false;
+        EXPECT_EQ(Modulo(*m_altraVista), Modulo(*m_vista));
+        EXPECT_EQ(m_altroDoc->m_geom.aletta.id, m_doc->m_geom.aletta.id);
+        EXPECT_EQ(m_altraVista->m_comboAlette->RetrieveValue(), m_vista->m_comboAlette->RetrieveValue());
+        EXPECT_EQ(m_altroDoc->m_altroLiquido.coefficienti, m_doc->m_altroLiquido.coefficienti);
+        EXPECT_EQ(m_altroDoc->m_altroLiquido.nome, m_doc->m_altroLiquido.nome);
+        const risultato ricalcolato = Calcola(*m_altraVista);
+        EXPECT_EQ(ricalcolato.potenza, r.potenza);
+        EXPECT_EQ(ricalcolato.ranghi, r.ranghi);
+        EXPECT_EQ(ricalcolato.circuiti, r.circuiti);
+        EXPECT_EQ(ricalcolato.tUscitaGas, r.tUscitaGas);
+        EXPECT_EQ(ricalcolato.tUscitaLiquido, r.tUscitaLiquido);
+        EXPECT_EQ(ricalcolato.portataLiquido, r.portataLiquido);
+        EXPECT_EQ(ricalcolato.dpLiquido, r.dpLiquido);
+    }
+
+    std::unique_ptr<CAmbienteProva> m_ambiente;
+    std::unique_ptr<CSostituisciServizi> m_servizi;
+    std::unique_ptr<CSostituisciModali> m_modali;
+    std::unique_ptr<CPluvinaDoc> m_doc, m_altroDoc;
+    std::unique_ptr<CMonoView> m_vista, m_altraVista;
+    std::vector<Scheda> m_schede;
+    std::vector<QString> m_errori;
+    std::function<int(QDialog&)> m_risposta;
+};
+
+// A chilled-water cooling coil by duty: 40 kW from 27 °C air with water at
+// 7/12 °C and 50 kPa; the coil the engine picks is wet (it condenses) and
+// meets the duty.
+TEST_F(VistaMono, AcquaRefrigerataPerPotenza)
+{
+    CMonoView& v = *m_vista;
+    Batteria(v, "27");
+    Scegli(v.m_tipoDato, 1);
+    Scrivi(v.m_numValore, QStringLiteral("40"));
+    Fluido(v, 1);
+    Scrivi(v.m_numTLiquido, QStringLiteral("7"));
+    Scegli(v.m_unitaPortataLiquido, 0);
+    Scrivi(v.m_numPortataLiquido, QStringLiteral("12"));
+    Scegli(v.m_tipoDatoLiquido, 0);
+    Scrivi(v.m_numValoreLiquido, QStringLiteral("50"));
+    const risultato r = Calcola(v);
+    ASSERT_GT(r.potenza, 0.0);
+    EXPECT_GE(r.potenza / 860.0, 40.0 * 0.95);
+    // The flow is that of the duty at 7/12 °C; the coil picked, with its
+    // surface margin, warms it a little more.
+    EXPECT_NEAR(r.tUscitaLiquido, 12.0, 1.0);
+    EXPECT_GT(r.condensa, 0.0);
+    EXPECT_LT(r.rapportoST, 1.0);
+    EXPECT_LT(r.tUscitaGas, 27.0);
+    EXPECT_LE(r.dpLiquido, 50.0 * 1.05);
+    SalvaERicarica(r);
+}
+
+// A hot-water heating coil by outlet air temperature.
+TEST_F(VistaMono, AcquaCaldaPerTemperaturaUscita)
+{
+    CMonoView& v = *m_vista;
+    Batteria(v, "-5");
+    Scegli(v.m_tipoDato, 2);
+    Scrivi(v.m_numValore, QStringLiteral("30"));
+    Fluido(v, 1);
+    Scrivi(v.m_numTLiquido, QStringLiteral("80"));
+    Scegli(v.m_unitaPortataLiquido, 4);
+    Scrivi(v.m_numPortataLiquido, QStringLiteral("3000"));
+    Scegli(v.m_tipoDatoLiquido, 1);
+    Scrivi(v.m_numValoreLiquido, QStringLiteral("6"));
+    const risultato r = Calcola(v);
+    ASSERT_GT(r.potenza, 0.0);
+    EXPECT_GE(r.tUscitaGas, 30.0 - 0.35);
+    EXPECT_LT(r.tUscitaLiquido, 80.0);
+    EXPECT_EQ(r.condensa, 0.0);
+    SalvaERicarica(r);
+}
+
+// The liquid outlet temperature given with a flow (the outlet-mode list has
+// no outlet-temperature entry): the inlet temperature is what the coil needs.
+TEST_F(VistaMono, TemperaturaUscitaLiquidoData)
+{
+    CMonoView& v = *m_vista;
+    Batteria(v, "0");
+    Fluido(v, 1);
+    RanghiEPortata(v, "60", "4000");
+    Scegli(v.m_selTemperatura, 1);
+    ASSERT_EQ(v.m_unitaPortataLiquido->count(), 5);
+    EXPECT_EQ(v.m_unitaPortataLiquido->currentIndex(), 1);
+    Scegli(v.m_unitaPortataLiquido, 3); // l/h
+    Scrivi(v.m_numPortataLiquido, QStringLiteral("4000"));
+    const risultato r = Calcola(v);
+    ASSERT_GT(r.potenza, 0.0);
+    EXPECT_NEAR(r.tUscitaLiquido, 60.0, 0.01);
+    EXPECT_EQ(m_doc->m_dim.temperaturaData, 1);
+    EXPECT_EQ(m_doc->m_dim.unitaPortataLiquido, 4);
+    SalvaERicarica(r);
+    EXPECT_EQ(m_altraVista->m_selTemperatura->currentIndex(), 1);
+    EXPECT_EQ(m_altraVista->m_unitaPortataLiquido->currentIndex(), 3);
+}
+
+// Water with 30 % propylene glycol below 0 °C: plain water would freeze,
+// the glycol runs.
+TEST_F(VistaMono, GlicolePropilenicoSottoZero)
+{
+    CMonoView& v = *m_vista;
+    Batteria(v, "10");
+    Fluido(v, 1);
+    RanghiEPortata(v, "-6", "4000");
+    Scegli(v.m_comboGlicole, 1);
+    Scrivi(v.m_editGlicole, QStringLiteral("30"));
+    const risultato r = Calcola(v);
+    ASSERT_GT(r.potenza, 0.0);
+    EXPECT_GT(r.tUscitaLiquido, -6.0);
+    EXPECT_EQ(r.ranghi, 4);
+    EXPECT_EQ(r.circuiti, 8);
+    SalvaERicarica(r);
+
+    // The same coil on plain water: the engine refuses the frozen liquid,
+    // says so, and shows no results.
+    Scegli(v.m_comboGlicole, 0);
+    Scrivi(v.m_editGlicole, QStringLiteral("0"));
+    m_schede.clear();
+    m_errori.clear();
+    v.Calcola();
+    EXPECT_TRUE(m_schede.empty());
+    ASSERT_EQ(m_errori.size(), 1u);
+    EXPECT_TRUE(m_errori.front().contains(TestoVista(70060))) << m_errori.front().toStdString();
+}
+
+// A thermal-oil heating coil.
+TEST_F(VistaMono, OlioDiamatermico)
+{
+    CMonoView& v = *m_vista;
+    Batteria(v, "20");
+    Fluido(v, 11);
+    EXPECT_FALSE(v.m_comboGlicole->isVisible());
+    RanghiEPortata(v, "95", "5000");
+    const risultato r = Calcola(v);
+    ASSERT_GT(r.potenza, 0.0);
+    EXPECT_LT(r.tUscitaLiquido, 95.0);
+    EXPECT_GT(r.tUscitaGas, 20.0);
+    SalvaERicarica(r);
+}
+
+// A user liquid typed in its dialog; its properties travel with the row.
+TEST_F(VistaMono, LiquidoUtente)
+{
+    CMonoView& v = *m_vista;
+    Batteria(v, "20");
+    Fluido(v, CMonoView::LIQUIDO_UTENTE);
+    ASSERT_TRUE(v.m_btnProprieta->isVisible());
+    m_risposta = [](QDialog& d) {
+        auto* dlg = qobject_cast<CAltroLiquido*>(&d);
+        if (!dlg)
+            return int(IDCANCEL);
+        dlg->show();
+        Scrivi(dlg, CAltroLiquido::ID_NOME, QStringLiteral("Salamoia 'speciale'"));
+        Scrivi(dlg, CAltroLiquido::ID_DENSITA, QStringLiteral("1150"));
+        Scrivi(dlg, CAltroLiquido::ID_VISCOSITA, QStringLiteral("3.2"));
+        Scrivi(dlg, CAltroLiquido::ID_CONDUCIBILITA, QStringLiteral("0.52"));
+        Scrivi(dlg, CAltroLiquido::ID_CALSPEC, QStringLiteral("3400"));
+        TrovaControllo<QPushButton>(dlg, IDOK)->click();
+        return dlg->result() == QDialog::Accepted ? int(IDOK) : int(IDCANCEL);
+    };
+    v.m_btnProprieta->click();
+    EXPECT_EQ(m_doc->m_altroLiquido.nome, "Salamoia 'speciale'");
+    EXPECT_DOUBLE_EQ(m_doc->m_altroLiquido.viscosita(), 0.0032);
+    EXPECT_EQ(TrovaControllo<QLabel>(&v, CMonoView::ID_NOME_LIQUIDO)->text(), QStringLiteral("Salamoia 'speciale'"));
+    RanghiEPortata(v, "60", "3000");
+    const risultato r = Calcola(v);
+    ASSERT_GT(r.potenza, 0.0);
+    SalvaERicarica(r);
+}
+
+// A user liquid without its properties is refused before the run.
+TEST_F(VistaMono, LiquidoUtenteSenzaProprietaRifiutato)
+{
+    CMonoView& v = *m_vista;
+    Batteria(v, "20");
+    Fluido(v, CMonoView::LIQUIDO_UTENTE);
+    RanghiEPortata(v, "60", "3000");
+    v.Calcola();
+    ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+    EXPECT_EQ(m_ambiente->m_mostrati.front().testo, TestoVista(72250));
+    EXPECT_TRUE(m_schede.empty());
+}
+
+// A liquid mixture composed in its dialog; the mixture rows travel with the row.
+TEST_F(VistaMono, MisceleDiLiquidi)
+{
+    CMonoView& v = *m_vista;
+    Batteria(v, "20");
+    Fluido(v, CMonoView::MISCELA_LIQUIDI);
+    m_risposta = [](QDialog& d) {
+        auto* dlg = qobject_cast<CDlgMiscela*>(&d);
+        if (!dlg)
+            return int(IDCANCEL);
+        dlg->show();
+        TrovaControllo<QRadioButton>(dlg, CDlgMiscela::ID_RADIO_PERC)->click();
+        TrovaControllo<CDAOCombo>(dlg, CDlgMiscela::ID_COMPONENTE)->SelectValue(1);
+        TrovaControllo<CDAOCombo>(dlg, CDlgMiscela::ID_COMPONENTE + 1)->SelectValue(2);
+        Scrivi(dlg, CDlgMiscela::ID_PRESSIONE, QStringLiteral("2"));
+        Scrivi(dlg, CDlgMiscela::ID_TEMPERATURA, QStringLiteral("50"));
+        Scrivi(dlg, CDlgMiscela::ID_PERC, QStringLiteral("65"));
+        Scrivi(dlg, CDlgMiscela::ID_PERC + 1, QStringLiteral("35"));
+        TrovaControllo<QPushButton>(dlg, CDlgMiscela::ID_CALCOLA)->click();
+        TrovaControllo<QPushButton>(dlg, IDOK)->click();
+        return dlg->result() == QDialog::Accepted ? int(IDOK) : int(IDCANCEL);
+    };
+    v.m_btnProprieta->click();
+    EXPECT_EQ(m_doc->m_miscelaLiquido.GetNComp(), 2);
+    EXPECT_GT(m_doc->m_altroLiquido.densita(), 1000.0);
+    RanghiEPortata(v, "50", "3000");
+    const risultato r = Calcola(v);
+    ASSERT_GT(r.potenza, 0.0);
+    SalvaERicarica(r);
+    ASSERT_EQ(m_altroDoc->m_miscelaLiquido.GetNComp(), 2);
+    EXPECT_EQ(m_altroDoc->m_miscelaLiquido.GetComp(1).quota, m_doc->m_miscelaLiquido.GetComp(1).quota);
+}
+
+// Mixed air as the coil's inlet: the air-mixing dialog fills flow,
+// temperature and humidity.
+TEST_F(VistaMono, AriaMiscelata)
+{
+    CMonoView& v = *m_vista;
+    Batteria(v, "20");
+    m_risposta = [](QDialog& d) {
+        auto* dlg = qobject_cast<CDlgMisceleAria*>(&d);
+        if (!dlg)
+            return int(IDCANCEL);
+        dlg->show();
+        Scrivi(dlg, CDlgMisceleAria::ID_PORTATA_ESTERNA, QStringLiteral("2000"));
+        Scrivi(dlg, CDlgMisceleAria::ID_TEMPERATURA_ESTERNA, QStringLiteral("-10"));
+        Scrivi(dlg, CDlgMisceleAria::ID_UMIDITA_ESTERNA, QStringLiteral("80"));
+        Scrivi(dlg, CDlgMisceleAria::ID_PORTATA_RICIRCOLO, QStringLiteral("4000"));
+        Scrivi(dlg, CDlgMisceleAria::ID_TEMPERATURA_RICIRCOLO, QStringLiteral("22"));
+        Scrivi(dlg, CDlgMisceleAria::ID_UMIDITA_RICIRCOLO, QStringLiteral("45"));
+        TrovaControllo<QPushButton>(dlg, CDlgMisceleAria::ID_CALCOLA)->click();
+        TrovaControllo<QPushButton>(dlg, IDOK)->click();
+        return dlg->result() == QDialog::Accepted ? int(IDOK) : int(IDCANCEL);
+    };
+    v.m_btnMiscelaAria->click();
+    const auto miscela = CDlgMisceleAria::Mescola({2000, -10, 80}, {4000, 22, 45});
+    double t = 0.0;
+    ASSERT_TRUE(v.m_numTAria->Leggi(t));
+    EXPECT_DOUBLE_EQ(t, miscela.risultato.temperatura);
+    Fluido(v, 1);
+    RanghiEPortata(v, "70", "3000");
+    const risultato r = Calcola(v);
+    ASSERT_GT(r.potenza, 0.0);
+    SalvaERicarica(r);
+}
+
+// Nitrogen carrying toluene vapour on the finned side, heated by hot water.
+TEST_F(VistaMono, AzotoEToluene)
+{
+    CMonoView& v = *m_vista;
+    Batteria(v, "40");
+    Scegli(v.m_comboGas, 2);
+    ASSERT_TRUE(v.m_btnComposizione->isVisible());
+    m_risposta = [](QDialog& d) {
+        auto* dlg = qobject_cast<CSolventiInputDlg*>(&d);
+        if (!dlg)
+            return int(IDCANCEL);
+        dlg->show();
+        TrovaControllo<CDAOCombo>(dlg, CSolventiInputDlg::ID_GAS)->SelectValue(2);
+        TrovaControllo<CDAOCombo>(dlg, CSolventiInputDlg::ID_VAPORE)->SelectValue(114);
+        Scrivi(dlg, CSolventiInputDlg::ID_PORTATA_GAS, QStringLiteral("7000"));
+        Scrivi(dlg, CSolventiInputDlg::ID_PORTATA_VAPORE, QStringLiteral("70"));
+        TrovaControllo<QPushButton>(dlg, IDOK)->click();
+        return dlg->result() == QDialog::Accepted ? int(IDOK) : int(IDCANCEL);
+    };
+    v.m_btnComposizione->click();
+    ASSERT_EQ(m_doc->m_dim.miscela.size(), 2u);
+    EXPECT_EQ(m_doc->m_dim.miscela[1].idGas, 114);
+    Scrivi(v.m_numPortataAria, QStringLiteral("6000"));
+    Fluido(v, 1);
+    RanghiEPortata(v, "90", "3000");
+    const risultato r = Calcola(v);
+    ASSERT_GT(r.potenza, 0.0);
+    EXPECT_GT(r.tUscitaGas, 40.0);
+    SalvaERicarica(r);
+    ASSERT_EQ(m_altroDoc->m_dim.miscela.size(), 2u);
+    EXPECT_EQ(m_altroDoc->m_dim.miscela[1].idGas, 114);
+}
+
+// Inputs on the wrong side: each refused with its text, nothing run, nothing shown.
+TEST_F(VistaMono, IngressiRifiutati)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(CMonoView&)> compila;
+        long testo;
+    };
+    const Caso casi[] = {
+        {"uscita liquido sotto l'ingresso in raffreddamento",
+         [](CMonoView& v) {
+             Scegli(v.m_unitaPortataLiquido, 0);
+             Scrivi(v.m_numTLiquido, QStringLiteral("12"));
+             Scrivi(v.m_numPortataLiquido, QStringLiteral("7"));
+         },
+         30150},
+        {"uscita liquido troppo vicina all'aria",
+         [](CMonoView& v) {
+             Scegli(v.m_unitaPortataLiquido, 0);
+             Scrivi(v.m_numTLiquido, QStringLiteral("7"));
+             Scrivi(v.m_numPortataLiquido, QStringLiteral("26.8"));
+         },
+         30155},
+        {"uscita aria oltre l'ingresso in raffreddamento",
+         [](CMonoView& v) {
+             Scegli(v.m_tipoDato, 2);
+             Scrivi(v.m_numValore, QStringLiteral("30"));
+         },
+         30190},
+        {"portata liquido mancante",
+         [](CMonoView& v) {
+             Scegli(v.m_unitaPortataLiquido, 2);
+             Scrivi(v.m_numPortataLiquido, QStringLiteral("0"));
+         },
+         40290},
+        {"circuiti mancanti",
+         [](CMonoView& v) {
+             Scegli(v.m_tipoDatoLiquido, 1);
+             Scrivi(v.m_numValoreLiquido, QStringLiteral("0"));
+         },
+         40300},
+        {"perdita di carico mancante",
+         [](CMonoView& v) {
+             Scegli(v.m_tipoDato, 1);
+             Scrivi(v.m_numValore, QStringLiteral("30"));
+             Scegli(v.m_tipoDatoLiquido, 0);
+             Scrivi(v.m_numValoreLiquido, QStringLiteral("0"));
+         },
+         40310},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        CMonoView& v = *m_vista;
+        v.OnNuovo();
+        Batteria(v, "27");
+        Fluido(v, 1);
+        RanghiEPortata(v, "7", "3000");
+        c.compila(v);
+        m_ambiente->m_mostrati.clear();
+        m_schede.clear();
+        g_risultato = risultato{};
+        v.Calcola();
+        ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+        EXPECT_EQ(m_ambiente->m_mostrati.front().testo, TestoVista(c.testo));
+        EXPECT_TRUE(m_schede.empty());
+        EXPECT_EQ(g_risultato.potenza, 0.0);
+    }
+}
+
+// The three ways of saving: a new calculation, a new revision of it (a new
+// row that follows the old one) and in place (the same row, new values).
+TEST_F(VistaMono, TreModiDiSalvataggio)
+{
+    CMonoView& v = *m_vista;
+    Batteria(v, "27");
+    Fluido(v, 1);
+    RanghiEPortata(v, "7", "3000");
+    Calcola(v);
+    ASSERT_TRUE(v.SalvaCalcolo());
+    const int primo = m_doc->m_nIdCalcolo;
+    const int progetto = m_doc->m_nIdProgetto;
+
+    Scrivi(v.m_numPortataLiquido, QStringLiteral("3500"));
+    Calcola(v);
+    m_doc->m_bNuovoProgetto = false;
+    m_doc->m_bNuovoCalcolo = false;
+    m_doc->m_bNuovaRevisione = true;
+    ASSERT_TRUE(v.SalvaCalcolo(QStringLiteral("portata")));
+    const int revisione = m_doc->m_nIdCalcolo;
+    EXPECT_NE(revisione, primo);
+    EXPECT_EQ(m_doc->m_nIdProgetto, progetto);
+
+    Scrivi(v.m_numPortataLiquido, QStringLiteral("3600"));
+    Calcola(v);
+    m_doc->m_bNuovaRevisione = false;
+    ASSERT_TRUE(v.SalvaCalcolo());
+    EXPECT_EQ(m_doc->m_nIdCalcolo, revisione);
+
+    ADORecSet rs(theApp().m_pConnCalcoli);
+    ASSERT_TRUE(rs.OpenSql(adOpenStatic, QStringLiteral("SELECT IDCALCOLI, DATOLIQUIDO2 FROM CALCOLI ORDER BY IDCALCOLI"),
+                           {}, adLockReadOnly));
+    QStringList righe;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        righe << QStringLiteral("%1:%2").arg(rs.GetFieldValue(0).toInt()).arg(rs.GetFieldValue(1).toDouble());
+    EXPECT_EQ(righe, (QStringList{QStringLiteral("%1:3000").arg(primo), QStringLiteral("%1:3600").arg(revisione)}));
+}
+
+// The screen and the results of a chilled-water coil, in both languages.
+TEST_F(VistaMono, Fotografie)
+{
+    for (const QString& lingua : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+        ASSERT_TRUE(g_language.Open(lingua, theApp().m_pConnLang));
+        m_vista = NuovaVista(m_doc);
+        CMonoView& v = *m_vista;
+        Batteria(v, "27");
+        Fluido(v, 1);
+        RanghiEPortata(v, "7", "3000");
+        v.m_checkVerifica->click();
+        Scrivi(v.m_editVerificaTAria, QStringLiteral("32"));
+        Scrivi(v.m_editVerificaUmidita, QStringLiteral("40"));
+        Scrivi(v.m_editVerificaTLiquido, QStringLiteral("8"));
+        const risultato r = Calcola(v);
+        ASSERT_FALSE(m_schede.empty());
+        EXPECT_TRUE(m_schede.back().secondo);
+        EXPECT_GT(m_schede.back().r2.potenza, 0.0);
+        Fotografa(v, QStringLiteral("mono-") + lingua);
+
+        CContestoRisultati contesto;
+        contesto.pGeom = &m_doc->m_geom;
+        contesto.pDim = &m_doc->m_dim;
+        contesto.pDim2 = &m_doc->m_dim2;
+        contesto.pLiquidoCalcolo = &m_doc->m_liquidoCalcolo;
+        contesto.limiti = {&m_doc->m_pressioneMax, &m_doc->m_pressioneLavoro, &m_doc->m_tMax, &m_doc->m_tMin};
+        contesto.pImpostazioni = &g_datiCalcolo;
+        contesto.pProfilo = &theApp().Profilo();
+        ImpostaRegoleCostruzione(contesto.servizi, m_doc->m_maker);
+        risultato mostrato = r;
+        risultato secondo = m_schede.back().r2;
+        CRisultatoSheet foglio(contesto);
+        foglio.m_pRisultato = &mostrato;
+        foglio.m_pRisultato2 = &secondo;
+        foglio.m_nTipo = TB_MONOFASE;
+        foglio.OnInitDialog();
+        foglio.resize(foglio.sizeHint().expandedTo(QSize(640, 560)));
+        foglio.show();
+        for (int i = 0; i < foglio.Schede()->count(); ++i) {
+            foglio.Schede()->setCurrentIndex(i);
+            QApplication::processEvents();
+            Fotografa(foglio, QStringLiteral("risultati-%1-%2").arg(lingua).arg(i));
+        }
+    }
+}
+
+} // namespace
