@@ -6,6 +6,7 @@
 #include "CRegistroSchermate.h"
 #include "CServSheet.h"
 #include "CLanguage.h"
+#include "ServiziBifase.h"
 #include "ServiziMono.h"
 
 // Caption of the property calculator sheet opened from the Tools menu.
@@ -30,4 +31,5 @@ void RegistraSchermate(CRegistroSchermate& registro)
     registro.RegistraVista("CRecoveryView",
                            [](CPluvinaDoc* doc, QWidget* genitore) { return new CRecoveryView(doc, genitore); });
     RegistraSchermataMono(registro);
+    RegistraSchermateBifase(registro);
 }
