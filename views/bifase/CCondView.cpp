@@ -37,6 +37,9 @@ constexpr int GAS_VAPORE = 3;          // air-side entry: steam
 constexpr double P_MIN_BAR = 0.1;
 constexpr int ERRORE_PRESSIONE_TUBO = 19;
 constexpr int ERRORE_CATEGORIA = 132;
+// Texts of this screen (data/db/nimblang/seed-6x-bifase.sql).
+constexpr int TB_NEGATIVI = 48950;
+constexpr int TB_SOTTORAFFREDDAMENTO = 48951;
 
 CEditHNum* NumeroDecimale(QWidget* genitore, int id, double minimo, double massimo)
 {
@@ -296,9 +299,10 @@ bool CCondView::LeggiDati(int* pIdTesto)
     // Superheat and subcooling cannot be negative, and the subcooled liquid
     // must stay above the refrigerant's lowest temperature.
     const double tMinFluido = m_comboFluido->RetrieveCol(3).toDouble();
-    if (m_surriscaldamento < 0.0 || m_sottoraffreddamento < 0.0
-        || (kind != DESURRISCALDAMENTO && tc - m_sottoraffreddamento < tMinFluido))
-        return rifiuta(30160);
+    if (m_surriscaldamento < 0.0 || m_sottoraffreddamento < 0.0)
+        return rifiuta(TB_NEGATIVI);
+    if (kind != DESURRISCALDAMENTO && tc - m_sottoraffreddamento < tMinFluido)
+        return rifiuta(TB_SOTTORAFFREDDAMENTO);
     const double tIngresso = tc + m_surriscaldamento;
     if (kind == 2 && v > tIngresso)
         return rifiuta(30160);

@@ -33,6 +33,7 @@ namespace {
 
 constexpr double ZERO_ASSOLUTO = -273.15;
 constexpr int R404A = 13;
+constexpr int TB_NEGATIVI = 48950; // data/db/nimblang/seed-6x-bifase.sql
 
 CEditHNum* NumeroDecimale(QWidget* genitore, int id, double minimo, double massimo)
 {
@@ -302,7 +303,7 @@ bool CEvapView::LeggiDati(int* pIdTesto)
     if (sovra && !(m_surriscaldamento > 0.0))
         return rifiuta(73120);
     if (!sovra && (m_surriscaldamento < 0.0 || m_sottoraffreddamento < 0.0))
-        return rifiuta(30190);
+        return rifiuta(TB_NEGATIVI);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The refrigerant-side rules the condenser and evaporator screens share,
 // on the program's own refrigerant objects.
 #include "Fluidi.h"
+#include "Capillari.h"
 #include "Refrigeranti.h"
 #include "refrigeranti/CFreon.h"
 
@@ -71,6 +72,43 @@ TEST(Refrigeranti, PressioneProgetto)
     EXPECT_EQ(TemperaturaProgetto(47.0), 55.0);
     EXPECT_EQ(TemperaturaProgetto(45.0), 50.0);
     EXPECT_EQ(TemperaturaProgetto(-12.0), -5.0);
+}
+
+} // namespace
+
+namespace {
+
+// A 1 m capillary of 6 mm feeding R404A from 40 °C to -10 °C takes a
+// sizeable part of the pressure difference; a longer one takes more, and
+// none takes more than the whole difference.
+TEST(Capillari, PerditaCresceConLaLunghezza)
+{
+    auto freon = CreaRefrigerante(13);
+    ASSERT_NE(freon, nullptr);
+    const double pc = *PressioneSaturazione(*freon, 40.0);
+    const double pe = *PressioneSaturazione(*freon, -10.0);
+    const double x = *TitoloIngresso(*freon, 38.0, -10.0);
+    const std::optional<double> corto = PerditaCapillare(*freon, -10.0, 40.0, x, 500.0, 6, 0.01);
+    const std::optional<double> lungo = PerditaCapillare(*freon, -10.0, 40.0, x, 1500.0, 6, 0.01);
+    ASSERT_TRUE(corto);
+    ASSERT_TRUE(lungo);
+    EXPECT_GT(*corto, 0.0);
+    EXPECT_GT(*lungo, *corto);
+    EXPECT_LT(*lungo, pc - pe);
+    EXPECT_FALSE(PerditaCapillare(*freon, 40.0, -10.0, x, 1000.0, 6, 0.01));
+    EXPECT_FALSE(PerditaCapillare(*freon, -10.0, 40.0, x, 1000.0, 6, 0.0));
+}
+
+TEST(Capillari, MisuraDistributore)
+{
+    struct Caso {
+        int diametro, fori;
+        std::optional<double> misura;
+    };
+    const Caso casi[] = {{8, 31, 42.0}, {5, 31, 35.0}, {5, 41, std::nullopt}, {6, 2, 12.0},
+                         {6, 13, 35.0}, {8, 1, std::nullopt}, {7, 4, 12.0}};
+    for (const Caso& c : casi)
+        EXPECT_EQ(MisuraDistributore(c.diametro, c.fori), c.misura) << c.diametro << " " << c.fori;
 }
 
 } // namespace
