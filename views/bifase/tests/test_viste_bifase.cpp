@@ -4,6 +4,7 @@
 #include "AmbienteProva.h"
 #include "CCalcoloDlg.h"
 #include "CCondView.h"
+#include "CDlgCapillari.h"
 #include "CDAOCombo.h"
 #include "CEditHNum.h"
 #include "CErrorDlg.h"
@@ -17,6 +18,10 @@
 #include "Fotografia.h"
 #include "IdControllo.h"
 #include "RisultatiCalcolo.h"
+#include "Refrigeranti.h"
+#include "Fluidi.h"
+#include "CPluvinaApp.h"
+#include "refrigeranti/CFreon.h"
 #include "ServiziVista.h"
 
 #include <QApplication>
@@ -348,6 +353,61 @@ TEST_F(VistaEvap, IngressiRifiutati)
         c.imposta(v);
         Rifiutato(v, c.nome);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The distributor dialog computes on its own values: opening it and pressing
+// "Calcola" leave the coil as it was, Cancel too; OK writes the capillaries
+// of every distributor the coil has (here three) and nothing beyond them.
+TEST_F(VistaEvap, DistributoriScrittiSoloConOK)
+{
+    dim d;
+    d.liquido.id = 13;
+    d.tEvaporazione = -10.0;
+    d.tCondensazione = 40.0;
+    auto freon = CreaRefrigerante(13);
+    d.titoloIngresso = *TitoloIngresso(*freon, 38.0, -10.0);
+    risultato r;
+    r.portataLiquido = 360.0; // kg/h
+    r.circuiti = 12;
+    geom g;
+    g.circuiti = 12;
+    g.nDistributori = 3;
+    for (size_t i = 0; i < 3; ++i)
+        g.circuitiDistributori[i] = {4, 1, 2, 3, 4};
+    g.lunghezzaCapillare[0] = 800.0;
+    g.diametroCapillare1[0] = 6.0;
+    const geom prima = g;
+    {
+        CDlgCapillari dlg(g, d, r, theApp().m_pConnBatterie);
+        EXPECT_EQ(dlg.m_comboDiametro->currentText(), QStringLiteral("6"));
+        EXPECT_GT(dlg.m_perditaCarico, 0.0);
+        Digita(dlg.m_editLunghezza, "1200");
+        ASSERT_TRUE(dlg.OnCalcola());
+        dlg.reject();
+    }
+    EXPECT_EQ(g.lunghezzaCapillare, prima.lunghezzaCapillare);
+    EXPECT_EQ(g.diametroAttaccoDistributore, prima.diametroAttaccoDistributore);
+    EXPECT_EQ(g.dpCapillare, prima.dpCapillare);
+
+    CDlgCapillari dlg(g, d, r, theApp().m_pConnBatterie);
+    dlg.m_comboDiametro->setCurrentIndex(2); // 8 mm
+    Digita(dlg.m_editLunghezza, "1500");
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    for (size_t i = 0; i < geom::MAX_DISTRIBUTORI; ++i) {
+        const bool presente = i < 3;
+        EXPECT_EQ(g.lunghezzaCapillare[i], presente ? 1500.0 : 0.0) << i;
+        EXPECT_EQ(g.diametroCapillare1[i], presente ? 8.0 : 0.0) << i;
+        EXPECT_EQ(g.diametroCapillare2[i], presente ? 6.0 : 0.0) << i;
+        EXPECT_EQ(g.dpCapillare[i], presente ? dlg.m_perditaCarico : 0.0) << i;
+        // 4 holes on 8 mm capillaries: size 22.
+        EXPECT_EQ(g.diametroAttaccoDistributore[i], presente ? 22.0 : 0.0) << i;
+    }
+    Fotografa(dlg, QStringLiteral("capillari"));
 }
 
 } // namespace
