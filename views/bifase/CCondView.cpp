@@ -2,7 +2,6 @@
 
 #include "CCalcoloDlg.h"
 #include "CDAOCombo.h"
-#include "CMaker.h"
 #include "CEditHNum.h"
 #include "CGeometriaC.h"
 #include "CErrorDlg.h"
@@ -289,8 +288,6 @@ bool CCondView::LeggiDati(int* pIdTesto)
     // A refrigerant outside the pressure-equipment table cannot be rated.
     if (m_comboFluido->currentIndex() < 0 || (!IsFluidoGruppoSpeciale(codice) && codice != CODICE_VAPORE))
         return rifiuta(40345);
-    if (CMaker::CercaFluidoPED(codice).gruppo == -1)
-        return rifiuta(75140);
     const double c = m_valoreLiquido;
     if (c < 0.0 || (kind == 3 && c > 0.0 && c > m_nTubi * v))
         return rifiuta(30610);

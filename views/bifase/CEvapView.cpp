@@ -1,7 +1,6 @@
 #include "CEvapView.h"
 
 #include "CDAOCombo.h"
-#include "CMaker.h"
 #include "CEditHNum.h"
 #include "CGeometriaC.h"
 #include "CErrorDlg.h"
@@ -287,8 +286,6 @@ bool CEvapView::LeggiDati(int* pIdTesto)
     // A refrigerant outside the pressure-equipment table cannot be rated.
     if (m_comboFluido->currentIndex() < 0 || !IsFluidoGruppoSpeciale(codice))
         return rifiuta(40345);
-    if (CMaker::CercaFluidoPED(codice).gruppo == -1)
-        return rifiuta(75140);
     if ((kind == 2 && v >= ta) || te >= ta || (!sovra && te + m_surriscaldamento >= ta))
         return rifiuta(30190);
     const long geometria = m_comboGeometria->RetrieveValue();
