@@ -319,8 +319,10 @@ bool CCondView::LeggiFluido()
     geom& g = *m_pGeom;
     const int codice = static_cast<int>(m_comboFluido->RetrieveValue());
     m_freon = CreaRefrigerante(codice);
-    if (!m_freon)
+    if (!m_freon) {
+        MostraErroreCalcolo(1);
         return false;
+    }
     liq& l = d.liquido;
     l.id = codice;
     l.nome = m_comboFluido->RetrieveDesc().left(99).toStdString();
@@ -370,10 +372,8 @@ int CCondView::Calcola()
         return 0;
     // A refrigerant the program cannot evaluate stops here: the engine is
     // never given an empty fluid.
-    if (!LeggiFluido()) {
-        MostraErroreCalcolo(1);
+    if (!LeggiFluido())
         return 0;
-    }
     double tProgetto = d.tLiquidoIngresso;
     tProgetto = std::max(tProgetto, m_tAria);
     if (m_tipoDato->currentIndex() == 2)

@@ -310,8 +310,10 @@ bool CEvapView::LeggiFluido()
     geom& g = *m_pGeom;
     const int codice = static_cast<int>(m_comboFluido->RetrieveValue());
     m_freon = CreaRefrigerante(codice);
-    if (!m_freon)
+    if (!m_freon) {
+        MostraErroreCalcolo(1);
         return false;
+    }
     liq& l = d.liquido;
     l.id = codice;
     l.nome = m_comboFluido->RetrieveDesc().left(99).toStdString();
@@ -324,8 +326,10 @@ bool CEvapView::LeggiFluido()
     d.tipoGlicole = 0;
     g.configurazioneGas = std::max(0, m_configCircuiti->currentIndex());
     const std::optional<double> pe = PressioneSaturazione(*m_freon, m_tEvaporazione);
-    if (!pe)
+    if (!pe) {
+        MostraErroreCalcolo(1);
         return false;
+    }
     d.tEvaporazione = m_tEvaporazione;
     d.pEvaporazione = *pe;
     d.tLiquidoIngresso = m_tEvaporazione;
@@ -333,8 +337,10 @@ bool CEvapView::LeggiFluido()
     d.latoAttacchi = 1;
     if (!Sovralimentato()) {
         const std::optional<double> pc = PressioneSaturazione(*m_freon, m_tCondensazione);
-        if (!pc)
+        if (!pc) {
+            MostraErroreCalcolo(1);
             return false;
+        }
         d.tCondensazione = m_tCondensazione;
         d.pCondensazione = *pc;
         const std::optional<double> x
@@ -388,11 +394,10 @@ int CEvapView::Calcola()
     CPluvinaView::Calcola();
     if (m_bErrore)
         return 0;
-    if (!LeggiFluido()) {
-        if (m_freon)
-            MostraErroreCalcolo(1);
+    // A refrigerant that cannot be evaluated stops here (LeggiFluido says
+    // why): the engine is never given an empty fluid.
+    if (!LeggiFluido())
         return 0;
-    }
     double tProgetto = std::max(m_tEvaporazione, m_tAria);
     if (m_tipoDato->currentIndex() == 2)
         tProgetto = std::max(tProgetto, m_valoreRichiesto);
