@@ -1,12 +1,18 @@
 #include "ADOConn.h"
 
+#include "AccessoServer.h"
+#include "CPluvinaApp.h"
 #include "ErroriDatabase.h"
 #include "EseguiLegata.h"
+#include "Interazione.h"
 
 #include <QAtomicInt>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlIndex>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
@@ -30,6 +36,33 @@ QSqlError ErroreFileMancante(const QString& file)
                      QStringLiteral("-2147467259"));
 }
 
+// Writers on a server take this advisory lock when their transaction begins,
+// as an SQLite writer takes the file's write lock: the callers' read-then-
+// write steps (next number, delete-and-rewrite) stay whole. The lock is the
+// database's own; it ends with the transaction.
+constexpr qint64 CHIAVE_BLOCCO_SCRITTURA = 0x506C7576696E61; // "Pluvina"
+
+QSqlError ErroreLayer(const QString& testo, QSqlError::ErrorType tipo = QSqlError::ConnectionError)
+{
+    return QSqlError(testo, testo, tipo, QStringLiteral("-2147467259"));
+}
+
+// The server wants a password, or refused the one given ("no password
+// supplied", "password authentication failed"; the word stays in the
+// translations of the client library and the server).
+bool PasswordRichiesta(const QSqlError& errore)
+{
+    return errore.databaseText().contains(QLatin1String("password"), Qt::CaseInsensitive);
+}
+
+// The user's own login name on the server, from the configuration of the
+// running program (section Server, value User), when there is one.
+QString UtenteConfigurato()
+{
+    auto* app = dynamic_cast<CPluvinaApp*>(QCoreApplication::instance());
+    return app ? app->GetProfileString(QStringLiteral("Server"), QStringLiteral("User")) : QString();
+}
+
 } // namespace
 
 ADOConn::ADOConn() : m_nomeConnessione(NuovoNomeConnessione()) {}
@@ -49,6 +82,7 @@ void ADOConn::Close()
     }
     QSqlDatabase::removeDatabase(m_nomeConnessione);
     m_querySalvate.reset();
+    m_tabelle.clear();
     m_bTransazione = false;
 }
 
@@ -69,6 +103,23 @@ bool ADOConn::Open(const QString& dataSource, const QString& password, const QSt
     QString file = dataSource;
     if (file.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive))
         file = file.left(file.size() - 4) + QStringLiteral(".db");
+    // A Data Link file beside the database (zoza.udl by zoza.mdb) moves it to
+    // the server that the file names. When the server cannot be used, the
+    // program goes on with the local file, and says so.
+    const QString dataLink = QFileInfo(file).path() + QLatin1Char('/') + QFileInfo(file).completeBaseName()
+                           + QStringLiteral(".udl");
+    if (QFileInfo(dataLink).isFile()) {
+        if (ApriDataLink(dataLink)) {
+            m_testoConnessione = QStringLiteral("File Name=%1;").arg(dataLink);
+            return true;
+        }
+        if (!QFileInfo(file).isFile())
+            return false;
+        MessageBox(QStringLiteral("The shared database named in %1 cannot be used.\n"
+                                  "The program goes on with the local database %2.")
+                       .arg(QDir::toNativeSeparators(dataLink), QDir::toNativeSeparators(file)),
+                   QString(), MB_OK | MB_ICONWARNING);
+    }
     return ApriSqlite(file, extra);
 }
 
@@ -124,13 +175,14 @@ bool ADOConn::ApriDataLink(const QString& fileUdl)
             database = QFileInfo(fileUdl).dir().filePath(database);
         return ApriSqlite(database, valori.value(QStringLiteral("options")));
     }
+    if (driver == QLatin1String("QPSQL"))
+        return ApriServer(fileUdl, valori);
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, m_nomeConnessione);
     db.setDatabaseName(database);
     db.setHostName(valori.value(QStringLiteral("host")));
     if (valori.contains(QStringLiteral("port")))
         db.setPort(valori.value(QStringLiteral("port")).toInt());
     db.setUserName(valori.value(QStringLiteral("user")));
-    db.setPassword(valori.value(QStringLiteral("password")));
     db.setConnectOptions(valori.value(QStringLiteral("options")));
     if (!db.isValid() || !db.open()) {
         ReportOleDbError(db.lastError(), Sorgente());
@@ -138,6 +190,91 @@ bool ADOConn::ApriDataLink(const QString& fileUdl)
         return false;
     }
     return true;
+}
+
+// A PostgreSQL server: Host (a name, an address or a socket folder), Port,
+// Database, User (the user's configured Server\User comes first) and
+// Options (connection options of the driver). A password written in the
+// file is refused: it would lie in the clear in a shared folder.
+bool ADOConn::ApriServer(const QString& fileUdl, const QHash<QString, QString>& valori)
+{
+    if (valori.contains(QStringLiteral("password"))) {
+        MessageBox(QStringLiteral("The Data Link file %1 holds a password in the clear: it is not used.\n"
+                                  "Remove it from the file; keep it in the PostgreSQL password file "
+                                  "(~/.pgpass) or type it when the program asks for it.")
+                       .arg(QDir::toNativeSeparators(fileUdl)),
+                   QString(), MB_OK | MB_ICONWARNING);
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_nomeConnessione);
+    if (!db.isValid()) {
+        ReportOleDbError(ErroreLayer(QStringLiteral("The PostgreSQL driver of Qt (QPSQL) is not installed.")),
+                         QStringLiteral("PostgreSQL"));
+        Close();
+        return false;
+    }
+    const QString host = valori.value(QStringLiteral("host"));
+    const int porta = valori.value(QStringLiteral("port"), QStringLiteral("5432")).toInt();
+    QString utente = UtenteConfigurato();
+    if (utente.isEmpty())
+        utente = valori.value(QStringLiteral("user"));
+    db.setDatabaseName(valori.value(QStringLiteral("database")));
+    db.setHostName(host);
+    db.setPort(porta);
+    db.setUserName(utente);
+    QString opzioni = QStringLiteral("connect_timeout=10");
+    if (!valori.value(QStringLiteral("options")).isEmpty())
+        opzioni += QLatin1Char(';') + valori.value(QStringLiteral("options"));
+    db.setConnectOptions(opzioni);
+    const QString login = QStringLiteral("%1@%2:%3/%4")
+                              .arg(utente, host.isEmpty() ? QStringLiteral("localhost") : host)
+                              .arg(porta)
+                              .arg(db.databaseName());
+
+    // Without a password libpq reads its password file; the user is asked
+    // only when the server still wants one.
+    if (const auto ricordata = AccessoServer::Ricordata(login))
+        db.setPassword(*ricordata);
+    bool aperto = db.open();
+    for (int tentativo = 0; !aperto && PasswordRichiesta(db.lastError()) && tentativo < 3; ++tentativo) {
+        AccessoServer::Dimentica(login);
+        const auto password = AccessoServer::Chiedi(login, tentativo > 0 || !db.password().isEmpty());
+        if (!password)
+            break;
+        db.setPassword(*password);
+        aperto = db.open();
+        if (aperto)
+            AccessoServer::Ricorda(login, *password);
+    }
+    if (!aperto) {
+        const QSqlError errore = db.lastError();
+        const QString testo = PasswordRichiesta(errore)
+            ? QStringLiteral("The database server %1 refused the user name or the password.").arg(login)
+            : QStringLiteral("The database server %1 cannot be reached.").arg(login);
+        ReportOleDbError(ErroreLayer(testo + QLatin1Char('\n') + errore.databaseText().trimmed()),
+                         QStringLiteral("PostgreSQL"));
+        Close();
+        return false;
+    }
+    if (!PreparaSessione()) {
+        Close();
+        return false;
+    }
+    return true;
+}
+
+// A writer waits for another's transaction as long as an SQLite writer waits
+// for the file. The session's first sequence number makes the autonumber of
+// later inserts readable: the driver asks lastval(), which fails (and spoils
+// the transaction) in a session that has drawn no number yet.
+bool ADOConn::PreparaSessione()
+{
+    QSqlQuery q(GetConnection());
+    if (q.exec(QStringLiteral("SET lock_timeout = %1").arg(ATTESA_BLOCCO_MS))
+        && q.exec(QStringLiteral("CREATE TEMPORARY SEQUENCE IF NOT EXISTS pluvina_sessione"))
+        && q.exec(QStringLiteral("SELECT nextval('pluvina_sessione')")))
+        return true;
+    ReportOleDbError(q.lastError(), QStringLiteral("PostgreSQL"));
+    return false;
 }
 
 // SQLite opens any file lazily: reading the schema proves it is a database.
@@ -162,9 +299,51 @@ QSqlDatabase ADOConn::GetConnection() const
     return QSqlDatabase::database(m_nomeConnessione, false);
 }
 
+ADOConn::Tabella ADOConn::Descrizione(const QString& tabella) const
+{
+    const QString chiave = tabella.toLower();
+    if (const auto it = m_tabelle.constFind(chiave); it != m_tabelle.constEnd())
+        return *it;
+    Tabella descrizione;
+    QSqlDatabase db = GetConnection();
+    const QStringList tabelle = db.tables();
+    const auto trovata = std::find_if(tabelle.begin(), tabelle.end(), [&](const QString& t) {
+        return t.compare(tabella, Qt::CaseInsensitive) == 0;
+    });
+    if (trovata != tabelle.end()) {
+        descrizione.nome = *trovata;
+        descrizione.colonne = db.record(descrizione.nome);
+        const QSqlIndex indice = db.primaryIndex(descrizione.nome);
+        for (int i = 0; i < indice.count(); ++i)
+            descrizione.chiave << indice.fieldName(i);
+    }
+    // An SQLite file may change under the program (the maintenance tool):
+    // only a server's answers are kept.
+    if (Server())
+        m_tabelle.insert(chiave, descrizione);
+    return descrizione;
+}
+
+QString ADOConn::NomeTabella(const QString& tabella) const
+{
+    return IsOpen() ? Descrizione(tabella).nome : QString();
+}
+
+QSqlRecord ADOConn::Colonne(const QString& tabella) const
+{
+    return IsOpen() ? Descrizione(tabella).colonne : QSqlRecord();
+}
+
+QStringList ADOConn::Chiave(const QString& tabella) const
+{
+    return IsOpen() ? Descrizione(tabella).chiave : QStringList();
+}
+
 QString ADOConn::Sorgente() const
 {
     const QString driver = QSqlDatabase::contains(m_nomeConnessione) ? GetConnection().driverName() : QString();
+    if (driver == QLatin1String("QPSQL"))
+        return QStringLiteral("PostgreSQL");
     return driver.isEmpty() || driver == QLatin1String("QSQLITE") ? QStringLiteral("SQLite") : driver;
 }
 
@@ -177,8 +356,12 @@ bool ADOConn::Execute(const QString& sql, const QVariantList& parametri)
 {
     if (!IsOpen())
         return false;
+    static const QRegularExpression schema(QStringLiteral("^\\s*(CREATE|DROP|ALTER)\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (schema.match(sql).hasMatch())
+        m_tabelle.clear();
     QSqlQuery q(GetConnection());
-    const QSqlError errore = parametri.isEmpty() ? (q.exec(sql) ? QSqlError() : q.lastError())
+    const QSqlError errore = parametri.isEmpty() ? (q.exec(SqlPerConnessione(GetConnection(), sql)) ? QSqlError() : q.lastError())
                                                  : EseguiLegata(q, sql, parametri);
     if (errore.isValid())
         MostraErroreDatabase(errore, Sorgente());
@@ -188,6 +371,11 @@ bool ADOConn::Execute(const QString& sql, const QVariantList& parametri)
 bool ADOConn::Sqlite() const
 {
     return GetConnection().driverName() == QLatin1String("QSQLITE");
+}
+
+bool ADOConn::Server() const
+{
+    return GetConnection().driverName() == QLatin1String("QPSQL");
 }
 
 long ADOConn::Transazione(const QString& istruzione)
@@ -217,12 +405,52 @@ long ADOConn::Transazione(const QString& istruzione)
 
 long ADOConn::BeginTrans()
 {
+    if (Server())
+        return IniziaSuServer();
     // IMMEDIATE: the write lock is taken now, while waiting for it is still
     // possible; a deferred transaction that has read first cannot wait.
     const long esito = Transazione(Sqlite() ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
     if (esito == 0)
         m_bTransazione = true;
     return esito;
+}
+
+// A connection the server has dropped (restart, network) is opened again
+// here, where nothing of a transaction can be lost; then the write lock.
+long ADOConn::IniziaSuServer()
+{
+    if (!IsOpen())
+        return -1;
+    QSqlDatabase db = GetConnection();
+    if (!db.transaction()) {
+        QSqlQuery prova(db);
+        if (prova.exec(QStringLiteral("SELECT 1")) || !Riapri() || !GetConnection().transaction()) {
+            MostraErroreDatabase(GetConnection().lastError(), Sorgente());
+            return -1;
+        }
+        db = GetConnection();
+    }
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(CHIAVE_BLOCCO_SCRITTURA))) {
+        const QSqlError errore = q.lastError();
+        db.rollback();
+        MostraErroreDatabase(errore.nativeErrorCode() == QLatin1String("55P03")
+                                 ? ErroreLayer(QStringLiteral("The database is busy: another user is saving. "
+                                                              "Try again in a moment."),
+                                               QSqlError::TransactionError)
+                                 : errore,
+                             Sorgente());
+        return -1;
+    }
+    m_bTransazione = true;
+    return 0;
+}
+
+bool ADOConn::Riapri()
+{
+    QSqlDatabase db = GetConnection();
+    db.close();
+    return db.open() && PreparaSessione();
 }
 
 long ADOConn::CommitTrans()

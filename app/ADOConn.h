@@ -1,6 +1,7 @@
 #pragma once
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariantList>
 #include <optional>
@@ -48,12 +49,26 @@ public:
     // nothing when the database has no such parameterised query.
     std::optional<QString> TestoQuerySalvata(const QString& nome);
 
+    // The database's own spelling of a table's name, matched without regard
+    // to case (a server keeps its names in lower case and finds a table's
+    // columns and key only by that), or an empty text when there is none.
+    QString NomeTabella(const QString& tabella) const;
+    // The columns of that table (none when there is no such table).
+    QSqlRecord Colonne(const QString& tabella) const;
+    // The names of its primary key's columns.
+    QStringList Chiave(const QString& tabella) const;
+
     // Name shown as the source of this layer's errors.
     QString Sorgente() const;
 
 private:
     bool ApriSqlite(const QString& file, const QString& extra);
     bool ApriDataLink(const QString& fileUdl);
+    bool ApriServer(const QString& fileUdl, const QHash<QString, QString>& valori);
+    bool Riapri();
+    bool PreparaSessione();
+    long IniziaSuServer();
+    bool Server() const;
     bool Verifica();
     bool Sqlite() const;
     // Runs a transaction statement; reports and returns the status.
@@ -62,5 +77,14 @@ private:
     QString m_nomeConnessione;
     QString m_testoConnessione;
     std::optional<QHash<QString, QString>> m_querySalvate; // lower-case name -> SQL
+    // What a server said of its tables, asked once (its catalog queries cost
+    // more than a save); forgotten when the layer changes a table's layout.
+    struct Tabella {
+        QString nome;
+        QSqlRecord colonne;
+        QStringList chiave;
+    };
+    Tabella Descrizione(const QString& tabella) const;
+    mutable QHash<QString, Tabella> m_tabelle; // lower-case name -> description
     bool m_bTransazione = false;
 };

@@ -134,8 +134,10 @@ void ADORecSet::DeterminaTabella(const QString& sql)
     const QString tabella = SenzaParentesi(m.captured(2));
     QSqlDatabase db = m_pConn->GetConnection();
     QSqlQuery vista(db);
-    if (!EseguiLegata(vista, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'view' AND name = ?1 COLLATE NOCASE"),
-                      {tabella}).isValid()
+    const QString testoVista = db.driverName() == QLatin1String("QPSQL")
+        ? QStringLiteral("SELECT 'CREATE VIEW v AS ' || definition FROM pg_views WHERE viewname = lower(?1)")
+        : QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'view' AND name = ?1 COLLATE NOCASE");
+    if (!EseguiLegata(vista, testoVista, {tabella}).isValid()
         && vista.next()) {
         static const QRegularExpression corpo(QStringLiteral("\\bAS\\s+(SELECT\\b.*)$"),
                                               QRegularExpression::CaseInsensitiveOption
@@ -145,12 +147,9 @@ void ADORecSet::DeterminaTabella(const QString& sql)
             DeterminaTabella(c.captured(1));
         return;
     }
-    if (!db.tables().contains(tabella, Qt::CaseInsensitive))
-        return;
-    m_tabella = tabella;
-    const QSqlIndex chiave = db.primaryIndex(tabella);
-    for (int i = 0; i < chiave.count(); ++i)
-        m_chiave << chiave.fieldName(i);
+    m_tabella = m_pConn->NomeTabella(tabella);
+    if (!m_tabella.isEmpty())
+        m_chiave = m_pConn->Chiave(m_tabella);
 }
 
 void ADORecSet::TuttiVisibili()
@@ -358,7 +357,7 @@ bool ADORecSet::Update()
 bool ADORecSet::Inserisci(std::vector<QVariant>& riga)
 {
     QSqlDatabase db = m_pConn->GetConnection();
-    const QSqlRecord colonne = db.record(m_tabella);
+    const QSqlRecord colonne = m_pConn->Colonne(m_tabella);
     QStringList nomi, segnaposti;
     QVariantList valori;
     for (int i = 0; i < m_nFields; ++i) {
@@ -390,7 +389,7 @@ bool ADORecSet::Inserisci(std::vector<QVariant>& riga)
 bool ADORecSet::Aggiorna(std::vector<QVariant>& riga)
 {
     QSqlDatabase db = m_pConn->GetConnection();
-    const QSqlRecord colonne = db.record(m_tabella);
+    const QSqlRecord colonne = m_pConn->Colonne(m_tabella);
     QStringList assegnazioni, condizioni;
     QVariantList valori;
     for (int i = 0; i < m_nFields; ++i) {

@@ -47,6 +47,7 @@ inline bool& g_flangeDoppie = g_datiCalcolo.flangeDoppie;
 inline bool& g_controflange = g_datiCalcolo.flangeDoppie;
 inline int& g_stagnatura = g_datiCalcolo.stagnatura;
 inline int& g_stagnaturaCompleta = g_datiCalcolo.stagnatura;
+inline bool& g_supplementoGeometria = g_datiCalcolo.supplementoGeometria;
 inline std::array<bool, 4>& g_opzioniListino = g_datiCalcolo.opzioniListino;
 inline bool& g_circuitoDuePassi = g_datiCalcolo.circuitoDuePassi;
 inline bool& g_bCircuito2Passaggi = g_datiCalcolo.circuitoDuePassi;

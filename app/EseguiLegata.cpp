@@ -1,8 +1,36 @@
 #include "EseguiLegata.h"
 
+#include "DialettoSql.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDriver>
 #include <QSqlQuery>
 
 namespace {
+
+bool Postgres(const QSqlDriver* driver)
+{
+    return driver && driver->dbmsType() == QSqlDriver::PostgreSQL;
+}
+
+// A server keeps values as the embedded databases do: flags as 0 and 1 in
+// integer columns, dates as ISO texts.
+QVariant ValorePerServer(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.isNull() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(v.toBool() ? 1 : 0);
+    case QMetaType::QDate:
+        return v.toDate().toString(Qt::ISODate);
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(Qt::ISODateWithMs);
+    case QMetaType::QTime:
+        return v.toTime().toString(QStringLiteral("hh:mm:ss.zzz"));
+    default:
+        return v;
+    }
+}
 
 QSqlError ErroreParametro(const QString& testo)
 {
@@ -45,11 +73,17 @@ QSqlError EseguiLegata(QSqlQuery& query, const QString& sql, const QVariantList&
         }
         testo += c;
     }
-    if (!query.prepare(testo))
+    const bool server = Postgres(query.driver());
+    if (!query.prepare(server ? DialettoSql::PerPostgres(testo) : testo))
         return query.lastError();
     for (const QVariant& v : legati)
-        query.addBindValue(v);
+        query.addBindValue(server ? ValorePerServer(v) : v);
     if (!query.exec())
         return query.lastError();
     return QSqlError();
+}
+
+QString SqlPerConnessione(const QSqlDatabase& db, const QString& sql)
+{
+    return Postgres(db.driver()) ? DialettoSql::PerPostgres(sql) : sql;
 }

@@ -1,13 +1,18 @@
 #include "RegistraSchermate.h"
 
+#include "ApriDisegni.h"
+#include "CDisegniLumoView.h"
+#include "CDlgAutoTestCommon.h"
 #include "CGraphView.h"
+#include "CListiniView.h"
 #include "CPluvinaApp.h"
+#include "CPrezziLumoSheet.h"
 #include "CRecoveryView.h"
 #include "CRegistroSchermate.h"
 #include "CServSheet.h"
+#include "ServiziMono.h"
 #include "CLanguage.h"
 #include "ServiziBifase.h"
-#include "ServiziMono.h"
 
 // Caption of the property calculator sheet opened from the Tools menu.
 constexpr int PROGRAMMI_UTILITA = 165920;
@@ -30,6 +35,13 @@ void RegistraSchermate(CRegistroSchermate& registro)
     });
     registro.RegistraVista("CRecoveryView",
                            [](CPluvinaDoc* doc, QWidget* genitore) { return new CRecoveryView(doc, genitore); });
+    registro.RegistraPreparazione([](CPluvinaDoc& doc) { ApriDisegni(doc); });
+    registro.RegistraVista("CDisegniLumoView", [](CPluvinaDoc* doc, QWidget* g) { return new CDisegniLumoView(doc, g); });
     RegistraSchermataMono(registro);
     RegistraSchermateBifase(registro);
+    registro.RegistraVista(QStringLiteral("CListiniView"), [](CPluvinaDoc* doc, QWidget* g) {
+        return new CListiniView(doc, CAmbientePrezzi::Applicazione(), g);
+    });
+    registro.RegistraDialogo(QStringLiteral("CPrezziLumoSheet"), [](QWidget* frame) { CPrezziLumoSheet::Apri(frame); });
+    registro.RegistraDialogo(QStringLiteral("CDlgAutoTestCommon"), [](QWidget* frame) { CDlgAutoTestCommon::Apri(frame); });
 }

@@ -24,7 +24,7 @@ CRigaScrittura::Colonne ColonneDi(ADOConn& conn, const QString& tabella)
     if (it != lette.constEnd())
         return *it;
     CRigaScrittura::Colonne colonne;
-    const QSqlRecord record = conn.GetConnection().record(tabella);
+    const QSqlRecord record = conn.Colonne(tabella);
     for (int i = 0; i < record.count(); ++i) {
         colonne.nomi << record.fieldName(i);
         colonne.posizioni.insert(record.fieldName(i).toLower(), i);

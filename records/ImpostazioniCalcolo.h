@@ -12,6 +12,8 @@ struct raccordo {
     double valore2 = 0.0;  // alias lato2: side 2, mm
     double valore3 = 0.0;  // alias dp: air pressure drop, Pa
     std::string descrizione;
+
+    friend bool operator==(const raccordo&, const raccordo&) = default;
 };
 
 // The calculation settings block: choices that shape the current calculation
@@ -99,4 +101,8 @@ struct ImpostazioniCalcolo {
     int16_t materialeBacinella = 3;   // material code of the chosen drip tray
     int imballo = 0;                  // packing priced with the coil, 0 none, 1-3 the crate kind
     int16_t bassaTemperatura = 0;     // 1 = low-temperature construction
+    bool supplementoGeometria = false; // geometry surcharge, the "Decap" option of the price list
+    std::array<bool, 2> flagCostruzione{}; // two construction flags the price screens carry through
+
+    friend bool operator==(const ImpostazioniCalcolo&, const ImpostazioniCalcolo&) = default;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CCircuitazione.h"
 #include "Risolutori.h"
 
 namespace {
@@ -64,17 +65,6 @@ int CAnelloRecupero::Valuta(Batteria& b, double tIngresso, double mLiquido)
     return b.r.errore;
 }
 
-bool CAnelloRecupero::CircuitiCostruibili(int tubi, int ranghi, int circuiti)
-{
-    const int totale = tubi * ranghi;
-    if (circuiti < 1 || circuiti > totale) return false;
-    // Tubes per circuit as the engine forms them, connections on one side.
-    int q = totale / circuiti;
-    if (q % 2 == 1 && q > 1) --q;
-    if (ranghi > 1 && q < 2) return false;
-    return totale - q * circuiti <= totale / 20;
-}
-
 CAnelloRecupero::Circuiti CAnelloRecupero::ScegliCircuiti(bool ripresa, const AriaRecupero& aria, double mLiquido,
                                                           double tLiquido, double dpMax)
 {
@@ -94,8 +84,11 @@ CAnelloRecupero::Circuiti CAnelloRecupero::ScegliCircuiti(bool ripresa, const Ar
     }
     const int partenza = b.r.circuiti;
 
-    // Rated pressure drops: the fewest circuits that keep the limit.
+    // Rated pressure drops: the fewest circuits that keep the limit, among the
+    // counts the engine can form on these tubes (every tube fed, the circuits
+    // differing by a hairpin where they do not divide the tubes evenly).
     const int totale = b.g.tubi * b.g.ranghi;
+    auto costruibile = [&](int c) { return CCircuitazione::Possibile(totale, c, true); };
     const double vMin = m_lista.velMax > 0.0 ? m_lista.velMin : 0.0;
     const double vMax = m_lista.velMax > 0.0 ? m_lista.velMax : 1e9;
     enum Prova { ENTRO, TROPPO_POCHI, TROPPO_MOLTI };
@@ -110,16 +103,16 @@ CAnelloRecupero::Circuiti CAnelloRecupero::ScegliCircuiti(bool ripresa, const Ar
         return b.r.dpLiquido <= dpMax && b.r.velLiquido <= vMax ? ENTRO : TROPPO_POCHI;
     };
     int migliore = 0;
-    if (CircuitiCostruibili(b.g.tubi, b.g.ranghi, partenza) && prova(partenza) == ENTRO) {
+    if (costruibile(partenza) && prova(partenza) == ENTRO) {
         migliore = partenza;
         for (int c = partenza - 1; c >= 1 && !scelta.stato; --c) {
-            if (!CircuitiCostruibili(b.g.tubi, b.g.ranghi, c)) continue;
+            if (!costruibile(c)) continue;
             if (prova(c) != ENTRO) break;
             migliore = c;
         }
     } else {
         for (int c = partenza + 1; c <= totale && !scelta.stato; ++c) {
-            if (!CircuitiCostruibili(b.g.tubi, b.g.ranghi, c)) continue;
+            if (!costruibile(c)) continue;
             const Prova p = prova(c);
             if (p == ENTRO) {
                 migliore = c;

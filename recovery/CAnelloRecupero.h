@@ -47,12 +47,10 @@ public:
     };
     // The fewest circuits of one coil (its rows set) that keep its liquid
     // pressure drop within dpMax (kPa) with the velocity in the liquid's
-    // window, rated at the given air and liquid inlet state (kg/s, °C). Only
-    // counts that feed every tube, or leave at most 5 % of them without
-    // liquid, are built. The count is kept in the coil.
+    // window, rated at the given air and liquid inlet state (kg/s, °C), among
+    // the counts the engine can form with both connections on one side. The
+    // count is kept in the coil.
     Circuiti ScegliCircuiti(bool ripresa, const AriaRecupero& aria, double mLiquido, double tLiquido, double dpMax);
-    // Whether a coil with these tubes in the face and rows can be built with that many circuits.
-    static bool CircuitiCostruibili(int tubi, int ranghi, int circuiti);
 
     // Loop temperatures and both coils' ratings for this air and liquid mass flow (kg/s).
     Esito Risolvi(const AriaRecupero& mandata, const AriaRecupero& ripresa, double mLiquido);

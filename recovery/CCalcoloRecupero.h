@@ -26,8 +26,8 @@ class CAnelloRecupero;
 //   inlet temperatures) or, when none is, the flow whose heat-capacity rate
 //   equals the smaller air one (the balanced loop), in whole 10 l/h;
 // - circuits: given, or the coil engine's choice for the pressure-drop limit
-//   (the fewest that keep it with the velocity in the liquid's window,
-//   preferring among a few more the count that feeds every tube), made again
+//   (the fewest, every tube fed, that keep it with the velocity in the
+//   liquid's window, by the rated pressure drop), made again
 //   for a tighter limit when the loop's rating exceeds it;
 // - a pair is a solution when both pressure drops keep the limit, both
 //   velocities lie in the window, the loop stays above the liquid's freezing

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class CMaker;
 struct dim;
 struct geom;
 
@@ -52,6 +53,34 @@ public:
     // Adds a revision of the saved calculation with `motivo` as its note;
     // false (the user told why) when it could not be stored.
     virtual bool SalvaRevisione(const QString& motivo) = 0;
+
+    // What the edition reports print of the document beyond the above; the
+    // defaults are those of a new document.
+    // Design limits: minimum and maximum temperature (°C), maximum and
+    // working pressure (bar).
+    virtual double TMin() const { return -45.0; }
+    virtual double TMax() const { return -1.0; }
+    virtual double PMax() const { return -1.0; }
+    virtual double PLav() const { return -1.0; }
+    // Number of coils, price multiplier, exchange rate (the divisor of the
+    // price) and extra amount of the offer line.
+    virtual short Quantita() const { return 1; }
+    virtual double Moltiplicatore() const { return -1.0; }
+    virtual double Cambio() const { return 1.0; }
+    virtual double Extra() const { return 0.0; }
+    // The customer's model: its text and its two dimensions in mm (-1 none).
+    virtual QString ModelloCliente() const { return {}; }
+    virtual int LarghezzaModello() const { return -1; }
+    virtual int AltezzaModello() const { return -1; }
+    // The coil drawing goes on the data sheet ("Stampa disegno").
+    virtual bool StampaDisegno() const { return false; }
+    // Name of the generic gas (gas code 5) of the calculation.
+    virtual QString NomeGasGenerico() const { return {}; }
+    // Pressure-equipment category 0 to 4 of the current coil; -1 none (the
+    // document tells the user why).
+    virtual int CategoriaPED() { return -1; }
+    // The document's construction rules (null when it has none).
+    virtual CMaker* Maker() { return nullptr; }
 };
 
 // The calculation screen that asked for a report, as the print driver

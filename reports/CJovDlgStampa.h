@@ -3,6 +3,8 @@
 
 class CEditHNum;
 class CSelEdit;
+class QPainter;
+class QRectF;
 struct geom;
 
 // What the JOV print dialog asks of the drawing library: the drawing family
@@ -15,6 +17,14 @@ public:
     virtual void CreaElencoQuote() = 0;
     virtual void CalcolaValoreQuote() = 0;
     virtual void SelectDrawing(QWidget* genitore) = 0;
+    // What the data sheets ask of it besides: the dimension values stored
+    // with calculation `idCalcolo` (false when there are none), the current
+    // drawing painted on a page whose window is 2100 x 2900 units (0.1 mm of
+    // an A4 sheet) inside `riquadro`, and the name of the connection picture
+    // of the page (empty: the report's own).
+    virtual bool CaricaValoriQuote(long /*idCalcolo*/) { return false; }
+    virtual void Draw(QPainter& /*p*/, const QRectF& /*riquadro*/) {}
+    virtual QString BitmapAttacchi() const { return {}; }
     int m_nIdImg = -1;      // drawing image of the archive
     int m_nIdDisegno = -1;  // the chosen drawing
 };

@@ -392,11 +392,8 @@ bool CPrnGridView::OnPreparePrinting(CPrintInfo& info)
     return true;
 }
 
-void CPrnGridView::OnBeginPrinting(QPainter*, CPrintInfo& info)
+QSizeF CPrnGridView::AreaFoglio(const CParametriGriglia& g)
 {
-    CParametriGriglia& g = Griglia();
-    std::vector<int>& inizi = g.Stampa().righeInizioPagina;
-    inizi.assign(m_aPrimeRighe.begin(), m_aPrimeRighe.end());
     const CProprietaStampa& s = g.Stampa();
     QPageSize carta(QPageSize::A4);
     for (const auto id : {QPageSize::A3, QPageSize::A4, QPageSize::A5, QPageSize::Letter, QPageSize::Legal})
@@ -407,10 +404,17 @@ void CPrnGridView::OnBeginPrinting(QPainter*, CPrintInfo& info)
     if (s.orizzontale)
         mm.transpose();
     const double scala = 96.0 / MM_PER_POLLICE / (std::max(10, s.zoom) / 100.0);
-    const QSizeF area((mm.width() - s.margineSinistro - s.margineDestro) * scala,
-                      (mm.height() - s.margineSuperiore - s.margineInferiore) * scala);
+    return {(mm.width() - s.margineSinistro - s.margineDestro) * scala,
+            (mm.height() - s.margineSuperiore - s.margineInferiore) * scala};
+}
+
+void CPrnGridView::OnBeginPrinting(QPainter*, CPrintInfo& info)
+{
+    CParametriGriglia& g = Griglia();
+    std::vector<int>& inizi = g.Stampa().righeInizioPagina;
+    inizi.assign(m_aPrimeRighe.begin(), m_aPrimeRighe.end());
     m_pImpaginazione = std::make_unique<CStampaGriglia>(g);
-    m_pImpaginazione->Impagina(area);
+    m_pImpaginazione->Impagina(AreaFoglio(g));
     info.m_nMaxPage = m_pImpaginazione->NumeroPagine();
 }
 

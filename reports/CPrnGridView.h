@@ -1,4 +1,5 @@
 #pragma once
+#include <QSizeF>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -86,6 +87,9 @@ public:
     void ImpostaProprietaStampa();
     // The number of sheets the filled grid prints on.
     int NumeroFogli();
+    // The printable area of a sheet of `g`'s paper, margins and zoom, in
+    // grid pixels.
+    static QSizeF AreaFoglio(const CParametriGriglia& g);
 
     static constexpr const char* STAMPANTE_PDF = "NORVA PDF PRINTER 450";
     static constexpr const char* STAMPANTE_RTF = "NORVA RTF PRINTER";

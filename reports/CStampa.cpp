@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace {
 
@@ -327,6 +328,7 @@ bool CStampa::StampaBatch(int n)
         return false;
     m_nPagine = n;
     m_aPrimeRighe.clear();
+    m_aPrimoFoglio.clear();
     CParametriGriglia& g = Griglia();
     g.BloccaAggiornamenti(true);
     g.SetRegistraAnnulla(false);
@@ -380,6 +382,7 @@ int CStampa::AccodaPagina(const CParametriGriglia& pagina, int)
         return 0;
     CParametriGriglia& g = Griglia();
     const int base = g.NumeroRighe();
+    m_aPrimoFoglio.push_back(static_cast<int>(m_aPrimeRighe.size()));
     g.InserisciRighe(base + 1, righe);
     const int ultima = std::min(colonne, g.NumeroColonne());
     for (int r = 1; r <= righe; ++r)
@@ -398,8 +401,34 @@ int CStampa::AccodaPagina(const CParametriGriglia& pagina, int)
             c = copertura.ultimaColonna;
         }
     }
+    // A page that runs over more than one sheet keeps its later sheets: they
+    // start where the page's rows no longer fit, as when it prints alone.
+    const double altezzaFoglio = AreaFoglio(pagina).height();
+    double occupato = 0.0;
+    for (int r = 1; r <= righe; ++r) {
+        const double h = pagina.RigaNascosta(r) ? 0.0 : pagina.AltezzaRiga(r);
+        if (occupato > 0.0 && occupato + h > altezzaFoglio) {
+            m_aPrimeRighe.push_back(static_cast<unsigned>(base + r));
+            occupato = 0.0;
+        }
+        occupato += h;
+    }
     m_aPrimeRighe.push_back(static_cast<unsigned>(g.NumeroRighe() + 1));
     return colonne;
+}
+
+int CStampa::PaginaDelFoglio(int foglio) const
+{
+    const auto dopo = std::upper_bound(m_aPrimoFoglio.begin(), m_aPrimoFoglio.end(), foglio);
+    return dopo == m_aPrimoFoglio.begin() ? 0 : static_cast<int>(dopo - m_aPrimoFoglio.begin()) - 1;
+}
+
+bool CStampa::UltimoFoglioDellaPagina(int foglio) const
+{
+    const auto pagina = static_cast<std::size_t>(PaginaDelFoglio(foglio));
+    const int ultimo = pagina + 1 < m_aPrimoFoglio.size() ? m_aPrimoFoglio[pagina + 1] - 1
+                                                           : static_cast<int>(m_aPrimeRighe.size()) - 1;
+    return foglio >= ultimo;
 }
 
 // ------------------------------------------------------------ print queue

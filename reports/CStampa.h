@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "CLanguage.h"
 #include "CPrnGridView.h"
@@ -55,6 +56,10 @@ public:
     // Appends all rows of a filled page below the report's rows and records
     // where the next page starts. Returns the page's column count.
     int AccodaPagina(const CParametriGriglia& pagina, int = 0);
+    // The page (0-based, in the order appended) that printed sheet `foglio`
+    // (0-based) of a batch shows, and whether that sheet is the page's last.
+    int PaginaDelFoglio(int foglio) const;
+    bool UltimoFoglioDellaPagina(int foglio) const;
 
     // The common columns of a print-queue row, into the current row of `rs`
     // (opened on STAMPATEMP with a new row started).
@@ -116,5 +121,6 @@ private:
     bool StampaSu(const QString& stampante);
 
     std::unique_ptr<CDlgStampa> m_dialogoProprio;
+    std::vector<int> m_aPrimoFoglio; // first sheet of each page appended to a batch
     std::unique_ptr<QTemporaryDir> m_cartellaPagine;
 };

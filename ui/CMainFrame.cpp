@@ -85,6 +85,7 @@ std::unique_ptr<CMainFrame> CMainFrame::Crea(const CRegistroSchermate& registro)
     std::unique_ptr<CMainFrame> frame(new CMainFrame(registro));
     if (!frame->m_pDoc->OnNewDocument())
         return nullptr;
+    registro.PreparaDocumento(*frame->m_pDoc);
     // The framework's first update of the three calculation screens.
     for (int i = 0; i < NUMERO_TAB_CALCOLO; ++i) {
         if (CVistaTab* v = VistaTab(frame->m_pTabView->GetView(i)))
@@ -181,6 +182,11 @@ void CMainFrame::CreaAzioni()
          schermata(m_pMultiCalcViewGen, "CMultiCalcViewGen", [] { return Didascalia(ID_SISTEMI_VAPORE); })},
         {ID_DRYCOOLER, schermata(m_pDrycoolerView, "CDrycoolerView", [] { return Didascalia(ID_DRYCOOLER); })},
         {ID_RECUPERO, schermata(m_pRecoveryView, "CRecoveryView", [] { return Testo(TESTO_RECUPERO); })},
+        {ID_REGISTRO_DISEGNI, [this, apri = schermata(m_pDisegniLumoView, "CDisegniLumoView", [] { return Testo(176710); })] {
+             // Only the LUMO edition keeps a register of drawings.
+             if (g_nDitta == DITTA_LUMO)
+                 apri();
+         }},
         {ID_CALCOLO_PED, [this] { m_registro.Apri(QStringLiteral("CDlgCalcoloPED"), this); }},
         {ID_INFORMAZIONI, [this] { OnAppAbout(); }},
         {ID_IMPOSTA_STAMPANTE, [this] { OnImpostaStampante(); }},
@@ -209,6 +215,8 @@ std::optional<std::pair<bool, bool>> CMainFrame::StatoProprio(int id) const
                          false};
     case ID_STAMPA_TUTTI:
         return std::pair{m_nTabCorrente == 4 || (g_nDitta == DITTA_LUMO && m_nTabCorrente == 5), false};
+    case ID_REGISTRO_DISEGNI:
+        return std::pair{g_nDitta == DITTA_LUMO, false};
     default:
         break;
     }

@@ -76,7 +76,8 @@ public:
 
     // The screens by their place in the program; each made once.
     QPointer<QWidget> m_pMonoView, m_pAnalisiResaView, m_pSelectCoilView, m_pCondView, m_pEvapView,
-        m_pMultiCalcView, m_pListiniView, m_pMultiCalcViewGen, m_pDrycoolerView, m_pGraphView, m_pRecoveryView;
+        m_pMultiCalcView, m_pListiniView, m_pMultiCalcViewGen, m_pDrycoolerView, m_pGraphView, m_pRecoveryView,
+        m_pDisegniLumoView;
     // The report window shown as the "Report editor" tab.
     QPointer<QWidget> m_pReportEditor;
     // The screen active when the tab last changed: where the coil data for

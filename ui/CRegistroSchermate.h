@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class CPluvinaDoc;
 class QWidget;
@@ -18,8 +19,18 @@ public:
     // Runs the dialog (or sheet, or print job) for the frame.
     using ApriDialogo = std::function<void(QWidget* frame)>;
 
+    // What a screen module adds to the start of the program's document (the
+    // drawing library's set-up), run once the document has started.
+    using PreparaDoc = std::function<void(CPluvinaDoc& doc)>;
+
     void RegistraVista(const QString& classe, CreaVista crea);
     void RegistraDialogo(const QString& classe, ApriDialogo apri);
+    void RegistraPreparazione(PreparaDoc prepara) { m_preparazioni.push_back(std::move(prepara)); }
+    void PreparaDocumento(CPluvinaDoc& doc) const
+    {
+        for (const PreparaDoc& p : m_preparazioni)
+            p(doc);
+    }
 
     bool HaVista(const QString& classe) const { return m_viste.contains(classe); }
     bool HaDialogo(const QString& classe) const { return m_dialoghi.contains(classe); }
@@ -31,4 +42,5 @@ public:
 private:
     QHash<QString, CreaVista> m_viste;
     QHash<QString, ApriDialogo> m_dialoghi;
+    std::vector<PreparaDoc> m_preparazioni;
 };

@@ -27,6 +27,7 @@ enum : int {
     ID_SISTEMI_VAPORE = 32865,
     ID_DRYCOOLER = 32867,
     ID_RECUPERO = 32870,
+    ID_REGISTRO_DISEGNI = 32871, // the LUMO edition's drawing register
     ID_CALCOLO_PED = 32885,
     ID_MANUALE_CONDIZIONI = 32889,
     ID_MANUALE = 32890,

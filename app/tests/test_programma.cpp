@@ -3,11 +3,15 @@
 #include "CMainFrame.h"
 #include "ComandiFrame.h"
 #include "CPluvinaApp.h"
+#include "CPluvinaDoc.h"
 #include "CRegistroSchermate.h"
+#include "IdControllo.h"
 #include "Interazione.h"
 #include "RegistraSchermate.h"
 
+#include <QComboBox>
 #include <QDialog>
+#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -29,15 +33,18 @@ protected:
         qputenv("HOME", m_radice.path().toUtf8());
         for (const QString& db : QDir(QStringLiteral(PLUVINA_TEMPLATE_DIR)).entryList({QStringLiteral("*.db")}))
             QFile::copy(QStringLiteral(PLUVINA_TEMPLATE_DIR "/") + db, lavoro + QStringLiteral("/ARCHIVI/") + db);
+        // The Data Link files of the drawing databases, as the installation puts them.
+        for (const QString& udl : QDir(QStringLiteral(PLUVINA_UDL_DIR)).entryList({QStringLiteral("*.udl")}))
+            QFile::copy(QStringLiteral(PLUVINA_UDL_DIR "/") + udl, lavoro + QLatin1Char('/') + udl);
         m_cartellaPrecedente = QDir::currentPath();
         QDir::setCurrent(lavoro);
     }
     void TearDown() override { QDir::setCurrent(m_cartellaPrecedente); }
 
-    // Runs `prova` on the started program's frame.
-    void Avvia(const std::function<void(CMainFrame&)>& prova)
+    // Runs `prova` on the started program's frame, of edition `ditta`.
+    void Avvia(const std::function<void(CMainFrame&)>& prova, int ditta = DITTA_JOV)
     {
-        QByteArray nome("pluvina"), edizione("2");
+        QByteArray nome("pluvina"), edizione(QByteArray::number(ditta));
         char* argv[] = {nome.data(), edizione.data()};
         int argc = 2;
         CPluvinaApp app(argc, argv);
@@ -95,6 +102,26 @@ TEST_F(Programma, IComandiApronoLeSchermateRegistrate)
     EXPECT_TRUE(m_mostrati.empty());
 }
 
+// The LUMO edition opens its drawing register from the Tools menu, on the
+// drawing library the program made with its first document.
+TEST_F(Programma, IlRegistroDisegniDiLumo)
+{
+    Avvia(
+        [&](CMainFrame& frame) {
+            ASSERT_NE(frame.Documento()->m_pDisegno, nullptr);
+            EXPECT_NE(theApp().m_pConnDisegni, nullptr);
+            frame.resize(1280, 860);
+            frame.show();
+            frame.EseguiComando(ComandiFrame::ID_REGISTRO_DISEGNI);
+            QWidget* vista = frame.VistaAttiva();
+            ASSERT_NE(vista, nullptr);
+            EXPECT_STREQ(vista->metaObject()->className(), "CDisegniLumoView");
+            SalvaSchermata(frame, QStringLiteral("CDisegniLumoView"));
+        },
+        DITTA_LUMO);
+    EXPECT_TRUE(m_mostrati.empty());
+}
+
 // The dialogs of the menus open through the program's registry.
 TEST_F(Programma, IComandiApronoIDialoghiRegistrati)
 {
@@ -140,6 +167,31 @@ TEST_F(Programma, IlRecuperoDiCaloreRiceveIComandiDelFrame)
         ASSERT_EQ(m_mostrati.size(), 1u);
         EXPECT_EQ(m_mostrati[0].testo, g_language.GetText(40250));
     });
+}
+
+} // namespace
+
+namespace {
+
+// The single-phase screen offers the coils of the edition at start-up, also
+// when no edition was found (treated as FENDRIX).
+TEST_F(Programma, LaSchermataMonofaseElencaLeGeometrie)
+{
+    for (const int ditta : {DITTA_JOV, DITTA_FENDRIX, DITTA_NESSUNA}) {
+        Avvia(
+            [&](CMainFrame& frame) {
+                // As a user sees it: shown, with the start-up messages handled.
+                frame.show();
+                QTest::qWait(300);
+                QWidget* vista = frame.VistaAttiva();
+                ASSERT_NE(vista, nullptr);
+                EXPECT_STREQ(vista->metaObject()->className(), "CMonoView");
+                auto* geometrie = vista->findChild<QComboBox*>(NomeControllo(1010));
+                ASSERT_NE(geometrie, nullptr);
+                EXPECT_GT(geometrie->count(), 0) << "edition " << ditta;
+            },
+            ditta);
+    }
 }
 
 } // namespace

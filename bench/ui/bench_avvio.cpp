@@ -26,6 +26,8 @@ static void BM_AvvioFinoAllaFinestra(benchmark::State& stato)
     for (const char* db : {"zoza", "batterie", "nimblang", "przinfo2", "disegni"})
         QFile::copy(QStringLiteral(PLUVINA_TEMPLATE_DIR "/%1.db").arg(QLatin1String(db)),
                     lavoro + QStringLiteral("/ARCHIVI/%1.db").arg(QLatin1String(db)));
+    for (const QString& udl : QDir(QStringLiteral(PLUVINA_UDL_DIR)).entryList({QStringLiteral("*.udl")}))
+        QFile::copy(QStringLiteral(PLUVINA_UDL_DIR "/") + udl, lavoro + QLatin1Char('/') + udl);
     const QString precedente = QDir::currentPath();
     QDir::setCurrent(lavoro);
 

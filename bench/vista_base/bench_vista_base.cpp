@@ -1,6 +1,5 @@
-#include "BatteriaTipica.h"
 #include "CRisultatoSheet.h"
-#include "Fluidi.h"
+#include "BatchProva.h"
 #include "VistaProva.h"
 
 #include <benchmark/benchmark.h>
@@ -57,50 +56,12 @@ void BM_CalcolaFinoAiRisultati(benchmark::State& stato)
 BENCHMARK(BM_CalcolaFinoAiRisultati)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // 200 candidate coils rated through the batch loop the optimisation runs on
-// (independent rows, rows loaded ahead, one engine per thread): the typical
-// coil's rows 2-9, lengths 800-2000 mm and 20-44 tubes, heating water. The
-// argument is the number of threads.
-class CBatchCandidati : public CMultiCalc {
-public:
-    CBatchCandidati()
-    {
-        m_g = BatteriaTipica();
-        m_d = CondizioniTipiche(false);
-        SetDati(&m_d, &m_g, &m_r);
-    }
-
-    void ImpostaBatteria(CGenBatt* batt, int) override { AffidaLiquido(batt, CreaLiquido(1, 0, 0.0)); }
-    bool InizioCalcolo() override
-    {
-        m_potenze.clear();
-        return CaricaRiga(1, 0) != RIGA_FINE;
-    }
-    int CaricaRiga(int riga, int) override
-    {
-        if (riga > 200)
-            return RIGA_FINE;
-        const int i = riga - 1;
-        m_g = BatteriaTipica(2 + i % 8, 10);
-        m_g.lunghezza = 800 + 100 * (i / 8 % 13);
-        m_g.tubi = 20 + 4 * (i / 104 % 7);
-        m_g.altezza = m_g.tubi * m_g.passoTubi;
-        return RIGA_CALCOLA;
-    }
-    void ScriviRisultati(int, int) override { m_potenze.push_back(m_r.potenza); }
-    bool RigheIndipendenti() const override { return true; }
-
-    std::vector<double> m_potenze;
-
-private:
-    dim m_d;
-    geom m_g;
-    risultato m_r;
-};
-
+// (independent rows, rows loaded ahead, one engine per thread). The argument
+// is the number of threads.
 void BM_Batch200Candidati(benchmark::State& stato)
 {
     Programma();
-    CBatchCandidati batch;
+    CBatchCandidati batch(200);
     batch.m_nThread = static_cast<int>(stato.range(0));
     for (auto _ : stato) {
         batch.EseguiCalcolo();

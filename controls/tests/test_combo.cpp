@@ -279,9 +279,13 @@ TEST_F(Lista, DisegniPerEdizione)
     ASSERT_TRUE(disegni.Open(QStringLiteral("SELECT IDIMG, DESCR FROM [ARCHIVIO DISEGNI] WHERE IDIMG IN (121, 68, 125) "
                                             "ORDER BY IDIMG"),
                              CDAOCombo::SORGENTE_SQL));
+    // A drawing the working language has no name for.
+    ASSERT_TRUE(m_lingua.Execute(QStringLiteral("DELETE FROM Italiano WHERE IDDESCR = 200125")));
+    ApriLingua(QStringLiteral("Italiano"));
     disegni.Load();
     // Other editions: the language's name, the stored one where it has none.
-    EXPECT_EQ(Testi(disegni), (QStringList{"Modulo standard, esecuzione E01", "Disegno n. 121",
+    EXPECT_EQ(Testi(disegni), (QStringList{"Modulo standard, esecuzione E01",
+                                           "Batteria ad acqua, attacchi sullo stesso lato",
                                            "Batteria ad acqua con separatore"}));
     g_nDitta = DITTA_LUMO;
     disegni.Load();

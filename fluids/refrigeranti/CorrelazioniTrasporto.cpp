@@ -283,12 +283,29 @@ double ConducibilitaR23(double T, double rho) {
     return 1e-3 * ContributiR23({0.94215, 0.14914, 2508.58, 68.345, 25.0}, -2.5370 + 0.05366 * T, T, rho);
 }
 
-// R1234ze(E) conductivity: R. A. Perkins, M. L. Huber, J. Chem. Eng. Data 56 (2011) 4868-4874.
+// R1234ze(E) viscosity: M. L. Huber, M. J. Assael, Int. J. Refrig. 71 (2016) 39-45: a rational
+// dilute-gas fit, the Rainwater-Friend initial-density term (sigma 0.5017 nm, eps/k 340 K) and
+// a residual term in delta = rho/rhoc and Tr = T/Tc.
+// Conductivity: R. A. Perkins, M. L. Huber, J. Chem. Eng. Data 56 (2011) 4868-4874.
 namespace {
 constexpr Termine kLambdaR1234ze[] = {
     {-0.0428296, 0, 1}, {0.0434288, 1, 1}, {0.0927099, 0, 2}, {-0.0605844, 1, 2}, {-0.0702107, 0, 3},
     {0.0440187, 1, 3}, {0.0249708, 0, 4}, {-0.0155082, 1, 4}, {-0.00301838, 0, 5}, {0.0021019, 1, 5}};
 }  // namespace
+
+double ViscositaDiluitaR1234ze(double T) {
+    const double numeratore = -963382.0 + T * (9614.09 + T * (-13.233 + T * 0.0360562));
+    return 1e-6 * numeratore / (122059.0 + T * (-224.741 + T));
+}
+
+double ViscositaResiduaR1234ze(double T, double rho) {
+    const double Tr = T / 382.513, delta = rho / 4290.0;
+    const double d5 = delta * delta * delta * delta * delta;
+    const double residuo = std::cbrt(delta * delta) * std::sqrt(Tr) *
+                           (8.61691913 + 20.83024738 * delta * delta +
+                            (0.5424369 * d5 * delta - 10.49684841 * delta * Tr * Tr - 1.38137689 * d5 * Tr) / Tr);
+    return ViscositaDiluitaR1234ze(T) * VirialeViscosita(T, 0.5017, 340.0) * rho + 1e-6 * residuo;
+}
 
 double ConducibilitaDiluitaR1234ze(double T) {
     const double Tr = T / 382.52;

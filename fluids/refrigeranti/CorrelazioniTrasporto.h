@@ -39,6 +39,8 @@ double ConducibilitaResiduaR125(double T, double rho);
 double ViscositaR23(double T, double rho);
 double ConducibilitaR23(double T, double rho);
 
+double ViscositaDiluitaR1234ze(double T);
+double ViscositaResiduaR1234ze(double T, double rho);
 double ConducibilitaDiluitaR1234ze(double T);
 double ConducibilitaResiduaR1234ze(double T, double rho);
 
@@ -57,6 +59,7 @@ inline constexpr CorrelazioneTrasporto kConducibilitaR125{ConducibilitaDiluitaR1
 // critical enhancement.
 inline constexpr CorrelazioneTrasporto kViscositaR23{[](double) { return 0.0; }, ViscositaR23};
 inline constexpr CorrelazioneTrasporto kConducibilitaR23{[](double) { return 0.0; }, ConducibilitaR23};
+inline constexpr CorrelazioneTrasporto kViscositaR1234ze{ViscositaDiluitaR1234ze, ViscositaResiduaR1234ze};
 inline constexpr CorrelazioneTrasporto kConducibilitaR1234ze{ConducibilitaDiluitaR1234ze,
                                                              ConducibilitaResiduaR1234ze};
 

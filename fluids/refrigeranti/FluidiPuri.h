@@ -122,9 +122,10 @@ inline constexpr DatiFluido kR1234yf{
     "R1234yf", 0.1140415928, 8.314472, 367.85, 4170.0, 367.85, 3.3822e6, 4170.0, 220.0, 0.276,
     4.944, {}, kR1234yfEinstein, kR1234yfResiduo, kR1234yfGauss, {}, {.sigma = 0.5328, .epsK = 281.14}};
 
-// R1234ze(E): M. Thol, E. W. Lemmon, Int. J. Thermophys. 37 (2016) 28. Viscosity:
-// corresponding states on R134a with a shape factor fitted to the data of X. Zhao et al.,
-// J. Chem. Eng. Data 59 (2014) 1366-1371.
+// R1234ze(E): M. Thol, E. W. Lemmon, Int. J. Thermophys. 37 (2016) 28. Viscosity of the pure
+// fluid: M. L. Huber, M. J. Assael (2016), see CorrelazioniTrasporto.cpp; in blends, corresponding
+// states on R134a with a shape factor fitted to the data of X. Zhao et al., J. Chem. Eng. Data 59
+// (2014) 1366-1371.
 inline constexpr TermineEinstein kR1234zeEinstein[] = {{9.3575, 1.34113088966911}, {10.717, 5.15538034001459}};
 inline constexpr TerminePotenza kR1234zeResiduo[] = {
     {0.03982797, 1, 4, 0, 0}, {1.812227, 0.223, 1, 0, 0}, {-2.537512, 0.755, 1, 0, 0},
@@ -137,7 +138,8 @@ inline constexpr TermineGauss kR1234zeGauss[] = {
     {0.00994318, 1.5, 2, 5.78, 47.4, 1.33, 1.3}, {-0.008798793, 1, 1, 3.08, 15.4, 0.64, 0.71}};
 inline constexpr DatiFluido kR1234ze{
     "R1234ze(E)", 0.1140415928, 8.314472, 382.52, 4290.0, 382.52, 3.63625e6, 4290.0, 168.62, 0.313,
-    3.0, {}, kR1234zeEinstein, kR1234zeResiduo, kR1234zeGauss, {}, {.sigma = 0.5017, .epsK = 292.11, .conducibilita = &trasporto::kConducibilitaR1234ze,
+    3.0, {}, kR1234zeEinstein, kR1234zeResiduo, kR1234zeGauss, {}, {.sigma = 0.5017, .epsK = 292.11,
+     .viscosita = &trasporto::kViscositaR1234ze, .conducibilita = &trasporto::kConducibilitaR1234ze,
      .psi = {0.72309634, 0.2235595, -0.04217}, .critici = {1.0 / 1.713796e9, 0.194e-9, 0.0496, 1.03}}};
 
 // CO2: R. Span, W. Wagner, J. Phys. Chem. Ref. Data 25 (1996) 1509-1596.

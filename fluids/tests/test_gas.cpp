@@ -311,6 +311,22 @@ TEST(Gas, SolventiComeVaporiPuri) {
     EXPECT_NEAR(toluene.Conducivita(25.0) / 11.4e-3, 1.0, 0.08);
 }
 
+TEST(Gas, SolventiCpDelGasIdealeComeLeTabelle) {
+    // Ideal-gas heat capacity at 298.15 K (J/(mol K)) of the NIST Chemistry WebBook (TRC
+    // tables and Chao et al.), an independent check of the DIPPR-form constants the vapours
+    // carry: within 3 %.
+    const struct {
+        int codice;
+        double cp;
+    } casi[] = {{100, 113.6}, {103, 44.06}, {104, 65.2}, {105, 74.5},
+                {108, 51.0},  {112, 120.1}, {113, 166.0}, {114, 103.7}};
+    for (const auto& c : casi) {
+        const auto g = CreaGasCalcolatore(c.codice);
+        const double cpMolare = g->CaloreSpecifico(25.0, 0.0, 0.001) * g->PesoMolecolare() / 1000.0;
+        EXPECT_NEAR(cpMolare / c.cp, 1.0, 0.03) << c.codice;
+    }
+}
+
 TEST(Gas, SolventeRealeSottoPressione) {
     // Pentane at 100 °C: the vapour at 5 bar is denser than the ideal gas by the second
     // virial coefficient (about 11 %), and its cp above the ideal-gas cp; at or above the

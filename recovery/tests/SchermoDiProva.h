@@ -66,12 +66,17 @@ protected:
     }
 
     // The winter system of the calculation's tests on the screen's default
-    // construction: 1500 x 750 mm coils, 10000 m3/h each side, 30 % glycol,
-    // rows, circuits and loop flow left to the calculation.
+    // construction: 1500 x 720 mm coils, 10000 m3/h each side, 30 % glycol,
+    // rows, circuits and loop flow left to the calculation. 720 mm on the 30 mm
+    // tube pitch is 24 tubes a row: with both connections on one side every
+    // circuit turns back to its side on an even number of tubes, so any row
+    // count can be circuited (25 tubes, from 750 mm, would leave only the even
+    // row counts, the others refused by the engine).
+    static constexpr double kAltezzaInvernale = 720.0; // mm
     void SistemaInvernale(double efficienzaMin = 35.0)
     {
-        Scrivi(1, {0, 10000, -5, 80, 1500, 750, 0, 0, 0});
-        Scrivi(2, {0, 10000, 22, 40, 1500, 750, 0, 0, 0});
+        Scrivi(1, {0, 10000, -5, 80, 1500, kAltezzaInvernale, 0, 0, 0});
+        Scrivi(2, {0, 10000, 22, 40, 1500, kAltezzaInvernale, 0, 0, 0});
         ScriviEdit(1076, QStringLiteral("30"));
         ScriviEdit(1041, QString::number(efficienzaMin));
     }

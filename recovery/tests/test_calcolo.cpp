@@ -279,6 +279,51 @@ TEST(RicercaRecupero, ICircuitiSceltiTengonoLaPerditaDiCaricoIDatiRestanoQuelli)
 
 // --- Verification and ecodesign efficiency --------------------------------------
 
+// The circuits chosen are the fewest the limit allows, whatever the count:
+// the engine feeds every tube, sharing them unevenly where the circuits do not
+// divide them (6 rows: 15 circuits, not the 18 of a choice kept to even
+// shares; 9 rows: 17, not 19). One circuit fewer breaks the limit, and the
+// faster liquid those counts give is what makes the pair efficient enough.
+TEST(RicercaRecupero, ICircuitiSceltiSonoIMenoCheTengonoIlLimite)
+{
+    for (const int ranghi : {6, 9}) {
+        DatiRecupero d = CoppiaTipica(ranghi);
+        const SoluzioneRecupero libera = UnicaSoluzione(d);
+        ASSERT_GT(libera.mandata.circuiti, 1) << ranghi << " rows";
+        EXPECT_LE(libera.mandata.dpLiquido, d.dpMax) << ranghi << " rows";
+        DatiRecupero meno = CoppiaTipica(ranghi, libera.mandata.circuiti - 1);
+        CCalcoloRecupero calcolo;
+        const EsitoRecupero e = calcolo.Calcola(meno);
+        EXPECT_EQ(e.stato, STATO_RECUPERO_NESSUNA) << ranghi << " rows";
+        EXPECT_EQ(e.motivo.limite, MotivoRecupero::DP_LIQUIDO) << ranghi << " rows";
+    }
+}
+
+// An odd number of tubes a row with both connections on one side: only an
+// even count of tubes in all can be circuited, so odd row counts are refused
+// by the engine and the search goes on with the even ones.
+TEST(RicercaRecupero, TubiDispariSoloRanghiPariAlternativeValide)
+{
+    DatiRecupero d = CoppiaTipica();
+    d.mandata.costruzione.tubi = d.ripresa.costruzione.tubi = 25;
+    d.efficienzaMin = 35.0;
+    CCalcoloRecupero calcolo;
+    const EsitoRecupero e = calcolo.Calcola(d);
+    ASSERT_EQ(e.stato, STATO_RECUPERO_OK);
+    ASSERT_GE(e.soluzioni.size(), 3u);
+    for (const SoluzioneRecupero& s : e.soluzioni) {
+        EXPECT_EQ(s.mandata.ranghi % 2, 0) << s.mandata.ranghi;
+        EXPECT_GE(s.mandata.efficienza * 100.0, 35.0);
+    }
+    // Odd rows given: the engine's reason, not a pair with a dry tube.
+    DatiRecupero dispari = CoppiaTipica(5);
+    dispari.mandata.costruzione.tubi = dispari.ripresa.costruzione.tubi = 25;
+    const EsitoRecupero r = calcolo.Calcola(dispari);
+    EXPECT_EQ(r.stato, STATO_RECUPERO_MOTORE);
+    EXPECT_EQ(r.motivo.statoMotore, STATO_CIRCUITI);
+    EXPECT_TRUE(r.soluzioni.empty());
+}
+
 TEST(VerificaRecupero, OgniSoluzioneRicalcolataAllAriaDiVerifica)
 {
     DatiRecupero d = CoppiaTipica();

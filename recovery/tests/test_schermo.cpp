@@ -332,7 +332,7 @@ TEST_F(SchermoInProva, UnProgettoSalvatoSiRiapreComEraESiRiscriveSenzaDuplicati)
     EXPECT_EQ(Ingresso().Numero(1, 2), 10000.0);
     EXPECT_EQ(Ingresso().Numero(1, 3), -5.0);
     EXPECT_EQ(Ingresso().Numero(2, 3), 22.0);
-    EXPECT_EQ(Ingresso().Numero(2, 6), 750.0);
+    EXPECT_EQ(Ingresso().Numero(2, 6), kAltezzaInvernale);
     EXPECT_EQ(Ingresso().Testo(1, 1), QStringLiteral("0"));
     EXPECT_EQ(TrovaControllo<CEditHNum>(m_vista.get(), 1034)->text(), QStringLiteral("40"));
     EXPECT_EQ(TrovaControllo<CEditHNum>(m_vista.get(), 1039)->text(), QStringLiteral("26"));

@@ -76,8 +76,9 @@ TEST_F(Dialoghi, ElencoDeiReportDelTipoEDellEdizioneEScelta)
     d.m_nTipoReport = 2;
     d.show();
     QListWidget* elenco = Ctrl<QListWidget>(d, 1209);
-    ASSERT_EQ(elenco->count(), 1);
+    ASSERT_EQ(elenco->count(), 2);
     EXPECT_EQ(elenco->item(0)->text(), QStringLiteral("Scheda tecnica evaporatore"));
+    EXPECT_EQ(elenco->item(1)->text(), QStringLiteral("Offerta batteria"));
     EXPECT_TRUE(elenco->isEnabled());
     Clic(d, IDOK);
     EXPECT_EQ(d.result(), QDialog::Accepted);

@@ -12,6 +12,7 @@
 #include "Schermate.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QDesktopServices>
 #include <QMenuBar>
 #include <QTabBar>
@@ -193,6 +194,11 @@ TEST_F(Frame, OgniComandoDeiMenuArrivaASegno)
             case ID_CALCOLO_PREZZI:
                 // The JOV price database ships with the templates, so prices are on.
                 EXPECT_EQ(m_dialoghi, QStringList{"CPrezziLumoSheet"});
+                break;
+            case ID_REGISTRO_DISEGNI:
+                // A register of drawings is the LUMO edition's alone.
+                EXPECT_FALSE(abilitato);
+                EXPECT_EQ(Tab().NumeroTab(), tabPrima);
                 break;
             case ID_STAMPA_TUTTI:
                 // Offered on the fourth tab only; reached anyway, it says it is not there yet.
@@ -386,6 +392,37 @@ TEST_F(Frame, SenzaPrezziIListiniNonSiAprono)
         Esegui(id);
     EXPECT_EQ(F().m_nTabCorrente, 5);
     EXPECT_TRUE(Abilitato(ID_STAMPA_TUTTI));
+}
+
+// The LUMO edition reaches its drawing register from the Tools menu, as one
+// tab however often it is asked for; what the screen modules add to the start
+// of the document runs once, on the frame's own document.
+TEST_F(Frame, IlRegistroDisegniDiLumoSiApreDalMenuStrumenti)
+{
+    std::vector<CPluvinaDoc*> preparati;
+    m_ambiente = std::make_unique<CAmbienteUi>(AvvioUi{DITTA_LUMO, QStringLiteral("Italiano"), {}});
+    ASSERT_TRUE(m_ambiente->Avviato());
+    m_ambiente->RegistraViste();
+    m_ambiente->m_registro.RegistraPreparazione([&preparati](CPluvinaDoc& doc) { preparati.push_back(&doc); });
+    F();
+    ASSERT_EQ(preparati.size(), 1u);
+    EXPECT_EQ(preparati[0], F().Documento());
+
+    const auto voci = MenuPrincipale();
+    const bool inStrumenti = std::any_of(voci.begin(), voci.end(), [](const Menu& m) {
+        return std::any_of(m.voci.begin(), m.voci.end(), [](const VoceMenu& v) { return v.id == ID_REGISTRO_DISEGNI; });
+    });
+    EXPECT_TRUE(inStrumenti);
+    EXPECT_TRUE(Abilitato(ID_REGISTRO_DISEGNI));
+    EXPECT_EQ(F().Azione(ID_REGISTRO_DISEGNI)->text(), QStringLiteral("Registro disegni"));
+    for (int volta = 0; volta < 2; ++volta) {
+        Esegui(ID_REGISTRO_DISEGNI);
+        EXPECT_EQ(Tab().NumeroTab(), 4);
+        EXPECT_EQ(TabDi("CDisegniLumoView"), 3);
+        EXPECT_EQ(Tab().GetView(-1), F().m_pDisegniLumoView.data());
+        Tab().SetActiveView(0);
+    }
+    EXPECT_EQ(preparati.size(), 1u);
 }
 
 TEST_F(Frame, LAnalisiResaNonSiApreSeIRanghiNonVanno)

@@ -5,7 +5,7 @@
 #include "CBandaIndicatori.h"
 #include "CDAOCombo.h"
 #include "CDisegniCombo.h"
-#include "CDisegnoCtl.h"
+#include "CRiquadroDisegno.h"
 #include "CEditHNum.h"
 #include "CGeometriaC.h"
 #include "CLabel.h"
@@ -66,6 +66,8 @@ CSelEdit* NuovaLista(QWidget* genitore, int id)
     auto* lista = new CSelEdit(genitore);
     ImpostaIdControllo(lista, id);
     lista->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // A list that names its field is never narrower than its text.
+    lista->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     return lista;
 }
 
@@ -86,6 +88,7 @@ CEditHNum* NuovoNumero(QWidget* genitore, int id, bool decimali, double minimo, 
     edit->SetDouble(decimali);
     edit->SetLimiti(minimo, massimo);
     edit->setMaximumWidth(edit->fontMetrics().averageCharWidth() * 14);
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 9);
     return edit;
 }
 
@@ -304,7 +307,7 @@ void CPluvinaView::CreaControlli()
     m_comboDisegni = NuovaCombo<CDisegniCombo>(gruppoOpzioni, 1486);
     o->addWidget(m_comboOpzione, r++, 0, 1, 2);
     o->addWidget(m_comboDisegni, r++, 0, 1, 2);
-    m_disegno = new CDisegnoCtl(gruppoOpzioni);
+    m_disegno = new CRiquadroDisegno(gruppoOpzioni);
     ImpostaIdControllo(m_disegno, 1251);
     o->addWidget(m_disegno, r++, 0, 1, 2);
     m_btnCliente = new QPushButton(gruppoOpzioni);

@@ -20,7 +20,7 @@ class CBandaIndicatori;
 class CColonneCalcolo;
 class CDAOCombo;
 class CDisegniCombo;
-class CDisegnoCtl;
+class CRiquadroDisegno;
 class CDisegnoBatteria;
 class CEditH;
 class CEditHNum;
@@ -285,7 +285,7 @@ public:
     CLabel* m_lblGeometria = nullptr;             // 1011
     CLabel* m_lblFluido = nullptr;                // 1210
     CLabel* m_lblCliente = nullptr;               // 1475
-    CDisegnoCtl* m_disegno = nullptr;             // 1251
+    CRiquadroDisegno* m_disegno = nullptr;             // 1251
     CSelEdit* m_comboGas = nullptr;               // 1033
     CDAOCombo* m_comboTelaio = nullptr;           // 1072
     CDAOCombo* m_comboCollettori = nullptr;       // 1071

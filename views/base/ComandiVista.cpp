@@ -11,7 +11,7 @@
 #include "CDAOCombo.h"
 #include "CDatiComuni.h"
 #include "CDisegniCombo.h"
-#include "CDisegnoCtl.h"
+#include "CRiquadroDisegno.h"
 #include "CDlgCliente.h"
 #include "CDlgKalventra.h"
 #include "CDlgModelliClienti.h"
@@ -157,8 +157,9 @@ bool CPluvinaView::CaricaCalcoloMemorizzato(CColonneCalcolo& colonne, const doub
     CPluvinaDoc& doc = *m_pDoc;
     m_bUltimoCaricamento = false;
     const bool preimpostato = m_bIdPreimpostato;
+    // The picker itself: the coil screens' CaricaCalcolo comes here.
     if (!preimpostato)
-        CaricaCalcolo();
+        CPluvinaView::CaricaCalcolo();
     if (doc.m_nIdCaricato < 0) {
         doc.m_bCaricato = false;
         return false;

@@ -7,7 +7,7 @@
 #include "ADORecSet.h"
 #include "CDAOCombo.h"
 #include "CDisegniCombo.h"
-#include "CDisegnoCtl.h"
+#include "CRiquadroDisegno.h"
 #include "CLabel.h"
 #include "CLiquidiCombo.h"
 #include "CMaker.h"

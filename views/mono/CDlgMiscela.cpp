@@ -161,10 +161,10 @@ void CDlgMiscela::OnInitDialog()
         if (!cartella.endsWith(QLatin1Char('/')))
             cartella += QLatin1Char('/');
         m_connPropria = std::make_unique<ADOConn>();
-        // The components database's password is a setting of the installation.
+        // The components database's password is a setting of the installation
+        // (none unless the installation sets one).
         if (m_connPropria->Open(cartella + QStringLiteral("comp.mdb"),
-                                theApp().GetProfileString(QStringLiteral("Options"), QStringLiteral("PasswordComp"),
-                                                          QStringLiteral("delfo"))))
+                                theApp().GetProfileString(QStringLiteral("Options"), QStringLiteral("PasswordComp"))))
             m_pConn = m_connPropria.get();
     }
     if (m_pConn && m_pConn->IsOpen()) {

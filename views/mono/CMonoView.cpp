@@ -81,6 +81,8 @@ void CMonoView::CreaControlliMono()
     m_selTemperatura = new CSelEdit(gruppo);
     ImpostaIdControllo(m_selTemperatura, ID_TIPO_TEMPERATURA);
     m_selTemperatura->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // The selectors of the first column carry the long captions.
+    f->setColumnStretch(0, 1);
     // The selector takes the place of the inlet-temperature caption.
     if (auto* etichetta = TrovaControllo<QLabel>(this, 1016))
         etichetta->hide();

@@ -76,6 +76,35 @@ TEST(CFreon, MisceleComeLeTabelleDiRiferimento) {
     }
 }
 
+TEST(CFreon, MisceleHfcComeLeEquazioniDiBollaERugiada) {
+    // Bubble and dew pressures (bar) of the equations that E. W. Lemmon, Int. J. Thermophys. 24
+    // (2003) 991-1006, published with the pseudo-pure equations of R407C, R410A, R404A and R507A,
+    // fitted to the mixture model: ln(p/pj) = (Tj/T) sum N (1 - T/Tj)^t. R410A within 0.05 %,
+    // R407C within 0.2 % (0.25 % at -40 °C); R404A and R507A within 0.2 % from 0 °C up. Below
+    // 0 °C the two R125/R143a blends read lower than these equations, 0.25 % at -20 °C and 0.5 %
+    // at -40 °C, the size of the uncertainty Lemmon gives for his pseudo-pure representation.
+    struct Riga {
+        int codice;
+        double t, pBolla, pRugiada, tolleranza;
+    };
+    const Riga righe[] = {
+        {12, -40.0, 1.2025, 0.8567, 0.0025},  {12, -20.0, 2.7994, 2.1471, 0.002},
+        {12, 0.0, 5.6789, 4.6072, 0.002},     {12, 20.0, 10.3755, 8.8029, 0.002},
+        {12, 40.0, 17.4886, 15.4119, 0.002},  {12, 60.0, 27.6945, 25.2858, 0.002},
+        {16, -40.0, 1.7550, 1.7485, 0.0005},  {16, -20.0, 4.0069, 3.9930, 0.0005},
+        {16, 0.0, 8.0071, 7.9808, 0.0005},    {16, 20.0, 14.4745, 14.4293, 0.0005},
+        {16, 40.0, 24.2564, 24.1861, 0.0005}, {16, 60.0, 38.4265, 38.3483, 0.0005},
+        {13, 0.0, 6.1018, 6.0027, 0.002},     {13, 20.0, 10.9715, 10.8440, 0.002},
+        {13, 40.0, 18.2954, 18.1495, 0.002},  {13, 60.0, 28.8500, 28.7122, 0.002},
+        {15, 0.0, 6.2439, 6.2397, 0.002},     {15, 20.0, 11.2182, 11.2090, 0.002},
+        {15, 40.0, 18.6950, 18.6787, 0.002},  {15, 60.0, 29.4889, 29.4692, 0.002}};
+    for (const Riga& r : righe) {
+        auto f = CreaFreon(r.codice);
+        EXPECT_NEAR(f->psat(r.t, 1) / r.pBolla, 1.0, r.tolleranza) << r.codice << " " << r.t;
+        EXPECT_NEAR(f->psat(r.t, 2) / r.pRugiada, 1.0, r.tolleranza) << r.codice << " " << r.t;
+    }
+}
+
 TEST(CFreon, R134aA0GradiComeLaTabellaDiRiferimento) {
     // Tillner-Roth and Baehr (1994); IIR reference state. Transport: Huber et al. (2003)
     // viscosity, 266.6 and 10.72 uPa s; Perkins et al. (2000) conductivity, 92.0 and 11.6 mW/m K.

@@ -102,6 +102,20 @@ TEST(Trasporto, MiscelaSaturaComeLeMisure) {
     }
 }
 
+TEST(Trasporto, R1234zeLiquidoSaturoDallaSuaCorrelazione) {
+    // Saturated liquid viscosity (uPa s) of the dedicated correlation of Huber and Assael (2016)
+    // at the densities of the Thol-Lemmon equation, within its stated 2 % uncertainty band; the
+    // corresponding-states estimate that served before gave 538 at -40 °C (+21 %).
+    const double righe[][2] = {{-40.0, 445.0}, {0.0, 262.0}, {40.0, 158.0}};
+    auto f = CreaFreon(83);
+    for (const auto& r : righe) {
+        const double p = f->psat(r[0], 2);
+        EXPECT_NEAR(f->vilp(p) * 1e6 / r[1], 1.0, 0.015) << r[0];
+    }
+    // Dilute gas: the paper's rational fit, 11.78 uPa s at 300 K, through the vapour at 0.1 bar.
+    EXPECT_NEAR(f->vivap(26.85, 0.1) * 1e6, 11.8, 0.1);
+}
+
 TEST(Trasporto, VaporeDiMisceleComeColloStatoConformeEsatto) {
     // The blends' vapour takes its conformal state from the critical ratios below a quarter
     // of the critical density: within 2.5 % of the exact conformal state there.

@@ -1,6 +1,7 @@
 #pragma once
 #include "AmbienteProva.h"
 #include "CAltezzaEdit.h"
+#include "CColonneCalcolo.h"
 #include "CDAOCombo.h"
 #include "CEditHNum.h"
 #include "CGeometriaC.h"
@@ -59,7 +60,24 @@ public:
         return true;
     }
 
+    // Loads a stored calculation's common part (this screen has no columns
+    // of its own).
+    void CaricaCalcolo() override
+    {
+        CColonneProva colonne;
+        CaricaCalcoloMemorizzato(colonne, m_umidita, m_portataAria);
+    }
+
     int m_nEsito = 0;
+
+private:
+    class CColonneProva : public CColonneCalcolo {
+    public:
+        int Tipo() const override { return TB_MONOFASE; }
+        QString Controlla() const override { return {}; }
+        void SalvaCalcolo(CRigaScrittura&, const CPluvinaDoc&) const override {}
+        void CaricaCalcolo(CLettoreRiga&, CPluvinaDoc&) override {}
+    };
 };
 
 // Types `testo` into a field as the user does (select all, keys).

@@ -1,9 +1,12 @@
 #include "VistaProva.h"
 
+#include "BatchProva.h"
 #include "CCalcoloDlg.h"
+#include "CWaitDialog.h"
 #include "CParametriGriglia.h"
 #include "CSelectCoilGridWnd.h"
 #include "Fotografia.h"
+#include "ADOConn.h"
 #include "ADORecSet.h"
 #include "CPluvinaApp.h"
 #include "CRisultatoSheet.h"
@@ -16,6 +19,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <functional>
+#include <numeric>
 
 namespace {
 
@@ -464,6 +468,85 @@ TEST_F(AmbienteGriglia, RigaSalvataNellaSuaTabella)
         EXPECT_EQ(righe("CALCOLI"), primaMono);
     }
     m_vista->m_nTipo = TB_MONOFASE;
+}
+
+} // namespace
+
+namespace {
+
+// Print all: each calculation of the project is loaded, rated and queued
+// under its id; one that cannot be loaded is named and left out, never queued
+// with the data of the one before; then the queue is printed.
+TEST_F(AmbienteGriglia, StampaTuttiSaltaIlCalcoloNonCaricato)
+{
+    CompilaOttimizzazione();
+    m_vista->OnComando(CPluvinaView::ID_OTTIMIZZA);
+    ASSERT_FALSE(Candidati(*m_vista).empty());
+    const int valido = m_vista->SalvaRiga(2);
+    ASSERT_GT(valido, 0);
+    const int mancante = valido + 1000;
+    m_doc->m_nIdProgetto = 4242;
+    for (int id : {mancante, valido})
+        ASSERT_TRUE(theApp().m_pConnCalcoli->Execute(
+            QStringLiteral("INSERT INTO [CALCOLI PER PROGETTO] (TIPO, IDPROGETTO, IDCALC) VALUES (1, 4242, ?1)"), {id}));
+    Messaggi().clear();
+    m_stampe.clear();
+    CSostituisciModali modali([](QDialog& d) -> int { return qobject_cast<CCalcoloDlg*>(&d) ? d.exec() : IDOK; });
+    m_vista->OnComando(CPluvinaView::ID_STAMPA_TUTTI);
+    ASSERT_FALSE(Messaggi().empty());
+    EXPECT_TRUE(Messaggi().back().testo.contains(QString::number(mancante))) << Messaggi().back().testo.toStdString();
+    ASSERT_EQ(m_stampe.size(), 2u);
+    EXPECT_EQ(m_stampe[0].modo, 4);
+    EXPECT_EQ(m_stampe[0].id, valido);
+    EXPECT_EQ(m_stampe[1].modo, 3);
+}
+
+} // namespace
+
+namespace {
+
+// Independent rows rated on four threads come back in their order, each with
+// the results of its own coil, the same as on one thread.
+TEST_F(AmbienteVista, BatchParalleloNellOrdine)
+{
+    CBatchCandidati uno(24), quattro(24);
+    uno.m_nThread = 1;
+    quattro.m_nThread = 4;
+    uno.EseguiCalcolo();
+    quattro.EseguiCalcolo();
+    ASSERT_EQ(uno.m_righeScritte.size(), 24u);
+    std::vector<int> ordine(24);
+    std::iota(ordine.begin(), ordine.end(), 1);
+    EXPECT_EQ(quattro.m_righeScritte, ordine);
+    // An engine starts each row from where its last row left it, so the
+    // duties agree within the engines' convergence, not to the last digit.
+    ASSERT_EQ(quattro.m_potenze.size(), uno.m_potenze.size());
+    for (std::size_t i = 0; i < uno.m_potenze.size(); ++i) {
+        EXPECT_GT(uno.m_potenze[i], 0.0);
+        EXPECT_NEAR(quattro.m_potenze[i], uno.m_potenze[i], 1e-4 * uno.m_potenze[i]) << "row " << i + 1;
+    }
+    EXPECT_EQ(quattro.m_nFine, 1);
+}
+
+// Cancel in the progress window: the batch ends with FineCalcolo(0) and the
+// rows written are the first ones, in order, none twice.
+TEST_F(AmbienteVista, BatchAnnullato)
+{
+    CBatchCandidati batch(200);
+    batch.m_nThread = 4;
+    batch.m_dopoRiga = [](int riga) {
+        if (riga != 5)
+            return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* attesa = qobject_cast<CWaitDialog*>(w); attesa && attesa->isVisible())
+                QTest::mouseClick(TrovaControllo<QPushButton>(attesa, IDCANCEL), Qt::LeftButton);
+    };
+    batch.EseguiCalcolo();
+    EXPECT_EQ(batch.m_nFine, 0);
+    ASSERT_GE(batch.m_righeScritte.size(), 5u);
+    EXPECT_LT(batch.m_righeScritte.size(), 200u);
+    for (std::size_t i = 0; i < batch.m_righeScritte.size(); ++i)
+        EXPECT_EQ(batch.m_righeScritte[i], static_cast<int>(i) + 1);
 }
 
 } // namespace

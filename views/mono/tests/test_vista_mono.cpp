@@ -22,6 +22,7 @@
 #include "RisultatiCalcolo.h"
 #include "ServiziCostruzione.h"
 #include "ServiziMono.h"
+#include "TestiMono.h"
 #include "ServiziVista.h"
 #include "TestiVista.h"
 #include "ADORecSet.h"
@@ -179,6 +180,7 @@ protected:
         ASSERT_TRUE(m_vista->SalvaCalcolo());
         const int id = m_doc->m_nIdCalcolo;
         ASSERT_GT(id, 0);
+        m_altraVista.reset();
         m_altraVista = NuovaVista(m_altroDoc);
         m_altroDoc->m_nIdCaricato = id;
         m_altraVista->m_bIdPreimpostato = true;
@@ -574,11 +576,60 @@ TEST_F(VistaMono, TreModiDiSalvataggio)
     EXPECT_EQ(righe, (QStringList{QStringLiteral("%1:3000").arg(primo), QStringLiteral("%1:3600").arg(revisione)}));
 }
 
+// The verification point at the first point's own inlet conditions is the
+// first point again: its liquid flow (l/h) goes in the unit it is given in.
+TEST_F(VistaMono, VerificaAlleStesseCondizioni)
+{
+    CMonoView& v = *m_vista;
+    Batteria(v, "27");
+    Fluido(v, 1);
+    RanghiEPortata(v, "7", "3000");
+    v.m_checkVerifica->click();
+    Scrivi(v.m_editVerificaTAria, QStringLiteral("27"));
+    Scrivi(v.m_editVerificaUmidita, QStringLiteral("50"));
+    Scrivi(v.m_editVerificaTLiquido, QStringLiteral("7"));
+    const risultato r = Calcola(v);
+    ASSERT_FALSE(m_schede.empty());
+    ASSERT_TRUE(m_schede.back().secondo);
+    const risultato& r2 = m_schede.back().r2;
+    EXPECT_NEAR(r2.portataLiquido, r.portataLiquido, 1e-6 * r.portataLiquido);
+    EXPECT_NEAR(r2.potenza, r.potenza, 0.005 * r.potenza);
+    EXPECT_NEAR(r2.tUscitaLiquido, r.tUscitaLiquido, 0.05);
+
+    // Without the box there is no second point.
+    v.m_checkVerifica->click();
+    Calcola(v);
+    ASSERT_FALSE(m_schede.empty());
+    EXPECT_FALSE(m_schede.back().secondo);
+    EXPECT_EQ(g_risultato2.potenza, -1.0);
+}
+
+// A customer model shorter than the drawing's dimensions: the length cannot
+// be fitted; the run says so and shows nothing (it used to run away).
+TEST_F(VistaMono, ModelloClientePiuCortoDelleQuote)
+{
+    CMonoView& v = *m_vista;
+    Batteria(v, "27");
+    Fluido(v, 1);
+    RanghiEPortata(v, "7", "3000");
+    m_doc->m_nIdCliente = 2;
+    m_doc->m_attacchi = 1.0;
+    m_doc->m_fuoriTuttoL = 0.0;
+    m_schede.clear();
+    m_ambiente->m_mostrati.clear();
+    v.Calcola();
+    EXPECT_TRUE(m_schede.empty());
+    ASSERT_FALSE(m_ambiente->m_mostrati.empty());
+    EXPECT_EQ(m_ambiente->m_mostrati.back().testo, TestoVista(TM_LUNGHEZZA_MODELLO));
+}
+
 // The screen and the results of a chilled-water coil, in both languages.
 TEST_F(VistaMono, Fotografie)
 {
     for (const QString& lingua : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
         ASSERT_TRUE(g_language.Open(lingua, theApp().m_pConnLang));
+        // The old screen goes before the document it points into.
+        m_vista.reset();
         m_vista = NuovaVista(m_doc);
         CMonoView& v = *m_vista;
         Batteria(v, "27");

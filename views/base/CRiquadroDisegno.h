@@ -5,10 +5,10 @@ class CDisegnoBatteria;
 
 // The coil drawing of the coil screens (control 1251): paints what the
 // drawing library holds, or a framed empty area when there is no library.
-class CDisegnoCtl : public QWidget {
+class CRiquadroDisegno : public QWidget {
     Q_OBJECT
 public:
-    explicit CDisegnoCtl(QWidget* genitore = nullptr);
+    explicit CRiquadroDisegno(QWidget* genitore = nullptr);
 
     void SetDisegno(CDisegnoBatteria* disegno) { m_pDisegno = disegno; }
     CDisegnoBatteria* Disegno() const { return m_pDisegno; }

@@ -1,16 +1,16 @@
-#include "CDisegnoCtl.h"
+#include "CRiquadroDisegno.h"
 
 #include "ServiziVista.h"
 
 #include <QPainter>
 
-CDisegnoCtl::CDisegnoCtl(QWidget* genitore) : QWidget(genitore)
+CRiquadroDisegno::CRiquadroDisegno(QWidget* genitore) : QWidget(genitore)
 {
     setMinimumSize(160, 110);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void CDisegnoCtl::paintEvent(QPaintEvent*)
+void CRiquadroDisegno::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QRect area = rect().adjusted(0, 0, -1, -1);

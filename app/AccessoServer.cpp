@@ -1,0 +1,51 @@
+#include "AccessoServer.h"
+
+#include "Interazione.h"
+
+#include <QHash>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMutex>
+
+namespace {
+
+QMutex g_mutex;
+QHash<QString, QString> g_ricordate;
+
+} // namespace
+
+namespace AccessoServer {
+
+std::optional<QString> Ricordata(const QString& login)
+{
+    QMutexLocker blocco(&g_mutex);
+    const auto it = g_ricordate.constFind(login);
+    return it == g_ricordate.constEnd() ? std::nullopt : std::optional<QString>(*it);
+}
+
+void Ricorda(const QString& login, const QString& password)
+{
+    QMutexLocker blocco(&g_mutex);
+    g_ricordate.insert(login, password);
+}
+
+void Dimentica(const QString& login)
+{
+    QMutexLocker blocco(&g_mutex);
+    g_ricordate.remove(login);
+}
+
+std::optional<QString> Chiedi(const QString& login, bool ripetuta)
+{
+    QInputDialog dialogo;
+    dialogo.setWindowTitle(QStringLiteral("Database server"));
+    dialogo.setInputMode(QInputDialog::TextInput);
+    dialogo.setTextEchoMode(QLineEdit::Password);
+    dialogo.setLabelText((ripetuta ? QStringLiteral("The server refused the password.\n") : QString())
+                         + QStringLiteral("Password for %1:").arg(login));
+    if (EseguiModale(dialogo) != QDialog::Accepted)
+        return std::nullopt;
+    return dialogo.textValue();
+}
+
+} // namespace AccessoServer

@@ -1,0 +1,36 @@
+// pluvina_schema_server FILE.udl FOLDER: builds the database that the Data
+// Link file names on its server from the scripts of FOLDER (data/db/<name>).
+// The password comes from PGPASSWORD or the PostgreSQL password file; every
+// message of the database layer goes to the standard error.
+#include "ADOConn.h"
+#include "Interazione.h"
+#include "SchemaServer.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList argomenti = app.arguments();
+    if (argomenti.size() != 3) {
+        std::fprintf(stderr, "usage: pluvina_schema_server FILE.udl FOLDER\n");
+        return 2;
+    }
+    CSostituisciMessaggi messaggi([](const MessaggioMostrato& m) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(m.testo.trimmed()));
+        return IDOK;
+    });
+    CSostituisciModali modali([](QDialog&) { return int(QDialog::Rejected); });
+    ADOConn conn;
+    if (!conn.Open(argomenti[1]))
+        return 1;
+    const QString errore = CreaSchemaServer(conn, argomenti[2]);
+    if (!errore.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(argomenti[2]), qUtf8Printable(errore));
+        return 1;
+    }
+    return 0;
+}

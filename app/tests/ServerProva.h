@@ -1,0 +1,168 @@
+#pragma once
+// The throwaway PostgreSQL server of a test run (scripts/server-prova, started
+// once by CTest's fixture "server_prova" and named by PLUVINA_SERVER_PROVA).
+// Each test gets a database of its own, empty or copied from one of the
+// program's databases built on the server once per run.
+#include "ADOConn.h"
+#include "SchemaServer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace ServerProva {
+
+inline QString Cartella()
+{
+    return qEnvironmentVariable("PLUVINA_SERVER_PROVA");
+}
+
+// Why the tests that need the server cannot run, or nothing when they can.
+inline std::optional<QString> Motivo()
+{
+    const QString dir = Cartella();
+    if (dir.isEmpty())
+        return QStringLiteral("no test server: run through CTest, or start scripts/server-prova start DIR "
+                              "and set PLUVINA_SERVER_PROVA=DIR");
+    QFile motivo(dir + QStringLiteral("/motivo"));
+    if (motivo.open(QIODevice::ReadOnly))
+        return QStringLiteral("no test server: ") + QString::fromUtf8(motivo.readAll()).trimmed();
+    if (!QFile::exists(dir + QStringLiteral("/porta")))
+        return QStringLiteral("no test server in %1").arg(dir);
+    return std::nullopt;
+}
+
+inline QString Porta()
+{
+    QFile f(Cartella() + QStringLiteral("/porta"));
+    f.open(QIODevice::ReadOnly);
+    return QString::fromLatin1(f.readAll()).trimmed();
+}
+
+inline QString Password()
+{
+    QFile f(Cartella() + QStringLiteral("/password"));
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll()).trimmed();
+}
+
+// The password reaches the program as it would on a user's machine: through
+// PostgreSQL's password file.
+inline void UsaFilePassword()
+{
+    qputenv("PGPASSFILE", QFile::encodeName(Cartella() + QStringLiteral("/pgpass")));
+}
+
+inline QString TestoDataLink(const QString& database, const QString& extra = {})
+{
+    return QStringLiteral("Driver=QPSQL;Host=%1;Port=%2;Database=%3;User=pluvina%4\n")
+        .arg(Cartella(), Porta(), database, extra);
+}
+
+inline void ScriviDataLink(const QString& file, const QString& database, const QString& extra = {})
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
+    f.write(TestoDataLink(database, extra).toUtf8());
+}
+
+// A connection outside the layer under test, to the server's maintenance
+// database, for creating and dropping the tests' databases.
+class Amministrazione {
+public:
+    Amministrazione()
+        : m_nome(QStringLiteral("server-prova-%1").arg(reinterpret_cast<quintptr>(this)))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_nome);
+        db.setHostName(Cartella());
+        db.setPort(Porta().toInt());
+        db.setUserName(QStringLiteral("pluvina"));
+        db.setPassword(Password());
+        db.setDatabaseName(QStringLiteral("postgres"));
+        db.open();
+    }
+    ~Amministrazione()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_nome, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_nome);
+    }
+    QString Esegui(const QString& sql)
+    {
+        QSqlQuery q(QSqlDatabase::database(m_nome, false));
+        return q.exec(sql) ? QString() : q.lastError().text();
+    }
+    QVariant Valore(const QString& sql)
+    {
+        QSqlQuery q(QSqlDatabase::database(m_nome, false));
+        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
+    }
+
+private:
+    QString m_nome;
+};
+
+// The program's database `nome` (a folder of data/db) built on the server
+// once per run, by whichever test asks first, as a template for copies.
+inline QString Modello(Amministrazione& admin, const QString& nome, const QString& cartellaScript)
+{
+    const QString modello = QStringLiteral("modello_") + nome;
+    admin.Valore(QStringLiteral("SELECT pg_advisory_lock(7001)"));
+    if (!admin.Valore(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = '%1'").arg(modello)).isValid()) {
+        admin.Esegui(QStringLiteral("CREATE DATABASE %1").arg(modello));
+        const QString udl = QDir::temp().filePath(QStringLiteral("%1-%2.udl").arg(modello).arg(QCoreApplication::applicationPid()));
+        ScriviDataLink(udl, modello);
+        {
+            ADOConn conn;
+            const QString errore = conn.Open(udl) ? CreaSchemaServer(conn, cartellaScript) : QStringLiteral("open failed");
+            EXPECT_TRUE(errore.isEmpty()) << errore.toStdString();
+            if (!errore.isEmpty())
+                admin.Esegui(QStringLiteral("DROP DATABASE %1").arg(modello));
+        }
+        QFile::remove(udl);
+    }
+    admin.Valore(QStringLiteral("SELECT pg_advisory_unlock(7001)"));
+    return modello;
+}
+
+// A database of the test's own, dropped when the object goes.
+class Database {
+public:
+    // Empty, or a copy of the program's database `programma` ("zoza", ...).
+    explicit Database(const QString& programma = {})
+        : m_nome(QStringLiteral("prova_%1_%2").arg(QCoreApplication::applicationPid()).arg(++Contatore()))
+    {
+        const QString modello = programma.isEmpty()
+            ? QString()
+            : Modello(m_admin, programma, QStringLiteral(PLUVINA_DATA_DB "/") + programma);
+        const QString errore = m_admin.Esegui(
+            QStringLiteral("CREATE DATABASE %1 STRATEGY FILE_COPY%2").arg(m_nome, modello.isEmpty() ? QString() : QStringLiteral(" TEMPLATE ") + modello));
+        EXPECT_TRUE(errore.isEmpty()) << errore.toStdString();
+    }
+    ~Database() { m_admin.Esegui(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_nome)); }
+    QString Nome() const { return m_nome; }
+    Amministrazione& Admin() { return m_admin; }
+
+private:
+    static int& Contatore()
+    {
+        static int n = 0;
+        return n;
+    }
+    Amministrazione m_admin;
+    QString m_nome;
+};
+
+} // namespace ServerProva
+
+#define SALTA_SENZA_SERVER()                                                                       \
+    if (const auto motivo = ServerProva::Motivo())                                                 \
+    GTEST_SKIP() << motivo->toStdString()

@@ -1,0 +1,352 @@
+#include "ADOConn.h"
+#include "ADORecSet.h"
+#include "Interazione.h"
+#include "ServerProva.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QDialog>
+#include <QInputDialog>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// One database of the test's own on the test server, reached as the program
+// reaches it: through a Data Link file, the password from the password file.
+class Server : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SALTA_SENZA_SERVER();
+        ServerProva::UsaFilePassword();
+        m_db.emplace(Programma());
+        m_udl = m_dir.filePath(QStringLiteral("zoza.udl"));
+        ServerProva::ScriviDataLink(m_udl, m_db->Nome());
+        ASSERT_TRUE(m_conn.Open(m_udl));
+    }
+    void TearDown() override { m_conn.Close(); }
+
+    virtual QString Programma() const { return {}; }
+
+    // The tables of the layer's own tests, written as the program writes SQL.
+    void CreaTabelle()
+    {
+        for (const char* sql : {
+                 "CREATE TABLE CLIENTI (IDCLIENTE INTEGER PRIMARY KEY AUTOINCREMENT, NOME TEXT, CITTA TEXT, "
+                 "SCONTO REAL DEFAULT 5.0, DITTA INTEGER, ATTIVO INTEGER, DATA TEXT)",
+                 "CREATE TABLE RIGHE (A INTEGER, B TEXT)",
+                 "INSERT INTO CLIENTI (NOME, CITTA, DITTA) VALUES ('Alfa', 'Milano', 2), ('Beta', 'Torino', 3), "
+                 "('Gamma', 'Milano', 3), ('Delta', 'Roma', 2)",
+                 "INSERT INTO RIGHE VALUES (1, 'x'), (2, NULL)",
+                 "CREATE VIEW [CLIENTI: ELENCO] AS SELECT * FROM CLIENTI ORDER BY NOME",
+                 "CREATE TABLE QUERY_SALVATE (NOME TEXT PRIMARY KEY COLLATE NOCASE, TESTO TEXT)",
+                 "INSERT INTO QUERY_SALVATE VALUES ('CLIENTI PER DITTA', "
+                 "'SELECT * FROM [CLIENTI] WHERE DITTA = ?1 OR ?1 = 0 ORDER BY IDCLIENTE')"})
+            ASSERT_TRUE(m_conn.Execute(QString::fromLatin1(sql))) << sql;
+    }
+
+    int Conta(ADOConn& conn, const QString& sql)
+    {
+        ADORecSet v(&conn);
+        return v.Open(adOpenKeyset, sql, adLockReadOnly, adCmdText) ? v.GetFieldValue(0).toInt() : -1;
+    }
+
+    bool Mostrato(const QString& parte) const
+    {
+        return std::any_of(m_mostrati.begin(), m_mostrati.end(),
+                           [&](const MessaggioMostrato& m) { return m.testo.contains(parte); });
+    }
+
+    QTemporaryDir m_dir;
+    std::optional<ServerProva::Database> m_db;
+    QString m_udl;
+    ADOConn m_conn;
+    std::vector<MessaggioMostrato> m_mostrati;
+    CSostituisciMessaggi m_messaggi{[this](const MessaggioMostrato& m) {
+        m_mostrati.push_back(m);
+        return IDOK;
+    }};
+};
+
+TEST_F(Server, UnDataLinkAccantoAlDatabaseLoSpostaSulServer)
+{
+    ADOConn c;
+    ASSERT_TRUE(c.Open(m_dir.filePath(QStringLiteral("zoza.mdb"))));
+    EXPECT_EQ(c.Sorgente(), QStringLiteral("PostgreSQL"));
+    EXPECT_EQ(c.TestoConnessione(), QStringLiteral("File Name=%1;").arg(m_udl));
+    EXPECT_TRUE(c.Execute(QStringLiteral("CREATE TABLE T (A INTEGER)")));
+    EXPECT_TRUE(m_mostrati.empty());
+}
+
+// The recordset's work (autonumber, defaults, change by key and by original
+// values, views, saved queries, searches) as on SQLite.
+TEST_F(Server, RecordsetComeSuSqlite)
+{
+    CreaTabelle();
+    {
+        ADORecSet rs(&m_conn);
+        ASSERT_TRUE(rs.Open(adOpenKeyset, QStringLiteral("SELECT * FROM CLIENTI WHERE IDCLIENTE = -1"), adLockOptimistic,
+                            adCmdText));
+        rs.AddNew();
+        rs.SetFieldValue(QStringLiteral("NOME"), QStringLiteral("O'Brien'); DROP TABLE CLIENTI; --"));
+        rs.SetFieldValue(QStringLiteral("DITTA"), 3);
+        rs.SetFieldValue(QStringLiteral("ATTIVO"), true);
+        rs.SetFieldValue(QStringLiteral("DATA"), QDate(2026, 3, 9));
+        ASSERT_TRUE(rs.Update());
+        EXPECT_EQ(rs.GetFieldValue(QStringLiteral("IDCLIENTE")).toInt(), 5);
+        EXPECT_DOUBLE_EQ(rs.GetFieldValue(QStringLiteral("SCONTO")).toDouble(), 5.0);
+        EXPECT_EQ(rs.GetFieldValue(QStringLiteral("ATTIVO")).toInt(), 1);
+        EXPECT_EQ(rs.GetFieldValue(QStringLiteral("DATA")).toString(), QStringLiteral("2026-03-09"));
+    }
+    {
+        // RIGHE has no key: the row is found by its original values, NULL among them.
+        ADORecSet rs(&m_conn);
+        ASSERT_TRUE(rs.Open(adOpenKeyset, QStringLiteral("RIGHE"), adLockOptimistic, adCmdTable));
+        rs.MoveLast();
+        rs.SetFieldValue(1, QStringLiteral("z"));
+        EXPECT_TRUE(rs.Update());
+    }
+    EXPECT_EQ(Conta(m_conn, QStringLiteral("SELECT count(*) FROM RIGHE WHERE B = 'z'")), 1);
+
+    ADORecSet rs(&m_conn);
+    const QVariantList ditta3{3};
+    ASSERT_TRUE(rs.OpenQuery(adOpenKeyset, QStringLiteral("clienti per ditta"), &ditta3, adLockOptimistic));
+    EXPECT_EQ(rs.GetRecordCount(), 3);
+    EXPECT_EQ(rs.GetFieldValue(QStringLiteral("NOME")).toString(), "Beta");
+    ASSERT_TRUE(rs.Open(adOpenKeyset, QStringLiteral("CLIENTI: ELENCO"), adLockOptimistic, adCmdStoredProc));
+    EXPECT_EQ(rs.GetFieldValue(QStringLiteral("NOME")).toString(), "Alfa");
+    rs.SetFieldValue(QStringLiteral("CITTA"), QStringLiteral("Como")); // a view of one table can be changed
+    EXPECT_TRUE(rs.Update());
+    ASSERT_TRUE(rs.FindFirst(QStringLiteral("CITTA = 'milano' AND DITTA = 3")));
+    EXPECT_EQ(rs.GetFieldValue(QStringLiteral("NOME")).toString(), "Gamma");
+    EXPECT_EQ(Conta(m_conn, QStringLiteral("SELECT count(*) FROM CLIENTI WHERE CITTA = 'Como' AND NOME LIKE 'al%'")), 1);
+    EXPECT_TRUE(m_mostrati.empty()) << m_mostrati.front().testo.toStdString();
+}
+
+// A failed statement inside a save spoils the server's transaction: the
+// commit is refused and reported, nothing of the save stays, and the
+// connection serves the next save.
+TEST_F(Server, SalvataggioFallitoNonLasciaNulla)
+{
+    CreaTabelle();
+    ASSERT_EQ(m_conn.BeginTrans(), 0);
+    ASSERT_TRUE(m_conn.Execute(QStringLiteral("DELETE FROM CLIENTI")));
+    EXPECT_FALSE(m_conn.Execute(QStringLiteral("INSERT INTO NON_ESISTE VALUES (1)")));
+    EXPECT_TRUE(Mostrato(QStringLiteral("non_esiste")));
+    EXPECT_NE(m_conn.CommitTrans(), 0);
+    EXPECT_FALSE(m_conn.InTransazione());
+    EXPECT_EQ(Conta(m_conn, QStringLiteral("SELECT count(*) FROM CLIENTI")), 4);
+
+    ASSERT_EQ(m_conn.BeginTrans(), 0);
+    ASSERT_TRUE(m_conn.Execute(QStringLiteral("DELETE FROM RIGHE")));
+    EXPECT_EQ(m_conn.RollbackTrans(), 0);
+    EXPECT_EQ(Conta(m_conn, QStringLiteral("SELECT count(*) FROM RIGHE")), 2);
+}
+
+// A save holds the database's write lock from its start, as on SQLite: a
+// second writer waits, and one that waits too long gets a clear message.
+TEST_F(Server, IlSecondoScrittoreAspettaPoiSenteCheEOccupato)
+{
+    CreaTabelle();
+    ADOConn altro;
+    ASSERT_TRUE(altro.Open(m_udl));
+    ASSERT_TRUE(altro.Execute(QStringLiteral("SET lock_timeout = 200")));
+    ASSERT_EQ(m_conn.BeginTrans(), 0);
+    EXPECT_NE(altro.BeginTrans(), 0);
+    EXPECT_FALSE(altro.InTransazione());
+    EXPECT_TRUE(Mostrato(QStringLiteral("The database is busy: another user is saving. Try again in a moment.")));
+    // Readers are never held off.
+    EXPECT_EQ(Conta(altro, QStringLiteral("SELECT count(*) FROM CLIENTI")), 4);
+    ASSERT_EQ(m_conn.CommitTrans(), 0);
+    EXPECT_EQ(altro.BeginTrans(), 0);
+    EXPECT_EQ(altro.CommitTrans(), 0);
+}
+
+// The server dropped the connection (a restart, the network): the next save
+// opens it again before anything is written.
+TEST_F(Server, ConnessionePersaRiapertaAllInizioDelSalvataggio)
+{
+    CreaTabelle();
+    const QVariant pid = m_db->Admin().Valore(
+        QStringLiteral("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE datname = '%1'").arg(m_db->Nome()));
+    ASSERT_EQ(pid.toInt(), 1);
+    ASSERT_EQ(m_conn.BeginTrans(), 0);
+    ASSERT_TRUE(m_conn.Execute(QStringLiteral("INSERT INTO RIGHE VALUES (?1, ?2)"), {3, QStringLiteral("w")}));
+    ASSERT_EQ(m_conn.CommitTrans(), 0);
+    EXPECT_EQ(Conta(m_conn, QStringLiteral("SELECT count(*) FROM RIGHE")), 3);
+}
+
+TEST_F(Server, ServerIrraggiungibileMessaggioEDatabaseLocale)
+{
+    const QString udl = m_dir.filePath(QStringLiteral("miscele.udl"));
+    QFile f(udl);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("Driver=QPSQL;Host=%1/manca;Port=1;Database=miscele\n").arg(m_dir.path()).toUtf8());
+    f.close();
+    ADOConn c;
+    EXPECT_FALSE(c.Open(udl));
+    EXPECT_TRUE(Mostrato(QStringLiteral("cannot be reached")));
+
+    // With the local file there, the program goes on with it and says so.
+    m_mostrati.clear();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locale"));
+        db.setDatabaseName(m_dir.filePath(QStringLiteral("miscele.db")));
+        ASSERT_TRUE(db.open());
+        QSqlQuery(db).exec(QStringLiteral("CREATE TABLE M (A INTEGER)"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("locale"));
+    ASSERT_TRUE(c.Open(m_dir.filePath(QStringLiteral("miscele.mdb"))));
+    EXPECT_EQ(c.Sorgente(), QStringLiteral("SQLite"));
+    EXPECT_TRUE(Mostrato(QStringLiteral("cannot be reached")));
+    EXPECT_TRUE(Mostrato(QStringLiteral("The program goes on with the local database")));
+}
+
+// The password is never kept in a file of the program nor shown: one written
+// in a Data Link file is refused; without the password file the user types
+// it, once for every connection to that login.
+TEST_F(Server, PasswordMaiInChiaro)
+{
+    const QString password = ServerProva::Password();
+    const QString udl = m_dir.filePath(QStringLiteral("hrecprj.udl"));
+    ServerProva::ScriviDataLink(udl, m_db->Nome(), QStringLiteral(";Password=") + password);
+    ADOConn c;
+    EXPECT_TRUE(c.Open(udl)); // the password file still serves
+    EXPECT_TRUE(Mostrato(QStringLiteral("holds a password in the clear: it is not used")));
+
+    qputenv("PGPASSFILE", QFile::encodeName(m_dir.filePath(QStringLiteral("nessuno"))));
+    ServerProva::ScriviDataLink(udl, m_db->Nome());
+    std::vector<QString> chieste;
+    QStringList risposte{QStringLiteral("sbagliata"), password};
+    CSostituisciModali modali([&](QDialog& d) {
+        auto* richiesta = qobject_cast<QInputDialog*>(&d);
+        if (!richiesta || risposte.isEmpty())
+            return int(QDialog::Rejected);
+        EXPECT_EQ(richiesta->textEchoMode(), QLineEdit::Password);
+        chieste.push_back(richiesta->labelText());
+        richiesta->setTextValue(risposte.takeFirst());
+        return int(QDialog::Accepted);
+    });
+    ADOConn d, e;
+    ASSERT_TRUE(d.Open(udl));
+    ASSERT_EQ(chieste.size(), 2u);
+    EXPECT_TRUE(chieste[0].contains(QStringLiteral("pluvina@")));
+    EXPECT_TRUE(chieste[1].contains(QStringLiteral("refused")));
+    ASSERT_TRUE(e.Open(udl));
+    EXPECT_EQ(chieste.size(), 2u);
+
+    // A wrong one, then the box closed: a message that names the refusal.
+    ADOConn f;
+    const QString altroUdl = m_dir.filePath(QStringLiteral("disegni.udl"));
+    ServerProva::ScriviDataLink(altroUdl, QStringLiteral("postgres"));
+    risposte = QStringList{QStringLiteral("ancora sbagliata")};
+    EXPECT_FALSE(f.Open(altroUdl));
+    EXPECT_TRUE(Mostrato(QStringLiteral("refused the user name or the password")));
+    for (const auto& m : m_mostrati)
+        EXPECT_FALSE(m.testo.contains(password)) << m.testo.toStdString();
+    EXPECT_FALSE(d.TestoConnessione().contains(password));
+}
+
+// Eight programs saving at once, each save a transaction that reads before
+// it writes: every row is stored exactly once and no save fails.
+TEST_F(Server, OttoProgrammiSalvanoInsieme)
+{
+    ASSERT_TRUE(m_conn.Execute(QStringLiteral("CREATE TABLE RIGHE (SCRITTORE INTEGER, N INTEGER)")));
+    constexpr int scrittori = 8, transazioni = 60, righe = 3;
+    std::vector<std::unique_ptr<QProcess>> programmi;
+    for (int s = -2; s < scrittori; ++s) {
+        auto p = std::make_unique<QProcess>();
+        p->start(QStringLiteral(SCRITTORE_CONCORRENTE),
+                 {m_udl, QString::number(s < 0 ? -1 : s + 1), QString::number(transazioni), QString::number(righe)});
+        programmi.push_back(std::move(p));
+    }
+    for (auto& p : programmi) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    }
+    ADORecSet v(&m_conn);
+    ASSERT_TRUE(v.Open(adOpenKeyset, QStringLiteral("SELECT count(*), count(DISTINCT SCRITTORE * 100000 + N) FROM RIGHE"),
+                       adLockReadOnly, adCmdText));
+    EXPECT_EQ(v.GetFieldValue(0).toInt(), scrittori * transazioni * righe);
+    EXPECT_EQ(v.GetFieldValue(1).toInt(), scrittori * transazioni * righe);
+}
+
+// The calculation database built on the server from the program's scripts.
+class ServerCalcoli : public Server {
+protected:
+    QString Programma() const override { return QStringLiteral("zoza"); }
+};
+
+TEST_F(ServerCalcoli, CalcoloScrittoPerPosizioneERilettoConLaQuerySalvata)
+{
+    ADORecSet rs(&m_conn);
+    ASSERT_TRUE(rs.Open(adOpenKeyset, QStringLiteral("SELECT * FROM CALCOLI WHERE IDCALCOLI = -1"), adLockOptimistic,
+                        adCmdText));
+    ASSERT_EQ(rs.GetFieldName(40).toUpper(), QStringLiteral("IDCALCOLI"));
+    rs.AddNew();
+    rs.SetFieldValue(0, QStringLiteral("Rossi"));
+    rs.SetFieldValue(3, 2.1);
+    rs.SetFieldValue(6, 1);
+    rs.SetFieldValue(33, QStringLiteral("Glicole 30%"));
+    ASSERT_TRUE(rs.Update());
+    const QVariant id = rs.GetFieldValue(40);
+    ASSERT_GT(id.toInt(), 0);
+
+    ADORecSet letto(&m_conn);
+    const QVariantList chiave{id};
+    ASSERT_TRUE(letto.OpenQuery(adOpenKeyset, QStringLiteral("CALCOLI PER IDCALCOLO"), &chiave, adLockReadOnly));
+    ASSERT_EQ(letto.GetRecordCount(), 1);
+    EXPECT_EQ(letto.GetFieldValue(0).toString(), QStringLiteral("Rossi"));
+    EXPECT_DOUBLE_EQ(letto.GetFieldValue(3).toDouble(), 2.1);
+    EXPECT_EQ(letto.GetFieldValue(QStringLiteral("NOMELIQUIDO")).toString(), QStringLiteral("Glicole 30%"));
+
+    // The offer rows' year comes from their date, by the table's trigger.
+    ASSERT_TRUE(m_conn.Execute(QStringLiteral("INSERT INTO OFFERTE_RIGHE_MONO (DATA, IDOFFER) VALUES (?1, ?2)"),
+                               {QStringLiteral("2025-11-30"), 4}));
+    EXPECT_EQ(Conta(m_conn, QStringLiteral("SELECT ANNO FROM OFFERTE_RIGHE_MONO WHERE IDOFFER = 4")), 2025);
+    EXPECT_TRUE(m_mostrati.empty()) << m_mostrati.front().testo.toStdString();
+}
+
+// Every database that may live on the server builds there from the scripts
+// of its template, and every saved query and view of it runs there.
+class SchemiSuServer : public Server, public ::testing::WithParamInterface<const char*> {
+protected:
+    QString Programma() const override { return QString::fromLatin1(GetParam()); }
+};
+
+TEST_P(SchemiSuServer, QuerySalvateEVisteGirano)
+{
+    QStringList query;
+    {
+        ADORecSet elenco(&m_conn);
+        if (!m_conn.NomeTabella(QStringLiteral("QUERY_SALVATE")).isEmpty())
+            ASSERT_TRUE(elenco.Open(adOpenStatic, QStringLiteral("SELECT NOME, TESTO FROM QUERY_SALVATE"), adLockReadOnly, adCmdText));
+        for (; elenco.IsOpen() && !elenco.IsEOF(); elenco.MoveNext())
+            query << elenco.GetFieldValue(0).toString();
+    }
+    static const QRegularExpression parametro(QStringLiteral("\\?(\\d+)"));
+    for (const QString& nome : query) {
+        const QString testo = *m_conn.TestoQuerySalvata(nome);
+        int quanti = 0;
+        for (const auto& m : parametro.globalMatch(testo))
+            quanti = std::max(quanti, m.captured(1).toInt());
+        const QVariantList valori(quanti, QVariant(1));
+        ADORecSet rs(&m_conn);
+        EXPECT_TRUE(rs.OpenQuery(adOpenKeyset, nome, &valori, adLockReadOnly)) << nome.toStdString();
+    }
+    for (const QString& vista : m_conn.GetConnection().tables(QSql::Views)) {
+        ADORecSet rs(&m_conn);
+        EXPECT_TRUE(rs.Open(adOpenKeyset, vista, adLockReadOnly, adCmdStoredProc)) << vista.toStdString();
+    }
+    EXPECT_TRUE(m_mostrati.empty()) << m_mostrati.front().testo.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Database, SchemiSuServer,
+                         ::testing::Values("zoza", "miscele", "comp", "hrecprj", "hreczap", "disegni"),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "CDlgAutoTestCommon.h"
+
+#include "ADORecSet.h"
+#include "CDAOCombo.h"
+#include "CGenGridWnd.h"
+#include "CJov.h"
+#include "CParametriGriglia.h"
+#include "CPluvinaApp.h"
+#include "CStileCella.h"
+#include "CTestOfferte.h"
+#include "DatiCalcolo.h"
+#include "Interazione.h"
+#include "TestiPrezzi.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+enum ColonnaProva : int { DATA = 1, RISULTATO, UTENTE, VERSIONE, IDTEST, COLONNE = IDTEST };
+
+} // namespace
+
+CDlgAutoTestCommon::CDlgAutoTestCommon(CAmbientePrezzi ambiente, const QString& databaseTest, QWidget* genitore)
+    : QDialog(genitore), m_ambiente(std::move(ambiente)), m_righe(std::make_unique<CParametriGriglia>())
+{
+    m_regole = std::make_unique<CJov>();
+    m_regole->ImpostaConnessioni(m_ambiente.connBatterie, m_ambiente.connPrezzi);
+    m_prezzatore = std::make_unique<CPrezzatore>(*m_regole, m_ambiente.connBatterie);
+    m_prova = std::make_unique<CTestOfferte>(m_test, *m_prezzatore);
+
+    auto* griglia = new QGridLayout(this);
+    m_clienti = new CDAOCombo(this);
+    m_esegui = new QPushButton(QStringLiteral("Esegui test"), this);
+    m_confronta = new QPushButton(QStringLiteral("Confronta test corrente"), this);
+    auto* chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+    m_prove = new CGenGridWnd(this);
+    m_stato = new QPlainTextEdit(this);
+    m_stato->setReadOnly(true);
+    griglia->addWidget(new QLabel(QStringLiteral("Cliente"), this), 0, 0);
+    griglia->addWidget(m_clienti, 0, 1, 1, 2);
+    griglia->addWidget(new QLabel(QStringLiteral("Test precedenti"), this), 1, 0);
+    griglia->addWidget(m_prove, 2, 0, 1, 3);
+    griglia->addWidget(m_stato, 3, 0, 1, 3);
+    griglia->addWidget(m_esegui, 4, 0);
+    griglia->addWidget(m_confronta, 4, 1);
+    griglia->addWidget(chiudi, 4, 2);
+    resize(720, 560);
+
+    m_righe->SetNumeroColonne(COLONNE);
+    m_righe->SetSolaLettura(true);
+    const char* titoli[] = {"DATA", "RESULT", "USERNAME", "VERSIONE", "IDTEST"};
+    for (int c = DATA; c <= COLONNE; ++c)
+        m_righe->SetTesto(0, c, QString::fromLatin1(titoli[c - 1]));
+    m_righe->SetLarghezzaColonna(DATA, 170);
+    m_prove->SetParametri(m_righe.get());
+
+    connect(m_esegui, &QPushButton::clicked, this, [this] { OnEseguiTest(); });
+    connect(m_confronta, &QPushButton::clicked, this, [this] { OnConfrontaTest(); });
+    connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
+
+    if (!m_test.Open(databaseTest)) {
+        m_stato->setPlainText(QStringLiteral("Impossibile aprire testDB.udl"));
+        m_esegui->setEnabled(false);
+        m_confronta->setEnabled(false);
+        return;
+    }
+    m_clienti->SetColumns(&m_test, 0, 1);
+    m_clienti->Open(QStringLiteral("SELECT IDCLPROG, [DESC], PATHTESTMDB, PATHTESTRESULT FROM [ELENCO CLIENTI PER TEST] "
+                                   "WHERE IDCLPROG = %1 ORDER BY [DESC]")
+                        .arg(g_nDitta),
+                    CDAOCombo::SORGENTE_SQL);
+    m_clienti->Load();
+    if (m_clienti->count() > 0)
+        m_clienti->setCurrentIndex(0);
+    CaricaProve();
+}
+
+CDlgAutoTestCommon::~CDlgAutoTestCommon() = default;
+
+void CDlgAutoTestCommon::Apri(QWidget* frame)
+{
+    CDlgAutoTestCommon dialogo(CAmbientePrezzi::Applicazione(), QDir::current().filePath(QStringLiteral("testDB.udl")),
+                               frame);
+    EseguiModale(dialogo);
+}
+
+void CDlgAutoTestCommon::CaricaProve()
+{
+    ADORecSet rs(&m_test);
+    m_righe->SetNumeroRighe(0);
+    if (!rs.OpenSql(adOpenStatic, QStringLiteral("SELECT DATA, RESULT, USERNAME, VERSIONE, IDTEST FROM [TEST MAIN] "
+                                                 "WHERE CLIENTE = ? ORDER BY DATA DESC, IDTEST DESC"),
+                    {g_nDitta}, adLockReadOnly))
+        return;
+    CStileCella rosso, verde;
+    rosso.Sfondo(QColor(255, 0, 0));
+    verde.Sfondo(QColor(0, 255, 0));
+    for (int r = 1; !rs.IsEOF(); rs.MoveNext(), ++r) {
+        m_righe->InserisciRighe(r);
+        m_righe->SetTesto(r, DATA, rs.GetFieldValue(0).toString());
+        m_righe->SetNumero(r, RISULTATO, rs.GetFieldValue(1).toInt());
+        m_righe->SetStile(CIntervalloCelle::Cella(r, RISULTATO), rs.GetFieldValue(1).toInt() == 0 ? rosso : verde);
+        m_righe->SetTesto(r, UTENTE, rs.GetFieldValue(2).toString());
+        m_righe->SetTesto(r, VERSIONE, rs.GetFieldValue(3).toString());
+        m_righe->SetNumero(r, IDTEST, rs.GetFieldValue(4).toInt());
+    }
+}
+
+bool CDlgAutoTestCommon::OnEseguiTest()
+{
+    const double moltiplicatore = m_ambiente.Moltiplicatore();
+    if (moltiplicatore <= 0.0) {
+        MessageBox(TestoPrezzi(testiPrezzi::TEST_SENZA_MOLTIPLICATORE), {}, MB_OK | MB_ICONWARNING, this);
+        return false;
+    }
+    const QString file = m_prova->FileOfferte(g_nDitta, QDir::currentPath());
+    parametriPrezzo p;
+    p.moltiplicatore = moltiplicatore;
+    p.flag = 1;
+    m_stato->setPlainText(QStringLiteral("Test is running ..."));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const CTestOfferte::esito e =
+        m_prova->Esegui(g_nDitta, file, p, g_datiCalcolo, m_ambiente.Testo(QStringLiteral("Options"), QStringLiteral("UserName")),
+                        m_ambiente.Testo(QStringLiteral("Settings"), QStringLiteral("version")));
+    QApplication::restoreOverrideCursor();
+    m_stato->setPlainText(e.messaggio);
+    CaricaProve();
+    return e.idTest > 0;
+}
+
+bool CDlgAutoTestCommon::OnConfrontaTest()
+{
+    const int riga = m_prove->CellaCorrente().riga;
+    if (riga < 1 || riga > m_righe->NumeroRighe())
+        return false;
+    const int valido = m_prova->IdTestValido(g_nDitta);
+    if (valido < 0)
+        return false;
+    const CTestOfferte::esito e = m_prova->Confronta(valido, static_cast<int>(m_righe->Numero(riga, IDTEST)));
+    m_stato->setPlainText(e.messaggio);
+    CaricaProve();
+    return true;
+}

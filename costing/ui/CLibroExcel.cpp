@@ -1,0 +1,188 @@
+#include "CLibroExcel.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QXmlStreamReader>
+#include <minizip/unzip.h>
+#include <xlsxwriter.h>
+
+#include <memory>
+
+namespace {
+
+constexpr qint64 PARTE_MASSIMA = 256LL * 1024 * 1024; // bytes of one part of the workbook
+
+// One part of the zip container, or nothing.
+bool Parte(unzFile zip, const char* nome, QByteArray& contenuto)
+{
+    if (unzLocateFile(zip, nome, 0) != UNZ_OK)
+        return false;
+    unz_file_info info{};
+    if (unzGetCurrentFileInfo(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK
+        || static_cast<qint64>(info.uncompressed_size) > PARTE_MASSIMA || unzOpenCurrentFile(zip) != UNZ_OK)
+        return false;
+    contenuto.resize(static_cast<qsizetype>(info.uncompressed_size));
+    const int letti = unzReadCurrentFile(zip, contenuto.data(), static_cast<unsigned>(contenuto.size()));
+    unzCloseCurrentFile(zip);
+    return letti == contenuto.size();
+}
+
+QStringList TestiCondivisi(const QByteArray& xml)
+{
+    QStringList testi;
+    QXmlStreamReader r(xml);
+    QString corrente;
+    bool dentro = false;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("si")) {
+            corrente.clear();
+            dentro = true;
+        } else if (r.isStartElement() && r.name() == QLatin1String("t") && dentro) {
+            corrente += r.readElementText();
+        } else if (r.isEndElement() && r.name() == QLatin1String("si")) {
+            testi << corrente;
+            dentro = false;
+        }
+    }
+    return testi;
+}
+
+} // namespace
+
+bool CLibroExcel::Posizione(const QString& cella, int& riga, int& colonna)
+{
+    int i = 0;
+    colonna = 0;
+    while (i < cella.size() && cella[i].isLetter() && cella[i].toUpper() >= u'A' && cella[i].toUpper() <= u'Z') {
+        colonna = colonna * 26 + (cella[i].toUpper().unicode() - u'A' + 1);
+        ++i;
+    }
+    bool ok = false;
+    riga = cella.mid(i).toInt(&ok);
+    --colonna;
+    return i > 0 && ok && riga >= 1 && colonna >= 0 && colonna < 16384;
+}
+
+bool CLibroExcel::Leggi(const QString& percorso, QString& errore)
+{
+    const QString nome = QFileInfo(percorso).fileName();
+    std::unique_ptr<void, int (*)(unzFile)> zip(unzOpen(QFile::encodeName(percorso).constData()), unzClose);
+    if (!zip) {
+        errore = QStringLiteral("%1: not an .xlsx workbook").arg(nome);
+        return false;
+    }
+    QByteArray foglio, condivisi;
+    if (!Parte(zip.get(), "xl/worksheets/sheet1.xml", foglio)) {
+        errore = QStringLiteral("%1: no first worksheet").arg(nome);
+        return false;
+    }
+    const QStringList testi = Parte(zip.get(), "xl/sharedStrings.xml", condivisi) ? TestiCondivisi(condivisi) : QStringList();
+
+    std::map<std::pair<int, int>, QVariant> celle;
+    QXmlStreamReader r(foglio);
+    while (!r.atEnd()) {
+        r.readNext();
+        if (!r.isStartElement() || r.name() != QLatin1String("c"))
+            continue;
+        const QString riferimento = r.attributes().value(QLatin1String("r")).toString();
+        const QString tipo = r.attributes().value(QLatin1String("t")).toString();
+        int riga = 0, colonna = 0;
+        if (!Posizione(riferimento, riga, colonna)) {
+            errore = QStringLiteral("%1: bad cell \"%2\"").arg(nome, riferimento);
+            return false;
+        }
+        QString valore;
+        bool haValore = false;
+        while (!r.atEnd() && !(r.isEndElement() && r.name() == QLatin1String("c"))) {
+            r.readNext();
+            if (r.isStartElement() && (r.name() == QLatin1String("v") || r.name() == QLatin1String("t"))) {
+                valore += r.readElementText();
+                haValore = true;
+            }
+        }
+        if (!haValore)
+            continue;
+        if (tipo == QLatin1String("s")) {
+            bool ok = false;
+            const int indice = valore.toInt(&ok);
+            if (!ok || indice < 0 || indice >= testi.size()) {
+                errore = QStringLiteral("%1: bad shared text in %2").arg(nome, riferimento);
+                return false;
+            }
+            celle[{riga, colonna}] = testi[indice];
+        } else if (tipo == QLatin1String("str") || tipo == QLatin1String("inlineStr") || tipo == QLatin1String("e")) {
+            celle[{riga, colonna}] = valore;
+        } else {
+            bool ok = false;
+            const double numero = valore.toDouble(&ok);
+            if (!ok) {
+                errore = QStringLiteral("%1: bad number in %2").arg(nome, riferimento);
+                return false;
+            }
+            celle[{riga, colonna}] = numero;
+        }
+    }
+    if (r.hasError()) {
+        errore = QStringLiteral("%1: %2").arg(nome, r.errorString());
+        return false;
+    }
+    m_celle = std::move(celle);
+    return true;
+}
+
+bool CLibroExcel::Scrivi(const QString& percorso, QString& errore) const
+{
+    const QByteArray file = QFile::encodeName(percorso);
+    lxw_workbook* libro = workbook_new(file.constData());
+    if (!libro) {
+        errore = QStringLiteral("%1: cannot be created").arg(percorso);
+        return false;
+    }
+    lxw_worksheet* foglio = workbook_add_worksheet(libro, nullptr);
+    for (const auto& [posizione, valore] : m_celle) {
+        const auto riga = static_cast<lxw_row_t>(posizione.first - 1);
+        const auto colonna = static_cast<lxw_col_t>(posizione.second);
+        if (valore.typeId() == QMetaType::Double)
+            worksheet_write_number(foglio, riga, colonna, valore.toDouble(), nullptr);
+        else
+            worksheet_write_string(foglio, riga, colonna, valore.toString().toUtf8().constData(), nullptr);
+    }
+    const lxw_error esito = workbook_close(libro);
+    if (esito != LXW_NO_ERROR) {
+        errore = QStringLiteral("%1: %2").arg(percorso, QString::fromUtf8(lxw_strerror(esito)));
+        return false;
+    }
+    return true;
+}
+
+QVariant CLibroExcel::Valore(const QString& cella) const
+{
+    int riga = 0, colonna = 0;
+    if (!Posizione(cella, riga, colonna))
+        return {};
+    const auto it = m_celle.find({riga, colonna});
+    return it == m_celle.end() ? QVariant() : it->second;
+}
+
+double CLibroExcel::Numero(const QString& cella) const
+{
+    const QVariant v = Valore(cella);
+    return v.typeId() == QMetaType::Double ? v.toDouble() : 0.0;
+}
+
+void CLibroExcel::SetNumero(const QString& cella, double valore)
+{
+    int riga = 0, colonna = 0;
+    if (Posizione(cella, riga, colonna))
+        m_celle[{riga, colonna}] = valore;
+}
+
+void CLibroExcel::SetTesto(const QString& cella, const QString& valore)
+{
+    int riga = 0, colonna = 0;
+    if (Posizione(cella, riga, colonna))
+        m_celle[{riga, colonna}] = valore;
+}

@@ -1,0 +1,394 @@
+#include "CListiniView.h"
+
+#include "ADORecSet.h"
+#include "CDAOCombo.h"
+#include "CEditHNum.h"
+#include "CFormBatteria.h"
+#include "CGenGridWnd.h"
+#include "CJov.h"
+#include "CParametriGriglia.h"
+#include "CPluvinaApp.h"
+#include "CPluvinaDoc.h"
+#include "CStampaGriglia.h"
+#include "DatiCalcolo.h"
+#include "Interazione.h"
+#include "TestiPrezzi.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+
+namespace {
+
+const QString FILTRO_PRC = QStringLiteral("Price list (*.prc)");
+
+QLabel* Prezzo(QWidget* genitore)
+{
+    auto* l = new QLabel(genitore);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSize(14);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128)"));
+    l->setMinimumWidth(160);
+    return l;
+}
+
+QString Euro(double importo)
+{
+    infoPrezzo p;
+    p.prezzo = importo;
+    QString testo;
+    return QStringLiteral("€ ") + p.FormatPrezzo(testo, true);
+}
+
+
+} // namespace
+
+CListiniView::CListiniView(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* genitore)
+    : QWidget(genitore), m_pDoc(doc), m_ambiente(std::move(ambiente)), m_impostazioni(g_datiCalcolo)
+{
+    using namespace testiPrezzi;
+    m_prezzatore = std::make_unique<CPrezzatore>(m_ambiente.Regole(doc, m_regoleProprie), m_ambiente.connBatterie);
+
+    auto* griglia = new QGridLayout(this);
+    m_form = new CFormBatteria(m_ambiente.connBatterie, m_ambiente.PrezziAperti(), this);
+    griglia->addWidget(m_form, 0, 0, 1, 2);
+
+    auto* prezzi = new QWidget(this);
+    auto* gp = new QGridLayout(prezzi);
+    gp->setContentsMargins(0, 0, 0, 0);
+    m_moltiplicatore = new CEditHNum(prezzi);
+    m_moltiplicatore->SetDouble(true);
+    m_cambio = new CEditHNum(prezzi);
+    m_cambio->SetDouble(true);
+    m_extra = new CEditHNum(prezzi);
+    m_extra->SetDouble(true);
+    m_extra->SetValore(0);
+    m_valuta = new CDAOCombo(prezzi);
+    m_quantita = new CEditHNum(prezzi);
+    m_quantita->SetLimiti(1, 100000);
+    m_quantita->SetValore(1);
+    m_riferimento = new QLineEdit(prezzi);
+    m_prezzo = Prezzo(prezzi);
+    m_totale = Prezzo(prezzi);
+    for (CEditHNum* e : {m_moltiplicatore, m_cambio, m_extra, m_quantita})
+        e->setMaximumWidth(80);
+    gp->addWidget(new QLabel(TestoPrezzi(MOLTIPLICATORE), prezzi), 0, 0);
+    gp->addWidget(m_moltiplicatore, 0, 1);
+    gp->addWidget(new QLabel(TestoPrezzi(VALUTA), prezzi), 0, 2);
+    gp->addWidget(m_valuta, 0, 3);
+    gp->addWidget(new QLabel(TestoPrezzi(CAMBIO), prezzi), 0, 4);
+    gp->addWidget(m_cambio, 0, 5);
+    gp->addWidget(new QLabel(QStringLiteral("Extra pr"), prezzi), 0, 6);
+    gp->addWidget(m_extra, 0, 7);
+    gp->addWidget(new QLabel(TestoPrezzi(RIFERIMENTO), prezzi), 1, 0);
+    gp->addWidget(m_riferimento, 1, 1, 1, 3);
+    gp->addWidget(new QLabel(QStringLiteral("x"), prezzi), 1, 4);
+    gp->addWidget(m_quantita, 1, 5);
+    gp->addWidget(new QLabel(TestoPrezzi(PREZZO), prezzi), 2, 0);
+    gp->addWidget(m_prezzo, 2, 1, 1, 3);
+    gp->addWidget(new QLabel(TestoPrezzi(TOTALE), prezzi), 2, 4);
+    gp->addWidget(m_totale, 2, 5, 1, 3);
+    auto* aggiungi = new QPushButton(TestoPrezzi(AGGIUNGI), prezzi);
+    auto* aggiorna = new QPushButton(TestoPrezzi(AGGIORNA), prezzi);
+    auto* azzera = new QPushButton(TestoPrezzi(AZZERA), prezzi);
+    auto* aggiornaTutto = new QPushButton(TestoPrezzi(AGGIORNA) + QStringLiteral(" (F3)"), prezzi);
+    gp->addWidget(aggiungi, 3, 0);
+    gp->addWidget(aggiorna, 3, 1);
+    gp->addWidget(azzera, 3, 2);
+    gp->addWidget(aggiornaTutto, 3, 3);
+    griglia->addWidget(prezzi, 1, 0, 1, 2);
+
+    m_griglia = new CGenGridWnd(this);
+    m_griglia->SetParametri(&m_listino.Griglia());
+    m_griglia->setMinimumHeight(180);
+    griglia->addWidget(m_griglia, 2, 0, 1, 2);
+    griglia->setRowStretch(2, 1);
+
+    connect(aggiungi, &QPushButton::clicked, this, [this] { Aggiungi(); });
+    connect(aggiorna, &QPushButton::clicked, this, [this] { AggiornaRiga(); });
+    connect(azzera, &QPushButton::clicked, this, [this] { Azzera(); });
+    connect(aggiornaTutto, &QPushButton::clicked, this, [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        RicalcolaTutto();
+        QApplication::restoreOverrideCursor();
+    });
+    // A new multiplier reprices the lines once the user leaves the field.
+    connect(m_moltiplicatore, &QLineEdit::editingFinished, this, [this] {
+        if (m_moltiplicatore->isModified()) {
+            m_moltiplicatore->setModified(false);
+            RicalcolaTutto();
+        }
+    });
+    connect(m_valuta, &QComboBox::activated, this, [this] { OnValuta(); });
+    connect(m_griglia, &CGrigliaWnd::cellaCliccata, this, [this](int riga, int) { OnRigaCliccata(riga); });
+}
+
+CListiniView::~CListiniView() = default;
+
+void CListiniView::OnInitialUpdate()
+{
+    // The multiplier and the currency of the configuration; nothing is written back.
+    m_moltiplicatore->SetValore(m_ambiente.Moltiplicatore());
+    m_valuta->SetColumns(m_ambiente.connLingua, 0, 1);
+    m_valuta->Open(QStringLiteral("SELECT * FROM VALUTE"), CDAOCombo::SORGENTE_SQL);
+    m_valuta->Load();
+    if (!m_valuta->SelectValue(m_ambiente.Valuta()) && m_valuta->count() > 0)
+        m_valuta->setCurrentIndex(0);
+    const double cambio = m_valuta->RetrieveCol(2).toDouble();
+    m_cambio->SetValore(cambio == 0.0 ? 1.0 : cambio);
+    CaricaTesti();
+}
+
+void CListiniView::CaricaTesti()
+{
+    m_listino.Intestazioni(m_valuta->RetrieveDesc().isEmpty() ? QStringLiteral("€") : m_valuta->RetrieveDesc());
+}
+
+double CListiniView::Moltiplicatore() const
+{
+    double m = 0.0;
+    return m_moltiplicatore->Leggi(m) ? m : 0.0;
+}
+
+parametriPrezzo CListiniView::Parametri() const
+{
+    parametriPrezzo p;
+    p.moltiplicatore = Moltiplicatore();
+    double cambio = 1.0;
+    p.cambio = m_cambio->Leggi(cambio) && cambio > 0.0 ? cambio : 1.0;
+    p.valuta = m_valuta->RetrieveDesc();
+    p.flag = 1;
+    if (m_pDoc) {
+        p.cliente = m_pDoc->m_nIdCliente;
+        // The open calculation's category; none asked of a fluid the tables do not know.
+        if (CMaker::CercaFluidoPED(m_pDoc->m_dim.liquido.id).gruppo != -1)
+            p.categoriaPED = static_cast<short>(std::max(0, m_pDoc->CategoriaPED()));
+    }
+    return p;
+}
+
+bool CListiniView::Prezza(int riga)
+{
+    const double m = Moltiplicatore();
+    if (m == 0.0)
+        return false;
+    if (m < CPrezzatore::MOLTIPLICATORE_MINIMO) {
+        m_moltiplicatore->SetValore(CPrezzatore::MOLTIPLICATORE_MINIMO);
+        return false;
+    }
+    sceltaBatteria s = m_form->Scelta();
+    int quantita = 1;
+    s.quantita = m_quantita->Leggi(quantita) ? quantita : 1;
+    s.riferimento = m_riferimento->text();
+    double extra = 0.0;
+    s.extra = m_extra->Leggi(extra) ? extra : 0.0;
+    const esitoPrezzo e = m_prezzatore->Prezza(s, Parametri(), m_impostazioni);
+    if (!e.Costruita()) {
+        MessageBox(e.errore, {}, MB_OK | MB_ICONWARNING, this);
+        return false;
+    }
+    if (e.prezzo.errore == 18 || e.prezzo.errore == 19)
+        m_form->TogliFlange();
+    if (s.autoSize)
+        m_form->MostraCollettori(e.misuraIn, e.misuraOut, e.collettoriIn, e.collettoriOut);
+    if (s.fluido == sceltaBatteria::ED)
+        m_form->MostraDistributori(e.distributori, e.circuitiDistributore);
+    const int scritta = m_listino.Scrivi(riga, s, e);
+    double prezzo = 0.0;
+    m_prezzo->setText(m_listino.Prezzo(scritta, prezzo) ? Euro(prezzo) : TestoPrezzi(testiPrezzi::NESSUN_PREZZO));
+    m_prezzo->setToolTip(e.Prezzata() ? QString() : e.prezzo.motivo);
+    MostraTotale();
+    m_griglia->SetCellaCorrente(scritta, CListino::DESCRIZIONE);
+    return true;
+}
+
+bool CListiniView::Aggiungi()
+{
+    if (!Prezza(0))
+        return false;
+    m_form->AzzeraMisure();
+    m_riferimento->setFocus();
+    return true;
+}
+
+bool CListiniView::AggiornaRiga()
+{
+    const int riga = m_griglia->CellaCorrente().riga;
+    if (riga < 1 || riga > m_listino.Righe())
+        return false;
+    return Prezza(riga);
+}
+
+void CListiniView::RicalcolaTutto()
+{
+    if (m_listino.Righe() == 0)
+        return;
+    const double m = Moltiplicatore();
+    if (m == 0.0)
+        return;
+    if (m < CPrezzatore::MOLTIPLICATORE_MINIMO) {
+        m_moltiplicatore->SetValore(CPrezzatore::MOLTIPLICATORE_MINIMO);
+        return;
+    }
+    m_listino.Ricalcola(*m_prezzatore, Parametri(), m_impostazioni);
+    m_griglia->SetCellaCorrente(1, CListino::DESCRIZIONE);
+    OnRigaCliccata(1);
+    MostraTotale();
+}
+
+void CListiniView::Azzera()
+{
+    if (MessageBox(TestoPrezzi(testiPrezzi::AZZERA_LISTINO), {}, MB_YESNO | MB_ICONERROR, this) == IDNO)
+        return;
+    m_listino.Svuota();
+    m_form->AzzeraMisure();
+    m_quantita->SetValore(1);
+    m_riferimento->clear();
+    m_prezzo->clear();
+    m_totale->clear();
+}
+
+void CListiniView::OnRigaCliccata(int riga)
+{
+    if (riga < 1 || riga > m_listino.Righe())
+        return;
+    const sceltaBatteria s = m_listino.Leggi(riga);
+    m_form->Mostra(s);
+    m_quantita->SetValore(s.quantita);
+    m_riferimento->setText(s.riferimento);
+    m_extra->SetValore(s.extra);
+    double prezzo = 0.0;
+    m_prezzo->setText(m_listino.Prezzo(riga, prezzo) ? Euro(prezzo) : TestoPrezzi(testiPrezzi::NESSUN_PREZZO));
+    m_prezzo->setToolTip(m_listino.Griglia().Testo(riga, CListino::MOTIVO));
+}
+
+void CListiniView::OnValuta()
+{
+    const double cambio = m_valuta->RetrieveCol(2).toDouble();
+    m_cambio->SetValore(cambio == 0.0 ? 1.0 : cambio);
+    CaricaTesti();
+    RicalcolaTutto();
+}
+
+void CListiniView::MostraTotale()
+{
+    int senzaPrezzo = 0;
+    const double totale = m_listino.Totale(&senzaPrezzo);
+    m_totale->setText(Euro(totale));
+    m_totale->setToolTip(senzaPrezzo > 0 ? TestoPrezzi(testiPrezzi::RIGHE_SENZA_PREZZO).arg(senzaPrezzo) : QString());
+}
+
+QString CListiniView::ScegliFile(bool salva, const QString& filtro, const QString& estensione)
+{
+    QFileDialog dialogo(this, {}, {}, filtro);
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setDefaultSuffix(estensione);
+    dialogo.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialogo.setFileMode(salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (EseguiModale(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return {};
+    return dialogo.selectedFiles().constFirst();
+}
+
+bool CListiniView::ApriListino(QString percorso)
+{
+    if (percorso.isEmpty() && (percorso = ScegliFile(false, FILTRO_PRC, QStringLiteral("prc"))).isEmpty())
+        return false;
+    QString errore;
+    if (!m_listino.Carica(percorso, errore)) {
+        MessageBox(errore, {}, MB_OK | MB_ICONERROR, this);
+        return false;
+    }
+    CaricaTesti();
+    if (m_listino.Righe() > 0) {
+        m_griglia->SetCellaCorrente(1, CListino::DESCRIZIONE);
+        OnRigaCliccata(1);
+        m_form->m_ranghi->setFocus();
+    }
+    MostraTotale();
+    return true;
+}
+
+bool CListiniView::SalvaListino(QString percorso)
+{
+    if (percorso.isEmpty() && (percorso = ScegliFile(true, FILTRO_PRC, QStringLiteral("prc"))).isEmpty())
+        return false;
+    QString errore;
+    if (!m_listino.Salva(percorso, errore)) {
+        MessageBox(errore, {}, MB_OK | MB_ICONERROR, this);
+        return false;
+    }
+    return true;
+}
+
+bool CListiniView::StampaPdf(QString percorso)
+{
+    if (m_listino.Righe() == 0)
+        return false;
+    if (percorso.isEmpty() && (percorso = ScegliFile(true, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"))).isEmpty())
+        return false;
+    QPdfWriter pdf(percorso);
+    pdf.setTitle(TestoPrezzi(testiPrezzi::LISTINI));
+    CStampaGriglia stampa(m_listino.Griglia());
+    const QString titolo = TestoPrezzi(testiPrezzi::LISTINI);
+    const QString totale = TestoPrezzi(testiPrezzi::TOTALE) + QStringLiteral(": ") + m_totale->text();
+    const bool fatto = stampa.Stampa(pdf, [&](QPainter& p, int pagina, const QRectF& foglio) {
+        p.save();
+        QFont f = p.font();
+        f.setPointSizeF(10);
+        p.setFont(f);
+        const double margine = foglio.width() * 0.05;
+        p.drawText(QRectF(foglio.left() + margine, foglio.top() + margine * 0.3, foglio.width() - 2 * margine,
+                          margine * 0.6),
+                   Qt::AlignLeft | Qt::AlignVCenter, titolo);
+        p.drawText(QRectF(foglio.left() + margine, foglio.bottom() - margine * 0.9, foglio.width() - 2 * margine,
+                          margine * 0.6),
+                   Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1   %2").arg(totale).arg(pagina + 1));
+        p.restore();
+    });
+    if (!fatto)
+        MessageBox(TestoPrezzi(testiPrezzi::PRC_SCRITTURA).arg(percorso, QString()), {}, MB_OK | MB_ICONERROR, this);
+    return fatto;
+}
+
+bool CListiniView::OnComando(int id)
+{
+    switch (id) {
+    case ID_RICALCOLA:
+        RicalcolaTutto();
+        return true;
+    case ID_APRI:
+        ApriListino();
+        return true;
+    case ID_SALVA:
+        SalvaListino();
+        return true;
+    case ID_STAMPA:
+        StampaPdf();
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<CVistaTab::StatoComando> CListiniView::OnAggiornaComando(int id) const
+{
+    switch (id) {
+    case ID_STAMPA:
+    case ID_SALVA:
+    case ID_RICALCOLA:
+        return StatoComando{m_listino.Righe() > 0, false};
+    case ID_APRI:
+        return StatoComando{};
+    default:
+        return std::nullopt;
+    }
+}

@@ -1,0 +1,76 @@
+#pragma once
+#include <QWidget>
+#include <memory>
+
+#include "CAmbientePrezzi.h"
+#include "CListino.h"
+#include "CPrezzatore.h"
+#include "CVistaTab.h"
+
+class CDAOCombo;
+class CEditHNum;
+class CFormBatteria;
+class CGenGridWnd;
+class CJov;
+class CPluvinaDoc;
+class QLabel;
+class QLineEdit;
+
+// The price-list tab: the upper part describes one coil by its
+// construction, "Add" prices it and appends it as a line, a click on a line
+// puts it back on the form, "Update" reprices the line or all lines, and the
+// list is saved to and loaded from .prc files and printed.
+//
+// The coils are priced with the tab's own copy of the calculation settings:
+// the open calculation, the settings block and the configuration are left as
+// they were. Editing the multiplier or choosing another currency reprices
+// every line.
+class CListiniView : public QWidget, public CVistaTab {
+    Q_OBJECT
+public:
+    // Command ids the tab answers.
+    enum : int { ID_RICALCOLA = 1000, ID_APRI = 57601, ID_SALVA = 57603, ID_STAMPA = 32795 };
+
+    CListiniView(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* genitore = nullptr);
+    ~CListiniView() override;
+
+    void OnInitialUpdate() override;
+    bool OnComando(int id) override;
+    std::optional<StatoComando> OnAggiornaComando(int id) const override;
+    void CaricaTesti() override;
+
+    // The buttons and commands (false when nothing was done).
+    bool Aggiungi();
+    bool AggiornaRiga();
+    void RicalcolaTutto();
+    void Azzera();
+    void OnRigaCliccata(int riga);
+    // Files and printing: with an empty path the user chooses one.
+    bool ApriListino(QString percorso = {});
+    bool SalvaListino(QString percorso = {});
+    bool StampaPdf(QString percorso = {});
+
+    CListino& Listino() { return m_listino; }
+    double Moltiplicatore() const;
+
+    CFormBatteria* m_form;
+    CEditHNum *m_moltiplicatore, *m_cambio, *m_extra, *m_quantita;
+    CDAOCombo* m_valuta;
+    QLineEdit* m_riferimento;
+    QLabel *m_prezzo, *m_totale;
+    CGenGridWnd* m_griglia;
+
+private:
+    parametriPrezzo Parametri() const;
+    bool Prezza(int riga);
+    void OnValuta();
+    void MostraTotale();
+    QString ScegliFile(bool salva, const QString& filtro, const QString& estensione);
+
+    CPluvinaDoc* m_pDoc;
+    CAmbientePrezzi m_ambiente;
+    std::unique_ptr<CJov> m_regoleProprie; // without a document
+    std::unique_ptr<CPrezzatore> m_prezzatore;
+    CListino m_listino;
+    ImpostazioniCalcolo m_impostazioni; // the tab's own copy of the settings block
+};

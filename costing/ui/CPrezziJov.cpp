@@ -1,0 +1,295 @@
+#include "CPrezziJov.h"
+
+#include "ADORecSet.h"
+#include "CDAOCombo.h"
+#include "CEditHNum.h"
+#include "CFormBatteria.h"
+#include "CJov.h"
+#include "CPluvinaApp.h"
+#include "CPluvinaDoc.h"
+#include "CPrezziJovPage2.h"
+#include "DatiCalcolo.h"
+#include "Interazione.h"
+#include "CTestPrezzi.h"
+#include "TestiPrezzi.h"
+
+#include <QCheckBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QLabel* Grande(QWidget* genitore, const char* colore)
+{
+    auto* l = new QLabel(genitore);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSize(14);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(colore)));
+    l->setMinimumWidth(180);
+    return l;
+}
+
+} // namespace
+
+sceltaBatteria SceltaDaDocumento(const CPluvinaDoc& doc)
+{
+    const geom& g = doc.m_geom;
+    const dim& d = doc.m_dim;
+    sceltaBatteria s;
+    s.idGeometria = g.idGeometria;
+    s.tuboLiscio = g.tuboLiscio;
+    s.spiroidale = g.spiroidale;
+    s.ranghi = g.ranghi;
+    s.tubi = g.tubi;
+    s.lunghezza = g.lunghezza;
+    s.circuiti = g.circuiti;
+    s.passoAletta = g.passoAletta;
+    s.idTubo = g.tubo.id;
+    s.idAletta = g.tuboLiscio ? -1 : g.aletta.id;
+    s.idTelaio = g.telaio.id;
+    s.materialeCollettore = g.collettoreOut.materiale;
+    s.collettoriIn = g.collettoreIn.numero;
+    s.collettoriOut = g.collettoreOut.numero;
+    s.misuraIn = g.collettoreIn.dimensione;
+    s.misuraOut = g.collettoreOut.dimensione;
+    s.autoSize = false;
+    s.pressioneCollaudo = g.pressioneProgetto;
+    const int fluido = d.liquido.id;
+    switch (doc.m_nTipoCalcolo) {
+    case 1:
+        s.fluido = d.tLiquidoIngresso < d.tAriaIngresso ? sceltaBatteria::AR
+                   : d.tLiquidoIngresso > 100.0       ? sceltaBatteria::AS
+                                                      : sceltaBatteria::AC;
+        if (fluido == 2 || fluido == 11 || fluido == 25 || (fluido >= 33 && fluido <= 35))
+            s.fluido = sceltaBatteria::OIL;
+        break;
+    case 3:
+        s.fluido = fluido == 9 ? sceltaBatteria::VAP : sceltaBatteria::COND;
+        break;
+    case 9:
+        s.fluido = sceltaBatteria::VAP;
+        break;
+    case 2:
+        s.fluido = sceltaBatteria::ED;
+        break;
+    default:
+        break;
+    }
+    if (s.fluido == sceltaBatteria::ED) {
+        s.distributori = std::clamp(g.nDistributori, 1, 6);
+        for (std::size_t i = 0; i < 6; ++i) {
+            if (!g.circuitiDistributori[i].empty())
+                s.circuitiDistributore[i] = g.circuitiDistributori[i].front();
+            const double capillare = g.diametroCapillare1[i];
+            s.diametroDistributore[i] = capillare == 5.0 ? 0 : capillare == 6.0 ? 1 : 2;
+        }
+        s.circuitiIncrociati = g.configurazioneCircuiti == 2 && g.nDistributori > 1;
+    }
+    s.configurazioneGas = std::max(0, g.configurazioneGas - 1);
+    // The construction options of the calculation.
+    s.tipoSeparatore = g_tipoSeparatore;
+    s.materialeSeparatore = g_materialeSeparatore;
+    s.imballo = g_imballo;
+    s.bacinella = g_bacinella;
+    s.bacinellaIntermedia = g_bacinellaIntermedia != 0;
+    s.cassaTenuta = g_cassaTenuta != 0;
+    s.tipoCassaTenuta = g_tipoCassaTenuta;
+    s.stagnatura = g_stagnaturaCompleta != 0;
+    s.flange = g_attacchiFlangiati;
+    s.categoriaFlangia = g_categoriaFlangia;
+    s.materialeFlangia = g_materialeFlangia;
+    s.controflange = g_controflange;
+    return s;
+}
+
+CPrezziJov::CPrezziJov(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* genitore)
+    : QWidget(genitore), m_pDoc(doc), m_ambiente(std::move(ambiente))
+{
+    using namespace testiPrezzi;
+    m_prezzatore = std::make_unique<CPrezzatore>(m_ambiente.Regole(doc, m_regoleProprie), m_ambiente.connBatterie);
+
+    auto* griglia = new QGridLayout(this);
+    m_form = new CFormBatteria(m_ambiente.connBatterie, m_ambiente.PrezziAperti(), this);
+    griglia->addWidget(m_form, 0, 0);
+
+    auto* prezzo = new QGroupBox(TestoPrezzi(PREZZO), this);
+    auto* gp = new QGridLayout(prezzo);
+    const auto numero = [prezzo](bool decimali) {
+        auto* e = new CEditHNum(prezzo);
+        e->SetDouble(decimali);
+        e->SetValore(0);
+        e->setMaximumWidth(90);
+        return e;
+    };
+    m_moltiplicatore = numero(true);
+    m_cambio = numero(true);
+    m_extra = numero(true);
+    m_pressione = numero(true);
+    m_valuta = new CDAOCombo(prezzo);
+    m_categoria = new QComboBox(prezzo);
+    m_categoria->addItems({QStringLiteral("Art 4.3"), QStringLiteral("Class I"), QStringLiteral("Class II"),
+                           QStringLiteral("Class III"), QStringLiteral("Class IV")});
+    m_prezzo = Grande(prezzo, "rgb(0, 0, 128)");
+    m_prezzoEuro = Grande(prezzo, "rgb(0, 0, 128)");
+    m_prezzoEuro->hide();
+    m_peso = Grande(prezzo, "rgb(255, 0, 0)");
+    m_calcola = new QPushButton(TestoPrezzi(CALCOLA), prezzo);
+    m_calcola->setDefault(true);
+    int riga = 0;
+    for (auto [testo, campo] : {std::pair<QString, QWidget*>{TestoPrezzi(MOLTIPLICATORE), m_moltiplicatore},
+                                {TestoPrezzi(VALUTA), m_valuta},
+                                {TestoPrezzi(CAMBIO), m_cambio},
+                                {QStringLiteral("Extra"), m_extra},
+                                {TestoPrezzi(CATEGORIA_PED), m_categoria},
+                                {QStringLiteral("Pressione di collaudo"), m_pressione}}) {
+        gp->addWidget(new QLabel(testo, prezzo), riga, 0);
+        gp->addWidget(campo, riga++, 1);
+    }
+    gp->addWidget(new QLabel(TestoPrezzi(PREZZO), prezzo), riga, 0);
+    gp->addWidget(m_prezzo, riga++, 1);
+    gp->addWidget(m_prezzoEuro, riga++, 1);
+    gp->addWidget(new QLabel(TestoPrezzi(PESO), prezzo), riga, 0);
+    gp->addWidget(m_peso, riga++, 1);
+    gp->addWidget(m_calcola, riga++, 0, 1, 2);
+    m_test = new QPushButton(QStringLiteral("Test"), prezzo);
+    gp->addWidget(m_test, riga++, 0, 1, 2);
+    gp->setRowStretch(riga, 1);
+    griglia->addWidget(prezzo, 0, 1);
+
+    // The multiplier and currency of the configuration; nothing is written back.
+    m_moltiplicatore->SetValore(m_ambiente.Moltiplicatore());
+    m_valuta->SetColumns(m_ambiente.connLingua, 0, 1);
+    m_valuta->Open(QStringLiteral("SELECT * FROM VALUTE"), CDAOCombo::SORGENTE_SQL);
+    m_valuta->Load();
+    if (!m_valuta->SelectValue(m_ambiente.Valuta()) && m_valuta->count() > 0)
+        m_valuta->setCurrentIndex(0);
+    OnValuta();
+
+    connect(m_calcola, &QPushButton::clicked, this, [this] { Calcola(); });
+    connect(m_test, &QPushButton::clicked, this, [this] { TestPrezzi(); });
+    connect(m_valuta, &QComboBox::activated, this, [this] { OnValuta(); });
+}
+
+CPrezziJov::~CPrezziJov() = default;
+
+void CPrezziJov::OnValuta()
+{
+    const double cambio = m_valuta->RetrieveCol(2).toDouble();
+    m_cambio->SetValore(cambio == 0.0 ? 1.0 : cambio);
+}
+
+void CPrezziJov::DaRisultati()
+{
+    if (!m_pDoc)
+        return;
+    const sceltaBatteria s = SceltaDaDocumento(*m_pDoc);
+    m_form->Mostra(s);
+    m_pressione->SetValore(s.pressioneCollaudo);
+    m_form->m_autoSize->setEnabled(false);
+    m_form->m_stagnatura->setEnabled(false);
+    m_form->m_flange->setEnabled(false);
+    m_form->m_controflange->setEnabled(false);
+    m_form->m_tipoFlangia->setEnabled(false);
+    m_form->m_matFlangia->setEnabled(false);
+    m_moltiplicatore->setFocus();
+    Calcola();
+}
+
+bool CPrezziJov::Calcola()
+{
+    double m = 0.0;
+    if (!m_moltiplicatore->Leggi(m) || m == 0.0)
+        return false;
+    if (m < CPrezzatore::MOLTIPLICATORE_MINIMO) {
+        m_moltiplicatore->SetValore(CPrezzatore::MOLTIPLICATORE_MINIMO);
+        return false;
+    }
+    sceltaBatteria s = m_form->Scelta();
+    double valore = 0.0;
+    s.extra = m_extra->Leggi(valore) ? valore : 0.0;
+    s.pressioneCollaudo = m_pressione->Leggi(valore) ? valore : 0.0;
+    if (s.distributori > 0 && s.fluido != sceltaBatteria::ED) {
+        s.fluido = sceltaBatteria::ED;
+        m_form->m_fluido->setCurrentIndex(sceltaBatteria::ED);
+    }
+    parametriPrezzo p;
+    p.moltiplicatore = m;
+    p.cambio = m_cambio->Leggi(valore) && valore > 0.0 ? valore : 1.0;
+    p.valuta = m_valuta->RetrieveDesc();
+    p.categoriaPED = static_cast<short>(std::max(0, m_categoria->currentIndex()));
+    if (m_pDoc)
+        p.cliente = m_pDoc->m_nIdCliente;
+
+    esitoPrezzo e = m_prezzatore->Prezza(s, p, g_datiCalcolo);
+    if (!e.Costruita()) {
+        MessageBox(e.errore, {}, MB_OK | MB_ICONWARNING, this);
+        return false;
+    }
+    m_esito = std::move(e);
+    if (m_esito.prezzo.errore == 18 || m_esito.prezzo.errore == 19)
+        m_form->TogliFlange();
+    if (s.autoSize)
+        m_form->MostraCollettori(m_esito.misuraIn, m_esito.misuraOut, m_esito.collettoriIn, m_esito.collettoriOut);
+    if (s.fluido == sceltaBatteria::ED)
+        m_form->MostraDistributori(m_esito.distributori, m_esito.circuitiDistributore);
+
+    // A price the rules cannot give is shown as failed, with the reason.
+    if (!m_esito.Prezzata()) {
+        m_prezzo->setText(TestoPrezzi(testiPrezzi::NESSUN_PREZZO));
+        m_prezzo->setToolTip(m_esito.prezzo.motivo);
+        m_prezzoEuro->setText(m_esito.prezzo.motivo);
+        m_prezzoEuro->setWordWrap(true);
+        m_prezzoEuro->show();
+    } else {
+        infoPrezzo euro;
+        euro.prezzo = m_esito.prezzo.prezzo * p.cambio;
+        QString testo;
+        const QString inEuro = euro.FormatPrezzo(testo, true);
+        const bool euroScelto = p.cambio == 1.0 && (p.valuta.isEmpty() || p.valuta == QStringLiteral("€"));
+        if (euroScelto) {
+            m_prezzo->setText(QStringLiteral("€ ") + inEuro);
+            m_prezzoEuro->hide();
+        } else {
+            infoPrezzo copia = m_esito.prezzo;
+            m_prezzo->setText(p.valuta + QLatin1Char(' ') + copia.FormatPrezzo(testo, false));
+            m_prezzoEuro->setText(QStringLiteral("€ ") + inEuro);
+            m_prezzoEuro->show();
+        }
+        m_prezzo->setToolTip({});
+    }
+    if (m_pDettaglio && m_ambiente.Intero(QStringLiteral("JOV"), QStringLiteral("UsoInterno"), 99) == 1)
+        m_pDettaglio->Riempi(m_esito.dettaglio);
+    m_peso->setText(QString::asprintf("%.1f", m_esito.peso));
+    return true;
+}
+
+void CPrezziJov::TestPrezzi()
+{
+    const QDir installazione(m_ambiente.Testo(QStringLiteral("Path"), QStringLiteral("Installation"), QDir::currentPath()));
+    const QString ingresso = QDir::cleanPath(installazione.filePath(QStringLiteral("../Testprezzi.xlsx")));
+    const QString uscita = installazione.filePath(QStringLiteral("TestprezziZOZA.xlsx"));
+    parametriPrezzo p;
+    double valore = 0.0;
+    p.cambio = m_cambio->Leggi(valore) && valore > 0.0 ? valore : 1.0;
+    p.valuta = m_valuta->RetrieveDesc();
+    if (m_pDoc)
+        p.cliente = m_pDoc->m_nIdCliente;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    CTestPrezzi test(*m_prezzatore, m_ambiente.connBatterie);
+    const CTestPrezzi::esito e = test.Esegui(ingresso, uscita, p, g_datiCalcolo, m_pDoc ? m_pDoc->m_nTipoCalcolo : 1);
+    QApplication::restoreOverrideCursor();
+    if (!e.Riuscito()) {
+        MessageBox(e.errore, {}, MB_OK | MB_ICONERROR, this);
+        return;
+    }
+    QStringList testo{TestoPrezzi(testiPrezzi::TEST_PREZZI_RIEPILOGO).arg(e.prezzate).arg(e.righe).arg(uscita)};
+    testo << e.errori;
+    MessageBox(testo.join(QLatin1Char('\n')), {}, e.errori.isEmpty() ? MB_OK : MB_OK | MB_ICONWARNING, this);
+}

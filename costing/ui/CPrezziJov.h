@@ -1,0 +1,63 @@
+#pragma once
+#include <QWidget>
+#include <memory>
+
+#include "CAmbientePrezzi.h"
+#include "CPrezzatore.h"
+
+class CDAOCombo;
+class CEditHNum;
+class CFormBatteria;
+class CJov;
+class CPluvinaDoc;
+class CPrezziJovPage2;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// The price page: a coil described by its construction (or the coil of the
+// open calculation, when the sheet comes from its results) and "Calculate",
+// which shows its selling price, the price in euro, its weight and, for
+// internal use, its cost breakdown. The page reads the open calculation and
+// the configuration and writes neither.
+class CPrezziJov : public QWidget {
+    Q_OBJECT
+public:
+    CPrezziJov(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* genitore = nullptr);
+    ~CPrezziJov() override;
+
+    // The page that receives the cost breakdown of each price, or null.
+    void ImpostaDettaglio(CPrezziJovPage2* pagina) { m_pDettaglio = pagina; }
+    // Takes the coil of the open calculation and prices it at once.
+    void DaRisultati();
+    // "Calculate": false when nothing was priced (no multiplier, raised to
+    // the minimum, or the coil refused with a message).
+    bool Calcola();
+
+    const esitoPrezzo& Esito() const { return m_esito; }
+
+    // The batch price test: "Testprezzi.xlsx" in the folder above the
+    // installation folder priced into "TestprezziZOZA.xlsx" in it. The
+    // installation folder is read from the configuration, never written.
+    void TestPrezzi();
+
+    CFormBatteria* m_form;
+    CEditHNum *m_moltiplicatore, *m_cambio, *m_extra, *m_pressione;
+    CDAOCombo* m_valuta;
+    QComboBox* m_categoria;
+    QLabel *m_prezzo, *m_prezzoEuro, *m_peso;
+    QPushButton *m_calcola, *m_test;
+
+private:
+    void OnValuta();
+
+    CPluvinaDoc* m_pDoc;
+    CAmbientePrezzi m_ambiente;
+    std::unique_ptr<CJov> m_regoleProprie;
+    std::unique_ptr<CPrezzatore> m_prezzatore;
+    CPrezziJovPage2* m_pDettaglio = nullptr;
+    esitoPrezzo m_esito;
+};
+
+// The construction of the open calculation's coil, as the price page takes it.
+sceltaBatteria SceltaDaDocumento(const CPluvinaDoc& doc);

@@ -1,0 +1,74 @@
+#include "CPrezziLumoSheet.h"
+
+#include "CMainFrame.h"
+#include "CPluvinaApp.h"
+#include "CPluvinaDoc.h"
+#include "CPrezziJov.h"
+#include "CPrezziJovPage2.h"
+#include "DatiCalcolo.h"
+#include "Interazione.h"
+#include "Messaggi.h"
+#include "TestiPrezzi.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+CPrezziLumoSheet::CPrezziLumoSheet(CPluvinaDoc* doc, CAmbientePrezzi ambiente, bool daRisultati, int tipo,
+                                   QWidget* genitore)
+    : QDialog(genitore)
+{
+    using namespace testiPrezzi;
+    setWindowTitle(TestoPrezzi(TITOLO));
+    // A sheet of its own starts from the reset settings (the offer texts kept).
+    if (!daRisultati) {
+        if (auto* app = dynamic_cast<CPluvinaApp*>(QCoreApplication::instance()))
+            app->ResetDatiCalcolo(false);
+        else
+            g_datiCalcolo = ImpostazioniCalcolo();
+        if (ambiente.finestraPrincipale)
+            SendMessage(ambiente.finestraPrincipale, WM_PROPRIETA_CALCOLO, 0, 1);
+    }
+    if (tipo == 2)
+        g_materialeCollettore = -1;
+
+    auto* layout = new QVBoxLayout(this);
+    m_schede = new QTabWidget(this);
+    const bool usoInterno = ambiente.Intero(QStringLiteral("JOV"), QStringLiteral("UsoInterno"), 99) == 1;
+    m_pagina = new CPrezziJov(doc, ambiente, m_schede);
+    m_schede->addTab(m_pagina, TestoPrezzi(BATTERIA));
+    if (usoInterno) {
+        m_dettaglio = new CPrezziJovPage2(m_schede);
+        m_schede->addTab(m_dettaglio, TestoPrezzi(DETTAGLIO));
+        m_pagina->ImpostaDettaglio(m_dettaglio);
+    }
+    layout->addWidget(m_schede);
+    auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(pulsanti);
+    // Enter prices: the sheet's OK is not the default button.
+    for (QAbstractButton* b : pulsanti->buttons())
+        if (auto* p = qobject_cast<QPushButton*>(b))
+            p->setAutoDefault(false);
+
+    if (daRisultati && g_nDitta != DITTA_LUMO)
+        m_pagina->DaRisultati();
+}
+
+CPrezziLumoSheet::~CPrezziLumoSheet() = default;
+
+void CPrezziLumoSheet::done(int risultato)
+{
+    m_impostazioni.Ripristina();
+    QDialog::done(risultato);
+}
+
+void CPrezziLumoSheet::Apri(QWidget* frame)
+{
+    auto* principale = qobject_cast<CMainFrame*>(frame);
+    CPrezziLumoSheet sheet(principale ? principale->Documento() : nullptr, CAmbientePrezzi::Applicazione(), false, -1,
+                           frame);
+    EseguiModale(sheet);
+}

@@ -1,0 +1,199 @@
+// The price sheet: its price page and cost breakdown driven through their widgets.
+#include "AmbientePrezzi.h"
+#include "CDAOCombo.h"
+#include "CEditHNum.h"
+#include "CFormBatteria.h"
+#include "CParametriGriglia.h"
+#include "CPrezziJov.h"
+#include "CPrezziJovPage2.h"
+#include "CPrezziLumoSheet.h"
+#include "CProfilo.h"
+#include "Fotografia.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class FoglioPrezzi : public AmbientePrezzi {
+protected:
+    void SetUp() override
+    {
+        AmbientePrezzi::SetUp();
+        m_profilo = std::make_unique<CProfilo>(QStringLiteral("JOV"), m_cartella.path());
+        m_profilo->WriteProfileInt(QStringLiteral("JOV"), QStringLiteral("Molt"), 189);
+        m_ambiente.profilo = m_profilo.get();
+        m_ambiente.connBatterie = &m_batterie;
+        m_ambiente.connPrezzi = &m_prezzi;
+        m_ambiente.connLingua = &m_lingua;
+    }
+
+    static void Scrivi(QLineEdit* campo, const QString& testo)
+    {
+        campo->setText(testo);
+        emit campo->textEdited(testo);
+    }
+
+    void Misure(CFormBatteria* f, int ranghi, int tubi, int lunghezza, int circuiti)
+    {
+        Scrivi(f->m_ranghi, QString::number(ranghi));
+        Scrivi(f->m_tubi, QString::number(tubi));
+        Scrivi(f->m_lunghezza, QString::number(lunghezza));
+        Scrivi(f->m_circuiti, QString::number(circuiti));
+    }
+
+    static void Scegli(QComboBox* c, int indice)
+    {
+        c->setCurrentIndex(indice);
+        emit c->activated(indice);
+    }
+
+    std::unique_ptr<CProfilo> m_profilo;
+    CAmbientePrezzi m_ambiente;
+};
+
+} // namespace
+
+TEST_F(FoglioPrezzi, OneTabUnlessForInternalUse)
+{
+    for (int uso : {99, 0, 2}) {
+        m_profilo->WriteProfileInt(QStringLiteral("JOV"), QStringLiteral("UsoInterno"), uso);
+        CPrezziLumoSheet foglio(nullptr, m_ambiente, false);
+        EXPECT_EQ(foglio.Schede()->count(), 1) << uso;
+        EXPECT_EQ(foglio.Dettaglio(), nullptr);
+    }
+    m_profilo->WriteProfileInt(QStringLiteral("JOV"), QStringLiteral("UsoInterno"), 1);
+    CPrezziLumoSheet foglio(nullptr, m_ambiente, false);
+    EXPECT_EQ(foglio.Schede()->count(), 2);
+}
+
+TEST_F(FoglioPrezzi, TheSettingsBlockComesBackAsItWasWhicheverWayTheSheetCloses)
+{
+    g_attacchiFlangiati = true;
+    g_imballo = 2;
+    g_materialeCollettore = 6;
+    const ImpostazioniCalcolo prima = g_datiCalcolo;
+    for (int chiusura : {int(QDialog::Accepted), int(QDialog::Rejected), -1}) {
+        {
+            CPrezziLumoSheet foglio(nullptr, m_ambiente, false, 2);
+            // Opened on its own the sheet starts from the reset settings, with no header material for kind 2.
+            EXPECT_FALSE(g_attacchiFlangiati);
+            EXPECT_EQ(g_imballo, 0);
+            EXPECT_EQ(g_materialeCollettore, -1);
+            g_stagnatura = 1;
+            if (chiusura >= 0)
+                foglio.done(chiusura);
+        }
+        EXPECT_EQ(g_datiCalcolo, prima) << chiusura;
+    }
+}
+
+TEST_F(FoglioPrezzi, CalculatePricesTheCoilAndFillsTheBreakdown)
+{
+    m_profilo->WriteProfileInt(QStringLiteral("JOV"), QStringLiteral("UsoInterno"), 1);
+    CPrezziLumoSheet foglio(nullptr, m_ambiente, false);
+    CPrezziJov* pagina = foglio.Pagina();
+    EXPECT_EQ(pagina->m_moltiplicatore->text(), QStringLiteral("1.89"));
+    Misure(pagina->m_form, 4, 20, 1000, 10);
+    QTest::mouseClick(pagina->m_calcola, Qt::LeftButton);
+    ASSERT_TRUE(pagina->Esito().Prezzata()) << pagina->Esito().prezzo.motivo.toStdString();
+    const double prezzo = pagina->Esito().prezzo.prezzo;
+    EXPECT_TRUE(pagina->m_prezzo->text().startsWith(QStringLiteral("€ "))) << pagina->m_prezzo->text().toStdString();
+    EXPECT_EQ(pagina->m_peso->text(), QString::asprintf("%.1f", pagina->Esito().peso));
+
+    // The breakdown shows the record of that price and reads back what it wrote.
+    const dettaglioCosti& b = foglio.Dettaglio()->Dettaglio();
+    const CParametriGriglia& g = foglio.Dettaglio()->Griglia();
+    EXPECT_EQ(b.b, pagina->Esito().dettaglio.b);
+    EXPECT_EQ(g.Testo(1, 1), QStringLiteral("Tubi"));
+    EXPECT_DOUBLE_EQ(g.Numero(1, 3), b[50]);
+    EXPECT_DOUBLE_EQ(g.Numero(1, 4), b[0]);
+    EXPECT_DOUBLE_EQ(g.Numero(4, 4), b[4] + b[5] + b[6] + b[7]);
+    EXPECT_DOUBLE_EQ(g.Numero(10, 3), b[60] / 60);
+    EXPECT_DOUBLE_EQ(g.Numero(12, 2), (b[62] + b[63] + b[64] + b[65]) / 60);
+    EXPECT_DOUBLE_EQ(g.Numero(17, 2), b[19]);
+    EXPECT_DOUBLE_EQ(g.Numero(31, 3), b[dettaglioCosti::TOTALE]);
+    EXPECT_NEAR(g.Numero(30, 5), b[dettaglioCosti::FATTORE_MARGINE] * g.Numero(30, 3), 1e-9);
+    double materiali = 0.0;
+    for (int r = 1; r <= 7; ++r)
+        materiali += g.Numero(r, 3);
+    EXPECT_NEAR(g.Numero(8, 3), materiali, 1e-9);
+    foglio.resize(foglio.sizeHint().expandedTo(QSize(1200, 820)));
+    foglio.show();
+    for (int i = 0; i < foglio.Schede()->count(); ++i) {
+        foglio.Schede()->setCurrentIndex(i);
+        QApplication::processEvents();
+        Fotografa(foglio, QStringLiteral("foglio-prezzi-%1").arg(i));
+    }
+    foglio.Schede()->setCurrentIndex(0);
+
+    // Another currency: its price, and the price in euro beside it.
+    const int usd = pagina->m_valuta->findText(QStringLiteral("USD"));
+    Scegli(pagina->m_valuta, usd);
+    EXPECT_EQ(pagina->m_cambio->text(), QStringLiteral("0.92"));
+    ASSERT_TRUE(pagina->Calcola());
+    EXPECT_TRUE(pagina->m_prezzo->text().startsWith(QStringLiteral("USD ")));
+    EXPECT_FALSE(pagina->m_prezzoEuro->isHidden());
+    EXPECT_NEAR(pagina->Esito().prezzo.prezzo, prezzo / 0.92, 1.0);
+
+    // The configuration keeps its multiplier.
+    Scrivi(pagina->m_moltiplicatore, QStringLiteral("2.2"));
+    ASSERT_TRUE(pagina->Calcola());
+    EXPECT_EQ(m_profilo->GetProfileInt(QStringLiteral("JOV"), QStringLiteral("Molt"), 0), 189);
+}
+
+TEST_F(FoglioPrezzi, WhatCalculateRefusesAndWhatItShowsAsFailed)
+{
+    CPrezziLumoSheet foglio(nullptr, m_ambiente, false);
+    CPrezziJov* pagina = foglio.Pagina();
+    // A multiplier below the minimum is raised first and nothing is priced.
+    Scrivi(pagina->m_moltiplicatore, QStringLiteral("1.5"));
+    Misure(pagina->m_form, 2, 3, 1000, 7);
+    EXPECT_FALSE(pagina->Calcola());
+    EXPECT_EQ(pagina->m_moltiplicatore->text(), QStringLiteral("1.7"));
+    EXPECT_TRUE(m_messaggi.isEmpty());
+    // More circuits than tubes.
+    EXPECT_FALSE(pagina->Calcola());
+    ASSERT_EQ(m_messaggi.size(), 1);
+    EXPECT_EQ(m_messaggi[0].testo, QStringLiteral("Invalid input data"));
+    Scrivi(pagina->m_form->m_circuiti, QStringLiteral("6"));
+    EXPECT_TRUE(pagina->Calcola());
+
+    // "ED": every circuit on one distributor; configuration 3 inlets splits 10 circuits 3, 3, 4.
+    Misure(pagina->m_form, 4, 20, 1000, 10);
+    Scegli(pagina->m_form->m_fluido, sceltaBatteria::ED);
+    EXPECT_EQ(pagina->m_form->m_distributori->text(), QStringLiteral("1"));
+    EXPECT_EQ(pagina->m_form->m_circuitiDistr[0]->text(), QStringLiteral("10"));
+    Scegli(pagina->m_form->m_configGas, 2);
+    EXPECT_EQ(pagina->m_form->Scelta().circuitiDistributore, (std::array<int, 6>{3, 3, 4, 0, 0, 0}));
+    ASSERT_TRUE(pagina->Calcola());
+    EXPECT_EQ(pagina->Esito().distributori, 3);
+
+    // Class III: no price, shown as failed with the reason.
+    Scegli(pagina->m_form->m_fluido, sceltaBatteria::AC);
+    pagina->m_categoria->setCurrentIndex(3);
+    ASSERT_TRUE(pagina->Calcola());
+    EXPECT_EQ(pagina->m_prezzo->text(), QStringLiteral("no price"));
+    EXPECT_FALSE(pagina->m_prezzoEuro->text().isEmpty());
+    EXPECT_FALSE(pagina->m_prezzoEuro->isHidden());
+}
+
+TEST_F(FoglioPrezzi, FlangesOfferTheTubesMaterial)
+{
+    CPrezziLumoSheet foglio(nullptr, m_ambiente, false);
+    CFormBatteria* f = foglio.Pagina()->m_form;
+    ASSERT_TRUE(f->m_flange->isEnabled());
+    QTest::mouseClick(f->m_flange, Qt::LeftButton);
+    EXPECT_TRUE(f->m_tipoFlangia->isEnabled());
+    EXPECT_EQ(f->m_tipoFlangia->RetrieveValue(), 5);
+    // A copper tube (material 1) is offered steel flanges (6).
+    EXPECT_EQ(f->m_matFlangia->RetrieveValue(), 6);
+    const sceltaBatteria s = f->Scelta();
+    EXPECT_TRUE(s.flange);
+    EXPECT_EQ(s.categoriaFlangia, 5);
+}

@@ -1,0 +1,160 @@
+// A coil priced by its construction alone.
+#include "AmbientePrezzi.h"
+#include "Numeri.h"
+
+namespace {
+
+class Prezzatore : public AmbientePrezzi {};
+
+} // namespace
+
+TEST_F(Prezzatore, EachFluidKindOfTheDefaultCoilGetsAPriceWeightAndName)
+{
+    for (int fluido : {sceltaBatteria::AC, sceltaBatteria::AR, sceltaBatteria::VAP, sceltaBatteria::COND,
+                       sceltaBatteria::ED, sceltaBatteria::AS, sceltaBatteria::OIL}) {
+        SCOPED_TRACE(fluido);
+        sceltaBatteria s = Predefinita(fluido);
+        if (fluido == sceltaBatteria::ED)
+            s.distributori = 1;
+        const ImpostazioniCalcolo prima = g_datiCalcolo;
+        const esitoPrezzo e = m_prezzatore.Prezza(s, Parametri(), g_datiCalcolo);
+        ASSERT_TRUE(e.Costruita()) << e.errore.toStdString();
+        EXPECT_TRUE(e.Prezzata()) << e.prezzo.motivo.toStdString();
+        EXPECT_GT(e.prezzo.prezzo, 100.0);
+        EXPECT_GT(e.peso, 10.0);
+        EXPECT_GT(e.volumeLitri, 0.0);
+        EXPECT_FALSE(e.descrizione.isEmpty());
+        EXPECT_TRUE(e.codice.startsWith(e.descrizione));
+        EXPECT_GT(e.dettaglio[dettaglioCosti::TOTALE], 0.0);
+        EXPECT_GE(e.misuraIn, 0);
+        // The coil's options were in force only while it was priced.
+        EXPECT_EQ(g_datiCalcolo, prima);
+    }
+}
+
+TEST_F(Prezzatore, ThePriceFollowsTheMultiplierAndTheCurrency)
+{
+    const sceltaBatteria s = Predefinita();
+    const esitoPrezzo base = m_prezzatore.Prezza(s, Parametri(1.89), g_datiCalcolo);
+    const esitoPrezzo alto = m_prezzatore.Prezza(s, Parametri(2.5), g_datiCalcolo);
+    ASSERT_TRUE(base.Prezzata() && alto.Prezzata());
+    EXPECT_GT(alto.prezzo.prezzo, base.prezzo.prezzo);
+    parametriPrezzo dollari = Parametri(1.89);
+    dollari.cambio = 0.92;
+    const esitoPrezzo usd = m_prezzatore.Prezza(s, dollari, g_datiCalcolo);
+    EXPECT_NEAR(usd.prezzo.prezzo, base.prezzo.prezzo / 0.92, 1.0);
+}
+
+TEST_F(Prezzatore, ACoilTheRulesCannotPriceSaysWhy)
+{
+    // Pressure-equipment category III gives no price.
+    parametriPrezzo p = Parametri();
+    p.categoriaPED = 3;
+    const esitoPrezzo terza = m_prezzatore.Prezza(Predefinita(), p, g_datiCalcolo);
+    EXPECT_TRUE(terza.Costruita());
+    EXPECT_FALSE(terza.Prezzata());
+    EXPECT_FALSE(terza.prezzo.motivo.isEmpty());
+
+    // A tube the coil database lacks: refused before pricing, naming it.
+    sceltaBatteria s = Predefinita();
+    s.idTubo = 9999;
+    const esitoPrezzo senzaTubo = m_prezzatore.Prezza(s, Parametri(), g_datiCalcolo);
+    EXPECT_FALSE(senzaTubo.Costruita());
+    EXPECT_EQ(senzaTubo.errore, QStringLiteral("Table TUBI has no row 9999: the coil cannot be built."));
+
+    // An article missing from the price list: -1 with the rules' reason.
+    m_prezzi.Execute(QStringLiteral("DELETE FROM PREZZIJOV WHERE IDARTICOLO = 1202"));
+    m_regole.SvuotaCache();
+    const esitoPrezzo senzaArticolo = m_prezzatore.Prezza(Predefinita(), Parametri(), g_datiCalcolo);
+    EXPECT_EQ(senzaArticolo.prezzo.prezzo, -1.0);
+    EXPECT_TRUE(senzaArticolo.prezzo.motivo.contains(QStringLiteral("1202"))) << senzaArticolo.prezzo.motivo.toStdString();
+}
+
+TEST_F(Prezzatore, DimensionsDistributorsAndTinningAreCheckedFirst)
+{
+    struct caso {
+        int ranghi, tubi, circuiti, fluido, distributori;
+        std::array<int, 6> circuitiDistributore;
+        const char* errore;
+        int ultimo; // circuits of the last distributor after the check
+    };
+    const caso casi[] = {
+        {2, 3, 7, sceltaBatteria::AC, 0, {}, "Invalid input data", 0},
+        {2, 3, 6, sceltaBatteria::AC, 0, {}, "", 0},
+        {0, 3, 2, sceltaBatteria::AC, 0, {}, "Invalid input data", 0},
+        {4, 10, 24, sceltaBatteria::ED, 3, {10, 10, 5}, "", 4},
+        {4, 10, 40, sceltaBatteria::ED, 1, {}, "At most 34 capillaries per distributor", 40},
+        {4, 10, 40, sceltaBatteria::ED, 3, {13, 13}, "", 14},
+        {4, 10, 40, sceltaBatteria::ED, 3, {35, 1}, "At most 34 capillaries per distributor", 4},
+        {4, 10, 20, sceltaBatteria::ED, 2, {0}, "Distributor data not correct", 20},
+        {4, 10, 20, sceltaBatteria::ED, 2, {25}, "Distributor data not correct", -5},
+        {4, 10, 20, sceltaBatteria::ED, 0, {}, "", 20}, // no distributor counts as one
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.circuiti);
+        sceltaBatteria s = Predefinita(c.fluido);
+        s.ranghi = c.ranghi;
+        s.tubi = c.tubi;
+        s.circuiti = c.circuiti;
+        s.distributori = c.distributori;
+        s.circuitiDistributore = c.circuitiDistributore;
+        EXPECT_EQ(m_prezzatore.Verifica(s), QString::fromUtf8(c.errore));
+        if (c.fluido == sceltaBatteria::ED) {
+            EXPECT_EQ(s.circuitiDistributore[static_cast<std::size_t>(s.distributori - 1)], c.ultimo);
+        }
+    }
+
+    sceltaBatteria stagnata = Predefinita();
+    stagnata.stagnatura = true;
+    const esitoPrezzo e = m_prezzatore.Prezza(stagnata, Parametri(), g_datiCalcolo);
+    EXPECT_EQ(e.errore, QStringLiteral("Tinning requires tubes and fins of copper for tinning and a galvanised steel "
+                                       "or copper frame"));
+}
+
+TEST_F(Prezzatore, TheCoilTypeCodeNamesEveryConstructionChoice)
+{
+    sceltaBatteria s = Predefinita();
+    s.tipoSeparatore = 3;
+    s.materialeSeparatore = 1;
+    s.imballo = 2;
+    s.bacinella = 1016;
+    s.cassaTenuta = true;
+    s.spessore = 250;
+    s.flange = true;
+    s.categoriaFlangia = 5;
+    s.materialeFlangia = 6;
+    const esitoPrezzo e = m_prezzatore.Prezza(s, Parametri(), g_datiCalcolo);
+    ASSERT_TRUE(e.Costruita()) << e.errore.toStdString();
+    EXPECT_TRUE(e.codice.endsWith(QStringLiteral("-O3123F80102501560"))) << e.codice.toStdString();
+    EXPECT_TRUE(e.descrizione.endsWith(QStringLiteral(" S= 250 mm")));
+
+    sceltaBatteria ed = Predefinita(sceltaBatteria::ED);
+    ed.ranghi = 8;
+    ed.circuiti = 46;
+    ed.distributori = 2;
+    ed.circuitiDistributore = {34, 0};
+    ed.diametroDistributore = {1, 2, 1, 1, 1, 1};
+    const esitoPrezzo evaporatore = m_prezzatore.Prezza(ed, Parametri(), g_datiCalcolo);
+    ASSERT_TRUE(evaporatore.Costruita()) << evaporatore.errore.toStdString();
+    EXPECT_TRUE(evaporatore.codice.contains(QStringLiteral("-a221-bC2-i0-o2-D2"))) << evaporatore.codice.toStdString();
+
+    sceltaBatteria liscio = Predefinita();
+    liscio.tuboLiscio = true;
+    EXPECT_TRUE(m_prezzatore.Prezza(liscio, Parametri(), g_datiCalcolo).codice.contains(QStringLiteral("-AFFFFFFFF-")));
+}
+
+TEST_F(Prezzatore, FrameSheetThicknessByWeightAndLength)
+{
+    struct caso {
+        int materiale, lunghezza, ranghi;
+        double peso, spessore;
+    };
+    const caso casi[] = {
+        {7, 1000, 4, 100.0, 1.5}, {7, 1000, 4, 301.0, 2.0}, {7, 1000, 4, 501.0, 2.5}, {7, 1000, 12, 100.0, 2.0},
+        {3, 7001, 4, 100.0, 3.0}, {17, 5001, 4, 100.0, 2.5}, {7, 3001, 4, 100.0, 2.0}, {2, 1000, 4, 100.0, 2.0},
+        {2, 1000, 4, 501.0, 3.0}, {1, 9000, 4, 900.0, 2.0},
+    };
+    for (const caso& c : casi)
+        EXPECT_EQ(CPrezzatore::SpessoreTelaioAutomatico(c.materiale, c.lunghezza, c.ranghi, c.peso), c.spessore)
+            << c.materiale << " " << c.lunghezza << " " << c.peso;
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+#include "CAmbienteReport.h"
+#include "CCodiciCalcolo.h"
+
+// The printed calculation as an Excel workbook of fixed layout, one value to
+// a cell: the coil, the tube and air sides and the construction on the first
+// sheet, each value beside its caption in the report language. Every export
+// writes a new workbook, `<Installation>/excel/ZozaAPI.xlsx` (a file name
+// of the configuration's Path\Installation folder), in one step: the
+// previous workbook is replaced whole or kept whole. The workbook is then
+// opened for the user.
+class CEsportaExcel {
+public:
+    // One cell of the export: its name ("K9") and value (a text or a number).
+    struct Cella {
+        QString nome;
+        QVariant valore;
+    };
+
+    CEsportaExcel(const CFontiCodici& fonti, const CAmbienteReport& ambiente);
+
+    // Writes and opens the workbook; false, after telling the user why, when
+    // it could not be written.
+    bool Esporta();
+    // The cells the export writes, in order (a cell named twice keeps the
+    // last value).
+    std::vector<Cella> Celle() const;
+    // Where the workbook goes.
+    QString File() const;
+
+    // Opens the written workbook for the user (the desktop's program for
+    // the file); tests put their own.
+    using Apritore = std::function<bool(const QString& file)>;
+    static Apritore& ApriFile();
+
+private:
+    QString Profilo(const char* sezione, const char* valore, const QString& predefinito = {}) const;
+    bool Scrivi(const QString& file, QString& errore) const;
+
+    CFontiCodici m_fonti;
+    CAmbienteReport m_ambiente;
+};

@@ -1,0 +1,226 @@
+#include "CStampaCalcolo.h"
+
+#include "CDisegnoSegnaposto.h"
+#include "CDocumentoReport.h"
+#include "CEsportaExcel.h"
+#include "CMisceleLiq.h"
+#include "dim.h"
+#include "risultato.h"
+#include "CPluvinaApp.h"
+#include "DatiCalcolo.h"
+#include "Interazione.h"
+#include "TestiStampe.h"
+#include "geom.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+// Where the coil drawing and its connection picture go on the last sheet,
+// in a window of 2100 x 2900 units (0.1 mm of an A4 sheet).
+const QRectF RIQUADRO_DISEGNO(100.0, 1250.0, 1900.0, 1250.0);
+constexpr double LARGHEZZA_ATTACCHI = 1263.0;
+constexpr double FONDO_ATTACCHI = 2840.0;
+
+} // namespace
+
+CStampaCalcolo::CStampaCalcolo(CAmbienteReport ambiente) : CStampa(std::move(ambiente)) {}
+
+CStampaCalcolo::~CStampaCalcolo() = default;
+
+CDisegnoReport& CStampaCalcolo::Disegno()
+{
+    if (m_pDisegno)
+        return *m_pDisegno;
+    if (!m_segnaposto)
+        m_segnaposto = std::make_unique<CDisegnoSegnaposto>();
+    const QString avviso = TestoLingua(TST_DISEGNO_NON_DISPONIBILE);
+    m_segnaposto->m_strAvviso =
+        avviso.trimmed().isEmpty()
+            ? TestoControllo(TST_DISEGNO_NON_DISPONIBILE, "The coil drawing is not available in this version")
+            : avviso;
+    return *m_segnaposto;
+}
+
+void CStampaCalcolo::StampaDisegno(QPainter& dc, const CPrintInfo& info, const QString& cartellaAttacchi,
+                                   CDocumentoReport* doc, geom* g, long idCalcolo)
+{
+    dc.save();
+    // One unit per 0.1 mm of an A4 sheet, the same scale both ways.
+    const QRectF pagina = info.m_rectDraw;
+    const double scala = std::min(pagina.width() / 2100.0, pagina.height() / 2900.0);
+    dc.translate(pagina.topLeft());
+    dc.scale(scala, scala);
+    CDisegnoReport& disegno = Disegno();
+    if (m_segnaposto && &disegno == m_segnaposto.get())
+        m_segnaposto->m_strCodice = g ? QString::fromStdString(g->codiceBatteria) : QString();
+    if (doc) {
+        disegno.m_nIdImg = doc->IdImg();
+        disegno.SetDrawingType(doc->TipoCalcolo(), g, doc->IdDisegno(), idCalcolo);
+    }
+    disegno.Draw(dc, RIQUADRO_DISEGNO);
+    if (!cartellaAttacchi.isEmpty()) {
+        static constexpr const char* ATTACCHI[] = {"att.bmp", "atted.bmp", "attcond.bmp"};
+        QString nome = disegno.BitmapAttacchi();
+        if (nome.isEmpty())
+            nome = QLatin1String(ATTACCHI[std::clamp(m_nTipo, 1, 3) - 1]);
+        const QImage immagine(QDir(cartellaAttacchi).filePath(QStringLiteral("disegni/attacchi/") + nome));
+        // Drawn 1263 units wide, as high as its proportions make it.
+        if (!immagine.isNull() && immagine.width() > 0) {
+            const double altezza = LARGHEZZA_ATTACCHI * immagine.height() / immagine.width();
+            dc.drawImage(QRectF(100.0, FONDO_ATTACCHI - altezza, LARGHEZZA_ATTACCHI, altezza), immagine);
+        }
+    }
+    dc.restore();
+}
+
+bool CStampaCalcolo::Stampa(int modo, int tipo, int id, int pagina)
+{
+    m_avvisi.clear();
+    const bool esito = CStampa::Stampa(modo, tipo, id, pagina);
+    MostraAvvisi();
+    return esito;
+}
+
+const ImpostazioniCalcolo& CStampaCalcolo::Impostazioni() const
+{
+    return m_pImpostazioni ? *m_pImpostazioni : g_datiCalcolo;
+}
+
+CFotoCalcolo CStampaCalcolo::Foto(const CDatiOfferta& offerta)
+{
+    CFotoCalcolo foto;
+    if (m_pDoc)
+        foto.DaDocumento(*m_pDoc);
+    if (m_pGeom)
+        foto.g = *m_pGeom;
+    if (m_pDim) {
+        foto.d = *m_pDim;
+        if (m_pDim->pMiscelaLiquido)
+            foto.CopiaMiscela(*m_pDim->pMiscelaLiquido);
+    }
+    if (m_pRisultato)
+        foto.r = *m_pRisultato;
+    foto.impostazioni = Impostazioni();
+    foto.offerta = offerta;
+    foto.idCalcoloSalvato = m_nIdSalvato;
+    foto.peso = PesoBatteria();
+    foto.volume = VolumeInterno();
+    return foto;
+}
+
+CFontiCodici CStampaCalcolo::Fonti()
+{
+    CFontiCodici f;
+    f.g = m_pGeom;
+    f.d = m_pDim;
+    f.r = m_pRisultato ? m_pRisultato : &m_risultatoVuoto;
+    f.gas = m_pGas.get();
+    f.doc = m_pDoc;
+    f.impostazioni = m_pImpostazioni;
+    f.testo = [this](long id) { return TestoLingua(id); };
+    f.tipo = m_nTipo;
+    f.ditta = g_nDitta;
+    f.velocitaStandard = ProfiloIntero("Options", "PrintStdVel", 0) != 0;
+    f.versione = Profilo("Settings", "version");
+    f.peso = [this] { return PesoBatteria(); };
+    f.volume = [this] { return VolumeInterno(); };
+    f.sicurezzaArea = m_sicurezzaArea;
+    f.sicurezzaPotenza = m_sicurezzaPotenza;
+    f.fouling1 = m_fouling1;
+    f.fouling2 = m_fouling2;
+    f.separatore = m_strSeparatore;
+    f.flange = m_strFlange;
+    return f;
+}
+
+std::optional<CValoreCodice> CStampaCalcolo::ValoreCalcolo(int codice)
+{
+    const CFontiCodici f = Fonti();
+    if (!f.g || !f.d)
+        return CCodiciCalcolo::Problema(TestoControllo(TST_SENZA_RISULTATI, "the report has no calculation"));
+    return CCodiciCalcolo(f).Valore(codice);
+}
+
+std::optional<QString> CStampaCalcolo::EtichettaCalcolo(int codice)
+{
+    const CFontiCodici f = Fonti();
+    if (!f.g || !f.d)
+        return codice >= 10001 ? std::optional<QString>(TestoLingua(codice)) : std::nullopt;
+    return CCodiciCalcolo(f).Etichetta(codice);
+}
+
+std::optional<CValoreCodice> CStampaCalcolo::Valore(int codice)
+{
+    return ValoreCalcolo(codice);
+}
+
+std::optional<QString> CStampaCalcolo::Etichetta(int codice)
+{
+    return EtichettaCalcolo(codice);
+}
+
+bool CStampaCalcolo::ScriviValore(unsigned riga, unsigned colonna, int posizione, const QString& testo, bool, int*)
+{
+    const QString vuoto = QStringLiteral(" ");
+    const int codice = CodiceDirettiva(testo, posizione);
+    const std::optional<CValoreCodice> valore = Valore(codice);
+    if (!valore) {
+        Avvisa(codice, TestoControllo(TST_CODICE_IGNOTO, "no value of this report has this code"));
+        ScriviCella(riga, colonna, vuoto);
+        return false;
+    }
+    if (!valore->problema.isEmpty()) {
+        Avvisa(codice, valore->problema);
+        ScriviCella(riga, colonna, vuoto);
+    } else if (m_bNascondi && valore->Nascosto()) {
+        ScriviCella(riga, colonna, vuoto);
+    } else {
+        ScriviCella(riga, colonna, SostituisciDirettiva(testo, posizione, valore->testo));
+    }
+    return true;
+}
+
+bool CStampaCalcolo::ScriviDescrizione(unsigned riga, unsigned colonna, int posizione, const QString& testo, bool,
+                                       int*)
+{
+    const int codice = CodiceDirettiva(testo, posizione);
+    const std::optional<QString> etichetta = Etichetta(codice);
+    if (!etichetta) {
+        Avvisa(-codice, TestoControllo(TST_CODICE_IGNOTO, "no label of this report has this code"));
+        ScriviCella(riga, colonna, QStringLiteral(" "));
+        return false;
+    }
+    ScriviCella(riga, colonna, m_bNascondi && etichetta->trimmed().isEmpty() ? QStringLiteral(" ") : *etichetta);
+    return true;
+}
+
+void CStampaCalcolo::Avvisa(int codice, const QString& motivo)
+{
+    const QString cella = codice >= 0 ? QStringLiteral("/v%1").arg(codice) : QStringLiteral("/d%1").arg(-codice);
+    QString riga = TestoControllo(TST_CODICE_RIGA, "%1: %2").arg(cella, motivo);
+    if (!m_strContestoAvvisi.isEmpty())
+        riga = m_strContestoAvvisi + QStringLiteral(" - ") + riga;
+    if (!m_avvisi.contains(riga))
+        m_avvisi << riga;
+}
+
+void CStampaCalcolo::MostraAvvisi()
+{
+    if (m_avvisi.isEmpty())
+        return;
+    MessageBox(TestoControllo(TST_AVVISO_VALORI, "Some values could not be printed; their cells were left empty:")
+                   + QStringLiteral("\n\n") + m_avvisi.join(QLatin1Char('\n')),
+               {}, MB_OK | MB_ICONWARNING, m_pWnd);
+}
+
+void CStampaCalcolo::EsportaExcel()
+{
+    const CFontiCodici f = Fonti();
+    if (!f.g || !f.d)
+        return;
+    CEsportaExcel esportazione(f, m_ambiente);
+    esportazione.Esporta();
+}

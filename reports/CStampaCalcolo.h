@@ -1,0 +1,88 @@
+#pragma once
+#include <QStringList>
+#include <optional>
+
+#include "CCodiciCalcolo.h"
+#include "CFotoCalcolo.h"
+#include "CStampa.h"
+#include "risultato.h"
+
+class CDisegnoReport;
+class CDisegnoSegnaposto;
+struct ImpostazioniCalcolo;
+
+// The calculation report: a report of one calculation (or one queued
+// calculation) whose value and label cells print the calculation report's
+// codes (CCodiciCalcolo). The edition reports and the print-all report
+// combine their own codes with these through Valore and Etichetta.
+//
+// A value that cannot be printed (a division by zero, a number that is not
+// finite, a code no report knows) leaves its cell empty; at the end of the
+// run the report names every such cell in one warning.
+class CStampaCalcolo : public CStampa {
+public:
+    explicit CStampaCalcolo(CAmbienteReport ambiente = CAmbienteReport::Applicazione());
+    ~CStampaCalcolo() override;
+
+    bool Stampa(int modo, int tipo, int id, int pagina) override;
+
+    // The value and the label a code prints; nothing for a code the report
+    // does not know. This report answers the calculation report's codes.
+    virtual std::optional<CValoreCodice> Valore(int codice);
+    virtual std::optional<QString> Etichetta(int codice);
+
+    bool ScriviValore(unsigned riga, unsigned colonna, int posizione, const QString& testo, bool bloccoAperto,
+                      int* rigaBlocco) override;
+    bool ScriviDescrizione(unsigned riga, unsigned colonna, int posizione, const QString& testo, bool bloccoAperto,
+                           int* rigaBlocco) override;
+    void EsportaExcel() override;
+
+    // What the codes read: the report's records, gas, language, document and
+    // settings.
+    virtual CFontiCodici Fonti();
+
+    // The warnings of the last run, one line each.
+    const QStringList& Avvisi() const { return m_avvisi; }
+
+    // The calculation settings the codes read; null: the program's.
+    const ImpostazioniCalcolo* m_pImpostazioni = nullptr;
+    // The drawing library (the application's); null: a stand-in that says
+    // the drawing is not available.
+    CDisegnoReport* m_pDisegno = nullptr;
+
+    // A text of the report language.
+    QString Testo(long id) const { return TestoLingua(id); }
+    // The calculation settings the codes read.
+    const ImpostazioniCalcolo& Impostazioni() const;
+    // A full copy of the calculation being printed with `offerta`, as a
+    // print-queue row keeps it.
+    CFotoCalcolo Foto(const CDatiOfferta& offerta);
+
+protected:
+    // Records a value that could not be printed.
+    void Avvisa(int codice, const QString& motivo);
+    // Shows the warnings of the run in one message.
+    void MostraAvvisi();
+    // The calculation report's own codes.
+    std::optional<CValoreCodice> ValoreCalcolo(int codice);
+    std::optional<QString> EtichettaCalcolo(int codice);
+    // Put before each warning of the page being filled (the print-all
+    // report names the queued calculation).
+    QString m_strContestoAvvisi;
+
+    // The drawing library or its stand-in.
+    CDisegnoReport& Disegno();
+    // Paints the coil drawing on the sheet, in the page's window of 2100 x
+    // 2900 units (0.1 mm of an A4 sheet), and, when `cartellaAttacchi` is
+    // given, the connection picture of the report type from that folder
+    // below it. With `doc` the drawing of that document's calculation `g`,
+    // `idCalcolo` is chosen first; without it the library's current one is
+    // drawn.
+    void StampaDisegno(QPainter& dc, const CPrintInfo& info, const QString& cartellaAttacchi, CDocumentoReport* doc,
+                       geom* g, long idCalcolo);
+
+private:
+    std::unique_ptr<CDisegnoSegnaposto> m_segnaposto;
+    risultato m_risultatoVuoto;
+    QStringList m_avvisi;
+};

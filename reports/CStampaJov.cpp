@@ -1,0 +1,257 @@
+#include "CStampaJov.h"
+
+#include "ADORecSet.h"
+#include "CDlgKalventra.h"
+#include "CJovDlgStampa.h"
+#include "CMaker.h"
+#include "CPluvinaApp.h"
+#include "CProfilo.h"
+#include "DatiCalcolo.h"
+#include "Fluidi.h"
+#include "Interazione.h"
+#include "Numeri.h"
+#include "TestiStampe.h"
+#include "dim.h"
+#include "geom.h"
+#include "risultato.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr int VAPORE = 9;
+
+} // namespace
+
+CStampaJov::CStampaJov(CAmbienteReport ambiente) : CStampaCalcolo(std::move(ambiente)) {}
+
+CStampaJov::~CStampaJov() = default;
+
+QString CStampaJov::Sezione() const
+{
+    return CPluvinaApp::SezioneDitta(g_nDitta);
+}
+
+QString CStampaJov::ValoreSezione(const QString& nome, const QString& predefinito) const
+{
+    return m_ambiente.profilo ? m_ambiente.profilo->GetProfileString(Sezione(), nome, predefinito) : predefinito;
+}
+
+void CStampaJov::CreaDialogoStampa()
+{
+    ImpostaDialogo(std::make_unique<CJovDlgStampa>(m_pDoc, m_ambiente));
+}
+
+void CStampaJov::GetNomeReport(QString& percorso)
+{
+    if (!m_pDlg || m_pDlg->m_strNomeReport.isEmpty())
+        return;
+    const QString cartella = g_nDitta == DITTA_JOV ? QStringLiteral("jov") : QStringLiteral("fendrix");
+    percorso = QDir(QDir(Profilo("Path", "ReportPath", QStringLiteral("./report/"))).filePath(cartella))
+                   .filePath(m_pDlg->m_strNomeReport);
+}
+
+void CStampaJov::CaricaLingua()
+{
+    CStampaCalcolo::CaricaLingua();
+    const auto* dlg = dynamic_cast<const CJovDlgStampa*>(m_pDlg);
+    if (!dlg)
+        return;
+    m_offerta.cliente = dlg->m_strCliente;
+    m_offerta.riferimento = dlg->m_strRiferimento;
+    m_offerta.posizione = dlg->m_strPosizione;
+    m_offerta.attenzione = dlg->m_strAttenzione;
+    m_offerta.offerta = dlg->m_strOfferta;
+    m_offerta.consegna = dlg->m_strConsegna;
+    m_offerta.merceResa = dlg->m_strMerceResa;
+    m_offerta.imballo = dlg->m_strImballo;
+    m_offerta.pagamento = dlg->m_strPagamento;
+    m_offerta.validita = dlg->m_strValidita;
+    m_offerta.note = dlg->m_strNote;
+    m_offerta.note1 = dlg->m_strNote1;
+    m_offerta.valuta = dlg->m_strValuta;
+    m_offerta.tipoOfferta = dlg->m_nTipoOfferta;
+    m_offerta.moltiplicatore = dlg->m_dMoltiplicatore;
+    m_offerta.cambio = dlg->m_dCambio;
+    m_offerta.quantita = dlg->m_nQuantita;
+    m_offerta.extra = dlg->m_nExtra;
+}
+
+void CStampaJov::PreparaPagine(int& pagine)
+{
+    pagine = 1;
+    CalcolaPrezzo();
+}
+
+void CStampaJov::CalcolaPrezzo()
+{
+    m_prezzo = infoPrezzo();
+    m_prezzo.flag = 1;
+    m_prezzo.moltiplicatore = m_offerta.moltiplicatore;
+    m_prezzo.cambio = m_offerta.cambio;
+    m_prezzo.extra = static_cast<int>(m_offerta.extra);
+    m_prezzo.valuta = m_offerta.valuta;
+    CMaker* regole = m_pGeom ? m_pGeom->pMaker : nullptr;
+    if (!regole && m_pDoc)
+        regole = m_pDoc->Maker();
+    if (regole && m_pDoc)
+        regole->m_nIdCliente = m_pDoc->IdCliente();
+    const bool prezzi = ValoreSezione(QStringLiteral("Prezzi"), QStringLiteral("0")).toInt() != 0;
+    if (m_offerta.moltiplicatore == 0.0 || !prezzi || !regole || !m_pGeom || !m_pDim)
+        return;
+    const int categoria = m_pDoc ? m_pDoc->CategoriaPED() : 0;
+    int tipo = m_pDoc ? m_pDoc->TipoCalcolo() : m_nTipo;
+    if (g_nDitta == DITTA_JOV && m_pDim->liquido.id == VAPORE)
+        tipo = 4;
+    dettaglioCosti dettaglio;
+    regole->CalcolaPrezzo(*m_pGeom, m_prezzo, dettaglio, static_cast<short>(tipo), static_cast<short>(categoria));
+}
+
+void CStampaJov::FineStampa()
+{
+    m_pGas.reset();
+}
+
+QString CStampaJov::NumeroCalcolo(int id, double suffisso)
+{
+    if (id == -1)
+        return {};
+    QString zeri;
+    for (long potenza = 100000; potenza >= 10; potenza /= 10)
+        if (potenza > id)
+            zeri += QLatin1Char('0');
+    return QStringLiteral("%1-%2%3 %4").arg(g_strUserName, zeri).arg(id).arg(static_cast<int>(std::trunc(suffisso)));
+}
+
+QString CStampaJov::NumeroOfferta() const
+{
+    if (!m_pDoc || m_pDoc->IdCalcolo() == -1)
+        return g_strUserName;
+    const ImpostazioniCalcolo& s = Impostazioni();
+    const char* correnti = s.tipoCorrenti == 1 ? "CC" : s.tipoCorrenti == 2 ? "EC" : "IC";
+    const double suffisso = m_pRisultato ? m_pRisultato->margine : 0.0;
+    // The multiplier's mark: how far above 1.95 it is, in thousandths; never
+    // below zero.
+    const double marca = (m_pDoc->Moltiplicatore() / 1.95 - 1.0) * 1000.0;
+    const int ricarico = std::isfinite(marca) ? std::max(0, static_cast<int>(std::trunc(marca))) : 0;
+    return QString::asprintf("%s %s-%d-%05ld/%d %i %02d", correnti, g_strUserName.toUtf8().constData(),
+                             m_pDoc->IdProgetto(), static_cast<long>(m_pDoc->IdCalcolo()), m_pDoc->TipoCalcolo(),
+                             static_cast<int>(std::trunc(suffisso)), ricarico);
+}
+
+// ------------------------------------------------------------ queue row
+
+bool CStampaJov::SalvaStampaTemp()
+{
+    CFotoCalcolo foto = Foto(m_offerta);
+    CMaker* regole = m_pGeom ? m_pGeom->pMaker : nullptr;
+    if (regole && m_pDoc)
+        regole->m_nIdCliente = m_pDoc->IdCliente();
+    const int categoria = m_pDoc ? m_pDoc->CategoriaPED() : -1;
+    foto.categoriaPED = categoria;
+    if (regole && m_pGeom)
+        foto.prezzoExtraGeometria = regole->PrezzoExtraGeometria(*m_pGeom);
+
+    // The price of the document's offer line, when prices are on.
+    double prezzo = 0.0;
+    const bool prezzi = ValoreSezione(QStringLiteral("PREZZI"), QStringLiteral("0")).toInt() != 0;
+    if (m_pDoc && m_pDoc->Moltiplicatore() != 0.0 && prezzi && regole && m_pGeom) {
+        infoPrezzo info;
+        info.flag = 1;
+        info.moltiplicatore = m_pDoc->Moltiplicatore();
+        info.cambio = m_pDoc->Cambio();
+        info.extra = static_cast<int>(m_pDoc->Extra());
+        dettaglioCosti dettaglio;
+        int tipo = m_pDoc->TipoCalcolo();
+        if (g_nDitta == DITTA_JOV && m_pDim && m_pDim->liquido.id == VAPORE)
+            tipo = 4;
+        regole->CalcolaPrezzo(*m_pGeom, info, dettaglio, static_cast<short>(tipo), static_cast<short>(categoria));
+        prezzo = std::max(0.0, info.prezzo);
+    }
+
+    const bool salvato = SalvaRigaCoda([&](ADORecSet& rs) {
+        const QString numero = NumeroCalcolo(m_nIdSalvato, m_pRisultato ? m_pRisultato->margine : 0.0);
+        if (ValoreSezione(QStringLiteral("StampaDisegno"), QStringLiteral("999")).toInt() == 1 && m_pDoc)
+            rs.SetFieldValue(QStringLiteral("DISEGNO"), m_pDoc->IdDisegno());
+        rs.SetFieldValue(QStringLiteral("IDCALCOLO"), numero);
+        rs.SetFieldValue(QStringLiteral("CLIENTE"), ValoreSezione(QStringLiteral("CLIENTE")));
+        rs.SetFieldValue(QStringLiteral("RIFERIMENTO"), ValoreSezione(QStringLiteral("RIFERIMENTO")));
+        const QString offerta = ValoreSezione(QStringLiteral("OFFERTA"));
+        if (ValoreSezione(QStringLiteral("TipoOff"), QStringLiteral("0")).toInt() != 0) {
+            rs.SetFieldValue(QStringLiteral("OFFERTA"), QStringLiteral("#"));
+            rs.SetFieldValue(QStringLiteral("CONFERMA"), offerta);
+        } else {
+            rs.SetFieldValue(QStringLiteral("OFFERTA"), offerta);
+            rs.SetFieldValue(QStringLiteral("CONFERMA"), QStringLiteral(" "));
+        }
+        for (const char* nome : {"CONSEGNA", "MERCERESA", "IMBALLO", "PAGAMENTO", "VALIDITA", "NOTE"})
+            rs.SetFieldValue(QLatin1String(nome), ValoreSezione(QLatin1String(nome)));
+        if (prezzo != 0.0) {
+            rs.SetFieldValue(QStringLiteral("PREZZO"), static_cast<qint64>(prezzo));
+            rs.SetFieldValue(QStringLiteral("VALUTA"), m_offerta.valuta);
+        } else {
+            rs.SetFieldValue(QStringLiteral("PREZZO"), 0);
+            rs.SetFieldValue(QStringLiteral("VALUTA"), QStringLiteral(" "));
+            rs.SetFieldValue(QStringLiteral("SENZAPREZZO"), QStringLiteral(" "));
+        }
+        if (m_pGeom) {
+            const geom& g = *m_pGeom;
+            rs.SetFieldValue(QStringLiteral("A"), g.lunghezza);
+            rs.SetFieldValue(QStringLiteral("B"), g.altezza);
+            QString collin = QString::fromStdString(g.collettoreIn.testoDimensione);
+            if (m_nTipo == 1)
+                collin += QStringLiteral(" GAS");
+            rs.SetFieldValue(QStringLiteral("COLLIN"), collin);
+            rs.SetFieldValue(QStringLiteral("MATTUBO"), QString::fromStdString(g.tubo.materiale));
+            rs.SetFieldValue(QStringLiteral("MATALETTA"), QString::fromStdString(g.aletta.materiale));
+        }
+        rs.SetFieldValue(QStringLiteral("CITTA"), ValoreSezione(QStringLiteral("CITTA")) + QLatin1Char(' '));
+        rs.SetFieldValue(QStringLiteral("RELEASE"), Profilo("Settings", "version") + QLatin1Char(' '));
+        rs.SetFieldValue(QStringLiteral("SUFFISSONUMERO"), m_pRisultato ? m_pRisultato->margine : 0.0);
+        rs.SetFieldValue(QStringLiteral("NBATTERIE"), m_pDoc ? m_pDoc->Quantita() : 1);
+        if (const std::optional<CValoreCodice> volume = ValoreJov(93); volume && volume->problema.isEmpty())
+            rs.SetFieldValue(QStringLiteral("VOLUMETRASP"), volume->testo.toDouble());
+        rs.SetFieldValue(QStringLiteral("DATICALCOLO"), QString::fromUtf8(foto.Json()));
+    });
+    if (!salvato)
+        MessageBox(TestoControllo(TST_ERRORE_STAMPAJOV, "General error: Stampajov"), {}, MB_OK | MB_ICONERROR,
+                   m_pWnd);
+    return salvato;
+}
+
+// ------------------------------------------------------------ codes
+
+std::optional<CValoreCodice> CStampaJov::Valore(int codice)
+{
+    if (std::optional<CValoreCodice> v = ValoreJov(codice))
+        return v;
+    return ValoreCalcolo(codice);
+}
+
+std::optional<QString> CStampaJov::Etichetta(int codice)
+{
+    if (std::optional<QString> e = EtichettaJov(codice))
+        return e;
+    return EtichettaCalcolo(codice);
+}
+
+// ------------------------------------------------------------ page output
+
+void CStampaJov::OnPrint(QPainter& dc, CPrintInfo& info)
+{
+    CStampaCalcolo::OnPrint(dc, info);
+    if (m_bInBatch || !m_bDisegnoProprio || info.m_nCurPage != info.m_nMaxPage)
+        return;
+    const bool disegno = ValoreSezione(QStringLiteral("StampaDisegno"), QStringLiteral("0")).toInt() != 0;
+    if (!disegno)
+        return;
+    QString cartella = Profilo("Path", "JOVBMPPATH");
+    if (cartella.isEmpty())
+        cartella = g_nDitta == DITTA_JOV ? QStringLiteral("./jov") : QStringLiteral("./fendrix");
+    const bool connessione = !(m_nTipo == 1 && Impostazioni().tipoCertificazione == 1);
+    StampaDisegno(dc, info, connessione ? cartella : QString(), nullptr, m_pGeom, m_nIdSalvato);
+}

@@ -1,0 +1,145 @@
+// The Excel export: the workbook read back cell by cell, a fresh workbook
+// on every export, and a failed export that keeps the previous workbook.
+#include "AmbienteProva.h"
+#include "CEsportaExcel.h"
+#include "CalcoloProva.h"
+
+#include <QProcess>
+#include <QXmlStreamReader>
+#include <map>
+
+namespace {
+
+// The member of the workbook (a zip archive) named `parte`.
+QByteArray Parte(const QString& libro, const char* parte)
+{
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), libro, QLatin1String(parte)});
+    p.waitForFinished();
+    return p.readAllStandardOutput();
+}
+
+// The cells of the first sheet as the reader shows them: a text, or a number.
+std::map<QString, QVariant> LeggiFoglio(const QString& libro)
+{
+    QStringList condivisi;
+    QXmlStreamReader s(Parte(libro, "xl/sharedStrings.xml"));
+    while (!s.atEnd()) {
+        if (s.readNext() == QXmlStreamReader::StartElement && s.name() == QLatin1String("si"))
+            condivisi << s.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    std::map<QString, QVariant> celle;
+    QXmlStreamReader f(Parte(libro, "xl/worksheets/sheet1.xml"));
+    QString nome;
+    QString tipo;
+    while (!f.atEnd()) {
+        f.readNext();
+        if (!f.isStartElement())
+            continue;
+        if (f.name() == QLatin1String("c")) {
+            nome = f.attributes().value(QLatin1String("r")).toString();
+            tipo = f.attributes().value(QLatin1String("t")).toString();
+        } else if (f.name() == QLatin1String("v")) {
+            const QString v = f.readElementText();
+            celle[nome] = tipo == QLatin1String("s") ? QVariant(condivisi.value(v.toInt())) : QVariant(v.toDouble());
+        } else if (f.name() == QLatin1String("is")) {
+            celle[nome] = f.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+    }
+    return celle;
+}
+
+class EsportaExcel : public AmbienteProva {
+protected:
+    void SetUp() override
+    {
+        AmbienteProva::SetUp();
+        Scrivi("Path", "Installation", Cartella("installazione"));
+        CEsportaExcel::ApriFile() = [this](const QString& file) {
+            m_aperti << file;
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        CEsportaExcel::ApriFile() = [](const QString&) { return true; };
+        AmbienteProva::TearDown();
+    }
+    QStringList m_aperti;
+};
+
+TEST_F(EsportaExcel, TheWorkbookHoldsEveryValueOfTheCalculation)
+{
+    CalcoloProva calcolo(1);
+    calcolo.foto.g.passoAletta = 2.5;
+    calcolo.foto.g.passoTubi = 25.0;
+    CEsportaExcel esportazione(calcolo.fonti, m_ambiente);
+    ASSERT_TRUE(esportazione.Esporta());
+    ASSERT_EQ(m_aperti, QStringList{esportazione.File()});
+
+    const std::map<QString, QVariant> foglio = LeggiFoglio(esportazione.File());
+    const std::vector<CEsportaExcel::Cella> celle = esportazione.Celle();
+    ASSERT_FALSE(celle.empty());
+    std::map<QString, QVariant> attese;
+    for (const CEsportaExcel::Cella& c : celle)
+        attese[c.nome] = c.valore;
+    for (const auto& [nome, valore] : attese) {
+        const auto letta = foglio.find(nome);
+        if (!valore.isValid() || (valore.typeId() == QMetaType::QString && valore.toString().isEmpty())) {
+            EXPECT_TRUE(letta == foglio.end() || letta->second.toString().isEmpty()) << nome.toStdString();
+            continue;
+        }
+        ASSERT_NE(letta, foglio.end()) << nome.toStdString();
+        if (valore.typeId() == QMetaType::QString)
+            EXPECT_EQ(letta->second.toString(), valore.toString()) << nome.toStdString();
+        else
+            EXPECT_DOUBLE_EQ(letta->second.toDouble(), valore.toDouble()) << nome.toStdString();
+    }
+    // The record's own numbers, as a reader sees them.
+    EXPECT_EQ(foglio.at(QStringLiteral("H8")).toString(), QStringLiteral("AB1234"));
+    EXPECT_DOUBLE_EQ(foglio.at(QStringLiteral("K10")).toDouble(), 50.0);
+    EXPECT_DOUBLE_EQ(foglio.at(QStringLiteral("K9")).toDouble(), 50.0);
+    EXPECT_DOUBLE_EQ(foglio.at(QStringLiteral("L14")).toDouble(), 4990.0);
+    EXPECT_DOUBLE_EQ(foglio.at(QStringLiteral("W43")).toDouble(), 400.0);
+}
+
+TEST_F(EsportaExcel, EveryExportIsAFreshWorkbook)
+{
+    CalcoloProva alettata(1);
+    alettata.foto.g.passoAletta = 2.5;
+    ASSERT_TRUE(CEsportaExcel(alettata.fonti, m_ambiente).Esporta());
+    // A plain-tube coil has no fins per metre: nothing of the first export
+    // may remain in W43.
+    CalcoloProva liscia(1);
+    liscia.foto.g.tuboLiscio = true;
+    liscia.foto.g.codiceBatteria = "LISCIA";
+    CEsportaExcel seconda(liscia.fonti, m_ambiente);
+    ASSERT_TRUE(seconda.Esporta());
+    const std::map<QString, QVariant> foglio = LeggiFoglio(seconda.File());
+    EXPECT_EQ(foglio.count(QStringLiteral("W43")), 0u);
+    EXPECT_EQ(foglio.at(QStringLiteral("H8")).toString(), QStringLiteral("LISCIA"));
+}
+
+TEST_F(EsportaExcel, AFailedExportSaysWhyAndKeepsThePreviousWorkbook)
+{
+    CalcoloProva calcolo(1);
+    CEsportaExcel esportazione(calcolo.fonti, m_ambiente);
+    ASSERT_TRUE(esportazione.Esporta());
+    const QByteArray prima = [&] {
+        QFile f(esportazione.File());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    // A folder where the new workbook should be written keeps it from being
+    // made beside the old one.
+    ASSERT_TRUE(QDir().mkpath(esportazione.File() + QStringLiteral(".nuovo.xlsx/blocco")));
+    m_messaggi.clear();
+    calcolo.foto.g.codiceBatteria = "ALTRA";
+    EXPECT_FALSE(CEsportaExcel(calcolo.fonti, m_ambiente).Esporta());
+    ASSERT_EQ(m_messaggi.size(), 1u);
+    QFile f(esportazione.File());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), prima);
+}
+
+} // namespace

@@ -1,0 +1,215 @@
+// The data sheets of every edition and coil kind, printed from a fixture
+// calculation: every directive of every layout is replaced, the sheet shows
+// the results record's numbers, and the PDF pages are kept as PNG images to
+// be looked at.
+#include "AmbienteProva.h"
+#include "CDlgStampa.h"
+#include "CStampLumo.h"
+#include "CStampaJov.h"
+#include "CalcoloProva.h"
+#include "Pressione.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+QStringList TestiCelle(const CParametriGriglia& g)
+{
+    QStringList testi;
+    for (int r = 1; r <= g.NumeroRighe(); ++r) {
+        if (g.AltezzaRiga(r) == 0 || g.RigaNascosta(r))
+            continue;
+        for (int c = 1; c <= g.NumeroColonne(); ++c) {
+            const QString t = g.TestoMostrato(r, c).trimmed();
+            if (!t.isEmpty())
+                testi << t;
+        }
+    }
+    return testi;
+}
+
+// Renders the PDF's pages into `cartella` as <nome>-<page>.png.
+void SalvaPng(const QString& pdf, const QString& cartella, const QString& nome)
+{
+    QDir().mkpath(cartella);
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
+                       QDir(cartella).filePath(nome)});
+}
+
+struct Scheda {
+    int ditta;
+    int tipo;
+    const char* layout;
+    const char* lingua;
+};
+
+class Schede : public AmbienteProva, public ::testing::WithParamInterface<Scheda> {
+protected:
+    void SetUp() override
+    {
+        AmbienteProva::SetUp();
+        Scrivi("Path", "ReportPath", QStringLiteral(PLUVINA_REPORT_DIR));
+        Scrivi("Settings", "version", QStringLiteral("Pluvina 1.0"));
+    }
+};
+
+TEST_P(Schede, EveryDirectiveIsReplacedAndTheSheetShowsTheResults)
+{
+    const Scheda s = GetParam();
+    g_nDitta = s.ditta;
+    CalcoloProva calcolo(s.tipo, s.ditta);
+    calcolo.foto.tipoCalcolo = s.tipo;
+    calcolo.foto.idCalcolo = 42;
+    calcolo.foto.tMin = -20.0;
+    calcolo.foto.tMax = 90.0;
+    calcolo.foto.pMax = 30.0;
+    calcolo.foto.pLav = 20.0;
+    CDocumentoFoto documento(calcolo.foto);
+
+    std::unique_ptr<CStampaCalcolo> report;
+    if (s.ditta == DITTA_LUMO)
+        report = std::make_unique<CStampLumo>(m_ambiente);
+    else
+        report = std::make_unique<CStampaJov>(m_ambiente);
+    report->m_pDoc = &documento;
+    report->m_pRisultato = &calcolo.foto.r;
+    report->m_pImpostazioni = &calcolo.foto.impostazioni;
+
+    CSostituisciModali modali{[&](QDialog& d) {
+        auto* dlg = dynamic_cast<CDlgStampa*>(&d);
+        if (!dlg)
+            return static_cast<int>(QDialog::Rejected);
+        dlg->m_strNomeReport = QLatin1String(s.layout);
+        dlg->m_strLingua = QLatin1String(s.lingua);
+        dlg->m_bPdf = 1;
+        return static_cast<int>(QDialog::Accepted);
+    }};
+    ASSERT_TRUE(report->Stampa(3, s.tipo, 42, 0)) << s.layout;
+
+    const QStringList testi = TestiCelle(report->Griglia());
+    static const QRegularExpression direttiva(QStringLiteral("/[vd][0-9]"));
+    for (const QString& t : testi)
+        EXPECT_FALSE(t.contains(direttiva)) << s.layout << ": " << t.toStdString();
+    EXPECT_TRUE(report->Avvisi().isEmpty()) << s.layout << ": " << report->Avvisi().join('\n').toStdString();
+
+    // The results record's numbers, as the codes print them.
+    const QString aria = s.ditta == DITTA_LUMO ? QStringLiteral("21.5") : QStringLiteral("21.46");
+    for (const QString& atteso : {QStringLiteral("50.00"), QStringLiteral("AB1234"), aria, QStringLiteral("1000"),
+                                  QStringLiteral("750"), QStringLiteral("123")})
+        EXPECT_TRUE(testi.contains(atteso)) << s.layout << " lacks " << atteso.toStdString();
+    const QString portata = s.tipo == 1 ? QStringLiteral("5000") : QStringLiteral("360");
+    EXPECT_TRUE(testi.contains(portata)) << s.layout;
+    // The captions are in the chosen language.
+    const QString titolo = QLatin1String(s.lingua) == QLatin1String("English") ? QStringLiteral("Air side")
+                                                                               : QStringLiteral("Lato aria");
+    EXPECT_TRUE(testi.contains(titolo)) << s.layout;
+
+    const QStringList pdf = FileIn("pdf");
+    ASSERT_EQ(pdf.size(), 1);
+    SalvaPng(QDir(Cartella("pdf")).filePath(pdf.first()), QStringLiteral(PLUVINA_SCREENSHOT_DIR "/schede"),
+             QStringLiteral("%1-%2").arg(QFileInfo(QLatin1String(s.layout)).baseName(), QLatin1String(s.lingua)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdizioniETipi, Schede,
+    ::testing::Values(Scheda{DITTA_JOV, 1, "jovmono.ogl", "Italiano"}, Scheda{DITTA_JOV, 2, "jovevap.ogl", "English"},
+                      Scheda{DITTA_JOV, 3, "jovcond.ogl", "Italiano"},
+                      Scheda{DITTA_FENDRIX, 1, "fenmono.ogl", "English"},
+                      Scheda{DITTA_FENDRIX, 2, "fenevap.ogl", "Italiano"},
+                      Scheda{DITTA_FENDRIX, 3, "fencond.ogl", "English"},
+                      Scheda{DITTA_LUMO, 1, "lumomono.ogl", "English"},
+                      Scheda{DITTA_LUMO, 2, "lumoevap.ogl", "Italiano"},
+                      Scheda{DITTA_LUMO, 3, "lumocond.ogl", "English"},
+                      Scheda{DITTA_JOV, 1, "jovoffmono.ogl", "Italiano"},
+                      Scheda{DITTA_FENDRIX, 2, "fenoffevap.ogl", "English"},
+                      Scheda{DITTA_JOV, 3, "jovoffcond.ogl", "English"}),
+    [](const ::testing::TestParamInfo<Scheda>& i) {
+        return QFileInfo(QLatin1String(i.param.layout)).baseName().toStdString() + "_" + i.param.lingua;
+    });
+
+// A value a code cannot print leaves its cell empty; the report names the
+// cells in one warning and the sheet is still printed.
+TEST_F(Schede, AValueThatCannotBePrintedIsNamedInAWarning)
+{
+    g_nDitta = DITTA_JOV;
+    CalcoloProva calcolo(2);
+    calcolo.foto.g.circuiti = 0;
+    calcolo.foto.r.circuiti = 0;
+    CDocumentoFoto documento(calcolo.foto);
+    CStampaJov report(m_ambiente);
+    report.m_pDoc = &documento;
+    report.m_pRisultato = &calcolo.foto.r;
+    report.m_pImpostazioni = &calcolo.foto.impostazioni;
+    CSostituisciModali modali{[&](QDialog& d) {
+        if (auto* dlg = dynamic_cast<CDlgStampa*>(&d)) {
+            dlg->m_strNomeReport = QStringLiteral("jovevap.ogl");
+            dlg->m_bPdf = 1;
+        }
+        return static_cast<int>(QDialog::Accepted);
+    }};
+    ASSERT_TRUE(report.Stampa(3, 2, 42, 0));
+    EXPECT_EQ(FileIn("pdf").size(), 1);
+    ASSERT_EQ(m_messaggi.size(), 1u);
+    EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("/v950")));
+    EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("/v960")));
+}
+
+// The offer number's multiplier mark never goes below zero, and the LUMO
+// sheet prints the air pressure in the settings' unit with the program's
+// factors.
+TEST_F(Schede, OfferNumberAndLumoPressureUnits)
+{
+    CalcoloProva calcolo(1);
+    calcolo.foto.idCalcolo = 42;
+    calcolo.foto.idProgetto = 7;
+    CDocumentoFoto documento(calcolo.foto);
+    CStampaJov jov(m_ambiente);
+    jov.m_pDoc = &documento;
+    jov.m_pImpostazioni = &calcolo.foto.impostazioni;
+    for (const auto& [moltiplicatore, marca] : {std::pair{1.5, " 00"}, std::pair{2.145, " 100"}}) {
+        calcolo.foto.moltiplicatore = moltiplicatore;
+        EXPECT_TRUE(jov.NumeroOfferta().endsWith(QLatin1String(marca))) << jov.NumeroOfferta().toStdString();
+    }
+
+    g_nDitta = DITTA_LUMO;
+    CStampLumo lumo(m_ambiente);
+    lumo.m_pDoc = &documento;
+    lumo.m_pGeom = &calcolo.foto.g;
+    lumo.m_pDim = &calcolo.foto.d;
+    lumo.m_pRisultato = &calcolo.foto.r;
+    lumo.m_pImpostazioni = &calcolo.foto.impostazioni;
+    calcolo.foto.impostazioni.pressioneGas = 1.01325;
+    const struct {
+        int unita;
+        const char* atteso;
+    } casi[] = {{UP_BAR, "1.013"}, {UP_KPA, "101.3"}, {UP_MMHG, "760"}, {UP_MMH2O, "10332"}, {UP_KG_M2, "10332"}};
+    for (const auto& c : casi) {
+        calcolo.foto.impostazioni.unitaPressioneGas = c.unita;
+        const std::optional<CValoreCodice> v = lumo.ValoreLumo(16);
+        ASSERT_TRUE(v);
+        EXPECT_EQ(v->testo, QLatin1String(c.atteso)) << c.unita;
+    }
+}
+
+// Every layout under data/reports uses only codes its report knows.
+TEST(Layout, EveryCalculationLayoutReadsWithoutFault)
+{
+    QDirIterator it(QStringLiteral(PLUVINA_REPORT_DIR), {QStringLiteral("*.ogl")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int letti = 0;
+    while (it.hasNext()) {
+        const QString file = it.next();
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        CParametriGriglia griglia;
+        const CFileModello::Esito e = CFileModello::Leggi(f.readAll(), QFileInfo(file).fileName(), griglia);
+        EXPECT_TRUE(e.ok) << e.messaggio.toStdString();
+        ++letti;
+    }
+    EXPECT_GE(letti, 18);
+}
+
+} // namespace
