@@ -1,5 +1,6 @@
 #include "AvvioProgramma.h"
 #include "CLanguage.h"
+#include "CInitTabView.h"
 #include "CMainFrame.h"
 #include "ComandiFrame.h"
 #include "CPluvinaApp.h"
@@ -102,6 +103,30 @@ TEST_F(Programma, IComandiApronoLeSchermateRegistrate)
     EXPECT_TRUE(m_mostrati.empty());
 }
 
+// The coil tabs of the main tab view open their screens: the Evap and Cond
+// tabs are the evaporator and condenser screens, not empty pages.
+TEST_F(Programma, LeSchedeDelleBatterieApronoLeLoroSchermate)
+{
+    struct Caso {
+        int tab;
+        const char* classe;
+    };
+    const Caso casi[] = {{0, "CMonoView"}, {1, "CEvapView"}, {2, "CCondView"}};
+    Avvia([&](CMainFrame& frame) {
+        frame.resize(1280, 860);
+        frame.show();
+        for (const Caso& caso : casi) {
+            QWidget* vista = frame.TabView()->GetView(caso.tab);
+            ASSERT_NE(vista, nullptr) << caso.classe;
+            EXPECT_STREQ(vista->metaObject()->className(), caso.classe);
+            frame.AttivaTab(vista);
+            EXPECT_EQ(frame.VistaAttiva(), vista) << caso.classe;
+            SalvaSchermata(frame, QString::fromLatin1(caso.classe));
+        }
+    });
+    EXPECT_TRUE(m_mostrati.empty());
+}
+
 // The LUMO edition opens its drawing register from the Tools menu, on the
 // drawing library the program made with its first document.
 TEST_F(Programma, IlRegistroDisegniDiLumo)
@@ -131,6 +156,7 @@ TEST_F(Programma, IComandiApronoIDialoghiRegistrati)
     };
     const Caso casi[] = {
         {ComandiFrame::ID_PROGRAMMI_UTILITA, "CServSheet"},
+        {ComandiFrame::ID_CALCOLO_PED, "CDlgCalcoloPED"},
     };
     QStringList aperti;
     CSostituisciModali modali([&](QDialog& dialogo) {

@@ -1,6 +1,7 @@
 #include "CCondView.h"
 
 #include "CCalcoloDlg.h"
+#include "CampiBifase.h"
 #include "CDAOCombo.h"
 #include "CEditHNum.h"
 #include "CGeometriaC.h"
@@ -16,11 +17,13 @@
 #include "Interazione.h"
 #include "Messaggi.h"
 #include "Numeri.h"
+#include "PressioneProgetto.h"
 #include "Refrigeranti.h"
 #include "RisultatiCalcolo.h"
 #include "TestiVista.h"
 #include "refrigeranti/CFreon.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,23 +34,12 @@
 
 namespace {
 
-constexpr double ZERO_ASSOLUTO = -273.15;
 constexpr int GAS_VAPORE = 3;          // air-side entry: steam
 constexpr double P_MIN_BAR = 0.1;
 constexpr int ERRORE_PRESSIONE_TUBO = 19;
 constexpr int ERRORE_CATEGORIA = 132;
 // Texts of this screen (data/db/nimblang/seed-6x-bifase.sql).
-constexpr int TB_NEGATIVI = 48950;
 constexpr int TB_SOTTORAFFREDDAMENTO = 48951;
-
-CEditHNum* NumeroDecimale(QWidget* genitore, int id, double minimo, double massimo)
-{
-    auto* campo = new CEditHNum(genitore);
-    ImpostaIdControllo(campo, id);
-    campo->SetDouble();
-    campo->SetLimiti(minimo, massimo);
-    return campo;
-}
 
 // Message and detail of the condenser's run errors (language text ids).
 struct TestiErroreCond {
@@ -80,6 +72,15 @@ CCondView::CCondView(CPluvinaDoc* doc, QWidget* genitore) : CPluvinaView(doc, TB
     CreaControlliCond();
     connect(m_editTCondensazione, &QLineEdit::editingFinished, this, [this] { OnLiquidoAggiorna(true); });
     connect(m_numTLiquido, &QLineEdit::editingFinished, this, [this] { OnLiquidoAggiorna(false); });
+    // The pressure follows the temperature as it is typed, except while a
+    // decimal point waits for its digits; a typed pressure rules until the
+    // temperature is typed again.
+    connect(m_editTCondensazione, &QLineEdit::textEdited, this, [this](const QString& testo) {
+        m_bPressioneData = false;
+        if (!testo.endsWith(QLatin1Char('.')))
+            OnLiquidoAggiorna(true);
+    });
+    connect(m_numTLiquido, &QLineEdit::textEdited, this, [this] { m_bPressioneData = true; });
     // The desuperheater asks for the desuperheating in place of the subcooling.
     connect(m_tipoDato, &QComboBox::activated, this, [this] {
         if (auto* l = TrovaControllo<QLabel>(this, 1230))
@@ -87,7 +88,13 @@ CCondView::CCondView(CPluvinaDoc* doc, QWidget* genitore) : CPluvinaView(doc, TB
     });
 }
 
-CCondView::~CCondView() = default;
+CCondView::~CCondView()
+{
+    // Closing the screen takes the focus from its field: nothing of the
+    // screen answers that any more.
+    for (QLineEdit* campo : findChildren<QLineEdit*>())
+        campo->disconnect(this);
+}
 
 void CCondView::CreaControlliCond()
 {
@@ -199,14 +206,22 @@ void CCondView::OnLiquidoAggiorna(bool daTemperatura)
     CEditHNum* origine = daTemperatura ? m_editTCondensazione : m_numTLiquido;
     if (origine->text().trimmed().isEmpty() || !origine->Leggi(valore))
         return;
+    CEditHNum* destinazione = daTemperatura ? m_numTLiquido : m_editTCondensazione;
+    double attuale = 0.0;
+    const bool conAttuale = destinazione->Leggi(attuale);
+    // Nothing given yet.
+    if (valore == 0.0 && conAttuale && attuale == 0.0)
+        return;
     const std::optional<double> altro = daTemperatura ? PressioneSaturazione(*m_freon, valore)
                                                       : TemperaturaSaturazione(*m_freon, valore);
     if (!altro)
         return;
     m_bPressioneData = !daTemperatura;
-    CEditHNum* destinazione = daTemperatura ? m_numTLiquido : m_editTCondensazione;
+    // A pressure within 0.02 bar of the shown one stays as shown.
+    if (daTemperatura && conAttuale && std::abs(*altro - attuale) <= 0.02)
+        return;
     const QSignalBlocker blocco(destinazione);
-    destinazione->SetValore(RoundTo(*altro, daTemperatura ? 3 : 2));
+    destinazione->SetValore(std::ceil(*altro * 100.0) / 100.0);
 }
 
 bool CCondView::event(QEvent* evento)
@@ -352,6 +367,13 @@ int CCondView::Calcola()
     CPluvinaDoc& doc = *GetDocument();
     dim& d = *m_pDim;
     geom& g = *m_pGeom;
+    // The field being typed in is finished first (its pair, the tubes and
+    // height), as when the user leaves it.
+    if (QWidget* fuoco = QApplication::focusWidget(); fuoco && isAncestorOf(fuoco))
+        fuoco->clearFocus();
+    // The pair as the user left it, also when Calculate is pressed with
+    // the focus still in one of its fields.
+    OnLiquidoAggiorna(!m_bPressioneData);
     if (!ScambiaDati(true)) {
         m_bErrore = 1;
         return 0;
@@ -384,7 +406,10 @@ int CCondView::Calcola()
         return 0;
     }
     const int codice = d.liquido.id;
-    const std::optional<double> ps = PressioneProgettoCondensatore(codice, d.pCondensazione);
+    const std::optional<double> ps = PressioneProgettoCondensatore(TuboDellaVista(*this), d.pCondensazione,
+                                                                   codice == CODICE_VAPORE, SelettoreParete(*this));
+    // The tube rows the wall rules chose are the ones rated.
+    RigheInGeometria();
     if (!ps) {
         MostraErroreCalcolo(ERRORE_PRESSIONE_TUBO);
         return 0;

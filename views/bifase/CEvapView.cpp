@@ -1,6 +1,7 @@
 #include "CEvapView.h"
 
 #include "CDAOCombo.h"
+#include "CampiBifase.h"
 #include "CEditHNum.h"
 #include "CGeometriaC.h"
 #include "CErrorDlg.h"
@@ -15,11 +16,13 @@
 #include "Interazione.h"
 #include "Messaggi.h"
 #include "Numeri.h"
+#include "PressioneProgetto.h"
 #include "Refrigeranti.h"
 #include "RisultatiCalcolo.h"
 #include "TestiVista.h"
 #include "refrigeranti/CFreon.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,18 +33,7 @@
 
 namespace {
 
-constexpr double ZERO_ASSOLUTO = -273.15;
 constexpr int R404A = 13;
-constexpr int TB_NEGATIVI = 48950; // data/db/nimblang/seed-6x-bifase.sql
-
-CEditHNum* NumeroDecimale(QWidget* genitore, int id, double minimo, double massimo)
-{
-    auto* campo = new CEditHNum(genitore);
-    ImpostaIdControllo(campo, id);
-    campo->SetDouble();
-    campo->SetLimiti(minimo, massimo);
-    return campo;
-}
 
 // Circuit arrangement code of the engine for a gas circuit configuration.
 int CodiceConfigurazione(int indice)
@@ -63,9 +55,21 @@ CEvapView::CEvapView(CPluvinaDoc* doc, QWidget* genitore) : CPluvinaView(doc, TB
     connect(m_alimentazione, &QComboBox::activated, this, &CEvapView::OnSelchangeAlimentazione);
     for (CEditHNum* campo : {m_editTEvaporazione, m_editPEvaporazione, m_editTCondensazione, m_numTLiquido})
         connect(campo, &QLineEdit::editingFinished, this, [this, campo] { AggiornaCoppia(campo); });
+    // The field typed last rules its pair, also when Calculate is pressed
+    // with the focus still in it.
+    connect(m_editTEvaporazione, &QLineEdit::textEdited, this, [this] { m_nDirEvaporazione = 0; });
+    connect(m_editPEvaporazione, &QLineEdit::textEdited, this, [this] { m_nDirEvaporazione = 1; });
+    connect(m_editTCondensazione, &QLineEdit::textEdited, this, [this] { m_nDirCondensazione = 0; });
+    connect(m_numTLiquido, &QLineEdit::textEdited, this, [this] { m_nDirCondensazione = 1; });
 }
 
-CEvapView::~CEvapView() = default;
+CEvapView::~CEvapView()
+{
+    // Closing the screen takes the focus from its field: nothing of the
+    // screen answers that any more.
+    for (QLineEdit* campo : findChildren<QLineEdit*>())
+        campo->disconnect(this);
+}
 
 void CEvapView::CreaControlliEvap()
 {
@@ -182,13 +186,22 @@ void CEvapView::OnSelchangeAlimentazione()
             w->setVisible(!sovra);
     if (auto* l = TrovaControllo<QLabel>(this, 1079))
         l->setText(TestoVista(sovra ? 10350 : 10400));
+    // A pump feeds the coil: there is no condensing side to keep.
+    if (sovra) {
+        m_tCondensazione = m_tLiquido = 0.0;
+        for (CEditHNum* campo : {m_editTCondensazione, m_numTLiquido}) {
+            const QSignalBlocker blocco(campo);
+            campo->SetValore(0.0);
+        }
+    }
 }
 
 void CEvapView::OnLiquidoCambiato()
 {
     m_freon = CreaRefrigerante(static_cast<int>(m_comboFluido->RetrieveValue()));
-    for (CEditHNum* campo : {m_editTEvaporazione, m_editTCondensazione})
-        AggiornaCoppia(campo);
+    AggiornaCoppia(m_editTEvaporazione);
+    if (!Sovralimentato())
+        AggiornaCoppia(m_editTCondensazione);
 }
 
 void CEvapView::AggiornaCoppia(CEditHNum* origine)
@@ -372,15 +385,21 @@ int CEvapView::Calcola()
 {
     CPluvinaDoc& doc = *GetDocument();
     geom& g = *m_pGeom;
+    // The field being typed in is finished first (its pair, the tubes and
+    // height), as when the user leaves it.
+    if (QWidget* fuoco = QApplication::focusWidget(); fuoco && isAncestorOf(fuoco))
+        fuoco->clearFocus();
     if (!ScambiaDati(true)) {
         m_bErrore = 1;
         return 0;
     }
     g_risultato2 = risultato{};
     g_risultato2.potenza = -1.0;
-    // The pairs as the form shows them before anything is checked.
-    for (CEditHNum* campo : {m_editTEvaporazione, m_editTCondensazione})
-        AggiornaCoppia(campo);
+    // The pairs as the user left them before anything is checked; an
+    // overfeed coil has no condensing side.
+    AggiornaCoppia(m_nDirEvaporazione == 1 ? m_editPEvaporazione : m_editTEvaporazione);
+    if (!Sovralimentato())
+        AggiornaCoppia(m_nDirCondensazione == 1 ? m_numTLiquido : m_editTCondensazione);
     ScambiaDati(true);
     int idTesto = 0;
     if (!LeggiDati(&idTesto)) {
@@ -406,9 +425,10 @@ int CEvapView::Calcola()
         MostraErroreCalcolo(spessori == -1 ? 110 : 120);
         return 0;
     }
-    // Design pressure: the evaporator's standing pressure stays below the
-    // condensing side; the standard wall holds 21 bar, the thick one 42.
-    const std::optional<double> ps = PressioneProgettoCondensatore(m_pDim->liquido.id, m_pDim->pEvaporazione);
+    const std::optional<double> ps = PressioneProgettoEvaporatore(TuboDellaVista(*this), m_pDim->pEvaporazione,
+                                                                  m_pDim->pCondensazione, SelettoreParete(*this));
+    // The tube rows the wall rules chose are the ones rated.
+    RigheInGeometria();
     if (!ps) {
         CErrorDlg errore(this);
         errore.SetErrore(0, TestoVista(70900), TestoVista(70910));

@@ -17,7 +17,6 @@ constexpr Fascia MISURE_8[] = {{2, 3, 16}, {4, 5, 22}, {6, 9, 28}, {10, 30, 35},
 
 constexpr double TOLLERANZA_MM = 10.0;
 constexpr double TOLLERANZA_PA = 0.01;
-constexpr double NON_VALUTABILE = -9999.0;
 
 } // namespace
 

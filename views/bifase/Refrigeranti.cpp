@@ -5,12 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-constexpr double NON_VALUTABILE = -9999.0;
-constexpr double PS_PARETE_STANDARD = 21.0;
-constexpr double PS_PARETE_SPESSA = 42.0;
-} // namespace
-
 QString SqlRefrigeranti(bool conVapore)
 {
     return QStringLiteral("SELECT LIQUID.TIPOLIQ, LIQUID.NOME, LIQUID.TMAX, LIQUID.TMIN, LIQUID.VELMIN, LIQUID.VELMAX, "
@@ -47,17 +41,6 @@ std::optional<double> TitoloIngresso(refrigeranti::CFreon& freon, double tLiquid
     if (!(x >= 0.0 && x < 1.0))
         return std::nullopt;
     return x;
-}
-
-std::optional<double> PressioneProgettoCondensatore(int codice, double pBar)
-{
-    if (codice == CODICE_VAPORE)
-        return std::round((pBar + 2.0) * 10.0) / 10.0;
-    if (pBar <= PS_PARETE_STANDARD)
-        return PS_PARETE_STANDARD;
-    if (pBar <= PS_PARETE_SPESSA)
-        return PS_PARETE_SPESSA;
-    return std::nullopt;
 }
 
 double TemperaturaProgetto(double t)

@@ -15,6 +15,8 @@ class CFreon;
 // design pressure of a condenser.
 
 constexpr int CODICE_VAPORE = 9;
+// What a refrigerant object answers for a property it cannot evaluate.
+constexpr double NON_VALUTABILE = -9999.0;
 
 // The refrigerant list of the screens: two-phase fluids of table LIQUID,
 // without steam for the evaporator. Columns 0 TIPOLIQ, 1 NOME, 2 TMAX,
@@ -34,12 +36,6 @@ std::optional<double> PressioneSaturazione(refrigeranti::CFreon& freon, double t
 // [0, 1): a liquid that is not subcooled enough or a quality below zero
 // cannot feed the coil.
 std::optional<double> TitoloIngresso(refrigeranti::CFreon& freon, double tLiquido, double tEvap);
-
-// Design pressure PS (bar) of a condenser at condensing pressure pBar:
-// steam pc + 2 (1 decimal); refrigerants the rating of the tube family,
-// 21 bar for the standard wall and 42 bar for the thick wall. Empty when no
-// tube can hold the pressure.
-std::optional<double> PressioneProgettoCondensatore(int codice, double pBar);
 
 // Design temperature of a run: the next multiple of 5 above t, plus 5 °C.
 double TemperaturaProgetto(double t);

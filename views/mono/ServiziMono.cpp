@@ -72,6 +72,8 @@ void RegistraServiziMono()
             contesto.pProfilo = &theApp().Profilo();
             contesto.pStampaDisegno = &doc->m_bStampaDisegno;
             ImpostaRegoleCostruzione(contesto.servizi, doc->m_maker);
+            if (const auto& altri = ServiziVista().serviziRisultati)
+                altri(contesto.servizi, tipo, *doc);
             CRisultatoSheet foglio(contesto);
             foglio.m_pRisultato = r;
             foglio.m_pRisultato2 = r2 && r2->potenza > 0.0 ? r2 : nullptr;

@@ -2,10 +2,13 @@
 // on the program's own refrigerant objects.
 #include "Fluidi.h"
 #include "Capillari.h"
+#include "PressioneProgetto.h"
 #include "Refrigeranti.h"
 #include "refrigeranti/CFreon.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -61,17 +64,89 @@ TEST(Refrigeranti, TitoloIngresso)
     EXPECT_FALSE(TitoloIngresso(*freon, 200.0, -10.0));
 }
 
-TEST(Refrigeranti, PressioneProgetto)
+TEST(Refrigeranti, TemperaturaProgetto)
 {
-    EXPECT_EQ(PressioneProgettoCondensatore(CODICE_VAPORE, 3.0), 5.0);
-    EXPECT_EQ(PressioneProgettoCondensatore(CODICE_VAPORE, 3.04), 5.0);
-    EXPECT_EQ(PressioneProgettoCondensatore(4, 10.2), 21.0);
-    EXPECT_EQ(PressioneProgettoCondensatore(4, 21.0), 21.0);
-    EXPECT_EQ(PressioneProgettoCondensatore(16, 27.0), 42.0);
-    EXPECT_FALSE(PressioneProgettoCondensatore(16, 48.0));
     EXPECT_EQ(TemperaturaProgetto(47.0), 55.0);
     EXPECT_EQ(TemperaturaProgetto(45.0), 50.0);
     EXPECT_EQ(TemperaturaProgetto(-12.0), -5.0);
+}
+
+// A tube list holding the walls 0.3 ... 1.0 mm of one material.
+struct ListaTubi {
+    double parete;
+    double Seleziona(double w)
+    {
+        for (double d : {0.3, 0.35, 0.4, 0.5, 0.6, 0.75, 1.0})
+            if (std::abs(d - w) < 1e-9)
+                parete = d;
+        return parete;
+    }
+};
+
+struct CasoPressione {
+    const char* nome;
+    TuboProgetto tubo;
+    double p;             // condensing (condenser) or evaporating pressure, bar abs
+    bool evaporatore;
+    std::optional<double> ps;
+    double pareteFinale;
+};
+
+// The design pressure follows the wall finally selected and always holds
+// the working pressure; a family that cannot hold it refuses the coil.
+TEST(Refrigeranti, PressioneProgettoPerFamiglia)
+{
+    const TuboProgetto p3012{"P3012", 30.0, 1, 0.4, 0.0, 0.0};
+    const TuboProgetto p3012sottile{"P3012", 30.0, 1, 0.35, 0.0, 0.0};
+    const TuboProgetto p30{"P30", 30.0, 1, 0.5, 0.0, 0.0};
+    const TuboProgetto p40{"P40", 40.0, 1, 0.35, 0.0, 0.0};
+    const TuboProgetto p40inox{"P40", 40.0, 3, 0.5, 0.0, 0.0};
+    const TuboProgetto p40acciaio{"P40", 40.0, 10, 0.4, 0.0, 0.0};
+    const TuboProgetto p25{"P25", 25.0, 1, 0.3, 0.0, 0.0};
+    const TuboProgetto p25collettore22{"P25", 25.0, 1, 0.5, 22.0, 1.0};
+    const TuboProgetto p50{"P50", 50.0, 1, 0.35, 0.0, 0.0};
+    const TuboProgetto p50spesso{"P50", 50.0, 1, 0.75, 0.0, 0.0};
+    const TuboProgetto p40aisi{"P40", 40.0, 6, 0.5, 0.0, 0.0};
+    const CasoPressione casi[] = {
+        {"P3012 0.4 mm at 25 bar keeps its row", p3012, 25.0, false, 26.0, 0.4},
+        {"P3012 0.35 mm at 30 bar takes 0.6 mm", p3012sottile, 30.0, false, 42.0, 0.6},
+        {"P3012 0.4 mm at 30 bar: the 0.6 mm wall's pressure", p3012, 30.0, false, 42.0, 0.6},
+        {"P30 copper at 33 bar", p30, 33.0, false, std::nullopt, 0.5},
+        {"P30 copper at 25 bar takes 1.0 mm", p30, 25.0, false, 32.0, 1.0},
+        {"P40 copper at 18 bar", p40, 18.0, false, 21.0, 0.35},
+        {"P40 copper at 23 bar takes 0.75 mm", p40, 23.0, false, 42.0, 0.75},
+        {"P40 copper at 30 bar takes 1.0 mm", p40, 30.0, false, 42.0, 1.0},
+        {"P40 copper at 45 bar", p40, 45.0, false, std::nullopt, 1.0},
+        {"P40 stainless at 20 bar", p40inox, 20.0, false, 25.0, 0.5},
+        {"P40 stainless at 27 bar", p40inox, 27.0, false, 42.0, 0.5},
+        {"P40 steel at 25 bar", p40acciaio, 25.0, false, std::nullopt, 0.4},
+        {"P25 0.3 mm, header not sized", p25, 20.0, false, 26.0, 0.3},
+        {"P25 header 22 x 1.0", p25collettore22, 20.0, false, 39.0, 0.5},
+        {"P50 copper at 15 bar", p50, 15.0, false, 21.0, 0.35},
+        {"P50 thick wall at 15 bar", p50spesso, 15.0, false, 16.0, 0.75},
+        {"P50 thick wall at 20 bar holds less", p50spesso, 20.0, false, std::nullopt, 0.75},
+        {"evaporator P3012 0.35 mm at 24 bar takes 0.4 mm", p3012sottile, 24.0, true, 26.0, 0.4},
+        {"evaporator P3012 0.4 mm at 24 bar", p3012, 24.0, true, 26.0, 0.4},
+        {"evaporator P3012 at 27 bar takes 0.6 mm", p3012, 27.0, true, 42.0, 0.6},
+        {"evaporator P40 copper, CO2 at -10 °C", p40, 26.5, true, 42.0, 1.0},
+        {"evaporator P40 copper at 4 bar", p40, 4.0, true, 21.0, 0.35},
+        {"evaporator P30 copper at 33 bar", p30, 33.0, true, std::nullopt, 0.5},
+        {"evaporator, tube material 6", p40aisi, 8.0, true, 25.0, 0.5},
+        {"evaporator P25 at 27 bar takes 0.5 mm", p25, 27.0, true, 42.0, 0.5},
+    };
+    for (const CasoPressione& c : casi) {
+        ListaTubi lista{c.tubo.parete};
+        const SelezionaParete seleziona = [&lista](double w) { return lista.Seleziona(w); };
+        const std::optional<double> ps = c.evaporatore
+                                             ? PressioneProgettoEvaporatore(c.tubo, c.p, c.p + 15.0, seleziona)
+                                             : PressioneProgettoCondensatore(c.tubo, c.p, false, seleziona);
+        EXPECT_EQ(ps, c.ps) << c.nome;
+        EXPECT_DOUBLE_EQ(lista.parete, c.pareteFinale) << c.nome;
+    }
+    ListaTubi lista{0.35};
+    const SelezionaParete seleziona = [&lista](double w) { return lista.Seleziona(w); };
+    EXPECT_EQ(PressioneProgettoCondensatore(p40, 3.0, true, seleziona), 5.0);
+    EXPECT_EQ(PressioneProgettoCondensatore(p40, 3.04, true, seleziona), 5.0);
 }
 
 } // namespace

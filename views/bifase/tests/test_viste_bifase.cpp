@@ -4,11 +4,17 @@
 #include "AmbienteProva.h"
 #include "CCalcoloDlg.h"
 #include "CCondView.h"
+#include "CDlgCalcoloPED.h"
 #include "CDlgCapillari.h"
 #include "CDAOCombo.h"
 #include "CEditHNum.h"
 #include "CErrorDlg.h"
 #include "CEvapView.h"
+#include "CCollCombo.h"
+#include "CInputDiamCollDlg.h"
+#include "CContestoRisultati.h"
+#include "ServiziBifase.h"
+#include "CLabel.h"
 #include "CLiquidiCombo.h"
 #include "CPluvinaDoc.h"
 #include "CSelEdit.h"
@@ -18,6 +24,7 @@
 #include "Fotografia.h"
 #include "IdControllo.h"
 #include "RisultatiCalcolo.h"
+#include "TestiVista.h"
 #include "Refrigeranti.h"
 #include "Fluidi.h"
 #include "CPluvinaApp.h"
@@ -26,6 +33,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -37,6 +45,9 @@ void Digita(QWidget* campo, const char* testo)
 {
     auto* riga = qobject_cast<QLineEdit*>(campo);
     ASSERT_NE(riga, nullptr);
+    // A run dialog closed before leaves no window active: the user's window
+    // takes the keys again.
+    QApplication::setActiveWindow(riga->window());
     Scrivi(riga, QString::fromLatin1(testo));
     QTest::keyClick(riga, Qt::Key_Tab);
 }
@@ -72,7 +83,7 @@ protected:
                 m_errori.push_back(errore->Numero());
                 return IDOK;
             }
-            return IDCANCEL;
+            return m_dialogo ? m_dialogo(d) : IDCANCEL;
         });
         m_vista = NuovaVista(m_doc);
         g_risultato = risultato{};
@@ -115,6 +126,16 @@ protected:
         Digita(v.m_numValore, ranghi);
         Scegli(v.m_tipoDatoLiquido, 1);
         Digita(v.m_numValoreLiquido, circuiti);
+    }
+
+    // The standard coil as an R404A direct-expansion evaporator at 0 °C
+    // fed from 40 °C (evaporator screens only).
+    void EvaporatoreR404A(V& v)
+    {
+        Batteria(v, "27", "4", "8");
+        Fluido(v, 13);
+        Digita(v.m_editTEvaporazione, "0");
+        Digita(v.m_editTCondensazione, "40");
     }
 
     void Fluido(V& v, long codice)
@@ -193,6 +214,8 @@ protected:
     std::vector<risultato> m_schede;
     std::vector<QString> m_errori;
     const char* m_fotografia = nullptr;
+    // What the user does in any other dialog (Cancel when empty).
+    std::function<int(QDialog&)> m_dialogo;
 };
 
 using VistaCond = VistaBifase<CCondView>;
@@ -224,7 +247,7 @@ struct CasoCond {
 // R410A, R134a with subcooling, R407C (glide) and steam, each rated with
 // rows and circuits given: heat flows from the tubes to the air, the
 // refrigerant leaves subcooled by what was asked at most, and each reloads.
-TEST_F(VistaCond, DISABLED_Refrigeranti)
+TEST_F(VistaCond, Refrigeranti)
 {
     const CasoCond casi[] = {{"R410A", 16, "45", "0", "30"},
                              {"R134a", 4, "45", "5", "30"},
@@ -251,8 +274,37 @@ TEST_F(VistaCond, DISABLED_Refrigeranti)
     }
 }
 
+// Calculate pressed while the user is still in a field (here the tubes, then
+// the condensing temperature, typed without leaving them): the run takes
+// what the field shows, and the pressure that goes with the temperature.
+TEST_F(VistaCond, CalcolaConIlCursoreNelCampo)
+{
+    CCondView& v = *m_vista;
+    Batteria(v, "30", "3", "8");
+    Fluido(v, 4);
+    Digita(v.m_editTCondensazione, "40");
+    QApplication::setActiveWindow(&v);
+    Scrivi(v.m_editTubi, QStringLiteral("20"));
+    ASSERT_TRUE(v.m_editTubi->hasFocus());
+    EXPECT_GT(Calcola(v).potenza, 0.0);
+    EXPECT_EQ(m_doc->m_geom.tubi, 20);
+    QApplication::setActiveWindow(&v);
+    Scrivi(v.m_editTCondensazione, QStringLiteral("50"));
+    ASSERT_TRUE(v.m_editTCondensazione->hasFocus());
+    EXPECT_GT(Calcola(v).potenza, 0.0);
+    EXPECT_NEAR(m_doc->m_dim.pCondensazione, 13.18, 0.1);
+    EXPECT_DOUBLE_EQ(m_doc->m_dim.tCondensazione, 50.0);
+    // A decimal point waits for its digits; the pressure follows the digits.
+    QApplication::setActiveWindow(&v);
+    Scrivi(v.m_editTCondensazione, QStringLiteral("45."));
+    const double p45 = v.m_numTLiquido->text().toDouble();
+    EXPECT_NEAR(p45, 11.6, 0.05);
+    QTest::keyClicks(v.m_editTCondensazione, QStringLiteral("5"));
+    EXPECT_GT(v.m_numTLiquido->text().toDouble(), p45 + 0.1);
+}
+
 // Inputs refused before the engine runs, each with its message.
-TEST_F(VistaCond, DISABLED_IngressiRifiutati)
+TEST_F(VistaCond, IngressiRifiutati)
 {
     struct Caso {
         const char* nome;
@@ -263,7 +315,7 @@ TEST_F(VistaCond, DISABLED_IngressiRifiutati)
         {"sottoraffreddamento negativo", [](CCondView& v) { Digita(v.m_editSottoraffreddamento, "-2"); }},
         {"sottoraffreddamento impossibile", [](CCondView& v) { Digita(v.m_editSottoraffreddamento, "120"); }},
         {"pressione oltre il tubo", [](CCondView& v) { Digita(v.m_editTCondensazione, "70"); }},
-        {"circuiti negativi", [](CCondView& v) { Digita(v.m_numValoreLiquido, "-3"); }},
+        {"piu circuiti che tubi", [](CCondView& v) { Digita(v.m_numValoreLiquido, "100"); }},
     };
     for (const Caso& c : casi) {
         m_vista->OnNuovo();
@@ -281,10 +333,7 @@ TEST_F(VistaCond, DISABLED_IngressiRifiutati)
 TEST_F(VistaEvap, R404AEspansioneDiretta)
 {
     CEvapView& v = *m_vista;
-    Batteria(v, "27", "4", "8");
-    Fluido(v, 13);
-    Digita(v.m_editTEvaporazione, "0");
-    Digita(v.m_editTCondensazione, "40");
+    EvaporatoreR404A(v);
     Digita(v.m_editSurriscaldamento, "5");
     Digita(v.m_editSottoraffreddamento, "2");
     m_fotografia = "evap_r404a";
@@ -299,7 +348,7 @@ TEST_F(VistaEvap, R404AEspansioneDiretta)
     SalvaERicarica(r);
 }
 
-TEST_F(VistaEvap, DISABLED_AnidrideCarbonicaEAmmoniaSovralimentata)
+TEST_F(VistaEvap, AnidrideCarbonicaEAmmoniaSovralimentata)
 {
     {
         CEvapView& v = *m_vista;
@@ -408,6 +457,229 @@ TEST_F(VistaEvap, DistributoriScrittiSoloConOK)
         EXPECT_EQ(g.diametroAttaccoDistributore[i], presente ? 22.0 : 0.0) << i;
     }
     Fotografa(dlg, QStringLiteral("capillari"));
+}
+
+} // namespace
+
+namespace {
+
+// The header-size dialog opens on the coil's counts (one where none is
+// given), couples the sizes as the coil kind wants, writes the coil only on
+// OK and leaves the automatic setting alone on Cancel.
+TEST_F(VistaCond, DiametriCollettori)
+{
+    geom g;
+    g.collettoreOut.numero = 2;
+    const bool automatici = g_collettoriAutomatici;
+    {
+        g_collettoriAutomatici = false;
+        CInputDiamCollDlg dlg(g, 1, TB_CONDENSATORE, false, false, theApp().m_pConnBatterie);
+        EXPECT_EQ(dlg.m_nCollettoriIn->text(), QStringLiteral("1"));
+        EXPECT_EQ(dlg.m_nCollettoriOut->text(), QStringLiteral("2"));
+        EXPECT_EQ(dlg.m_nAttacchiIn->text(), QStringLiteral("1"));
+        EXPECT_EQ(dlg.m_nAttacchiOut->text(), QStringLiteral("1"));
+        ASSERT_GT(dlg.m_collettoreIn->count(), 5);
+        EXPECT_TRUE(dlg.m_collettoreIn->isEnabled());
+        // A condenser: the inlet connection follows the inlet header, the
+        // outlet side stays as it was.
+        Scegli(dlg.m_collettoreIn, 4);
+        EXPECT_EQ(dlg.m_attaccoIn->currentIndex(), 4);
+        EXPECT_EQ(dlg.m_collettoreOut->currentIndex(), 0);
+        Scegli(dlg.m_collettoreOut, 3);
+        EXPECT_EQ(dlg.m_attaccoOut->currentIndex(), 3);
+        Digita(dlg.m_nCollettoriIn, "3");
+        Fotografa(dlg, QStringLiteral("diametri_collettori"));
+        dlg.reject();
+    }
+    EXPECT_EQ(g.collettoreIn.numero, 0);
+    EXPECT_EQ(g.collettoreIn.dimensione, 0);
+    EXPECT_FALSE(g_collettoriAutomatici);
+
+    {
+        CInputDiamCollDlg dlg(g, 1, TB_CONDENSATORE, false, false, theApp().m_pConnBatterie);
+        Scegli(dlg.m_collettoreIn, 4);
+        Scegli(dlg.m_collettoreOut, 3);
+        Digita(dlg.m_nCollettoriIn, "3");
+        dlg.accept();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(g.collettoreIn.numero, 3);
+    EXPECT_EQ(g.collettoreOut.numero, 2);
+    EXPECT_EQ(g.collettoreIn.dimensione, 4);
+    EXPECT_EQ(g.attaccoIn.diametro, 4);
+    EXPECT_EQ(g.collettoreOut.dimensione, 3);
+    EXPECT_FALSE(g.collettoreIn.testoDimensione.empty());
+
+    // A single-phase coil: the inlet header size carries to every size.
+    {
+        CInputDiamCollDlg dlg(g, 1, TB_MONOFASE, false, true, theApp().m_pConnBatterie);
+        Scegli(dlg.m_collettoreIn, 6);
+        for (QComboBox* lista : {dlg.m_attaccoIn, dlg.m_collettoreOut, dlg.m_attaccoOut})
+            EXPECT_EQ(lista->currentIndex(), 6);
+        // Automatic: every size back to the rules, the counts kept.
+        dlg.m_radioAutomatico->click();
+        EXPECT_FALSE(dlg.m_collettoreOut->isEnabled());
+        dlg.accept();
+    }
+    EXPECT_TRUE(g_collettoriAutomatici);
+    EXPECT_EQ(g.collettoreIn.dimensione, -1);
+    EXPECT_EQ(g.collettoreOut.dimensione, -1);
+    EXPECT_EQ(g.attaccoIn.diametro, -1);
+    EXPECT_EQ(g.attaccoOut.diametro, -1);
+    EXPECT_EQ(g.collettoreIn.numero, 3);
+
+    // A direct-expansion evaporator is fed through distributors: no inlet
+    // header or connection to choose.
+    {
+        g_collettoriAutomatici = false;
+        CInputDiamCollDlg dlg(g, 1, TB_EVAPORATORE, true, false, theApp().m_pConnBatterie);
+        EXPECT_EQ(dlg.m_nCollettoriIn->text(), QStringLiteral("0"));
+        EXPECT_EQ(dlg.m_nAttacchiIn->text(), QStringLiteral("0"));
+        EXPECT_FALSE(dlg.m_collettoreIn->isEnabled());
+        EXPECT_FALSE(dlg.m_attaccoIn->isEnabled());
+        EXPECT_TRUE(dlg.m_collettoreOut->isEnabled());
+    }
+    g_collettoriAutomatici = automatici;
+}
+
+// The screens' header button opens the dialog through the program's
+// services, and the evaporator's results sheet offers the distributor dialog,
+// which changes the coil only on OK.
+TEST_F(VistaEvap, ServiziDelleSchermate)
+{
+    CServiziVista vuoti;
+    CSostituisciServizi servizi(vuoti);
+    RegistraServiziBifase();
+    ASSERT_TRUE(ServiziVista().diametriCollettori);
+    ASSERT_TRUE(ServiziVista().serviziRisultati);
+    CServiziRisultati condensatore;
+    ServiziVista().serviziRisultati(condensatore, TB_CONDENSATORE, *m_doc);
+    EXPECT_FALSE(condensatore.capillari);
+
+    CServiziRisultati evaporatore;
+    ServiziVista().serviziRisultati(evaporatore, TB_EVAPORATORE, *m_doc);
+    ASSERT_TRUE(evaporatore.capillari);
+    geom& g = m_doc->m_geom;
+    g.nDistributori = 2;
+    g.circuiti = 8;
+    for (size_t i = 0; i < 2; ++i)
+        g.circuitiDistributori[i] = {4, 1, 2, 3, 4};
+    dim& d = m_doc->m_dim;
+    d.liquido.id = 13;
+    d.tEvaporazione = -10.0;
+    d.tCondensazione = 40.0;
+    auto freon = CreaRefrigerante(13);
+    d.titoloIngresso = *TitoloIngresso(*freon, 38.0, -10.0);
+    risultato r;
+    r.portataLiquido = 240.0;
+    r.circuiti = 8;
+    int aperti = 0;
+    m_dialogo = [&](QDialog& dlg) {
+        ++aperti;
+        EXPECT_NE(qobject_cast<CDlgCapillari*>(&dlg), nullptr);
+        return IDCANCEL;
+    };
+    evaporatore.capillari(r);
+    EXPECT_EQ(aperti, 1);
+    EXPECT_EQ(g.lunghezzaCapillare[0], 0.0);
+    m_dialogo = [&](QDialog& dlg) {
+        auto* capillari = qobject_cast<CDlgCapillari*>(&dlg);
+        if (!capillari)
+            return IDCANCEL;
+        Digita(capillari->m_editLunghezza, "900");
+        capillari->accept();
+        return IDOK;
+    };
+    evaporatore.capillari(r);
+    EXPECT_EQ(g.lunghezzaCapillare[0], 900.0);
+    EXPECT_EQ(g.lunghezzaCapillare[1], 900.0);
+    EXPECT_EQ(g.lunghezzaCapillare[2], 0.0);
+
+    bool aperto = false;
+    m_dialogo = [&](QDialog& dlg) {
+        aperto = qobject_cast<CInputDiamCollDlg*>(&dlg) != nullptr;
+        return IDCANCEL;
+    };
+    ServiziVista().diametriCollettori(1, TB_EVAPORATORE, g, m_vista.get());
+    EXPECT_TRUE(aperto);
+}
+
+} // namespace
+
+namespace {
+
+// The pressure-equipment category of a rated R404A evaporator: from the
+// results sheet the dialog classifies the coil as rated and leaves the
+// calculation alone, OK or not; as the free calculator it climbs from
+// category I to IV with the design pressure, refuses a fluid outside the
+// fluid table and writes its values into the document only on OK.
+TEST_F(VistaEvap, CategoriaPED)
+{
+    CEvapView& v = *m_vista;
+    EvaporatoreR404A(v);
+    ASSERT_GT(Calcola(v).potenza, 0.0);
+    const geom prima = m_doc->m_geom;
+    const double pressioneMax = m_doc->m_pressioneMax;
+
+    CServiziVista vuoti;
+    CSostituisciServizi servizi(vuoti);
+    RegistraServiziBifase();
+    CServiziRisultati scheda;
+    ServiziVista().serviziRisultati(scheda, TB_EVAPORATORE, *m_doc);
+    ASSERT_TRUE(scheda.ped);
+    int categoria = -2;
+    m_dialogo = [&](QDialog& d) {
+        auto* ped = qobject_cast<CDlgCalcoloPED*>(&d);
+        if (!ped)
+            return IDCANCEL;
+        categoria = ped->Risultato().categoria;
+        EXPECT_DOUBLE_EQ(ped->m_editPProgetto->text().toDouble(), pressioneMax);
+        EXPECT_GT(ped->Volume(), 0.0);
+        Digita(ped->m_editPProgetto, "90");
+        Digita(ped->m_editRanghi, "8");
+        EXPECT_TRUE(ped->OnCalcola());
+        ped->resize(ped->sizeHint());
+        Fotografa(*ped, QStringLiteral("ped_risultati"));
+        ped->accept();
+        return IDOK;
+    };
+    scheda.ped();
+    EXPECT_GE(categoria, 0);
+    EXPECT_EQ(m_doc->m_pressioneMax, pressioneMax);
+    EXPECT_EQ(m_doc->m_geom.ranghi, prima.ranghi);
+    EXPECT_EQ(m_doc->m_geom.altezza, prima.altezza);
+    EXPECT_EQ(m_doc->m_geom.collettoreOut.dimensione, prima.collettoreOut.dimensione);
+
+    CDlgCalcoloPED dlg(*m_doc, false);
+    Digita(dlg.m_editRanghi, "8");
+    Digita(dlg.m_editTubi, "40");
+    Digita(dlg.m_editLunghezza, "3000");
+    // Classified on the coil's whole volume.
+    dlg.m_comboApparecchio->setCurrentIndex(1);
+    struct Caso {
+        const char* ps;
+        int categoria;
+    };
+    for (const Caso& c : {Caso{"0.3", -1}, Caso{"1", 1}, Caso{"3", 2}, Caso{"10", 3}, Caso{"20", 4}}) {
+        Digita(dlg.m_editPProgetto, c.ps);
+        ASSERT_TRUE(dlg.OnCalcola()) << c.ps;
+        EXPECT_EQ(dlg.Risultato().categoria, c.categoria) << c.ps << " bar, " << dlg.Volume() << " l";
+    }
+    EXPECT_EQ(dlg.m_lblCategoria->text(), TestoVista(74466));
+    EXPECT_EQ(m_doc->m_pressioneMax, pressioneMax);
+    // Carbon dioxide has no row in the fluid table: said, and nothing classified.
+    ASSERT_TRUE(dlg.m_comboFluido->SelectValue(43));
+    m_ambiente->m_mostrati.clear();
+    EXPECT_FALSE(dlg.OnCalcola());
+    ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+    EXPECT_EQ(m_ambiente->m_mostrati[0].testo, TestoVista(75140));
+    EXPECT_EQ(dlg.m_lblCategoria->text(), TestoVista(74466));
+    ASSERT_TRUE(dlg.m_comboFluido->SelectValue(13));
+    Digita(dlg.m_editPProgetto, "32");
+    dlg.accept();
+    EXPECT_EQ(m_doc->m_pressioneMax, 32.0);
+    EXPECT_EQ(m_doc->m_geom.ranghi, 8);
+    EXPECT_EQ(m_doc->m_geom.lunghezza, 3000);
 }
 
 } // namespace
