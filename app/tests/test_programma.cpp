@@ -119,7 +119,7 @@ TEST_F(Programma, LeSchedeDelleBatterieApronoLeLoroSchermate)
             QWidget* vista = frame.TabView()->GetView(caso.tab);
             ASSERT_NE(vista, nullptr) << caso.classe;
             EXPECT_STREQ(vista->metaObject()->className(), caso.classe);
-            frame.AttivaTab(vista);
+            frame.TabView()->SetActiveView(caso.tab);
             EXPECT_EQ(frame.VistaAttiva(), vista) << caso.classe;
             SalvaSchermata(frame, QString::fromLatin1(caso.classe));
         }

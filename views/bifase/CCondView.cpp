@@ -120,7 +120,7 @@ void CCondView::CreaControlliCond()
     ImpostaIdControllo(m_unitaPortata, ID_UNITA_PORTATA);
     m_circuitiGas = new CSelEdit(g);
     ImpostaIdControllo(m_circuitiGas, ID_CIRCUITI_GAS);
-    f->addWidget(m_unitaPortata, 3, 0);
+    f->addWidget(m_unitaPortata, 2, 0);
     int r = f->rowCount();
     const auto riga = [&](int idEtichetta, QWidget* campo, const QString& unita) {
         auto* etichetta = new QLabel(g);

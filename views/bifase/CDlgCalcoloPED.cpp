@@ -140,7 +140,7 @@ void CDlgCalcoloPED::CreaControlli()
         l->addWidget(new QLabel(testo, this), riga, colonna);
         l->addWidget(campo, riga, colonna + 1);
     };
-    coppia(b, 0, 0, TestoVista(10030, "Fluid"), m_comboFluido);
+    coppia(b, 0, 0, TestoVista(10130, "Fluid"), m_comboFluido);
     coppia(b, 0, 2, QString(), m_comboTipoFluido);
     coppia(b, 1, 0, QStringLiteral("R"), m_editRanghi);
     coppia(b, 1, 2, QStringLiteral("T"), m_editTubi);

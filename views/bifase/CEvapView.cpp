@@ -83,7 +83,8 @@ void CEvapView::CreaControlliEvap()
     // temperatures are entered in °C only, so the degree switch stays off.
     if (auto* gradi = TrovaControllo<QLabel>(this, 1560))
         gradi->hide();
-    f->addWidget(new QLabel(QStringLiteral("bar (a)"), g), 1, 2);
+    auto* barCondensazione = new QLabel(QStringLiteral("bar (a)"), g);
+    f->addWidget(barCondensazione, 1, 2);
     m_checkGradi->setChecked(false);
     m_checkGradi->hide();
     m_alimentazione = new CSelEdit(g);
@@ -97,21 +98,31 @@ void CEvapView::CreaControlliEvap()
     ImpostaIdControllo(m_configCircuiti, ID_CONFIG_CIRCUITI);
     int r = f->rowCount();
     f->addWidget(m_alimentazione, r++, 0, 1, 3);
+    // The widgets of a row; its unit label is null without a unit.
     const auto riga = [&](int idEtichetta, QWidget* campo, const QString& unita) {
         auto* etichetta = new QLabel(g);
         ImpostaIdControllo(etichetta, idEtichetta);
         f->addWidget(etichetta, r, 0);
         f->addWidget(campo, r, 1);
-        if (!unita.isEmpty())
-            f->addWidget(new QLabel(unita, g), r, 2);
+        QLabel* etichettaUnita = nullptr;
+        if (!unita.isEmpty()) {
+            etichettaUnita = new QLabel(unita, g);
+            f->addWidget(etichettaUnita, r, 2);
+        }
         ++r;
         RegistraCampo(campo, etichetta);
+        return std::vector<QWidget*>{etichetta, campo, etichettaUnita};
     };
     riga(1227, m_editTEvaporazione, QStringLiteral("°C"));
     riga(1228, m_editPEvaporazione, QStringLiteral("bar (a)"));
-    riga(1229, m_editTCondensazione, QStringLiteral("°C"));
+    // The condensing side exists only with direct expansion.
+    m_soloEspansioneDiretta = riga(1229, m_editTCondensazione, QStringLiteral("°C"));
     riga(1079, m_editSurriscaldamento, {});
-    riga(1230, m_editSottoraffreddamento, QStringLiteral("K"));
+    const std::vector<QWidget*> sottoraffreddamento = riga(1230, m_editSottoraffreddamento, QStringLiteral("K"));
+    m_soloEspansioneDiretta.insert(m_soloEspansioneDiretta.end(), sottoraffreddamento.begin(), sottoraffreddamento.end());
+    m_soloEspansioneDiretta.insert(m_soloEspansioneDiretta.end(),
+                                   {barCondensazione, m_numTLiquido, TrovaControllo<QWidget>(this, 1016)});
+    std::erase(m_soloEspansioneDiretta, nullptr);
     riga(1080, m_configCircuiti, {});
 }
 
@@ -177,13 +188,8 @@ bool CEvapView::Sovralimentato() const
 void CEvapView::OnSelchangeAlimentazione()
 {
     const bool sovra = Sovralimentato();
-    for (QWidget* w : std::initializer_list<QWidget*>{m_editTCondensazione, m_numTLiquido, m_editSottoraffreddamento,
-                                                      TrovaControllo<QWidget>(this, 1229),
-                                                      TrovaControllo<QWidget>(this, 1230),
-                                                      TrovaControllo<QWidget>(this, 1016),
-                                                      TrovaControllo<QWidget>(this, 1560)})
-        if (w)
-            w->setVisible(!sovra);
+    for (QWidget* w : m_soloEspansioneDiretta)
+        w->setVisible(!sovra);
     if (auto* l = TrovaControllo<QLabel>(this, 1079))
         l->setText(TestoVista(sovra ? 10350 : 10400));
     // A pump feeds the coil: there is no condensing side to keep.
@@ -221,7 +227,7 @@ void CEvapView::AggiornaCoppia(CEditHNum* origine)
     CEditHNum* destinazione = evaporazione ? (daTemperatura ? m_editPEvaporazione : m_editTEvaporazione)
                                            : (daTemperatura ? m_numTLiquido : m_editTCondensazione);
     const QSignalBlocker blocco(destinazione);
-    destinazione->SetValore(RoundTo(*altro, daTemperatura ? 3 : 2));
+    destinazione->SetValore(std::ceil(*altro * 100.0) / 100.0);
 }
 
 bool CEvapView::event(QEvent* evento)

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "CColonneEvap.h"
 #include "CPluvinaView.h"
@@ -75,4 +76,5 @@ private:
 
     std::unique_ptr<refrigeranti::CFreon> m_freon;
     CColonneEvap m_colonne;
+    std::vector<QWidget*> m_soloEspansioneDiretta;
 };

@@ -15,5 +15,8 @@ inline CEditHNum* NumeroDecimale(QWidget* genitore, int id, double minimo, doubl
     ImpostaIdControllo(campo, id);
     campo->SetDouble();
     campo->SetLimiti(minimo, massimo);
+    // As wide as the base form's numbers.
+    campo->setMaximumWidth(campo->fontMetrics().averageCharWidth() * 14);
+    campo->setMinimumWidth(campo->fontMetrics().averageCharWidth() * 9);
     return campo;
 }

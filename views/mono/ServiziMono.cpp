@@ -62,19 +62,7 @@ void RegistraServiziMono()
             CPluvinaDoc* doc = DocumentoPrincipale();
             if (!doc)
                 return IDOK;
-            CContestoRisultati contesto;
-            contesto.pGeom = &doc->m_geom;
-            contesto.pDim = &doc->m_dim;
-            contesto.pDim2 = &doc->m_dim2;
-            contesto.pLiquidoCalcolo = &doc->m_liquidoCalcolo;
-            contesto.limiti = {&doc->m_pressioneMax, &doc->m_pressioneLavoro, &doc->m_tMax, &doc->m_tMin};
-            contesto.pImpostazioni = &g_datiCalcolo;
-            contesto.pProfilo = &theApp().Profilo();
-            contesto.pStampaDisegno = &doc->m_bStampaDisegno;
-            ImpostaRegoleCostruzione(contesto.servizi, doc->m_maker);
-            if (const auto& altri = ServiziVista().serviziRisultati)
-                altri(contesto.servizi, tipo, *doc);
-            CRisultatoSheet foglio(contesto);
+            CRisultatoSheet foglio(ContestoRisultati(*doc, tipo));
             foglio.m_pRisultato = r;
             foglio.m_pRisultato2 = r2 && r2->potenza > 0.0 ? r2 : nullptr;
             foglio.m_tempoCalcolo = tempoMs;
@@ -82,4 +70,21 @@ void RegistraServiziMono()
             return foglio.DoModal();
         };
     }
+}
+
+CContestoRisultati ContestoRisultati(CPluvinaDoc& doc, int tipo)
+{
+    CContestoRisultati contesto;
+    contesto.pGeom = &doc.m_geom;
+    contesto.pDim = &doc.m_dim;
+    contesto.pDim2 = &doc.m_dim2;
+    contesto.pLiquidoCalcolo = &doc.m_liquidoCalcolo;
+    contesto.limiti = {&doc.m_pressioneMax, &doc.m_pressioneLavoro, &doc.m_tMax, &doc.m_tMin};
+    contesto.pImpostazioni = &g_datiCalcolo;
+    contesto.pProfilo = &theApp().Profilo();
+    contesto.pStampaDisegno = &doc.m_bStampaDisegno;
+    ImpostaRegoleCostruzione(contesto.servizi, doc.m_maker);
+    if (const auto& altri = ServiziVista().serviziRisultati)
+        altri(contesto.servizi, tipo, doc);
+    return contesto;
 }

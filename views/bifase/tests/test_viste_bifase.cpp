@@ -14,6 +14,8 @@
 #include "CInputDiamCollDlg.h"
 #include "CContestoRisultati.h"
 #include "ServiziBifase.h"
+#include "ServiziMono.h"
+#include "CRisultatoSheet.h"
 #include "CLabel.h"
 #include "CLiquidiCombo.h"
 #include "CPluvinaDoc.h"
@@ -34,6 +36,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -69,13 +72,14 @@ protected:
         m_ambiente = std::make_unique<CAmbienteProva>();
         ASSERT_TRUE(m_ambiente->Avviato());
         CServiziVista s;
-        s.schedaRisultati = [this](risultato* r, const risultato*, int, int, int) {
+        s.schedaRisultati = [this](risultato* r, const risultato*, int tempoMs, int, int tipo) {
             m_schede.push_back(*r);
             if (m_fotografia)
-                Fotografa(*m_vista, QString::fromLatin1(m_fotografia));
+                FotografaRisultati(r, tempoMs, tipo);
             return 1;
         };
         m_servizi = std::make_unique<CSostituisciServizi>(s);
+        RegistraServiziBifase();
         m_modali = std::make_unique<CSostituisciModali>([this](QDialog& d) -> int {
             if (qobject_cast<CCalcoloDlg*>(&d))
                 return d.exec();
@@ -98,6 +102,24 @@ protected:
         m_doc.reset();
         m_altroDoc.reset();
         m_ambiente.reset();
+    }
+
+    // The form and every page of the program's results sheet as the user
+    // sees them after the run.
+    void FotografaRisultati(risultato* r, int tempoMs, int tipo)
+    {
+        const QString nome = QString::fromLatin1(m_fotografia);
+        Fotografa(*m_vista, nome);
+        CRisultatoSheet foglio(ContestoRisultati(*m_doc, tipo), m_vista.get());
+        foglio.m_pRisultato = r;
+        foglio.m_tempoCalcolo = tempoMs;
+        foglio.m_nTipo = tipo;
+        foglio.OnInitDialog();
+        foglio.resize(foglio.sizeHint().expandedTo(QSize(900, 700)));
+        for (int i = 0; i < foglio.Schede()->count(); ++i) {
+            foglio.Schede()->setCurrentIndex(i);
+            Fotografa(foglio, QStringLiteral("%1_risultati_%2").arg(nome).arg(i));
+        }
     }
 
     std::unique_ptr<V> NuovaVista(std::unique_ptr<CPluvinaDoc>& doc)
