@@ -11,7 +11,7 @@
 #include "DatiCalcolo.h"
 #include "Interazione.h"
 #include "RisultatiCalcolo.h"
-#include "ServiziCostruzione.h"
+#include "SchedaRisultati.h"
 #include "ServiziVista.h"
 #include "dim.h"
 
@@ -72,19 +72,3 @@ void RegistraServiziMono()
     }
 }
 
-CContestoRisultati ContestoRisultati(CPluvinaDoc& doc, int tipo)
-{
-    CContestoRisultati contesto;
-    contesto.pGeom = &doc.m_geom;
-    contesto.pDim = &doc.m_dim;
-    contesto.pDim2 = &doc.m_dim2;
-    contesto.pLiquidoCalcolo = &doc.m_liquidoCalcolo;
-    contesto.limiti = {&doc.m_pressioneMax, &doc.m_pressioneLavoro, &doc.m_tMax, &doc.m_tMin};
-    contesto.pImpostazioni = &g_datiCalcolo;
-    contesto.pProfilo = &theApp().Profilo();
-    contesto.pStampaDisegno = &doc.m_bStampaDisegno;
-    ImpostaRegoleCostruzione(contesto.servizi, doc.m_maker);
-    if (const auto& altri = ServiziVista().serviziRisultati)
-        altri(contesto.servizi, tipo, doc);
-    return contesto;
-}

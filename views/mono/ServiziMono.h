@@ -1,8 +1,6 @@
 #pragma once
 
-class CPluvinaDoc;
 class CRegistroSchermate;
-struct CContestoRisultati;
 
 // Registers the single-phase screen ("CMonoView") and gives the coil
 // screens the fluid dialogs built here (air mixing, user gas properties,
@@ -10,7 +8,3 @@ struct CContestoRisultati;
 void RegistraSchermataMono(CRegistroSchermate& registro);
 void RegistraServiziMono();
 
-// What the results sheet shows of a document: its records, design limits
-// and settings, the construction-rule services and those the coil kind
-// `tipo` adds (CServiziVista::serviziRisultati).
-CContestoRisultati ContestoRisultati(CPluvinaDoc& doc, int tipo);

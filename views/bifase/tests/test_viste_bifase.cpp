@@ -14,7 +14,7 @@
 #include "CInputDiamCollDlg.h"
 #include "CContestoRisultati.h"
 #include "ServiziBifase.h"
-#include "ServiziMono.h"
+#include "SchedaRisultati.h"
 #include "CRisultatoSheet.h"
 #include "CLabel.h"
 #include "CLiquidiCombo.h"
