@@ -70,8 +70,15 @@ TestiErroreCond TestiErrore(int codice)
 CCondView::CCondView(CPluvinaDoc* doc, QWidget* genitore) : CPluvinaView(doc, TB_CONDENSATORE, genitore)
 {
     CreaControlliCond();
-    connect(m_editTCondensazione, &QLineEdit::editingFinished, this, [this] { OnLiquidoAggiorna(true); });
-    connect(m_numTLiquido, &QLineEdit::editingFinished, this, [this] { OnLiquidoAggiorna(false); });
+    // Leaving a field the user changed brings the other half of the pair in
+    // step; passing through it changes nothing.
+    for (CEditHNum* campo : {m_editTCondensazione, m_numTLiquido})
+        connect(campo, &QLineEdit::editingFinished, this, [this, campo] {
+            if (!campo->isModified())
+                return;
+            campo->setModified(false);
+            OnLiquidoAggiorna(campo == m_editTCondensazione);
+        });
     // The pressure follows the temperature as it is typed, except while a
     // decimal point waits for its digits; a typed pressure rules until the
     // temperature is typed again.

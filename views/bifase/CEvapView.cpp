@@ -54,7 +54,13 @@ CEvapView::CEvapView(CPluvinaDoc* doc, QWidget* genitore) : CPluvinaView(doc, TB
     CreaControlliEvap();
     connect(m_alimentazione, &QComboBox::activated, this, &CEvapView::OnSelchangeAlimentazione);
     for (CEditHNum* campo : {m_editTEvaporazione, m_editPEvaporazione, m_editTCondensazione, m_numTLiquido})
-        connect(campo, &QLineEdit::editingFinished, this, [this, campo] { AggiornaCoppia(campo); });
+        connect(campo, &QLineEdit::editingFinished, this, [this, campo] {
+            // Passing through a field the user did not change changes nothing.
+            if (!campo->isModified())
+                return;
+            campo->setModified(false);
+            AggiornaCoppia(campo);
+        });
     // The field typed last rules its pair, also when Calculate is pressed
     // with the focus still in it.
     connect(m_editTEvaporazione, &QLineEdit::textEdited, this, [this] { m_nDirEvaporazione = 0; });

@@ -261,39 +261,54 @@ TEST_F(VistaCond, CoppiaSaturazioneSegueIlCampo)
 struct CasoCond {
     const char* nome;
     long codice;
-    const char* tCondensazione;
+    const char* tCondensazione;  // typed, or null when the pressure is
+    const char* pCondensazione;  // bar abs
     const char* sottoraffreddamento;
     const char* tAria;
+    const char* fotografia;
 };
 
-// R410A, R134a with subcooling, R407C (glide) and steam, each rated with
-// rows and circuits given: heat flows from the tubes to the air, the
-// refrigerant leaves subcooled by what was asked at most, and each reloads.
+// R410A, R134a with subcooling, R407C (glide), R404A and steam at 2 bar
+// (typed as a pressure), each rated with rows and circuits given: heat flows
+// from the tubes to the air, the condensing side rated is the one typed, the
+// design pressure is the one stored, and each reloads to the same results.
 TEST_F(VistaCond, Refrigeranti)
 {
-    const CasoCond casi[] = {{"R410A", 16, "45", "0", "30"},
-                             {"R134a", 4, "45", "5", "30"},
-                             {"R407C", 12, "45", "3", "30"},
-                             {"vapore", 9, "133.5", "0", "10"}};
+    const CasoCond casi[] = {{"R410A", 16, "45", nullptr, "0", "30", "cond_r410a"},
+                             {"R134a", 4, "45", nullptr, "5", "30", nullptr},
+                             {"R407C", 12, "45", nullptr, "3", "30", nullptr},
+                             {"R404A", 13, "40", nullptr, "2", "25", nullptr},
+                             {"vapore 2 bar", 9, nullptr, "2", "0", "10", "cond_vapore"}};
     for (const CasoCond& c : casi) {
         SCOPED_TRACE(c.nome);
         m_vista->OnNuovo();
         CCondView& v = *m_vista;
         Batteria(v, c.tAria, "3", "8");
         Fluido(v, c.codice);
-        Digita(v.m_editTCondensazione, c.tCondensazione);
+        if (c.tCondensazione)
+            Digita(v.m_editTCondensazione, c.tCondensazione);
+        else
+            Digita(v.m_numTLiquido, c.pCondensazione);
         Digita(v.m_editSottoraffreddamento, c.sottoraffreddamento);
-        m_fotografia = c.codice == 16 ? "cond_r410a" : nullptr;
+        m_fotografia = c.fotografia;
         const risultato r = Calcola(v);
         ASSERT_GT(r.potenza, 0.0);
+        const dim& d = m_doc->m_dim;
+        if (c.tCondensazione)
+            EXPECT_DOUBLE_EQ(d.tCondensazione, std::atof(c.tCondensazione));
+        else
+            EXPECT_DOUBLE_EQ(d.pCondensazione, std::atof(c.pCondensazione));
         EXPECT_GT(r.tUscitaGas, std::atof(c.tAria));
-        EXPECT_LT(r.tUscitaGas, std::atof(c.tCondensazione));
+        EXPECT_LT(r.tUscitaGas, d.tCondensazione);
         EXPECT_GT(r.portataLiquido, 0.0);
         EXPECT_EQ(m_doc->m_geom.pressioneProgetto, m_doc->m_pressioneMax);
         SalvaERicarica(r);
         m_altraVista.reset();
         m_altroDoc.reset();
     }
+    // Steam at 2 bar condenses at 120.2 °C; its design pressure is pc + 2.
+    EXPECT_NEAR(m_doc->m_dim.tCondensazione, 120.2, 0.1);
+    EXPECT_DOUBLE_EQ(m_doc->m_geom.pressioneProgetto, 4.0);
 }
 
 // Calculate pressed while the user is still in a field (here the tubes, then
@@ -364,6 +379,10 @@ TEST_F(VistaEvap, R404AEspansioneDiretta)
     EXPECT_LT(r.tUscitaGas, 27.0);
     EXPECT_GT(r.tUscitaGas, 0.0);
     EXPECT_GT(r.portataLiquido, 0.0);
+    // The temperatures typed are the ones rated, whatever fields the
+    // cursor passed through afterwards.
+    EXPECT_DOUBLE_EQ(m_doc->m_dim.tEvaporazione, 0.0);
+    EXPECT_DOUBLE_EQ(m_doc->m_dim.tCondensazione, 40.0);
     EXPECT_GT(m_doc->m_dim.titoloIngresso, 0.1);
     EXPECT_LT(m_doc->m_dim.titoloIngresso, 0.5);
     EXPECT_GE(m_doc->m_geom.nDistributori, 1);
