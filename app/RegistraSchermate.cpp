@@ -14,6 +14,7 @@
 #include "ServiziMono.h"
 #include "ServiziStampa.h"
 #include "CLanguage.h"
+#include "ServiziBifase.h"
 
 // Caption of the property calculator sheet opened from the Tools menu.
 constexpr int PROGRAMMI_UTILITA = 165920;
@@ -40,6 +41,7 @@ void RegistraSchermate(CRegistroSchermate& registro)
     registro.RegistraVista("CDisegniLumoView", [](CPluvinaDoc* doc, QWidget* g) { return new CDisegniLumoView(doc, g); });
     RegistraSchermataMono(registro);
     RegistraServiziStampa(registro);
+    RegistraSchermateBifase(registro);
     registro.RegistraVista(QStringLiteral("CListiniView"), [](CPluvinaDoc* doc, QWidget* g) {
         return new CListiniView(doc, CAmbientePrezzi::Applicazione(), g);
     });

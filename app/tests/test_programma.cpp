@@ -1,5 +1,6 @@
 #include "AvvioProgramma.h"
 #include "CLanguage.h"
+#include "CInitTabView.h"
 #include "CMainFrame.h"
 #include "ComandiFrame.h"
 #include "CPluvinaApp.h"
@@ -106,6 +107,30 @@ TEST_F(Programma, IComandiApronoLeSchermateRegistrate)
     EXPECT_TRUE(m_mostrati.empty());
 }
 
+// The coil tabs of the main tab view open their screens: the Evap and Cond
+// tabs are the evaporator and condenser screens, not empty pages.
+TEST_F(Programma, LeSchedeDelleBatterieApronoLeLoroSchermate)
+{
+    struct Caso {
+        int tab;
+        const char* classe;
+    };
+    const Caso casi[] = {{0, "CMonoView"}, {1, "CEvapView"}, {2, "CCondView"}};
+    Avvia([&](CMainFrame& frame) {
+        frame.resize(1280, 860);
+        frame.show();
+        for (const Caso& caso : casi) {
+            QWidget* vista = frame.TabView()->GetView(caso.tab);
+            ASSERT_NE(vista, nullptr) << caso.classe;
+            EXPECT_STREQ(vista->metaObject()->className(), caso.classe);
+            frame.TabView()->SetActiveView(caso.tab);
+            EXPECT_EQ(frame.VistaAttiva(), vista) << caso.classe;
+            SalvaSchermata(frame, QString::fromLatin1(caso.classe));
+        }
+    });
+    EXPECT_TRUE(m_mostrati.empty());
+}
+
 // The LUMO edition opens its drawing register from the Tools menu, on the
 // drawing library the program made with its first document.
 TEST_F(Programma, IlRegistroDisegniDiLumo)
@@ -137,6 +162,7 @@ TEST_F(Programma, IComandiApronoIDialoghiRegistrati)
         {ComandiFrame::ID_PROGRAMMI_UTILITA, "CServSheet"},
         // Print-all: the print dialog of the queue.
         {ComandiFrame::ID_STAMPA_TUTTI, "CDlgStampaProgetto"},
+        {ComandiFrame::ID_CALCOLO_PED, "CDlgCalcoloPED"},
     };
     QStringList aperti;
     CSostituisciModali modali([&](QDialog& dialogo) {

@@ -191,6 +191,9 @@ public:
     // option, its drawings and the document's drawing (the coil screens'
     // option loading; hidden in the LUMO edition).
     void CaricaOpzioniSchermata();
+    // The chosen tube, fin, frame and header-material rows into geom (again
+    // after a rule has moved one of the lists).
+    void RigheInGeometria();
     // Whether the last CaricaCalcoloMemorizzato loaded a calculation.
     bool UltimoCaricamentoRiuscito() const { return m_bUltimoCaricamento; }
     // The report's save step: SalvaCalcolo with the reason.
@@ -439,7 +442,6 @@ private:
     void SvuotaGriglia();
 
     // The chosen tube, fin, frame, header-material and geometry rows into geom.
-    void RigheInGeometria();
 
     // Batch helpers.
     bool BatteriaStandard() const;

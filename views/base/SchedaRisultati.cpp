@@ -10,9 +10,20 @@
 int MostraSchedaRisultati(CPluvinaDoc& doc, risultato* r, const risultato* r2, int tempoMs, int tipo,
                           QWidget* genitore)
 {
+    CRisultatoSheet foglio(ContestoRisultati(doc, tipo), genitore);
+    foglio.m_pRisultato = r;
+    foglio.m_pRisultato2 = r2 && r2->ranghi != 0 ? r2 : nullptr;
+    foglio.m_tempoCalcolo = tempoMs;
+    foglio.m_nTipo = tipo;
+    return foglio.DoModal();
+}
+
+CContestoRisultati ContestoRisultati(CPluvinaDoc& doc, int tipo)
+{
     CContestoRisultati contesto;
     contesto.pGeom = &doc.m_geom;
     contesto.pDim = &doc.m_dim;
+    contesto.pDim2 = &doc.m_dim2;
     contesto.pLiquidoCalcolo = &doc.m_liquidoCalcolo;
     contesto.limiti = {&doc.m_pressioneMax, &doc.m_pressioneLavoro, &doc.m_tMax, &doc.m_tMin};
     contesto.pImpostazioni = &g_datiCalcolo;
@@ -25,10 +36,7 @@ int MostraSchedaRisultati(CPluvinaDoc& doc, risultato* r, const risultato* r2, i
         contesto.servizi.ventilatore = [ventilatore](double portata, double tAria, double dp, int l, int h) {
             ventilatore({portata, tAria, dp, l, h});
         };
-    CRisultatoSheet foglio(contesto, genitore);
-    foglio.m_pRisultato = r;
-    foglio.m_pRisultato2 = r2 && r2->ranghi != 0 ? r2 : nullptr;
-    foglio.m_tempoCalcolo = tempoMs;
-    foglio.m_nTipo = tipo;
-    return foglio.DoModal();
+    if (const auto& altri = ServiziVista().serviziRisultati)
+        altri(contesto.servizi, tipo, doc);
+    return contesto;
 }

@@ -2,6 +2,7 @@
 
 class CPluvinaDoc;
 class QWidget;
+struct CContestoRisultati;
 struct risultato;
 
 // The program's results sheet on the document's records: `r` (and `r2`
@@ -9,3 +10,8 @@ struct risultato;
 // sheet ended: 1 closed, 2 print, 4 the print-all queue.
 int MostraSchedaRisultati(CPluvinaDoc& doc, risultato* r, const risultato* r2, int tempoMs, int tipo,
                           QWidget* genitore);
+
+// What the results sheet shows of a document: its records, design limits
+// and settings, the construction-rule services, the fan selection and the
+// services the coil kind `tipo` adds (CServiziVista::serviziRisultati).
+CContestoRisultati ContestoRisultati(CPluvinaDoc& doc, int tipo);

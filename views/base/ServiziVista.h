@@ -6,6 +6,7 @@
 #include <optional>
 
 class CDisegnoRisultati;
+struct CServiziRisultati;
 class CPluvinaDoc;
 class CPluvinaView;
 class QPainter;
@@ -120,6 +121,9 @@ struct CServiziVista {
     // Header and connection sizes: writes the headers of `g` and the
     // automatic-sizing setting.
     std::function<void(int materiale, int tipo, geom& g, QWidget* genitore)> diametriCollettori;
+    // The results sheet's services a coil kind adds (tipo: the coil kind) on
+    // the document the sheet shows.
+    std::function<void(CServiziRisultati& servizi, int tipo, CPluvinaDoc& doc)> serviziRisultati;
 };
 
 // The program's services (filled at start-up; empty members are missing).

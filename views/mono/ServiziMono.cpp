@@ -11,7 +11,7 @@
 #include "DatiCalcolo.h"
 #include "Interazione.h"
 #include "RisultatiCalcolo.h"
-#include "ServiziCostruzione.h"
+#include "SchedaRisultati.h"
 #include "ServiziVista.h"
 #include "dim.h"
 
@@ -62,19 +62,7 @@ void RegistraServiziMono()
             CPluvinaDoc* doc = DocumentoPrincipale();
             if (!doc)
                 return IDOK;
-            CContestoRisultati contesto;
-            contesto.pGeom = &doc->m_geom;
-            contesto.pDim = &doc->m_dim;
-            contesto.pDim2 = &doc->m_dim2;
-            contesto.pLiquidoCalcolo = &doc->m_liquidoCalcolo;
-            contesto.limiti = {&doc->m_pressioneMax, &doc->m_pressioneLavoro, &doc->m_tMax, &doc->m_tMin};
-            contesto.pImpostazioni = &g_datiCalcolo;
-            contesto.pProfilo = &theApp().Profilo();
-            contesto.pStampaDisegno = &doc->m_bStampaDisegno;
-            ImpostaRegoleCostruzione(contesto.servizi, doc->m_maker);
-            if (const auto& disegno = ServiziVista().disegnoRisultati)
-                contesto.pDisegno = disegno(*doc);
-            CRisultatoSheet foglio(contesto);
+            CRisultatoSheet foglio(ContestoRisultati(*doc, tipo));
             foglio.m_pRisultato = r;
             foglio.m_pRisultato2 = r2 && r2->potenza > 0.0 ? r2 : nullptr;
             foglio.m_tempoCalcolo = tempoMs;
@@ -83,3 +71,4 @@ void RegistraServiziMono()
         };
     }
 }
+

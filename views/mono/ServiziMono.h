@@ -7,3 +7,4 @@ class CRegistroSchermate;
 // gas-vapour mixture) and, when the program has none yet, the results sheet.
 void RegistraSchermataMono(CRegistroSchermate& registro);
 void RegistraServiziMono();
+

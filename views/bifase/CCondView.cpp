@@ -1,0 +1,544 @@
+#include "CCondView.h"
+
+#include "CCalcoloDlg.h"
+#include "CampiBifase.h"
+#include "CDAOCombo.h"
+#include "CEditHNum.h"
+#include "CGeometriaC.h"
+#include "CErrorDlg.h"
+#include "CLabel.h"
+#include "CLiquidiCombo.h"
+#include "CPluvinaApp.h"
+#include "CPluvinaDoc.h"
+#include "CSelEdit.h"
+#include "DatiCalcolo.h"
+#include "Fluidi.h"
+#include "IdControllo.h"
+#include "Interazione.h"
+#include "Messaggi.h"
+#include "Numeri.h"
+#include "PressioneProgetto.h"
+#include "Refrigeranti.h"
+#include "RisultatiCalcolo.h"
+#include "TestiVista.h"
+#include "refrigeranti/CFreon.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int GAS_VAPORE = 3;          // air-side entry: steam
+constexpr double P_MIN_BAR = 0.1;
+constexpr int ERRORE_PRESSIONE_TUBO = 19;
+constexpr int ERRORE_CATEGORIA = 132;
+// Texts of this screen (data/db/nimblang/seed-6x-bifase.sql).
+constexpr int TB_SOTTORAFFREDDAMENTO = 48951;
+
+// Message and detail of the condenser's run errors (language text ids).
+struct TestiErroreCond {
+    long messaggio;
+    long dettaglio;
+};
+
+TestiErroreCond TestiErrore(int codice)
+{
+    switch (codice) {
+    case 1: case 19: return {70020, 0};
+    case 5: return {70030, 0};
+    case 15: return {70085, 70086};
+    case 101: return {70010, 0};
+    case 102: return {0, 70178};
+    case 110: return {60000, 60010};
+    case 120: return {60030, 60040};
+    case 131: return {0, 41190};
+    case 132: return {0, 70900};
+    case 19000: return {70900, 70910};
+    case 20000: return {70900, 70930};
+    default: return {70020, 0};
+    }
+}
+
+} // namespace
+
+CCondView::CCondView(CPluvinaDoc* doc, QWidget* genitore) : CPluvinaView(doc, TB_CONDENSATORE, genitore)
+{
+    CreaControlliCond();
+    // Leaving a field the user changed brings the other half of the pair in
+    // step; passing through it changes nothing.
+    for (CEditHNum* campo : {m_editTCondensazione, m_numTLiquido})
+        connect(campo, &QLineEdit::editingFinished, this, [this, campo] {
+            if (!campo->isModified())
+                return;
+            campo->setModified(false);
+            OnLiquidoAggiorna(campo == m_editTCondensazione);
+        });
+    // The pressure follows the temperature as it is typed, except while a
+    // decimal point waits for its digits; a typed pressure rules until the
+    // temperature is typed again.
+    connect(m_editTCondensazione, &QLineEdit::textEdited, this, [this](const QString& testo) {
+        m_bPressioneData = false;
+        if (!testo.endsWith(QLatin1Char('.')))
+            OnLiquidoAggiorna(true);
+    });
+    connect(m_numTLiquido, &QLineEdit::textEdited, this, [this] { m_bPressioneData = true; });
+    // The desuperheater asks for the desuperheating in place of the subcooling.
+    connect(m_tipoDato, &QComboBox::activated, this, [this] {
+        if (auto* l = TrovaControllo<QLabel>(this, 1230))
+            l->setText(TestoVista(m_tipoDato->currentIndex() == DESURRISCALDAMENTO ? 72490 : 10410));
+    });
+}
+
+CCondView::~CCondView()
+{
+    // Closing the screen takes the focus from its field: nothing of the
+    // screen answers that any more.
+    for (QLineEdit* campo : findChildren<QLineEdit*>())
+        campo->disconnect(this);
+}
+
+void CCondView::CreaControlliCond()
+{
+    QGridLayout* f = LayoutFluido();
+    QWidget* g = m_gruppoFluido;
+    // The glycol has no place on a refrigerant coil; the base's flow unit list
+    // gives way to the condenser's own.
+    for (QWidget* w : std::initializer_list<QWidget*>{m_comboGlicole, TrovaControllo<QWidget>(this, 1215),
+                                                      m_unitaPortataLiquido})
+        if (w)
+            w->hide();
+    // Field 1022 holds the condensing pressure here. The refrigerant
+    // temperatures are entered in °C only, so the degree switch stays off.
+    if (auto* gradi = TrovaControllo<QLabel>(this, 1560))
+        gradi->hide();
+    f->addWidget(new QLabel(QStringLiteral("bar (a)"), g), 1, 2);
+    m_checkGradi->setChecked(false);
+    m_checkGradi->hide();
+    m_editTCondensazione = NumeroDecimale(g, ID_T_CONDENSAZIONE, ZERO_ASSOLUTO, 400.0);
+    m_editSurriscaldamento = NumeroDecimale(g, ID_SURRISCALDAMENTO, -1000.0, 1000.0);
+    m_editSottoraffreddamento = NumeroDecimale(g, ID_SOTTORAFFREDDAMENTO, -1000.0, 1000.0);
+    m_unitaPortata = new CSelEdit(g);
+    ImpostaIdControllo(m_unitaPortata, ID_UNITA_PORTATA);
+    m_circuitiGas = new CSelEdit(g);
+    ImpostaIdControllo(m_circuitiGas, ID_CIRCUITI_GAS);
+    f->addWidget(m_unitaPortata, 2, 0);
+    int r = f->rowCount();
+    const auto riga = [&](int idEtichetta, QWidget* campo, const QString& unita) {
+        auto* etichetta = new QLabel(g);
+        ImpostaIdControllo(etichetta, idEtichetta);
+        f->addWidget(etichetta, r, 0);
+        f->addWidget(campo, r, 1);
+        if (!unita.isEmpty())
+            f->addWidget(new QLabel(unita, g), r, 2);
+        ++r;
+        RegistraCampo(campo, etichetta);
+    };
+    riga(1227, m_editTCondensazione, QStringLiteral("°C"));
+    riga(1228, m_editSurriscaldamento, QStringLiteral("K"));
+    riga(1230, m_editSottoraffreddamento, QStringLiteral("K"));
+    riga(1080, m_circuitiGas, {});
+    RegistraCampo(m_numPortataLiquido, m_unitaPortata);
+}
+
+void CCondView::OnInitialUpdate()
+{
+    CPluvinaView::OnInitialUpdate();
+    m_comboFluido->SetColumns(theApp().m_pConnBatterie, 0, 1);
+    if (m_comboFluido->Open(SqlRefrigeranti(true), CDAOCombo::SORGENTE_SQL))
+        m_comboFluido->Load();
+    CaricaTesti();
+    OnNuovo();
+}
+
+void CCondView::CaricaTesti()
+{
+    ImpostaTesti();
+    const auto testo = [this](int id, long idTesto) {
+        if (auto* l = TrovaControllo<QLabel>(this, id))
+            l->setText(TestoVista(idTesto));
+    };
+    testo(1011, 10010);
+    testo(1016, 20820);
+    testo(1227, 10430);
+    testo(1228, 10400);
+    testo(1230, m_tipoDato->currentIndex() == DESURRISCALDAMENTO ? 72490 : 10410);
+    testo(1080, 55060);
+    m_lblFluido->SetText(TestoVista(30970));
+    const int unita = std::max(0, m_unitaPortata->currentIndex());
+    m_unitaPortata->Init(QStringList{TestoVista(30980), TestoVista(30990)});
+    m_unitaPortata->setCurrentIndex(unita);
+    const int config = std::max(0, m_circuitiGas->currentIndex());
+    m_circuitiGas->Init(QStringList{TestoVista(55000), TestoVista(55010), TestoVista(55020), TestoVista(55030),
+                                    TestoVista(55040), TestoVista(55050)});
+    m_circuitiGas->setCurrentIndex(config);
+    const int richiesta = std::max(0, m_tipoDatoLiquido->currentIndex());
+    m_tipoDatoLiquido->Init(QStringList{TestoVista(10100), TestoVista(10360)});
+    m_tipoDatoLiquido->setCurrentIndex(richiesta);
+    if (m_tipoDato->count() == 5)
+        m_tipoDato->addItem(QStringLiteral("Desurriscaldamento"), DESURRISCALDAMENTO);
+}
+
+void CCondView::OnNuovo()
+{
+    NuovoCalcolo();
+    m_tCondensazione = 0.0;
+    m_surriscaldamento = 0.0;
+    m_sottoraffreddamento = 0.0;
+    m_bPressioneData = true;
+    m_comboFluido->SelectValue(CODICE_VAPORE);
+    m_unitaPortata->setCurrentIndex(0);
+    m_circuitiGas->setCurrentIndex(0);
+    m_tipoDatoLiquido->setCurrentIndex(1);
+    OnLiquidoCambiato();
+    ScambiaDati(false);
+}
+
+void CCondView::OnLiquidoCambiato()
+{
+    m_freon = CreaRefrigerante(static_cast<int>(m_comboFluido->RetrieveValue()));
+    OnLiquidoAggiorna(!m_bPressioneData);
+}
+
+void CCondView::OnLiquidoAggiorna(bool daTemperatura)
+{
+    if (!m_freon)
+        return;
+    double valore = 0.0;
+    CEditHNum* origine = daTemperatura ? m_editTCondensazione : m_numTLiquido;
+    if (origine->text().trimmed().isEmpty() || !origine->Leggi(valore))
+        return;
+    CEditHNum* destinazione = daTemperatura ? m_numTLiquido : m_editTCondensazione;
+    double attuale = 0.0;
+    const bool conAttuale = destinazione->Leggi(attuale);
+    // Nothing given yet.
+    if (valore == 0.0 && conAttuale && attuale == 0.0)
+        return;
+    const std::optional<double> altro = daTemperatura ? PressioneSaturazione(*m_freon, valore)
+                                                      : TemperaturaSaturazione(*m_freon, valore);
+    if (!altro)
+        return;
+    m_bPressioneData = !daTemperatura;
+    // A pressure within 0.02 bar of the shown one stays as shown.
+    if (daTemperatura && conAttuale && std::abs(*altro - attuale) <= 0.02)
+        return;
+    const QSignalBlocker blocco(destinazione);
+    destinazione->SetValore(std::ceil(*altro * 100.0) / 100.0);
+}
+
+bool CCondView::event(QEvent* evento)
+{
+    if (CMessaggio::NumeroDi(evento) == WM_LIQUIDO_CAMBIATO) {
+        OnLiquidoCambiato();
+        static_cast<CMessaggio*>(evento)->SetRisultato(0);
+        return true;
+    }
+    return CPluvinaView::event(evento);
+}
+
+bool CCondView::OnComando(int id)
+{
+    if (id == ID_NUOVO) {
+        OnNuovo();
+        return true;
+    }
+    return CPluvinaView::OnComando(id);
+}
+
+bool CCondView::ScambiaDati(bool salva)
+{
+    if (!CPluvinaView::ScambiaDati(salva))
+        return false;
+    struct Numero {
+        CEditHNum* campo;
+        double* valore;
+    };
+    const Numero numeri[] = {{m_editTCondensazione, &m_tCondensazione},
+                             {m_editSurriscaldamento, &m_surriscaldamento},
+                             {m_editSottoraffreddamento, &m_sottoraffreddamento}};
+    for (const Numero& n : numeri) {
+        if (!salva) {
+            const QSignalBlocker blocco(n.campo);
+            n.campo->SetValore(*n.valore);
+            continue;
+        }
+        QString motivo;
+        if (!n.campo->Leggi(*n.valore, &motivo)) {
+            MessageBox(TestoVista(TV_CAMPO_NON_VALIDO).arg(NomeCampo(n.campo), motivo), {}, MB_ICONWARNING);
+            n.campo->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CCondView::LeggiDati(int* pIdTesto)
+{
+    int idTesto = 0;
+    if (!CPluvinaView::LeggiDati(&idTesto)) {
+        if (pIdTesto)
+            *pIdTesto = idTesto;
+        return false;
+    }
+    const auto rifiuta = [pIdTesto](int id) {
+        if (pIdTesto)
+            *pIdTesto = id;
+        return false;
+    };
+    if (pIdTesto)
+        *pIdTesto = -1;
+    dim& d = *m_pDim;
+    const double ta = m_tAria;
+    const double tc = m_tCondensazione;
+    const double p = m_tLiquido; // 1022 holds the condensing pressure here
+    const int kind = m_tipoDato->currentIndex();
+    const double v = m_valoreRichiesto;
+    const int codice = static_cast<int>(m_comboFluido->RetrieveValue());
+
+    if (m_comboGas->currentIndex() == GAS_VAPORE && (ta < 100.0 || g_pressioneGas != 1.013))
+        return rifiuta(30190);
+    if (ta < ZERO_ASSOLUTO || tc < ZERO_ASSOLUTO || (kind == 2 && v < ZERO_ASSOLUTO))
+        return rifiuta(-1);
+    if (kind == 2 && ta >= v)
+        return rifiuta(30190);
+    d.liquido.id = codice;
+    // A refrigerant outside the pressure-equipment table cannot be rated.
+    if (m_comboFluido->currentIndex() < 0 || (!IsFluidoGruppoSpeciale(codice) && codice != CODICE_VAPORE))
+        return rifiuta(40345);
+    const double c = m_valoreLiquido;
+    if (c < 0.0 || (kind == 3 && c > 0.0 && c > m_nTubi * v))
+        return rifiuta(30610);
+    if (p < P_MIN_BAR)
+        return rifiuta(70170);
+    // Superheat and subcooling cannot be negative, and the subcooled liquid
+    // must stay above the refrigerant's lowest temperature.
+    const double tMinFluido = m_comboFluido->RetrieveCol(3).toDouble();
+    if (m_surriscaldamento < 0.0 || m_sottoraffreddamento < 0.0)
+        return rifiuta(TB_NEGATIVI);
+    if (kind != DESURRISCALDAMENTO && tc - m_sottoraffreddamento < tMinFluido)
+        return rifiuta(TB_SOTTORAFFREDDAMENTO);
+    const double tIngresso = tc + m_surriscaldamento;
+    if (kind == 2 && v > tIngresso)
+        return rifiuta(30160);
+    if (ta >= tIngresso)
+        return rifiuta(30160);
+    const long geometria = m_comboGeometria->RetrieveValue();
+    if ((geometria == 2 || geometria == 9 || geometria == 85) && tc > 140.0)
+        return rifiuta(40200);
+    if (pIdTesto)
+        *pIdTesto = 0;
+    return true;
+}
+
+bool CCondView::LeggiFluido()
+{
+    dim& d = *m_pDim;
+    geom& g = *m_pGeom;
+    const int codice = static_cast<int>(m_comboFluido->RetrieveValue());
+    m_freon = CreaRefrigerante(codice);
+    if (!m_freon) {
+        MostraErroreCalcolo(1);
+        return false;
+    }
+    liq& l = d.liquido;
+    l.id = codice;
+    l.nome = m_comboFluido->RetrieveDesc().left(99).toStdString();
+    l.coefficienti = {0.0, 0.0, 0.0, 0.0};
+    l.tMax = m_comboFluido->RetrieveCol(2).toDouble();
+    l.tMin = m_comboFluido->RetrieveCol(3).toDouble();
+    l.velMin = m_comboFluido->RetrieveCol(4).toDouble();
+    l.velMax = m_comboFluido->RetrieveCol(5).toDouble();
+    d.glicole = 0.0;
+    d.tipoGlicole = 0;
+    d.pCondensazione = m_tLiquido;
+    d.tCondensazione = m_tCondensazione;
+    d.surriscaldamento = m_surriscaldamento;
+    d.sottoraffreddamento = m_sottoraffreddamento;
+    d.tLiquidoIngresso = m_tCondensazione + m_surriscaldamento;
+    d.flagCondensatore = codice == CODICE_VAPORE && g_tubiNonFissati;
+    ImpostaDatoRichiesto(m_tipoDatoLiquido->currentIndex());
+    // 1023 is the refrigerant mass flow, kg/h or kg/s.
+    d.portataLiquido = m_unitaPortata->currentIndex() == 1 ? m_portataLiquido * 3600.0 : m_portataLiquido;
+    d.unitaPortataLiquido = 2;
+    g.configurazioneGas = std::max(0, m_circuitiGas->currentIndex());
+    return true;
+}
+
+int CCondView::Calcola()
+{
+    CPluvinaDoc& doc = *GetDocument();
+    dim& d = *m_pDim;
+    geom& g = *m_pGeom;
+    // The field being typed in is finished first (its pair, the tubes and
+    // height), as when the user leaves it.
+    if (QWidget* fuoco = QApplication::focusWidget(); fuoco && isAncestorOf(fuoco))
+        fuoco->clearFocus();
+    // The pair as the user left it, also when Calculate is pressed with
+    // the focus still in one of its fields.
+    OnLiquidoAggiorna(!m_bPressioneData);
+    if (!ScambiaDati(true)) {
+        m_bErrore = 1;
+        return 0;
+    }
+    g_risultato2 = risultato{};
+    g_risultato2.potenza = -1.0;
+    int idTesto = 0;
+    if (!LeggiDati(&idTesto)) {
+        m_bErrore = 1;
+        if (idTesto > 0)
+            MostraRifiuto(idTesto);
+        else if (idTesto == -1)
+            MessageBox(TestoVista(72430), {}, MB_ICONWARNING);
+        return 0;
+    }
+    CPluvinaView::Calcola();
+    if (m_bErrore)
+        return 0;
+    // A refrigerant the program cannot evaluate stops here: the engine is
+    // never given an empty fluid.
+    if (!LeggiFluido())
+        return 0;
+    double tProgetto = d.tLiquidoIngresso;
+    tProgetto = std::max(tProgetto, m_tAria);
+    if (m_tipoDato->currentIndex() == 2)
+        tProgetto = std::max(tProgetto, m_valoreRichiesto);
+    const int spessori = ControllaSpessori(tProgetto);
+    if (spessori == -1 || spessori == -2) {
+        MostraErroreCalcolo(spessori == -1 ? 110 : 120);
+        return 0;
+    }
+    const int codice = d.liquido.id;
+    const std::optional<double> ps = PressioneProgettoCondensatore(TuboDellaVista(*this), d.pCondensazione,
+                                                                   codice == CODICE_VAPORE, SelettoreParete(*this));
+    // The tube rows the wall rules chose are the ones rated.
+    RigheInGeometria();
+    if (!ps) {
+        MostraErroreCalcolo(ERRORE_PRESSIONE_TUBO);
+        return 0;
+    }
+    doc.m_tMax = TemperaturaProgetto(tProgetto);
+    doc.m_tMin = std::min(-10.0, 5.0 * (static_cast<int>(m_tAria) / 5) - 5.0);
+    doc.m_pressioneLavoro = doc.m_pressioneMax = g.pressioneProgetto = *ps;
+    CCalcoloDlg dlg(m_pGeom, m_pDim, m_pRisultati, TB_CONDENSATORE, 0, m_freon.get(), &doc, this);
+    dlg.SetFreon(m_freon.get());
+    const int esito = dlg.DoModal();
+    if (dlg.Annullato() || esito <= 0)
+        return esito;
+    if (!dlg.ConRisultati()) {
+        MostraErroreCalcolo(dlg.Stato());
+        return esito;
+    }
+    // The design pressure finally kept is the one of the tube wall the run selected.
+    if (g.pressioneProgetto > 0.0 && doc.m_pressioneMax < 0.0)
+        doc.m_pressioneMax = g.pressioneProgetto;
+    if (codice == CODICE_VAPORE && !CategoriaAmmessa()) {
+        MostraErroreCalcolo(ERRORE_CATEGORIA);
+        return esito;
+    }
+    g.pressioneProgetto = doc.m_pressioneMax;
+    MostraRisultati(dlg.TempoMs());
+    return esito;
+}
+
+// A steam coil of the highest pressure-equipment category is built for a
+// lower design pressure while that still covers the working pressure.
+bool CCondView::CategoriaAmmessa()
+{
+    CPluvinaDoc& doc = *GetDocument();
+    int categoria = doc.CategoriaPED();
+    while (categoria > 3 && doc.m_pressioneMax > m_pDim->pCondensazione + 1.0) {
+        doc.m_pressioneMax -= 1.0;
+        categoria = doc.CategoriaPED();
+    }
+    return categoria <= 3;
+}
+
+void CCondView::MostraErroreCalcolo(int stato)
+{
+    if (stato == 200)
+        return;
+    const TestiErroreCond t = TestiErrore(stato);
+    QString dettaglio = t.dettaglio > 0 ? TestoVista(t.dettaglio) : QString();
+    if (stato == 20000)
+        dettaglio += QStringLiteral(" %1 bar").arg(GetDocument()->m_pressioneMax, 0, 'f', 0);
+    CErrorDlg errore(this);
+    const QString messaggio = t.messaggio > 0 ? TestoVista(t.messaggio) : QString();
+    if (dettaglio.isEmpty())
+        errore.SetErroreBreve(stato, messaggio);
+    else
+        errore.SetErrore(stato, messaggio, dettaglio);
+    EseguiModale(errore);
+}
+
+CColonneCond CCondView::ColonneDalModulo() const
+{
+    CColonneCond c;
+    c.umidita = m_umidita;
+    c.portataAria = m_portataAria;
+    c.portataRefrigerante = m_portataLiquido;
+    c.unitaPortata = std::max(0, m_unitaPortata->currentIndex());
+    c.circuiti = m_valoreLiquido;
+    c.circuitiDati = m_tipoDatoLiquido->currentIndex() == 1;
+    c.tCondensazione = m_tCondensazione;
+    c.pCondensazione = m_tLiquido;
+    c.pressioneData = m_bPressioneData;
+    c.surriscaldamento = m_surriscaldamento;
+    c.sottoraffreddamento = m_sottoraffreddamento;
+    return c;
+}
+
+bool CCondView::SalvaCalcolo(const QString& motivo)
+{
+    if (!ScambiaDati(true))
+        return false;
+    m_pDim->liquido.id = static_cast<int>(m_comboFluido->RetrieveValue());
+    m_pGeom->configurazioneGas = std::max(0, m_circuitiGas->currentIndex());
+    m_colonne = ColonneDalModulo();
+    const QString errore = m_colonne.Controlla();
+    if (!errore.isEmpty()) {
+        MessageBox(errore, {}, MB_ICONWARNING);
+        return false;
+    }
+    return SalvaCalcoloDocumento(m_colonne, motivo);
+}
+
+void CCondView::CaricaCalcolo()
+{
+    CPluvinaDoc& doc = *GetDocument();
+    CColonneCond c;
+    if (!CaricaCalcoloMemorizzato(c, c.umidita, c.portataAria))
+        return;
+    m_tLiquido = c.pCondensazione;
+    m_tCondensazione = c.tCondensazione;
+    m_portataLiquido = c.portataRefrigerante;
+    m_valoreLiquido = c.circuiti;
+    m_surriscaldamento = c.surriscaldamento;
+    m_sottoraffreddamento = c.sottoraffreddamento;
+    m_bPressioneData = c.pressioneData;
+    m_unitaPortata->setCurrentIndex(std::clamp(c.unitaPortata, 0, 1));
+    m_tipoDatoLiquido->setCurrentIndex(c.circuitiDati ? 1 : 0);
+    m_circuitiGas->setCurrentIndex(std::clamp(m_pGeom->configurazioneGas, 0, 5));
+    {
+        const QSignalBlocker blocco(m_comboFluido);
+        m_comboFluido->SelectValue(m_pDim->liquido.id);
+    }
+    m_freon = CreaRefrigerante(m_pDim->liquido.id);
+    m_tipoDato->setCurrentIndex(std::clamp(m_pDim->tipoDato, 0, m_tipoDato->count() - 1));
+    OnSelchangeTipoCalcolo();
+    m_colonne = c;
+    ScambiaDati(false);
+    doc.m_bCaricato = false;
+    PostMessage(window(), WM_AGGIORNA_STATO, doc.m_nIdCalcolo, 0);
+    update();
+}
+
+void CCondView::CaricaOpzioni()
+{
+    CPluvinaView::CaricaOpzioni();
+    CaricaOpzioniSchermata();
+}

@@ -1,0 +1,76 @@
+#pragma once
+#include <memory>
+
+#include "CColonneCond.h"
+#include "CPluvinaView.h"
+
+class CEditHNum;
+class CSelEdit;
+
+namespace refrigeranti {
+class CFreon;
+}
+
+// The condenser screen: an air coil whose tubes condense a refrigerant or
+// steam. It adds to the base view the condensing pressure (the base's field
+// 1022) and temperature, superheat, subcooling, the refrigerant flow with
+// its unit and the gas circuit configuration; it keeps the saturation pair
+// in step, checks the inputs, sets the design pressure and temperatures and
+// runs the condenser engine with the refrigerant object.
+class CCondView : public CPluvinaView {
+    Q_OBJECT
+public:
+    enum : int {
+        ID_T_CONDENSAZIONE = 1029, ID_SURRISCALDAMENTO = 1218, ID_SOTTORAFFREDDAMENTO = 1027,
+        ID_UNITA_PORTATA = 1220, ID_CIRCUITI_GAS = 1221,
+        ID_NUOVO = 32789,
+    };
+    // The duty kind of the desuperheater, appended to list 1032.
+    static constexpr int DESURRISCALDAMENTO = 5;
+
+    explicit CCondView(CPluvinaDoc* doc, QWidget* genitore = nullptr);
+    ~CCondView() override;
+
+    bool LeggiDati(int* pIdTesto) override;
+    bool LeggiFluido() override;
+    int Calcola() override;
+    bool SalvaCalcolo(const QString& motivo = {}) override;
+    void CaricaCalcolo() override;
+    void CaricaOpzioni() override;
+    void OnInitialUpdate() override;
+    void CaricaTesti() override;
+    bool OnComando(int id) override;
+    bool ScambiaDati(bool salva) override;
+    void MostraErroreCalcolo(int stato) override;
+
+    void OnNuovo();
+    // The other half of the saturation pair: from the pressure (daPressione)
+    // or from the temperature.
+    void OnLiquidoAggiorna(bool daTemperatura);
+    void OnLiquidoCambiato();
+
+    double m_tCondensazione = 0.0;     // 1029, °C
+    double m_surriscaldamento = 0.0;   // 1218, K
+    double m_sottoraffreddamento = 1.0; // 1027, K
+    bool m_bPressioneData = true;
+
+    CEditHNum* m_editTCondensazione = nullptr;
+    CEditHNum* m_editSurriscaldamento = nullptr;
+    CEditHNum* m_editSottoraffreddamento = nullptr;
+    CSelEdit* m_unitaPortata = nullptr;   // 1220: kg/h, kg/s
+    CSelEdit* m_circuitiGas = nullptr;    // 1221
+
+    // The refrigerant object of the last LeggiFluido (null for none).
+    refrigeranti::CFreon* Freon() const { return m_freon.get(); }
+
+protected:
+    bool event(QEvent* evento) override;
+
+private:
+    void CreaControlliCond();
+    bool CategoriaAmmessa();
+    CColonneCond ColonneDalModulo() const;
+
+    std::unique_ptr<refrigeranti::CFreon> m_freon;
+    CColonneCond m_colonne;
+};

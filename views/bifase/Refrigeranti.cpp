@@ -1,0 +1,49 @@
+#include "Refrigeranti.h"
+
+#include "refrigeranti/CFreon.h"
+
+#include <algorithm>
+#include <cmath>
+
+QString SqlRefrigeranti(bool conVapore)
+{
+    return QStringLiteral("SELECT LIQUID.TIPOLIQ, LIQUID.NOME, LIQUID.TMAX, LIQUID.TMIN, LIQUID.VELMIN, LIQUID.VELMAX, "
+                          "LIQUID.VELMAXDIM, LIQUID.VELMINDIM FROM LIQUID WHERE LIQUID.FASI= 2%1 ORDER BY LIQUID.[ORDER]")
+        .arg(conVapore ? QString() : QStringLiteral(" AND LIQUID.TIPOLIQ <> 9"));
+}
+
+std::optional<double> TemperaturaSaturazione(refrigeranti::CFreon& freon, double pBar)
+{
+    if (!(pBar > 0.0))
+        return std::nullopt;
+    const double t = freon.tsat(pBar);
+    if (freon.Errore() != 0.0 || t <= NON_VALUTABILE || !std::isfinite(t))
+        return std::nullopt;
+    return t;
+}
+
+std::optional<double> PressioneSaturazione(refrigeranti::CFreon& freon, double tC)
+{
+    const double p = freon.psat(tC, 2);
+    if (freon.Errore() != 0.0 || !(p > 0.0) || !std::isfinite(p))
+        return std::nullopt;
+    return p;
+}
+
+std::optional<double> TitoloIngresso(refrigeranti::CFreon& freon, double tLiquido, double tEvap)
+{
+    const double hL = freon.hprimt(tLiquido);
+    const double hV = freon.hbist(tEvap);
+    const double h0 = freon.hprimt(tEvap);
+    if (hL <= NON_VALUTABILE || hV <= NON_VALUTABILE || h0 <= NON_VALUTABILE || !(hV > h0))
+        return std::nullopt;
+    const double x = (hL - h0) / (hV - h0);
+    if (!(x >= 0.0 && x < 1.0))
+        return std::nullopt;
+    return x;
+}
+
+double TemperaturaProgetto(double t)
+{
+    return 5.0 * std::round(t / 5.0 + 0.49) + 5.0;
+}

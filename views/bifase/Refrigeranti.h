@@ -1,0 +1,41 @@
+#pragma once
+#include <optional>
+
+#include <QString>
+
+#include "ClassiFluidi.h"
+
+namespace refrigeranti {
+class CFreon;
+}
+
+// What the condenser and evaporator screens share about the refrigerant
+// side: which codes are refrigerants, the saturation pair of a pressure or a
+// temperature, the inlet quality of a direct-expansion evaporator and the
+// design pressure of a condenser.
+
+constexpr int CODICE_VAPORE = 9;
+// What a refrigerant object answers for a property it cannot evaluate.
+constexpr double NON_VALUTABILE = -9999.0;
+
+// The refrigerant list of the screens: two-phase fluids of table LIQUID,
+// without steam for the evaporator. Columns 0 TIPOLIQ, 1 NOME, 2 TMAX,
+// 3 TMIN, 4 VELMIN, 5 VELMAX, 6 VELMAXDIM, 7 VELMINDIM.
+QString SqlRefrigeranti(bool conVapore);
+
+// The saturation temperature (°C) of a pressure (bar abs) and the pressure
+// of a temperature, on the dew line (the condensing and evaporating
+// temperatures of the screens are dew temperatures, for pure fluids and
+// gliding blends alike). Empty when the fluid cannot be evaluated there.
+std::optional<double> TemperaturaSaturazione(refrigeranti::CFreon& freon, double pBar);
+std::optional<double> PressioneSaturazione(refrigeranti::CFreon& freon, double tC);
+
+// Inlet vapour quality of a direct-expansion evaporator fed with liquid at
+// tLiquido (condensing temperature - subcooling) evaporating at tEvap.
+// Empty when an enthalpy cannot be evaluated or the quality lies outside
+// [0, 1): a liquid that is not subcooled enough or a quality below zero
+// cannot feed the coil.
+std::optional<double> TitoloIngresso(refrigeranti::CFreon& freon, double tLiquido, double tEvap);
+
+// Design temperature of a run: the next multiple of 5 above t, plus 5 °C.
+double TemperaturaProgetto(double t);

@@ -1,0 +1,726 @@
+// The condenser and evaporator screens driven headless as a user would:
+// fill the form, calculate, read the results, save, reload and find the
+// same form; and the inputs each screen refuses before the engine runs.
+#include "AmbienteProva.h"
+#include "CCalcoloDlg.h"
+#include "CCondView.h"
+#include "CDlgCalcoloPED.h"
+#include "CDlgCapillari.h"
+#include "CDAOCombo.h"
+#include "CEditHNum.h"
+#include "CErrorDlg.h"
+#include "CEvapView.h"
+#include "CCollCombo.h"
+#include "CInputDiamCollDlg.h"
+#include "CContestoRisultati.h"
+#include "ServiziBifase.h"
+#include "SchedaRisultati.h"
+#include "CRisultatoSheet.h"
+#include "CLabel.h"
+#include "CLiquidiCombo.h"
+#include "CPluvinaDoc.h"
+#include "CSelEdit.h"
+#include "CTubiEdit.h"
+#include "DatiCalcolo.h"
+#include "DigitaCampo.h"
+#include "Fotografia.h"
+#include "IdControllo.h"
+#include "RisultatiCalcolo.h"
+#include "TestiVista.h"
+#include "Refrigeranti.h"
+#include "Fluidi.h"
+#include "CPluvinaApp.h"
+#include "refrigeranti/CFreon.h"
+#include "ServiziVista.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+void Digita(QWidget* campo, const char* testo)
+{
+    auto* riga = qobject_cast<QLineEdit*>(campo);
+    ASSERT_NE(riga, nullptr);
+    // A run dialog closed before leaves no window active: the user's window
+    // takes the keys again.
+    QApplication::setActiveWindow(riga->window());
+    Scrivi(riga, QString::fromLatin1(testo));
+    QTest::keyClick(riga, Qt::Key_Tab);
+}
+
+void Scegli(QComboBox* lista, int indice)
+{
+    ASSERT_LT(indice, lista->count());
+    lista->setCurrentIndex(indice);
+    emit lista->activated(indice);
+}
+
+// A started program, a screen of kind V on its document and a results
+// sheet that records what it was given; error boxes are recorded.
+template <class V>
+class VistaBifase : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_ambiente = std::make_unique<CAmbienteProva>();
+        ASSERT_TRUE(m_ambiente->Avviato());
+        CServiziVista s;
+        s.schedaRisultati = [this](risultato* r, const risultato*, int tempoMs, int, int tipo) {
+            m_schede.push_back(*r);
+            if (m_fotografia)
+                FotografaRisultati(r, tempoMs, tipo);
+            return 1;
+        };
+        m_servizi = std::make_unique<CSostituisciServizi>(s);
+        RegistraServiziBifase();
+        m_modali = std::make_unique<CSostituisciModali>([this](QDialog& d) -> int {
+            if (qobject_cast<CCalcoloDlg*>(&d))
+                return d.exec();
+            if (auto* errore = qobject_cast<CErrorDlg*>(&d)) {
+                m_errori.push_back(errore->Numero());
+                return IDOK;
+            }
+            return m_dialogo ? m_dialogo(d) : IDCANCEL;
+        });
+        m_vista = NuovaVista(m_doc);
+        g_risultato = risultato{};
+    }
+
+    void TearDown() override
+    {
+        m_vista.reset();
+        m_altraVista.reset();
+        m_modali.reset();
+        m_servizi.reset();
+        m_doc.reset();
+        m_altroDoc.reset();
+        m_ambiente.reset();
+    }
+
+    // The form and every page of the program's results sheet as the user
+    // sees them after the run.
+    void FotografaRisultati(risultato* r, int tempoMs, int tipo)
+    {
+        const QString nome = QString::fromLatin1(m_fotografia);
+        Fotografa(*m_vista, nome);
+        CRisultatoSheet foglio(ContestoRisultati(*m_doc, tipo), m_vista.get());
+        foglio.m_pRisultato = r;
+        foglio.m_tempoCalcolo = tempoMs;
+        foglio.m_nTipo = tipo;
+        foglio.OnInitDialog();
+        foglio.resize(foglio.sizeHint().expandedTo(QSize(900, 700)));
+        for (int i = 0; i < foglio.Schede()->count(); ++i) {
+            foglio.Schede()->setCurrentIndex(i);
+            Fotografa(foglio, QStringLiteral("%1_risultati_%2").arg(nome).arg(i));
+        }
+    }
+
+    std::unique_ptr<V> NuovaVista(std::unique_ptr<CPluvinaDoc>& doc)
+    {
+        doc = std::make_unique<CPluvinaDoc>();
+        doc->OnNewDocument();
+        auto vista = std::make_unique<V>(doc.get());
+        vista->resize(1280, 860);
+        vista->OnInitialUpdate();
+        vista->show();
+        QApplication::setActiveWindow(vista.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(vista.get()));
+        return vista;
+    }
+
+    // 24 tubes x 1200 mm of the standard geometry, air at tAria, 40 %, 6000 m3/h;
+    // rated with the rows and circuits given.
+    void Batteria(V& v, const char* tAria, const char* ranghi, const char* circuiti)
+    {
+        Digita(v.m_editTubi, "24");
+        Digita(v.m_numLunghezza, "1200");
+        Digita(v.m_numTAria, tAria);
+        Digita(v.m_numUmidita, "40");
+        Digita(v.m_numPortataAria, "6000");
+        Scegli(v.m_tipoDato, 3);
+        Digita(v.m_numValore, ranghi);
+        Scegli(v.m_tipoDatoLiquido, 1);
+        Digita(v.m_numValoreLiquido, circuiti);
+    }
+
+    // The standard coil as an R404A direct-expansion evaporator at 0 °C
+    // fed from 40 °C (evaporator screens only).
+    void EvaporatoreR404A(V& v)
+    {
+        Batteria(v, "27", "4", "8");
+        Fluido(v, 13);
+        Digita(v.m_editTEvaporazione, "0");
+        Digita(v.m_editTCondensazione, "40");
+    }
+
+    void Fluido(V& v, long codice)
+    {
+        ASSERT_TRUE(v.m_comboFluido->SelectValue(codice)) << codice;
+        v.OnLiquidoCambiato();
+    }
+
+    // Rated without a message or an error box, with one results sheet.
+    risultato Calcola(V& v)
+    {
+        m_schede.clear();
+        m_errori.clear();
+        m_ambiente->m_mostrati.clear();
+        v.Calcola();
+        for (const auto& m : m_ambiente->m_mostrati)
+            ADD_FAILURE() << "message: " << m.testo.toStdString();
+        for (const auto& e : m_errori)
+            ADD_FAILURE() << "error box: " << e.toStdString();
+        EXPECT_EQ(m_schede.size(), 1u);
+        return m_schede.empty() ? risultato{} : m_schede.back();
+    }
+
+    // Refused before the engine: a message or an error box, no results.
+    void Rifiutato(V& v, const char* caso)
+    {
+        m_schede.clear();
+        m_errori.clear();
+        m_ambiente->m_mostrati.clear();
+        g_risultato = risultato{};
+        v.Calcola();
+        EXPECT_TRUE(m_schede.empty()) << caso;
+        EXPECT_FALSE(m_ambiente->m_mostrati.empty() && m_errori.empty()) << caso;
+        EXPECT_EQ(g_risultato.potenza, 0.0) << caso;
+    }
+
+    static std::string Modulo(V& v)
+    {
+        QStringList valori;
+        for (QLineEdit* e : v.template findChildren<QLineEdit*>())
+            if (IdControllo(e) > 0 && !qobject_cast<QComboBox*>(e->parentWidget()))
+                valori << QStringLiteral("%1=%2").arg(IdControllo(e)).arg(e->text());
+        for (QComboBox* c : v.template findChildren<QComboBox*>())
+            if (IdControllo(c) > 0)
+                valori << QStringLiteral("%1#%2").arg(IdControllo(c)).arg(c->currentIndex());
+        valori.sort();
+        return valori.join(QLatin1Char(' ')).toStdString();
+    }
+
+    // Saves as a new calculation, loads it into a new screen on a new
+    // document, finds the same form and rates it to the same results.
+    void SalvaERicarica(const risultato& r)
+    {
+        ASSERT_TRUE(m_vista->SalvaCalcolo());
+        const int id = m_doc->m_nIdCalcolo;
+        ASSERT_GT(id, 0);
+        m_altraVista = NuovaVista(m_altroDoc);
+        m_altroDoc->m_nIdCaricato = id;
+        m_altraVista->m_bIdPreimpostato = true;
+        m_altraVista->CaricaCalcolo();
+        m_altraVista->m_bIdPreimpostato = false;
+        EXPECT_EQ(Modulo(*m_altraVista), Modulo(*m_vista));
+        const risultato ricalcolato = Calcola(*m_altraVista);
+        EXPECT_DOUBLE_EQ(ricalcolato.potenza, r.potenza);
+        EXPECT_EQ(ricalcolato.ranghi, r.ranghi);
+        EXPECT_EQ(ricalcolato.circuiti, r.circuiti);
+        EXPECT_DOUBLE_EQ(ricalcolato.tUscitaGas, r.tUscitaGas);
+        EXPECT_DOUBLE_EQ(ricalcolato.portataLiquido, r.portataLiquido);
+    }
+
+    std::unique_ptr<CAmbienteProva> m_ambiente;
+    std::unique_ptr<CSostituisciServizi> m_servizi;
+    std::unique_ptr<CSostituisciModali> m_modali;
+    std::unique_ptr<CPluvinaDoc> m_doc, m_altroDoc;
+    std::unique_ptr<V> m_vista, m_altraVista;
+    std::vector<risultato> m_schede;
+    std::vector<QString> m_errori;
+    const char* m_fotografia = nullptr;
+    // What the user does in any other dialog (Cancel when empty).
+    std::function<int(QDialog&)> m_dialogo;
+};
+
+using VistaCond = VistaBifase<CCondView>;
+using VistaEvap = VistaBifase<CEvapView>;
+
+// The saturation pair follows the field the user left.
+TEST_F(VistaCond, CoppiaSaturazioneSegueIlCampo)
+{
+    CCondView& v = *m_vista;
+    Fluido(v, 4);
+    Digita(v.m_editTCondensazione, "40");
+    double p = 0.0;
+    ASSERT_TRUE(v.m_numTLiquido->Leggi(p));
+    EXPECT_NEAR(p, 10.17, 0.1);
+    Digita(v.m_numTLiquido, "16");
+    double t = 0.0;
+    ASSERT_TRUE(v.m_editTCondensazione->Leggi(t));
+    EXPECT_NEAR(t, 57.9, 0.3);
+}
+
+struct CasoCond {
+    const char* nome;
+    long codice;
+    const char* tCondensazione;  // typed, or null when the pressure is
+    const char* pCondensazione;  // bar abs
+    const char* sottoraffreddamento;
+    const char* tAria;
+    const char* fotografia;
+};
+
+// R410A, R134a with subcooling, R407C (glide), R404A and steam at 2 bar
+// (typed as a pressure), each rated with rows and circuits given: heat flows
+// from the tubes to the air, the condensing side rated is the one typed, the
+// design pressure is the one stored, and each reloads to the same results.
+TEST_F(VistaCond, Refrigeranti)
+{
+    const CasoCond casi[] = {{"R410A", 16, "45", nullptr, "0", "30", "cond_r410a"},
+                             {"R134a", 4, "45", nullptr, "5", "30", nullptr},
+                             {"R407C", 12, "45", nullptr, "3", "30", nullptr},
+                             {"R404A", 13, "40", nullptr, "2", "25", nullptr},
+                             {"vapore 2 bar", 9, nullptr, "2", "0", "10", "cond_vapore"}};
+    for (const CasoCond& c : casi) {
+        SCOPED_TRACE(c.nome);
+        m_vista->OnNuovo();
+        CCondView& v = *m_vista;
+        Batteria(v, c.tAria, "3", "8");
+        Fluido(v, c.codice);
+        if (c.tCondensazione)
+            Digita(v.m_editTCondensazione, c.tCondensazione);
+        else
+            Digita(v.m_numTLiquido, c.pCondensazione);
+        Digita(v.m_editSottoraffreddamento, c.sottoraffreddamento);
+        m_fotografia = c.fotografia;
+        const risultato r = Calcola(v);
+        ASSERT_GT(r.potenza, 0.0);
+        const dim& d = m_doc->m_dim;
+        if (c.tCondensazione)
+            EXPECT_DOUBLE_EQ(d.tCondensazione, std::atof(c.tCondensazione));
+        else
+            EXPECT_DOUBLE_EQ(d.pCondensazione, std::atof(c.pCondensazione));
+        EXPECT_GT(r.tUscitaGas, std::atof(c.tAria));
+        EXPECT_LT(r.tUscitaGas, d.tCondensazione);
+        EXPECT_GT(r.portataLiquido, 0.0);
+        EXPECT_EQ(m_doc->m_geom.pressioneProgetto, m_doc->m_pressioneMax);
+        SalvaERicarica(r);
+        m_altraVista.reset();
+        m_altroDoc.reset();
+    }
+    // Steam at 2 bar condenses at 120.2 °C; its design pressure is pc + 2.
+    EXPECT_NEAR(m_doc->m_dim.tCondensazione, 120.2, 0.1);
+    EXPECT_DOUBLE_EQ(m_doc->m_geom.pressioneProgetto, 4.0);
+}
+
+// Calculate pressed while the user is still in a field (here the tubes, then
+// the condensing temperature, typed without leaving them): the run takes
+// what the field shows, and the pressure that goes with the temperature.
+TEST_F(VistaCond, CalcolaConIlCursoreNelCampo)
+{
+    CCondView& v = *m_vista;
+    Batteria(v, "30", "3", "8");
+    Fluido(v, 4);
+    Digita(v.m_editTCondensazione, "40");
+    QApplication::setActiveWindow(&v);
+    Scrivi(v.m_editTubi, QStringLiteral("20"));
+    ASSERT_TRUE(v.m_editTubi->hasFocus());
+    EXPECT_GT(Calcola(v).potenza, 0.0);
+    EXPECT_EQ(m_doc->m_geom.tubi, 20);
+    QApplication::setActiveWindow(&v);
+    Scrivi(v.m_editTCondensazione, QStringLiteral("50"));
+    ASSERT_TRUE(v.m_editTCondensazione->hasFocus());
+    EXPECT_GT(Calcola(v).potenza, 0.0);
+    EXPECT_NEAR(m_doc->m_dim.pCondensazione, 13.18, 0.1);
+    EXPECT_DOUBLE_EQ(m_doc->m_dim.tCondensazione, 50.0);
+    // A decimal point waits for its digits; the pressure follows the digits.
+    QApplication::setActiveWindow(&v);
+    Scrivi(v.m_editTCondensazione, QStringLiteral("45."));
+    const double p45 = v.m_numTLiquido->text().toDouble();
+    EXPECT_NEAR(p45, 11.6, 0.05);
+    QTest::keyClicks(v.m_editTCondensazione, QStringLiteral("5"));
+    EXPECT_GT(v.m_numTLiquido->text().toDouble(), p45 + 0.1);
+}
+
+// Inputs refused before the engine runs, each with its message.
+TEST_F(VistaCond, IngressiRifiutati)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(CCondView&)> imposta;
+    };
+    const Caso casi[] = {
+        {"aria piu calda del refrigerante", [](CCondView& v) { Digita(v.m_numTAria, "50"); }},
+        {"sottoraffreddamento negativo", [](CCondView& v) { Digita(v.m_editSottoraffreddamento, "-2"); }},
+        {"sottoraffreddamento impossibile", [](CCondView& v) { Digita(v.m_editSottoraffreddamento, "120"); }},
+        {"pressione oltre il tubo", [](CCondView& v) { Digita(v.m_editTCondensazione, "70"); }},
+        {"piu circuiti che tubi", [](CCondView& v) { Digita(v.m_numValoreLiquido, "100"); }},
+    };
+    for (const Caso& c : casi) {
+        m_vista->OnNuovo();
+        CCondView& v = *m_vista;
+        Batteria(v, "30", "3", "8");
+        Fluido(v, 16);
+        Digita(v.m_editTCondensazione, "45");
+        c.imposta(v);
+        Rifiutato(v, c.nome);
+    }
+}
+
+// R404A direct expansion: the air is cooled, the refrigerant flow is a
+// result and the distributors are sized; the calculation reloads.
+TEST_F(VistaEvap, R404AEspansioneDiretta)
+{
+    CEvapView& v = *m_vista;
+    EvaporatoreR404A(v);
+    Digita(v.m_editSurriscaldamento, "5");
+    Digita(v.m_editSottoraffreddamento, "2");
+    m_fotografia = "evap_r404a";
+    const risultato r = Calcola(v);
+    ASSERT_GT(r.potenza, 0.0);
+    EXPECT_LT(r.tUscitaGas, 27.0);
+    EXPECT_GT(r.tUscitaGas, 0.0);
+    EXPECT_GT(r.portataLiquido, 0.0);
+    // The temperatures typed are the ones rated, whatever fields the
+    // cursor passed through afterwards.
+    EXPECT_DOUBLE_EQ(m_doc->m_dim.tEvaporazione, 0.0);
+    EXPECT_DOUBLE_EQ(m_doc->m_dim.tCondensazione, 40.0);
+    EXPECT_GT(m_doc->m_dim.titoloIngresso, 0.1);
+    EXPECT_LT(m_doc->m_dim.titoloIngresso, 0.5);
+    EXPECT_GE(m_doc->m_geom.nDistributori, 1);
+    SalvaERicarica(r);
+}
+
+TEST_F(VistaEvap, AnidrideCarbonicaEAmmoniaSovralimentata)
+{
+    {
+        CEvapView& v = *m_vista;
+        Batteria(v, "5", "4", "8");
+        Fluido(v, 43);
+        Digita(v.m_editTEvaporazione, "-10");
+        Digita(v.m_editTCondensazione, "10");
+        const risultato r = Calcola(v);
+        EXPECT_GT(r.potenza, 0.0);
+        EXPECT_LT(r.tUscitaGas, 5.0);
+    }
+    m_vista->OnNuovo();
+    CEvapView& v = *m_vista;
+    Batteria(v, "5", "4", "8");
+    Fluido(v, 14);
+    Scegli(v.m_alimentazione, CEvapView::SOVRALIMENTATO);
+    EXPECT_FALSE(v.m_editTCondensazione->isVisible());
+    Digita(v.m_editTEvaporazione, "-10");
+    Digita(v.m_editSurriscaldamento, "4");
+    const risultato r = Calcola(v);
+    ASSERT_GT(r.potenza, 0.0);
+    EXPECT_LT(r.tUscitaGas, 5.0);
+    EXPECT_DOUBLE_EQ(m_doc->m_dim.statoRefrigerante808, 0.25);
+    EXPECT_FALSE(m_doc->m_dim.bTempIngresso);
+    SalvaERicarica(r);
+}
+
+TEST_F(VistaEvap, IngressiRifiutati)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(CEvapView&)> imposta;
+    };
+    const Caso casi[] = {
+        {"evaporazione sopra la condensazione", [](CEvapView& v) { Digita(v.m_editTEvaporazione, "15");
+                                                                    Digita(v.m_editTCondensazione, "10"); }},
+        {"evaporazione sopra l'aria", [](CEvapView& v) { Digita(v.m_editTEvaporazione, "30"); }},
+        {"surriscaldamento negativo", [](CEvapView& v) { Digita(v.m_editSurriscaldamento, "-1"); }},
+        {"liquido piu freddo dell'evaporatore",
+         [](CEvapView& v) { Digita(v.m_editSottoraffreddamento, "45"); }},
+        {"rapporto di circolazione nullo", [](CEvapView& v) { Scegli(v.m_alimentazione, 1);
+                                                              Digita(v.m_editSurriscaldamento, "0"); }},
+    };
+    for (const Caso& c : casi) {
+        m_vista->OnNuovo();
+        CEvapView& v = *m_vista;
+        Batteria(v, "27", "4", "8");
+        Fluido(v, 13);
+        Digita(v.m_editTEvaporazione, "0");
+        Digita(v.m_editTCondensazione, "40");
+        c.imposta(v);
+        Rifiutato(v, c.nome);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The distributor dialog computes on its own values: opening it and pressing
+// "Calcola" leave the coil as it was, Cancel too; OK writes the capillaries
+// of every distributor the coil has (here three) and nothing beyond them.
+TEST_F(VistaEvap, DistributoriScrittiSoloConOK)
+{
+    dim d;
+    d.liquido.id = 13;
+    d.tEvaporazione = -10.0;
+    d.tCondensazione = 40.0;
+    auto freon = CreaRefrigerante(13);
+    d.titoloIngresso = *TitoloIngresso(*freon, 38.0, -10.0);
+    risultato r;
+    r.portataLiquido = 360.0; // kg/h
+    r.circuiti = 12;
+    geom g;
+    g.circuiti = 12;
+    g.nDistributori = 3;
+    for (size_t i = 0; i < 3; ++i)
+        g.circuitiDistributori[i] = {4, 1, 2, 3, 4};
+    g.lunghezzaCapillare[0] = 800.0;
+    g.diametroCapillare1[0] = 6.0;
+    const geom prima = g;
+    {
+        CDlgCapillari dlg(g, d, r, theApp().m_pConnBatterie);
+        EXPECT_EQ(dlg.m_comboDiametro->currentText(), QStringLiteral("6"));
+        EXPECT_GT(dlg.m_perditaCarico, 0.0);
+        Digita(dlg.m_editLunghezza, "1200");
+        ASSERT_TRUE(dlg.OnCalcola());
+        dlg.reject();
+    }
+    EXPECT_EQ(g.lunghezzaCapillare, prima.lunghezzaCapillare);
+    EXPECT_EQ(g.diametroAttaccoDistributore, prima.diametroAttaccoDistributore);
+    EXPECT_EQ(g.dpCapillare, prima.dpCapillare);
+
+    CDlgCapillari dlg(g, d, r, theApp().m_pConnBatterie);
+    dlg.m_comboDiametro->setCurrentIndex(2); // 8 mm
+    Digita(dlg.m_editLunghezza, "1500");
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    for (size_t i = 0; i < geom::MAX_DISTRIBUTORI; ++i) {
+        const bool presente = i < 3;
+        EXPECT_EQ(g.lunghezzaCapillare[i], presente ? 1500.0 : 0.0) << i;
+        EXPECT_EQ(g.diametroCapillare1[i], presente ? 8.0 : 0.0) << i;
+        EXPECT_EQ(g.diametroCapillare2[i], presente ? 6.0 : 0.0) << i;
+        EXPECT_EQ(g.dpCapillare[i], presente ? dlg.m_perditaCarico : 0.0) << i;
+        // 4 holes on 8 mm capillaries: size 22.
+        EXPECT_EQ(g.diametroAttaccoDistributore[i], presente ? 22.0 : 0.0) << i;
+    }
+    Fotografa(dlg, QStringLiteral("capillari"));
+}
+
+} // namespace
+
+namespace {
+
+// The header-size dialog opens on the coil's counts (one where none is
+// given), couples the sizes as the coil kind wants, writes the coil only on
+// OK and leaves the automatic setting alone on Cancel.
+TEST_F(VistaCond, DiametriCollettori)
+{
+    geom g;
+    g.collettoreOut.numero = 2;
+    const bool automatici = g_collettoriAutomatici;
+    {
+        g_collettoriAutomatici = false;
+        CInputDiamCollDlg dlg(g, 1, TB_CONDENSATORE, false, false, theApp().m_pConnBatterie);
+        EXPECT_EQ(dlg.m_nCollettoriIn->text(), QStringLiteral("1"));
+        EXPECT_EQ(dlg.m_nCollettoriOut->text(), QStringLiteral("2"));
+        EXPECT_EQ(dlg.m_nAttacchiIn->text(), QStringLiteral("1"));
+        EXPECT_EQ(dlg.m_nAttacchiOut->text(), QStringLiteral("1"));
+        ASSERT_GT(dlg.m_collettoreIn->count(), 5);
+        EXPECT_TRUE(dlg.m_collettoreIn->isEnabled());
+        // A condenser: the inlet connection follows the inlet header, the
+        // outlet side stays as it was.
+        Scegli(dlg.m_collettoreIn, 4);
+        EXPECT_EQ(dlg.m_attaccoIn->currentIndex(), 4);
+        EXPECT_EQ(dlg.m_collettoreOut->currentIndex(), 0);
+        Scegli(dlg.m_collettoreOut, 3);
+        EXPECT_EQ(dlg.m_attaccoOut->currentIndex(), 3);
+        Digita(dlg.m_nCollettoriIn, "3");
+        Fotografa(dlg, QStringLiteral("diametri_collettori"));
+        dlg.reject();
+    }
+    EXPECT_EQ(g.collettoreIn.numero, 0);
+    EXPECT_EQ(g.collettoreIn.dimensione, 0);
+    EXPECT_FALSE(g_collettoriAutomatici);
+
+    {
+        CInputDiamCollDlg dlg(g, 1, TB_CONDENSATORE, false, false, theApp().m_pConnBatterie);
+        Scegli(dlg.m_collettoreIn, 4);
+        Scegli(dlg.m_collettoreOut, 3);
+        Digita(dlg.m_nCollettoriIn, "3");
+        dlg.accept();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(g.collettoreIn.numero, 3);
+    EXPECT_EQ(g.collettoreOut.numero, 2);
+    EXPECT_EQ(g.collettoreIn.dimensione, 4);
+    EXPECT_EQ(g.attaccoIn.diametro, 4);
+    EXPECT_EQ(g.collettoreOut.dimensione, 3);
+    EXPECT_FALSE(g.collettoreIn.testoDimensione.empty());
+
+    // A single-phase coil: the inlet header size carries to every size.
+    {
+        CInputDiamCollDlg dlg(g, 1, TB_MONOFASE, false, true, theApp().m_pConnBatterie);
+        Scegli(dlg.m_collettoreIn, 6);
+        for (QComboBox* lista : {dlg.m_attaccoIn, dlg.m_collettoreOut, dlg.m_attaccoOut})
+            EXPECT_EQ(lista->currentIndex(), 6);
+        // Automatic: every size back to the rules, the counts kept.
+        dlg.m_radioAutomatico->click();
+        EXPECT_FALSE(dlg.m_collettoreOut->isEnabled());
+        dlg.accept();
+    }
+    EXPECT_TRUE(g_collettoriAutomatici);
+    EXPECT_EQ(g.collettoreIn.dimensione, -1);
+    EXPECT_EQ(g.collettoreOut.dimensione, -1);
+    EXPECT_EQ(g.attaccoIn.diametro, -1);
+    EXPECT_EQ(g.attaccoOut.diametro, -1);
+    EXPECT_EQ(g.collettoreIn.numero, 3);
+
+    // A direct-expansion evaporator is fed through distributors: no inlet
+    // header or connection to choose.
+    {
+        g_collettoriAutomatici = false;
+        CInputDiamCollDlg dlg(g, 1, TB_EVAPORATORE, true, false, theApp().m_pConnBatterie);
+        EXPECT_EQ(dlg.m_nCollettoriIn->text(), QStringLiteral("0"));
+        EXPECT_EQ(dlg.m_nAttacchiIn->text(), QStringLiteral("0"));
+        EXPECT_FALSE(dlg.m_collettoreIn->isEnabled());
+        EXPECT_FALSE(dlg.m_attaccoIn->isEnabled());
+        EXPECT_TRUE(dlg.m_collettoreOut->isEnabled());
+    }
+    g_collettoriAutomatici = automatici;
+}
+
+// The screens' header button opens the dialog through the program's
+// services, and the evaporator's results sheet offers the distributor dialog,
+// which changes the coil only on OK.
+TEST_F(VistaEvap, ServiziDelleSchermate)
+{
+    CServiziVista vuoti;
+    CSostituisciServizi servizi(vuoti);
+    RegistraServiziBifase();
+    ASSERT_TRUE(ServiziVista().diametriCollettori);
+    ASSERT_TRUE(ServiziVista().serviziRisultati);
+    CServiziRisultati condensatore;
+    ServiziVista().serviziRisultati(condensatore, TB_CONDENSATORE, *m_doc);
+    EXPECT_FALSE(condensatore.capillari);
+
+    CServiziRisultati evaporatore;
+    ServiziVista().serviziRisultati(evaporatore, TB_EVAPORATORE, *m_doc);
+    ASSERT_TRUE(evaporatore.capillari);
+    geom& g = m_doc->m_geom;
+    g.nDistributori = 2;
+    g.circuiti = 8;
+    for (size_t i = 0; i < 2; ++i)
+        g.circuitiDistributori[i] = {4, 1, 2, 3, 4};
+    dim& d = m_doc->m_dim;
+    d.liquido.id = 13;
+    d.tEvaporazione = -10.0;
+    d.tCondensazione = 40.0;
+    auto freon = CreaRefrigerante(13);
+    d.titoloIngresso = *TitoloIngresso(*freon, 38.0, -10.0);
+    risultato r;
+    r.portataLiquido = 240.0;
+    r.circuiti = 8;
+    int aperti = 0;
+    m_dialogo = [&](QDialog& dlg) {
+        ++aperti;
+        EXPECT_NE(qobject_cast<CDlgCapillari*>(&dlg), nullptr);
+        return IDCANCEL;
+    };
+    evaporatore.capillari(r);
+    EXPECT_EQ(aperti, 1);
+    EXPECT_EQ(g.lunghezzaCapillare[0], 0.0);
+    m_dialogo = [&](QDialog& dlg) {
+        auto* capillari = qobject_cast<CDlgCapillari*>(&dlg);
+        if (!capillari)
+            return IDCANCEL;
+        Digita(capillari->m_editLunghezza, "900");
+        capillari->accept();
+        return IDOK;
+    };
+    evaporatore.capillari(r);
+    EXPECT_EQ(g.lunghezzaCapillare[0], 900.0);
+    EXPECT_EQ(g.lunghezzaCapillare[1], 900.0);
+    EXPECT_EQ(g.lunghezzaCapillare[2], 0.0);
+
+    bool aperto = false;
+    m_dialogo = [&](QDialog& dlg) {
+        aperto = qobject_cast<CInputDiamCollDlg*>(&dlg) != nullptr;
+        return IDCANCEL;
+    };
+    ServiziVista().diametriCollettori(1, TB_EVAPORATORE, g, m_vista.get());
+    EXPECT_TRUE(aperto);
+}
+
+} // namespace
+
+namespace {
+
+// The pressure-equipment category of a rated R404A evaporator: from the
+// results sheet the dialog classifies the coil as rated and leaves the
+// calculation alone, OK or not; as the free calculator it climbs from
+// category I to IV with the design pressure, refuses a fluid outside the
+// fluid table and writes its values into the document only on OK.
+TEST_F(VistaEvap, CategoriaPED)
+{
+    CEvapView& v = *m_vista;
+    EvaporatoreR404A(v);
+    ASSERT_GT(Calcola(v).potenza, 0.0);
+    const geom prima = m_doc->m_geom;
+    const double pressioneMax = m_doc->m_pressioneMax;
+
+    CServiziVista vuoti;
+    CSostituisciServizi servizi(vuoti);
+    RegistraServiziBifase();
+    CServiziRisultati scheda;
+    ServiziVista().serviziRisultati(scheda, TB_EVAPORATORE, *m_doc);
+    ASSERT_TRUE(scheda.ped);
+    int categoria = -2;
+    m_dialogo = [&](QDialog& d) {
+        auto* ped = qobject_cast<CDlgCalcoloPED*>(&d);
+        if (!ped)
+            return IDCANCEL;
+        categoria = ped->Risultato().categoria;
+        EXPECT_DOUBLE_EQ(ped->m_editPProgetto->text().toDouble(), pressioneMax);
+        EXPECT_GT(ped->Volume(), 0.0);
+        Digita(ped->m_editPProgetto, "90");
+        Digita(ped->m_editRanghi, "8");
+        EXPECT_TRUE(ped->OnCalcola());
+        ped->resize(ped->sizeHint());
+        Fotografa(*ped, QStringLiteral("ped_risultati"));
+        ped->accept();
+        return IDOK;
+    };
+    scheda.ped();
+    EXPECT_GE(categoria, 0);
+    EXPECT_EQ(m_doc->m_pressioneMax, pressioneMax);
+    EXPECT_EQ(m_doc->m_geom.ranghi, prima.ranghi);
+    EXPECT_EQ(m_doc->m_geom.altezza, prima.altezza);
+    EXPECT_EQ(m_doc->m_geom.collettoreOut.dimensione, prima.collettoreOut.dimensione);
+
+    CDlgCalcoloPED dlg(*m_doc, false);
+    Digita(dlg.m_editRanghi, "8");
+    Digita(dlg.m_editTubi, "40");
+    Digita(dlg.m_editLunghezza, "3000");
+    // Classified on the coil's whole volume.
+    dlg.m_comboApparecchio->setCurrentIndex(1);
+    struct Caso {
+        const char* ps;
+        int categoria;
+    };
+    for (const Caso& c : {Caso{"0.3", -1}, Caso{"1", 1}, Caso{"3", 2}, Caso{"10", 3}, Caso{"20", 4}}) {
+        Digita(dlg.m_editPProgetto, c.ps);
+        ASSERT_TRUE(dlg.OnCalcola()) << c.ps;
+        EXPECT_EQ(dlg.Risultato().categoria, c.categoria) << c.ps << " bar, " << dlg.Volume() << " l";
+    }
+    EXPECT_EQ(dlg.m_lblCategoria->text(), TestoVista(74466));
+    EXPECT_EQ(m_doc->m_pressioneMax, pressioneMax);
+    // Carbon dioxide has no row in the fluid table: said, and nothing classified.
+    ASSERT_TRUE(dlg.m_comboFluido->SelectValue(43));
+    m_ambiente->m_mostrati.clear();
+    EXPECT_FALSE(dlg.OnCalcola());
+    ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+    EXPECT_EQ(m_ambiente->m_mostrati[0].testo, TestoVista(75140));
+    EXPECT_EQ(dlg.m_lblCategoria->text(), TestoVista(74466));
+    ASSERT_TRUE(dlg.m_comboFluido->SelectValue(13));
+    Digita(dlg.m_editPProgetto, "32");
+    dlg.accept();
+    EXPECT_EQ(m_doc->m_pressioneMax, 32.0);
+    EXPECT_EQ(m_doc->m_geom.ranghi, 8);
+    EXPECT_EQ(m_doc->m_geom.lunghezza, 3000);
+}
+
+} // namespace
