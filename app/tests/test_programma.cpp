@@ -1,6 +1,7 @@
 #include "AvvioProgramma.h"
 #include "CAnalisiResaView.h"
 #include "CEditHNum.h"
+#include "CInitTabView.h"
 #include "CLiquidiCombo.h"
 #include "CMonoView.h"
 #include "CSelEdit.h"
@@ -15,6 +16,7 @@
 #include "Interazione.h"
 #include "RegistraSchermate.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QDialog>
@@ -211,9 +213,15 @@ TEST_F(Programma, LAnalisiResaSiApreSullaBatteriaMonofase)
         frame.show();
         auto* mono = qobject_cast<CMonoView*>(frame.VistaAttiva());
         ASSERT_NE(mono, nullptr);
+        QApplication::setActiveWindow(&frame);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        // Typed as the user does, leaving the field with Tab.
         const auto scrivi = [](QLineEdit* campo, const char* testo) {
-            campo->setText(QString::fromLatin1(testo));
-            emit campo->editingFinished();
+            campo->setFocus();
+            campo->selectAll();
+            QTest::keyClick(campo, Qt::Key_Delete);
+            QTest::keyClicks(campo, QString::fromLatin1(testo));
+            QTest::keyClick(campo, Qt::Key_Tab);
         };
         const auto scegli = [](QComboBox* lista, int indice) {
             lista->setCurrentIndex(indice);

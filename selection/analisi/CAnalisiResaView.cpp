@@ -136,8 +136,12 @@ void CAnalisiResaView::CreaControlli()
     gruppo(3, 6, nullptr, m_lblLatoLiquido, CPuntiAnalisi::LATO_LIQUIDO, nullptr, 6);
     modulo->addWidget(m_lblPasso1, 1, 3);
     modulo->addWidget(m_lblPasso2, 1, 9);
+    m_lblPassoFluido = new CLabel(this);
+    m_lblPassoLiquido = new CLabel(this);
+    modulo->addWidget(m_lblPassoFluido, 4, 3);
+    modulo->addWidget(m_lblPassoLiquido, 4, 9);
     m_latoLiquido = {m_lblLatoLiquido, Campo(CPuntiAnalisi::LATO_LIQUIDO, 0), Campo(CPuntiAnalisi::LATO_LIQUIDO, 1),
-                     Campo(CPuntiAnalisi::LATO_LIQUIDO, 2), m_lblDaA[6], m_lblDaA[7]};
+                     Campo(CPuntiAnalisi::LATO_LIQUIDO, 2), m_lblDaA[6], m_lblDaA[7], m_lblPassoLiquido};
     modulo->setColumnMinimumWidth(5, 24);
     modulo->setColumnStretch(11, 1);
 
@@ -162,22 +166,22 @@ void CAnalisiResaView::CreaControlli()
     m_griglia = new CGenGridWnd(this);
     ImpostaIdControllo(m_griglia, 1158);
     m_grafico = new CGraficoAnalisi(this);
-    auto* divisore = new QSplitter(Qt::Vertical, this);
-    divisore->addWidget(m_griglia);
-    divisore->addWidget(m_grafico);
-    divisore->setStretchFactor(0, 1);
-    divisore->setStretchFactor(1, 1);
+    m_divisore = new QSplitter(Qt::Vertical, this);
+    m_divisore->addWidget(m_griglia);
+    m_divisore->addWidget(m_grafico);
+    m_divisore->setStretchFactor(0, 1);
+    m_divisore->setStretchFactor(1, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(modulo);
     layout->addLayout(unita);
-    layout->addWidget(divisore, 1);
+    layout->addWidget(m_divisore, 1);
 }
 
 void CAnalisiResaView::OnInitialUpdate()
 {
     ImpostaGriglia();
-    for (CLabel* l : {m_lblPasso1, m_lblPasso2, m_lblFluido, m_lblTAria, m_lblLatoLiquido, m_lblPortataAria,
+    for (CLabel* l : {m_lblPasso1, m_lblPasso2, m_lblPassoFluido, m_lblPassoLiquido, m_lblFluido, m_lblTAria, m_lblLatoLiquido, m_lblPortataAria,
                       m_lblSopraAria, m_lblSopraFluido})
         l->SetTextColor(COLORE_ETICHETTE);
     m_lblFluido->SetFontBold(true);
@@ -223,6 +227,8 @@ void CAnalisiResaView::CaricaTesti()
     const QString passo = TestoVista(TA_PASSO, "Step");
     m_lblPasso1->SetText(passo);
     m_lblPasso2->SetText(passo);
+    m_lblPassoFluido->SetText(passo);
+    m_lblPassoLiquido->SetText(passo);
     for (std::size_t i = 0; i < m_lblDaA.size(); ++i)
         m_lblDaA[i]->setText(i % 2 == 0 ? TestoVista(TA_DA, "From") : TestoVista(TA_A, "To"));
     // The fluid-inlet range is a pressure for refrigerants.
@@ -668,7 +674,10 @@ void CAnalisiResaView::AggiornaGrafico()
             QStringList nome;
             for (Asse asse : ordine)
                 if (asse != asseX && varia(asse))
-                    nome << QStringLiteral("%1 %2").arg(p->Testo(0, colonna(asse))).arg(riga.punto.valore[asse]);
+                    nome << QStringLiteral("%1 %2 %3")
+                                .arg(p->Testo(0, colonna(asse)))
+                                .arg(riga.punto.valore[asse])
+                                .arg(p->Testo(1, colonna(asse)));
             serie.push_back({nome.join(QStringLiteral(", ")), {}});
         }
         const double potenza = m_bSI ? RoundTo(riga.r.potenza / 860.0, 2) : std::trunc(riga.r.potenza);
@@ -717,6 +726,17 @@ std::optional<CVistaTab::StatoComando> CAnalisiResaView::OnAggiornaComando(int i
     case ID_FORMATTA:
     case ID_FORMATTA_PULSANTE: return StatoComando{m_griglia->HaSelezione(), false};
     default: return std::nullopt;
+    }
+}
+
+void CAnalisiResaView::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    // The grid and the plot share the height at first.
+    if (!m_bDiviso) {
+        m_bDiviso = true;
+        const int altezza = std::max(m_divisore->height(), 2);
+        m_divisore->setSizes({altezza / 2, altezza - altezza / 2});
     }
 }
 

@@ -19,6 +19,7 @@ class CLabel;
 class CPluvinaDoc;
 class QLabel;
 class QRadioButton;
+class QSplitter;
 
 // The capacity analysis: the coil of the calculation screen it was opened
 // from, rated again over ranges of the air inlet temperature, the air flow,
@@ -116,6 +117,7 @@ public:
 
 protected:
     bool event(QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     void CreaControlli();
@@ -149,6 +151,8 @@ private:
     CLabel* m_lblPortataAria = nullptr;   // 1204
     CLabel* m_lblSopraAria = nullptr;     // 1206
     CLabel* m_lblSopraFluido = nullptr;   // 1207
+    CLabel* m_lblPassoFluido = nullptr;
+    CLabel* m_lblPassoLiquido = nullptr;
     QLabel* m_lblUnitaFluido = nullptr;
     QLabel* m_lblUnitaAria = nullptr;
     QLabel* m_lblUnita = nullptr;         // 1224
@@ -158,6 +162,8 @@ private:
     std::vector<QWidget*> m_latoLiquido;  // the liquid-side row (hidden for refrigerants)
     CGenGridWnd* m_griglia = nullptr;     // 1158
     CGraficoAnalisi* m_grafico = nullptr;
+    QSplitter* m_divisore = nullptr;
+    bool m_bDiviso = false;
 
     // The run: the points and the copies of the calculation's records.
     std::optional<CPuntiAnalisi> m_punti;

@@ -17,6 +17,7 @@
 #include "CSelEdit.h"
 #include "CTubiEdit.h"
 #include "DigitaCampo.h"
+#include "Fluidi.h"
 #include "Fotografia.h"
 #include "IdControllo.h"
 #include "Messaggi.h"
@@ -313,6 +314,30 @@ TEST_F(AnalisiResa, DueIntervalliInOrdineEInParallelo)
     }
     QApplication::processEvents();
     Fotografa(a, QStringLiteral("analisi_resa"));
+}
+
+// With the humidity given as absolute humidity, that humidity is held while
+// the air temperature moves: the relative humidity of each row is the one of
+// the same water content at the row's temperature.
+TEST_F(AnalisiResa, UmiditaAssolutaTenutaAlVariareDellAria)
+{
+    CAnalisiResaView& a = Apri();
+    m_doc->m_dim.tipoUmidita = 3;
+    SendMessage(&a, WM_TAB_ATTIVATO, 0, 8);
+    const double assoluta = ConvertiUmidita(27.0, 50.0, m_doc->m_dim, nullptr, 1);
+    Intervallo(CPuntiAnalisi::T_ARIA, "24", "30", "3");
+    a.EseguiAnalisi();
+    ASSERT_EQ(a.Righe().size(), 3u);
+    double prima = 101.0;
+    for (const auto& riga : a.Righe()) {
+        EXPECT_LT(riga.urAria, prima);
+        prima = riga.urAria;
+        dim d = m_doc->m_dim;
+        d.tAriaIngresso = riga.tAria;
+        EXPECT_NEAR(ConvertiUmidita(riga.tAria, riga.urAria, d, nullptr, 1), assoluta, 0.01) << riga.tAria;
+    }
+    // At the calculation's own temperature, its own relative humidity.
+    EXPECT_NEAR(a.Righe()[1].urAria, 50.0, 0.1);
 }
 
 // Metric units write the shown rows again in those units; back to SI gives
