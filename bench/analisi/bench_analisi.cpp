@@ -15,6 +15,7 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <string>
 
 // A capacity sweep of 100 points (air flow 4000 to 8500 m3/h in ten steps x
 // air inlet 20 to 38 °C in ten) of a typical chilled-water coil: 24 tubes x
@@ -38,6 +39,11 @@ static void BM_Analisi100Punti(benchmark::State& stato)
     vista.resize(1200, 800);
     vista.OnInitialUpdate();
     vista.show();
+    QApplication::setActiveWindow(&vista);
+    if (!QTest::qWaitForWindowActive(&vista)) {
+        stato.SkipWithError("the screen was not shown");
+        return;
+    }
     Scrivi(vista.m_editTubi, QStringLiteral("24"));
     Scrivi(vista.m_numLunghezza, QStringLiteral("1200"));
     Scrivi(vista.m_numTAria, QStringLiteral("27"));
@@ -67,10 +73,18 @@ static void BM_Analisi100Punti(benchmark::State& stato)
     analisi.show();
     SendMessage(&analisi, WM_TAB_ATTIVATO, 0, 0);
     analisi.m_nThread = static_cast<int>(stato.range(0));
+    QApplication::setActiveWindow(&analisi);
+    if (!QTest::qWaitForWindowActive(&analisi)) {
+        stato.SkipWithError("the analysis was not shown");
+        return;
+    }
+    // Typed as the user does: from, to (which propose a step), then the step.
     const auto imposta = [&](CPuntiAnalisi::Asse asse, const char* da, const char* a, const char* passo) {
-        analisi.Campo(asse, 0)->setText(QString::fromLatin1(da));
-        analisi.Campo(asse, 1)->setText(QString::fromLatin1(a));
-        analisi.Campo(asse, 2)->setText(QString::fromLatin1(passo));
+        const char* testi[] = {da, a, passo};
+        for (int quale = 0; quale < 3; ++quale) {
+            Scrivi(analisi.Campo(asse, quale), QString::fromLatin1(testi[quale]));
+            QTest::keyClick(analisi.Campo(asse, quale), Qt::Key_Tab);
+        }
     };
     imposta(CPuntiAnalisi::PORTATA_ARIA, "4000", "8500", "500");
     imposta(CPuntiAnalisi::T_ARIA, "20", "38", "2");
@@ -80,7 +94,7 @@ static void BM_Analisi100Punti(benchmark::State& stato)
         const auto fine = std::chrono::steady_clock::now();
         stato.SetIterationTime(std::chrono::duration<double>(fine - inizio).count());
         if (analisi.Righe().size() != 100u) {
-            stato.SkipWithError("the sweep did not give 100 rows");
+            stato.SkipWithError(("the sweep gave " + std::to_string(analisi.Righe().size()) + " rows, not 100").c_str());
             return;
         }
     }

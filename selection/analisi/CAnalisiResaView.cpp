@@ -105,9 +105,13 @@ void CAnalisiResaView::CreaControlli()
             campo->SetDouble(true);
             campo->setMaximumWidth(fontMetrics().averageCharWidth() * 12);
             m_campi[static_cast<std::size_t>(asse)][static_cast<std::size_t>(quale)] = campo;
+            // Only a value the user changed proposes a step: leaving the field
+            // for the progress window of a run changes nothing.
             if (quale < 2) {
-                connect(campo, &QLineEdit::editingFinished, this,
-                        [this, asse] { RicalcolaPasso(static_cast<Asse>(asse)); });
+                connect(campo, &QLineEdit::editingFinished, this, [this, asse, campo] {
+                    if (campo->isModified())
+                        RicalcolaPasso(static_cast<Asse>(asse));
+                });
             }
         }
     }

@@ -382,6 +382,17 @@ TEST_F(AnalisiResa, IlPassoSiRicalcola)
         ASSERT_TRUE(a.Campo(CPuntiAnalisi::T_ARIA, 2)->Leggi(passo));
         EXPECT_DOUBLE_EQ(passo, c.passo) << c.da << " " << c.a;
     }
+    // A step typed after them stays, also when a run takes the focus from a
+    // to field the user only clicked into.
+    Intervallo(CPuntiAnalisi::T_ARIA, "20", "30", "5");
+    a.Campo(CPuntiAnalisi::T_ARIA, 1)->setFocus();
+    a.EseguiAnalisi();
+    a.Campo(CPuntiAnalisi::FLUIDO, 0)->setFocus();
+    QApplication::processEvents();
+    double passo = 0.0;
+    ASSERT_TRUE(a.Campo(CPuntiAnalisi::T_ARIA, 2)->Leggi(passo));
+    EXPECT_EQ(passo, 5.0);
+    EXPECT_EQ(a.Righe().size(), 3u);
 }
 
 // A range with a span and no step at run time goes in ten steps: eleven points.
