@@ -16,6 +16,7 @@
 #include "CPluvinaDoc.h"
 #include "CSelEdit.h"
 #include "CTubiEdit.h"
+#include "CWaitDialog.h"
 #include "DigitaCampo.h"
 #include "Fluidi.h"
 #include "Fotografia.h"
@@ -31,7 +32,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -338,6 +341,39 @@ TEST_F(AnalisiResa, UmiditaAssolutaTenutaAlVariareDellAria)
     }
     // At the calculation's own temperature, its own relative humidity.
     EXPECT_NEAR(a.Righe()[1].urAria, 50.0, 0.1);
+}
+
+// Cancel in the progress window: the points rated so far stay, in order and
+// plotted, and the open calculation is as it was.
+TEST_F(AnalisiResa, AnnullataTieneIPuntiFatti)
+{
+    CAnalisiResaView& a = Apri();
+    Intervallo(CPuntiAnalisi::T_ARIA, "20", "39", "1");
+    Intervallo(CPuntiAnalisi::PORTATA_ARIA, "4000", "7800", "200");
+    const std::string prima = Istantanea(*m_doc);
+    QTimer annulla;
+    bool cliccato = false;
+    QObject::connect(&annulla, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* attesa = qobject_cast<CWaitDialog*>(w); attesa && attesa->isVisible() && !cliccato) {
+                cliccato = true;
+                QTest::mouseClick(TrovaControllo<QPushButton>(attesa, IDCANCEL), Qt::LeftButton);
+            }
+    });
+    annulla.start(5);
+    a.EseguiAnalisi();
+    annulla.stop();
+    ASSERT_TRUE(cliccato);
+    const std::size_t fatti = a.Righe().size();
+    EXPECT_LT(fatti, 400u);
+    ASSERT_EQ(Righe(), static_cast<int>(fatti) + 1);
+    for (std::size_t i = 0; i < fatti; ++i)
+        EXPECT_EQ(Cella(static_cast<int>(i) + 2, 0), static_cast<double>(i + 1));
+    std::size_t tracciati = 0;
+    for (const auto& serie : a.Grafico()->SerieMostrate())
+        tracciati += serie.punti.size();
+    EXPECT_EQ(tracciati, fatti);
+    EXPECT_EQ(Istantanea(*m_doc), prima);
 }
 
 // Metric units write the shown rows again in those units; back to SI gives
