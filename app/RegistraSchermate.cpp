@@ -1,6 +1,7 @@
 #include "RegistraSchermate.h"
 
 #include "ApriDisegni.h"
+#include "CAnalisiResaView.h"
 #include "CDisegniLumoView.h"
 #include "CDlgAutoTestCommon.h"
 #include "CGraphView.h"
@@ -42,6 +43,8 @@ void RegistraSchermate(CRegistroSchermate& registro)
     RegistraSchermataMono(registro);
     RegistraServiziStampa(registro);
     RegistraSchermateBifase(registro);
+    registro.RegistraVista(QStringLiteral("CAnalisiResaView"),
+                           [](CPluvinaDoc* doc, QWidget* g) { return new CAnalisiResaView(doc, g); });
     registro.RegistraVista(QStringLiteral("CListiniView"), [](CPluvinaDoc* doc, QWidget* g) {
         return new CListiniView(doc, CAmbientePrezzi::Applicazione(), g);
     });

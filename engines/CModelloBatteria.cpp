@@ -318,6 +318,8 @@ void CModelloBatteria::Invalida()
 {
     m_gas.Invalida();
     m_liq.Invalida();
+    m_stimaUscita.clear();
+    m_stimaPendenza.clear();
 }
 
 CModelloBatteria::Esito CModelloBatteria::Valuta(const Dati& d)

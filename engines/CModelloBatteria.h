@@ -91,7 +91,9 @@ public:
     Esito Valuta(const Dati& d);
     // Enthalpy gained by the liquid from t1 to t2, J/kg, on the property table of the last rating.
     double DeltaEntalpiaLiquido(double t1, double t2) const { return m_liq.DeltaEntalpia(t1, t2); }
-    // Forgets the property tables (the fluids behind the interfaces changed).
+    // Forgets the property tables (the fluids behind the interfaces changed)
+    // and the previous rating's solution, so that a new calculation does not
+    // depend on the ones rated before it.
     void Invalida();
 
     // Effective conductance eps * Cmin (W/K) of a cross-flow element with the air

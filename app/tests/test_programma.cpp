@@ -1,4 +1,11 @@
 #include "AvvioProgramma.h"
+#include "CAnalisiResaView.h"
+#include "CEditHNum.h"
+#include "CInitTabView.h"
+#include "CLiquidiCombo.h"
+#include "CMonoView.h"
+#include "CSelEdit.h"
+#include "CTubiEdit.h"
 #include "CLanguage.h"
 #include "CInitTabView.h"
 #include "CMainFrame.h"
@@ -10,8 +17,10 @@
 #include "Interazione.h"
 #include "RegistraSchermate.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QDialog>
 #include <QTest>
 #include <QDir>
@@ -246,6 +255,66 @@ TEST_F(Programma, SenzaEdizioneSuConfigurazioneNuova)
             SalvaSchermata(frame, QStringLiteral("senza-edizione"));
         },
         std::nullopt);
+}
+
+// The capacity analysis opens from the single-phase screen on the coil typed
+// there (rows and circuits given), sweeps it from the frame's Calculate
+// command, and closes when the user goes back to the coil.
+TEST_F(Programma, LAnalisiResaSiApreSullaBatteriaMonofase)
+{
+    Avvia([&](CMainFrame& frame) {
+        frame.resize(1280, 860);
+        frame.show();
+        auto* mono = qobject_cast<CMonoView*>(frame.VistaAttiva());
+        ASSERT_NE(mono, nullptr);
+        QApplication::setActiveWindow(&frame);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        // Typed as the user does, leaving the field with Tab.
+        const auto scrivi = [](QLineEdit* campo, const char* testo) {
+            campo->setFocus();
+            campo->selectAll();
+            QTest::keyClick(campo, Qt::Key_Delete);
+            QTest::keyClicks(campo, QString::fromLatin1(testo));
+            QTest::keyClick(campo, Qt::Key_Tab);
+        };
+        const auto scegli = [](QComboBox* lista, int indice) {
+            lista->setCurrentIndex(indice);
+            emit lista->activated(indice);
+        };
+        scrivi(mono->m_editTubi, "24");
+        scrivi(mono->m_numLunghezza, "1200");
+        scrivi(mono->m_numTAria, "27");
+        scrivi(mono->m_numUmidita, "50");
+        scrivi(mono->m_numPortataAria, "6000");
+        ASSERT_TRUE(mono->m_comboFluido->SelectValue(1));
+        mono->OnLiquidoCambiato();
+        scegli(mono->m_tipoDato, 3);
+        scrivi(mono->m_numValore, "4");
+        scegli(mono->m_selTemperatura, 0);
+        scrivi(mono->m_numTLiquido, "7");
+        scegli(mono->m_unitaPortataLiquido, 4);
+        scrivi(mono->m_numPortataLiquido, "4000");
+        scegli(mono->m_tipoDatoLiquido, 1);
+        scrivi(mono->m_numValoreLiquido, "8");
+
+        frame.EseguiComando(ComandiFrame::ID_ANALISI_RESA);
+        auto* analisi = qobject_cast<CAnalisiResaView*>(frame.VistaAttiva());
+        ASSERT_NE(analisi, nullptr);
+        scrivi(analisi->Campo(CPuntiAnalisi::PORTATA_ARIA, 1), "8000");
+        scrivi(analisi->Campo(CPuntiAnalisi::PORTATA_ARIA, 2), "1000");
+        frame.EseguiComando(CAnalisiResaView::ID_CALCOLA);
+        EXPECT_EQ(analisi->Righe().size(), 3u);
+        QTest::qWait(100);
+        SalvaSchermata(frame, QStringLiteral("CAnalisiResaView"));
+
+        frame.TabView()->SetActiveView(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(frame.VistaAttiva(), mono);
+        frame.EseguiComando(ComandiFrame::ID_ANALISI_RESA);
+        EXPECT_NE(qobject_cast<CAnalisiResaView*>(frame.VistaAttiva()), nullptr);
+    });
+    for (const auto& m : m_mostrati)
+        ADD_FAILURE() << m.testo.toStdString();
 }
 
 } // namespace

@@ -443,3 +443,24 @@ TEST(Batteria, PassaggiLatoTubi)
     resto.batt.m_passaggi = 3;
     EXPECT_EQ(resto.Calcola(), STATO_CIRCUITI);
 }
+
+// An engine that rates one coil after another (a batch) gives each the
+// figures a fresh engine gives it: nothing of the previous rating is kept.
+TEST(Batteria, UnCalcoloNonDipendeDaQuelloPrima)
+{
+    Caso fresco;
+    fresco.Raffreddamento();
+    fresco.d.portataAria = 9000.0;
+    ASSERT_EQ(fresco.Calcola(), 0);
+
+    Caso riuso;
+    riuso.Raffreddamento();
+    riuso.d.portataAria = 4000.0;
+    riuso.d.tLiquidoIngresso = 12.0;
+    ASSERT_EQ(riuso.Calcola(), 0);
+    riuso.d = fresco.d;
+    ASSERT_EQ(riuso.Calcola(), 0);
+    EXPECT_EQ(riuso.r.potenza, fresco.r.potenza);
+    EXPECT_EQ(riuso.r.tUscitaGas, fresco.r.tUscitaGas);
+    EXPECT_EQ(riuso.r.tUscitaLiquido, fresco.r.tUscitaLiquido);
+}

@@ -726,6 +726,13 @@ void CPluvinaView::CollegaDati(QWidget* vista)
         multi->SetDati(&m_pDoc->m_dim, &m_pDoc->m_geom, &g_risultato);
 }
 
+void CPluvinaView::PassaDati(QWidget* vista)
+{
+    CollegaDati(vista);
+    if (auto* multi = dynamic_cast<CMultiCalc*>(vista))
+        multi->m_nTipo = m_nTipoBatteria;
+}
+
 void CPluvinaView::CollegaMaker()
 {
     m_pGeom->pMaker = &m_pDoc->m_maker;

@@ -120,8 +120,9 @@ public:
     virtual bool DisegnaSfondo();
     // Customer record, default options and the option's standard drawing.
     virtual void CaricaOpzioni();
-    // CVistaTab: the coil data for other screens.
-    void PassaDati(QWidget* /*vista*/) override {}
+    // CVistaTab: the coil data for other screens. PassaDati hands the
+    // document's records and the coil kind to the batch side of `vista`.
+    void PassaDati(QWidget* vista) override;
     void CollegaDati(QWidget* vista) override;
     bool VerificaRanghiCircuiti() override { return false; }
     // The stored-calculation picker: the chosen id, project and revision text

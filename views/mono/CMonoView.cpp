@@ -619,9 +619,7 @@ int CMonoView::Calcola()
     }
     d.glicole = m_percGlicole;
     doc.m_dim2.tLiquidoIngresso = 0.0;
-    if (g_nDitta != DITTA_LUMO && (GradiC(m_tAria) < -20.0 || GradiC(m_tLiquido) < -20.0)
-        && m_comboCollettori->RetrieveValue() == 6)
-        m_comboCollettori->SelectValue(1);
+    RegolaCollettoreFreddo();
 
     int idTesto = 0;
     if (!LeggiDati(&idTesto)) {
@@ -886,6 +884,42 @@ void CMonoView::CaricaOpzioni()
 {
     CPluvinaView::CaricaOpzioni();
     CaricaOpzioniSchermata();
+}
+
+void CMonoView::RegolaCollettoreFreddo()
+{
+    if (g_nDitta != DITTA_LUMO && (GradiC(m_tAria) < -20.0 || GradiC(m_tLiquido) < -20.0)
+        && m_comboCollettori->RetrieveValue() == 6)
+        m_comboCollettori->SelectValue(1);
+}
+
+void CMonoView::PassaDati(QWidget* vista)
+{
+    if (!dynamic_cast<CMultiCalc*>(vista) || !ScambiaDati(true))
+        return;
+    RegolaCollettoreFreddo();
+    CPluvinaView::Calcola();
+    if (m_bErrore)
+        return;
+    const bool letto = LeggiFluido();
+    // The preparation worked in °C; the form keeps what the user typed.
+    if (GetDocument()->m_bFahrenheit) {
+        m_tAria = m_copiaTAria;
+        m_tLiquido = m_copiaTLiquido;
+        m_valoreRichiesto = m_copiaValoreRichiesto;
+        m_portataLiquido = m_copiaPortataLiquido;
+    }
+    if (!letto)
+        return;
+    dim& d = *m_pDim;
+    std::unique_ptr<CLiquido> liquido = CreaLiquido(d.liquido.id, d.tipoGlicole, d.glicole);
+    if (!liquido) {
+        liquido = std::make_unique<CLiquido>();
+        liquido->SetProprieta(d.liquido);
+    }
+    const double t = d.unitaPortataLiquido != 0 ? d.tLiquidoIngresso : (d.tLiquidoIngresso + d.tLiquidoUscita) / 2.0;
+    liquido->Proprieta(t, d.liquido);
+    CPluvinaView::PassaDati(vista);
 }
 
 bool CMonoView::VerificaRanghiCircuiti()

@@ -42,6 +42,9 @@ public:
     void CaricaCalcolo() override;
     void CaricaOpzioni() override;
     bool VerificaRanghiCircuiti() override;
+    // The prepared coil (form, fluid and its properties) for the capacity
+    // analysis; nothing is handed over when the preparation or the fluid fails.
+    void PassaDati(QWidget* vista) override;
     void OnInitialUpdate() override;
     void CaricaTesti() override;
     bool OnComando(int id) override;
@@ -87,6 +90,8 @@ protected:
 
 private:
     void CreaControlliMono();
+    // Below -20 °C the header of material 6 becomes the standard one (not in LUMO).
+    void RegolaCollettoreFreddo();
     void ListaUnita();
     // The screen's columns of the stored row from the form and the records.
     CColonneMono ColonneDalModulo() const;

@@ -1,0 +1,532 @@
+// The capacity analysis driven headless as a user would: a coil set up on
+// the single-phase screen, the analysis opened on it, ranges typed, the
+// sweep run; every point is checked against the same coil rated alone on
+// the single-phase screen at that point's conditions.
+#include "AmbienteProva.h"
+#include "CAnalisiResaView.h"
+#include "CCalcoloDlg.h"
+#include "CEditHNum.h"
+#include "CErrorDlg.h"
+#include "CGenGridWnd.h"
+#include "CGraficoAnalisi.h"
+#include "CLabel.h"
+#include "CLiquidiCombo.h"
+#include "CMonoView.h"
+#include "CParametriGriglia.h"
+#include "CPluvinaDoc.h"
+#include "CSelEdit.h"
+#include "CTubiEdit.h"
+#include "CWaitDialog.h"
+#include "DigitaCampo.h"
+#include "Fluidi.h"
+#include "Fotografia.h"
+#include "IdControllo.h"
+#include "Messaggi.h"
+#include "Numeri.h"
+#include "RisultatiCalcolo.h"
+#include "ServiziMono.h"
+#include "ServiziVista.h"
+#include "TestiAnalisi.h"
+#include "TestiVista.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using Asse = CPuntiAnalisi::Asse;
+
+void Scegli(QComboBox* lista, int indice)
+{
+    ASSERT_LT(indice, lista->count());
+    lista->setCurrentIndex(indice);
+    emit lista->activated(indice);
+}
+
+// Typed into the field of an active window (its focus-out rules run).
+void Digita(QLineEdit* campo, const QString& testo)
+{
+    if (QApplication::activeWindow() != campo->window()) {
+        QApplication::setActiveWindow(campo->window());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(campo->window()));
+    }
+    Scrivi(campo, testo);
+    QTest::keyClick(campo, Qt::Key_Tab);
+}
+
+// Everything of the open calculation a sweep could touch, as text.
+std::string Istantanea(const CPluvinaDoc& doc)
+{
+    const dim& d = doc.m_dim;
+    const geom& g = doc.m_geom;
+    QStringList v;
+    for (double x : std::initializer_list<double>{d.tAriaIngresso, d.umiditaIngresso, d.portataAria, d.tLiquidoIngresso, d.tLiquidoUscita,
+                     d.portataLiquido, d.pCondensazione, d.pEvaporazione, d.tCondensazione, d.tEvaporazione,
+                     d.glicole, d.liquido.densita(), d.liquido.caloreSpecifico(), static_cast<double>(g.lunghezza), g.altezza,
+                     g.passoAletta, g_risultato.potenza, g_risultato.tUscitaGas, g_risultato.dpLiquido})
+        v << QString::number(x, 'g', 17);
+    for (int x : std::initializer_list<int>{d.unitaPortataLiquido, d.unitaPortataAria, d.tipoUmidita, d.liquido.id, g.tubi, g.ranghi, g.circuiti,
+                  g_risultato.ranghi, g_risultato.errore})
+        v << QString::number(x);
+    v << QString::fromStdString(g.codiceBatteria);
+    return v.join(QLatin1Char(' ')).toStdString();
+}
+
+// A started program with the single-phase screen on its document: a cooling
+// coil of 24 tubes x 1200 mm, 4 rows and 8 circuits, air at 27 °C and 50 %,
+// 6000 m3/h, chilled water in at 7 °C, 4000 l/h.
+class AnalisiResa : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_ambiente = std::make_unique<CAmbienteProva>();
+        ASSERT_TRUE(m_ambiente->Avviato());
+        CServiziVista s;
+        s.schedaRisultati = [this](risultato* r, const risultato*, int, int, int) {
+            m_schede.push_back(*r);
+            return 1;
+        };
+        m_servizi = std::make_unique<CSostituisciServizi>(s);
+        RegistraServiziMono();
+        m_modali = std::make_unique<CSostituisciModali>([this](QDialog& d) -> int {
+            if (qobject_cast<CCalcoloDlg*>(&d))
+                return d.exec();
+            if (auto* errore = qobject_cast<CErrorDlg*>(&d))
+                m_errori.push_back(errore->Numero() + QStringLiteral(" ") + errore->Messaggio());
+            return IDOK;
+        });
+        m_doc = std::make_unique<CPluvinaDoc>();
+        m_doc->OnNewDocument();
+        m_mono = std::make_unique<CMonoView>(m_doc.get());
+        m_mono->resize(1200, 800);
+        m_mono->OnInitialUpdate();
+        m_mono->show();
+        g_risultato = risultato{};
+        CMonoView& v = *m_mono;
+        Digita(v.m_editTubi, QStringLiteral("24"));
+        Digita(v.m_numLunghezza, QStringLiteral("1200"));
+        Digita(v.m_numTAria, QStringLiteral("27"));
+        Digita(v.m_numUmidita, QStringLiteral("50"));
+        Digita(v.m_numPortataAria, QStringLiteral("6000"));
+        ASSERT_TRUE(v.m_comboFluido->SelectValue(1));
+        v.OnLiquidoCambiato();
+        Scegli(v.m_tipoDato, 3);
+        Digita(v.m_numValore, QStringLiteral("4"));
+        Scegli(v.m_selTemperatura, 0);
+        Digita(v.m_numTLiquido, QStringLiteral("7"));
+        Scegli(v.m_unitaPortataLiquido, 4);
+        Digita(v.m_numPortataLiquido, QStringLiteral("4000"));
+        Scegli(v.m_tipoDatoLiquido, 1);
+        Digita(v.m_numValoreLiquido, QStringLiteral("8"));
+    }
+
+    void TearDown() override
+    {
+        m_analisi.reset();
+        m_mono.reset();
+        m_modali.reset();
+        m_servizi.reset();
+        m_doc.reset();
+        m_ambiente.reset();
+    }
+
+    // The "Capacity analysis" command as the main frame runs it.
+    CAnalisiResaView& Apri()
+    {
+        m_analisi = std::make_unique<CAnalisiResaView>(m_doc.get());
+        m_ambiente->m_mostrati.clear();
+        EXPECT_TRUE(m_mono->VerificaRanghiCircuiti());
+        for (const auto& m : m_ambiente->m_mostrati)
+            ADD_FAILURE() << "message: " << m.testo.toStdString();
+        m_mono->PassaDati(m_analisi.get());
+        m_analisi->OnInitialUpdate();
+        m_analisi->resize(1280, 860);
+        m_analisi->show();
+        SendMessage(m_analisi.get(), WM_TAB_ATTIVATO, 0, 8);
+        m_ambiente->m_mostrati.clear();
+        return *m_analisi;
+    }
+
+    void Intervallo(Asse asse, const char* da, const char* a, const char* passo)
+    {
+        Digita(m_analisi->Campo(asse, 0), QString::fromLatin1(da));
+        Digita(m_analisi->Campo(asse, 1), QString::fromLatin1(a));
+        Digita(m_analisi->Campo(asse, 2), QString::fromLatin1(passo));
+    }
+
+    // The coil rated alone on the single-phase screen, `campo` set to `valore`.
+    risultato DaSola(QLineEdit* campo, double valore)
+    {
+        Digita(campo, QString::number(valore, 'g', 12));
+        m_schede.clear();
+        m_errori.clear();
+        m_mono->Calcola();
+        for (const auto& e : m_errori)
+            ADD_FAILURE() << "error box: " << e.toStdString();
+        EXPECT_EQ(m_schede.size(), 1u);
+        return m_schede.empty() ? risultato{} : m_schede.back();
+    }
+
+    double Cella(int riga, int colonna) const
+    {
+        return m_analisi->Griglia()->Parametri()->Numero(riga, colonna);
+    }
+    QString Testo(int riga, int colonna) const { return m_analisi->Griglia()->Parametri()->Testo(riga, colonna); }
+    int Righe() const { return m_analisi->Griglia()->Parametri()->NumeroRighe(); }
+
+    // Each point of the last sweep against the coil rated alone with the
+    // swept field at the point's value; the chart holds the same capacities.
+    void ConfrontaConLaSchermata(Asse asse, QLineEdit* campo)
+    {
+        const std::vector<CAnalisiResaView::RigaAnalisi> righe = m_analisi->Righe();
+        const CGraficoAnalisi::Serie& serie = m_analisi->Grafico()->SerieMostrate().at(0);
+        ASSERT_EQ(serie.punti.size(), righe.size());
+        for (std::size_t i = 0; i < righe.size(); ++i) {
+            const double valore = righe[i].punto.valore[asse];
+            const risultato solo = DaSola(campo, valore);
+            SCOPED_TRACE(testing::Message() << "point " << i + 1 << " at " << valore);
+            ASSERT_GT(solo.potenza, 0.0);
+            EXPECT_DOUBLE_EQ(righe[i].r.potenza, solo.potenza);
+            EXPECT_DOUBLE_EQ(righe[i].r.tUscitaGas, solo.tUscitaGas);
+            EXPECT_DOUBLE_EQ(righe[i].r.tUscitaLiquido, solo.tUscitaLiquido);
+            EXPECT_DOUBLE_EQ(righe[i].r.dpLiquido, solo.dpLiquido);
+            EXPECT_DOUBLE_EQ(Cella(static_cast<int>(i) + 2, CAnalisiResaView::COL_POTENZA), RoundTo(solo.potenza / 860.0, 2));
+            EXPECT_DOUBLE_EQ(serie.punti[i].x(), valore);
+            EXPECT_DOUBLE_EQ(serie.punti[i].y(), RoundTo(solo.potenza / 860.0, 2));
+        }
+    }
+
+    std::unique_ptr<CAmbienteProva> m_ambiente;
+    std::unique_ptr<CSostituisciServizi> m_servizi;
+    std::unique_ptr<CSostituisciModali> m_modali;
+    std::unique_ptr<CPluvinaDoc> m_doc;
+    std::unique_ptr<CMonoView> m_mono;
+    std::unique_ptr<CAnalisiResaView> m_analisi;
+    std::vector<risultato> m_schede;
+    std::vector<QString> m_errori;
+};
+
+// The ranges start on the calculation's own conditions, from = to.
+TEST_F(AnalisiResa, PrendeLeCondizioniDelCalcolo)
+{
+    CAnalisiResaView& a = Apri();
+    const auto valore = [&](Asse asse, int quale) {
+        double v = 0.0;
+        EXPECT_TRUE(a.Campo(asse, quale)->Leggi(v));
+        return v;
+    };
+    const std::pair<Asse, double> attesi[] = {{CPuntiAnalisi::T_ARIA, 27.0},
+                                              {CPuntiAnalisi::PORTATA_ARIA, 6000.0},
+                                              {CPuntiAnalisi::FLUIDO, 7.0},
+                                              {CPuntiAnalisi::LATO_LIQUIDO, 4000.0}};
+    for (const auto& [asse, v] : attesi) {
+        EXPECT_NEAR(valore(asse, 0), v, 1e-6) << asse;
+        EXPECT_NEAR(valore(asse, 1), v, 1e-6) << asse;
+    }
+    EXPECT_EQ(TrovaControllo<CLabel>(&a, 1003)->text(), QString::fromStdString(m_doc->m_dim.liquido.nome));
+    EXPECT_EQ(TrovaControllo<CLabel>(&a, 1030)->text(), TestoVista(10300));
+    EXPECT_FALSE(a.Campo(CPuntiAnalisi::LATO_LIQUIDO, 0)->isHidden());
+    EXPECT_EQ(Testo(1, CAnalisiResaView::COL_PORTATA_FLUIDO), QStringLiteral("l/h"));
+}
+
+// Sweeping the air flow: each point is the coil rated alone at that flow,
+// the chart plots the capacity against the flow, and the open calculation
+// is exactly as it was.
+TEST_F(AnalisiResa, PortataAriaComeLaBatteriaDaSola)
+{
+    CAnalisiResaView& a = Apri();
+    Intervallo(CPuntiAnalisi::PORTATA_ARIA, "4000", "8000", "2000");
+    const std::string prima = Istantanea(*m_doc);
+    a.EseguiAnalisi();
+    EXPECT_EQ(Istantanea(*m_doc), prima);
+    EXPECT_TRUE(m_ambiente->m_mostrati.empty());
+    ASSERT_EQ(a.Righe().size(), 3u);
+    ASSERT_EQ(Righe(), 4);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Cella(i + 2, 0), i + 1);
+        EXPECT_NEAR(Cella(i + 2, CAnalisiResaView::COL_PORTATA_ARIA), 4000.0 + 2000.0 * i, 0.01);
+        EXPECT_EQ(Cella(i + 2, CAnalisiResaView::COL_T_ARIA), 27.0);
+        EXPECT_EQ(Cella(i + 2, CAnalisiResaView::COL_FLUIDO_INGRESSO), 7.0);
+    }
+    // More air, more capacity.
+    EXPECT_LT(a.Righe()[0].r.potenza, a.Righe()[1].r.potenza);
+    EXPECT_LT(a.Righe()[1].r.potenza, a.Righe()[2].r.potenza);
+    ASSERT_EQ(a.Grafico()->SerieMostrate().size(), 1u);
+    // The table is on the clipboard, ready for a spreadsheet.
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("8000")));
+    ConfrontaConLaSchermata(CPuntiAnalisi::PORTATA_ARIA, m_mono->m_numPortataAria);
+}
+
+// Sweeping the liquid inlet downward, as typed (the step typed without its
+// sign): 13, 10 and 7 °C, the end included, each the coil rated alone.
+TEST_F(AnalisiResa, IngressoLiquidoDiscendenteComeDigitato)
+{
+    CAnalisiResaView& a = Apri();
+    Intervallo(CPuntiAnalisi::FLUIDO, "13", "7", "3");
+    const std::string prima = Istantanea(*m_doc);
+    a.EseguiAnalisi();
+    EXPECT_EQ(Istantanea(*m_doc), prima);
+    ASSERT_EQ(a.Righe().size(), 3u);
+    const double attesi[] = {13.0, 10.0, 7.0};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Cella(i + 2, CAnalisiResaView::COL_FLUIDO_INGRESSO), attesi[i]);
+    // Warmer water cools less.
+    EXPECT_LT(a.Righe()[0].r.potenza, a.Righe()[2].r.potenza);
+    ConfrontaConLaSchermata(CPuntiAnalisi::FLUIDO, m_mono->m_numTLiquido);
+}
+
+// Two ranges at once: nine points in odometer order, one plotted series per
+// air temperature; the same rows whether rated on one core or several. The
+// screenshot shows the grid and the chart.
+TEST_F(AnalisiResa, DueIntervalliInOrdineEInParallelo)
+{
+    CAnalisiResaView& a = Apri();
+    Intervallo(CPuntiAnalisi::T_ARIA, "25", "35", "5");
+    Intervallo(CPuntiAnalisi::PORTATA_ARIA, "4000", "8000", "2000");
+    a.m_nThread = 1;
+    a.EseguiAnalisi();
+    ASSERT_EQ(a.Righe().size(), 9u);
+    const std::vector<CAnalisiResaView::RigaAnalisi> unCore = a.Righe();
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(Cella(i + 2, 0), i + 1);
+        EXPECT_EQ(Cella(i + 2, CAnalisiResaView::COL_T_ARIA), 25.0 + 5.0 * (i / 3));
+        EXPECT_NEAR(Cella(i + 2, CAnalisiResaView::COL_PORTATA_ARIA), 4000.0 + 2000.0 * (i % 3), 0.01);
+        // The humidity is relative: the same at every air temperature.
+        EXPECT_EQ(Cella(i + 2, CAnalisiResaView::COL_UR_ARIA), 50.0);
+    }
+    const auto& serie = a.Grafico()->SerieMostrate();
+    ASSERT_EQ(serie.size(), 3u);
+    for (const auto& s : serie)
+        EXPECT_EQ(s.punti.size(), 3u);
+    EXPECT_TRUE(serie[2].nome.contains(QStringLiteral("35"))) << serie[2].nome.toStdString();
+
+    a.m_nThread = 3;
+    a.EseguiAnalisi();
+    ASSERT_EQ(a.Righe().size(), 9u);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(a.Righe()[static_cast<std::size_t>(i)].punto.numero, i + 1);
+        EXPECT_EQ(a.Righe()[static_cast<std::size_t>(i)].r.potenza, unCore[static_cast<std::size_t>(i)].r.potenza) << i;
+        EXPECT_EQ(Cella(i + 2, 0), i + 1);
+    }
+    QApplication::processEvents();
+    Fotografa(a, QStringLiteral("analisi_resa"));
+}
+
+// With the humidity given as absolute humidity, that humidity is held while
+// the air temperature moves: the relative humidity of each row is the one of
+// the same water content at the row's temperature.
+TEST_F(AnalisiResa, UmiditaAssolutaTenutaAlVariareDellAria)
+{
+    CAnalisiResaView& a = Apri();
+    m_doc->m_dim.tipoUmidita = 3;
+    SendMessage(&a, WM_TAB_ATTIVATO, 0, 8);
+    const double assoluta = ConvertiUmidita(27.0, 50.0, m_doc->m_dim, nullptr, 1);
+    Intervallo(CPuntiAnalisi::T_ARIA, "24", "30", "3");
+    a.EseguiAnalisi();
+    ASSERT_EQ(a.Righe().size(), 3u);
+    double prima = 101.0;
+    for (const auto& riga : a.Righe()) {
+        EXPECT_LT(riga.urAria, prima);
+        prima = riga.urAria;
+        dim d = m_doc->m_dim;
+        d.tAriaIngresso = riga.tAria;
+        EXPECT_NEAR(ConvertiUmidita(riga.tAria, riga.urAria, d, nullptr, 1), assoluta, 0.01) << riga.tAria;
+    }
+    // At the calculation's own temperature, its own relative humidity.
+    EXPECT_NEAR(a.Righe()[1].urAria, 50.0, 0.1);
+}
+
+// Cancel in the progress window: the points rated so far stay, in order and
+// plotted, and the open calculation is as it was.
+TEST_F(AnalisiResa, AnnullataTieneIPuntiFatti)
+{
+    CAnalisiResaView& a = Apri();
+    Intervallo(CPuntiAnalisi::T_ARIA, "20", "39", "1");
+    Intervallo(CPuntiAnalisi::PORTATA_ARIA, "4000", "7800", "200");
+    const std::string prima = Istantanea(*m_doc);
+    QTimer annulla;
+    bool cliccato = false;
+    QObject::connect(&annulla, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* attesa = qobject_cast<CWaitDialog*>(w); attesa && attesa->isVisible() && !cliccato) {
+                cliccato = true;
+                QTest::mouseClick(TrovaControllo<QPushButton>(attesa, IDCANCEL), Qt::LeftButton);
+            }
+    });
+    annulla.start(5);
+    a.EseguiAnalisi();
+    annulla.stop();
+    ASSERT_TRUE(cliccato);
+    const std::size_t fatti = a.Righe().size();
+    EXPECT_LT(fatti, 400u);
+    ASSERT_EQ(Righe(), static_cast<int>(fatti) + 1);
+    for (std::size_t i = 0; i < fatti; ++i)
+        EXPECT_EQ(Cella(static_cast<int>(i) + 2, 0), static_cast<double>(i + 1));
+    std::size_t tracciati = 0;
+    for (const auto& serie : a.Grafico()->SerieMostrate())
+        tracciati += serie.punti.size();
+    EXPECT_EQ(tracciati, fatti);
+    EXPECT_EQ(Istantanea(*m_doc), prima);
+}
+
+// Metric units write the shown rows again in those units; back to SI gives
+// the first figures.
+TEST_F(AnalisiResa, LeUnitaSonoQuelleDeiValori)
+{
+    CAnalisiResaView& a = Apri();
+    Intervallo(CPuntiAnalisi::PORTATA_ARIA, "5000", "6000", "1000");
+    a.EseguiAnalisi();
+    ASSERT_EQ(a.Righe().size(), 2u);
+    const risultato& r = a.Righe()[0].r;
+    const double kW = Cella(2, CAnalisiResaView::COL_POTENZA);
+    TrovaControllo<QRadioButton>(&a, 1198)->click();
+    EXPECT_FALSE(a.UnitaSI());
+    EXPECT_EQ(Testo(1, CAnalisiResaView::COL_POTENZA), QStringLiteral("kcal/h"));
+    EXPECT_EQ(Testo(1, CAnalisiResaView::COL_DP_ARIA), QStringLiteral("mmH2O"));
+    EXPECT_EQ(Testo(1, CAnalisiResaView::COL_DP_FLUIDO), QStringLiteral("mH2O"));
+    EXPECT_EQ(Cella(2, CAnalisiResaView::COL_POTENZA), std::trunc(r.potenza));
+    EXPECT_EQ(Cella(2, CAnalisiResaView::COL_DP_ARIA), RoundTo(r.dpGas / 9.8, 2));
+    EXPECT_EQ(Cella(2, CAnalisiResaView::COL_DP_FLUIDO), RoundTo(r.dpLiquido / 9.8, 2));
+    EXPECT_EQ(a.Grafico()->SerieMostrate()[0].punti[0].y(), std::trunc(r.potenza));
+    TrovaControllo<QRadioButton>(&a, 1197)->click();
+    EXPECT_EQ(Testo(1, CAnalisiResaView::COL_POTENZA), QStringLiteral("kW"));
+    EXPECT_EQ(Cella(2, CAnalisiResaView::COL_POTENZA), kW);
+    EXPECT_EQ(Cella(2, CAnalisiResaView::COL_DP_ARIA), RoundTo(r.dpGas, 2));
+}
+
+// Leaving a from or to field makes the step a tenth of the span, with its sign.
+TEST_F(AnalisiResa, IlPassoSiRicalcola)
+{
+    CAnalisiResaView& a = Apri();
+    struct Caso {
+        const char* da;
+        const char* a;
+        double passo;
+    };
+    const Caso casi[] = {{"20", "30", 1.0}, {"30", "20", -1.0}, {"1000", "2000", 100.0}};
+    for (const Caso& c : casi) {
+        Digita(a.Campo(CPuntiAnalisi::T_ARIA, 0), QString::fromLatin1(c.da));
+        Digita(a.Campo(CPuntiAnalisi::T_ARIA, 1), QString::fromLatin1(c.a));
+        double passo = 0.0;
+        ASSERT_TRUE(a.Campo(CPuntiAnalisi::T_ARIA, 2)->Leggi(passo));
+        EXPECT_DOUBLE_EQ(passo, c.passo) << c.da << " " << c.a;
+    }
+    // A step typed after them stays, also when a run takes the focus from a
+    // to field the user only clicked into.
+    Intervallo(CPuntiAnalisi::T_ARIA, "20", "30", "5");
+    a.Campo(CPuntiAnalisi::T_ARIA, 1)->setFocus();
+    a.EseguiAnalisi();
+    a.Campo(CPuntiAnalisi::FLUIDO, 0)->setFocus();
+    QApplication::processEvents();
+    double passo = 0.0;
+    ASSERT_TRUE(a.Campo(CPuntiAnalisi::T_ARIA, 2)->Leggi(passo));
+    EXPECT_EQ(passo, 5.0);
+    EXPECT_EQ(a.Righe().size(), 3u);
+}
+
+// A range with a span and no step at run time goes in ten steps: eleven points.
+TEST_F(AnalisiResa, SenzaPassoDieciPassi)
+{
+    CAnalisiResaView& a = Apri();
+    Intervallo(CPuntiAnalisi::PORTATA_ARIA, "5000", "6000", "0");
+    a.EseguiAnalisi();
+    EXPECT_EQ(a.Righe().size(), 11u);
+    double passo = 0.0;
+    ASSERT_TRUE(a.Campo(CPuntiAnalisi::PORTATA_ARIA, 2)->Leggi(passo));
+    EXPECT_EQ(passo, 100.0);
+}
+
+// Nothing to sweep: the reason is said and the grid keeps its rows. Steps
+// of opposite sign do not cancel each other out.
+TEST_F(AnalisiResa, NienteDaScandire)
+{
+    CAnalisiResaView& a = Apri();
+    Intervallo(CPuntiAnalisi::PORTATA_ARIA, "5000", "6000", "1000");
+    a.EseguiAnalisi();
+    ASSERT_EQ(Righe(), 3);
+    Intervallo(CPuntiAnalisi::PORTATA_ARIA, "6000", "6000", "0");
+    m_ambiente->m_mostrati.clear();
+    a.EseguiAnalisi();
+    ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+    EXPECT_EQ(m_ambiente->m_mostrati[0].testo, TestoVista(70170));
+    EXPECT_EQ(Righe(), 3);
+
+    Intervallo(CPuntiAnalisi::T_ARIA, "27", "28", "1");
+    Intervallo(CPuntiAnalisi::FLUIDO, "7", "6", "-1");
+    m_ambiente->m_mostrati.clear();
+    a.EseguiAnalisi();
+    EXPECT_TRUE(m_ambiente->m_mostrati.empty());
+    EXPECT_EQ(a.Righe().size(), 4u);
+}
+
+// A point the engine gives no usable result for shows no row and is named
+// when the run ends; the other points keep their own numbers.
+TEST_F(AnalisiResa, UnPuntoSenzaRisultatoSiDice)
+{
+    CAnalisiResaView& a = Apri();
+    // Water entering at the air's own temperature exchanges nothing.
+    Intervallo(CPuntiAnalisi::FLUIDO, "17", "37", "10");
+    a.EseguiAnalisi();
+    ASSERT_EQ(a.Righe().size(), 2u);
+    EXPECT_EQ(Righe(), 3);
+    EXPECT_EQ(Cella(2, 0), 1.0);
+    EXPECT_EQ(Cella(3, 0), 3.0);
+    EXPECT_EQ(Cella(3, CAnalisiResaView::COL_FLUIDO_INGRESSO), 37.0);
+    ASSERT_EQ(a.PuntiFalliti().size(), 1u);
+    EXPECT_EQ(a.PuntiFalliti()[0].first, 2);
+    ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+    const QString messaggio = m_ambiente->m_mostrati[0].testo;
+    EXPECT_TRUE(messaggio.startsWith(TestoVista(TA_PUNTI_FALLITI))) << messaggio.toStdString();
+    EXPECT_TRUE(messaggio.contains(TestoVista(TA_PUNTO).arg(2).arg(QString()))) << messaggio.toStdString();
+}
+
+// A coil whose fluid could not be read is not swept: the user is told.
+TEST_F(AnalisiResa, FluidoNonLettoFermaLAnalisi)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(CAnalisiResaView&)> prepara;
+    };
+    const Caso casi[] = {
+        {"no records handed over", [](CAnalisiResaView& a) { a.SetDati(nullptr, nullptr, nullptr); }},
+        {"a condenser without its refrigerant", [](CAnalisiResaView& a) { a.m_nTipo = TB_CONDENSATORE; }},
+        {"a liquid code without a liquid", [this](CAnalisiResaView&) { m_doc->m_dim.liquido.id = 9999; }},
+    };
+    for (const Caso& c : casi) {
+        CAnalisiResaView& a = Apri();
+        Intervallo(CPuntiAnalisi::PORTATA_ARIA, "5000", "6000", "1000");
+        c.prepara(a);
+        const std::string prima = Istantanea(*m_doc);
+        m_ambiente->m_mostrati.clear();
+        a.EseguiAnalisi();
+        ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u) << c.nome;
+        EXPECT_EQ(m_ambiente->m_mostrati[0].testo, TestoVista(TA_FLUIDO_NON_LETTO)) << c.nome;
+        EXPECT_TRUE(a.Righe().empty()) << c.nome;
+        EXPECT_EQ(Istantanea(*m_doc), prima) << c.nome;
+        m_doc->m_dim.liquido.id = 1;
+    }
+}
+
+// Leaving the tab closes the screen and keeps the grid's column widths.
+TEST_F(AnalisiResa, LasciareLaSchedaLaChiude)
+{
+    CAnalisiResaView& a = Apri();
+    a.Griglia()->Parametri()->SetLarghezzaColonna(3, 133);
+    QPointer<CAnalisiResaView> vista(m_analisi.release());
+    SendMessage(vista.data(), WM_TAB_DISATTIVATO, 7, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(vista.isNull());
+    EXPECT_EQ(theApp().GetProfileInt(QStringLiteral("AnalisiResaGrid"), QStringLiteral("C3"), -1), 133);
+    // A new screen takes the widths.
+    CAnalisiResaView& nuova = Apri();
+    EXPECT_EQ(nuova.Griglia()->Parametri()->LarghezzaColonna(3), 133);
+}
+
+} // namespace
