@@ -5,6 +5,7 @@
 #include "CDlgAutoTestCommon.h"
 #include "CGraphView.h"
 #include "CListiniView.h"
+#include "CMultiCalcView.h"
 #include "CPluvinaApp.h"
 #include "CPrezziLumoSheet.h"
 #include "CRecoveryView.h"
@@ -37,6 +38,7 @@ void RegistraSchermate(CRegistroSchermate& registro)
     registro.RegistraPreparazione([](CPluvinaDoc& doc) { ApriDisegni(doc); });
     registro.RegistraVista("CDisegniLumoView", [](CPluvinaDoc* doc, QWidget* g) { return new CDisegniLumoView(doc, g); });
     RegistraSchermataMono(registro);
+    registro.RegistraVista("CMultiCalcView", [](CPluvinaDoc* doc, QWidget* g) { return new CMultiCalcView(doc, g); });
     registro.RegistraVista(QStringLiteral("CListiniView"), [](CPluvinaDoc* doc, QWidget* g) {
         return new CListiniView(doc, CAmbientePrezzi::Applicazione(), g);
     });
