@@ -11,6 +11,7 @@
 #include "CMultiGridWnd.h"
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
+#include "CStampaMultiCalcGrid.h"
 #include "ColonneMultiCalc.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
@@ -839,6 +840,7 @@ bool CMultiCalcView::OnComando(int id)
     case ID_CALCOLA: OnEseguiCalcolo(); return true;
     case ID_STAMPA: OnStampa(); return true;
     case ID_ESPORTA_EXCEL: OnEsportaExcel(); return true;
+    case ID_STAMPA_GRIGLIA: OnStampaGriglia(); return true;
     case ID_APRI_GRIGLIA: OnApriGriglia(); return true;
     case ID_SALVA_GRIGLIA: OnSalvaGriglia(); return true;
     default: return false;
@@ -849,7 +851,8 @@ std::optional<CVistaTab::StatoComando> CMultiCalcView::OnAggiornaComando(int id)
 {
     switch (id) {
     case ID_STAMPA:
-    case ID_ESPORTA_EXCEL: return StatoComando{m_bRisultati, false};
+    case ID_ESPORTA_EXCEL:
+    case ID_STAMPA_GRIGLIA: return StatoComando{m_bRisultati, false};
     case ID_CALCOLA:
     case ID_APRI_GRIGLIA:
     case ID_SALVA_GRIGLIA: return StatoComando{true, false};

@@ -13,6 +13,7 @@
 #include "risultato.h"
 
 class CGenGridWnd;
+class CStampaMultiCalcGrid;
 class CMultiGridWnd;
 class CPluvinaDoc;
 class QCheckBox;
@@ -45,6 +46,7 @@ public:
         ID_CALCOLA = 1000,
         ID_STAMPA = 32883,          // the result grid to PDF
         ID_ESPORTA_EXCEL = 32884,   // the result grid to a workbook
+        ID_STAMPA_GRIGLIA = 32873,  // the table of calculations as a report
         ID_APRI_GRIGLIA = 57601,
         ID_SALVA_GRIGLIA = 57603,
     };
@@ -77,6 +79,8 @@ public:
     // The result grid into a workbook; false after telling the user why.
     bool EsportaExcel(const QString& file);
     void OnEsportaExcel();
+    // The table of calculations through the report engine (its print dialog first).
+    void OnStampaGriglia();
     void OnCopiaRisultati();
     void OnSerieLiquidoCheck(bool attivo);
     // The series dialog: the first estimate of every coil of a liquid series.
@@ -150,6 +154,8 @@ private:
     std::map<int, std::unique_ptr<refrigeranti::CFreon>> m_refrigeranti;
     std::map<std::pair<const CGenBatt*, int>, std::unique_ptr<refrigeranti::CFreon>> m_refrigerantiMotori;
     std::unique_ptr<refrigeranti::CFreon> m_freonPrimaRiga;
+    // The last grid report: its preview may outlive the command.
+    std::unique_ptr<CStampaMultiCalcGrid> m_pStampaGriglia;
 
     QString m_strCliente;
     bool m_bSerieLiquido = false;

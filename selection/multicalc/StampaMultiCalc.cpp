@@ -7,6 +7,7 @@
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
 #include "CStampaGriglia.h"
+#include "CStampaMultiCalcGrid.h"
 #include "ColonneMultiCalc.h"
 #include "Interazione.h"
 #include "TestiMultiCalc.h"
@@ -218,4 +219,13 @@ void CMultiCalcView::OnEsportaExcel()
     const QString file = ChiediFile(true, QStringLiteral("Excel (*.xlsx)"), QStringLiteral("xlsx"));
     if (!file.isEmpty())
         EsportaExcel(file);
+}
+
+void CMultiCalcView::OnStampaGriglia()
+{
+    m_strCliente = m_editCliente->text();
+    m_pStampaGriglia =
+        std::make_unique<CStampaMultiCalcGrid>(m_paramDati, *m_gridRisultati->Parametri(), m_strCliente);
+    m_pStampaGriglia->m_pGeom = m_pDoc ? &m_pDoc->m_geom : &m_geom;
+    m_pStampaGriglia->Stampa(0, 1, 0, 0);
 }

@@ -13,6 +13,7 @@
 #include "CLibroExcel.h"
 #include "CMultiCalcView.h"
 #include "CMultiGridWnd.h"
+#include "CStampaMultiCalcGrid.h"
 #include "CPluvinaDoc.h"
 #include "ColonneMultiCalc.h"
 #include "DatiCalcolo.h"
@@ -566,6 +567,9 @@ TEST_F(MultiCalc, TheResultGridPrintsToPdfAndExportsToAWorkbook)
 
     const QString pdf = m_ambiente->Lavoro() + QStringLiteral("/griglia.pdf");
     ASSERT_TRUE(m_vista->StampaPdf(pdf));
+    QDir().mkpath(QStringLiteral(PLUVINA_SCREENSHOT_DIR));
+    QFile::remove(QStringLiteral(PLUVINA_SCREENSHOT_DIR "/multicalc_griglia.pdf"));
+    QFile::copy(pdf, QStringLiteral(PLUVINA_SCREENSHOT_DIR "/multicalc_griglia.pdf"));
     const QString testo = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(testo.contains(QLatin1String("Rossi Impianti")));
     EXPECT_TRUE(testo.contains(Risultati().Testo(2, cr::POTENZA))) << testo.toStdString();
@@ -653,6 +657,71 @@ TEST_F(MultiCalc, TheSeriesDialogWritesTheFirstEstimatesAndCancelChangesNothing)
     EXPECT_NEAR(Dati().Numero(4, cd::LATO_TUBI_1), 7.0, 1e-6);
     EXPECT_DOUBLE_EQ(Dati().Numero(2, cd::LATO_TUBI_2), 12.0);
     EXPECT_DOUBLE_EQ(Dati().Numero(3, cd::PORTATA_ARIA), 6000.0);
+}
+
+} // namespace
+
+namespace {
+
+// The table of calculations through the report engine: each template row
+// takes the next calculation, its position, code, construction and the air
+// and liquid sides; rows after the last calculation hide; more calculations
+// than a page holds take further pages.
+TEST_F(MultiCalc, TheGridReportFillsOneTemplateRowPerCalculation)
+{
+    m_ambiente->App().WriteProfileString(QStringLiteral("Path"), QStringLiteral("ReportPath"),
+                                         QStringLiteral(PLUVINA_REPORT_DIR));
+    const std::vector<Caso> casi = BatchMisto(3);
+    for (std::size_t i = 0; i < casi.size(); ++i)
+        Scrivi(static_cast<int>(i) + 2, casi[i]);
+    Dati().SetTesto(3, cd::POSIZIONE, QStringLiteral("A7"));
+    m_vista->OnEseguiCalcolo();
+
+    CStampaMultiCalcGrid report(Dati(), Risultati(), QStringLiteral("Rossi Impianti"));
+    report.CaricaLingua();
+    report.GetNomeReport(report.m_strModello);
+    ASSERT_TRUE(report.OnInitialUpdate()) << report.UltimoEsito().messaggio.toStdString();
+    report.ElaboraDirettive();
+    const CParametriGriglia& g = report.Griglia();
+    EXPECT_EQ(g.Testo(1, 3), QStringLiteral("Rossi Impianti"));
+    // Without a position of its own a calculation shows its number.
+    EXPECT_EQ(g.Testo(4, 1), QStringLiteral("1"));
+    EXPECT_EQ(g.Testo(5, 1), QStringLiteral("A7"));
+    EXPECT_EQ(g.Testo(6, 1), QStringLiteral("3"));
+    EXPECT_EQ(g.Testo(4, 3), Risultati().Testo(2, cr::CODICE));
+    EXPECT_EQ(g.Testo(5, 10), Risultati().Testo(3, cr::POTENZA));
+    EXPECT_EQ(g.Testo(4, 8), QStringLiteral("%1 %2 %3 °C 50%  %4 °C %5% %6Pa")
+                                 .arg(static_cast<long long>(casi[0].portataAria))
+                                 .arg(Dati().Testo(1, cd::PORTATA_ARIA))
+                                 .arg(casi[0].tAria, 0, 'f', 1)
+                                 .arg(Risultati().Numero(2, cr::T_ARIA_USCITA), 0, 'f', 1)
+                                 .arg(Risultati().Numero(2, cr::UR_USCITA), 0, 'f', 0)
+                                 .arg(Risultati().Numero(2, cr::DP_ARIA), 0, 'f', 0));
+    // A label code of 10000 or less and a row after the last calculation are blank.
+    EXPECT_EQ(g.AltezzaRiga(7), 0);
+    EXPECT_EQ(g.AltezzaRiga(33), 0);
+    EXPECT_GT(g.AltezzaRiga(6), 0);
+
+    int pagine = 0;
+    report.PreparaPagine(pagine);
+    EXPECT_EQ(pagine, 1);
+    Dati().SetNumeroRighe(CStampaMultiCalcGrid::RIGHE_PER_PAGINA + 3);
+    Risultati().SetNumeroRighe(CStampaMultiCalcGrid::RIGHE_PER_PAGINA + 3);
+    report.PreparaPagine(pagine);
+    EXPECT_EQ(pagine, 2);
+}
+
+TEST_F(MultiCalc, TheGridReportPrintsNothingWhenItsDialogIsCancelled)
+{
+    int dialoghi = 0;
+    CSostituisciModali modali([&](QDialog&) {
+        ++dialoghi;
+        return static_cast<int>(QDialog::Rejected);
+    });
+    m_ambiente->m_mostrati.clear();
+    m_vista->OnComando(CMultiCalcView::ID_STAMPA_GRIGLIA);
+    EXPECT_EQ(dialoghi, 1);
+    EXPECT_TRUE(m_ambiente->m_mostrati.empty());
 }
 
 } // namespace

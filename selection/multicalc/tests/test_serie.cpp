@@ -46,8 +46,9 @@ TEST(SerieLiquido, TheAirAndTheLiquidStepTheWayTheSeriesHeatsOrCools)
                 // Each coil's air is the coil before it, warmer or colder by the same share.
                 EXPECT_GT((*b.tAria - *(*stime)[i - 1].tAria) * c.verso, 0.0);
                 // The liquid enters each coil from the coil after it.
-                if (c.unita == 0)
+                if (c.unita == 0) {
                     EXPECT_NEAR(*(*stime)[i - 1].tLiquido, *b.latoLiquido, 1e-9);
+                }
                 EXPECT_GT((*b.tLiquido - *(*stime)[i - 1].tLiquido) * c.verso, 0.0);
             }
         }
