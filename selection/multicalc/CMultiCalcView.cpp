@@ -530,6 +530,7 @@ void CMultiCalcView::OnEseguiCalcolo()
     m_contesto.dBase = m_dim;
     m_contesto.gBase = m_geom;
     m_contesto.tipoSchermata = m_nTipo;
+    m_contesto.liquidiNoti.clear();
     m_contesto.refrigerante = [this](int codice) { return RefrigeranteSchermata(codice); };
     SetDati(&m_dim, &m_geom, &m_risultato);
 
@@ -538,7 +539,12 @@ void CMultiCalcView::OnEseguiCalcolo()
     r.SetNumeroRighe(std::max(1, UltimaRiga()));
     m_nTotale = std::max(1, UltimaRiga() - 1);
     const int tipoSchermata = m_nTipo;
+    r.BloccaAggiornamenti(true);
+    p.BloccaAggiornamenti(true);
+    m_aggiornamento.start();
     EseguiCalcolo();
+    p.BloccaAggiornamenti(false);
+    r.BloccaAggiornamenti(false);
     m_nTipo = tipoSchermata;
     m_bRisultati = true;
     // The flow column holds l/h for liquids and kg/h for refrigerants.
@@ -707,7 +713,6 @@ void CMultiCalcView::ScriviRisultati(int, int stato)
     const int riga = m_nRigaCorrente;
     if (r.NumeroRighe() < riga)
         r.SetNumeroRighe(riga);
-    r.BloccaAggiornamenti(true);
     if (!StatoConRisultati(m_nTipo, m_pRisultati->errore)) {
         ScriviRifiuto(riga, TestoMultiCalc(TM_CALCOLO_FALLITO, "Not rated: %1")
                                 .arg(CausaStato(m_nTipo, m_pRisultati->errore).isEmpty()
@@ -720,7 +725,12 @@ void CMultiCalcView::ScriviRisultati(int, int stato)
         r.SetStile(CIntervalloCelle::Cella(riga, cr::POTENZA), CStileCella(), CParametriGriglia::ModoStile::Sostituisci);
         ScriviRigaRisultati(riga);
     }
-    r.BloccaAggiornamenti(false);
+    // The grids stay locked through the run; the rows written show a few times a second.
+    if (m_aggiornamento.elapsed() > 300) {
+        r.BloccaAggiornamenti(false);
+        r.BloccaAggiornamenti(true);
+        m_aggiornamento.restart();
+    }
 }
 
 void CMultiCalcView::ScriviRigaRisultati(int riga)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -165,4 +166,5 @@ private:
     int m_nPassate = 0;          // passes of a liquid series
     double m_dPortataAriaSerie = 0.0;
     double m_dPrezzoRiferimento = 0.0;
+    QElapsedTimer m_aggiornamento; // since the result grid last showed the rows written
 };

@@ -251,7 +251,11 @@ RigaLetta LeggiRiga(const CParametriGriglia& dati, int riga, const ContestoRiga&
         return e;
     if (e.tipo == TB_MONOFASE) {
         const bool utente = d.liquido.id == 3 || d.liquido.id == 32;
-        if (!utente && !CreaLiquido(d.liquido.id, d.tipoGlicole, d.glicole)) {
+        const auto chiave = std::make_tuple(d.liquido.id, d.tipoGlicole, d.glicole);
+        auto noto = c.liquidiNoti.find(chiave);
+        if (noto == c.liquidiNoti.end())
+            noto = c.liquidiNoti.emplace(chiave, CreaLiquido(d.liquido.id, d.tipoGlicole, d.glicole) != nullptr).first;
+        if (!utente && !noto->second) {
             leggi.Rifiuta(TestoMultiCalc(TM_FLUIDO, "Unknown fluid %1").arg(d.liquido.id));
             return e;
         }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -26,6 +28,9 @@ struct ContestoRiga {
     // Refrigerant object of a code for saturation states (the screen's,
     // used on its own thread only); null for an unknown code.
     std::function<refrigeranti::CFreon*(int codice)> refrigerante;
+    // Liquids known to the liquid factory, by code, glycol kind and share
+    // (asked once per run: making a liquid builds its property tables).
+    mutable std::map<std::tuple<int, int, double>, bool> liquidiNoti;
 };
 
 // The air entering a coil of an air series: the outlet of the coil before it.

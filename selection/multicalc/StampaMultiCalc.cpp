@@ -75,7 +75,7 @@ void DisegnaTestata(QPainter& p, const QRectF& foglio, const geom& g, double sup
     scrivi(1200, 480, QStringLiteral("%1 mm").arg(g.tubo.spessore, 0, 'f', 2), true, normale);
     scrivi(1250, 430, t(20180), false, normale);
     scrivi(2150, 430, QStringLiteral("%1 mm").arg(g.aletta.spessore, 0, 'f', 2), true, normale);
-    scrivi(1250, 480, t(20300), false, normale);
+    scrivi(1250, 480, t(20720), false, normale);
     scrivi(2150, 480, QStringLiteral("%1 m²").arg(std::max(g.ranghi, 0) * superficieRango, 0, 'f', 2), true, normale);
     scrivi(300, 530, t(72720), false, grassetto);
     scrivi(1200, 530, QStringLiteral("%1 mm").arg(g.lunghezza), true, grassetto);
