@@ -188,7 +188,8 @@ void CMultiCalcView::PreparaGriglie()
     m_paramDati.SetLarghezzaColonna(cd::LATO_TUBI_3, static_cast<int>(60 * s));
     m_paramDati.SetLarghezzaColonna(cd::PASSO_ALETTE, static_cast<int>(50 * s));
     m_paramDati.SetLarghezzaColonne(cd::NOTE, cd::NUMERO, static_cast<int>(150 * s));
-    m_paramDati.SetLarghezzaColonne(cd::TIPO, cd::FLUIDO, static_cast<int>(50 * s));
+    m_paramDati.SetLarghezzaColonna(cd::TIPO, static_cast<int>(70 * s));
+    m_paramDati.SetLarghezzaColonna(cd::FLUIDO, static_cast<int>(50 * s));
     m_paramDati.SetRigheFisse(2);
     m_paramDati.SetNumerazione(true, false);
     m_paramDati.SetLarghezzaColonna(cd::LUNGHEZZA, static_cast<int>(62 * s));
@@ -212,7 +213,10 @@ void CMultiCalcView::PreparaGriglie()
     r.SetStile(Righe(1, 1, cr::NUMERO), unita);
     r.SetLarghezzaColonna(cr::SPUNTA, 18);
     r.SetLarghezzaColonne(cr::POTENZA, cr::NUMERO, static_cast<int>(60 * s));
-    r.SetLarghezzaColonna(cr::CODICE, 80);
+    // The coil code and the two-phase captions need more room than the figures.
+    r.SetLarghezzaColonna(cr::CODICE, static_cast<int>(130 * s));
+    r.SetLarghezzaColonne(cr::PORTATA_LIQUIDO, cr::PORTATA_LIQUIDO, static_cast<int>(80 * s));
+    r.SetLarghezzaColonne(cr::SOTTORAFFREDDAMENTO, cr::SOTTORAFFREDDAMENTO, static_cast<int>(100 * s));
     r.SetRigheFisse(1);
     r.SetNumerazione(true, false);
     r.NascondiColonne(cr::RANGHI, cr::DESCRIZIONE);

@@ -14,6 +14,7 @@
 #include "CMultiCalcView.h"
 #include "CMultiGridWnd.h"
 #include "CStampaMultiCalcGrid.h"
+#include "CWaitDialog.h"
 #include "CPluvinaDoc.h"
 #include "ColonneMultiCalc.h"
 #include "DatiCalcolo.h"
@@ -34,7 +35,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -722,6 +725,52 @@ TEST_F(MultiCalc, TheGridReportPrintsNothingWhenItsDialogIsCancelled)
     m_vista->OnComando(CMultiCalcView::ID_STAMPA_GRIGLIA);
     EXPECT_EQ(dialoghi, 1);
     EXPECT_TRUE(m_ambiente->m_mostrati.empty());
+}
+
+} // namespace
+
+namespace {
+
+// Cancel in the progress window: the rows rated by then keep their results,
+// in order from the first, and the open calculation is as it was.
+TEST_F(MultiCalc, CancelKeepsTheRowsRatedAndLeavesTheCalculationAsItWas)
+{
+    constexpr int righe = 400;
+    for (int i = 0; i < righe; ++i) {
+        Caso c = Acqua();
+        c.lunghezza = 800 + 10 * (i % 50);
+        Scrivi(i + 2, c);
+    }
+    const QString prima = Impronta(*m_doc);
+    const auto valutate = [&] {
+        int n = 0;
+        for (int r = 2; r <= Risultati().NumeroRighe(); ++r)
+            n += Risultati().Testo(r, cr::SPUNTA) == QLatin1String("1") ? 1 : 0;
+        return n;
+    };
+    bool premuto = false;
+    QTimer spia;
+    spia.setInterval(1);
+    QObject::connect(&spia, &QTimer::timeout, [&] {
+        if (premuto || valutate() < 5)
+            return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* attesa = qobject_cast<CWaitDialog*>(w); attesa && attesa->isVisible()) {
+                QTest::mouseClick(TrovaControllo<QPushButton>(attesa, IDCANCEL), Qt::LeftButton);
+                premuto = true;
+            }
+    });
+    spia.start();
+    m_vista->m_nThread = 2;
+    m_vista->OnEseguiCalcolo();
+    spia.stop();
+    ASSERT_TRUE(premuto);
+    const int n = valutate();
+    EXPECT_GE(n, 5);
+    EXPECT_LT(n, righe);
+    for (int r = 2; r < 2 + n; ++r)
+        EXPECT_EQ(Risultati().Testo(r, cr::SPUNTA), QStringLiteral("1")) << r;
+    EXPECT_EQ(Impronta(*m_doc), prima);
 }
 
 } // namespace
