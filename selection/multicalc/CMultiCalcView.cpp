@@ -97,6 +97,18 @@ CIntervalloCelle Righe(int da, int a, int colonne)
     return c;
 }
 
+// The calculation's conditions with the units a fresh calculation leaves
+// unset taken as standard m3/h and relative humidity.
+dim CondizioniSchermata(const dim& d)
+{
+    dim c = d;
+    if (c.unitaPortataAria < 11)
+        c.unitaPortataAria = 11;
+    if (c.tipoUmidita < 1 || c.tipoUmidita > 4)
+        c.tipoUmidita = 1;
+    return c;
+}
+
 // The unit text of the air flow of the record (its caption for a face velocity).
 QString UnitaPortataAria(const dim& d)
 {
@@ -296,7 +308,7 @@ void CMultiCalcView::OnTabDisattivato()
 
 void CMultiCalcView::ImpostaIntestazioni()
 {
-    const dim& d = m_pDoc ? m_pDoc->m_dim : m_dim;
+    const dim d = CondizioniSchermata(m_pDoc ? m_pDoc->m_dim : m_dim);
     const bool liquido = m_nTipo == TB_MONOFASE;
     const bool condensatore = m_nTipo == TB_CONDENSATORE;
     CParametriGriglia& p = m_paramDati;
@@ -367,7 +379,7 @@ void CMultiCalcView::CaricaRigaDocumento()
 {
     if (!m_pDoc)
         return;
-    const dim& d = m_pDoc->m_dim;
+    const dim d = CondizioniSchermata(m_pDoc->m_dim);
     const geom& g = m_pDoc->m_geom;
     CParametriGriglia& p = m_paramDati;
     const int r = 2;
@@ -461,10 +473,11 @@ void CMultiCalcView::OnSerieLiquido()
     valori.datoLiquido = p.Numero(2, cd::LATO_TUBI_2);
     valori.tIngressoLiquido = p.Numero(2, cd::LATO_TUBI_1);
     valori.batterie = ultima - 1;
-    CDlgSerieLiquido dialogo(m_pDoc->m_dim, valori, this);
+    const dim condizioni = CondizioniSchermata(m_pDoc->m_dim);
+    CDlgSerieLiquido dialogo(condizioni, valori, this);
     if (EseguiModale(dialogo) != QDialog::Accepted)
         return;
-    const auto stime = StimaSerieLiquido(dialogo.Valori(), m_pDoc->m_dim);
+    const auto stime = StimaSerieLiquido(dialogo.Valori(), condizioni);
     if (!stime) {
         MessageBox(TestoMultiCalc(TM_SERIE_NON_DEFINITA,
                                   "These values give the series no duty or no flow: the rows were not changed."),
@@ -520,7 +533,7 @@ void CMultiCalcView::OnEseguiCalcolo()
 
     // The run works on its own copies: the calculation stays as it is.
     CPluvinaDoc& doc = *m_pDoc;
-    m_dim = doc.m_dim;
+    m_dim = CondizioniSchermata(doc.m_dim);
     m_geom = doc.m_geom;
     m_geom.pRecordset = nullptr;
     m_geom.pMaker = &doc.m_maker;
