@@ -7,6 +7,7 @@
 #include "CGraphView.h"
 #include "CListiniView.h"
 #include "CMultiCalcViewGen.h"
+#include "CMultiCalcView.h"
 #include "CPluvinaApp.h"
 #include "CPrezziLumoSheet.h"
 #include "CRecoveryView.h"
@@ -45,6 +46,7 @@ void RegistraSchermate(CRegistroSchermate& registro)
     RegistraSchermateBifase(registro);
     registro.RegistraVista(QStringLiteral("CAnalisiResaView"),
                            [](CPluvinaDoc* doc, QWidget* g) { return new CAnalisiResaView(doc, g); });
+    registro.RegistraVista("CMultiCalcView", [](CPluvinaDoc* doc, QWidget* g) { return new CMultiCalcView(doc, g); });
     registro.RegistraVista(QStringLiteral("CListiniView"), [](CPluvinaDoc* doc, QWidget* g) {
         return new CListiniView(doc, CAmbientePrezzi::Applicazione(), g);
     });

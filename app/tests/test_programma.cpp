@@ -15,7 +15,9 @@
 #include "CRegistroSchermate.h"
 #include "IdControllo.h"
 #include "Interazione.h"
+#include "Messaggi.h"
 #include "RegistraSchermate.h"
+#include "risultato.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -136,6 +138,22 @@ TEST_F(Programma, LeSchedeDelleBatterieApronoLeLoroSchermate)
             EXPECT_EQ(frame.VistaAttiva(), vista) << caso.classe;
             SalvaSchermata(frame, QString::fromLatin1(caso.classe));
         }
+    });
+    EXPECT_TRUE(m_mostrati.empty());
+}
+
+// The single-phase screen's multiple calculations open the multi-calculation
+// tab, with the calculation's coil in its first row.
+TEST_F(Programma, ICalcoliMultipliApronoLaSchermataMulticalcolo)
+{
+    Avvia([&](CMainFrame& frame) {
+        frame.resize(1280, 860);
+        frame.show();
+        SendMessage(&frame, WM_APRI_MULTICALC, TB_MONOFASE, 0);
+        QWidget* vista = frame.VistaAttiva();
+        ASSERT_NE(vista, nullptr);
+        EXPECT_STREQ(vista->metaObject()->className(), "CMultiCalcView");
+        SalvaSchermata(frame, QStringLiteral("CMultiCalcView"));
     });
     EXPECT_TRUE(m_mostrati.empty());
 }

@@ -307,12 +307,15 @@ bool CMonoView::OnComando(int id)
     switch (id) {
     case ID_NUOVO: OnNuovo(); return true;
     case ID_PROPRIETA: OnProprieta(); return true;
+    case ID_CALCOLI_MULTIPLI: CalcoliMultipli(); return true;
     default: return CPluvinaView::OnComando(id);
     }
 }
 
 std::optional<CVistaTab::StatoComando> CMonoView::OnAggiornaComando(int id) const
 {
+    if (id == ID_CALCOLI_MULTIPLI)
+        return StatoComando{true, false};
     if (id == ID_ANALISI_RESA) {
         double ranghi = 0.0, circuiti = 0.0;
         const bool abilitato = m_tipoDato->currentIndex() == 3 && m_numValore->Leggi(ranghi) && ranghi > 0.0
@@ -594,6 +597,25 @@ void CMonoView::MostraErrore(int numero, int tipo, int idDettaglio)
     else
         errore.SetErrore(numero, testo, dettaglio);
     EseguiModale(errore);
+}
+
+void CMonoView::CalcoliMultipli()
+{
+    if (!ScambiaDati(true))
+        return;
+    m_pDim->glicole = m_percGlicole;
+    int idTesto = 0;
+    if (!LeggiDati(&idTesto)) {
+        MostraRifiuto(idTesto);
+        return;
+    }
+    CPluvinaView::Calcola();
+    if (m_bErrore)
+        return;
+    m_pDim->battMin = theApp().GetProfileInt(QStringLiteral("Options"), QStringLiteral("BattMin"), 0);
+    if (!LeggiFluido())
+        return;
+    SendMessage(window(), WM_APRI_MULTICALC, TB_MONOFASE, 0);
 }
 
 int CMonoView::Calcola()

@@ -37,6 +37,8 @@ public:
 
     bool LeggiDati(int* pIdTesto) override;
     bool LeggiFluido() override;
+    // The form into the document and the multi-calculation tab opened on it.
+    void CalcoliMultipli() override;
     int Calcola() override;
     bool SalvaCalcolo(const QString& motivo = {}) override;
     void CaricaCalcolo() override;

@@ -26,6 +26,7 @@
 #include "ServiziVista.h"
 #include "TestiVista.h"
 #include "ADORecSet.h"
+#include "Messaggi.h"
 #include <QTabWidget>
 
 #include <QApplication>
@@ -237,6 +238,35 @@ TEST_F(VistaMono, AcquaRefrigerataPerPotenza)
     EXPECT_LT(r.tUscitaGas, 27.0);
     EXPECT_LE(r.dpLiquido, 50.0 * 1.05);
     SalvaERicarica(r);
+}
+
+// "Calcoli multipli" puts the form into the document, with no run, and asks
+// the main window for the multi-calculation tab of single-phase coils.
+TEST_F(VistaMono, CalcoliMultipliPassaIlModuloAlDocumento)
+{
+    CMonoView& v = *m_vista;
+    Batteria(v, "5");
+    RanghiEPortata(v, "80", "2500");
+    struct Spia : QObject {
+        std::vector<WPARAM> tipi;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (CMessaggio::NumeroDi(e) == WM_APRI_MULTICALC)
+                tipi.push_back(static_cast<CMessaggio*>(e)->wParam());
+            return false;
+        }
+    } spia;
+    v.installEventFilter(&spia);
+    m_schede.clear();
+    EXPECT_TRUE(v.OnComando(CMonoView::ID_CALCOLI_MULTIPLI));
+    v.removeEventFilter(&spia);
+    EXPECT_EQ(spia.tipi, std::vector<WPARAM>{TB_MONOFASE});
+    EXPECT_TRUE(m_schede.empty()) << "nothing is rated";
+    EXPECT_EQ(m_doc->m_geom.lunghezza, 1200);
+    EXPECT_EQ(m_doc->m_geom.tubi, 24);
+    EXPECT_DOUBLE_EQ(m_doc->m_dim.tAriaIngresso, 5.0);
+    EXPECT_DOUBLE_EQ(m_doc->m_dim.tLiquidoIngresso, 80.0);
+    EXPECT_EQ(m_doc->m_dim.tipoDato, 3);
 }
 
 // A hot-water heating coil by outlet air temperature.

@@ -1,0 +1,955 @@
+#include "CMultiCalcView.h"
+
+#include "CBattCond.h"
+#include "CBattEvap.h"
+#include "CBatteria.h"
+#include "CDlgSerieLiquido.h"
+#include "CFileGriglia.h"
+#include "CFreon.h"
+#include "CGenGridWnd.h"
+#include "CMaker.h"
+#include "CMultiGridWnd.h"
+#include "CPluvinaApp.h"
+#include "CPluvinaDoc.h"
+#include "CStampaMultiCalcGrid.h"
+#include "ColonneMultiCalc.h"
+#include "DatiCalcolo.h"
+#include "Fluidi.h"
+#include "IdControllo.h"
+#include "LarghezzeColonne.h"
+#include "Interazione.h"
+#include "Messaggi.h"
+#include "MotoriBatteria.h"
+#include "Numeri.h"
+#include "TestiMultiCalc.h"
+#include "dettaglioCosti.h"
+#include "infoPrezzo.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+#include <cmath>
+#include <set>
+
+namespace cd = colonne_dati;
+namespace cr = colonne_risultati;
+
+namespace {
+
+// Caption ids of the data grid that do not depend on the modes.
+struct Didascalia {
+    int colonna;
+    long id;
+    const char* unita;
+};
+constexpr Didascalia DIDASCALIE_DATI[] = {
+    {cd::LUNGHEZZA, 72720, "mm"}, {cd::ALTEZZA, 72730, "mm"}, {cd::T_ARIA, 72740, "°C"},
+    {cd::PASSO_ALETTE, 72880, "mm"},
+};
+
+// The result grid's captions and units.
+constexpr Didascalia DIDASCALIE_RISULTATI[] = {
+    {cr::POTENZA, 10040, "kW"},          {cr::MARGINE, 72890, " %"},        {cr::T_ARIA_USCITA, 72900, "°C"},
+    {cr::UR_USCITA, 72910, "%"},         {cr::VEL_ARIA, 72950, "m/s"},      {cr::DP_ARIA, 72920, "Pa"},
+    {cr::T_LIQUIDO_USCITA, 72850, "°C"}, {cr::PORTATA_LIQUIDO, 72840, "dm³/h"}, {cr::VEL_LIQUIDO, 72960, "m/s"},
+    {cr::DP_LIQUIDO, 72930, "kPa"},      {cr::INDICE_PREZZO, 72940, "%"},   {cr::RANGHI, 72810, ""},
+    {cr::CIRCUITI, 72870, ""},           {cr::CODICE, 72970, ""},           {cr::SOTTORAFFREDDAMENTO, 72980, "K"},
+    {cr::TITOLO_USCITA, 72990, ""},      {cr::PORTATA_ARIA, 72820, ""},     {cr::T_ARIA, 72740, "°C"},
+    {cr::UR_ARIA, 72750, "%"},           {cr::T_LIQUIDO, 72830, "°C"},
+};
+
+QString Testo(long id)
+{
+    return TestoMultiCalc(id);
+}
+
+QString Numero(double v, int decimali)
+{
+    return FormatNumero(v, decimali);
+}
+
+QString NumeroPieno(double v)
+{
+    return QString::number(v, 'g', 13);
+}
+
+CIntervalloCelle Colonne(int da, int a, int righe)
+{
+    CIntervalloCelle c = CIntervalloCelle::Celle(0, da, std::max(righe, 0), a);
+    c.tipo = CIntervalloCelle::Tipo::Colonne;
+    return c;
+}
+
+CIntervalloCelle Righe(int da, int a, int colonne)
+{
+    CIntervalloCelle c = CIntervalloCelle::Celle(da, 0, a, std::max(colonne, 0));
+    c.tipo = CIntervalloCelle::Tipo::Righe;
+    return c;
+}
+
+// The calculation's conditions with the units a fresh calculation leaves
+// unset taken as standard m3/h and relative humidity.
+dim CondizioniSchermata(const dim& d)
+{
+    dim c = d;
+    if (c.unitaPortataAria < 11)
+        c.unitaPortataAria = 11;
+    if (c.tipoUmidita < 1 || c.tipoUmidita > 4)
+        c.tipoUmidita = 1;
+    return c;
+}
+
+// The unit text of the air flow of the record (its caption for a face velocity).
+QString UnitaPortataAria(const dim& d)
+{
+    std::string testo;
+    ConvertiPortataAria(1.0, d, 20.0, 50.0, &testo, false, &d.gas);
+    return QString::fromStdString(testo);
+}
+
+} // namespace
+
+CMultiCalcView::CMultiCalcView(CPluvinaDoc* doc, QWidget* genitore) : QWidget(genitore), m_pDoc(doc)
+{
+    CreaControlli();
+    PreparaGriglie();
+    m_pFinestraAttesa = this;
+}
+
+CMultiCalcView::~CMultiCalcView() = default;
+
+CParametriGriglia& CMultiCalcView::ParametriRisultati()
+{
+    return *m_gridRisultati->Parametri();
+}
+
+int CMultiCalcView::UltimaRiga() const
+{
+    return m_paramDati.NumeroRighe();
+}
+
+void CMultiCalcView::CreaControlli()
+{
+    m_editCliente = new QLineEdit(this);
+    ImpostaIdControllo(m_editCliente, 1017);
+    m_lblCostruzione = new QLabel(this);
+    ImpostaIdControllo(m_lblCostruzione, 1010);
+    m_checkSerieAria = new QCheckBox(this);
+    ImpostaIdControllo(m_checkSerieAria, 1414);
+    m_checkSerieLiquido = new QCheckBox(this);
+    ImpostaIdControllo(m_checkSerieLiquido, 1415);
+    m_btnCopia = new QPushButton(this);
+    ImpostaIdControllo(m_btnCopia, 1145);
+    m_btnSerie = new QPushButton(QStringLiteral("?"), this);
+    ImpostaIdControllo(m_btnSerie, 1144);
+    m_btnSerie->setVisible(false);
+    m_btnCalcola = new QPushButton(this);
+    ImpostaIdControllo(m_btnCalcola, ID_CALCOLA);
+    m_gridDati = new CMultiGridWnd(this);
+    ImpostaIdControllo(m_gridDati, 1350);
+    m_gridRisultati = new CGenGridWnd(this);
+    ImpostaIdControllo(m_gridRisultati, 1159);
+
+    auto* cliente = new QLabel(this);
+    ImpostaIdControllo(cliente, 1475);
+    auto* alto = new QHBoxLayout;
+    alto->addWidget(cliente);
+    alto->addWidget(m_editCliente, 1);
+    alto->addWidget(m_lblCostruzione, 2);
+    alto->addWidget(m_checkSerieAria);
+    alto->addWidget(m_checkSerieLiquido);
+    alto->addWidget(m_btnSerie);
+    alto->addWidget(m_btnCopia);
+    alto->addWidget(m_btnCalcola);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(alto);
+    layout->addWidget(m_gridDati, 1);
+    layout->addWidget(m_gridRisultati, 1);
+
+    connect(m_checkSerieLiquido, &QCheckBox::toggled, this, &CMultiCalcView::OnSerieLiquidoCheck);
+    connect(m_btnSerie, &QPushButton::clicked, this, &CMultiCalcView::OnSerieLiquido);
+    connect(m_btnCopia, &QPushButton::clicked, this, &CMultiCalcView::OnCopiaRisultati);
+    connect(m_btnCalcola, &QPushButton::clicked, this, &CMultiCalcView::OnEseguiCalcolo);
+}
+
+void CMultiCalcView::PreparaGriglie()
+{
+    const double s = logicalDpiX() / 96.0;
+    const CStileCella unita = CStileCella().Font(QStringLiteral("Arial"), 8).Grassetto().Controllo(TipoControllo::Statico);
+
+    m_gridDati->SetParametri(&m_paramDati);
+    m_paramDati.SetNumeroColonne(cd::NUMERO);
+    m_paramDati.SetNumeroRighe(2);
+    m_paramDati.SetLarghezzaPredefinita(55);
+    m_paramDati.SetStile(Colonne(cd::PULSANTE, cd::PULSANTE, 2), CStileCella().Controllo(TipoControllo::Pulsante));
+    m_paramDati.SetStile(Righe(1, 1, cd::NUMERO), unita);
+    m_paramDati.SetLarghezzaColonna(cd::PULSANTE, 18);
+    m_paramDati.SetLarghezzaColonna(0, static_cast<int>(20 * s));
+    m_paramDati.SetLarghezzaColonne(cd::LUNGHEZZA, 9, static_cast<int>(50 * s));
+    m_paramDati.SetLarghezzaColonna(cd::LATO_TUBI_3, static_cast<int>(60 * s));
+    m_paramDati.SetLarghezzaColonna(cd::PASSO_ALETTE, static_cast<int>(50 * s));
+    m_paramDati.SetLarghezzaColonne(cd::NOTE, cd::NUMERO, static_cast<int>(150 * s));
+    m_paramDati.SetLarghezzaColonna(cd::TIPO, static_cast<int>(70 * s));
+    m_paramDati.SetLarghezzaColonna(cd::FLUIDO, static_cast<int>(50 * s));
+    m_paramDati.SetRigheFisse(2);
+    m_paramDati.SetNumerazione(true, false);
+    m_paramDati.SetLarghezzaColonna(cd::LUNGHEZZA, static_cast<int>(62 * s));
+    // Shown: the inputs, the row's coil kind and fluid (and the LUMO
+    // edition's texts and refrigerant flow); the construction ids are kept
+    // out of sight.
+    m_paramDati.NascondiColonne(cd::NOTE, cd::NUMERO);
+    m_paramDati.NascondiColonne(cd::TIPO, cd::FLUIDO, false);
+    if (g_nDitta == DITTA_LUMO) {
+        m_paramDati.NascondiColonne(cd::RIFERIMENTO, cd::POSIZIONE, false);
+        m_paramDati.NascondiColonne(cd::PORTATA_REFRIGERANTE, cd::PORTATA_REFRIGERANTE, false);
+    }
+    m_gridDati->Inizializza();
+
+    CParametriGriglia& r = *m_gridRisultati->Parametri();
+    r.SetNumeroColonne(cr::NUMERO);
+    r.SetNumeroRighe(1);
+    r.SetLarghezzaPredefinita(55);
+    r.SetStile(Colonne(cr::SPUNTA, cr::SPUNTA, 1), CStileCella().Controllo(TipoControllo::Casella));
+    r.SetStile(Colonne(cr::POTENZA, cr::NUMERO, 1), CStileCella().SolaLettura());
+    r.SetStile(Righe(1, 1, cr::NUMERO), unita);
+    r.SetLarghezzaColonna(cr::SPUNTA, 18);
+    r.SetLarghezzaColonne(cr::POTENZA, cr::NUMERO, static_cast<int>(60 * s));
+    // The coil code and the two-phase captions need more room than the figures.
+    r.SetLarghezzaColonna(cr::CODICE, static_cast<int>(130 * s));
+    r.SetLarghezzaColonne(cr::PORTATA_LIQUIDO, cr::PORTATA_LIQUIDO, static_cast<int>(80 * s));
+    r.SetLarghezzaColonne(cr::SOTTORAFFREDDAMENTO, cr::SOTTORAFFREDDAMENTO, static_cast<int>(100 * s));
+    r.SetRigheFisse(1);
+    r.SetNumerazione(true, false);
+    r.NascondiColonne(cr::RANGHI, cr::DESCRIZIONE);
+    r.NascondiColonne(cr::SUPERFICIE_RANGO, cr::SUPERFICIE_RANGO);
+    r.NascondiColonne(cr::COLLETTORE_IN, cr::NUMERO);
+    m_gridRisultati->Inizializza();
+
+    // The widths the user left last time.
+    LeggiLarghezzeColonne(theApp().Profilo(), QStringLiteral("MultiCalcDataGrid"), m_paramDati);
+    LeggiLarghezzeColonne(theApp().Profilo(), QStringLiteral("MultiCalcRisGrid"), r);
+}
+
+void CMultiCalcView::OnInitialUpdate()
+{
+    OnTabAttivato();
+}
+
+void CMultiCalcView::ImpostaTipoBatteria(WPARAM tipo, LPARAM)
+{
+    // The refrigerant of the asking screen is not taken over: every row
+    // makes the objects of its own fluid.
+    m_nTipo = tipo == TB_CONDENSATORE || tipo == TB_EVAPORATORE ? static_cast<int>(tipo) : TB_MONOFASE;
+}
+
+bool CMultiCalcView::event(QEvent* evento)
+{
+    switch (CMessaggio::NumeroDi(evento)) {
+    case WM_TAB_ATTIVATO:
+        OnTabAttivato();
+        static_cast<CMessaggio*>(evento)->SetRisultato(1);
+        return true;
+    case WM_TAB_DISATTIVATO:
+        OnTabDisattivato();
+        static_cast<CMessaggio*>(evento)->SetRisultato(1);
+        return true;
+    case WM_CELLA_SPOSTATA: {
+        auto* m = static_cast<CMessaggio*>(evento);
+        OnPulsanteCella(static_cast<int>(m->wParam()), static_cast<int>(m->lParam()));
+        m->SetRisultato(0);
+        return true;
+    }
+    default:
+        return QWidget::event(evento);
+    }
+}
+
+void CMultiCalcView::OnTabAttivato()
+{
+    if (m_pDoc)
+        m_nTipo = m_pDoc->m_nTipoCalcolo == TB_CONDENSATORE || m_pDoc->m_nTipoCalcolo == TB_EVAPORATORE
+                      ? m_pDoc->m_nTipoCalcolo
+                      : TB_MONOFASE;
+    m_gridRisultati->Parametri()->SetNumeroRighe(1);
+    ImpostaIntestazioni();
+    {
+        const QSignalBlocker blocco(m_checkSerieAria);
+        m_checkSerieAria->setChecked(m_bSerieLiquido);
+    }
+    m_btnSerie->setVisible(m_bSerieLiquido && m_nTipo == TB_MONOFASE);
+    if (UltimaRiga() < 2)
+        m_paramDati.SetNumeroRighe(2);
+    CaricaRigaDocumento();
+    m_gridDati->SetCellaCorrente(2, cd::LUNGHEZZA);
+    m_gridDati->Ridisegna();
+    m_gridRisultati->Ridisegna();
+}
+
+void CMultiCalcView::OnTabDisattivato()
+{
+    ScriviLarghezzeColonne(theApp().Profilo(), QStringLiteral("MultiCalcRisGrid"), *m_gridRisultati->Parametri());
+    ScriviLarghezzeColonne(theApp().Profilo(), QStringLiteral("MultiCalcDataGrid"), m_paramDati);
+    m_refrigerantiMotori.clear();
+    m_refrigeranti.clear();
+    m_freonPrimaRiga.reset();
+    m_pFreon = nullptr;
+}
+
+void CMultiCalcView::ImpostaIntestazioni()
+{
+    const dim d = CondizioniSchermata(m_pDoc ? m_pDoc->m_dim : m_dim);
+    const bool liquido = m_nTipo == TB_MONOFASE;
+    const bool condensatore = m_nTipo == TB_CONDENSATORE;
+    CParametriGriglia& p = m_paramDati;
+    p.BloccaAggiornamenti(true);
+    for (const auto& c : DIDASCALIE_DATI) {
+        p.SetTesto(0, c.colonna, Testo(c.id));
+        p.SetTesto(1, c.colonna, QString::fromUtf8(c.unita));
+    }
+    static constexpr long UMIDITA[] = {72750, 72780, 72760, 72770};
+    static constexpr const char* UNITA_UMIDITA[] = {"%", "°C", "g/kg", "°C"};
+    const int u = std::clamp(d.tipoUmidita, 1, 4) - 1;
+    p.SetTesto(0, cd::UMIDITA, Testo(UMIDITA[u]));
+    p.SetTesto(1, cd::UMIDITA, QString::fromUtf8(UNITA_UMIDITA[u]));
+    static constexpr long DOVERE[] = {72790, 72790, 72800, 72810};
+    static constexpr const char* UNITA_DOVERE[] = {"kcal/h", "kWatt", "°C", "N°"};
+    const int t = std::clamp(d.tipoDato, 0, 3);
+    p.SetTesto(0, cd::DOVERE, Testo(DOVERE[t]));
+    p.SetTesto(1, cd::DOVERE, QString::fromUtf8(UNITA_DOVERE[t]));
+    const bool velocita = d.unitaPortataAria / 10 == 5;
+    p.SetTesto(0, cd::PORTATA_ARIA, Testo(velocita ? 72950 : 72820));
+    p.SetTesto(1, cd::PORTATA_ARIA, UnitaPortataAria(d));
+    if (liquido) {
+        static constexpr const char* UNITA_LIQUIDO[] = {"°C", "kg/s", "kg/h", "l/s", "l/h"};
+        p.SetTesto(0, cd::LATO_TUBI_1, Testo(72830));
+        p.SetTesto(1, cd::LATO_TUBI_1, QStringLiteral("°C"));
+        p.SetTesto(0, cd::LATO_TUBI_2, Testo(d.unitaPortataLiquido == 0 ? 72850 : 72840));
+        p.SetTesto(1, cd::LATO_TUBI_2, QString::fromUtf8(UNITA_LIQUIDO[std::clamp(d.unitaPortataLiquido, 0, 4)]));
+        p.SetTesto(0, cd::LATO_TUBI_3, Testo(d.tipoDatoLiquido == 0 ? 72860 : 10360));
+        p.SetTesto(1, cd::LATO_TUBI_3, d.tipoDatoLiquido == 0 ? QStringLiteral("kPa") : QString());
+    } else {
+        p.SetTesto(0, cd::LATO_TUBI_1, Testo(73000));
+        p.SetTesto(1, cd::LATO_TUBI_1, QStringLiteral("bar (a)"));
+        p.SetTesto(0, cd::LATO_TUBI_2, Testo(73010));
+        p.SetTesto(1, cd::LATO_TUBI_2, QStringLiteral("°C"));
+        p.SetTesto(0, cd::LATO_TUBI_3, Testo(73020));
+        p.SetTesto(1, cd::LATO_TUBI_3, QStringLiteral("K"));
+    }
+    p.SetTesto(0, cd::NOTE, Testo(g_nDitta == DITTA_LUMO ? 20010 : 20130));
+    p.SetTesto(0, cd::RIFERIMENTO, Testo(20030));
+    p.SetTesto(0, cd::POSIZIONE, Testo(20190));
+    p.SetTesto(0, cd::TIPO, TestoMultiCalc(TM_COLONNA_TIPO, "Kind"));
+    p.SetTesto(1, cd::TIPO, TestoMultiCalc(TM_UNITA_TIPO, "1 L, 2 E, 3 C"));
+    p.SetTesto(0, cd::FLUIDO, TestoMultiCalc(TM_COLONNA_FLUIDO, "Fluid"));
+    p.SetTesto(0, cd::PORTATA_REFRIGERANTE, Testo(72840));
+    p.SetTesto(1, cd::PORTATA_REFRIGERANTE, QStringLiteral("kg/h"));
+    p.BloccaAggiornamenti(false);
+
+    CParametriGriglia& r = *m_gridRisultati->Parametri();
+    r.BloccaAggiornamenti(true);
+    for (const auto& c : DIDASCALIE_RISULTATI) {
+        r.SetTesto(0, c.colonna, Testo(c.id));
+        r.SetTesto(1, c.colonna, QString::fromUtf8(c.unita));
+    }
+    r.SetTesto(1, cr::PORTATA_ARIA, UnitaPortataAria(d));
+    r.NascondiColonne(cr::SOTTORAFFREDDAMENTO, cr::TITOLO_USCITA, liquido && !condensatore);
+    r.BloccaAggiornamenti(false);
+
+    m_lblCostruzione->setText(m_pDoc ? QString::fromStdString(m_pDoc->m_geom.tipoGeometria) : QString());
+    m_checkSerieAria->setText(Testo(72660));
+    m_checkSerieLiquido->setText(Testo(73160));
+    m_btnCalcola->setText(TestoMultiCalc(TM_CALCOLA, "Calculate"));
+    m_btnCopia->setText(TestoMultiCalc(TM_COPIA, "Copy results"));
+    if (auto* cliente = TrovaControllo<QLabel>(this, 1475))
+        cliente->setText(Testo(20010));
+}
+
+void CMultiCalcView::CaricaRigaDocumento()
+{
+    if (!m_pDoc)
+        return;
+    const dim d = CondizioniSchermata(m_pDoc->m_dim);
+    const geom& g = m_pDoc->m_geom;
+    CParametriGriglia& p = m_paramDati;
+    const int r = 2;
+    p.BloccaAggiornamenti(true);
+    p.SetTesto(r, cd::LUNGHEZZA, QString::number(g.lunghezza));
+    p.SetTesto(r, cd::ALTEZZA, NumeroPieno(g.altezza));
+    p.SetTesto(r, cd::T_ARIA, NumeroPieno(d.tAriaIngresso));
+    const double umidita = d.tipoUmidita == 1 || d.tipoUmidita == 0
+                               ? d.umiditaIngresso
+                               : RoundTo(ConvertiUmidita(d.tAriaIngresso, d.umiditaIngresso, d, nullptr, 1), 2);
+    p.SetTesto(r, cd::UMIDITA, NumeroPieno(umidita));
+    switch (d.tipoDato) {
+    case 1: p.SetTesto(r, cd::DOVERE, NumeroPieno(d.potenza / 860.0)); break;
+    case 2: p.SetTesto(r, cd::DOVERE, NumeroPieno(d.tAriaUscita)); break;
+    case 3: p.SetTesto(r, cd::DOVERE, QString::number(g.ranghi)); break;
+    default: p.SetTesto(r, cd::DOVERE, QString::number(d.potenza, 'f', 0)); break;
+    }
+    double aria = ConvertiPortataAria(d.portataAria, d, d.tAriaIngresso, d.umiditaIngresso, nullptr, true, &d.gas);
+    if (d.unitaPortataAria / 10 == 5 && g.lunghezza > 0 && g.altezza > 0.0)
+        aria = d.portataAria / (g.lunghezza * 3600.0 * g.altezza / 1e6);
+    p.SetTesto(r, cd::PORTATA_ARIA, NumeroPieno(RoundTo(aria, 2)));
+    if (m_nTipo == TB_MONOFASE) {
+        p.SetTesto(r, cd::LATO_TUBI_1, NumeroPieno(d.tLiquidoIngresso));
+        if (d.unitaPortataLiquido == 0) {
+            p.SetTesto(r, cd::LATO_TUBI_2, NumeroPieno(d.tLiquidoUscita));
+        } else {
+            const double portata = ConvertiPortataLiquido(d.portataLiquido, d, d.tLiquidoIngresso, true);
+            p.SetTesto(r, cd::LATO_TUBI_2, NumeroPieno(RoundTo(portata, 4)));
+        }
+        p.SetTesto(r, cd::LATO_TUBI_3,
+                   d.tipoDatoLiquido == 0 ? NumeroPieno(d.potenzaLiquido) : QString::number(g.circuiti));
+    } else {
+        const bool evaporatore = m_nTipo == TB_EVAPORATORE;
+        p.SetTesto(r, cd::LATO_TUBI_1, NumeroPieno(evaporatore ? d.pEvaporazione : d.pCondensazione));
+        p.SetTesto(r, cd::LATO_TUBI_2, NumeroPieno(evaporatore ? d.tEvaporazione : d.tCondensazione));
+        p.SetTesto(r, cd::LATO_TUBI_3, NumeroPieno(d.surriscaldamento));
+    }
+    p.SetTesto(r, cd::PASSO_ALETTE, NumeroPieno(g.tuboLiscio ? 0.0 : g.passoAletta));
+    p.SetTesto(r, cd::TIPO, QString::number(m_nTipo));
+    p.SetTesto(r, cd::FLUIDO, QString::number(d.liquido.id));
+    p.BloccaAggiornamenti(false);
+    SalvaScelteRiga(r);
+}
+
+void CMultiCalcView::SalvaScelteRiga(int riga)
+{
+    if (!m_pDoc || riga < 2 || riga > UltimaRiga())
+        return;
+    const geom& g = m_pDoc->m_geom;
+    CParametriGriglia& p = m_paramDati;
+    p.SetTesto(riga, cd::GEOMETRIA, QString::number(g.idGeometria));
+    p.SetTesto(riga, cd::TUBO, QString::number(g.tubo.id));
+    p.SetTesto(riga, cd::ALETTA, QString::number(g.tuboLiscio ? 0 : g.aletta.id));
+    p.SetTesto(riga, cd::TELAIO, QString::number(g.telaio.id));
+    p.SetTesto(riga, cd::COLLETTORE, QString::number(g.collettoreIn.materiale));
+    p.SetTesto(riga, cd::TUBO_LISCIO, g.tuboLiscio ? QStringLiteral("1") : QStringLiteral("0"));
+    p.SetTesto(riga, cd::SPIROIDALE, g.spiroidale ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void CMultiCalcView::OnPulsanteCella(int riga, int colonna)
+{
+    if (colonna != cd::PULSANTE || riga < 2 || riga > UltimaRiga())
+        return;
+    CParametriGriglia& p = m_paramDati;
+    const int nuova = UltimaRiga() + 1;
+    p.SetNumeroRighe(nuova);
+    for (int c = cd::LUNGHEZZA; c <= p.NumeroColonne(); ++c)
+        p.SetTesto(nuova, c, p.Testo(riga, c));
+}
+
+void CMultiCalcView::OnSerieLiquidoCheck(bool attivo)
+{
+    m_bSerieLiquido = attivo;
+    if (attivo)
+        m_checkSerieAria->setChecked(true);
+    m_btnSerie->setVisible(attivo && m_nTipo == TB_MONOFASE);
+}
+
+void CMultiCalcView::OnSerieLiquido()
+{
+    if (!m_pDoc)
+        return;
+    CParametriGriglia& p = m_paramDati;
+    const int ultima = UltimaRiga();
+    if (ultima < 2)
+        return;
+    DatiSerieLiquido valori;
+    valori.portataAria = p.Numero(2, cd::PORTATA_ARIA);
+    valori.tIngressoAria = p.Numero(2, cd::T_ARIA);
+    valori.datoAria = p.Numero(2, cd::DOVERE);
+    valori.datoLiquido = p.Numero(2, cd::LATO_TUBI_2);
+    valori.tIngressoLiquido = p.Numero(2, cd::LATO_TUBI_1);
+    valori.batterie = ultima - 1;
+    const dim condizioni = CondizioniSchermata(m_pDoc->m_dim);
+    CDlgSerieLiquido dialogo(condizioni, valori, this);
+    if (EseguiModale(dialogo) != QDialog::Accepted)
+        return;
+    const auto stime = StimaSerieLiquido(dialogo.Valori(), condizioni);
+    if (!stime) {
+        MessageBox(TestoMultiCalc(TM_SERIE_NON_DEFINITA,
+                                  "These values give the series no duty or no flow: the rows were not changed."),
+                   {}, MB_OK | MB_ICONWARNING, this);
+        return;
+    }
+    m_checkSerieAria->setChecked(true);
+    p.BloccaAggiornamenti(true);
+    for (std::size_t i = 0; i < stime->size(); ++i) {
+        const int riga = static_cast<int>(i) + 2;
+        const StimaBatteria& b = (*stime)[i];
+        const std::pair<int, std::optional<double>> valoriRiga[] = {{cd::T_ARIA, b.tAria},
+                                                                    {cd::DOVERE, b.dovere},
+                                                                    {cd::PORTATA_ARIA, b.portataAria},
+                                                                    {cd::LATO_TUBI_1, b.tLiquido},
+                                                                    {cd::LATO_TUBI_2, b.latoLiquido}};
+        for (const auto& [colonna, valore] : valoriRiga)
+            if (valore)
+                p.SetTesto(riga, colonna, NumeroPieno(*valore));
+    }
+    p.BloccaAggiornamenti(false);
+    m_gridDati->Ridisegna();
+}
+
+bool CMultiCalcView::RigheIndipendenti() const
+{
+    return !m_checkSerieAria->isChecked() && !m_bSerieLiquido;
+}
+
+refrigeranti::CFreon* CMultiCalcView::RefrigeranteSchermata(int codice)
+{
+    auto& f = m_refrigeranti[codice];
+    if (!f)
+        f = CreaRefrigerante(codice);
+    return f.get();
+}
+
+// ------------------------------------------------------------------ the run
+
+void CMultiCalcView::OnEseguiCalcolo()
+{
+    if (!m_pDoc)
+        return;
+    if (m_gridDati->StaModificando() && !m_gridDati->ConcludiModifica())
+        return;
+    m_strCliente = m_editCliente->text();
+    CParametriGriglia& p = m_paramDati;
+    // A decimal comma typed anywhere is a point from now on.
+    for (int r = 1; r <= p.NumeroRighe(); ++r)
+        for (int c = cd::LUNGHEZZA; c <= p.NumeroColonne(); ++c)
+            if (const QString t = p.Testo(r, c); t.contains(QLatin1Char(',')))
+                p.SetTesto(r, c, QString(t).replace(QLatin1Char(','), QLatin1Char('.')));
+
+    // The run works on its own copies: the calculation stays as it is.
+    CPluvinaDoc& doc = *m_pDoc;
+    m_dim = CondizioniSchermata(doc.m_dim);
+    m_geom = doc.m_geom;
+    m_geom.pRecordset = nullptr;
+    m_geom.pMaker = &doc.m_maker;
+    m_risultato = risultato{};
+    m_dim.sicurezzaSuperficie = g_sicurezzaSuperficie;
+    m_dim.sicurezzaPotenza = static_cast<int>(g_sicurezzaPotenza);
+    m_dim.tipoCorrenti = g_tipoCorrenti;
+    m_dim.latoAttacchi = g_latoAttacchi;
+    if (!m_geom.tuboLiscio)
+        doc.CaricaCoefficienti(&m_geom, false);
+    m_contesto.dBase = m_dim;
+    m_contesto.gBase = m_geom;
+    m_contesto.tipoSchermata = m_nTipo;
+    m_contesto.liquidiNoti.clear();
+    m_contesto.refrigerante = [this](int codice) { return RefrigeranteSchermata(codice); };
+    SetDati(&m_dim, &m_geom, &m_risultato);
+
+    CParametriGriglia& r = *m_gridRisultati->Parametri();
+    r.SetNumeroRighe(1);
+    r.SetNumeroRighe(std::max(1, UltimaRiga()));
+    m_nTotale = std::max(1, UltimaRiga() - 1);
+    const int tipoSchermata = m_nTipo;
+    r.BloccaAggiornamenti(true);
+    p.BloccaAggiornamenti(true);
+    m_aggiornamento.start();
+    EseguiCalcolo();
+    p.BloccaAggiornamenti(false);
+    r.BloccaAggiornamenti(false);
+    m_nTipo = tipoSchermata;
+    m_bRisultati = true;
+    // The flow column holds l/h for liquids and kg/h for refrigerants.
+    const bool liquidi = m_bMonofase;
+    const bool refrigeranti = m_bCondensatore || m_bEvaporatore;
+    r.SetTesto(1, cr::PORTATA_LIQUIDO, liquidi && refrigeranti ? QStringLiteral("dm³/h | kg/h")
+                                       : refrigeranti          ? QStringLiteral("kg/h")
+                                                               : QStringLiteral("dm³/h"));
+    r.NascondiColonne(cr::SOTTORAFFREDDAMENTO, cr::TITOLO_USCITA, !refrigeranti);
+
+    const QString file = FileRisultati();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    const auto esito = CFileGriglia::Salva(r, file);
+    if (!esito.ok)
+        MessageBox(TestoMultiCalc(TM_RISULTATI_NON_SALVATI, "The results were not stored in %1: %2")
+                       .arg(QDir::toNativeSeparators(file), esito.motivo),
+                   {}, MB_OK | MB_ICONWARNING, this);
+}
+
+QString CMultiCalcView::FileRisultati() const
+{
+    // The program's own folder, never whatever folder a file dialog left current.
+    QString cartella = theApp().GetProfileString(QStringLiteral("Path"), QStringLiteral("Installation"));
+    if (cartella.isEmpty() || !QFileInfo(cartella).isDir())
+        cartella = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    return QDir(cartella).filePath(QStringLiteral("risultati.gr1"));
+}
+
+bool CMultiCalcView::InizioCalcolo()
+{
+    if (UltimaRiga() < 2)
+        return false;
+    m_nProssima = 2;
+    m_nPassate = 0;
+    m_dPortataAriaSerie = 0.0;
+    m_dPrezzoRiferimento = 0.0;
+    m_refrigerantiMotori.clear();
+    m_freonPrimaRiga.reset();
+    m_pFreon = nullptr;
+
+    // The engines the rows ask for.
+    std::set<int> tipi;
+    for (int r = 2; r <= UltimaRiga(); ++r)
+        tipi.insert(TipoRiga(m_paramDati, r, m_contesto.tipoSchermata));
+    m_bMonofase = tipi.count(TB_MONOFASE) > 0;
+    m_bCondensatore = tipi.count(TB_CONDENSATORE) > 0;
+    m_bEvaporatore = tipi.count(TB_EVAPORATORE) > 0;
+
+    // The first row that can be rated; the rows before it are refused or empty.
+    if (CaricaRiga(1, 0) == RIGA_FINE)
+        return false;
+    if (m_nTipo != TB_MONOFASE) {
+        m_freonPrimaRiga = CreaRefrigerante(m_pDim->liquido.id);
+        m_pFreon = m_freonPrimaRiga.get();
+    }
+    return true;
+}
+
+int CMultiCalcView::CaricaRiga(int, int)
+{
+    CParametriGriglia& p = m_paramDati;
+    CParametriGriglia& ris = *m_gridRisultati->Parametri();
+    for (;;) {
+        if (m_nProssima > UltimaRiga()) {
+            if (m_bSerieLiquido && NuovaPassataSerie())
+                continue;
+            return RIGA_FINE;
+        }
+        const int r = m_nProssima++;
+        AriaSerie serie;
+        const AriaSerie* aria = nullptr;
+        if (m_checkSerieAria->isChecked() && r >= 3 && m_dPortataAriaSerie > 0.0
+            && ris.Testo(r - 1, cr::SPUNTA) == QLatin1String("1")) {
+            serie = {ris.Numero(r - 1, cr::T_ARIA_USCITA), ris.Numero(r - 1, cr::UR_USCITA), m_dPortataAriaSerie};
+            aria = &serie;
+        }
+        RigaLetta letta = LeggiRiga(p, r, m_contesto, aria);
+        if (letta.esito == RigaLetta::Vuota)
+            continue;
+        for (const auto& [colonna, testo] : letta.scritture)
+            p.SetTesto(r, colonna, testo);
+        if (letta.esito == RigaLetta::Rifiutata) {
+            ScriviRifiuto(r, letta.motivo);
+            continue;
+        }
+        if (!aria)
+            m_dPortataAriaSerie = letta.portataAria;
+        *m_pDim = letta.d;
+        *m_pGeom = letta.g;
+        m_nTipo = letta.tipo;
+        m_nRigaCorrente = r;
+        return RIGA_CALCOLA;
+    }
+}
+
+bool CMultiCalcView::NuovaPassataSerie()
+{
+    const int n = UltimaRiga();
+    if (n <= 2 || m_dim.unitaPortataLiquido == 0)
+        return false;
+    CParametriGriglia& p = m_paramDati;
+    const CParametriGriglia& ris = *m_gridRisultati->Parametri();
+    const double tolleranza = 0.05 / std::max(1, g_fattoreConvergenza);
+    bool concorda = true;
+    for (int e = 2; e < n; ++e) {
+        if (ris.Testo(e + 1, cr::SPUNTA) != QLatin1String("1"))
+            return false; // a coil of the series has no result: nothing to pass on
+        if (std::abs(p.Numero(e, cd::LATO_TUBI_1) - ris.Numero(e + 1, cr::T_LIQUIDO_USCITA)) >= tolleranza)
+            concorda = false;
+    }
+    if (concorda)
+        return false;
+    if (++m_nPassate >= MAX_PASSATE_SERIE) {
+        MessageBox(TestoMultiCalc(TM_SERIE_NON_CONVERGE, "The liquid series did not settle after %1 passes.")
+                       .arg(MAX_PASSATE_SERIE),
+                   {}, MB_OK | MB_ICONWARNING, this);
+        return false;
+    }
+    for (int e = 2; e < n; ++e)
+        p.SetTesto(e, cd::LATO_TUBI_1, NumeroPieno(ris.Numero(e + 1, cr::T_LIQUIDO_USCITA)));
+    m_nProssima = 2;
+    m_dPortataAriaSerie = 0.0;
+    return true;
+}
+
+void CMultiCalcView::PreparaRiga(CGenBatt* batt, int, int stato)
+{
+    if (stato != RIGA_CALCOLA)
+        return;
+    // One at a time the batch hands the engine of its first kind: the row's own kind is taken.
+    CGenBatt* motore = batt;
+    const auto tipoDi = [](CGenBatt* b) {
+        return dynamic_cast<CBattEvap*>(b) ? TB_EVAPORATORE : dynamic_cast<CBattCond*>(b) ? TB_CONDENSATORE : TB_MONOFASE;
+    };
+    if (!motore || tipoDi(motore) != m_nTipo)
+        motore = m_nTipo == TB_EVAPORATORE ? m_pBattEvap : m_nTipo == TB_CONDENSATORE ? m_pBattCond : m_pBatteria;
+    if (!motore)
+        return;
+    ImpostaMotore(*motore, m_nTipo, *m_pDim, UsoMotore::Batch);
+    if (auto* refrigerante = dynamic_cast<CBattRefrigerante*>(motore)) {
+        // Each engine has its own object of the row's refrigerant.
+        auto& f = m_refrigerantiMotori[{motore, m_pDim->liquido.id}];
+        if (!f)
+            f = CreaRefrigerante(m_pDim->liquido.id);
+        refrigerante->SetFreon(f.get());
+    }
+}
+
+void CMultiCalcView::ScriviRifiuto(int riga, const QString& motivo)
+{
+    CParametriGriglia& r = *m_gridRisultati->Parametri();
+    if (r.NumeroRighe() < riga)
+        r.SetNumeroRighe(riga);
+    r.CancellaValori(CIntervalloCelle::Celle(riga, 1, riga, r.NumeroColonne()));
+    r.SetTesto(riga, cr::SPUNTA, QStringLiteral("0"));
+    r.SetTesto(riga, cr::POTENZA, motivo);
+    r.Copri(CIntervalloCelle::Celle(riga, cr::POTENZA, riga, cr::DP_LIQUIDO));
+    r.SetStile(CIntervalloCelle::Cella(riga, cr::POTENZA), CStileCella().Colore(QColor(170, 0, 0)));
+}
+
+void CMultiCalcView::ScriviRisultati(int, int stato)
+{
+    if (stato == RIGA_SALTA)
+        return;
+    CParametriGriglia& r = *m_gridRisultati->Parametri();
+    const int riga = m_nRigaCorrente;
+    if (r.NumeroRighe() < riga)
+        r.SetNumeroRighe(riga);
+    if (!StatoConRisultati(m_nTipo, m_pRisultati->errore)) {
+        ScriviRifiuto(riga, TestoMultiCalc(TM_CALCOLO_FALLITO, "Not rated: %1")
+                                .arg(CausaStato(m_nTipo, m_pRisultati->errore).isEmpty()
+                                         ? QString::number(m_pRisultati->errore)
+                                         : CausaStato(m_nTipo, m_pRisultati->errore)));
+        for (int c = cr::RANGHI; c <= r.NumeroColonne(); ++c)
+            r.SetTesto(riga, c, QStringLiteral("NA"));
+    } else {
+        r.RimuoviCopertura(riga, cr::POTENZA);
+        r.SetStile(CIntervalloCelle::Cella(riga, cr::POTENZA), CStileCella(), CParametriGriglia::ModoStile::Sostituisci);
+        ScriviRigaRisultati(riga);
+    }
+    // The grids stay locked through the run; the rows written show a few times a second.
+    if (m_aggiornamento.elapsed() > 300) {
+        r.BloccaAggiornamenti(false);
+        r.BloccaAggiornamenti(true);
+        m_aggiornamento.restart();
+    }
+}
+
+void CMultiCalcView::ScriviRigaRisultati(int riga)
+{
+    CParametriGriglia& p = *m_gridRisultati->Parametri();
+    const risultato& x = *m_pRisultati;
+    const geom& g = *m_pGeom;
+    const dim& d = *m_pDim;
+    p.SetTesto(riga, cr::SPUNTA, QStringLiteral("1"));
+    p.SetTesto(riga, cr::POTENZA, Numero(x.potenza / 860.0, 2));
+    p.SetTesto(riga, cr::MARGINE, Numero(x.margine, 2));
+    p.SetTesto(riga, cr::T_ARIA_USCITA, Numero(x.tUscitaGas, 2));
+    p.SetTesto(riga, cr::UR_USCITA, Numero(x.urUscitaGas, 3));
+    p.SetTesto(riga, cr::VEL_ARIA, Numero(x.velGas, 2));
+    p.SetTesto(riga, cr::DP_ARIA, Numero(x.dpGas, 1));
+    p.SetTesto(riga, cr::T_LIQUIDO_USCITA, Numero(x.tUscitaLiquido, 2));
+    p.SetTesto(riga, cr::PORTATA_LIQUIDO, Numero(x.portataLiquido, 2));
+    p.SetTesto(riga, cr::VEL_LIQUIDO, Numero(x.velLiquido, 2));
+    p.SetTesto(riga, cr::DP_LIQUIDO, Numero(x.dpLiquido, 2));
+    p.SetTesto(riga, cr::RANGHI, QString::number(static_cast<int16_t>(x.ranghi)));
+    p.SetTesto(riga, cr::CIRCUITI, QString::number(static_cast<int16_t>(x.circuiti)));
+    p.SetTesto(riga, cr::RAPPORTO_ST, Numero(x.rapportoST, 2));
+    p.SetTesto(riga, cr::CONDENSA, Numero(x.condensa, 2));
+    if (g.pMaker) {
+        p.SetTesto(riga, cr::DESCRIZIONE, g.pMaker->DescrizioneBatteria(g, m_nTipo, &d));
+        p.SetTesto(riga, cr::CODICE, QString::fromStdString(g.codiceBatteria));
+    }
+    p.SetTesto(riga, cr::SUPERFICIE_RANGO, Numero(x.superficie1, 2));
+    p.SetTesto(riga, cr::SOTTORAFFREDDAMENTO, Numero(x.sottoraffreddamento, 2));
+    p.SetTesto(riga, cr::TITOLO_USCITA, Numero(x.titoloUscita, 2));
+    p.SetTesto(riga, cr::COLLETTORE_IN, QString::fromStdString(g.collettoreIn.testoDimensione));
+    p.SetTesto(riga, cr::COLLETTORE_OUT, QString::fromStdString(g.collettoreOut.testoDimensione));
+    for (int i = 0; i < 4; ++i)
+        p.SetNumero(riga, cr::VEL_BIFASE + i, x.velocitaBifase[static_cast<std::size_t>(i)]);
+    p.SetNumero(riga, cr::T_LIQUIDO_INGRESSO, d.tLiquidoIngresso);
+    p.SetTesto(riga, cr::TUBO,
+               QStringLiteral("%1 %2x%3 mm")
+                   .arg(QString::fromStdString(g.tubo.codice), Numero(g.tubo.diametroEsterno, 2),
+                        Numero(g.tubo.spessore, 2)));
+    p.SetTesto(riga, cr::ALETTA,
+               QStringLiteral("%1 %2 mm").arg(QString::fromStdString(g.aletta.codice), Numero(g.aletta.spessore, 2)));
+    p.SetTesto(riga, cr::MATERIALE_COLLETTORE, QString::fromStdString(g.collettoreIn.descrizione));
+    p.SetTesto(riga, cr::TELAIO,
+               QStringLiteral("%1 %2 mm").arg(QString::fromStdString(g.telaio.materiale), Numero(g.telaio.spessore, 2)));
+    // The air flow as the row gave it, in the unit the grid shows.
+    p.SetNumero(riga, cr::PORTATA_ARIA,
+                RoundTo(ConvertiPortataAria(d.portataAria, d, d.tAriaIngresso, d.umiditaIngresso, nullptr, true,
+                                            &d.gas),
+                        2));
+    p.SetNumero(riga, cr::T_ARIA, d.tAriaIngresso);
+    p.SetNumero(riga, cr::UR_ARIA, RoundTo(d.umiditaIngresso, 2));
+    p.SetNumero(riga, cr::T_LIQUIDO, d.tLiquidoIngresso);
+    p.SetNumero(riga, cr::ECO_RISULTATI, x.potenzaSensibile);
+    p.SetNumero(riga, cr::ECO_RISULTATI + 1, x.potenzaLatente);
+    p.SetNumero(riga, cr::ECO_RISULTATI + 2, x.superficieTotale);
+    p.SetNumero(riga, cr::ECO_RISULTATI + 3, x.quotaBagnata);
+}
+
+void CMultiCalcView::CalcolaPrezzo(int)
+{
+    CParametriGriglia& p = *m_gridRisultati->Parametri();
+    const int riga = m_nRigaCorrente;
+    const auto nessunPrezzo = [&] { p.SetTesto(riga, cr::INDICE_PREZZO, QStringLiteral("NA")); };
+    const QString sezione = g_nDitta == DITTA_LUMO ? QStringLiteral("LUMO") : CPluvinaApp::SezioneDitta(g_nDitta);
+    if (!m_pDoc || !StatoConRisultati(m_nTipo, m_pRisultati->errore)
+        || theApp().GetProfileInt(sezione, QStringLiteral("Prezzi"), 0) == 0)
+        return nessunPrezzo();
+    CPluvinaDoc& doc = *m_pDoc;
+    infoPrezzo prezzo;
+    prezzo.cambio = 1.0;
+    dettaglioCosti dettaglio{};
+    doc.m_maker.m_nIdCliente = doc.m_nIdCliente;
+    const int categoria = CMaker::CercaFluidoPED(m_pDim->liquido.id).gruppo == -1 ? -1 : doc.CategoriaPED();
+    geom g = *m_pGeom;
+    doc.m_maker.CalcolaPrezzo(g, prezzo, dettaglio, static_cast<short>(m_nTipo), static_cast<short>(categoria));
+    if (prezzo.prezzo <= 0.0)
+        return nessunPrezzo();
+    if (riga == 2) {
+        m_dPrezzoRiferimento = prezzo.prezzo;
+        p.SetTesto(riga, cr::INDICE_PREZZO, QStringLiteral("100"));
+        return;
+    }
+    // Without a price of row 2 in this run there is nothing to compare with.
+    if (m_dPrezzoRiferimento <= 0.0)
+        return nessunPrezzo();
+    p.SetTesto(riga, cr::INDICE_PREZZO, Numero(prezzo.prezzo / m_dPrezzoRiferimento * 100.0, 2));
+}
+
+void CMultiCalcView::FineCalcolo(int)
+{
+    m_refrigerantiMotori.clear();
+    m_freonPrimaRiga.reset();
+    m_pFreon = nullptr;
+    OnCopiaRisultati();
+    m_gridRisultati->Ridisegna();
+    m_gridDati->Ridisegna();
+}
+
+void CMultiCalcView::OnCopiaRisultati()
+{
+    const CParametriGriglia& p = *m_gridRisultati->Parametri();
+    QStringList righe;
+    for (int r = 0; r <= p.NumeroRighe(); ++r) {
+        QStringList celle;
+        for (int c = 1; c <= p.NumeroColonne(); ++c)
+            celle << p.TestoMostrato(r, c);
+        righe << celle.join(QLatin1Char('\t'));
+    }
+    QApplication::clipboard()->setText(righe.join(QLatin1Char('\n')));
+}
+
+// ------------------------------------------------------------------ commands
+
+bool CMultiCalcView::OnComando(int id)
+{
+    switch (id) {
+    case ID_CALCOLA: OnEseguiCalcolo(); return true;
+    case ID_STAMPA: OnStampa(); return true;
+    case ID_ESPORTA_EXCEL: OnEsportaExcel(); return true;
+    case ID_STAMPA_GRIGLIA: OnStampaGriglia(); return true;
+    case ID_APRI_GRIGLIA: OnApriGriglia(); return true;
+    case ID_SALVA_GRIGLIA: OnSalvaGriglia(); return true;
+    default: return false;
+    }
+}
+
+std::optional<CVistaTab::StatoComando> CMultiCalcView::OnAggiornaComando(int id) const
+{
+    switch (id) {
+    case ID_STAMPA:
+    case ID_ESPORTA_EXCEL:
+    case ID_STAMPA_GRIGLIA: return StatoComando{m_bRisultati, false};
+    case ID_CALCOLA:
+    case ID_APRI_GRIGLIA:
+    case ID_SALVA_GRIGLIA: return StatoComando{true, false};
+    default: return std::nullopt;
+    }
+}
+
+QString CMultiCalcView::ChiediFile(bool salva, const QString& filtro, const QString& estensione)
+{
+    QFileDialog dialogo(this, {}, {}, filtro);
+    dialogo.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialogo.setFileMode(salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialogo.setDefaultSuffix(estensione);
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+    if (EseguiModale(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return {};
+    const QString file = dialogo.selectedFiles().constFirst();
+    if (salva && QFileInfo::exists(file)
+        && MessageBox(TestoMultiCalc(TM_SOVRASCRIVI, "%1 already exists. Replace it?").arg(QDir::toNativeSeparators(file)),
+                      {}, MB_YESNO | MB_ICONQUESTION, this)
+               != IDYES)
+        return {};
+    return file;
+}
+
+void CMultiCalcView::OnSalvaGriglia()
+{
+    const QString file =
+        ChiediFile(true, TestoMultiCalc(TM_FILTRO, "MultiCalc data grid (*.gr1)"), QStringLiteral("gr1"));
+    if (!file.isEmpty())
+        SalvaGriglia(file);
+}
+
+void CMultiCalcView::OnApriGriglia()
+{
+    const QString file =
+        ChiediFile(false, TestoMultiCalc(TM_FILTRO, "MultiCalc data grid (*.gr1)"), QStringLiteral("gr1"));
+    if (!file.isEmpty())
+        ApriGriglia(file);
+}
+
+bool CMultiCalcView::SalvaGriglia(const QString& file)
+{
+    if (m_gridDati->StaModificando() && !m_gridDati->ConcludiModifica())
+        return false;
+    const auto esito = CFileGriglia::Salva(m_paramDati, file);
+    if (!esito.ok)
+        MessageBox(TestoMultiCalc(TM_FILE_NON_SALVATO, "%1 was not saved: %2")
+                       .arg(QDir::toNativeSeparators(file), esito.motivo),
+                   {}, MB_OK | MB_ICONWARNING, this);
+    return esito.ok;
+}
+
+bool CMultiCalcView::ApriGriglia(const QString& file)
+{
+    // A file that is not a whole saved grid of ours loads nothing.
+    const auto esito = CFileGriglia::Carica(m_paramDati, file);
+    if (!esito.ok) {
+        MessageBox(TestoMultiCalc(TM_FILE_NON_CARICATO, "%1 was not loaded: %2")
+                       .arg(QDir::toNativeSeparators(file), esito.motivo),
+                   {}, MB_OK | MB_ICONWARNING, this);
+        return false;
+    }
+    m_gridDati->SetParametri(&m_paramDati);
+    m_gridDati->Inizializza();
+    if (m_paramDati.NumeroColonne() < cd::NUMERO)
+        m_paramDati.SetNumeroColonne(cd::NUMERO);
+    if (m_paramDati.NumeroRighe() < 1)
+        m_paramDati.SetNumeroRighe(1);
+    m_gridRisultati->Parametri()->SetNumeroRighe(1);
+    m_gridDati->Ridisegna();
+    return true;
+}

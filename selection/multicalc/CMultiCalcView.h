@@ -1,0 +1,170 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "CMultiCalc.h"
+#include "CParametriGriglia.h"
+#include "CVistaTab.h"
+#include "RigaMultiCalc.h"
+#include "dim.h"
+#include "geom.h"
+#include "risultato.h"
+
+class CGenGridWnd;
+class CStampaMultiCalcGrid;
+class CMultiGridWnd;
+class CPluvinaDoc;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The multi-calculation tab: a data grid in which every row is one coil to
+// rate (size, air state, duty, air flow, tube side, fin pitch, and the coil
+// kind and fluid of the row), and a result grid in which the same row gets
+// that coil's results. Run rates every row through the batch loop, on
+// several cores when the rows do not depend on each other, each row on its
+// own copies of the calculation's records and with its own fluid objects:
+// the open calculation stays exactly as it was. A row whose cells cannot be
+// rated is refused with its reason in its result row and the others go on.
+//
+// The construction (geometry, tube, fin, frame, header material) is the
+// calculation's, taken from the document when the tab becomes active; each
+// row keeps its ids in hidden columns so that a grid saved with another
+// geometry is refused row by row rather than rated on the wrong coil.
+//
+// In an air series (check box 1414) the rows are coils the same air passes
+// one after the other; in a liquid series (1415) the liquid too, entering at
+// the last row: the passes repeat until the liquid temperatures at the
+// junctions agree.
+class CMultiCalcView : public QWidget, public CMultiCalc, public CVistaTab {
+    Q_OBJECT
+public:
+    enum Comando : int {
+        ID_CALCOLA = 1000,
+        ID_STAMPA = 32883,          // the result grid to PDF
+        ID_ESPORTA_EXCEL = 32884,   // the result grid to a workbook
+        ID_STAMPA_GRIGLIA = 32873,  // the table of calculations as a report
+        ID_APRI_GRIGLIA = 57601,
+        ID_SALVA_GRIGLIA = 57603,
+    };
+    // Passes a liquid series may take before it is given up.
+    static constexpr int MAX_PASSATE_SERIE = 60;
+
+    explicit CMultiCalcView(CPluvinaDoc* doc, QWidget* genitore = nullptr);
+    ~CMultiCalcView() override;
+
+    // ---- CVistaTab ----
+    void OnInitialUpdate() override;
+    bool OnComando(int id) override;
+    std::optional<StatoComando> OnAggiornaComando(int id) const override;
+    void CaricaTesti() override { ImpostaIntestazioni(); }
+    void ImpostaTipoBatteria(WPARAM tipo, LPARAM freon) override;
+
+    // ---- The screen ----
+    void OnTabAttivato();
+    void OnTabDisattivato();
+    void OnEseguiCalcolo();
+    // Grid files; the file name is asked for unless given.
+    bool SalvaGriglia(const QString& file);
+    bool ApriGriglia(const QString& file);
+    void OnSalvaGriglia();
+    void OnApriGriglia();
+    // The result grid as it stands, as a PDF of landscape pages with the
+    // coil's header block; false after telling the user why.
+    bool StampaPdf(const QString& file);
+    void OnStampa();
+    // The result grid into a workbook; false after telling the user why.
+    bool EsportaExcel(const QString& file);
+    void OnEsportaExcel();
+    // The table of calculations through the report engine (its print dialog first).
+    void OnStampaGriglia();
+    void OnCopiaRisultati();
+    void OnSerieLiquidoCheck(bool attivo);
+    // The series dialog: the first estimate of every coil of a liquid series.
+    void OnSerieLiquido();
+    void OnPulsanteCella(int riga, int colonna);
+    // Captions and units of both grids by the calculation's modes.
+    void ImpostaIntestazioni();
+    // Row 2 from the document's calculation.
+    void CaricaRigaDocumento();
+    // The construction ids into the storage columns of a row.
+    void SalvaScelteRiga(int riga);
+
+    CMultiGridWnd* GrigliaDati() const { return m_gridDati; }
+    CGenGridWnd* GrigliaRisultati() const { return m_gridRisultati; }
+    CParametriGriglia& ParametriDati() { return m_paramDati; }
+    CParametriGriglia& ParametriRisultati();
+    bool RisultatiPresenti() const { return m_bRisultati; }
+    // Where the last run's result grid was stored.
+    QString FileRisultati() const;
+
+    // ---- CMultiCalc ----
+    void PreparaRiga(CGenBatt* batt, int riga, int stato) override;
+    bool InizioCalcolo() override;
+    int CaricaRiga(int riga, int) override;
+    void FineCalcolo(int completato) override;
+    void ScriviRisultati(int riga, int stato) override;
+    void CalcolaPrezzo(int riga) override;
+    bool RigheIndipendenti() const override;
+    StatoRigaBatch StatoRiga() const override { return {m_nRigaCorrente, m_nTipo}; }
+    void RipristinaStatoRiga(const StatoRigaBatch& s) override
+    {
+        m_nRigaCorrente = s.contatore;
+        m_nTipo = s.marca;
+    }
+
+protected:
+    bool event(QEvent* evento) override;
+
+private:
+    // Asks for a file to write (with the overwrite prompt) or to read; empty when cancelled.
+    QString ChiediFile(bool salva, const QString& filtro, const QString& estensione);
+    void CreaControlli();
+    void PreparaGriglie();
+    void ScriviRifiuto(int riga, const QString& motivo);
+    void ScriviRigaRisultati(int riga);
+    // End of a pass of a liquid series: true when a new pass starts.
+    bool NuovaPassataSerie();
+    refrigeranti::CFreon* RefrigeranteSchermata(int codice);
+    void ColonneStampa(bool stampa);
+    int UltimaRiga() const;
+
+    CPluvinaDoc* m_pDoc;
+    CParametriGriglia m_paramDati;
+    CMultiGridWnd* m_gridDati = nullptr;
+    CGenGridWnd* m_gridRisultati = nullptr;
+    QLineEdit* m_editCliente = nullptr;
+    QLabel* m_lblCostruzione = nullptr;
+    QCheckBox* m_checkSerieAria = nullptr;
+    QCheckBox* m_checkSerieLiquido = nullptr;
+    QPushButton* m_btnCopia = nullptr;
+    QPushButton* m_btnSerie = nullptr;
+    QPushButton* m_btnCalcola = nullptr;
+
+    // The run's own copies of the calculation's records.
+    dim m_dim;
+    geom m_geom;
+    risultato m_risultato;
+    ContestoRiga m_contesto;
+    // Refrigerant objects by code: the screen's (saturation states of the
+    // rows) and each engine's own.
+    std::map<int, std::unique_ptr<refrigeranti::CFreon>> m_refrigeranti;
+    std::map<std::pair<const CGenBatt*, int>, std::unique_ptr<refrigeranti::CFreon>> m_refrigerantiMotori;
+    std::unique_ptr<refrigeranti::CFreon> m_freonPrimaRiga;
+    // The last grid report: its preview may outlive the command.
+    std::unique_ptr<CStampaMultiCalcGrid> m_pStampaGriglia;
+
+    QString m_strCliente;
+    bool m_bSerieLiquido = false;
+    bool m_bRisultati = false;
+    int m_nRigaCorrente = 0;     // data row of the records loaded last
+    int m_nProssima = 2;         // data row CaricaRiga reads next
+    int m_nPassate = 0;          // passes of a liquid series
+    double m_dPortataAriaSerie = 0.0;
+    double m_dPrezzoRiferimento = 0.0;
+    QElapsedTimer m_aggiornamento; // since the result grid last showed the rows written
+};

@@ -1,0 +1,111 @@
+#include "CStampaMultiCalcGrid.h"
+
+#include "CDlgStampaGen.h"
+#include "CParametriGriglia.h"
+#include "CPluvinaApp.h"
+#include "CValoreCella.h"
+#include "ColonneMultiCalc.h"
+
+#include <QDir>
+
+namespace cd = colonne_dati;
+namespace cr = colonne_risultati;
+
+CStampaMultiCalcGrid::CStampaMultiCalcGrid(const CParametriGriglia& dati, const CParametriGriglia& risultati,
+                                           QString cliente, CAmbienteReport ambiente)
+    : CStampa(std::move(ambiente)), m_dati(dati), m_risultati(risultati), m_strCliente(std::move(cliente))
+{
+}
+
+void CStampaMultiCalcGrid::CreaDialogoStampa()
+{
+    auto dialogo = std::make_unique<CDlgStampaGen>(nullptr, m_ambiente);
+    dialogo->m_strCliente = m_strCliente;
+    dialogo->m_bUsaElenco = false;
+    ImpostaDialogo(std::move(dialogo));
+    Ricomincia();
+}
+
+void CStampaMultiCalcGrid::GetNomeReport(QString& percorso)
+{
+    const QString cartella = g_nDitta == DITTA_JOV    ? QStringLiteral("jov")
+                             : g_nDitta == DITTA_LUMO ? QStringLiteral("lumo")
+                                                      : QStringLiteral("fendrix");
+    percorso = QDir(QDir(Profilo("Path", "ReportPath", QStringLiteral("./report/"))).filePath(cartella))
+                   .filePath(QStringLiteral("multicalc.ogl"));
+}
+
+void CStampaMultiCalcGrid::PreparaPagine(int& pagine)
+{
+    // Every calculation is printed: as many pages as the rows need.
+    const int calcoli = std::max(0, m_risultati.NumeroRighe() - 1);
+    m_nPagine = std::max(1, (calcoli + RIGHE_PER_PAGINA - 1) / RIGHE_PER_PAGINA);
+    m_nPagina = 1;
+    pagine = m_nPagine;
+}
+
+bool CStampaMultiCalcGrid::PaginaSuccessiva()
+{
+    return m_nPagina++ < m_nPagine;
+}
+
+QString CStampaMultiCalcGrid::Valore(int codice)
+{
+    if (codice == 1)
+        return m_strCliente;
+    if (codice == 5000) {
+        ++m_nRiga;
+        if (m_nRiga > m_risultati.NumeroRighe())
+            return {};
+        const QString posizione = m_dati.Testo(m_nRiga, cd::POSIZIONE);
+        return posizione.isEmpty() ? QString::number(m_nRiga - 1) : posizione;
+    }
+    if (codice < 5001 || codice > 5010 || m_nRiga > m_risultati.NumeroRighe())
+        return {};
+    const auto r = [&](int c) { return m_risultati.Testo(m_nRiga, c); };
+    const auto d = [&](int c) { return m_dati.Testo(m_nRiga, c); };
+    switch (codice) {
+    case 5001: return d(cd::RIFERIMENTO);
+    case 5002: return r(cr::CODICE);
+    case 5003: return r(cr::TUBO);
+    case 5004: return r(cr::ALETTA);
+    case 5005: return r(cr::MATERIALE_COLLETTORE);
+    case 5006: return r(cr::TELAIO);
+    case 5007: return r(cr::PORTATA_ARIA);
+    case 5008:
+        return QStringLiteral("%1 %2 %3 °C %4%  %5 °C %6% %7Pa")
+            .arg(static_cast<long long>(NumeroIniziale(d(cd::PORTATA_ARIA))))
+            .arg(m_dati.Testo(1, cd::PORTATA_ARIA))
+            .arg(NumeroIniziale(d(cd::T_ARIA)), 0, 'f', 1)
+            .arg(NumeroIniziale(d(cd::UMIDITA)), 0, 'f', 0)
+            .arg(NumeroIniziale(r(cr::T_ARIA_USCITA)), 0, 'f', 1)
+            .arg(NumeroIniziale(r(cr::UR_USCITA)), 0, 'f', 0)
+            .arg(NumeroIniziale(r(cr::DP_ARIA)), 0, 'f', 0);
+    case 5009:
+        return QStringLiteral("%1 %2 %3 °C %4 °C %5kPa")
+            .arg(static_cast<long long>(NumeroIniziale(r(cr::PORTATA_LIQUIDO))))
+            .arg(m_risultati.Testo(1, cr::PORTATA_LIQUIDO))
+            .arg(NumeroIniziale(d(cd::LATO_TUBI_1)), 0, 'f', 1)
+            .arg(NumeroIniziale(r(cr::T_LIQUIDO_USCITA)), 0, 'f', 1)
+            .arg(NumeroIniziale(r(cr::DP_LIQUIDO)), 0, 'f', 0);
+    case 5010: return r(cr::POTENZA);
+    default: return {};
+    }
+}
+
+bool CStampaMultiCalcGrid::ScriviValore(unsigned riga, unsigned colonna, int posizione, const QString& testo, bool,
+                                        int*)
+{
+    const QString valore = Valore(CodiceDirettiva(testo, posizione));
+    ScriviCella(riga, colonna, SostituisciDirettiva(testo, posizione, valore), valore.isEmpty());
+    return true;
+}
+
+bool CStampaMultiCalcGrid::ScriviDescrizione(unsigned riga, unsigned colonna, int posizione, const QString& testo,
+                                             bool, int*)
+{
+    const int codice = CodiceDirettiva(testo, posizione);
+    const QString etichetta = codice > 10000 ? TestoLingua(codice) : QString();
+    ScriviCella(riga, colonna, SostituisciDirettiva(testo, posizione, etichetta), etichetta.isEmpty());
+    return true;
+}

@@ -1,0 +1,351 @@
+#include "RigaMultiCalc.h"
+
+#include "CFreon.h"
+#include "CParametriGriglia.h"
+#include "ColonneMultiCalc.h"
+#include "Fluidi.h"
+#include "Numeri.h"
+#include "TestiMultiCalc.h"
+#include "risultato.h"
+
+#include <cmath>
+
+namespace cd = colonne_dati;
+
+std::optional<double> NumeroCella(const QString& testo)
+{
+    QString t = testo.trimmed();
+    if (t.isEmpty())
+        return 0.0;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+int TipoRiga(const CParametriGriglia& dati, int riga, int tipoSchermata)
+{
+    const auto v = NumeroCella(dati.Testo(riga, cd::TIPO));
+    if (!v)
+        return 0;
+    return *v == 0.0 ? tipoSchermata : (*v == std::floor(*v) ? static_cast<int>(*v) : 0);
+}
+
+int FluidoRiga(const CParametriGriglia& dati, int riga, int fluidoBase)
+{
+    const auto v = NumeroCella(dati.Testo(riga, cd::FLUIDO));
+    if (!v)
+        return -1;
+    return *v == 0.0 ? fluidoBase : (*v == std::floor(*v) ? static_cast<int>(*v) : -1);
+}
+
+namespace {
+
+// Reads the row's numbers; the first cell that holds no number refuses the row.
+class Lettore {
+public:
+    Lettore(const CParametriGriglia& dati, int riga, RigaLetta& esito) : m_dati(dati), m_riga(riga), m_esito(esito) {}
+
+    double operator()(int colonna)
+    {
+        const auto v = NumeroCella(m_dati.Testo(m_riga, colonna));
+        if (v)
+            return *v;
+        if (m_esito.esito != RigaLetta::Rifiutata)
+            Rifiuta(TestoMultiCalc(TM_NON_NUMERO, "%1: not a number").arg(Didascalia(colonna)));
+        return 0.0;
+    }
+    bool Rifiutata() const { return m_esito.esito == RigaLetta::Rifiutata; }
+    bool Rifiuta(const QString& motivo)
+    {
+        m_esito.esito = RigaLetta::Rifiutata;
+        m_esito.motivo = motivo;
+        return false;
+    }
+
+private:
+    QString Didascalia(int colonna) const
+    {
+        const QString t = m_dati.Testo(0, colonna).simplified();
+        return t.isEmpty() ? QString::number(colonna) : t;
+    }
+
+    const CParametriGriglia& m_dati;
+    int m_riga;
+    RigaLetta& m_esito;
+};
+
+QString Testo2(double v, int decimali)
+{
+    return QString::number(v, 'f', decimali);
+}
+
+// Saturation pressure and temperature of a condenser or evaporator row
+// from the temperature when given, else from the pressure; the computed one
+// goes back into its cell.
+bool Saturazione(refrigeranti::CFreon& freon, double p, double t, bool temperaturaData, double& pSat, double& tSat,
+                 RigaLetta& esito)
+{
+    if (!temperaturaData) {
+        if (p <= 0.0)
+            return false;
+        tSat = freon.tsat(p);
+        if (freon.Errore() != 0.0 || tSat <= -9000.0)
+            return false;
+        pSat = p;
+        esito.scritture.emplace_back(cd::LATO_TUBI_2, Testo2(tSat, 2));
+        return true;
+    }
+    pSat = RoundTo(freon.psat(t, 2.0f), 3);
+    if (freon.Errore() != 0.0 || pSat <= 0.0)
+        return false;
+    tSat = t;
+    esito.scritture.emplace_back(cd::LATO_TUBI_1, Testo2(pSat, 3));
+    return true;
+}
+
+} // namespace
+
+RigaLetta LeggiRiga(const CParametriGriglia& dati, int riga, const ContestoRiga& c, const AriaSerie* serie)
+{
+    RigaLetta e;
+    e.d = c.dBase;
+    e.g = c.gBase;
+    dim& d = e.d;
+    geom& g = e.g;
+    Lettore leggi(dati, riga, e);
+
+    // A row without a length is an empty line of the grid.
+    const double lunghezza = leggi(cd::LUNGHEZZA);
+    if (leggi.Rifiutata())
+        return e;
+    if (lunghezza == 0.0)
+        return e;
+    e.esito = RigaLetta::Calcola;
+    if (lunghezza < 0.0 || lunghezza > 1e6) {
+        leggi.Rifiuta(TestoMultiCalc(TM_CONTROLLA_DATI, "Please check input data"));
+        return e;
+    }
+
+    e.tipo = TipoRiga(dati, riga, c.tipoSchermata);
+    if (e.tipo != TB_MONOFASE && e.tipo != TB_EVAPORATORE && e.tipo != TB_CONDENSATORE) {
+        leggi.Rifiuta(TestoMultiCalc(TM_TIPO, "Coil kind not valid (1 single-phase, 2 evaporator, 3 condenser)"));
+        return e;
+    }
+    const int fluido = FluidoRiga(dati, riga, c.dBase.liquido.id);
+    if (fluido != d.liquido.id) {
+        // Another fluid than the calculation's: its own record, no glycol.
+        d.liquido = liq{};
+        d.liquido.id = fluido;
+        d.tipoGlicole = 0;
+        d.glicole = 0.0;
+        d.pMiscelaLiquido = nullptr;
+    }
+    const double geometria = leggi(cd::GEOMETRIA);
+    if (leggi.Rifiutata())
+        return e;
+    if (geometria > 0.0 && static_cast<int>(geometria) != c.gBase.idGeometria) {
+        leggi.Rifiuta(TestoMultiCalc(TM_GEOMETRIA, "The geometry of the row is not the calculation's"));
+        return e;
+    }
+
+    // Size.
+    g.lunghezza = static_cast<int>(lunghezza);
+    const double altezza = leggi(cd::ALTEZZA);
+    if (leggi.Rifiutata())
+        return e;
+    g.tubi = g.passoTubi > 0.0 ? static_cast<int>(altezza / g.passoTubi) : 0;
+    if (g.tubi < 1) {
+        leggi.Rifiuta(TestoMultiCalc(TM_ALTEZZA, "The height is less than one tube pitch"));
+        return e;
+    }
+    g.altezza = g.tubi * g.passoTubi;
+    if (d.tipoDato == 2)
+        d.potenza = 0.0;
+    if (d.tipoDato != 3)
+        g.ranghi = 0;
+
+    // Air inlet.
+    if (serie) {
+        d.tAriaIngresso = serie->tAria;
+        d.umiditaIngresso = serie->urAria;
+        e.scritture.emplace_back(cd::T_ARIA, QString::number(serie->tAria, 'g', 13));
+        const double forma = ConvertiUmidita(serie->tAria, serie->urAria, d, nullptr, 1);
+        e.scritture.emplace_back(cd::UMIDITA, QString::number(forma, 'g', 13));
+    } else {
+        d.tAriaIngresso = leggi(cd::T_ARIA);
+        const double umidita = leggi(cd::UMIDITA);
+        if (leggi.Rifiutata())
+            return e;
+        d.umiditaIngresso = ConvertiUmidita(d.tAriaIngresso, umidita, d, nullptr, 0);
+    }
+    if (!(d.umiditaIngresso >= 0.0 && d.umiditaIngresso <= 100.0)) {
+        leggi.Rifiuta(TestoMultiCalc(TM_UMIDITA, "The air humidity lies outside 0-100 %"));
+        return e;
+    }
+
+    // Duty.
+    const double dovere = leggi(cd::DOVERE);
+    if (leggi.Rifiutata())
+        return e;
+    switch (d.tipoDato) {
+    case 2:
+        d.tAriaUscita = dovere;
+        if (dovere == d.tAriaIngresso) {
+            leggi.Rifiuta(TestoMultiCalc(TM_CONTROLLA_DATI, "Please check input data"));
+            return e;
+        }
+        break;
+    case 3:
+        g.ranghi = static_cast<int>(dovere);
+        if (g.ranghi < 1) {
+            leggi.Rifiuta(TestoMultiCalc(TM_CONTROLLA_DATI, "Please check input data"));
+            return e;
+        }
+        break;
+    case 1:
+        d.potenza = dovere * 860.0;
+        break;
+    default:
+        d.potenza = std::trunc(dovere);
+        break;
+    }
+    if (d.tipoDato != 2 && d.tipoDato != 3 && d.potenza <= 0.0) {
+        leggi.Rifiuta(TestoMultiCalc(TM_CONTROLLA_DATI, "Please check input data"));
+        return e;
+    }
+
+    // Air flow.
+    if (serie) {
+        e.portataAria = serie->portata;
+        std::string unita;
+        const double nellaUnita =
+            ConvertiPortataAria(serie->portata, d, d.tAriaIngresso, d.umiditaIngresso, &unita, true, &d.gas);
+        const int base = d.unitaPortataAria / 10;
+        e.scritture.emplace_back(cd::PORTATA_ARIA,
+                                 QString::number(RoundTo(nellaUnita, base == 2 || base == 4 ? 2 : 0), 'g', 13));
+    } else {
+        const double portata = leggi(cd::PORTATA_ARIA);
+        if (leggi.Rifiutata())
+            return e;
+        e.portataAria = portata > 0.0 ? ConvertiPortataAria(portata, d, d.tAriaIngresso, d.umiditaIngresso, nullptr,
+                                                            false, &d.gas)
+                                      : 0.0;
+    }
+    if (!(e.portataAria > 0.0) || !std::isfinite(e.portataAria)) {
+        leggi.Rifiuta(TestoMultiCalc(TM_PORTATA_ARIA, "The air flow is not above 0"));
+        return e;
+    }
+    d.portataAria = e.portataAria;
+    if (d.unitaPortataAria >= 50 && d.unitaPortataAria <= 59)
+        d.portataAria = e.portataAria * 3600.0 * g.lunghezza * g.altezza / 1e6;
+
+    // Tube side.
+    const double v1 = leggi(cd::LATO_TUBI_1);
+    const double v2 = leggi(cd::LATO_TUBI_2);
+    const double v3 = leggi(cd::LATO_TUBI_3);
+    const double portataRefrigerante = leggi(cd::PORTATA_REFRIGERANTE);
+    if (leggi.Rifiutata())
+        return e;
+    if (e.tipo == TB_MONOFASE) {
+        const bool utente = d.liquido.id == 3 || d.liquido.id == 32;
+        const auto chiave = std::make_tuple(d.liquido.id, d.tipoGlicole, d.glicole);
+        auto noto = c.liquidiNoti.find(chiave);
+        if (noto == c.liquidiNoti.end())
+            noto = c.liquidiNoti.emplace(chiave, CreaLiquido(d.liquido.id, d.tipoGlicole, d.glicole) != nullptr).first;
+        if (!utente && !noto->second) {
+            leggi.Rifiuta(TestoMultiCalc(TM_FLUIDO, "Unknown fluid %1").arg(d.liquido.id));
+            return e;
+        }
+        if (d.temperaturaData) {
+            d.tLiquidoUscita = v1;
+            d.tLiquidoIngresso = 0.0;
+        } else {
+            d.tLiquidoIngresso = v1;
+        }
+        if (d.unitaPortataLiquido == 0) {
+            d.tLiquidoUscita = v2;
+        } else {
+            d.portataLiquido = ConvertiPortataLiquido(v2, d, d.tLiquidoIngresso, false);
+            if (!(d.portataLiquido > 0.0) || !std::isfinite(d.portataLiquido)) {
+                leggi.Rifiuta(TestoMultiCalc(TM_PORTATA_LIQUIDO, "The liquid flow is not above 0"));
+                return e;
+            }
+        }
+        if (d.tipoDatoLiquido == 1) {
+            g.circuiti = static_cast<int>(v3);
+            if (g.circuiti < 1) {
+                leggi.Rifiuta(TestoMultiCalc(TM_DATO_LIQUIDO, "The tube-side value is not above 0"));
+                return e;
+            }
+        } else {
+            d.potenzaLiquido = v3;
+            if (v3 <= 0.0) {
+                leggi.Rifiuta(TestoMultiCalc(TM_DATO_LIQUIDO, "The tube-side value is not above 0"));
+                return e;
+            }
+        }
+    } else {
+        refrigeranti::CFreon* freon = c.refrigerante ? c.refrigerante(d.liquido.id) : nullptr;
+        if (!freon) {
+            leggi.Rifiuta(TestoMultiCalc(TM_FLUIDO, "Unknown fluid %1").arg(d.liquido.id));
+            return e;
+        }
+        double p = 0.0;
+        double t = 0.0;
+        const QString nessunaSaturazione =
+            TestoMultiCalc(TM_SATURAZIONE, "The pressure or temperature gives no saturation state");
+        d.tipoDatoLiquido = 0;
+        g.circuiti = 0;
+        d.portataLiquido = portataRefrigerante > 0.0 ? portataRefrigerante : 0.0;
+        d.surriscaldamento = v3;
+        if (e.tipo == TB_CONDENSATORE) {
+            if (!Saturazione(*freon, v1, v2, v2 > 0.0, p, t, e)) {
+                leggi.Rifiuta(nessunaSaturazione);
+                return e;
+            }
+            d.pCondensazione = p;
+            d.tCondensazione = t;
+            d.tLiquidoIngresso = t + d.surriscaldamento;
+        } else {
+            // The evaporating temperature may be below 0: the pressure counts only when the temperature is left empty.
+            const bool temperatura = !dati.Testo(riga, cd::LATO_TUBI_2).trimmed().isEmpty();
+            if (!Saturazione(*freon, v1, v2, temperatura, p, t, e)) {
+                leggi.Rifiuta(nessunaSaturazione);
+                return e;
+            }
+            d.pEvaporazione = p;
+            d.tEvaporazione = t;
+            d.tLiquidoIngresso = t;
+            d.bTempIngresso = true;
+            // The liquid reaching the valve: the calculation's condensing state.
+            const double tc = c.dBase.tCondensazione > t ? c.dBase.tCondensazione : 40.0;
+            d.tCondensazione = tc;
+            d.pCondensazione = freon->psat(tc, 2.0f);
+            const double hL = freon->hprimt(tc - d.sottoraffreddamento);
+            const double h0 = freon->hprimt(t);
+            const double hV = freon->hbist(t);
+            if (freon->Errore() != 0.0 || !(hV > h0)) {
+                leggi.Rifiuta(nessunaSaturazione);
+                return e;
+            }
+            d.titoloIngresso = (hL - h0) / (hV - h0);
+        }
+    }
+
+    // Fin pitch and its coefficient rows.
+    if (g.tuboLiscio) {
+        g.passoAletta = 0.0;
+    } else {
+        g.passoAletta = leggi(cd::PASSO_ALETTE);
+        if (leggi.Rifiutata())
+            return e;
+        if (g.passoAletta <= 0.0 || !g.SelezionaCoefficienti()) {
+            leggi.Rifiuta(TestoMultiCalc(TM_PASSO_ALETTE, "Fin pitch not valid."));
+            return e;
+        }
+    }
+    return e;
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <QString>
+
+// A text of the working language by id, `predefinito` (English) when the
+// language has none. The texts this screen adds are in
+// data/db/nimblang/seed-6x-multicalc.sql.
+QString TestoMultiCalc(long id, const char* predefinito = nullptr);
+
+enum TestoMultiCalcId : long {
+    TM_NON_NUMERO = 199010,           // "%1: not a number"
+    TM_UMIDITA = 199020,              // humidity outside 0..100 %
+    TM_ALTEZZA = 199030,              // height below one tube pitch
+    TM_PORTATA_ARIA = 199040,         // air flow not above 0
+    TM_PORTATA_LIQUIDO = 199050,      // liquid flow not above 0
+    TM_DATO_LIQUIDO = 199060,         // required tube-side value not above 0
+    TM_SATURAZIONE = 199070,          // no saturation state
+    TM_TIPO = 199080,                 // coil kind not 1, 2 or 3
+    TM_FLUIDO = 199090,               // fluid code unknown
+    TM_GEOMETRIA = 199100,            // geometry of the row differs
+    TM_CONTROLLA_DATI = 199110,       // "Please check input data"
+    TM_PASSO_ALETTE = 199120,         // "Passo alette non valido."
+    TM_CALCOLO_FALLITO = 199130,      // engine failed: "%1"
+    TM_COLONNA_TIPO = 199140,         // caption of the row's coil kind
+    TM_COLONNA_FLUIDO = 199150,       // caption of the row's fluid
+    TM_UNITA_TIPO = 199160,           // unit text of the coil kind ("1 L, 2 E, 3 C")
+    TM_FILTRO = 199170,               // file dialog filter
+    TM_FILE_NON_CARICATO = 199180,    // "%1 was not loaded: %2"
+    TM_FILE_NON_SALVATO = 199190,     // "%1 was not saved: %2"
+    TM_PDF_NON_SCRITTO = 199200,      // "%1 was not written: %2"
+    TM_EXCEL_NON_SCRITTO = 199220,    // "%1 was not written: %2"
+    TM_EXCEL_NON_APERTO = 199230,     // written but not opened
+    TM_SERIE_NON_DEFINITA = 199250,   // liquid series: the values give no duty or no flow
+    TM_SERIE_NON_CONVERGE = 199260,   // liquid series: no agreement after the passes allowed
+    TM_RISULTATI_NON_SALVATI = 199270, // results file not written
+    TM_CALCOLA = 199310,              // the Run button
+    TM_COPIA = 199320,                // the button that copies the results
+    TM_SOVRASCRIVI = 199300,          // "%1 already exists. Replace it?"
+};

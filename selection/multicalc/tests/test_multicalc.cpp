@@ -1,0 +1,776 @@
+// The multi-calculation screen driven headless on a real document and the
+// template databases: rows typed into the data grid, rated by Run, compared
+// with the same coils rated one by one, stored in grid files, printed to PDF
+// and exported to a workbook.
+#include "AmbienteProva.h"
+#include "BatteriaTipica.h"
+#include "CBattEvap.h"
+#include "CBattRefrigerante.h"
+#include "CDlgSerieLiquido.h"
+#include "CEsportaExcel.h"
+#include "CFreon.h"
+#include "CGenGridWnd.h"
+#include "CLibroExcel.h"
+#include "CMultiCalcView.h"
+#include "CMultiGridWnd.h"
+#include "CStampaMultiCalcGrid.h"
+#include "CWaitDialog.h"
+#include "CPluvinaDoc.h"
+#include "ColonneMultiCalc.h"
+#include "DatiCalcolo.h"
+#include "Fluidi.h"
+#include "Fotografia.h"
+#include "MotoriBatteria.h"
+#include "Numeri.h"
+#include "TestiMultiCalc.h"
+
+#include "IdControllo.h"
+#include "Messaggi.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace cd = colonne_dati;
+namespace cr = colonne_risultati;
+
+namespace {
+
+// One coil of a test batch, as the user types it.
+struct Caso {
+    int tipo = TB_MONOFASE;
+    int fluido = 1;
+    int lunghezza = 1000;
+    int tubi = 16;
+    int ranghi = 3;
+    double tAria = 0.0;
+    double umidita = 50.0;
+    double portataAria = 4000.0;
+    QString lato1, lato2, lato3; // tube-side cells 8, 9, 10
+    double passo = 2.5;
+};
+
+constexpr double PASSO_TUBI = 25.0;
+
+// A heating coil on water at `tLiquido` °C, 2000 l/h in 8 circuits.
+Caso Acqua(const char* tLiquido = "80")
+{
+    Caso c;
+    c.lato1 = QString::fromLatin1(tLiquido);
+    c.lato2 = QStringLiteral("2000");
+    c.lato3 = QStringLiteral("8");
+    return c;
+}
+
+// What the user would compare: the results the grid shows.
+const int COLONNE_CONFRONTO[] = {cr::POTENZA, cr::T_ARIA_USCITA, cr::UR_USCITA, cr::DP_ARIA, cr::T_LIQUIDO_USCITA,
+                                 cr::PORTATA_LIQUIDO, cr::DP_LIQUIDO};
+
+QString AttesoColonna(int colonna, const risultato& r)
+{
+    switch (colonna) {
+    case cr::POTENZA: return FormatNumero(r.potenza / 860.0, 2);
+    case cr::T_ARIA_USCITA: return FormatNumero(r.tUscitaGas, 2);
+    case cr::UR_USCITA: return FormatNumero(r.urUscitaGas, 3);
+    case cr::DP_ARIA: return FormatNumero(r.dpGas, 1);
+    case cr::T_LIQUIDO_USCITA: return FormatNumero(r.tUscitaLiquido, 2);
+    case cr::PORTATA_LIQUIDO: return FormatNumero(r.portataLiquido, 2);
+    case cr::DP_LIQUIDO: return FormatNumero(r.dpLiquido, 2);
+    default: return {};
+    }
+}
+
+// The fields of the open calculation a batch could change.
+QString Impronta(const CPluvinaDoc& doc)
+{
+    const dim& d = doc.m_dim;
+    const geom& g = doc.m_geom;
+    QStringList v;
+    for (double x : {d.tAriaIngresso, d.umiditaIngresso, d.tAriaUscita, d.portataAria, d.tLiquidoIngresso,
+                     d.tLiquidoUscita, d.portataLiquido, d.potenza, d.potenzaLiquido, d.titoloIngresso,
+                     d.surriscaldamento, d.pEvaporazione, d.pCondensazione, d.tEvaporazione, d.tCondensazione,
+                     d.sottoraffreddamento, d.glicole, g.passoAletta, g.altezza, g.passoTubi})
+        v << QString::number(x, 'g', 17);
+    for (int x : {d.liquido.id, d.tipoDato, d.tipoDatoLiquido, d.unitaPortataLiquido, d.unitaPortataAria,
+                  d.tipoUmidita, d.temperaturaData, d.tipoGlicole, d.sicurezzaPotenza, g.tubi, g.circuiti, g.ranghi,
+                  g.lunghezza, g.idCoeff, g.idGeometria, static_cast<int>(g.coefficienti.size())})
+        v << QString::number(x);
+    v << QString::fromStdString(g.codiceBatteria) << QString::number(g.coeffAttivi[0].pal)
+      << QString::number(d.bTempIngresso) << QString::number(g.tuboLiscio) << QString::number(doc.m_nTipoCalcolo);
+    return v.join(QLatin1Char('|'));
+}
+
+class MultiCalc : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_ambiente = std::make_unique<CAmbienteProva>();
+        ASSERT_TRUE(m_ambiente->Avviato());
+        m_doc = std::make_unique<CPluvinaDoc>();
+        m_doc->OnNewDocument();
+        // The calculation the screen is opened from: the typical coil on
+        // coefficient set 1, heating water given by flow in l/h, rows and
+        // circuits given, air in standard m3/h with its relative humidity.
+        geom& g = m_doc->m_geom;
+        g = BatteriaTipica(3, 8);
+        g.passoAletta = 2.5;
+        g.idGeometria = 2;
+        g.tipoGeometria = "P25";
+        dim& d = m_doc->m_dim;
+        d = CondizioniTipiche(false);
+        d.unitaPortataAria = 11;
+        d.tipoUmidita = 1;
+        d.tipoDato = 3;
+        d.tipoDatoLiquido = 1;
+        d.unitaPortataLiquido = 4;
+        d.tCondensazione = 40.0;
+        d.sottoraffreddamento = 2.0;
+        m_doc->m_nTipoCalcolo = TB_MONOFASE;
+        m_vista = std::make_unique<CMultiCalcView>(m_doc.get());
+        m_vista->resize(1400, 800);
+        m_vista->OnInitialUpdate();
+        m_vista->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_vista.get()));
+    }
+
+    void TearDown() override
+    {
+        m_vista.reset();
+        m_doc.reset();
+        m_ambiente.reset();
+    }
+
+    CParametriGriglia& Dati() { return m_vista->ParametriDati(); }
+    CParametriGriglia& Risultati() { return m_vista->ParametriRisultati(); }
+
+    void Scrivi(int riga, const Caso& c)
+    {
+        CParametriGriglia& p = Dati();
+        if (p.NumeroRighe() < riga)
+            p.SetNumeroRighe(riga);
+        const auto n = [](double v) { return QString::number(v, 'g', 13); };
+        p.SetTesto(riga, cd::LUNGHEZZA, QString::number(c.lunghezza));
+        p.SetTesto(riga, cd::ALTEZZA, n(c.tubi * PASSO_TUBI));
+        p.SetTesto(riga, cd::T_ARIA, n(c.tAria));
+        p.SetTesto(riga, cd::UMIDITA, n(c.umidita));
+        p.SetTesto(riga, cd::DOVERE, QString::number(c.ranghi));
+        p.SetTesto(riga, cd::PORTATA_ARIA, n(c.portataAria));
+        p.SetTesto(riga, cd::LATO_TUBI_1, c.lato1);
+        p.SetTesto(riga, cd::LATO_TUBI_2, c.lato2);
+        p.SetTesto(riga, cd::LATO_TUBI_3, c.lato3);
+        p.SetTesto(riga, cd::PASSO_ALETTE, n(c.passo));
+        p.SetTesto(riga, cd::TIPO, QString::number(c.tipo));
+        p.SetTesto(riga, cd::FLUIDO, QString::number(c.fluido));
+        m_vista->SalvaScelteRiga(riga);
+    }
+
+    // The same coil rated alone: its records built from what the row says,
+    // its own engine, its own fluid objects.
+    risultato DaSola(const Caso& c)
+    {
+        geom g = m_doc->m_geom;
+        g.pRecordset = nullptr;
+        g.pMaker = &m_doc->m_maker;
+        m_doc->CaricaCoefficienti(&g, false);
+        g.lunghezza = c.lunghezza;
+        g.tubi = c.tubi;
+        g.altezza = c.tubi * PASSO_TUBI;
+        g.ranghi = c.ranghi;
+        g.passoAletta = c.passo;
+        EXPECT_TRUE(g.SelezionaCoefficienti());
+        dim d = m_doc->m_dim;
+        d.sicurezzaSuperficie = g_sicurezzaSuperficie;
+        d.sicurezzaPotenza = static_cast<int>(g_sicurezzaPotenza);
+        d.tipoCorrenti = g_tipoCorrenti;
+        d.latoAttacchi = g_latoAttacchi;
+        if (c.fluido != d.liquido.id) {
+            d.liquido = liq{};
+            d.liquido.id = c.fluido;
+            d.tipoGlicole = 0;
+            d.glicole = 0.0;
+        }
+        d.tAriaIngresso = c.tAria;
+        d.umiditaIngresso = c.umidita;
+        d.portataAria = c.portataAria;
+        std::unique_ptr<CFreon> freon;
+        if (c.tipo == TB_MONOFASE) {
+            d.tLiquidoIngresso = c.lato1.toDouble();
+            d.portataLiquido = c.lato2.toDouble();
+            g.circuiti = c.lato3.toInt();
+        } else {
+            freon = CreaRefrigerante(c.fluido);
+            EXPECT_TRUE(freon);
+            const double t = c.lato2.toDouble();
+            d.tipoDatoLiquido = 0;
+            g.circuiti = 0;
+            d.portataLiquido = 0.0;
+            d.surriscaldamento = c.lato3.toDouble();
+            if (c.tipo == TB_CONDENSATORE) {
+                d.tCondensazione = t;
+                d.pCondensazione = RoundTo(freon->psat(t, 2.0f), 3);
+                d.tLiquidoIngresso = t + d.surriscaldamento;
+            } else {
+                d.tEvaporazione = t;
+                d.pEvaporazione = RoundTo(freon->psat(t, 2.0f), 3);
+                d.tLiquidoIngresso = t;
+                d.bTempIngresso = true;
+                d.pCondensazione = freon->psat(d.tCondensazione, 2.0f);
+                const double hL = freon->hprimt(d.tCondensazione - d.sottoraffreddamento);
+                const double h0 = freon->hprimt(t), hV = freon->hbist(t);
+                d.titoloIngresso = (hL - h0) / (hV - h0);
+            }
+        }
+        risultato r;
+        auto motore = CreaMotore(c.tipo);
+        ImpostaMotore(*motore, c.tipo, d, UsoMotore::Batch);
+        if (auto* refrigerante = dynamic_cast<CBattRefrigerante*>(motore.get()))
+            refrigerante->SetFreon(freon.get());
+        if (auto* evap = dynamic_cast<CBattEvap*>(motore.get()))
+            evap->ResetLastRanghi();
+        motore->SetInit(&d, &g);
+        motore->m_pRisultato = &r;
+        motore->m_tipoBatteria = c.tipo;
+        motore->Calcolo();
+        motore->DeleteTipoGas();
+        return r;
+    }
+
+    std::unique_ptr<CAmbienteProva> m_ambiente;
+    std::unique_ptr<CPluvinaDoc> m_doc;
+    std::unique_ptr<CMultiCalcView> m_vista;
+};
+
+// A mixed batch: single-phase rows on water and sea water, condensers and
+// evaporators on R410A and R134a, sizes, rows, air and fluid states varied.
+std::vector<Caso> BatchMisto(int n)
+{
+    std::vector<Caso> casi;
+    for (int i = 0; i < n; ++i) {
+        Caso c;
+        c.lunghezza = 800 + 100 * (i % 7);
+        c.tubi = 12 + 2 * (i % 4);
+        c.ranghi = 2 + i % 3;
+        c.portataAria = 2500.0 + 75.0 * i;
+        c.passo = i % 4 == 0 ? 3.0 : 2.5;
+        switch (i % 3) {
+        case 0:
+            c.tipo = TB_MONOFASE;
+            c.fluido = i % 2 ? 1 : 2;
+            c.tAria = i % 5;
+            c.lato1 = QString::number(80 - i % 5);
+            c.lato2 = QString::number(1500 + 40 * i);
+            c.lato3 = QString::number(c.tubi / 2);
+            break;
+        case 1:
+            c.tipo = TB_CONDENSATORE;
+            c.fluido = i % 2 ? 16 : 4;
+            c.tAria = 30.0 + i % 4;
+            c.umidita = 40.0;
+            c.lato2 = QString::number(45 + i % 3);
+            c.lato3 = QStringLiteral("25");
+            break;
+        default:
+            c.tipo = TB_EVAPORATORE;
+            c.fluido = i % 2 ? 4 : 16;
+            c.tAria = 27.0;
+            c.lato2 = QString::number(2 + i % 3);
+            c.lato3 = QStringLiteral("5");
+            break;
+        }
+        casi.push_back(c);
+    }
+    return casi;
+}
+
+TEST_F(MultiCalc, EveryRowOfAMixedBatchEqualsItsCoilRatedAlone)
+{
+    const std::vector<Caso> casi = BatchMisto(50);
+    for (std::size_t i = 0; i < casi.size(); ++i)
+        Scrivi(static_cast<int>(i) + 2, casi[i]);
+    const QString prima = Impronta(*m_doc);
+
+    m_vista->OnComando(CMultiCalcView::ID_CALCOLA);
+
+    EXPECT_EQ(Impronta(*m_doc), prima) << "the open calculation was changed by the batch";
+    ASSERT_GE(Risultati().NumeroRighe(), 51);
+    int valutate = 0;
+    for (std::size_t i = 0; i < casi.size(); ++i) {
+        const int riga = static_cast<int>(i) + 2;
+        const risultato solo = DaSola(casi[i]);
+        SCOPED_TRACE(QStringLiteral("row %1, kind %2, fluid %3").arg(riga).arg(casi[i].tipo).arg(casi[i].fluido).toStdString());
+        if (!StatoConRisultati(casi[i].tipo, solo.errore)) {
+            EXPECT_EQ(Risultati().Testo(riga, cr::SPUNTA), QStringLiteral("0"));
+            continue;
+        }
+        ++valutate;
+        EXPECT_EQ(Risultati().Testo(riga, cr::SPUNTA), QStringLiteral("1")) << Risultati().Testo(riga, cr::POTENZA).toStdString();
+        for (int colonna : COLONNE_CONFRONTO)
+            EXPECT_EQ(Risultati().Testo(riga, colonna), AttesoColonna(colonna, solo)) << "column " << colonna;
+    }
+    // Nearly every coil of the batch has results: the comparison means something.
+    EXPECT_GE(valutate, 48);
+    // The computed saturation pressure goes back into the condenser's row.
+    const double p = Dati().Numero(3, cd::LATO_TUBI_1);
+    EXPECT_NEAR(p, RoundTo(CreaRefrigerante(casi[1].fluido)->psat(casi[1].lato2.toDouble(), 2.0f), 3), 1e-9);
+    // The whole result grid went to the clipboard and the results file.
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(Risultati().Testo(2, cr::POTENZA)));
+    EXPECT_TRUE(QFile::exists(m_vista->FileRisultati()));
+    EXPECT_TRUE(m_vista->OnAggiornaComando(CMultiCalcView::ID_STAMPA)->abilitato);
+
+    m_vista->GrigliaRisultati()->scrollTo(m_vista->GrigliaRisultati()->model()->index(0, 0));
+    Fotografa(*m_vista, QStringLiteral("multicalc_griglia"));
+}
+
+TEST_F(MultiCalc, RowsRunOnOneCoreGiveTheSameResultsAsOnSeveral)
+{
+    const std::vector<Caso> casi = BatchMisto(12);
+    for (std::size_t i = 0; i < casi.size(); ++i)
+        Scrivi(static_cast<int>(i) + 2, casi[i]);
+    m_vista->m_nThread = 4;
+    m_vista->OnEseguiCalcolo();
+    QStringList molti;
+    for (int r = 2; r <= 13; ++r)
+        for (int c = 1; c <= cr::NUMERO; ++c)
+            molti << Risultati().Testo(r, c);
+    m_vista->m_nThread = 1;
+    m_vista->OnEseguiCalcolo();
+    QStringList uno;
+    for (int r = 2; r <= 13; ++r)
+        for (int c = 1; c <= cr::NUMERO; ++c)
+            uno << Risultati().Testo(r, c);
+    ASSERT_EQ(molti.size(), uno.size());
+    // The engines converge to their tolerance from where their last row left
+    // them: the shown figures agree, the engine's own echoes to 1e-5.
+    for (qsizetype i = 0; i < molti.size(); ++i) {
+        bool numero = false, altro = false;
+        const double a = molti[i].toDouble(&numero), b = uno[i].toDouble(&altro);
+        if (1 + i % cr::NUMERO >= cr::ECO_RISULTATI && numero && altro)
+            EXPECT_NEAR(a, b, 1e-5 * std::max(1.0, std::abs(b))) << "row " << 2 + i / cr::NUMERO << ", column " << 1 + i % cr::NUMERO;
+        else
+            EXPECT_EQ(molti[i], uno[i]) << "row " << 2 + i / cr::NUMERO << ", column " << 1 + i % cr::NUMERO;
+    }
+}
+
+// Each bad row is refused with its reason; the rows around it are rated,
+// the first row included when it is the refused one.
+TEST_F(MultiCalc, ARowThatCannotBeRatedIsRefusedWithItsReasonAndTheOthersGoOn)
+{
+    Caso buono = Acqua();
+    struct Rifiuto {
+        const char* nome;
+        std::function<void(Caso&)> guasta;
+        QString motivo;
+    };
+    const std::vector<Rifiuto> rifiuti = {
+        {"humidity above 100 %", [](Caso& c) { c.umidita = 120.0; }, TestoMultiCalc(TM_UMIDITA)},
+        {"height below one tube", [](Caso& c) { c.tubi = 0; }, TestoMultiCalc(TM_ALTEZZA)},
+        {"no air flow", [](Caso& c) { c.portataAria = 0.0; }, TestoMultiCalc(TM_PORTATA_ARIA)},
+        {"unknown refrigerant", [](Caso& c) { c.tipo = TB_CONDENSATORE; c.fluido = 9999; c.lato2 = QStringLiteral("45"); }, TestoMultiCalc(TM_FLUIDO).arg(9999)},
+        {"unknown coil kind", [](Caso& c) { c.tipo = 7; }, TestoMultiCalc(TM_TIPO)},
+        {"fin pitch without coefficients", [](Caso& c) { c.passo = 9.9; }, TestoMultiCalc(TM_PASSO_ALETTE)},
+        {"no liquid flow", [](Caso& c) { c.lato2 = QStringLiteral("0"); }, TestoMultiCalc(TM_PORTATA_LIQUIDO)},
+        {"no circuits", [](Caso& c) { c.lato3 = QStringLiteral("0"); }, TestoMultiCalc(TM_DATO_LIQUIDO)},
+        {"condenser without saturation", [](Caso& c) { c.tipo = TB_CONDENSATORE; c.fluido = 16; c.lato1 = {}; c.lato2 = {}; }, TestoMultiCalc(TM_SATURAZIONE)},
+    };
+    int riga = 2;
+    for (const Rifiuto& r : rifiuti) {
+        Caso c = buono;
+        r.guasta(c);
+        Scrivi(riga++, c);
+    }
+    Scrivi(riga, buono);
+    Scrivi(riga + 1, buono);
+    Dati().SetTesto(riga + 1, cd::T_ARIA, QStringLiteral("abc"));
+    const QString prima = Impronta(*m_doc);
+
+    m_vista->OnEseguiCalcolo();
+
+    for (std::size_t i = 0; i < rifiuti.size(); ++i) {
+        const int r = static_cast<int>(i) + 2;
+        EXPECT_EQ(Risultati().Testo(r, cr::SPUNTA), QStringLiteral("0")) << rifiuti[i].nome;
+        EXPECT_TRUE(!rifiuti[i].motivo.isEmpty() && Risultati().Testo(r, cr::POTENZA).contains(rifiuti[i].motivo))
+            << rifiuti[i].nome << ": " << Risultati().Testo(r, cr::POTENZA).toStdString();
+    }
+    EXPECT_EQ(Risultati().Testo(riga, cr::SPUNTA), QStringLiteral("1"));
+    EXPECT_EQ(Risultati().Testo(riga, cr::POTENZA), AttesoColonna(cr::POTENZA, DaSola(buono)));
+    EXPECT_EQ(Risultati().Testo(riga + 1, cr::POTENZA),
+              TestoMultiCalc(TM_NON_NUMERO).arg(Dati().Testo(0, cd::T_ARIA).simplified()));
+    EXPECT_EQ(Impronta(*m_doc), prima);
+}
+
+TEST_F(MultiCalc, ADecimalCommaIsReadAsAPointAndStaysOne)
+{
+    Caso c = Acqua();
+    Scrivi(2, c);
+    Dati().SetTesto(2, cd::PASSO_ALETTE, QStringLiteral("2,5"));
+    m_vista->OnEseguiCalcolo();
+    EXPECT_EQ(Dati().Testo(2, cd::PASSO_ALETTE), QStringLiteral("2.5"));
+    EXPECT_EQ(Risultati().Testo(2, cr::POTENZA), AttesoColonna(cr::POTENZA, DaSola(c)));
+}
+
+TEST_F(MultiCalc, TheButtonCellAppendsACopyOfItsRowWithTheHiddenColumns)
+{
+    const Caso c = Acqua("70");
+    Scrivi(2, c);
+    Dati().SetTesto(2, cd::PORTATA_REFRIGERANTE, QStringLiteral("123"));
+    Scrivi(3, c);
+    SendMessage(m_vista.get(), WM_CELLA_SPOSTATA, 2, cd::PULSANTE);
+    ASSERT_EQ(Dati().NumeroRighe(), 4);
+    for (int col = cd::LUNGHEZZA; col <= cd::NUMERO; ++col)
+        EXPECT_EQ(Dati().Testo(4, col), Dati().Testo(2, col)) << col;
+}
+
+TEST_F(MultiCalc, AnAirSeriesTakesEachCoilsAirFromTheCoilBefore)
+{
+    Caso c = Acqua();
+    Scrivi(2, c);
+    Caso d = c;
+    d.tAria = 15.0;         // replaced by the first coil's outlet
+    d.portataAria = 9999.0; // replaced by the first coil's flow
+    Scrivi(3, d);
+    TrovaControllo<QCheckBox>(m_vista.get(), 1414)->setChecked(true);
+    m_vista->OnEseguiCalcolo();
+    ASSERT_EQ(Risultati().Testo(2, cr::SPUNTA), QStringLiteral("1"));
+    ASSERT_EQ(Risultati().Testo(3, cr::SPUNTA), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(Dati().Numero(3, cd::T_ARIA), Risultati().Numero(2, cr::T_ARIA_USCITA));
+    EXPECT_DOUBLE_EQ(Dati().Numero(3, cd::PORTATA_ARIA), c.portataAria);
+    EXPECT_DOUBLE_EQ(Risultati().Numero(3, cr::T_ARIA), Risultati().Numero(2, cr::T_ARIA_USCITA));
+}
+
+TEST_F(MultiCalc, ALiquidSeriesRepeatsItsPassesUntilTheJunctionsAgree)
+{
+    // Three coils the same water passes from the last to the first.
+    Caso c = Acqua();
+    c.lato2 = QStringLiteral("1500");
+    for (int r = 2; r <= 4; ++r)
+        Scrivi(r, c);
+    TrovaControllo<QCheckBox>(m_vista.get(), 1415)->setChecked(true);
+    EXPECT_TRUE(TrovaControllo<QCheckBox>(m_vista.get(), 1414)->isChecked());
+    const QString prima = Impronta(*m_doc);
+    m_vista->OnEseguiCalcolo();
+    const double tolleranza = 0.05 / std::max(1, g_fattoreConvergenza);
+    for (int e = 2; e < 4; ++e) {
+        ASSERT_EQ(Risultati().Testo(e + 1, cr::SPUNTA), QStringLiteral("1"));
+        EXPECT_LT(std::abs(Dati().Numero(e, cd::LATO_TUBI_1) - Risultati().Numero(e + 1, cr::T_LIQUIDO_USCITA)),
+                  tolleranza);
+    }
+    // The liquid cools along the series: each coil gets colder water than the one after it.
+    EXPECT_LT(Dati().Numero(2, cd::LATO_TUBI_1), Dati().Numero(3, cd::LATO_TUBI_1));
+    EXPECT_EQ(Impronta(*m_doc), prima);
+}
+
+TEST_F(MultiCalc, ASavedGridComesBackWholeAndADamagedFileLoadsNothing)
+{
+    const std::vector<Caso> casi = BatchMisto(6);
+    for (std::size_t i = 0; i < casi.size(); ++i)
+        Scrivi(static_cast<int>(i) + 2, casi[i]);
+    Dati().SetTesto(3, cd::PORTATA_REFRIGERANTE, QStringLiteral("321"));
+    const QString file = m_ambiente->Lavoro() + QStringLiteral("/serie.gr1");
+    ASSERT_TRUE(m_vista->SalvaGriglia(file));
+    QStringList salvate;
+    for (int r = 0; r <= Dati().NumeroRighe(); ++r)
+        for (int c = 0; c <= Dati().NumeroColonne(); ++c)
+            salvate << Dati().Testo(r, c);
+    const bool nascosta = Dati().ColonnaNascosta(cd::GEOMETRIA);
+
+    m_vista->OnEseguiCalcolo();
+    Dati().SetNumeroRighe(2);
+    Dati().SetTesto(2, cd::LUNGHEZZA, QStringLiteral("555"));
+    ASSERT_TRUE(m_vista->ApriGriglia(file));
+    QStringList lette;
+    for (int r = 0; r <= Dati().NumeroRighe(); ++r)
+        for (int c = 0; c <= Dati().NumeroColonne(); ++c)
+            lette << Dati().Testo(r, c);
+    EXPECT_EQ(lette, salvate);
+    EXPECT_EQ(Dati().ColonnaNascosta(cd::GEOMETRIA), nascosta);
+    EXPECT_EQ(Risultati().NumeroRighe(), 1) << "the results of the grid before stay behind";
+
+    // Damaged copies: cut short, one byte changed, not a grid at all, a newer version.
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray buono = f.readAll();
+    f.close();
+    QByteArray cambiato = buono;
+    cambiato[cambiato.size() / 2] = cambiato[cambiato.size() / 2] == '1' ? '2' : '1';
+    QByteArray versione = buono;
+    versione.replace("\"versione\": 1", "\"versione\": 99");
+    versione.replace("\"versione\":1", "\"versione\":99");
+    const std::vector<QByteArray> guasti = {buono.left(buono.size() / 3), cambiato, QByteArray("PK\x03\x04 garbage"),
+                                            versione};
+    Dati().SetTesto(2, cd::LUNGHEZZA, QStringLiteral("777"));
+    for (const QByteArray& guasto : guasti) {
+        const QString rotto = m_ambiente->Lavoro() + QStringLiteral("/rotto.gr1");
+        QFile g(rotto);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        g.write(guasto);
+        g.close();
+        m_ambiente->m_mostrati.clear();
+        EXPECT_FALSE(m_vista->ApriGriglia(rotto));
+        ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+        EXPECT_TRUE(m_ambiente->m_mostrati[0].testo.startsWith(
+            TestoMultiCalc(TM_FILE_NON_CARICATO).arg(QDir::toNativeSeparators(rotto), QString())));
+        EXPECT_EQ(Dati().Testo(2, cd::LUNGHEZZA), QStringLiteral("777"));
+        EXPECT_EQ(Dati().NumeroRighe(), 7);
+    }
+}
+
+TEST_F(MultiCalc, SavingOverAnExistingFileAsksFirst)
+{
+    const QString file = m_ambiente->Lavoro() + QStringLiteral("/esistente.gr1");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("keep");
+    f.close();
+    int domande = 0;
+    CSostituisciMessaggi no([&](const MessaggioMostrato& m) {
+        domande += m.stile & MB_YESNO ? 1 : 0;
+        return IDNO;
+    });
+    CSostituisciModali scelta([&](QDialog& d) {
+        if (auto* dialogo = qobject_cast<QFileDialog*>(&d)) {
+            dialogo->selectFile(file);
+            return static_cast<int>(QDialog::Accepted);
+        }
+        return static_cast<int>(QDialog::Rejected);
+    });
+    m_vista->OnComando(CMultiCalcView::ID_SALVA_GRIGLIA);
+    EXPECT_EQ(domande, 1);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("keep"));
+}
+
+QString Esegui(const QString& programma, const QStringList& argomenti)
+{
+    QProcess p;
+    p.start(programma, argomenti);
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(MultiCalc, TheResultGridPrintsToPdfAndExportsToAWorkbook)
+{
+    const std::vector<Caso> casi = BatchMisto(4);
+    for (std::size_t i = 0; i < casi.size(); ++i)
+        Scrivi(static_cast<int>(i) + 2, casi[i]);
+    m_vista->findChild<QLineEdit*>(QStringLiteral("IDC_1017"))->setText(QStringLiteral("Rossi Impianti"));
+    m_vista->OnEseguiCalcolo();
+    ASSERT_EQ(Risultati().Testo(2, cr::SPUNTA), QStringLiteral("1"));
+    const bool ecoNascosta = Risultati().ColonnaNascosta(cr::T_ARIA);
+
+    const QString pdf = m_ambiente->Lavoro() + QStringLiteral("/griglia.pdf");
+    ASSERT_TRUE(m_vista->StampaPdf(pdf));
+    QDir().mkpath(QStringLiteral(PLUVINA_SCREENSHOT_DIR));
+    QFile::remove(QStringLiteral(PLUVINA_SCREENSHOT_DIR "/multicalc_griglia.pdf"));
+    QFile::copy(pdf, QStringLiteral(PLUVINA_SCREENSHOT_DIR "/multicalc_griglia.pdf"));
+    const QString testo = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(testo.contains(QLatin1String("Rossi Impianti")));
+    EXPECT_TRUE(testo.contains(Risultati().Testo(2, cr::POTENZA))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(Risultati().Testo(5, cr::T_ARIA_USCITA)));
+    EXPECT_EQ(Risultati().ColonnaNascosta(cr::T_ARIA), ecoNascosta) << "the screen shows the columns it showed before";
+    EXPECT_FALSE(Risultati().ColonnaNascosta(cr::SPUNTA));
+
+    QString aperto;
+    CEsportaExcel::ApriFile() = [&](const QString& f) {
+        aperto = f;
+        return true;
+    };
+    const QString xlsx = m_ambiente->Lavoro() + QStringLiteral("/griglia.xlsx");
+    ASSERT_TRUE(m_vista->EsportaExcel(xlsx));
+    EXPECT_EQ(aperto, xlsx);
+    CLibroExcel libro;
+    QString errore;
+    ASSERT_TRUE(libro.Leggi(xlsx, errore)) << errore.toStdString();
+    EXPECT_EQ(libro.Valore(QStringLiteral("B2")).toString(), g_language.GetText(20260).trimmed());
+    // Row 15 the captions, row 16 the units, row 17 the first coil; the
+    // visible columns side by side from B (check box, then the capacity).
+    EXPECT_EQ(libro.Valore(QStringLiteral("B17")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(libro.Valore(QStringLiteral("C15")).toString(), Risultati().Testo(0, cr::POTENZA));
+    EXPECT_EQ(libro.Valore(QStringLiteral("C17")).toString(), Risultati().Testo(2, cr::POTENZA));
+    EXPECT_EQ(libro.Valore(QStringLiteral("C20")).toString(), Risultati().Testo(5, cr::POTENZA));
+    EXPECT_EQ(Risultati().ColonnaNascosta(cr::T_ARIA), ecoNascosta);
+
+    // A folder that cannot be written: said, and nothing claimed.
+    m_ambiente->m_mostrati.clear();
+    EXPECT_FALSE(m_vista->StampaPdf(QStringLiteral("/nonexistent-folder/x.pdf")));
+    EXPECT_FALSE(m_vista->EsportaExcel(QStringLiteral("/nonexistent-folder/x.xlsx")));
+    EXPECT_EQ(m_ambiente->m_mostrati.size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MultiCalc, TheSeriesDialogWritesTheFirstEstimatesAndCancelChangesNothing)
+{
+    m_doc->m_dim.tipoDato = 1;
+    m_doc->m_dim.unitaPortataLiquido = 0;
+    Caso c = Acqua("7");
+    c.tAria = 27.0;
+    c.lato2 = QStringLiteral("12");
+    for (int r = 2; r <= 4; ++r)
+        Scrivi(r, c);
+    QStringList prima;
+    for (int r = 2; r <= 4; ++r)
+        for (int col = cd::LUNGHEZZA; col <= cd::NUMERO; ++col)
+            prima << Dati().Testo(r, col);
+    bool accetta = false;
+    int batterie = 0;
+    CSostituisciModali modali([&](QDialog& d) {
+        auto* serie = qobject_cast<CDlgSerieLiquido*>(&d);
+        if (!serie)
+            return static_cast<int>(QDialog::Rejected);
+        batterie = serie->Campo(1021)->text().toInt();
+        EXPECT_TRUE(serie->Campo(1021)->isReadOnly());
+        if (!accetta)
+            return static_cast<int>(QDialog::Rejected);
+        serie->Campo(1018)->setText(QStringLiteral("30"));
+        serie->Campo(1022)->setText(QStringLiteral("6000"));
+        serie->accept();
+        return serie->result();
+    });
+    m_vista->OnSerieLiquido();
+    EXPECT_EQ(batterie, 3);
+    QStringList dopo;
+    for (int r = 2; r <= 4; ++r)
+        for (int col = cd::LUNGHEZZA; col <= cd::NUMERO; ++col)
+            dopo << Dati().Testo(r, col);
+    EXPECT_EQ(dopo, prima);
+    EXPECT_FALSE(TrovaControllo<QCheckBox>(m_vista.get(), 1414)->isChecked());
+
+    accetta = true;
+    m_vista->OnSerieLiquido();
+    EXPECT_TRUE(TrovaControllo<QCheckBox>(m_vista.get(), 1414)->isChecked());
+    // A cooling series: the air cools coil after coil, each takes a third of the duty.
+    for (int r = 2; r <= 4; ++r)
+        EXPECT_DOUBLE_EQ(Dati().Numero(r, cd::DOVERE), 10.0);
+    EXPECT_DOUBLE_EQ(Dati().Numero(2, cd::T_ARIA), 27.0);
+    EXPECT_LT(Dati().Numero(3, cd::T_ARIA), 27.0);
+    EXPECT_LT(Dati().Numero(4, cd::T_ARIA), Dati().Numero(3, cd::T_ARIA));
+    EXPECT_NEAR(Dati().Numero(4, cd::LATO_TUBI_1), 7.0, 1e-6);
+    EXPECT_DOUBLE_EQ(Dati().Numero(2, cd::LATO_TUBI_2), 12.0);
+    EXPECT_DOUBLE_EQ(Dati().Numero(3, cd::PORTATA_ARIA), 6000.0);
+}
+
+} // namespace
+
+namespace {
+
+// The table of calculations through the report engine: each template row
+// takes the next calculation, its position, code, construction and the air
+// and liquid sides; rows after the last calculation hide; more calculations
+// than a page holds take further pages.
+TEST_F(MultiCalc, TheGridReportFillsOneTemplateRowPerCalculation)
+{
+    m_ambiente->App().WriteProfileString(QStringLiteral("Path"), QStringLiteral("ReportPath"),
+                                         QStringLiteral(PLUVINA_REPORT_DIR));
+    const std::vector<Caso> casi = BatchMisto(3);
+    for (std::size_t i = 0; i < casi.size(); ++i)
+        Scrivi(static_cast<int>(i) + 2, casi[i]);
+    Dati().SetTesto(3, cd::POSIZIONE, QStringLiteral("A7"));
+    m_vista->OnEseguiCalcolo();
+
+    CStampaMultiCalcGrid report(Dati(), Risultati(), QStringLiteral("Rossi Impianti"));
+    report.CaricaLingua();
+    report.GetNomeReport(report.m_strModello);
+    ASSERT_TRUE(report.OnInitialUpdate()) << report.UltimoEsito().messaggio.toStdString();
+    report.ElaboraDirettive();
+    const CParametriGriglia& g = report.Griglia();
+    EXPECT_EQ(g.Testo(1, 3), QStringLiteral("Rossi Impianti"));
+    // Without a position of its own a calculation shows its number.
+    EXPECT_EQ(g.Testo(4, 1), QStringLiteral("1"));
+    EXPECT_EQ(g.Testo(5, 1), QStringLiteral("A7"));
+    EXPECT_EQ(g.Testo(6, 1), QStringLiteral("3"));
+    EXPECT_EQ(g.Testo(4, 3), Risultati().Testo(2, cr::CODICE));
+    EXPECT_EQ(g.Testo(5, 10), Risultati().Testo(3, cr::POTENZA));
+    EXPECT_EQ(g.Testo(4, 8), QStringLiteral("%1 %2 %3 °C 50%  %4 °C %5% %6Pa")
+                                 .arg(static_cast<long long>(casi[0].portataAria))
+                                 .arg(Dati().Testo(1, cd::PORTATA_ARIA))
+                                 .arg(casi[0].tAria, 0, 'f', 1)
+                                 .arg(Risultati().Numero(2, cr::T_ARIA_USCITA), 0, 'f', 1)
+                                 .arg(Risultati().Numero(2, cr::UR_USCITA), 0, 'f', 0)
+                                 .arg(Risultati().Numero(2, cr::DP_ARIA), 0, 'f', 0));
+    // A label code of 10000 or less and a row after the last calculation are blank.
+    EXPECT_EQ(g.AltezzaRiga(7), 0);
+    EXPECT_EQ(g.AltezzaRiga(33), 0);
+    EXPECT_GT(g.AltezzaRiga(6), 0);
+
+    int pagine = 0;
+    report.PreparaPagine(pagine);
+    EXPECT_EQ(pagine, 1);
+    Dati().SetNumeroRighe(CStampaMultiCalcGrid::RIGHE_PER_PAGINA + 3);
+    Risultati().SetNumeroRighe(CStampaMultiCalcGrid::RIGHE_PER_PAGINA + 3);
+    report.PreparaPagine(pagine);
+    EXPECT_EQ(pagine, 2);
+}
+
+TEST_F(MultiCalc, TheGridReportPrintsNothingWhenItsDialogIsCancelled)
+{
+    int dialoghi = 0;
+    CSostituisciModali modali([&](QDialog&) {
+        ++dialoghi;
+        return static_cast<int>(QDialog::Rejected);
+    });
+    m_ambiente->m_mostrati.clear();
+    m_vista->OnComando(CMultiCalcView::ID_STAMPA_GRIGLIA);
+    EXPECT_EQ(dialoghi, 1);
+    EXPECT_TRUE(m_ambiente->m_mostrati.empty());
+}
+
+} // namespace
+
+namespace {
+
+// Cancel in the progress window: the rows rated by then keep their results,
+// in order from the first, and the open calculation is as it was.
+TEST_F(MultiCalc, CancelKeepsTheRowsRatedAndLeavesTheCalculationAsItWas)
+{
+    constexpr int righe = 400;
+    for (int i = 0; i < righe; ++i) {
+        Caso c = Acqua();
+        c.lunghezza = 800 + 10 * (i % 50);
+        Scrivi(i + 2, c);
+    }
+    const QString prima = Impronta(*m_doc);
+    const auto valutate = [&] {
+        int n = 0;
+        for (int r = 2; r <= Risultati().NumeroRighe(); ++r)
+            n += Risultati().Testo(r, cr::SPUNTA) == QLatin1String("1") ? 1 : 0;
+        return n;
+    };
+    bool premuto = false;
+    QTimer spia;
+    spia.setInterval(1);
+    QObject::connect(&spia, &QTimer::timeout, [&] {
+        if (premuto || valutate() < 5)
+            return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* attesa = qobject_cast<CWaitDialog*>(w); attesa && attesa->isVisible()) {
+                QTest::mouseClick(TrovaControllo<QPushButton>(attesa, IDCANCEL), Qt::LeftButton);
+                premuto = true;
+            }
+    });
+    spia.start();
+    m_vista->m_nThread = 2;
+    m_vista->OnEseguiCalcolo();
+    spia.stop();
+    ASSERT_TRUE(premuto);
+    const int n = valutate();
+    EXPECT_GE(n, 5);
+    EXPECT_LT(n, righe);
+    for (int r = 2; r < 2 + n; ++r)
+        EXPECT_EQ(Risultati().Testo(r, cr::SPUNTA), QStringLiteral("1")) << r;
+    EXPECT_EQ(Impronta(*m_doc), prima);
+}
+
+} // namespace
