@@ -87,6 +87,7 @@ TEST_F(Programma, IComandiApronoLeSchermateRegistrate)
     const Caso casi[] = {
         {ComandiFrame::ID_GRAFICO_FLUIDI, "CGraphView"},
         {ComandiFrame::ID_RECUPERO, "CRecoveryView"},
+        {ComandiFrame::ID_DRYCOOLER, "CDrycoolerView"},
     };
     Avvia([&](CMainFrame& frame) {
         frame.resize(1280, 860);

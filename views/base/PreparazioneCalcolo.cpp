@@ -17,6 +17,7 @@
 #include "CSelEdit.h"
 #include "CTubiEdit.h"
 #include "DatiCalcolo.h"
+#include "GeometriaDaListe.h"
 #include "Fluidi.h"
 #include "IdControllo.h"
 #include "Interazione.h"
@@ -32,16 +33,6 @@
 #include <cmath>
 
 namespace {
-
-double Colonna(const CDAOCombo* combo, int colonna)
-{
-    return combo->RetrieveCol(colonna).toDouble();
-}
-
-double Colonna(const CDAOCombo* combo, const char* nome)
-{
-    return combo->RetrieveCol(QLatin1String(nome)).toDouble();
-}
 
 // Maximum pressure (bar) by flange material, category and temperature step 0-8.
 struct PressioniFlangia {
@@ -402,84 +393,8 @@ int CPluvinaView::Calcola()
 // columns into geom (bare-tube geometries clear the fin).
 void CPluvinaView::RigheInGeometria()
 {
-    CPluvinaDoc& doc = *m_pDoc;
-    geom& g = *m_pGeom;
-    g.tipoGeometria = m_comboGeometria->RetrieveCol(QStringLiteral("TIPO")).toString().toStdString();
-    g.idGeometria = static_cast<int>(m_comboGeometria->RetrieveValue());
-    g.larghezza = Colonna(m_comboGeometria, "LARGHEZZA");
-    g.passoTubi = m_comboGeometria->RetrieveCol(QStringLiteral("ALTEZZA")).toInt();
-    g.disp2 = m_comboGeometria->RetrieveCol(QStringLiteral("DISP")).toInt() == 2;
-    g.idCoeff = m_comboGeometria->RetrieveCol(QStringLiteral("IDCOEFF")).toInt();
-    g.tuboLiscio = m_comboGeometria->RetrieveCol(QStringLiteral("ALETTASTD")).toInt() == 0;
-    tuboGeom& t = g.tubo;
-    t.id = static_cast<int>(m_comboTubi->RetrieveValue());
-    t.codice = m_comboTubi->RetrieveCol(4).toString().toStdString();
-    t.valore1 = Colonna(m_comboTubi, 7);
-    t.tipoMateriale = static_cast<int>(Colonna(m_comboTubi, 5));
-    t.materiale = m_comboTubi->RetrieveCol(6).toString().toStdString();
-    t.idTestoMateriale = 51000 + 10 * t.tipoMateriale;
-    t.valore2 = Colonna(m_comboTubi, 8);
-    t.spessore = Colonna(m_comboTubi, 3);
-    t.diametroEsterno = Colonna(m_comboTubi, 2);
-    t.diametroInterno = t.diametroEsterno - 2.0 * t.spessore;
-    t.fouling = g_foulingTubi;
-    t.descrizione = m_comboTubi->RetrieveDesc().toStdString();
-    t.tMin = Colonna(m_comboTubi, "TMIN");
-    t.tMax = Colonna(m_comboTubi, "TMAX");
-    t.costoKgMt = Colonna(m_comboTubi, "costokgmt");
-    alettaGeom& a = g.aletta;
-    if (g.tuboLiscio) {
-        a = alettaGeom{};
-        a.id = -1;
-        a.tipoMateriale = -1;
-        a.tMin = a.tMax = -99.0;
-    } else {
-        a.id = static_cast<int>(m_comboAlette->RetrieveValue());
-        a.codice = m_comboAlette->RetrieveCol(5).toString().toStdString();
-        a.valore1 = Colonna(m_comboAlette, 6);
-        a.tipoMateriale = static_cast<int>(Colonna(m_comboAlette, 4));
-        a.materiale = m_comboAlette->RetrieveCol(3).toString().toStdString();
-        a.idTestoMateriale = 51000 + 10 * a.tipoMateriale;
-        a.valore2 = Colonna(m_comboAlette, 7);
-        a.spessore = Colonna(m_comboAlette, 2);
-        a.valore3 = Colonna(m_comboAlette, 8);
-        a.descrizione = m_comboAlette->RetrieveDesc().toStdString();
-        a.valore4 = static_cast<int>(Colonna(m_comboAlette, 9));
-        a.costoKg = Colonna(m_comboAlette, "costokg");
-        a.tMin = Colonna(m_comboAlette, "TMIN");
-        a.tMax = Colonna(m_comboAlette, "TMAX");
-    }
-    a.fouling = g_foulingGas;
-    telaioGeom& f = g.telaio;
-    f.id = static_cast<int>(m_comboTelaio->RetrieveValue());
-    f.codice = m_comboTelaio->RetrieveCol(3).toString().toStdString();
-    f.materiale = m_comboTelaio->RetrieveCol(2).toString().toStdString();
-    f.tipoMateriale = static_cast<int>(Colonna(m_comboTelaio, 1));
-    f.valore2 = Colonna(m_comboTelaio, 6);
-    f.spessore = Colonna(m_comboTelaio, 4);
-    f.descrizione = m_comboTelaio->RetrieveDesc().toStdString();
-    f.costoKg = Colonna(m_comboTelaio, "costokg");
-    g.flag2390 = false;
-    const int materialeCollettore = static_cast<int>(m_comboCollettori->RetrieveValue());
-    for (collettore* h : {&g.collettoreIn, &g.collettoreOut}) {
-        h->codice = m_comboCollettori->RetrieveCol(1).toString().toStdString();
-        h->descrizione = m_comboCollettori->RetrieveDesc().toStdString();
-        h->materiale = materialeCollettore;
-        h->valore = Colonna(m_comboCollettori, 4);
-        h->valore88 = -1.0;
-        if (g_collettoriAutomatici)
-            h->dimensione = -1;
-    }
-    for (attacco* c : {&g.attaccoIn, &g.attaccoOut}) {
-        c->descrizione = m_comboCollettori->RetrieveDesc().toStdString();
-        c->materiale = materialeCollettore;
-        c->valore = Colonna(m_comboCollettori, 4);
-        if (g_collettoriAutomatici)
-            c->diametro = -1;
-    }
-    doc.m_maker.SetMaterialeCollettore(g.collettoreIn, g.attaccoIn, g, true);
-    doc.m_maker.SetMaterialeCollettore(g.collettoreOut, g.attaccoOut, g, true);
-
+    GeometriaDaListe(*m_pGeom, {m_comboGeometria, m_comboTubi, m_comboAlette, m_comboTelaio, m_comboCollettori},
+                     m_pDoc->m_maker);
 }
 
 void CPluvinaView::PassiAlettaDaCombo()
