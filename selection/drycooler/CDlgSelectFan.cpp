@@ -78,6 +78,7 @@ CDlgSelectFan::CDlgSelectFan(QWidget* genitore) : QDialog(genitore)
     campi->addWidget(new QLabel(QStringLiteral("Ventilazione"), this), 6, 0);
     campi->addWidget(m_comboVentilazione, 6, 1);
     campi->addWidget(m_checkCinghia, 7, 0, 1, 2);
+    campi->setColumnStretch(4, 1);
 
     m_griglia = new CGenGridWnd(this);
     ImpostaIdControllo(m_griglia, ID_GRIGLIA);

@@ -100,6 +100,7 @@ void CDrycoolerView::CreaControlli()
         ImpostaIdControllo(e, id);
         if (decimali)
             e->SetDouble(true);
+        e->setMinimumWidth(60);
         e->setMaximumWidth(80);
         return e;
     };
@@ -262,6 +263,9 @@ void CDrycoolerView::CreaControlli()
         g_unitaPressioneGas = voce + 1;
         MostraPressioneGas(voce);
     });
+    // Lists show their entries whole.
+    for (QComboBox* lista : findChildren<QComboBox*>())
+        lista->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     PreparaGriglie();
 }
 
@@ -305,8 +309,10 @@ void CDrycoolerView::PreparaGriglie()
         unita.tipo = CIntervalloCelle::Tipo::Righe;
         p->SetStile(unita, CStileCella().Font(QStringLiteral("Arial"), 8).Grassetto(true));
         p->SetLarghezzaColonne(1, 3, static_cast<int>(18 * scala));
-        p->SetLarghezzaColonna(C_CODICE, static_cast<int>(150 * scala));
         p->SetLarghezzaColonne(5, COLONNE, static_cast<int>(60 * scala));
+        // The coil code and the fan array are read whole.
+        p->SetLarghezzaColonna(C_CODICE, static_cast<int>(230 * scala));
+        p->SetLarghezzaColonna(C_VENTILATORI, static_cast<int>(250 * scala));
         p->SetAltezzaPredefinita(20);
         p->NascondiColonne(15, 26);
         p->NascondiColonne(C_T_ARIA, C_T_ARIA);

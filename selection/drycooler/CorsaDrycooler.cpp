@@ -670,8 +670,10 @@ void CDrycoolerView::CalcolaPrezzo(int /*riga*/)
     };
     if (m_risultati.errore != 0) {
         // A second coil that could not be rated takes its candidate with it.
-        if (m_bDueCircuiti && !m_bSecondoInCorso && m_bRigaScritta)
+        if (m_bDueCircuiti && !m_bSecondoInCorso && m_bRigaScritta) {
+            ++m_scarti.motore;
             togliCandidato();
+        }
         return;
     }
     if (!m_bRigaScritta)
@@ -684,6 +686,11 @@ void CDrycoolerView::CalcolaPrezzo(int /*riga*/)
     // The rules size headers and connections as they price: on a copy, so
     // that the next candidate starts from the form's choices again.
     geom prezzata = m_geom;
+    prezzata.ranghi = m_risultati.ranghi;
+    prezzata.circuiti = m_risultati.circuiti;
+    double velocita = m_risultati.velLiquido;
+    double portata = m_risultati.portataLiquido;
+    m_pDoc->m_maker.DimensionaCollettori(prezzata, &velocita, &m_dim, &portata);
     m_pDoc->m_maker.CalcolaPrezzo(prezzata, m_infoPrezzo, m_dettaglio, static_cast<short>(m_pDoc->m_nTipoCalcolo),
                                   static_cast<short>(categoria));
     const double prezzo = m_infoPrezzo.prezzo;

@@ -5,7 +5,6 @@
 #include "CDrycoolerView.h"
 
 #include "AnteprimaGriglia.h"
-#include "CContestoRisultati.h"
 #include "CDAOCombo.h"
 #include "CDlgSelectFan.h"
 #include "CEditHNum.h"
@@ -16,7 +15,6 @@
 #include "CParametriGriglia.h"
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
-#include "CRisultatoSheet.h"
 #include "CSelEdit.h"
 #include "CSelectCoilGridWnd.h"
 #include "CStampaGriglia.h"
@@ -26,7 +24,7 @@
 #include "Messaggi.h"
 #include "Numeri.h"
 #include "OffertaDrycooler.h"
-#include "ServiziCostruzione.h"
+#include "SchedaRisultati.h"
 #include "ServiziVista.h"
 #include "TestiDrycooler.h"
 
@@ -361,23 +359,7 @@ long CDrycoolerView::OnRigaRisultati(int riga)
         return -1;
     m_nRigaStampa = riga;
     RigaNeiRecord(riga, false);
-    CContestoRisultati contesto;
-    contesto.pGeom = &m_geom;
-    contesto.pDim = &m_dim;
-    contesto.pLiquidoCalcolo = &m_pDoc->m_liquidoCalcolo;
-    contesto.limiti = {&m_pDoc->m_pressioneMax, &m_pDoc->m_pressioneLavoro, &m_pDoc->m_tMax, &m_pDoc->m_tMin};
-    contesto.pImpostazioni = &g_datiCalcolo;
-    contesto.pProfilo = &theApp().Profilo();
-    contesto.pStampaDisegno = &m_pDoc->m_bStampaDisegno;
-    ImpostaRegoleCostruzione(contesto.servizi, m_pDoc->m_maker);
-    contesto.servizi.ventilatore = [this](double portata, double tAria, double dp, int l, int h) {
-        MostraSelezioneVentilatore({portata, tAria, dp, l, h}, this);
-    };
-    CRisultatoSheet foglio(contesto);
-    foglio.m_pRisultato = &m_risultati;
-    foglio.m_tempoCalcolo = 0;
-    foglio.m_nTipo = m_nTipo;
-    foglio.DoModal();
+    MostraSchedaRisultati(*m_pDoc, m_geom, m_dim, &m_risultati, nullptr, 0, m_nTipo, nullptr);
     return 0;
 }
 

@@ -10,9 +10,15 @@
 int MostraSchedaRisultati(CPluvinaDoc& doc, risultato* r, const risultato* r2, int tempoMs, int tipo,
                           QWidget* genitore)
 {
+    return MostraSchedaRisultati(doc, doc.m_geom, doc.m_dim, r, r2, tempoMs, tipo, genitore);
+}
+
+int MostraSchedaRisultati(CPluvinaDoc& doc, geom& g, dim& d, risultato* r, const risultato* r2, int tempoMs, int tipo,
+                          QWidget* genitore)
+{
     CContestoRisultati contesto;
-    contesto.pGeom = &doc.m_geom;
-    contesto.pDim = &doc.m_dim;
+    contesto.pGeom = &g;
+    contesto.pDim = &d;
     contesto.pLiquidoCalcolo = &doc.m_liquidoCalcolo;
     contesto.limiti = {&doc.m_pressioneMax, &doc.m_pressioneLavoro, &doc.m_tMax, &doc.m_tMin};
     contesto.pImpostazioni = &g_datiCalcolo;

@@ -2,10 +2,16 @@
 
 class CPluvinaDoc;
 class QWidget;
+struct dim;
+struct geom;
 struct risultato;
 
 // The program's results sheet on the document's records: `r` (and `r2`
 // when not null) of a run of `tempoMs` ms, coil kind `tipo`. Returns how the
 // sheet ended: 1 closed, 2 print, 4 the print-all queue.
 int MostraSchedaRisultati(CPluvinaDoc& doc, risultato* r, const risultato* r2, int tempoMs, int tipo,
+                          QWidget* genitore);
+// The same on records of a screen's own (`g`, `d`) with the document's
+// limits, settings and construction rules.
+int MostraSchedaRisultati(CPluvinaDoc& doc, geom& g, dim& d, risultato* r, const risultato* r2, int tempoMs, int tipo,
                           QWidget* genitore);

@@ -14,6 +14,7 @@
 #include "CLoadData.h"
 #include "CParametriGriglia.h"
 #include "CPluvinaDoc.h"
+#include "CRisultatoSheet.h"
 #include "CSelEdit.h"
 #include "CSelectCoilGridWnd.h"
 #include "DatiCalcolo.h"
@@ -58,6 +59,11 @@ protected:
     {
         m_ambiente = std::make_unique<CAmbienteProva>();
         ASSERT_TRUE(m_ambiente->Avviato());
+        // The price list of the edition, as a program configured for prices opens it.
+        const QString prezzi = m_ambiente->Archivio(QStringLiteral("przinfo2"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(PLUVINA_TEMPLATE_DIR "/przinfo2.db"), prezzi));
+        ASSERT_TRUE(m_prezzi.Open(m_ambiente->Archivi() + QStringLiteral("/przinfo2.mdb")));
+        m_ambiente->App().m_pConnPrezzi = &m_prezzi;
         CServiziVista s;
         s.creaReport = [this](TipoReport, CPluvinaView*) { return std::make_unique<ReportProva>(&m_pagine); };
         m_servizi = std::make_unique<CSostituisciServizi>(s);
@@ -77,6 +83,8 @@ protected:
         m_modali.reset();
         m_servizi.reset();
         m_doc.reset();
+        m_ambiente->App().m_pConnPrezzi = nullptr;
+        m_prezzi.Close();
         m_ambiente.reset();
     }
 
@@ -116,6 +124,7 @@ protected:
     }
 
     std::unique_ptr<CAmbienteProva> m_ambiente;
+    ADOConn m_prezzi;
     std::unique_ptr<CSostituisciServizi> m_servizi;
     std::unique_ptr<CSostituisciModali> m_modali;
     std::unique_ptr<CPluvinaDoc> m_doc;
@@ -199,10 +208,90 @@ TEST_F(VistaDrycooler, CandidatesOfAHundredKilowattsEachHoldWhenRatedAlone)
         else
             EXPECT_TRUE(potenza.isEmpty());
     }
-    // The first candidate is the price reference; the others lie within 115 % of it.
-    if (!P()->Testo(2, CDrycoolerView::C_PREZZO_PERC).isEmpty())
-        for (int r = 2; r <= righe; ++r)
-            EXPECT_LE(N(r, CDrycoolerView::C_PREZZO_PERC), 115.0);
+    // Priced against the first candidate kept: none above 115 %, cheapest first.
+    double precedente = 0.0;
+    bool riferimento = false;
+    for (int r = 2; r <= righe; ++r) {
+        SCOPED_TRACE(r);
+        const double k = N(r, CDrycoolerView::C_PREZZO_PERC);
+        EXPECT_GT(N(r, CDrycoolerView::C_PREZZO), 0.0);
+        EXPECT_GT(k, 0.0);
+        EXPECT_LE(k, 115.0);
+        EXPECT_GE(k, precedente);
+        precedente = k;
+        riferimento = riferimento || P()->Testo(r, CDrycoolerView::C_PREZZO_PERC) == QStringLiteral("100.0");
+    }
+    EXPECT_TRUE(riferimento);
+}
+
+TEST_F(VistaDrycooler, TheCandidatesDoNotDependOnHowManyThreadsRateThem)
+{
+    Duty();
+    CDrycoolerView& v = *m_vista;
+    const auto griglia = [&] {
+        QStringList celle;
+        for (int r = 2; r <= P()->NumeroRighe(); ++r)
+            for (int c = 1; c <= CDrycoolerView::COLONNE; ++c)
+                celle << P()->TestoMostrato(r, c);
+        return celle;
+    };
+    v.m_nThread = 1;
+    v.OnEsegui();
+    const QStringList unoAllaVolta = griglia();
+    ASSERT_FALSE(unoAllaVolta.isEmpty());
+    v.m_nThread = 4;
+    v.OnEsegui();
+    EXPECT_EQ(griglia(), unoAllaVolta);
+}
+
+TEST_F(VistaDrycooler, ASecondCircuitAddsACoilInTheAirLeavingTheFirst)
+{
+    Duty();
+    Scrivi(1027, 60.0);  // second circuit: in at 60 °C
+    Scrivi(1028, 52.0);  // out at 52 °C
+    Scrivi(1266, 30.0);  // 30 kPa
+    Scrivi(1267, 20.0);  // 20 kW
+    CDrycoolerView& v = *m_vista;
+    v.OnEsegui();
+    ASSERT_TRUE(m_ambiente->m_mostrati.empty()) << m_ambiente->m_mostrati.front().testo.toStdString();
+    const int righe = P()->NumeroRighe();
+    ASSERT_GE(righe, 3);
+    EXPECT_EQ((righe - 1) % 2, 0);
+    for (int r = 2; r + 1 <= righe; r += 2) {
+        SCOPED_TRACE(r);
+        // The same face; the second coil takes the air leaving the first.
+        EXPECT_EQ(N(r, CDrycoolerView::C_LUNGHEZZA), N(r + 1, CDrycoolerView::C_LUNGHEZZA));
+        EXPECT_EQ(N(r, CDrycoolerView::C_ALTEZZA), N(r + 1, CDrycoolerView::C_ALTEZZA));
+        EXPECT_NEAR(N(r + 1, CDrycoolerView::C_T_ARIA), N(r, CDrycoolerView::C_T_USCITA_GAS), 0.006);
+        EXPECT_GE(N(r + 1, CDrycoolerView::C_POTENZA), 20.0 * 0.99);
+    }
+    // The form keeps the first circuit's values.
+    EXPECT_DOUBLE_EQ(v.m_tLiquido, 45.0);
+    EXPECT_DOUBLE_EQ(v.m_valoreCalcolo, 100.0);
+    EXPECT_DOUBLE_EQ(v.m_dpLiquido, 50.0);
+}
+
+TEST_F(VistaDrycooler, ARowsResultsSheetShowsThatCandidate)
+{
+    Duty();
+    CDrycoolerView& v = *m_vista;
+    v.OnEsegui();
+    ASSERT_GE(P()->NumeroRighe(), 3);
+    const geom geomDocumento = m_doc->m_geom;
+    bool mostrato = false;
+    m_risposta = [&](QDialog& d) {
+        auto* foglio = qobject_cast<CRisultatoSheet*>(&d);
+        if (!foglio)
+            return IDCANCEL;
+        mostrato = true;
+        EXPECT_EQ(foglio->m_pRisultato->ranghi, static_cast<int>(N(3, CDrycoolerView::C_RANGHI)));
+        EXPECT_NEAR(foglio->m_pRisultato->potenza / 860.0, N(3, CDrycoolerView::C_POTENZA), 0.01);
+        EXPECT_EQ(v.Geom().lunghezza, static_cast<int>(N(3, CDrycoolerView::C_LUNGHEZZA)));
+        return IDOK;
+    };
+    SendMessage(&v, WM_RIGA_RISULTATI, 3, 1);
+    EXPECT_TRUE(mostrato);
+    EXPECT_EQ(m_doc->m_geom.lunghezza, geomDocumento.lunghezza);
 }
 
 TEST_F(VistaDrycooler, ViewTogglesAndRowsLeaveTheInputsAsTheyAre)
