@@ -93,7 +93,8 @@ CDrycoolerView::~CDrycoolerView()
 void CDrycoolerView::CreaControlli()
 {
     auto* principale = new QVBoxLayout(this);
-    auto* alto = new QHBoxLayout;
+    // Construction, air, liquid (the second circuit under it), sizes and fans.
+    auto* alto = new QGridLayout;
     principale->addLayout(alto);
     const auto numero = [this](int id, bool decimali) {
         auto* e = new CEditHNum(this);
@@ -131,7 +132,7 @@ void CDrycoolerView::CreaControlli()
         b->addWidget(testo, r, 0);
         b->addWidget(campo, r++, 1);
     }
-    alto->addWidget(gruppoBatteria);
+    alto->addWidget(gruppoBatteria, 0, 0, 2, 1);
 
     // Duty and air.
     auto* gruppoAria = new QGroupBox(QStringLiteral("Aria"), this);
@@ -162,7 +163,7 @@ void CDrycoolerView::CreaControlli()
     a->addLayout(velocita, 4, 1);
     a->addWidget(Didascalia(gruppoAria, QStringLiteral("Max dp gas (Pa)")), 5, 0);
     a->addWidget(numero(1057, true), 5, 1);
-    alto->addWidget(gruppoAria);
+    alto->addWidget(gruppoAria, 0, 1, 2, 1);
 
     // Liquid.
     auto* gruppoLiquido = new QGroupBox(QStringLiteral("Liquido"), this);
@@ -196,18 +197,19 @@ void CDrycoolerView::CreaControlli()
     l->addWidget(numero(1023, true), 3, 1);
     l->addWidget(Didascalia(gruppoLiquido, QStringLiteral("Dp liquido (kPa)")), 4, 0);
     l->addWidget(numero(1025, true), 4, 1);
-    alto->addWidget(gruppoLiquido);
+    alto->addWidget(gruppoLiquido, 0, 2);
 
     // Second circuit.
     auto* gruppoSecondo = new QGroupBox(QStringLiteral("Secondo circuito"), this);
     auto* s = new QGridLayout(gruppoSecondo);
     const std::pair<int, const char*> secondo[] = {
         {1027, "Temp. ingresso (°C)"}, {1028, "Portata"}, {1266, "Dp liquido (kPa)"}, {1267, "Valore richiesto"}};
-    for (int r = 0; const auto& [id, testo] : secondo) {
-        s->addWidget(Didascalia(gruppoSecondo, QString::fromUtf8(testo)), r, 0);
-        s->addWidget(numero(id, true), r++, 1);
+    for (int i = 0; const auto& [id, testo] : secondo) {
+        s->addWidget(Didascalia(gruppoSecondo, QString::fromUtf8(testo)), i / 2, (i % 2) * 2);
+        s->addWidget(numero(id, true), i / 2, (i % 2) * 2 + 1);
+        ++i;
     }
-    alto->addWidget(gruppoSecondo);
+    alto->addWidget(gruppoSecondo, 1, 2);
 
     // Sizes and fans.
     auto* gruppoDimensioni = new QGroupBox(QStringLiteral("Dimensioni e ventilatori"), this);
@@ -235,8 +237,8 @@ void CDrycoolerView::CreaControlli()
     d->addLayout(rumore, 4, 1);
     m_lblTempo = Didascalia(gruppoDimensioni, QStringLiteral("0 sec"), 1009);
     d->addWidget(m_lblTempo, 5, 1);
-    alto->addWidget(gruppoDimensioni);
-    alto->addStretch(1);
+    alto->addWidget(gruppoDimensioni, 0, 3, 2, 1);
+    alto->setColumnStretch(4, 1);
 
     m_griglia = new CSelectCoilGridWnd(this);
     ImpostaIdControllo(m_griglia, 1159);
@@ -266,6 +268,9 @@ void CDrycoolerView::CreaControlli()
     // Lists show their entries whole.
     for (QComboBox* lista : findChildren<QComboBox*>())
         lista->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (QComboBox* lista : {static_cast<QComboBox*>(m_tipoCalcolo), static_cast<QComboBox*>(m_selTemperatura),
+                             static_cast<QComboBox*>(m_tipoDatoLiquido)})
+        lista->setMinimumWidth(175);
     PreparaGriglie();
 }
 
