@@ -16,8 +16,8 @@ INSERT INTO Italiano VALUES (174, 174670, 'nessuna batteria raggiunge la resa ri
 INSERT INTO English VALUES (174, 174670, 'no coil meets the required duty with these data');
 INSERT INTO Italiano VALUES (174, 174680, 'nessuna dimensione rientra tra lunghezza minima, lunghezza massima e altezza massima');
 INSERT INTO English VALUES (174, 174680, 'no coil size fits between the minimum and maximum length and the maximum height');
-INSERT INTO Italiano VALUES (174, 174685, 'il prezzo supera il 115% di quello della prima soluzione');
-INSERT INTO English VALUES (174, 174685, 'the price exceeds 115% of the first solution''s');
+INSERT INTO Italiano VALUES (174, 174685, 'il prezzo supera di oltre il 15 per cento quello della prima soluzione');
+INSERT INTO English VALUES (174, 174685, 'the price is more than 15 per cent above the first solution''s');
 INSERT INTO Italiano VALUES (174, 174690, 'Nessun ventilatore sta sulla batteria');
 INSERT INTO English VALUES (174, 174690, 'No fan array fits the coil face');
 INSERT INTO Italiano VALUES (174, 174700, 'Nessun ventilatore valido');
