@@ -12,6 +12,7 @@
 #include "CPrezziLumoSheet.h"
 #include "CRecoveryView.h"
 #include "CRegistroSchermate.h"
+#include "RegistraDrycooler.h"
 #include "CServSheet.h"
 #include "ServiziMono.h"
 #include "ServiziStampa.h"
@@ -47,6 +48,7 @@ void RegistraSchermate(CRegistroSchermate& registro)
     registro.RegistraVista(QStringLiteral("CAnalisiResaView"),
                            [](CPluvinaDoc* doc, QWidget* g) { return new CAnalisiResaView(doc, g); });
     registro.RegistraVista("CMultiCalcView", [](CPluvinaDoc* doc, QWidget* g) { return new CMultiCalcView(doc, g); });
+    RegistraSchermataDrycooler(registro);
     registro.RegistraVista(QStringLiteral("CListiniView"), [](CPluvinaDoc* doc, QWidget* g) {
         return new CListiniView(doc, CAmbientePrezzi::Applicazione(), g);
     });

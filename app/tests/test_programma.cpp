@@ -103,6 +103,7 @@ TEST_F(Programma, IComandiApronoLeSchermateRegistrate)
         {ComandiFrame::ID_GRAFICO_FLUIDI, "CGraphView"},
         {ComandiFrame::ID_RECUPERO, "CRecoveryView"},
         {ComandiFrame::ID_SISTEMI_VAPORE, "CMultiCalcViewGen"},
+        {ComandiFrame::ID_DRYCOOLER, "CDrycoolerView"},
     };
     Avvia([&](CMainFrame& frame) {
         frame.resize(1280, 860);

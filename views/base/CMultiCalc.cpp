@@ -415,6 +415,8 @@ void CMultiCalc::EseguiCalcolo()
                 if (!l)
                     break;
                 if (!primaRiga) {
+                    if (!coda.empty() && AttendeRighePrecedenti())
+                        break;
                     if (!prossima()) {
                         righeFinite = true;
                         break;

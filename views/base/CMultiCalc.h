@@ -73,6 +73,9 @@ public:
 
     // Rows may be loaded before the rows above them are rated.
     virtual bool RigheIndipendenti() const { return false; }
+    // With independent rows: the next row is loaded only once every row
+    // before it is written (its loading reads their results).
+    virtual bool AttendeRighePrecedenti() const { return false; }
     virtual StatoRigaBatch StatoRiga() const { return {}; }
     virtual void RipristinaStatoRiga(const StatoRigaBatch&) {}
 

@@ -35,16 +35,6 @@
 
 namespace {
 
-double Colonna(const CDAOCombo* combo, int colonna)
-{
-    return combo->RetrieveCol(colonna).toDouble();
-}
-
-double Colonna(const CDAOCombo* combo, const char* nome)
-{
-    return combo->RetrieveCol(QLatin1String(nome)).toDouble();
-}
-
 // Maximum pressure (bar) by flange material, category and temperature step 0-8.
 struct PressioniFlangia {
     int materiale;

@@ -10,7 +10,21 @@
 int MostraSchedaRisultati(CPluvinaDoc& doc, risultato* r, const risultato* r2, int tempoMs, int tipo,
                           QWidget* genitore)
 {
-    CRisultatoSheet foglio(ContestoRisultati(doc, tipo), genitore);
+    return MostraSchedaRisultati(doc, doc.m_geom, doc.m_dim, r, r2, tempoMs, tipo, genitore);
+}
+
+int MostraSchedaRisultati(CPluvinaDoc& doc, geom& g, dim& d, risultato* r, const risultato* r2, int tempoMs, int tipo,
+                          QWidget* genitore)
+{
+    CContestoRisultati contesto = ContestoRisultati(doc, tipo);
+    if (&d != &doc.m_dim) {
+        // A screen's own coil: the document's second circuit is not its.
+        contesto.pGeom = &g;
+        contesto.pDim = &d;
+        contesto.pDim2 = nullptr;
+        contesto.pDisegno = nullptr;
+    }
+    CRisultatoSheet foglio(contesto, genitore);
     foglio.m_pRisultato = r;
     foglio.m_pRisultato2 = r2 && r2->ranghi != 0 ? r2 : nullptr;
     foglio.m_tempoCalcolo = tempoMs;

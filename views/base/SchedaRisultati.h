@@ -3,6 +3,8 @@
 class CPluvinaDoc;
 class QWidget;
 struct CContestoRisultati;
+struct dim;
+struct geom;
 struct risultato;
 
 // The program's results sheet on the document's records: `r` (and `r2`
@@ -15,3 +17,7 @@ int MostraSchedaRisultati(CPluvinaDoc& doc, risultato* r, const risultato* r2, i
 // and settings, the construction-rule services, the fan selection and the
 // services the coil kind `tipo` adds (CServiziVista::serviziRisultati).
 CContestoRisultati ContestoRisultati(CPluvinaDoc& doc, int tipo);
+// The same on records of a screen's own (`g`, `d`) with the document's
+// limits, settings and construction rules.
+int MostraSchedaRisultati(CPluvinaDoc& doc, geom& g, dim& d, risultato* r, const risultato* r2, int tempoMs, int tipo,
+                          QWidget* genitore);

@@ -1,0 +1,27 @@
+-- Texts of the dry-cooler selection screen and of the fan selection dialog.
+BEGIN;
+INSERT INTO Italiano VALUES (174, 174610, 'Temperature non valide: l''aria, il liquido e il valore richiesto non permettono lo scambio');
+INSERT INTO English VALUES (174, 174610, 'Invalid temperatures: the air, the liquid and the required value allow no heat exchange');
+INSERT INTO Italiano VALUES (174, 174620, 'Nessuna soluzione: %1.');
+INSERT INTO English VALUES (174, 174620, 'No solution: %1.');
+INSERT INTO Italiano VALUES (174, 174630, 'la velocità frontale dell''aria esce dall''intervallo richiesto');
+INSERT INTO English VALUES (174, 174630, 'the air face velocity falls outside the range asked for');
+INSERT INTO Italiano VALUES (174, 174640, 'la lunghezza della batteria esce dall''intervallo richiesto');
+INSERT INTO English VALUES (174, 174640, 'the coil length falls outside the range asked for');
+INSERT INTO Italiano VALUES (174, 174650, 'la perdita di carico lato aria supera il massimo');
+INSERT INTO English VALUES (174, 174650, 'the air pressure drop exceeds the maximum');
+INSERT INTO Italiano VALUES (174, 174660, 'la velocità del liquido supera il limite del fluido');
+INSERT INTO English VALUES (174, 174660, 'the liquid velocity exceeds the fluid''s limit');
+INSERT INTO Italiano VALUES (174, 174670, 'nessuna batteria raggiunge la resa richiesta con questi dati');
+INSERT INTO English VALUES (174, 174670, 'no coil meets the required duty with these data');
+INSERT INTO Italiano VALUES (174, 174680, 'nessuna dimensione rientra tra lunghezza minima, lunghezza massima e altezza massima');
+INSERT INTO English VALUES (174, 174680, 'no coil size fits between the minimum and maximum length and the maximum height');
+INSERT INTO Italiano VALUES (174, 174685, 'il prezzo supera di oltre il 15 per cento quello della prima soluzione');
+INSERT INTO English VALUES (174, 174685, 'the price is more than 15 per cent above the first solution''s');
+INSERT INTO Italiano VALUES (174, 174690, 'Nessun ventilatore sta sulla batteria');
+INSERT INTO English VALUES (174, 174690, 'No fan array fits the coil face');
+INSERT INTO Italiano VALUES (174, 174700, 'Nessun ventilatore valido');
+INSERT INTO English VALUES (174, 174700, 'No fan rates validly');
+INSERT INTO Italiano VALUES (174, 174710, 'L''offerta non è stata salvata.');
+INSERT INTO English VALUES (174, 174710, 'The offer was not saved.');
+COMMIT;

@@ -1,0 +1,273 @@
+#include "CDlgSelectFan.h"
+
+#include "CDAOCombo.h"
+#include "CEditHNum.h"
+#include "CGenGridWnd.h"
+#include "CParametriGriglia.h"
+#include "CPluvinaApp.h"
+#include "CWaitDialog.h"
+#include "IdControllo.h"
+#include "Interazione.h"
+#include "Numeri.h"
+#include "RicercaVentilatori.h"
+#include "ServiziVista.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString SEZIONE_GRIGLIA_VENTILATORI = QStringLiteral("FanResultGrid");
+constexpr double DIAMETRI_DIALOGO[] = {800, 900, 1000, 1120, 1250, 1400, 1600, 1800, 2000, 2155, 2200};
+constexpr double GIRI_DIALOGO[] = {430, 545, 720, 960, 1440};
+
+// The seven edits: id, caption, member.
+struct CampoDialogoVentilatore {
+    int id;
+    const char* testo;
+    double CDlgSelectFan::*valore;
+};
+constexpr CampoDialogoVentilatore CAMPI_VENTILATORE[] = {
+    {1017, "Portata (m³/h)", &CDlgSelectFan::m_portata},
+    {1020, "+ %", &CDlgSelectFan::m_maggPortata},
+    {1018, "Pressione (Pa)", &CDlgSelectFan::m_pressione},
+    {1021, "+ %", &CDlgSelectFan::m_maggPressione},
+    {1019, "Temperatura (°C)", &CDlgSelectFan::m_temperatura},
+    {1022, "Distanza sorgente (m)", &CDlgSelectFan::m_distanza},
+    {1023, "Massimo livello pressione sonora (dB(A))", &CDlgSelectFan::m_splMax},
+};
+
+} // namespace
+
+CDlgSelectFan::CDlgSelectFan(QWidget* genitore) : QDialog(genitore)
+{
+    setWindowTitle(QStringLiteral("Selezione ventilatore"));
+    auto* principale = new QVBoxLayout(this);
+    auto* campi = new QGridLayout;
+    principale->addLayout(campi);
+    for (int i = 0; const CampoDialogoVentilatore& c : CAMPI_VENTILATORE) {
+        auto* e = new CEditHNum(this);
+        ImpostaIdControllo(e, c.id);
+        e->SetDouble(true);
+        e->setMaximumWidth(90);
+        m_edit[i] = e;
+        // The margins stand beside their value.
+        const int riga = i <= 1 ? 0 : i <= 3 ? 1 : i - 2;
+        const int colonna = (i == 1 || i == 3) ? 2 : 0;
+        campi->addWidget(new QLabel(QString::fromUtf8(c.testo), this), riga, colonna);
+        campi->addWidget(e, riga, colonna + 1);
+        ++i;
+    }
+    m_comboImbocco = new CDAOCombo(this);
+    ImpostaIdControllo(m_comboImbocco, 1013);
+    for (const char* t : {"StandardCone", "ArchOfCircle", "ShortCone", "Flange", "Cylinder"})
+        m_comboImbocco->addItem(QString::fromLatin1(t));
+    m_comboVentilazione = new CDAOCombo(this);
+    ImpostaIdControllo(m_comboVentilazione, 1010);
+    for (const char* t : {"Forced", "Induced"})
+        m_comboVentilazione->addItem(QString::fromLatin1(t));
+    m_checkCinghia = new QCheckBox(QStringLiteral("Con trasmissione a cinghia"), this);
+    ImpostaIdControllo(m_checkCinghia, 1441);
+    campi->addWidget(new QLabel(QStringLiteral("Tipo imbocco"), this), 5, 0);
+    campi->addWidget(m_comboImbocco, 5, 1);
+    campi->addWidget(new QLabel(QStringLiteral("Ventilazione"), this), 6, 0);
+    campi->addWidget(m_comboVentilazione, 6, 1);
+    campi->addWidget(m_checkCinghia, 7, 0, 1, 2);
+    campi->setColumnStretch(4, 1);
+
+    m_griglia = new CGenGridWnd(this);
+    ImpostaIdControllo(m_griglia, ID_GRIGLIA);
+    m_griglia->setMinimumSize(760, 260);
+    principale->addWidget(m_griglia, 1);
+    auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    pulsanti->button(QDialogButtonBox::Ok)->setAutoDefault(false);
+    ImpostaIdControllo(pulsanti->button(QDialogButtonBox::Ok), IDOK);
+    ImpostaIdControllo(pulsanti->button(QDialogButtonBox::Cancel), IDCANCEL);
+    connect(pulsanti, &QDialogButtonBox::accepted, this, &CDlgSelectFan::accept);
+    connect(pulsanti, &QDialogButtonBox::rejected, this, &CDlgSelectFan::reject);
+    principale->addWidget(pulsanti);
+
+    CParametriGriglia* p = m_griglia->Parametri();
+    p->SetNumeroColonne(COLONNE);
+    p->SetNumeroRighe(0);
+    m_griglia->Inizializza();
+    const char* titoli[] = {"Diametro", "Numero pale", "RPM", "Calettamento (°)", "Eff. Totale", "Potenza (kW)",
+                            "Livello pot. sonora", "Livello pressione sonora", "Solidità", "Numero ventilatori"};
+    for (int c = 1; c <= COLONNE; ++c)
+        p->SetTesto(0, c, QString::fromUtf8(titoli[c - 1]));
+    p->SetLarghezzaColonne(1, COLONNE, 72);
+    for (int c = 0;; ++c) {
+        const int larghezza = theApp().GetProfileInt(SEZIONE_GRIGLIA_VENTILATORI, QStringLiteral("C%1").arg(c), -1);
+        if (larghezza == -1)
+            break;
+        p->SetLarghezzaColonna(c, larghezza);
+    }
+    p->SetAltezzaRiga(0, 40);
+    CStileCella intestazione;
+    intestazione.m_peso = 700;
+    p->SetStileIntestazioneColonne(intestazione);
+    p->SetSolaLettura(true);
+}
+
+CDlgSelectFan::~CDlgSelectFan() = default;
+
+int CDlgSelectFan::DoModal()
+{
+    OnInitDialog();
+    return EseguiModale(*this);
+}
+
+void CDlgSelectFan::OnInitDialog()
+{
+    m_comboImbocco->setCurrentIndex(3);
+    m_comboVentilazione->setCurrentIndex(0);
+    ScambiaDati(false);
+    if (m_portata != 0.0)
+        CercaVentilatori();
+}
+
+bool CDlgSelectFan::ScambiaDati(bool salva)
+{
+    for (int i = 0; const CampoDialogoVentilatore& c : CAMPI_VENTILATORE) {
+        CEditHNum* e = m_edit[i++];
+        if (!salva) {
+            e->SetValore(this->*c.valore);
+            continue;
+        }
+        QString motivo;
+        if (!e->Leggi(this->*c.valore, &motivo)) {
+            MessageBox(motivo, {}, MB_OK | MB_ICONWARNING, this);
+            e->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    if (!salva) {
+        m_checkCinghia->setChecked(m_cinghia);
+        return true;
+    }
+    m_tipoImbocco = m_comboImbocco->currentIndex();
+    m_ventilazione = m_comboVentilazione->currentIndex();
+    m_cinghia = m_checkCinghia->isChecked();
+    return true;
+}
+
+void CDlgSelectFan::accept()
+{
+    // "OK" searches; the dialog stays open for another search.
+    CercaVentilatori();
+}
+
+void CDlgSelectFan::reject()
+{
+    SalvaLarghezze();
+    QDialog::reject();
+}
+
+void CDlgSelectFan::SalvaLarghezze()
+{
+    const CParametriGriglia* p = m_griglia->Parametri();
+    for (int c = 0; c <= COLONNE; ++c)
+        theApp().WriteProfileInt(SEZIONE_GRIGLIA_VENTILATORI, QStringLiteral("C%1").arg(c), p->LarghezzaColonna(c));
+}
+
+void CDlgSelectFan::CercaVentilatori()
+{
+    CParametriGriglia* p = m_griglia->Parametri();
+    p->SetNumeroRighe(0);
+    if (!ScambiaDati(true))
+        return;
+    p->BloccaAggiornamenti(true);
+    DatiRicercaVentilatori dati;
+    dati.portata = m_portata;
+    dati.maggPortata = m_maggPortata;
+    dati.lunghezza = m_lunghezza;
+    dati.altezza = m_altezza;
+    const int distanza = theApp().GetProfileInt(QStringLiteral("Options"), QStringLiteral("DistMin"), 0);
+    dati.spazioLunghezza = dati.spazioAltezza = distanza;
+    dati.copertura = theApp().GetProfileInt(QStringLiteral("Options"), QStringLiteral("PercMin"), 35) / 100.0;
+    dati.splMax = m_splMax;
+    dati.diametri.assign(std::begin(DIAMETRI_DIALOGO), std::end(DIAMETRI_DIALOGO));
+    dati.giri.assign(std::begin(GIRI_DIALOGO), std::end(GIRI_DIALOGO));
+    dati.paleMax = 14;
+    dati.lunghezzaStretta = false;
+    auto& f = dati.dati;
+    f[FJ_PRESSIONE] = m_pressione * (1.0 + m_maggPressione / 100.0);
+    f[FJ_ALTITUDINE] = 0.0;
+    f[FJ_TEMPERATURA] = m_temperatura;
+    f[FJ_GIOCO_RELATIVO] = 0.005;
+    f[FJ_DISTANZA_SORGENTE] = m_distanza;
+    f[FJ_VENTILAZIONE] = m_ventilazione;
+    f[FJ_CORDA_PALA] = 240.0;
+    f[FJ_TIPO_IMBOCCO] = m_tipoImbocco;
+    f[FJ_TRASMISSIONE] = m_cinghia ? 1.0 : 0.0;
+    f[FJ_MARGINE_MOTORE] = 15.0;
+    f[FJ_CODICE_POLI] = -1.0;
+    f[FJ_RENDIMENTO_MINIMO] = 65.0;
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    int continua = 1;
+    CWaitDialog attesa(&continua, windowTitle(), {}, this);
+    double diametroPrecedente = 0.0;
+    int palePrecedenti = 0;
+    double ultimoDiametro = 0.0;
+    const CStileCella separatore = [] {
+        CStileCella s;
+        s.m_bordi[BORDO_SOTTO] = CBordo{TrattoBordo::Continuo, 2, QColor(0, 0, 0)};
+        return s;
+    }();
+    ControlloRicerca controllo;
+    controllo.continua = [&](double d, int pale) {
+        if (d != diametroPrecedente || pale != palePrecedenti) {
+            diametroPrecedente = d;
+            palePrecedenti = pale;
+            attesa.SetMessageText(QString::asprintf("Ventilatore diametro %.0f mm", d),
+                                  QString::asprintf("Numero pale %.0f mm", static_cast<double>(pale)));
+        }
+        return attesa.Pump() && continua != 0;
+    };
+    EnumeraVentilatori(
+        dati,
+        [&](const PuntoVentilatore& v) {
+            const int riga = p->NumeroRighe() + 1;
+            p->InserisciRighe(riga, 1);
+            if (riga > 1 && v.diametro != ultimoDiametro)
+                p->SetStile(CIntervalloCelle::Celle(riga - 1, 1, riga - 1, COLONNE), separatore);
+            ultimoDiametro = v.diametro;
+            const auto numero = [&](int c, double valore, int decimali) {
+                p->SetNumero(riga, c, decimali < 0 ? valore : RoundTo(valore, decimali));
+            };
+            numero(C_DIAMETRO, v.diametro, -1);
+            numero(C_PALE, v.pale, -1);
+            numero(C_GIRI, v.giri, -1);
+            numero(C_CALETTAMENTO, v.calettamento, -1);
+            numero(C_RENDIMENTO, v.rendimento, 2);
+            numero(C_POTENZA, v.potenzaAsse, 2);
+            numero(C_POTENZA_SONORA, v.potenzaSonora, 2);
+            numero(C_PRESSIONE_SONORA, v.pressioneSonoraA, 2);
+            numero(C_SOLIDITA, v.solidita, 2);
+            p->SetTesto(riga, C_NUMERO, QString::asprintf("%d", v.Numero()));
+        },
+        controllo);
+    p->BloccaAggiornamenti(false);
+    if (const int righe = p->NumeroRighe(); righe > 0)
+        p->SetStile(CIntervalloCelle::Celle(righe, 1, righe, COLONNE), separatore);
+    m_griglia->Ridisegna();
+    attesa.close();
+    QApplication::restoreOverrideCursor();
+}
+
+void MostraSelezioneVentilatore(const DatiVentilatore& dati, QWidget* genitore)
+{
+    CDlgSelectFan dialogo(genitore);
+    dialogo.m_portata = dati.portataAria;
+    dialogo.m_pressione = dati.dpAria;
+    dialogo.m_temperatura = dati.tAria;
+    dialogo.m_lunghezza = dati.lunghezza;
+    dialogo.m_altezza = dati.altezza;
+    dialogo.DoModal();
+}

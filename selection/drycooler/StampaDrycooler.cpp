@@ -1,0 +1,412 @@
+// The dry-cooler screen's printing and offers: the marked rows printed one
+// report after another, the offer stored with the first of them, the offer
+// loaded back into the form, the results sheet and the fan dialog of a row,
+// and the grid's own print.
+#include "CDrycoolerView.h"
+
+#include "AnteprimaGriglia.h"
+#include "CDAOCombo.h"
+#include "CDlgSelectFan.h"
+#include "CEditHNum.h"
+#include "CGeometriaC.h"
+#include "CLanguage.h"
+#include "CLiquidiCombo.h"
+#include "CLoadData.h"
+#include "CParametriGriglia.h"
+#include "CPluvinaApp.h"
+#include "CPluvinaDoc.h"
+#include "CSelEdit.h"
+#include "CSelectCoilGridWnd.h"
+#include "CStampaGriglia.h"
+#include "DatiCalcolo.h"
+#include "Fluidi.h"
+#include "Interazione.h"
+#include "Messaggi.h"
+#include "Numeri.h"
+#include "OffertaDrycooler.h"
+#include "SchedaRisultati.h"
+#include "ServiziVista.h"
+#include "TestiDrycooler.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <cmath>
+
+namespace {
+
+// The edition section the offer texts live in.
+QString SezioneOfferta()
+{
+    if (g_nDitta == DITTA_LUMO)
+        return QStringLiteral("LUMO");
+    return g_nDitta == DITTA_JOV ? QStringLiteral("JOV") : QStringLiteral("FENDRIX");
+}
+
+} // namespace
+
+bool CDrycoolerView::OnUpdateStampa()
+{
+    m_nRigaStampa = 0;
+    for (int r = 2; r <= P1()->NumeroRighe(); ++r)
+        if (std::trunc(Numero(P1(), r, C_SEGNO)) != 0.0) {
+            m_nRigaStampa = r;
+            break;
+        }
+    return m_nRigaStampa != 0;
+}
+
+void CDrycoolerView::OnStampa()
+{
+    StampaCalcoli(5);
+}
+
+long CDrycoolerView::OnSelezionaOfferta(int riga)
+{
+    if (riga == 0)
+        return -1;
+    P1()->SetNumero(riga, C_SEGNO, 1);
+    if (m_bDueCircuiti) {
+        const int coppia = riga % 2 == 0 ? riga + 1 : riga - 1;
+        if (coppia >= 2 && coppia <= P1()->NumeroRighe())
+            P1()->SetNumero(coppia, C_SEGNO, 1);
+    }
+    return -1;
+}
+
+int CDrycoolerView::InizioStampa(CReportCalcolo* stampa)
+{
+    m_nRigaStampa = 0;
+    for (int r = 2; r <= P1()->NumeroRighe(); ++r)
+        if (Numero(P1(), r, C_SEGNO) != 0.0) {
+            m_nRigaStampa = r;
+            break;
+        }
+    if (m_nRigaStampa == 0 || !stampa)
+        return RIGA_FINE;
+    stampa->m_pGeom = &m_geom;
+    stampa->m_pDim = &m_dim;
+    stampa->m_pRisultato = &m_risultati;
+    if (!stampa->OpzioniBatch(1, QStringLiteral("Italiano")))
+        return RIGA_FINE;
+    m_geom.pMaker = &m_pDoc->m_maker;
+    --m_nRigaStampa;
+    m_nTotale = 1;
+    return ProssimaStampa(&m_nTotale, stampa);
+}
+
+int CDrycoolerView::ProssimaStampa(int* /*riga*/, CReportCalcolo* stampa)
+{
+    const CParametriGriglia* g = m_griglia->isVisible() || !m_griglia2->isVisible() ? P1() : P2();
+    int prossima = 0;
+    for (int r = m_nRigaStampa + 1; r <= g->NumeroRighe(); ++r)
+        if (Numero(g, r, C_SEGNO) != 0.0) {
+            prossima = r;
+            break;
+        }
+    if (prossima == 0)
+        return RIGA_FINE;
+    m_nRigaStampa = prossima;
+    RigaNeiRecord(prossima, true);
+    if (stampa)
+        stampa->ProssimaPagina();
+    return RIGA_CALCOLA;
+}
+
+void CDrycoolerView::FineStampa(int)
+{
+    m_geom.pMaker = nullptr;
+}
+
+// A grid row back into the results record, geom and dim: the printed row for
+// a print, the row of the results sheet otherwise.
+void CDrycoolerView::RigaNeiRecord(int riga, bool daStampa)
+{
+    const CParametriGriglia* g = m_griglia->isVisible() || !m_griglia2->isVisible() ? P1() : P2();
+    risultato& r = m_risultati;
+    geom& ge = m_geom;
+    dim& d = m_dim;
+    const auto n = [&](int c) { return Numero(g, riga, c); };
+    const double potenza = Numero(daStampa ? P1() : g, riga, C_POTENZA);
+    r.potenza = m_tipoCalcolo->currentIndex() == 1 ? potenza * 860.0 : std::trunc(potenza);
+    r.margine = n(C_MARGINE);
+    r.tUscitaGas = n(C_T_USCITA_GAS);
+    r.urUscitaGas = n(C_UR_USCITA_GAS);
+    r.velGas = n(C_VEL_GAS);
+    r.dpGas = n(C_DP_GAS);
+    r.tUscitaLiquido = n(C_T_USCITA_LIQ);
+    r.portataLiquido = n(C_PORTATA_LIQ);
+    r.velLiquido = n(C_VEL_LIQ);
+    r.dpLiquido = n(C_DP_LIQ);
+    r.ranghi = static_cast<int>(n(C_RANGHI));
+    r.circuiti = static_cast<int>(n(C_CIRCUITI));
+    r.rapportoST = n(C_RAPPORTO_ST);
+    r.condensa = n(C_CONDENSA);
+    r.sottoraffreddamento = n(C_SOTTORAFFREDDAMENTO);
+    r.titoloUscita = n(C_TITOLO);
+    r.passoAlette = n(C_PASSO);
+    ge.passoRanghi = n(C_PASSO_RANGHI);
+    ge.ranghi = r.ranghi;
+    ge.circuiti = r.circuiti;
+    ge.descrizioneBatteria = g->TestoMostrato(riga, C_DESCRIZIONE).toStdString();
+    ge.codiceBatteria = g->TestoMostrato(riga, C_CODICE).toStdString();
+    ge.lunghezza = static_cast<int>(n(C_LUNGHEZZA));
+    ge.tubi = ge.passoTubi > 0.0 ? static_cast<int>(n(C_ALTEZZA) / ge.passoTubi) : 0;
+    ge.passoAletta = ge.tuboLiscio ? 0.0 : n(C_PASSO);
+    if (daStampa)
+        ge.altezza = ge.tubi * ge.passoTubi;
+    d.portataAria = RoundTo(ConvertiPortataAria(Numero(P1(), riga, C_PORTATA_ARIA), d, d.tAriaIngresso,
+                                                d.umiditaIngresso, nullptr, false, &m_pDoc->m_liquidoCalcolo),
+                            2);
+    d.tAriaIngresso = daStampa ? n(C_T_ARIA) : RoundTo(n(C_T_ARIA), 2);
+    d.tLiquidoIngresso = m_bDueCircuiti && riga % 2 == 1 ? m_tLiquido2 : m_tLiquido;
+}
+
+int CDrycoolerView::SalvaRiga(int riga)
+{
+    if (riga == 2)
+        m_nIdOfferta = SalvaOfferta();
+    return m_nIdOfferta;
+}
+
+int CDrycoolerView::SalvaOfferta()
+{
+    ADOConn* conn = theApp().m_pConnCalcoli;
+    if (!conn || !conn->IsOpen())
+        return -1;
+    const dim& d = m_dim;
+    const geom& g = m_geom;
+    const CPluvinaApp& app = theApp();
+    OffertaDrycooler o;
+    const QString impostazioni = QStringLiteral("Settings");
+    o.cliente = app.GetProfileString(impostazioni, QStringLiteral("Cliente"));
+    o.riferimento = app.GetProfileString(impostazioni, QStringLiteral("Riferimento"));
+    o.posizione = app.GetProfileString(impostazioni, QStringLiteral("Posizione"));
+    o.tLiquido2 = m_tLiquido2;
+    o.dpLiquido2 = m_dpLiquido2;
+    o.valoreLiquido2 = m_valoreLiquido2;
+    o.valoreCalcolo2 = m_valoreCalcolo2;
+    o.velIniziale = m_velIniziale;
+    o.tipoGlicole = m_comboGlicole->currentIndex();
+    o.percGlicole = m_percGlicole;
+    o.dpLiquido = m_dpLiquido;
+    o.tLiquido = m_tLiquido;
+    o.valoreLiquido = m_valoreLiquido;
+    const int temperatura = std::max(0, m_selTemperatura->currentIndex());
+    const int datoLiquido = std::max(0, m_tipoDatoLiquido->currentIndex());
+    o.modoLiquido = temperatura == 0 ? datoLiquido : datoLiquido + 10 * temperatura + 12;
+    o.operatore = g_strUserName;
+    o.idGeometria = g.idGeometria;
+    o.tipoGeometria = QString::fromStdString(g.tipoGeometria);
+    o.passoAletta = g.tuboLiscio ? 0.0 : g.passoAletta;
+    o.tubi = g.tubi;
+    o.tipoCalcolo = d.tipoDato + 1;
+    switch (d.tipoDato) {
+    case 0: o.valoreCalcolo = d.potenza; break;
+    case 1: o.valoreCalcolo = d.potenza / 860.0; break;
+    case 2: o.valoreCalcolo = d.tAriaUscita; break;
+    case 3: o.valoreCalcolo = g.ranghi; break;
+    default: break;
+    }
+    o.tAria = d.tAriaIngresso;
+    o.umidita = m_umidita;
+    o.tipoUmidita = d.tipoUmidita;
+    o.unitaPortataAria = d.unitaPortataAria;
+    o.idTubo = g.tubo.id;
+    o.idAletta = g.aletta.id;
+    o.lunghezza = g.lunghezza;
+    o.idLiquido = d.liquido.id;
+    o.latoAttacchi = d.latoAttacchi + (g_daCanale ? 20 : 0);
+    o.tipoCorrenti = d.tipoCorrenti;
+    o.sicurezzaSuperficie = d.sicurezzaSuperficie;
+    o.sicurezzaPotenza = d.sicurezzaPotenza;
+    o.fouling = FoulingImpacchettato(g.aletta.fouling, g.tubo.fouling);
+    o.separatore = g_tipoSeparatore;
+    o.pressioneGas = d.pressioneGas;
+    o.unitaPressioneGas = g_unitaPressioneGas;
+    if (g_raccordoIngresso.tipo != 0) {
+        OffertaDrycooler::Raccordi r;
+        r.latoIn = g_raccordoIngresso.valore1;
+        r.latoIn2 = g_raccordoIngresso.valore2;
+        r.codiceIn = g_raccordoIngresso.tipo * 10 + g_raccordoIngresso.variante;
+        r.latoOut = g_raccordoUscita.valore1;
+        r.latoOut2 = g_raccordoUscita.valore2;
+        r.codiceOut = g_raccordoUscita.tipo * 10 + g_raccordoUscita.variante;
+        o.raccordi = r;
+    }
+    o.tipoTelaio = g.telaio.id;
+    o.matCollettore = g.collettoreOut.materiale;
+    if (!g_diametroCollettoriAuto) {
+        o.subMatTubo = g.collettoreIn.numero * 100 + g.collettoreIn.dimensione;
+        o.subMatAletta = g.collettoreOut.numero * 100 + g.collettoreOut.dimensione;
+    }
+    const std::optional<int> id = ::SalvaOfferta(*conn, o, g_nDitta);
+    if (!id) {
+        MessageBox(g_language.GetText(TESTO_OFFERTA_NON_SALVATA), {}, MB_OK | MB_ICONWARNING, this);
+        return -1;
+    }
+    return *id;
+}
+
+void CDrycoolerView::OnCaricaOfferta()
+{
+    CLoadData picker(12, this);
+    if (EseguiModale(picker) != IDOK || picker.m_nIdCalcolo < 0)
+        return;
+    ADOConn* conn = theApp().m_pConnCalcoli;
+    if (!conn || !conn->IsOpen())
+        return;
+    bool errore = false;
+    const std::optional<OffertaDrycooler> letta = CaricaOfferta(*conn, picker.m_nIdCalcolo, &errore);
+    if (errore)
+        return;
+    if (!letta) {
+        MessageBox(QStringLiteral("Calcolo non trovato"), {}, MB_OK, this);
+        return;
+    }
+    const OffertaDrycooler& o = *letta;
+    theApp().ResetDatiCalcolo(false);
+    m_tLiquido = o.tLiquido;
+    m_valoreLiquido = o.valoreLiquido;
+    m_dpLiquido = o.dpLiquido;
+    m_percGlicole = o.percGlicole;
+    const int c = o.modoLiquido;
+    if (c >= 10) {
+        const int q = c / 10;
+        m_selTemperatura->setCurrentIndex(std::clamp(q - 1, 0, 1));
+        RiempiDatoLiquido();
+        m_tipoDatoLiquido->setCurrentIndex(q == 1 ? c - 10 * q - 1 : c - 10 * q - 2);
+    } else {
+        // This screen writes a code below 10 only with the inlet temperature given.
+        m_selTemperatura->setCurrentIndex(0);
+        RiempiDatoLiquido();
+        m_tipoDatoLiquido->setCurrentIndex(c);
+    }
+    m_comboFluido->SelectValue(o.idLiquido);
+    OnLiquidoCambiato();
+    const int d = o.tipoGlicole;
+    if (d <= 10)
+        m_comboGlicole->setCurrentIndex(m_percGlicole == 0.0 ? -1 : d);
+    else if (d <= 19)
+        m_comboGlicole->setCurrentIndex(d % 10 == 1 ? 0 : 1);
+    else
+        m_comboGlicole->setCurrentIndex(d % 10 == 1 ? 2 : 3);
+    m_valoreCalcolo = o.valoreCalcolo;
+    m_tAria = o.tAria;
+    m_umidita = o.umidita;
+    m_velIniziale = o.velIniziale;
+    m_tLiquido2 = o.tLiquido2;
+    m_dpLiquido2 = o.dpLiquido2;
+    m_valoreLiquido2 = o.valoreLiquido2;
+    m_valoreCalcolo2 = o.valoreCalcolo2;
+    m_tipoCalcolo->setCurrentIndex(o.tipoCalcolo - 1);
+    m_tipoUmidita->setCurrentIndex(o.tipoUmidita - 1);
+    m_comboGeometria->SelectValue(o.idGeometria);
+    m_comboGeometria->CaricaComboDipendenti();
+    if (o.idAletta != -1) {
+        m_comboPassoAlette->SelectValue(o.passoAletta);
+        m_comboAlette->SelectValue(o.idAletta);
+    }
+    m_comboTubi->SelectValue(o.idTubo);
+    if (o.tipoTelaio == 0)
+        m_comboTelaio->setCurrentIndex(0);
+    else
+        m_comboTelaio->SelectValue(o.tipoTelaio);
+    m_geom.telaio.id = o.tipoTelaio;
+    g_pressioneGas = o.pressioneGas;
+    g_unitaPressioneGas = o.unitaPressioneGas;
+    if (g_pressioneGas <= 0.0) {
+        g_pressioneGas = 1.013;
+        g_unitaPressioneGas = 1;
+    } else if (g_unitaPressioneGas < 1) {
+        g_unitaPressioneGas = 1;
+    }
+    m_unitaPressione->setCurrentIndex(g_unitaPressioneGas - 1);
+    MostraPressioneGas(g_unitaPressioneGas - 1);
+    g_sicurezzaSuperficie = o.sicurezzaSuperficie;
+    g_sicurezzaPotenza = o.sicurezzaPotenza;
+    FoulingSpacchettato(o.fouling, g_foulingGas, g_foulingTubi);
+    g_daCanale = o.latoAttacchi >= 20 ? 1 : 0;
+    g_latoAttacchi = o.latoAttacchi >= 20 ? o.latoAttacchi - 20 : o.latoAttacchi;
+    g_tipoCorrenti = o.tipoCorrenti >= 1 && o.tipoCorrenti <= 2 ? o.tipoCorrenti : 1;
+    g_tipoSeparatore = o.separatore;
+    CPluvinaApp& app = theApp();
+    const QString sezione = SezioneOfferta();
+    app.WriteProfileString(sezione, QStringLiteral("Posizione"), o.posizione);
+    app.WriteProfileString(sezione, QStringLiteral("Cliente"), o.cliente);
+    app.WriteProfileString(sezione, QStringLiteral("Riferimento"), o.riferimento);
+    app.WriteProfileString(sezione, QStringLiteral("Note"), o.note);
+    if (g_nDitta != DITTA_LUMO) {
+        const std::pair<const char*, const QString*> altri[] = {
+            {"Merceresa", &o.merceresa}, {"Validita", &o.validita}, {"Imballo", &o.imballo},
+            {"Consegna", &o.consegna},   {"Pagamento", &o.pagamento}, {"Offerta", &o.offerta}};
+        for (const auto& [nome, testo] : altri)
+            app.WriteProfileString(sezione, QString::fromLatin1(nome), *testo);
+    }
+    m_geom.collettoreIn.materiale = o.matCollettore == 0 ? 6 : o.matCollettore;
+    if (m_geom.telaio.id == 0) {
+        m_geom.telaio.id = g_nDitta == DITTA_LUMO ? 6 : 11;
+        m_geom.telaio.spessore = g_nDitta == DITTA_LUMO ? 3.0 : 1.5;
+        m_geom.telaio.tipoMateriale = 7;
+    }
+    if (QWidget* frame = window(); frame && frame != this)
+        PostMessage(frame, WM_AGGIORNA_STATO, static_cast<WPARAM>(picker.m_nIdCalcolo), 0);
+    ScambiaDati(false);
+}
+
+long CDrycoolerView::OnRigaRisultati(int riga)
+{
+    if (riga <= 0)
+        return -1;
+    m_nRigaStampa = riga;
+    RigaNeiRecord(riga, false);
+    MostraSchedaRisultati(*m_pDoc, m_geom, m_dim, &m_risultati, nullptr, 0, m_nTipo, nullptr);
+    return 0;
+}
+
+long CDrycoolerView::OnRigaVentilatore(int riga)
+{
+    if (riga < 2 || riga > P1()->NumeroRighe())
+        return 0;
+    CDlgSelectFan dialogo(this);
+    dialogo.m_portata = Numero(P1(), riga, C_PORTATA_ARIA);
+    dialogo.m_pressione = Numero(P1(), riga, C_DP_GAS);
+    dialogo.m_temperatura = Numero(P1(), riga, C_T_USCITA_GAS);
+    if (m_bDueCircuiti) {
+        const int coppia = riga % 2 == 0 ? riga + 1 : riga - 1;
+        if (coppia >= 2 && coppia <= P1()->NumeroRighe())
+            dialogo.m_pressione += Numero(P1(), coppia, C_DP_GAS);
+        if (const int r2 = RigaSecondaBatteria(riga))
+            dialogo.m_temperatura = Numero(P2(), r2, C_T_USCITA_GAS);
+    }
+    dialogo.m_distanza = m_distanza;
+    dialogo.m_splMax = m_splMax;
+    dialogo.m_lunghezza = static_cast<int>(Numero(P1(), riga, C_LUNGHEZZA));
+    dialogo.m_altezza = static_cast<int>(Numero(P1(), riga, C_ALTEZZA));
+    dialogo.DoModal();
+    return 0;
+}
+
+void CDrycoolerView::StampaGriglia(int comando)
+{
+    CParametriGriglia* p = P1();
+    // The buttons and the print mark are not printed; every candidate is.
+    const CProprietaStampa prima = p->Stampa();
+    p->Stampa().orizzontale = true;
+    p->Stampa().margineSinistro = p->Stampa().margineSuperiore = p->Stampa().margineDestro =
+        p->Stampa().margineInferiore = 0.0;
+    p->NascondiColonne(C_RISULTATI, C_VENTILATORE);
+    if (comando == ID_ANTEPRIMA) {
+        MostraAnteprima(*p, this);
+    } else {
+        QPrinter& stampante = theApp().Stampante();
+        bool stampa = true;
+        if (comando == ID_FILE_STAMPA) {
+            QPrintDialog dialogo(&stampante, this);
+            stampa = EseguiModale(dialogo) == QDialog::Accepted;
+        }
+        if (stampa)
+            CStampaGriglia(*p).Stampa(stampante);
+    }
+    p->NascondiColonne(C_RISULTATI, C_VENTILATORE, false);
+    p->Stampa() = prima;
+}

@@ -1,0 +1,495 @@
+// The dry-cooler screen driven headless as a user would: a 100 kW glycol
+// duty at 35 °C air, its candidates re-rated one by one, the offer of a
+// printed row found again, the fan dialog on a candidate's face.
+#include "ADORecSet.h"
+#include "AmbienteProva.h"
+#include "CBatteria.h"
+#include "CDAOCombo.h"
+#include "CGeometriaC.h"
+#include "CDlgSelectFan.h"
+#include "CDrycoolerView.h"
+#include "CEditHNum.h"
+#include "CGenGridWnd.h"
+#include "CLiquidiCombo.h"
+#include "CLoadData.h"
+#include "CParametriGriglia.h"
+#include "CPluvinaDoc.h"
+#include "CRisultatoSheet.h"
+#include "CSelEdit.h"
+#include "CSelectCoilGridWnd.h"
+#include "DatiCalcolo.h"
+#include "Fotografia.h"
+#include "IdControllo.h"
+#include "Messaggi.h"
+#include "MotoriBatteria.h"
+#include "RegistraDrycooler.h"
+#include "ServiziVista.h"
+#include "TestiDrycooler.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// A report that records the pages it was asked for.
+class ReportProva : public CReportCalcolo {
+public:
+    explicit ReportProva(std::vector<int>* pagine) : m_pagine(pagine) {}
+    bool Stampa(int, int, int idCalcolo, int) override
+    {
+        m_pagine->push_back(idCalcolo);
+        return true;
+    }
+    bool StampaBatch(int) override { return true; }
+    bool OpzioniBatch(int, const QString&) override { return true; }
+    void ProssimaPagina() override {}
+    bool Anteprima() const override { return false; }
+    void Chiudi() override {}
+
+private:
+    std::vector<int>* m_pagine;
+};
+
+class VistaDrycooler : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_ambiente = std::make_unique<CAmbienteProva>();
+        ASSERT_TRUE(m_ambiente->Avviato());
+        // The price list of the edition, as a program configured for prices opens it.
+        const QString prezzi = m_ambiente->Archivio(QStringLiteral("przinfo2"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(PLUVINA_TEMPLATE_DIR "/przinfo2.db"), prezzi));
+        ASSERT_TRUE(m_prezzi.Open(m_ambiente->Archivi() + QStringLiteral("/przinfo2.mdb")));
+        m_ambiente->App().m_pConnPrezzi = &m_prezzi;
+        CServiziVista s;
+        s.creaReport = [this](TipoReport, CPluvinaView*) { return std::make_unique<ReportProva>(&m_pagine); };
+        m_servizi = std::make_unique<CSostituisciServizi>(s);
+        m_modali = std::make_unique<CSostituisciModali>([this](QDialog& d) { return m_risposta ? m_risposta(d) : IDCANCEL; });
+        m_doc = std::make_unique<CPluvinaDoc>();
+        m_doc->OnNewDocument();
+        m_vista = std::make_unique<CDrycoolerView>(m_doc.get());
+        m_vista->resize(1500, 900);
+        m_vista->OnInitialUpdate();
+        m_vista->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_vista.get()));
+    }
+
+    void TearDown() override
+    {
+        m_vista.reset();
+        m_modali.reset();
+        m_servizi.reset();
+        m_doc.reset();
+        m_ambiente->App().m_pConnPrezzi = nullptr;
+        m_prezzi.Close();
+        m_ambiente.reset();
+    }
+
+    void Scrivi(int id, double valore)
+    {
+        auto* campo = TrovaControllo<CEditHNum>(m_vista.get(), id);
+        ASSERT_NE(campo, nullptr) << id;
+        campo->SetValore(valore);
+    }
+
+    // 100 kW of 30 % ethylene glycol from 45 to 40 °C, 50 kPa, air at 35 °C
+    // and 40 %, the faces of one side ratio.
+    void Duty(int rapporto = 3)
+    {
+        CDrycoolerView& v = *m_vista;
+        ASSERT_TRUE(v.m_comboFluido->SelectValue(1));
+        v.OnLiquidoCambiato();
+        v.m_comboGlicole->setCurrentIndex(0);
+        Scrivi(1076, 30.0);
+        v.m_tipoCalcolo->setCurrentIndex(1);
+        Scrivi(1018, 100.0);
+        Scrivi(1020, 35.0);
+        Scrivi(1021, 40.0);
+        v.m_selTemperatura->setCurrentIndex(0);
+        Scrivi(1022, 45.0);
+        v.m_tipoDatoLiquido->setCurrentIndex(0);
+        Scrivi(1023, 40.0);
+        Scrivi(1025, 50.0);
+        v.m_filtroRapporto->setCurrentIndex(rapporto);
+    }
+
+    CParametriGriglia* P() const { return m_vista->Griglia()->Parametri(); }
+    double N(int riga, int colonna) const
+    {
+        const QString t = P()->Testo(riga, colonna).trimmed();
+        return t.isEmpty() ? P()->Numero(riga, colonna) : t.toDouble();
+    }
+
+    std::unique_ptr<CAmbienteProva> m_ambiente;
+    ADOConn m_prezzi;
+    std::unique_ptr<CSostituisciServizi> m_servizi;
+    std::unique_ptr<CSostituisciModali> m_modali;
+    std::unique_ptr<CPluvinaDoc> m_doc;
+    std::unique_ptr<CDrycoolerView> m_vista;
+    std::function<int(QDialog&)> m_risposta;
+    std::vector<int> m_pagine;
+};
+
+} // namespace
+
+TEST_F(VistaDrycooler, CandidatesOfAHundredKilowattsEachHoldWhenRatedAlone)
+{
+    Duty();
+    const dim dimDocumento = m_doc->m_dim;
+    const geom geomDocumento = m_doc->m_geom;
+    CDrycoolerView& v = *m_vista;
+    v.OnEsegui();
+    ASSERT_TRUE(m_ambiente->m_mostrati.empty()) << m_ambiente->m_mostrati.front().testo.toStdString();
+    const int righe = P()->NumeroRighe();
+    ASSERT_GE(righe, 3) << "no candidate listed";
+    Fotografa(v, QStringLiteral("drycooler_candidati"));
+
+    // The open calculation is as it was.
+    EXPECT_EQ(m_doc->m_dim.portataAria, dimDocumento.portataAria);
+    EXPECT_EQ(m_doc->m_dim.tAriaIngresso, dimDocumento.tAriaIngresso);
+    EXPECT_EQ(m_doc->m_dim.potenza, dimDocumento.potenza);
+    EXPECT_EQ(m_doc->m_geom.lunghezza, geomDocumento.lunghezza);
+    EXPECT_EQ(m_doc->m_geom.tubi, geomDocumento.tubi);
+    EXPECT_EQ(m_doc->m_nIdCalcolo, -1);
+
+    const double rapporto = 2.0;
+    const double margine = 1.0 + m_ambiente->App().m_maggPressione / 100.0;
+    for (int r = 2; r <= righe; ++r) {
+        SCOPED_TRACE(r);
+        const int l = static_cast<int>(N(r, CDrycoolerView::C_LUNGHEZZA));
+        const int h = static_cast<int>(N(r, CDrycoolerView::C_ALTEZZA));
+        // Within the windows asked for.
+        EXPECT_GE(N(r, CDrycoolerView::C_VEL_GAS), 3.0 - 0.01);
+        EXPECT_LE(N(r, CDrycoolerView::C_VEL_GAS), 5.0 + 0.01);
+        EXPECT_GE(l, 1000);
+        EXPECT_LE(l, 6000);
+        EXPECT_LE(h, 2160);
+        EXPECT_NEAR(l / static_cast<double>(h), rapporto, 0.1);
+        EXPECT_LE(N(r, CDrycoolerView::C_DP_GAS), 300.0);
+        EXPECT_GE(N(r, CDrycoolerView::C_POTENZA), 100.0 * 0.99);
+
+        // The candidate rated on its own.
+        dim d = v.Dim();
+        geom g = v.Geom();
+        g.lunghezza = l;
+        g.tubi = static_cast<int>(h / g.passoTubi);
+        g.altezza = g.tubi * g.passoTubi;
+        g.ranghi = 0;
+        g.circuiti = 0;
+        g.configurazioneCircuiti = 1;
+        g.passoAletta = v.m_comboPassoAlette->currentText().toDouble();
+        g.SelezionaCoefficienti();
+        d.portataAria = N(r, CDrycoolerView::C_PORTATA_ARIA);
+        d.tAriaIngresso = 35.0;
+        risultato ris;
+        std::unique_ptr<CGenBatt> motore = CreaMotore(TB_MONOFASE);
+        ImpostaMotore(*motore, TB_MONOFASE, d, UsoMotore::Batch);
+        ASSERT_TRUE(motore->SetInit(&d, &g));
+        v.ImpostaBatteria(motore.get(), TB_MONOFASE);
+        motore->SetInit(&d, &g);
+        motore->m_pRisultato = &ris;
+        motore->Calcolo();
+        motore->DeleteTipoGas();
+        EXPECT_EQ(ris.errore, 0);
+        EXPECT_NEAR(ris.potenza / 860.0, N(r, CDrycoolerView::C_POTENZA), 0.006);
+        EXPECT_EQ(ris.ranghi, static_cast<int>(N(r, CDrycoolerView::C_RANGHI)));
+        EXPECT_NEAR(ris.dpGas, N(r, CDrycoolerView::C_DP_GAS), 0.006);
+
+        // Its fans searched on their own give the same shaft power.
+        const MigliorVentilatore f = CercaMigliorVentilatore(
+            v.DatiVentilatori(d.portataAria, std::round(ris.dpGas * 100.0) / 100.0 * margine,
+                              std::round(ris.tUscitaGas * 100.0) / 100.0, l, h));
+        const QString potenza = P()->Testo(r, CDrycoolerView::C_POTENZA_VENTILATORI);
+        if (f.esito == EsitoVentilatori::Trovato)
+            EXPECT_EQ(potenza, QString::asprintf("%.0fx%.1f ", double(f.punto.Numero()), f.punto.potenzaAsse));
+        else
+            EXPECT_TRUE(potenza.isEmpty());
+    }
+    // Priced against the first candidate kept: none above 115 %, cheapest first.
+    double precedente = 0.0;
+    bool riferimento = false;
+    for (int r = 2; r <= righe; ++r) {
+        SCOPED_TRACE(r);
+        const double k = N(r, CDrycoolerView::C_PREZZO_PERC);
+        EXPECT_GT(N(r, CDrycoolerView::C_PREZZO), 0.0);
+        EXPECT_GT(k, 0.0);
+        EXPECT_LE(k, 115.0);
+        EXPECT_GE(k, precedente);
+        precedente = k;
+        riferimento = riferimento || P()->Testo(r, CDrycoolerView::C_PREZZO_PERC) == QStringLiteral("100.0");
+    }
+    EXPECT_TRUE(riferimento);
+}
+
+TEST_F(VistaDrycooler, TheCandidatesDoNotDependOnHowManyThreadsRateThem)
+{
+    Duty();
+    CDrycoolerView& v = *m_vista;
+    const auto griglia = [&] {
+        QStringList celle;
+        for (int r = 2; r <= P()->NumeroRighe(); ++r)
+            for (int c = 1; c <= CDrycoolerView::COLONNE; ++c)
+                celle << P()->TestoMostrato(r, c);
+        return celle;
+    };
+    v.m_nThread = 1;
+    v.OnEsegui();
+    const QStringList unoAllaVolta = griglia();
+    ASSERT_FALSE(unoAllaVolta.isEmpty());
+    v.m_nThread = 4;
+    v.OnEsegui();
+    EXPECT_EQ(griglia(), unoAllaVolta);
+}
+
+TEST_F(VistaDrycooler, ASecondCircuitAddsACoilInTheAirLeavingTheFirst)
+{
+    Duty();
+    Scrivi(1027, 60.0);  // second circuit: in at 60 °C
+    Scrivi(1028, 52.0);  // out at 52 °C
+    Scrivi(1266, 30.0);  // 30 kPa
+    Scrivi(1267, 20.0);  // 20 kW
+    CDrycoolerView& v = *m_vista;
+    v.OnEsegui();
+    ASSERT_TRUE(m_ambiente->m_mostrati.empty()) << m_ambiente->m_mostrati.front().testo.toStdString();
+    const int righe = P()->NumeroRighe();
+    ASSERT_GE(righe, 3);
+    EXPECT_EQ((righe - 1) % 2, 0);
+    for (int r = 2; r + 1 <= righe; r += 2) {
+        SCOPED_TRACE(r);
+        // The same face; the second coil takes the air leaving the first.
+        EXPECT_EQ(N(r, CDrycoolerView::C_LUNGHEZZA), N(r + 1, CDrycoolerView::C_LUNGHEZZA));
+        EXPECT_EQ(N(r, CDrycoolerView::C_ALTEZZA), N(r + 1, CDrycoolerView::C_ALTEZZA));
+        EXPECT_NEAR(N(r + 1, CDrycoolerView::C_T_ARIA), N(r, CDrycoolerView::C_T_USCITA_GAS), 0.006);
+        EXPECT_GE(N(r + 1, CDrycoolerView::C_POTENZA), 20.0 * 0.99);
+    }
+    // The form keeps the first circuit's values.
+    EXPECT_DOUBLE_EQ(v.m_tLiquido, 45.0);
+    EXPECT_DOUBLE_EQ(v.m_valoreCalcolo, 100.0);
+    EXPECT_DOUBLE_EQ(v.m_dpLiquido, 50.0);
+}
+
+TEST_F(VistaDrycooler, ARowsResultsSheetShowsThatCandidate)
+{
+    Duty();
+    CDrycoolerView& v = *m_vista;
+    v.OnEsegui();
+    ASSERT_GE(P()->NumeroRighe(), 3);
+    const geom geomDocumento = m_doc->m_geom;
+    bool mostrato = false;
+    m_risposta = [&](QDialog& d) {
+        auto* foglio = qobject_cast<CRisultatoSheet*>(&d);
+        if (!foglio)
+            return IDCANCEL;
+        mostrato = true;
+        EXPECT_EQ(foglio->m_pRisultato->ranghi, static_cast<int>(N(3, CDrycoolerView::C_RANGHI)));
+        EXPECT_NEAR(foglio->m_pRisultato->potenza / 860.0, N(3, CDrycoolerView::C_POTENZA), 0.01);
+        EXPECT_EQ(v.Geom().lunghezza, static_cast<int>(N(3, CDrycoolerView::C_LUNGHEZZA)));
+        return IDOK;
+    };
+    SendMessage(&v, WM_RIGA_RISULTATI, 3, 1);
+    EXPECT_TRUE(mostrato);
+    EXPECT_EQ(m_doc->m_geom.lunghezza, geomDocumento.lunghezza);
+}
+
+TEST_F(VistaDrycooler, ViewTogglesAndRowsLeaveTheInputsAsTheyAre)
+{
+    Duty();
+    CDrycoolerView& v = *m_vista;
+    v.OnEsegui();
+    ASSERT_GE(P()->NumeroRighe(), 2);
+    const dim prima = v.Dim();
+    v.OnComando(CDrycoolerView::ID_SCAMBIA_GRIGLIA);
+    EXPECT_FALSE(v.Griglia()->isVisible());
+    EXPECT_TRUE(v.Griglia2()->isVisible());
+    EXPECT_EQ(v.Dim().tLiquidoIngresso, prima.tLiquidoIngresso);
+    EXPECT_EQ(v.Dim().portataLiquido, prima.portataLiquido);
+    EXPECT_EQ(v.Dim().potenzaLiquido, prima.potenzaLiquido);
+    v.OnComando(CDrycoolerView::ID_SCAMBIA_GRIGLIA);
+    EXPECT_TRUE(v.Griglia()->isVisible());
+    EXPECT_DOUBLE_EQ(v.m_tLiquido, 45.0);
+    EXPECT_DOUBLE_EQ(v.m_dpLiquido, 50.0);
+}
+
+TEST_F(VistaDrycooler, RefusedInputsAndImpossibleDutiesAreToldNotLeftBlank)
+{
+    CDrycoolerView& v = *m_vista;
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        QString atteso;
+    };
+    const Caso casi[] = {
+        {"no duty", [&] { Scrivi(1018, 0.0); }, g_language.GetText(40240)},
+        {"liquid below absolute zero", [&] { Scrivi(1022, -300.0); }, g_language.GetText(TESTO_TEMPERATURE_ERRATE)},
+        {"no gas pressure", [&] { g_pressioneGas = 0.0; Scrivi(1437, 0.0); }, g_language.GetText(40330)},
+        // 100 kW from liquid barely warmer than the air: no coil of the window does it.
+        {"duty out of reach", [&] { Scrivi(1022, 36.0); Scrivi(1023, 35.5); Scrivi(1025, 5.0); },
+         g_language.GetText(TESTO_NESSUNA_SOLUZIONE).left(10)},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Duty(5);
+        Scrivi(1437, 1.013);
+        c.prepara();
+        m_ambiente->m_mostrati.clear();
+        v.OnEsegui();
+        ASSERT_FALSE(m_ambiente->m_mostrati.empty());
+        EXPECT_TRUE(m_ambiente->m_mostrati.back().testo.startsWith(c.atteso))
+            << m_ambiente->m_mostrati.back().testo.toStdString();
+        EXPECT_EQ(P()->NumeroRighe(), 1);
+    }
+    EXPECT_FALSE(v.MotivoNessunaSoluzione().isEmpty());
+}
+
+TEST_F(VistaDrycooler, APrintedRowIsStoredAsAnOfferAndLoadsBack)
+{
+    Duty();
+    CDrycoolerView& v = *m_vista;
+    m_ambiente->App().WriteProfileString(QStringLiteral("Settings"), QStringLiteral("Cliente"), QStringLiteral("Rossi'; --"));
+    v.OnEsegui();
+    ASSERT_GE(P()->NumeroRighe(), 3);
+    EXPECT_FALSE(v.OnUpdateStampa());
+    P()->SetNumero(2, CDrycoolerView::C_SEGNO, 1);
+    P()->SetNumero(3, CDrycoolerView::C_SEGNO, 1);
+    EXPECT_TRUE(v.OnUpdateStampa());
+    const dim dimDocumento = m_doc->m_dim;
+    v.OnComando(CDrycoolerView::ID_STAMPA);
+    // One offer for the print; both pages carry its id.
+    ASSERT_EQ(m_pagine.size(), 2u);
+    EXPECT_GT(m_pagine[0], 0);
+    EXPECT_EQ(m_pagine[0], m_pagine[1]);
+    EXPECT_EQ(m_doc->m_dim.portataAria, dimDocumento.portataAria);
+    ADOConn& conn = *m_ambiente->App().m_pConnCalcoli;
+    ADORecSet rs(&conn);
+    ASSERT_TRUE(rs.OpenSql(adOpenStatic, QStringLiteral("SELECT IDOFFER, CLIENTE, GEOMETRIA, LUNGHEZZA FROM OFFERTE_RIGHE_MONO"),
+                           {}, adLockReadOnly));
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.GetFieldValue(0).toInt(), m_pagine[0]);
+    EXPECT_EQ(rs.GetFieldValue(1).toString(), QStringLiteral("Rossi'; --"));
+    EXPECT_EQ(rs.GetFieldValue(3).toInt(), static_cast<int>(N(2, CDrycoolerView::C_LUNGHEZZA)));
+    const int geometria = rs.GetFieldValue(2).toInt();
+
+    // The form changes; the offer picked in the list brings the duty back.
+    Scrivi(1018, 10.0);
+    Scrivi(1020, 20.0);
+    Scrivi(1022, 60.0);
+    v.m_comboFluido->SelectValue(2);
+    v.m_selTemperatura->setCurrentIndex(1);
+    int scelto = -1;
+    m_risposta = [&](QDialog& d) {
+        auto* picker = qobject_cast<CLoadData*>(&d);
+        if (!picker)
+            return IDCANCEL;
+        picker->show();
+        QApplication::processEvents();
+        picker->m_nIdCalcolo = -1;
+        // The first (only) offer line of the list.
+        ADORecSet righe(&conn);
+        righe.OpenSql(adOpenStatic, QStringLiteral("SELECT IDCALCOLI FROM OFFERTE_RIGHE_MONO"), {}, adLockReadOnly);
+        scelto = righe.GetFieldValue(0).toInt();
+        picker->m_nIdCalcolo = scelto;
+        return IDOK;
+    };
+    v.OnComando(CDrycoolerView::ID_CARICA_OFFERTA);
+    ASSERT_GT(scelto, 0);
+    EXPECT_DOUBLE_EQ(v.m_valoreCalcolo, 100.0);
+    EXPECT_DOUBLE_EQ(v.m_tAria, 35.0);
+    EXPECT_DOUBLE_EQ(v.m_tLiquido, 45.0);
+    EXPECT_DOUBLE_EQ(v.m_valoreLiquido, 40.0);
+    EXPECT_DOUBLE_EQ(v.m_dpLiquido, 50.0);
+    EXPECT_DOUBLE_EQ(v.m_percGlicole, 30.0);
+    EXPECT_EQ(v.m_comboFluido->RetrieveValue(), 1);
+    EXPECT_EQ(v.m_selTemperatura->currentIndex(), 0);
+    EXPECT_EQ(v.m_tipoDatoLiquido->currentIndex(), 0);
+    EXPECT_EQ(v.m_tipoCalcolo->currentIndex(), 1);
+    EXPECT_EQ(v.m_comboGeometria->RetrieveValue(), geometria);
+    EXPECT_DOUBLE_EQ(TrovaControllo<CEditHNum>(&v, 1018)->text().toDouble(), 100.0);
+    // The next run finds the same candidates.
+    const int righe = P()->NumeroRighe();
+    v.OnEsegui();
+    EXPECT_EQ(P()->NumeroRighe(), righe);
+}
+
+TEST_F(VistaDrycooler, EveryCandidateGoesOnPaper)
+{
+    CDrycoolerView& v = *m_vista;
+    CParametriGriglia* p = P();
+    p->SetNumeroRighe(70);
+    bool visto = false;
+    m_risposta = [&](QDialog& d) -> int {
+        if (!qobject_cast<QPrintDialog*>(&d))
+            return IDCANCEL;
+        visto = true;
+        for (int r = 2; r <= 70; ++r)
+            EXPECT_FALSE(p->RigaNascosta(r)) << r;
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_TRUE(p->ColonnaNascosta(c));
+        EXPECT_TRUE(p->Stampa().orizzontale);
+        return static_cast<int>(QDialog::Rejected);
+    };
+    v.OnComando(CDrycoolerView::ID_FILE_STAMPA);
+    EXPECT_TRUE(visto);
+    EXPECT_FALSE(p->ColonnaNascosta(1));
+    EXPECT_FALSE(p->Stampa().orizzontale);
+}
+
+TEST_F(VistaDrycooler, FanDialogSearchesTheArraysOfACandidatesFace)
+{
+    Duty();
+    CDrycoolerView& v = *m_vista;
+    v.OnEsegui();
+    ASSERT_GE(P()->NumeroRighe(), 2);
+    int righe = 0;
+    m_risposta = [&](QDialog& d) {
+        auto* dlg = qobject_cast<CDlgSelectFan*>(&d);
+        if (!dlg)
+            return IDCANCEL;
+        EXPECT_DOUBLE_EQ(dlg->m_portata, N(2, CDrycoolerView::C_PORTATA_ARIA));
+        EXPECT_EQ(dlg->m_lunghezza, static_cast<int>(N(2, CDrycoolerView::C_LUNGHEZZA)));
+        EXPECT_DOUBLE_EQ(dlg->m_splMax, 65.0);
+        const CParametriGriglia* g = dlg->Griglia()->Parametri();
+        righe = g->NumeroRighe();
+        double diametro = 0.0;
+        for (int r = 1; r <= righe; ++r) {
+            EXPECT_GE(g->Numero(r, CDlgSelectFan::C_CALETTAMENTO), 10.0);
+            EXPECT_LE(g->Numero(r, CDlgSelectFan::C_CALETTAMENTO), 30.0);
+            EXPECT_GT(g->Numero(r, CDlgSelectFan::C_POTENZA), 0.0);
+            EXPECT_LT(g->Numero(r, CDlgSelectFan::C_PRESSIONE_SONORA), 65.0);
+            EXPECT_GE(g->Numero(r, CDlgSelectFan::C_DIAMETRO), diametro);
+            diametro = g->Numero(r, CDlgSelectFan::C_DIAMETRO);
+            EXPECT_GE(g->Testo(r, CDlgSelectFan::C_NUMERO).toInt(), 1);
+        }
+        dlg->resize(900, 500);
+        dlg->show();
+        QApplication::processEvents();
+        Fotografa(*dlg, QStringLiteral("drycooler_ventilatori"));
+        // Another search with a tighter sound limit lists fewer fans.
+        TrovaControllo<CEditHNum>(dlg, 1023)->SetValore(55.0);
+        dlg->CercaVentilatori();
+        EXPECT_LE(g->NumeroRighe(), righe);
+        return IDCANCEL;
+    };
+    SendMessage(&v, WM_RIGA_VENTILATORE, 2, 3);
+    EXPECT_GT(righe, 0);
+}
+
+TEST_F(VistaDrycooler, TheCoilScreensFanServiceOpensTheDialog)
+{
+    RegistraSelezioneVentilatore();
+    ASSERT_TRUE(ServiziVista().selezioneVentilatore);
+    bool aperto = false;
+    m_risposta = [&](QDialog& d) {
+        auto* dlg = qobject_cast<CDlgSelectFan*>(&d);
+        aperto = dlg != nullptr;
+        if (dlg) {
+            EXPECT_DOUBLE_EQ(dlg->m_portata, 20000.0);
+            EXPECT_GT(dlg->Griglia()->Parametri()->NumeroRighe(), 0);
+        }
+        return IDCANCEL;
+    };
+    ServiziVista().selezioneVentilatore({20000.0, 30.0, 80.0, 3000, 1200});
+    EXPECT_TRUE(aperto);
+}
