@@ -6,25 +6,21 @@
 #include "DatiCalcolo.h"
 #include "geom.h"
 
-namespace {
-
-double ValoreCombo(const CDAOCombo* combo, int colonna)
+double Colonna(const CDAOCombo* combo, int colonna)
 {
     return combo->RetrieveCol(colonna).toDouble();
 }
 
-double ValoreCombo(const CDAOCombo* combo, const char* nome)
+double Colonna(const CDAOCombo* combo, const char* nome)
 {
     return combo->RetrieveCol(QLatin1String(nome)).toDouble();
 }
-
-} // namespace
 
 void CopiaCostruzione(const CombiCostruzione& combi, geom& g, CMaker& maker)
 {
     g.tipoGeometria = combi.geometria->RetrieveCol(QStringLiteral("TIPO")).toString().toStdString();
     g.idGeometria = static_cast<int>(combi.geometria->RetrieveValue());
-    g.larghezza = ValoreCombo(combi.geometria, "LARGHEZZA");
+    g.larghezza = Colonna(combi.geometria, "LARGHEZZA");
     g.passoTubi = combi.geometria->RetrieveCol(QStringLiteral("ALTEZZA")).toInt();
     g.disp2 = combi.geometria->RetrieveCol(QStringLiteral("DISP")).toInt() == 2;
     g.idCoeff = combi.geometria->RetrieveCol(QStringLiteral("IDCOEFF")).toInt();
@@ -32,19 +28,19 @@ void CopiaCostruzione(const CombiCostruzione& combi, geom& g, CMaker& maker)
     tuboGeom& t = g.tubo;
     t.id = static_cast<int>(combi.tubi->RetrieveValue());
     t.codice = combi.tubi->RetrieveCol(4).toString().toStdString();
-    t.valore1 = ValoreCombo(combi.tubi, 7);
-    t.tipoMateriale = static_cast<int>(ValoreCombo(combi.tubi, 5));
+    t.valore1 = Colonna(combi.tubi, 7);
+    t.tipoMateriale = static_cast<int>(Colonna(combi.tubi, 5));
     t.materiale = combi.tubi->RetrieveCol(6).toString().toStdString();
     t.idTestoMateriale = 51000 + 10 * t.tipoMateriale;
-    t.valore2 = ValoreCombo(combi.tubi, 8);
-    t.spessore = ValoreCombo(combi.tubi, 3);
-    t.diametroEsterno = ValoreCombo(combi.tubi, 2);
+    t.valore2 = Colonna(combi.tubi, 8);
+    t.spessore = Colonna(combi.tubi, 3);
+    t.diametroEsterno = Colonna(combi.tubi, 2);
     t.diametroInterno = t.diametroEsterno - 2.0 * t.spessore;
     t.fouling = g_foulingTubi;
     t.descrizione = combi.tubi->RetrieveDesc().toStdString();
-    t.tMin = ValoreCombo(combi.tubi, "TMIN");
-    t.tMax = ValoreCombo(combi.tubi, "TMAX");
-    t.costoKgMt = ValoreCombo(combi.tubi, "costokgmt");
+    t.tMin = Colonna(combi.tubi, "TMIN");
+    t.tMax = Colonna(combi.tubi, "TMAX");
+    t.costoKgMt = Colonna(combi.tubi, "costokgmt");
     alettaGeom& a = g.aletta;
     if (g.tuboLiscio) {
         a = alettaGeom{};
@@ -54,36 +50,36 @@ void CopiaCostruzione(const CombiCostruzione& combi, geom& g, CMaker& maker)
     } else {
         a.id = static_cast<int>(combi.alette->RetrieveValue());
         a.codice = combi.alette->RetrieveCol(5).toString().toStdString();
-        a.valore1 = ValoreCombo(combi.alette, 6);
-        a.tipoMateriale = static_cast<int>(ValoreCombo(combi.alette, 4));
+        a.valore1 = Colonna(combi.alette, 6);
+        a.tipoMateriale = static_cast<int>(Colonna(combi.alette, 4));
         a.materiale = combi.alette->RetrieveCol(3).toString().toStdString();
         a.idTestoMateriale = 51000 + 10 * a.tipoMateriale;
-        a.valore2 = ValoreCombo(combi.alette, 7);
-        a.spessore = ValoreCombo(combi.alette, 2);
-        a.valore3 = ValoreCombo(combi.alette, 8);
+        a.valore2 = Colonna(combi.alette, 7);
+        a.spessore = Colonna(combi.alette, 2);
+        a.valore3 = Colonna(combi.alette, 8);
         a.descrizione = combi.alette->RetrieveDesc().toStdString();
-        a.valore4 = static_cast<int>(ValoreCombo(combi.alette, 9));
-        a.costoKg = ValoreCombo(combi.alette, "costokg");
-        a.tMin = ValoreCombo(combi.alette, "TMIN");
-        a.tMax = ValoreCombo(combi.alette, "TMAX");
+        a.valore4 = static_cast<int>(Colonna(combi.alette, 9));
+        a.costoKg = Colonna(combi.alette, "costokg");
+        a.tMin = Colonna(combi.alette, "TMIN");
+        a.tMax = Colonna(combi.alette, "TMAX");
     }
     a.fouling = g_foulingGas;
     telaioGeom& f = g.telaio;
     f.id = static_cast<int>(combi.telaio->RetrieveValue());
     f.codice = combi.telaio->RetrieveCol(3).toString().toStdString();
     f.materiale = combi.telaio->RetrieveCol(2).toString().toStdString();
-    f.tipoMateriale = static_cast<int>(ValoreCombo(combi.telaio, 1));
-    f.valore2 = ValoreCombo(combi.telaio, 6);
-    f.spessore = ValoreCombo(combi.telaio, 4);
+    f.tipoMateriale = static_cast<int>(Colonna(combi.telaio, 1));
+    f.valore2 = Colonna(combi.telaio, 6);
+    f.spessore = Colonna(combi.telaio, 4);
     f.descrizione = combi.telaio->RetrieveDesc().toStdString();
-    f.costoKg = ValoreCombo(combi.telaio, "costokg");
+    f.costoKg = Colonna(combi.telaio, "costokg");
     g.flag2390 = false;
     const int materialeCollettore = static_cast<int>(combi.collettori->RetrieveValue());
     for (collettore* h : {&g.collettoreIn, &g.collettoreOut}) {
         h->codice = combi.collettori->RetrieveCol(1).toString().toStdString();
         h->descrizione = combi.collettori->RetrieveDesc().toStdString();
         h->materiale = materialeCollettore;
-        h->valore = ValoreCombo(combi.collettori, 4);
+        h->valore = Colonna(combi.collettori, 4);
         h->valore88 = -1.0;
         if (g_collettoriAutomatici)
             h->dimensione = -1;
@@ -91,7 +87,7 @@ void CopiaCostruzione(const CombiCostruzione& combi, geom& g, CMaker& maker)
     for (attacco* c : {&g.attaccoIn, &g.attaccoOut}) {
         c->descrizione = combi.collettori->RetrieveDesc().toStdString();
         c->materiale = materialeCollettore;
-        c->valore = ValoreCombo(combi.collettori, 4);
+        c->valore = Colonna(combi.collettori, 4);
         if (g_collettoriAutomatici)
             c->diametro = -1;
     }

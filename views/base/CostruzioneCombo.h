@@ -19,3 +19,7 @@ struct CombiCostruzione {
 // (a bare-tube geometry gets no fin); the header materials are handed to the
 // construction rules `maker`.
 void CopiaCostruzione(const CombiCostruzione& combi, geom& g, CMaker& maker);
+
+// A list's current row, column by position or by name, as a number.
+double Colonna(const CDAOCombo* combo, int colonna);
+double Colonna(const CDAOCombo* combo, const char* nome);
