@@ -9,6 +9,7 @@
 #include "CPrezziLumoSheet.h"
 #include "CRecoveryView.h"
 #include "CRegistroSchermate.h"
+#include "CSelectCoilView.h"
 #include "CServSheet.h"
 #include "ServiziMono.h"
 #include "CLanguage.h"
@@ -37,6 +38,7 @@ void RegistraSchermate(CRegistroSchermate& registro)
     registro.RegistraPreparazione([](CPluvinaDoc& doc) { ApriDisegni(doc); });
     registro.RegistraVista("CDisegniLumoView", [](CPluvinaDoc* doc, QWidget* g) { return new CDisegniLumoView(doc, g); });
     RegistraSchermataMono(registro);
+    registro.RegistraVista("CSelectCoilView", [](CPluvinaDoc* doc, QWidget* g) { return new CSelectCoilView(doc, g); });
     registro.RegistraVista(QStringLiteral("CListiniView"), [](CPluvinaDoc* doc, QWidget* g) {
         return new CListiniView(doc, CAmbientePrezzi::Applicazione(), g);
     });
