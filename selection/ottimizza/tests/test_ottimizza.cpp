@@ -498,3 +498,30 @@ TEST_F(Ottimizzazione, AvanzamentoMaiOltreCento)
         EXPECT_LE(m_vista->GetPercentualeFase(0), 100) << rapporto;
     }
 }
+
+// A coil of the user's length and height is added after the list, whatever
+// its limits, priced against the run's reference, marked, and the list keeps
+// its order.
+TEST_F(Ottimizzazione, BatteriaAggiunta)
+{
+    Limiti("2", "3", "900", "1800", "120");
+    Esegui();
+    const int righe = G().NumeroRighe();
+    ASSERT_GE(righe, 2);
+    std::vector<QString> prima;
+    for (int r = 2; r <= righe; ++r)
+        prima.push_back(G().Testo(r, CODICE));
+    Scrivi(m_vista->m_editLunghezzaAgg, QStringLiteral("2400"));
+    Scrivi(m_vista->m_editAltezzaAgg, QStringLiteral("1000"));
+    m_vista->OnComando(CSelectCoilView::ID_AGGIUNGI);
+    ASSERT_EQ(G().NumeroRighe(), righe + 1);
+    const int aggiunta = righe + 1;
+    EXPECT_EQ(N(aggiunta, LUNGHEZZA), 2400);
+    EXPECT_EQ(N(aggiunta, ALTEZZA), 1000);
+    EXPECT_LT(N(aggiunta, VEL_GAS), 2.0) << "outside the window, listed all the same";
+    EXPECT_GT(N(aggiunta, PREZZO_RELATIVO), 100.0) << "a larger coil costs more than the reference";
+    EXPECT_EQ(G().StileCompleto(aggiunta, CODICE).m_sfondo, QColor(QRgb(CSelectCoilView::COLORI[6])));
+    for (int r = 2; r <= righe; ++r)
+        EXPECT_EQ(G().Testo(r, CODICE), prima[static_cast<std::size_t>(r - 2)]);
+    EXPECT_EQ(Stato(*m_doc), m_prima);
+}
