@@ -38,6 +38,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 
 using namespace colonneRisultati;
 
@@ -524,4 +525,27 @@ TEST_F(Ottimizzazione, BatteriaAggiunta)
     for (int r = 2; r <= righe; ++r)
         EXPECT_EQ(G().Testo(r, CODICE), prima[static_cast<std::size_t>(r - 2)]);
     EXPECT_EQ(Stato(*m_doc), m_prima);
+}
+
+// With the air flow given as a face velocity each size is swept over the
+// velocity window: rows of one size carry their own air flows, and the fan of
+// a row is chosen for that row's flow, not the last candidate's.
+TEST_F(Ottimizzazione, PortataComeVelocitaFrontale)
+{
+    m_doc->m_dim.unitaPortataAria = 51; // standard m/s
+    Limiti("2", "3", "900", "1800", "300");
+    Esegui();
+    ASSERT_GE(m_vista->RigheRisultato(), 2);
+    std::set<long> portate;
+    for (int r = 2; r <= G().NumeroRighe(); ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_GE(N(r, VEL_GAS), 2.0);
+        EXPECT_LE(N(r, VEL_GAS), 3.0);
+        portate.insert(std::lround(N(r, PORTATA_ARIA)));
+        SendMessage(m_vista.get(), WM_RIGA_VENTILATORE, static_cast<WPARAM>(r), 3);
+        ASSERT_FALSE(m_ventilatori.empty());
+        EXPECT_NEAR(m_ventilatori.back().portataAria, N(r, PORTATA_ARIA), 0.01);
+    }
+    EXPECT_GE(portate.size(), 2u) << "the flows follow the sizes and velocities";
+    EXPECT_EQ(Stato(*m_doc).portataAria, m_prima.portataAria);
 }
