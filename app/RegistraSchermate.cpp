@@ -13,6 +13,7 @@
 #include "CRecoveryView.h"
 #include "CRegistroSchermate.h"
 #include "RegistraDrycooler.h"
+#include "CSelectCoilView.h"
 #include "CServSheet.h"
 #include "ServiziMono.h"
 #include "ServiziStampa.h"
@@ -49,6 +50,7 @@ void RegistraSchermate(CRegistroSchermate& registro)
                            [](CPluvinaDoc* doc, QWidget* g) { return new CAnalisiResaView(doc, g); });
     registro.RegistraVista("CMultiCalcView", [](CPluvinaDoc* doc, QWidget* g) { return new CMultiCalcView(doc, g); });
     RegistraSchermataDrycooler(registro);
+    registro.RegistraVista("CSelectCoilView", [](CPluvinaDoc* doc, QWidget* g) { return new CSelectCoilView(doc, g); });
     registro.RegistraVista(QStringLiteral("CListiniView"), [](CPluvinaDoc* doc, QWidget* g) {
         return new CListiniView(doc, CAmbientePrezzi::Applicazione(), g);
     });

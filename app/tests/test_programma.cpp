@@ -99,7 +99,9 @@ TEST_F(Programma, IComandiApronoLeSchermateRegistrate)
         int comando;
         const char* classe;
     };
+    // The optimisation opens from the single-phase screen, the tab the program starts on.
     const Caso casi[] = {
+        {ComandiFrame::ID_OTTIMIZZAZIONE, "CSelectCoilView"},
         {ComandiFrame::ID_GRAFICO_FLUIDI, "CGraphView"},
         {ComandiFrame::ID_RECUPERO, "CRecoveryView"},
         {ComandiFrame::ID_SISTEMI_VAPORE, "CMultiCalcViewGen"},

@@ -13,6 +13,7 @@
 #include "CSelEdit.h"
 #include "CParametriGriglia.h"
 #include "CSelectCoilGridWnd.h"
+#include "ColonneRisultati.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
 #include "Interazione.h"
@@ -518,9 +519,7 @@ int CPluvinaView::CaricaRigaOttimizza(int riga)
 
 double CPluvinaView::NumeroCella(int riga, int colonna) const
 {
-    const CParametriGriglia* p = m_griglia->Parametri();
-    const QString testo = p->Testo(riga, colonna).trimmed();
-    return testo.isEmpty() ? p->Numero(riga, colonna) : testo.toDouble();
+    return NumeroCellaRisultati(*m_griglia->Parametri(), riga, colonna);
 }
 
 QString CPluvinaView::TestoCella(int riga, int colonna) const
@@ -581,33 +580,8 @@ void CPluvinaView::ScriviRisultati(int riga, int stato)
     m_nRiga = rg;
     if (rg > RigheGriglia())
         p->InserisciRighe(rg, 1);
-    CMaker& maker = m_pDoc->m_maker;
+    ScriviColonneRisultati(*p, rg, r, g, d, m_pDoc->m_maker, m_nTipo, &m_pDoc->m_liquidoCalcolo);
     const auto numero = [&](int colonna, double valore, int decimali = 2) { p->SetNumero(rg, colonna, RoundTo(valore, decimali)); };
-    p->SetTesto(rg, 4, maker.CodiceBatteria(g, m_nTipo, &d));
-    numero(6, r.ranghi, 0);
-    numero(7, g.passoAletta);
-    numero(8, g.lunghezza, 0);
-    numero(9, std::trunc(g.altezza), 0);
-    numero(10, r.velGas);
-    p->SetTesto(rg, 11, QString::number(r.dpGas, 'f', 2));
-    numero(12, r.velLiquido);
-    p->SetTesto(rg, 13, QString::number(r.dpLiquido, 'f', 2));
-    numero(14, r.margine);
-    p->SetTesto(rg, 15, d.tipoDato == 1 ? QString::number(r.potenza / 860.0, 'f', 2)
-                                        : QString::number(RoundTo(r.potenza, 0), 'f', 0));
-    numero(16, r.tUscitaGas);
-    numero(17, r.urUscitaGas);
-    numero(18, r.tUscitaLiquido);
-    numero(19, r.portataLiquido);
-    numero(20, r.circuiti, 0);
-    numero(21, r.rapportoST);
-    numero(22, r.condensa);
-    p->SetTesto(rg, 23, maker.DescrizioneBatteria(g, 1, &d));
-    numero(24, g.passoRanghi);
-    numero(25, r.sottoraffreddamento);
-    numero(26, r.titoloUscita);
-    numero(29, ConvertiPortataAria(d.portataAria, d, d.tAriaIngresso, d.umiditaIngresso, nullptr, true,
-                                   &m_pDoc->m_liquidoCalcolo));
     numero(30, g.tubo.spessore);
     numero(31, g.aletta.spessore);
     numero(32, g.idGeometria, 0);
@@ -761,22 +735,10 @@ void CPluvinaView::ImpostaGrigliaRisultati()
 
 void CPluvinaView::CercaLunghezza()
 {
-    geom& g = *m_pGeom;
-    ParametriRicercaLunghezza p;
-    p.lunghezzaMin = m_nLunghezzaMin;
-    p.lunghezzaMax = m_nLunghezzaMax;
-    p.passo = m_nPassoLunghezza;
-    p.altezzaMax = m_nAltezzaMax;
-    p.velMin = m_velMin;
-    p.velMax = m_velMax;
-    p.rapporto = m_rapporti[static_cast<std::size_t>(std::clamp(m_nRapporto, 0, 4))];
-    p.passoTubi = g.passoTubi;
-    p.portataAria = m_pDim->portataAria;
-    p.fattoreDensita = m_fattoreDensita;
-    p.umiditaAssoluta = m_umiditaAssoluta;
-    const EsitoRicercaLunghezza e = ::CercaLunghezza(p);
-    g.tubi = e.tubi;
-    g.lunghezza = e.lunghezza;
-    g.altezza = e.altezza;
-    m_nLunghezzaCercata = e.lunghezzaCercata;
+    m_nLunghezzaCercata = CercaLunghezzaBatteria(
+        {.lunghezzaMin = m_nLunghezzaMin, .lunghezzaMax = m_nLunghezzaMax, .passo = m_nPassoLunghezza,
+         .altezzaMax = m_nAltezzaMax, .velMin = m_velMin, .velMax = m_velMax,
+         .rapporto = m_rapporti[static_cast<std::size_t>(std::clamp(m_nRapporto, 0, 4))],
+         .fattoreDensita = m_fattoreDensita, .umiditaAssoluta = m_umiditaAssoluta},
+        *m_pGeom, m_pDim->portataAria);
 }

@@ -689,6 +689,12 @@ bool CPluvinaView::OnComando(int id)
     case ID_RISULTATI_ULTIMO: OnRisultatiUltimoCalcolo(); return true;
     case ID_OPZIONI_CALCOLO: OnOpzioniCalcolo(); return true;
     case ID_STAMPA_TUTTI: OnStampaTutti(); return true;
+    case ID_MODULO_OTTIMIZZAZIONE:
+        // The frame opens the optimisation screen on the coil this screen last
+        // put into the document.
+        if (OnUpdateOttimizza())
+            SendMessage(window(), WM_APRI_SELECTCOIL, TB_MONOFASE, 0);
+        return true;
     case ID_CONTROLLO_SUCCESSIVO: focusNextChild(); return true;
     default: return false;
     }

@@ -82,7 +82,7 @@ public:
         ID_RISULTATI_ULTIMO = 32778,       // "Risultati ultimo calcolo"
         ID_OPZIONI_CALCOLO = 32796,        // "Opzioni di calcolo"
         ID_STAMPA_TUTTI = 32795,           // "Stampa Tutti"
-        ID_MODULO_OTTIMIZZAZIONE = 32837,  // "Modulo ottimizzazione batteria" (state only)
+        ID_MODULO_OTTIMIZZAZIONE = 32837,  // "Modulo ottimizzazione batteria": the optimisation screen
         ID_CONTROLLO_SUCCESSIVO = 32788,   // Enter: next control
     };
 

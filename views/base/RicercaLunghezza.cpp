@@ -1,5 +1,7 @@
 #include "RicercaLunghezza.h"
 
+#include "geom.h"
+
 #include <limits>
 
 double VelocitaFrontale(double portataAria, int lunghezza, double altezza, double fattoreDensita, double umiditaAssoluta)
@@ -46,4 +48,15 @@ EsitoRicercaLunghezza CercaLunghezza(const ParametriRicercaLunghezza& p)
     }
     e.lunghezzaCercata = l;
     return e;
+}
+
+int CercaLunghezzaBatteria(ParametriRicercaLunghezza p, geom& g, double portataAria)
+{
+    p.passoTubi = g.passoTubi;
+    p.portataAria = portataAria;
+    const EsitoRicercaLunghezza e = CercaLunghezza(p);
+    g.tubi = e.tubi;
+    g.lunghezza = e.lunghezza;
+    g.altezza = e.altezza;
+    return e.lunghezzaCercata;
 }

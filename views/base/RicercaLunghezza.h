@@ -1,5 +1,7 @@
 #pragma once
 
+struct geom;
+
 // The finned length, for one length-to-height ratio, whose air face velocity
 // falls inside a velocity window: the search starts from the lower bound and
 // steps the length up (face too small, velocity too high) or down (face too
@@ -38,3 +40,8 @@ double VelocitaFrontale(double portataAria, int lunghezza, double altezza, doubl
                         double umiditaAssoluta);
 
 EsitoRicercaLunghezza CercaLunghezza(const ParametriRicercaLunghezza& p);
+
+// The search on a coil: the tube pitch from `g` and the standard air flow
+// `portataAria` complete `p`; the last face evaluated goes into `g` (length,
+// tubes, height). Returns the length searched (lunghezzaCercata).
+int CercaLunghezzaBatteria(ParametriRicercaLunghezza p, geom& g, double portataAria);

@@ -9,11 +9,11 @@
 #include "CGeometriaC.h"
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
-#include "CRigaScrittura.h"
 #include "CSelEdit.h"
 #include "CParametriGriglia.h"
 #include "CSelectCoilGridWnd.h"
-#include "CTransazione.h"
+#include "ColonneRisultati.h"
+#include "RigaCalcoloBatch.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
 #include "Interazione.h"
@@ -27,12 +27,12 @@
 
 namespace {
 
-// Columns of the result grid a row is read back from.
+// Columns of the result grid beyond the shared ones (ColonneRisultati.h):
+// what a row needs to be taken back into the form.
 enum ColonnaGriglia : int {
-    C_STAMPA = 2, C_CODICE = 4, C_PREZZO_RELATIVO = 5, C_RANGHI = 6, C_PASSO = 7, C_LUNGHEZZA = 8, C_ALTEZZA = 9,
-    C_VEL_GAS = 10, C_DP_GAS = 11, C_VEL_LIQ = 12, C_DP_LIQ = 13, C_MARGINE = 14, C_POTENZA = 15, C_T_GAS = 16,
-    C_UR_GAS = 17, C_T_LIQ = 18, C_PORTATA_LIQ = 19, C_CIRCUITI = 20, C_RAPPORTO = 21, C_CONDENSA = 22,
-    C_DESCRIZIONE = 23, C_PASSO_RANGHI = 24, C_VALORE160 = 25, C_VALORE168 = 26, C_PORTATA_ARIA = 29,
+    C_STAMPA = colonneRisultati::STAMPA, C_RANGHI = colonneRisultati::RANGHI, C_PASSO = colonneRisultati::PASSO,
+    C_LUNGHEZZA = colonneRisultati::LUNGHEZZA, C_ALTEZZA = colonneRisultati::ALTEZZA,
+    C_CIRCUITI = colonneRisultati::CIRCUITI, C_PORTATA_ARIA = colonneRisultati::PORTATA_ARIA,
     C_SPESSORE_TUBO = 30, C_SPESSORE_ALETTA = 31, C_GEOMETRIA = 32, C_MATERIALE_TUBO = 33, C_MATERIALE_ALETTA = 34,
     C_TELAIO = 35, C_COLLETTORE_IN = 36, C_COLLETTORE_OUT = 37,
 };
@@ -41,38 +41,7 @@ enum ColonnaGriglia : int {
 
 void CPluvinaView::LeggiRigaGriglia(int riga)
 {
-    risultato& r = *m_pRisultati;
-    geom& g = *m_pGeom;
-    dim& d = *m_pDim;
-    const auto n = [&](int colonna) { return NumeroCella(riga, colonna); };
-    r.potenza = d.tipoDato == 1 ? n(C_POTENZA) * 860.0 : std::trunc(n(C_POTENZA));
-    r.margine = n(C_MARGINE);
-    r.tUscitaGas = n(C_T_GAS);
-    r.urUscitaGas = n(C_UR_GAS);
-    r.velGas = n(C_VEL_GAS);
-    r.dpGas = n(C_DP_GAS);
-    r.tUscitaLiquido = n(C_T_LIQ);
-    r.portataLiquido = n(C_PORTATA_LIQ);
-    r.velLiquido = n(C_VEL_LIQ);
-    r.dpLiquido = n(C_DP_LIQ);
-    r.ranghi = static_cast<int>(n(C_RANGHI));
-    r.circuiti = static_cast<int>(n(C_CIRCUITI));
-    r.rapportoST = n(C_RAPPORTO);
-    r.condensa = n(C_CONDENSA);
-    r.sottoraffreddamento = n(C_VALORE160);
-    r.titoloUscita = n(C_VALORE168);
-    g.passoRanghi = n(C_PASSO_RANGHI);
-    g.ranghi = r.ranghi;
-    g.circuiti = r.circuiti;
-    g.descrizioneBatteria = TestoCella(riga, C_DESCRIZIONE).toStdString();
-    g.codiceBatteria = TestoCella(riga, C_CODICE).toStdString();
-    g.lunghezza = static_cast<int>(n(C_LUNGHEZZA));
-    if (g.passoTubi > 0.0)
-        g.tubi = static_cast<int>(n(C_ALTEZZA) / g.passoTubi);
-    g.passoAletta = g.tuboLiscio ? 0.0 : n(C_PASSO);
-    d.portataAria = RoundTo(ConvertiPortataAria(n(C_PORTATA_ARIA), d, d.tAriaIngresso, d.umiditaIngresso, nullptr, false,
-                                                &m_pDoc->m_liquidoCalcolo),
-                            2);
+    LeggiColonneRisultati(*m_griglia->Parametri(), riga, *m_pRisultati, *m_pGeom, *m_pDim, &m_pDoc->m_liquidoCalcolo);
 }
 
 long CPluvinaView::OnRigaRisultati(int riga)
@@ -95,15 +64,7 @@ long CPluvinaView::OnRigaRisultati(int riga)
 
 long CPluvinaView::OnRigaVentilatore(int riga)
 {
-    const dim& d = *m_pDim;
-    DatiVentilatore dati;
-    dati.portataAria = RoundTo(ConvertiPortataAria(NumeroCella(riga, C_PORTATA_ARIA), d, d.tAriaIngresso,
-                                                   d.umiditaIngresso, nullptr, false, &m_pDoc->m_liquidoCalcolo),
-                               2);
-    dati.tAria = d.tAriaIngresso;
-    dati.dpAria = std::trunc(NumeroCella(riga, C_DP_GAS));
-    dati.lunghezza = static_cast<int>(NumeroCella(riga, C_LUNGHEZZA));
-    dati.altezza = static_cast<int>(NumeroCella(riga, C_ALTEZZA));
+    const DatiVentilatore dati = VentilatoreRiga(*m_griglia->Parametri(), riga, *m_pDim, &m_pDoc->m_liquidoCalcolo);
     if (ServiziVista().selezioneVentilatore)
         ServiziVista().selezioneVentilatore(dati);
     else
@@ -240,63 +201,7 @@ int CPluvinaView::ProssimaStampa(int* /*riga*/, CReportCalcolo* stampa)
 
 int CPluvinaView::SalvaRiga(int /*riga*/)
 {
-    ADOConn* conn = theApp().m_pConnCalcoli;
-    const QString tabella = TabellaCalcolo(m_nTipo);
-    if (!conn || !conn->IsOpen() || tabella.isEmpty())
-        return -1;
-    const dim& d = *m_pDim;
-    CTransazione transazione(*conn);
-    if (!transazione.Aperta())
-        return -1;
-    CRigaScrittura riga(*conn, tabella);
-    if (!riga.Valida())
-        return -1;
-    m_pDoc->SalvaDatiComuni(riga);
-    riga.SetFieldValue(6, d.tipoDato + 1);
-    riga.SetFieldValue(9, d.tipoUmidita);
-    riga.SetFieldValue(11, d.unitaPortataAria);
-    riga.SetFieldValue(8, ConvertiUmidita(d.tAriaIngresso, d.umiditaIngresso, d, nullptr, 1));
-    riga.SetFieldValue(10, NumeroCella(m_nRigaSelezionata, C_PORTATA_ARIA));
-    if (m_nTipo == TB_CONDENSATORE) {
-        riga.SetFieldValue(43, d.tLiquidoIngresso - d.surriscaldamento);
-        riga.SetFieldValue(45, d.pCondensazione);
-        riga.SetFieldValue(48, d.surriscaldamento);
-        riga.SetFieldValue(49, d.sottoraffreddamento);
-        riga.SetFieldValue(15, 0.0);
-        riga.SetFieldValue(13, 0.0);
-        riga.SetFieldValue(14, 1);
-        riga.SetFieldValue(47, 2);
-        riga.SetFieldValue(50, d.liquido.id == 9 && g_tubiNonFissati ? 1 : 0);
-    } else if (m_nTipo == TB_EVAPORATORE) {
-        riga.SetFieldValue(13, d.bTempIngresso ? 0.0 : 1.0);
-        riga.SetFieldValue(15, static_cast<double>(m_pGeom->circuiti));
-        riga.SetFieldValue(16, 2);
-        riga.SetFieldValue(42, d.tEvaporazione);
-        riga.SetFieldValue(44, d.pEvaporazione);
-        riga.SetFieldValue(48, d.surriscaldamento);
-    } else {
-        riga.SetFieldValue(16, d.tipoDatoLiquido + 1);
-        riga.SetFieldValue(19, d.tipoGlicole);
-        riga.SetFieldValue(18, static_cast<int>(d.glicole));
-        riga.SetFieldValue(15, d.tipoDato == 3 || d.tipoDatoLiquido == 1 ? static_cast<double>(m_pGeom->circuiti)
-                                                                         : d.potenzaLiquido);
-        riga.SetFieldValue(12, d.tLiquidoIngresso);
-        riga.SetFieldValue(13, d.unitaPortataLiquido == 0 ? d.tLiquidoUscita : d.portataLiquido);
-        riga.SetFieldValue(14, d.unitaPortataLiquido + 1);
-        if (d.liquido.id == 3) {
-            const liq& l = m_pDoc->m_altroLiquido;
-            riga.SetFieldValue(32, l.caloreSpecifico());
-            riga.SetFieldValue(31, l.densita());
-            riga.SetFieldValue(30, l.viscosita());
-            riga.SetFieldValue(29, l.conducibilita());
-            riga.SetFieldValue(33, QString::fromStdString(l.nome));
-        }
-    }
-    const auto id = riga.Inserisci();
-    if (!id || !transazione.Conferma())
-        return -1;
-    // The row is printed under the id it was stored with.
-    return static_cast<int>(*id);
+    return SalvaRigaCalcolo(*m_pDoc, m_nTipo, NumeroCella(m_nRigaSelezionata, C_PORTATA_ARIA));
 }
 
 void CPluvinaView::FineStampa(int) {}

@@ -32,7 +32,9 @@ public:
     // kind `tipo`; `riga` is the page of a batch (0 otherwise). Modes: 0 the
     // print dialog, a save of the calculation and the print; 2 the same with
     // the page stored in the print-all queue; 3 the dialog and the print of
-    // the queue; 4 the calculation stored in the queue with no dialog.
+    // the queue; 4 the calculation stored in the queue with no dialog; 5 one
+    // stored calculation of a batch with the batch's print options
+    // (OpzioniBatch) and no dialog.
     // False when the user cancelled or nothing was printed.
     virtual bool Stampa(int modo, int tipo, int idCalcolo, int riga) = 0;
     // Joins the `pagine` stored pages of a batch into one print job.

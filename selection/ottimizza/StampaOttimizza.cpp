@@ -1,0 +1,339 @@
+// What the user does with the listed candidates: a row's results, its fan,
+// the marked rows stored and printed as calculations, and the page (the duty
+// and the coil over the list) printed.
+#include "CSelectCoilView.h"
+
+#include "AnteprimaGriglia.h"
+#include "CAmbienteReport.h"
+#include "CLanguage.h"
+#include "CLiquido.h"
+#include "CLumoDlgStampa.h"
+#include "CParametriGriglia.h"
+#include "CPluvinaApp.h"
+#include "CPluvinaDoc.h"
+#include "CStampaGriglia.h"
+#include "ColonneRisultati.h"
+#include "Fluidi.h"
+#include "Interazione.h"
+#include "RigaCalcoloBatch.h"
+#include "SchedaRisultati.h"
+#include "ServiziVista.h"
+#include "TestiOttimizza.h"
+
+#include <QDateTime>
+#include <QPen>
+#include <cmath>
+#include <QDir>
+#include <QFont>
+#include <QLocale>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <utility>
+
+namespace {
+
+// The document holds a row's records for as long as this object lives (the
+// results sheet and the calculation store read the document's records);
+// then the open calculation's records are back.
+class CRigaNelDocumento {
+public:
+    CRigaNelDocumento(CPluvinaDoc& doc, dim& d, geom& g) : m_doc(doc), m_dim(d), m_geom(g)
+    {
+        std::swap(m_doc.m_dim, m_dim);
+        std::swap(m_doc.m_geom, m_geom);
+    }
+    ~CRigaNelDocumento()
+    {
+        std::swap(m_doc.m_dim, m_dim);
+        std::swap(m_doc.m_geom, m_geom);
+    }
+    CRigaNelDocumento(const CRigaNelDocumento&) = delete;
+    CRigaNelDocumento& operator=(const CRigaNelDocumento&) = delete;
+
+private:
+    CPluvinaDoc& m_doc;
+    dim& m_dim;
+    geom& m_geom;
+};
+
+// The page's logical size: the header block is laid out on it.
+constexpr double PAGINA_X = 2900.0;
+constexpr double PAGINA_Y = 2100.0;
+// Where the list starts under the header block, mm from the top of the sheet.
+constexpr double MARGINE_TESTATA = 80.0;
+
+} // namespace
+
+void CSelectCoilView::OnRigaRisultati(int riga)
+{
+    CParametriGriglia* p = Griglia();
+    if (riga < 2 || riga > p->NumeroRighe())
+        return;
+    m_nRigaStampa = riga;
+    LeggiColonneRisultati(*p, riga, m_risultato, m_geom, m_dim, &m_pDoc->m_liquidoCalcolo);
+    m_risultato.passoAlette = NumeroCellaRisultati(*p, riga, colonneRisultati::PASSO);
+    m_geom.altezza = m_geom.tubi * m_geom.passoTubi;
+    // The liquid's density at the row's mean liquid temperature.
+    if (m_dim.liquido.id != 3)
+        if (const auto liquido = CreaLiquido(m_dim.liquido.id, m_dim.tipoGlicole, m_dim.glicole))
+            m_dim.liquido.coefficienti[liq::DENSITA] =
+                liquido->Densita((m_risultato.tUscitaLiquido + m_dim.tLiquidoIngresso) / 2.0);
+    const int tipo = m_nTipoBatteria > 0 ? m_nTipoBatteria : TB_MONOFASE;
+    if (const auto& scheda = ServiziVista().schedaRisultati) {
+        scheda(&m_risultato, nullptr, 0, m_pDoc->m_nIdCalcolo, tipo);
+        return;
+    }
+    CRigaNelDocumento scambio(*m_pDoc, m_dim, m_geom);
+    MostraSchedaRisultati(*m_pDoc, &m_risultato, nullptr, 0, tipo, this);
+}
+
+void CSelectCoilView::OnRigaVentilatore(int riga)
+{
+    CParametriGriglia* p = Griglia();
+    if (riga < 2 || riga > p->NumeroRighe())
+        return;
+    const DatiVentilatore dati = VentilatoreRiga(*p, riga, m_dim, &m_pDoc->m_liquidoCalcolo);
+    if (const auto& ventilatore = ServiziVista().selezioneVentilatore)
+        ventilatore(dati);
+    else
+        ServizioMancante(QStringLiteral("CDlgSelectFan"));
+}
+
+void CSelectCoilView::OnStampaTutti()
+{
+    StampaCalcoli(5);
+}
+
+int CSelectCoilView::InizioStampa(CReportCalcolo* stampa)
+{
+    const CParametriGriglia& p = *Griglia();
+    m_nRigaStampa = 0;
+    for (int r = 2; r <= p.NumeroRighe() && m_nRigaStampa == 0; ++r)
+        if (NumeroCellaRisultati(p, r, C_STAMPA) != 0.0)
+            m_nRigaStampa = r;
+    if (m_nRigaStampa == 0 || !stampa)
+        return RIGA_FINE;
+    stampa->m_pGeom = m_pGeom;
+    stampa->m_pDim = m_pDim;
+    stampa->m_pRisultato = m_pRisultati;
+    if (!stampa->OpzioniBatch(1, QStringLiteral("Italiano")))
+        return RIGA_FINE;
+    --m_nRigaStampa;
+    int contatore = 1;
+    return ProssimaStampa(&contatore, stampa);
+}
+
+int CSelectCoilView::ProssimaStampa(int* /*riga*/, CReportCalcolo* stampa)
+{
+    const CParametriGriglia& p = *Griglia();
+    int prossima = 0;
+    for (int r = m_nRigaStampa + 1; r <= p.NumeroRighe() && prossima == 0; ++r)
+        if (NumeroCellaRisultati(p, r, C_STAMPA) != 0.0)
+            prossima = r;
+    if (prossima == 0)
+        return RIGA_FINE;
+    m_nRigaStampa = prossima;
+    LeggiColonneRisultati(p, prossima, *m_pRisultati, *m_pGeom, *m_pDim, &m_pDoc->m_liquidoCalcolo);
+    m_pGeom->altezza = m_pGeom->tubi * m_pGeom->passoTubi;
+    if (stampa)
+        stampa->ProssimaPagina();
+    return RIGA_CALCOLA;
+}
+
+int CSelectCoilView::SalvaRiga(int /*riga*/)
+{
+    const double portataAria = NumeroCellaRisultati(*Griglia(), m_nRigaStampa, colonneRisultati::PORTATA_ARIA);
+    int id = -1;
+    {
+        CRigaNelDocumento scambio(*m_pDoc, m_dim, m_geom);
+        id = SalvaRigaCalcolo(*m_pDoc, TB_MONOFASE, portataAria);
+    }
+    if (id < 0)
+        MessageBox(TestoOttimizza(TO_RIGA_NON_SALVATA, "Row %1 could not be stored as a calculation: it is not printed.")
+                       .arg(m_nRigaStampa),
+                   {}, MB_OK | MB_ICONWARNING, this);
+    return id;
+}
+
+QString CSelectCoilView::TestoStampa(long id) const
+{
+    const QString testo = m_linguaStampa && m_linguaStampa->IsOpen() ? m_linguaStampa->GetText(id).trimmed() : QString();
+    return testo.isEmpty() ? g_language.GetText(id).trimmed() : testo;
+}
+
+void CSelectCoilView::OnStampa()
+{
+    CLumoDlgStampa dialogo(nullptr, CAmbienteReport::Applicazione(), this);
+    dialogo.m_nTipoReport = 1;
+    dialogo.m_bSalvataggio = false;
+    if (EseguiModale(dialogo) != QDialog::Accepted)
+        return;
+    m_strCliente = dialogo.m_strCliente;
+    m_strRiferimento = dialogo.m_strRiferimento;
+    m_strPosizione = dialogo.m_strPosizione;
+    m_strLinguaStampa = dialogo.m_strLingua;
+    m_linguaStampa = std::make_unique<CLanguage>();
+    if (!m_strLinguaStampa.isEmpty() && theApp().m_pConnLang)
+        m_linguaStampa->Open(m_strLinguaStampa, theApp().m_pConnLang);
+
+    CParametriGriglia copia;
+    PreparaGrigliaStampa(copia);
+    const auto testata = [this](QPainter& pittore, int, const QRectF& foglio) { DisegnaIntestazione(pittore, foglio); };
+    if (dialogo.m_bAnteprima) {
+        MostraAnteprima(copia, this, testata);
+        return;
+    }
+    if (dialogo.m_bPdf || dialogo.m_bRtf) {
+        QString file = m_strPdf;
+        if (file.isEmpty()) {
+            const QString cartella =
+                theApp().GetProfileString(QStringLiteral("Path"), QStringLiteral("PDFPath"), QStringLiteral("PDF"));
+            QDir().mkpath(cartella);
+            file = QDir(cartella).filePath(QStringLiteral("Ottimizzazione.pdf"));
+        }
+        if (StampaPdf(copia, file, testata))
+            MessageBox(TestoOttimizza(TO_PAGINA_PDF, "The page was written to %1.").arg(file), {}, MB_OK, this);
+        else
+            MessageBox(TestoOttimizza(TO_PAGINA_NON_SCRITTA, "The page could not be written to %1.").arg(file), {},
+                       MB_OK | MB_ICONERROR, this);
+        return;
+    }
+    QPrinter stampante(QPrinter::HighResolution);
+    QPrintDialog scelta(&stampante, this);
+    if (EseguiModale(scelta) != QDialog::Accepted)
+        return;
+    StampaPagina(stampante);
+}
+
+bool CSelectCoilView::StampaPagina(QPagedPaintDevice& dispositivo)
+{
+    CParametriGriglia copia;
+    PreparaGrigliaStampa(copia);
+    CStampaGriglia stampa(copia);
+    return stampa.Stampa(dispositivo,
+                         [this](QPainter& pittore, int, const QRectF& foglio) { DisegnaIntestazione(pittore, foglio); });
+}
+
+void CSelectCoilView::PreparaGrigliaStampa(CParametriGriglia& copia) const
+{
+    const CParametriGriglia& p = *Griglia();
+    copia.SetDati(p.Dati());
+    copia.SetRigheFisse(1);
+    CProprietaStampa& s = copia.Stampa();
+    s = p.Stampa();
+    s.orizzontale = true;
+    s.margineSuperiore = MARGINE_TESTATA;
+    s.margineSinistro = 10.0;
+    s.margineDestro = 10.0;
+    s.margineInferiore = 10.0;
+    // Paper shows the candidates, not the row buttons, marks or internal prices.
+    copia.NascondiColonne(C_RISULTATI, C_VENTILATORE);
+    copia.NascondiColonne(colonneRisultati::PREZZO, colonneRisultati::ORE);
+    copia.SetTesto(0, colonneRisultati::CODICE, TestoStampa(73002));
+}
+
+void CSelectCoilView::DisegnaIntestazione(QPainter& p, const QRectF& foglio) const
+{
+    // The duty is the open calculation's; tube and fin are those of every candidate.
+    const dim& d = m_pDimCalcolo ? *m_pDimCalcolo : m_dim;
+    const geom& g = m_geom;
+    p.save();
+    p.translate(foglio.topLeft());
+    p.scale(foglio.width() / PAGINA_X, foglio.height() / PAGINA_Y);
+    // Font sizes in page units (one unit is a 2900th of the sheet's width, about 0.1 mm).
+    QFont a(QStringLiteral("Courier New"));
+    a.setPixelSize(41);
+    a.setBold(true);
+    QFont b = a;
+    b.setBold(false);
+    QFont c(QStringLiteral("Arial"));
+    c.setPixelSize(34);
+    const auto scrivi = [&p](const QFont& font, double x, double y, const QString& testo) {
+        p.setFont(font);
+        p.drawText(QRectF(x, y, PAGINA_X - x, 60.0), Qt::AlignLeft | Qt::AlignTop, testo);
+    };
+    const auto destra = [&p](const QFont& font, double x, double y, const QString& testo) {
+        p.setFont(font);
+        p.drawText(QRectF(x - 900.0, y, 900.0, 60.0), Qt::AlignRight | Qt::AlignTop, testo);
+    };
+    const QString campi[] = {m_strCliente, m_strRiferimento, m_strPosizione};
+    const long etichette[] = {20010, 20030, 20190};
+    for (int i = 0; i < 3; ++i) {
+        scrivi(a, 300, 70 + 50 * i, TestoStampa(etichette[i]));
+        if (!campi[i].isEmpty())
+            scrivi(a, 650, 70 + 50 * i, campi[i]);
+    }
+    destra(a, 2600, 220, QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+    p.setPen(QPen(Qt::black, 5));
+    p.drawLine(QPointF(300, 270), QPointF(2600, 270));
+    p.drawLine(QPointF(300, 560), QPointF(2600, 560));
+
+    scrivi(a, 300, 300, TestoStampa(20680));
+    scrivi(a, 650, 300, QString::fromStdString(g.tipoGeometria));
+    scrivi(a, 300, 380, TestoStampa(20150));
+    scrivi(a, 1250, 380, TestoStampa(20160));
+    destra(a, 1200, 380, TestoStampa(51000 + 10 * g.tubo.tipoMateriale));
+    destra(a, 2150, 380, TestoStampa(51000 + 10 * g.aletta.tipoMateriale));
+    scrivi(b, 300, 430, TestoStampa(20170));
+    scrivi(b, 300, 480, TestoStampa(20180));
+    scrivi(b, 1250, 430, TestoStampa(20180));
+    const auto mm = [](double valore) { return QStringLiteral("%1 mm").arg(valore, 0, 'f', 2); };
+    destra(b, 1200, 430, mm(g.tubo.diametroEsterno));
+    destra(b, 1200, 480, mm(g.tubo.spessore));
+    destra(b, 2150, 430, mm(g.aletta.spessore));
+
+    // The air side.
+    const long gas = d.gas.id == 1 ? 52010 : d.gas.id == 2 ? 52050 : d.gas.id == 3 ? 52060 : 52130;
+    scrivi(c, 50, 580, TestoStampa(gas));
+    std::string unita;
+    const double portata = ConvertiPortataAria(d.portataAria, d, d.tAriaIngresso, d.umiditaIngresso, &unita, true,
+                                               &m_pDoc->m_liquidoCalcolo);
+    scrivi(c, 300, 580, TestoStampa(10070));
+    scrivi(c, 800, 580, QString::number(portata, 'f', 2));
+    scrivi(c, 970, 580, QString::fromStdString(unita));
+    std::string unitaUmidita;
+    const double umidita = ConvertiUmidita(d.tAriaIngresso, d.umiditaIngresso, d, &unitaUmidita, 1);
+    scrivi(c, 300, 640, TestoStampa(10060));
+    scrivi(c, 800, 640, QString::number(d.tAriaIngresso, 'f', 1));
+    scrivi(c, 950, 640, QString::number(umidita, 'f', 2));
+    scrivi(c, 1080, 640, QString::fromStdString(unitaUmidita));
+    // The duty.
+    const long dovere[] = {20280, 20280, 20420, 10200};
+    const char* unitaDovere[] = {"kcal/h", "kW", "°C", ""};
+    if (d.tipoDato >= 0 && d.tipoDato <= 3) {
+        scrivi(c, 1250, 640, TestoStampa(dovere[d.tipoDato]));
+        QString valore;
+        if (d.tipoDato == 0)
+            valore = QString::number(std::round(d.potenza), 'f', 0);
+        else if (d.tipoDato == 1)
+            valore = QString::number(d.potenza / 860.0, 'f', 2);
+        else if (d.tipoDato == 2)
+            valore = QString::number(d.tAriaUscita, 'f', 2);
+        destra(c, 2150, 640, valore);
+        scrivi(c, 2200, 640, QString::fromUtf8(unitaDovere[d.tipoDato]));
+    }
+    // The tube side.
+    scrivi(c, 50, 700, TestoStampa(50000 + 10 * d.liquido.id));
+    scrivi(c, 300, 700, TestoStampa(10060));
+    scrivi(c, 800, 700, QString::number(d.tLiquidoIngresso, 'f', 2));
+    scrivi(c, 970, 700, QStringLiteral("°C"));
+    const int selettore = d.unitaPortataLiquido;
+    if (selettore >= 0 && selettore <= 4) {
+        scrivi(c, 1250, 700, TestoStampa(selettore == 0 ? 20420 : 30390));
+        QString valore;
+        if (selettore == 0) {
+            valore = QString::number(d.tLiquidoUscita, 'f', 2);
+        } else {
+            const double flusso = ConvertiPortataLiquido(d.portataLiquido, d, d.tLiquidoIngresso, true);
+            valore = QString::number(flusso, 'f', selettore == 1 || selettore == 3 ? 2 : 0);
+        }
+        destra(c, 2150, 700, valore);
+        const bool lumo = g_nDitta == DITTA_LUMO;
+        const QString unitaLiquido[] = {QStringLiteral("°C"), QStringLiteral("kg/s"), QStringLiteral("kg/h"),
+                                        lumo ? QStringLiteral("dm³/s") : QStringLiteral("l/s"),
+                                        lumo ? QStringLiteral("dm³/h") : QStringLiteral("l/h")};
+        scrivi(c, 2200, 700, unitaLiquido[selettore]);
+    }
+    p.restore();
+}

@@ -1,0 +1,551 @@
+// The coil optimisation screen driven headless on a chilled-water coil set
+// up on the single-phase screen, with the program's template databases.
+#include "AmbienteProva.h"
+#include "BatteriaOttimizza.h"
+#include "ADORecSet.h"
+#include "CBatteria.h"
+#include "CCalcoloDlg.h"
+#include "CErrorDlg.h"
+#include "CDAOCombo.h"
+#include "CEditHNum.h"
+#include "CLiquido.h"
+#include "CMaker.h"
+#include "CLumoDlgStampa.h"
+#include "CMonoView.h"
+#include "CParametriGriglia.h"
+#include "CPluvinaApp.h"
+#include "CPluvinaDoc.h"
+#include "CSelEdit.h"
+#include "CSelectCoilGridWnd.h"
+#include "CSelectCoilView.h"
+#include "ColonneRisultati.h"
+#include "DatiCalcolo.h"
+#include "DigitaCampo.h"
+#include "Fluidi.h"
+#include "Fotografia.h"
+#include "Messaggi.h"
+#include "MotoriBatteria.h"
+#include "RisultatiCalcolo.h"
+#include "ServiziVista.h"
+#include "TestiOttimizza.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+
+using namespace colonneRisultati;
+
+namespace {
+
+void Scegli(QComboBox* lista, int indice)
+{
+    ASSERT_LT(indice, lista->count());
+    lista->setCurrentIndex(indice);
+    emit lista->activated(indice);
+}
+
+// A page of a calculation report as the batch print hands it over.
+struct Pagina {
+    int modo;
+    int idCalcolo;
+    int lunghezza;
+    int tubi;
+    int ranghi;
+    double portataAria;
+};
+
+class CStampaRegistrata : public CReportCalcolo {
+public:
+    explicit CStampaRegistrata(std::vector<Pagina>& pagine) : m_pagine(pagine) {}
+    bool Stampa(int modo, int, int idCalcolo, int) override
+    {
+        m_pagine.push_back({modo, idCalcolo, m_pGeom->lunghezza, m_pGeom->tubi, m_pRisultato->ranghi, m_pDim->portataAria});
+        return true;
+    }
+    bool StampaBatch(int) override { return true; }
+    bool OpzioniBatch(int, const QString&) override { return true; }
+    void ProssimaPagina() override {}
+    bool Anteprima() const override { return false; }
+    void Chiudi() override {}
+
+private:
+    std::vector<Pagina>& m_pagine;
+};
+
+// What the user entered on the single-phase screen, as the open calculation keeps it.
+struct Istantanea {
+    double portataAria, potenza, potenzaLiquido, portataLiquido, passoAletta;
+    int lunghezza, tubi, ranghi, circuiti, idCalcolo;
+    bool operator==(const Istantanea&) const = default;
+};
+
+Istantanea Stato(const CPluvinaDoc& doc)
+{
+    return {doc.m_dim.portataAria, doc.m_dim.potenza,     doc.m_dim.potenzaLiquido, doc.m_dim.portataLiquido,
+            doc.m_geom.passoAletta, doc.m_geom.lunghezza, doc.m_geom.tubi,           doc.m_geom.ranghi,
+            doc.m_geom.circuiti,    doc.m_nIdCalcolo};
+}
+
+// A started program (prices on), the single-phase screen with a chilled-water
+// coil rated by duty (40 kW from 27 °C, 50 % air, 6000 m3/h, water 7/12 °C,
+// 50 kPa), and the optimisation screen linked to it as the frame links it.
+class Ottimizzazione : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_ambiente = std::make_unique<CAmbienteProva>(DITTA_JOV, std::vector<std::pair<QString, QString>>{
+                                                                     {QStringLiteral("JOV/Prezzi"), QStringLiteral("1")}});
+        ASSERT_TRUE(m_ambiente->Avviato());
+        g_risultato = risultato{};
+        CServiziVista s;
+        s.schedaRisultati = [this](risultato* r, const risultato*, int, int, int) {
+            m_schede.push_back(*r);
+            return 1;
+        };
+        s.selezioneVentilatore = [this](const DatiVentilatore& d) { m_ventilatori.push_back(d); };
+        s.creaReport = [this](TipoReport, CPluvinaView*) -> std::unique_ptr<CReportCalcolo> {
+            return std::make_unique<CStampaRegistrata>(m_pagine);
+        };
+        m_servizi = std::make_unique<CSostituisciServizi>(s);
+        // The run dialog runs; any other dialog is answered by the case, or
+        // noted and closed.
+        m_modali = std::make_unique<CSostituisciModali>([this](QDialog& d) -> int {
+            if (qobject_cast<CCalcoloDlg*>(&d))
+                return d.exec();
+            if (m_risposta)
+                return m_risposta(d);
+            QString nome = QString::fromLatin1(d.metaObject()->className());
+            if (auto* errore = qobject_cast<CErrorDlg*>(&d))
+                nome += QLatin1Char(' ') + errore->Numero() + QLatin1Char(' ') + errore->Messaggio();
+            m_dialoghi.push_back(nome);
+            return QDialog::Rejected;
+        });
+
+        // The edition's price database, which the program finds beside the others.
+        const QString prezzi = m_ambiente->Archivio(QStringLiteral("przinfo2"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(PLUVINA_TEMPLATE_DIR "/przinfo2.db"), prezzi));
+        ASSERT_TRUE(m_prezzi.Open(prezzi));
+        m_doc = std::make_unique<CPluvinaDoc>();
+        m_doc->OnNewDocument();
+        m_doc->m_maker.ImpostaConnessioni(theApp().m_pConnBatterie, &m_prezzi);
+        m_mono = std::make_unique<CMonoView>(m_doc.get());
+        m_mono->resize(1200, 800);
+        m_mono->OnInitialUpdate();
+        m_mono->show();
+        QApplication::setActiveWindow(m_mono.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_mono.get()));
+        CMonoView& v = *m_mono;
+        CompilaAcquaRefrigerata(v);
+        v.Calcola();
+        for (const auto& m : m_ambiente->m_mostrati)
+            ADD_FAILURE() << "message: " << m.testo.toStdString();
+        for (const auto& d : m_dialoghi)
+            ADD_FAILURE() << "dialog: " << d.toStdString();
+        ASSERT_EQ(m_schede.size(), 1u) << "the coil of the case rates";
+        m_schede.clear();
+
+        m_vista = std::make_unique<CSelectCoilView>(m_doc.get());
+        m_mono->CollegaDati(m_vista.get());
+        m_vista->ImpostaTipoBatteria(TB_MONOFASE, 0);
+        m_vista->resize(1100, 720);
+        m_vista->OnInitialUpdate();
+        m_vista->show();
+        QApplication::setActiveWindow(m_vista.get());
+        SendMessage(m_vista.get(), WM_TAB_ATTIVATO, 0, 0);
+        m_prima = Stato(*m_doc);
+    }
+
+    void TearDown() override
+    {
+        m_vista.reset();
+        m_mono.reset();
+        m_doc.reset();
+        m_modali.reset();
+        m_servizi.reset();
+        m_ambiente.reset();
+    }
+
+    CParametriGriglia& G() { return *m_vista->Griglia(); }
+    double N(int riga, int colonna) { return NumeroCellaRisultati(G(), riga, colonna); }
+
+    // The limits typed in the form: a velocity window and lengths that keep the run short.
+    void Limiti(const char* velMin, const char* velMax, const char* lMin, const char* lMax, const char* dpAria = "300")
+    {
+        Scrivi(m_vista->m_editVelMin, QString::fromLatin1(velMin));
+        Scrivi(m_vista->m_editVelMax, QString::fromLatin1(velMax));
+        Scrivi(m_vista->m_editLunghezzaMin, QString::fromLatin1(lMin));
+        Scrivi(m_vista->m_editLunghezzaMax, QString::fromLatin1(lMax));
+        Scrivi(m_vista->m_editDpAria, QString::fromLatin1(dpAria));
+    }
+
+    void Esegui()
+    {
+        m_vista->OnComando(CSelectCoilView::ID_ESEGUI);
+    }
+
+    // The engine rates the coil of row `riga` alone, from the row's size and
+    // the run's duty (read back by the row's results action); the coil as
+    // rated and its price as the construction rules give it.
+    struct Rivalutazione {
+        risultato r;
+        geom g;
+        double prezzo = 0.0;
+    };
+    Rivalutazione RiValuta(int riga)
+    {
+        m_vista->OnRigaRisultati(riga);
+        Rivalutazione x;
+        dim d = m_vista->Condizioni();
+        x.g = m_vista->Geometria();
+        x.g.configurazioneCircuiti = 1;
+        x.g.SelezionaCoefficienti();
+        auto motore = CreaMotore(TB_MONOFASE);
+        EXPECT_NE(motore, nullptr);
+        ImpostaMotore(*motore, TB_MONOFASE, d, UsoMotore::Batch);
+        motore->m_modoCalcolo = static_cast<int16_t>(ModoCalcoloEdizione());
+        motore->m_pImpostazioni = &g_datiCalcolo;
+        motore->m_pCoefficienti = nullptr;
+        auto liquido = CreaLiquido(d.liquido.id, d.tipoGlicole, d.glicole);
+        dynamic_cast<CBatteria&>(*motore).SetTipoLiquido(liquido.get());
+        EXPECT_TRUE(motore->SetInit(&d, &x.g));
+        motore->m_pRisultato = &x.r;
+        motore->Calcolo();
+        motore->DeleteTipoGas();
+        double velocita = 0.0;
+        m_doc->m_maker.DimensionaCollettori(x.g, &velocita, &d, nullptr);
+        const fluidoPED fluido = CMaker::CercaFluidoPED(d.liquido.id);
+        const int categoria = m_doc->m_maker
+                                  .CalcolaCategoriaPED(x.g, m_doc->m_pressioneMax, m_doc->m_tMax, 0, fluido.limite1,
+                                                       fluido.limite2, fluido.gruppo, 1)
+                                  .categoria;
+        infoPrezzo info;
+        info.moltiplicatore = 1.0;
+        dettaglioCosti dettaglio;
+        m_doc->m_maker.CalcolaPrezzo(x.g, info, dettaglio, 1, static_cast<short>(categoria));
+        x.prezzo = info.prezzo;
+        return x;
+    }
+
+    std::unique_ptr<CAmbienteProva> m_ambiente;
+    std::unique_ptr<CSostituisciServizi> m_servizi;
+    std::unique_ptr<CSostituisciModali> m_modali;
+    std::function<int(QDialog&)> m_risposta;
+    std::vector<QString> m_dialoghi;
+    ADOConn m_prezzi;
+    std::unique_ptr<CPluvinaDoc> m_doc;
+    std::unique_ptr<CMonoView> m_mono;
+    std::unique_ptr<CSelectCoilView> m_vista;
+    Istantanea m_prima{};
+    std::vector<risultato> m_schede;
+    std::vector<DatiVentilatore> m_ventilatori;
+    std::vector<Pagina> m_pagine;
+};
+
+} // namespace
+
+// Every listed candidate keeps every limit of the form, rated alone it gives
+// the numbers of its row, and its price is relative to the first priced
+// candidate; the list runs cheapest first. The open calculation is untouched.
+TEST_F(Ottimizzazione, CandidatiNeiLimitiRivalutatiDaSoli)
+{
+    Limiti("2", "3", "900", "1800", "120");
+    Scrivi(m_vista->m_editDpTubi, QStringLiteral("40"));
+    Esegui();
+    for (const auto& m : m_ambiente->m_mostrati)
+        ADD_FAILURE() << "message: " << m.testo.toStdString();
+    const int righe = G().NumeroRighe();
+    ASSERT_GE(righe, 4) << "a handful of candidates";
+    int cento = 0;
+    double precedente = 0.0;
+    std::vector<int> visibili;
+    for (int r = 2; r <= righe; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_GE(N(r, VEL_GAS), 2.0);
+        EXPECT_LE(N(r, VEL_GAS), 3.0);
+        EXPECT_GE(N(r, LUNGHEZZA), 900);
+        EXPECT_LE(N(r, LUNGHEZZA), 1800);
+        EXPECT_LE(N(r, DP_GAS), 120.0);
+        EXPECT_LE(N(r, DP_LIQ), 40.0);
+        EXPECT_LE(N(r, ALTEZZA), 1920);
+        EXPECT_GE(N(r, POTENZA), 40.0 * 0.95) << "the duty in kW";
+        EXPECT_FALSE(G().Testo(r, CODICE).isEmpty());
+        const double k = N(r, PREZZO_RELATIVO);
+        EXPECT_GT(k, 0.0);
+        EXPECT_GE(k, precedente) << "cheapest first";
+        precedente = k;
+        if (G().TestoMostrato(r, PREZZO_RELATIVO) == QLatin1String("100.0"))
+            ++cento;
+        if (!G().RigaNascosta(r))
+            visibili.push_back(r);
+        else
+            EXPECT_GT(k, 110.0) << "only rows above 110 % are hidden";
+    }
+    EXPECT_EQ(cento, std::count_if(visibili.begin(), visibili.end(), [&](int r) { return N(r, PREZZO_RELATIVO) == 100.0; }));
+    EXPECT_GE(cento, 1) << "the reference row";
+
+    // Each row rated alone, and priced, gives its own numbers.
+    int riferimento = 0;
+    for (int r = 2; r <= righe && !riferimento; ++r)
+        if (N(r, PREZZO_RELATIVO) == 100.0)
+            riferimento = r;
+    ASSERT_GT(riferimento, 0);
+    const double prezzoRiferimento = RiValuta(riferimento).prezzo;
+    ASSERT_GT(prezzoRiferimento, 0.0);
+    for (int r = 2; r <= righe; ++r) {
+        SCOPED_TRACE(r);
+        const Rivalutazione x = RiValuta(r);
+        ASSERT_EQ(x.r.errore, 0);
+        EXPECT_EQ(x.r.ranghi, static_cast<int>(N(r, RANGHI)));
+        EXPECT_EQ(x.r.circuiti, static_cast<int>(N(r, CIRCUITI)));
+        EXPECT_NEAR(x.r.potenza / 860.0, N(r, POTENZA), 0.006);
+        EXPECT_NEAR(x.r.velGas, N(r, VEL_GAS), 0.006);
+        EXPECT_NEAR(x.r.dpGas, N(r, DP_GAS), 0.006);
+        EXPECT_NEAR(x.r.dpLiquido, N(r, DP_LIQ), 0.006);
+        EXPECT_NEAR(x.r.tUscitaLiquido, N(r, T_LIQ), 0.006);
+        EXPECT_NEAR(x.prezzo / prezzoRiferimento * 100.0, N(r, PREZZO_RELATIVO), 0.051);
+    }
+    EXPECT_EQ(Stato(*m_doc), m_prima) << "the open calculation is untouched";
+    Fotografa(*m_vista, QStringLiteral("ottimizzazione"));
+}
+
+// The limits of the search, case by case: a fixed side ratio keeps to it, a
+// velocity window no size can meet lists nothing and says so.
+TEST_F(Ottimizzazione, RapportoFissoEFinestraImpossibile)
+{
+    Limiti("2", "3", "900", "2000");
+    Scegli(m_vista->m_comboRapporto, 4); // 1:2
+    Esegui();
+    ASSERT_GE(m_vista->RigheRisultato(), 1);
+    for (int r = 2; r <= G().NumeroRighe(); ++r) {
+        const double rapporto = N(r, LUNGHEZZA) / N(r, ALTEZZA);
+        EXPECT_GE(rapporto, 2.0 - 1e-9) << r;
+        EXPECT_LT(rapporto, 2.3) << r;
+    }
+    EXPECT_TRUE(m_ambiente->m_mostrati.empty());
+
+    Scegli(m_vista->m_comboRapporto, 0);
+    Limiti("20", "21", "500", "600");
+    Esegui();
+    EXPECT_EQ(m_vista->RigheRisultato(), 0);
+    ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+    EXPECT_EQ(m_ambiente->m_mostrati.front().testo, TestoVista(73340, "No solution found"));
+}
+
+// A zero liquid flow is refused with its reason; nothing runs, nothing changes.
+TEST_F(Ottimizzazione, PortataLiquidoZeroRifiutata)
+{
+    m_doc->m_dim.unitaPortataLiquido = 4;
+    m_doc->m_dim.portataLiquido = 0.0;
+    const Istantanea prima = Stato(*m_doc);
+    Limiti("2", "3", "900", "1800");
+    Esegui();
+    EXPECT_EQ(m_vista->RigheRisultato(), 0);
+    ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+    EXPECT_EQ(m_ambiente->m_mostrati.front().testo,
+              TestoOttimizza(TO_PORTATA_LIQUIDO_ZERO, "The liquid flow of the coil is zero: enter it on the coil screen first."));
+    EXPECT_EQ(Stato(*m_doc), prima);
+}
+
+// A limit typed wrong is named with its reason and nothing runs.
+TEST_F(Ottimizzazione, LimiteNonValidoRifiutato)
+{
+    Limiti("3", "2", "900", "1800");
+    Esegui();
+    EXPECT_EQ(m_vista->RigheRisultato(), 0);
+    ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+    EXPECT_TRUE(m_ambiente->m_mostrati.front().testo.contains(
+        TestoOttimizza(TO_INTERVALLO, "the upper bound is below the lower one")));
+}
+
+// A candidate whose price cannot be given says so instead of a negative
+// percentage, and such rows come after the priced ones.
+TEST_F(Ottimizzazione, PrezzoMancanteMostratoComeTale)
+{
+    // A design pressure and temperature far above what the pressure-equipment rules price.
+    m_doc->m_pressioneMax = 2000.0;
+    m_doc->m_tMax = 200.0;
+    Limiti("2", "3", "900", "1800", "120");
+    Esegui();
+    ASSERT_GE(m_vista->RigheRisultato(), 1);
+    const QString nd = TestoOttimizza(TO_PREZZO_NON_DISPONIBILE, "n/a");
+    for (int r = 2; r <= G().NumeroRighe(); ++r) {
+        EXPECT_EQ(G().TestoMostrato(r, PREZZO_RELATIVO), nd) << r;
+        EXPECT_FALSE(G().RigaNascosta(r)) << r;
+    }
+}
+
+// The fan of a row is chosen for that row's coil and air flow, the results
+// of a row are that row's, whatever was rated last.
+TEST_F(Ottimizzazione, VentilatoreERisultatiDellaRiga)
+{
+    Limiti("2", "3", "900", "1800", "120");
+    Esegui();
+    ASSERT_GE(m_vista->RigheRisultato(), 3);
+    for (const int r : {3, 2}) {
+        SendMessage(m_vista.get(), WM_RIGA_VENTILATORE, static_cast<WPARAM>(r), 3);
+        ASSERT_FALSE(m_ventilatori.empty());
+        const DatiVentilatore& v = m_ventilatori.back();
+        EXPECT_EQ(v.lunghezza, static_cast<int>(N(r, LUNGHEZZA)));
+        EXPECT_EQ(v.altezza, static_cast<int>(N(r, ALTEZZA)));
+        EXPECT_EQ(v.dpAria, std::trunc(N(r, DP_GAS)));
+        EXPECT_NEAR(v.portataAria, 6000.0, 1.0);
+        EXPECT_DOUBLE_EQ(v.tAria, 27.0);
+
+        SendMessage(m_vista.get(), WM_RIGA_RISULTATI, static_cast<WPARAM>(r), 1);
+        ASSERT_FALSE(m_schede.empty());
+        EXPECT_EQ(m_schede.back().ranghi, static_cast<int>(N(r, RANGHI)));
+        EXPECT_EQ(m_schede.back().circuiti, static_cast<int>(N(r, CIRCUITI)));
+        EXPECT_NEAR(m_schede.back().dpGas, N(r, DP_GAS), 1e-9);
+    }
+    EXPECT_EQ(Stato(*m_doc), m_prima);
+}
+
+// The marked rows are stored as calculations and printed, in grid order,
+// each with its own coil; the open calculation keeps its id and records.
+TEST_F(Ottimizzazione, RigheSegnateSalvateEStampate)
+{
+    Limiti("2", "3", "900", "1800", "120");
+    Esegui();
+    ASSERT_GE(m_vista->RigheRisultato(), 3);
+    const int ultima = G().NumeroRighe();
+    G().SetNumero(ultima, CSelectCoilView::C_STAMPA, 1.0);
+    G().SetNumero(2, CSelectCoilView::C_STAMPA, 1.0);
+    theApp().WriteProfileString(QStringLiteral("JOV"), QStringLiteral("Note"), QStringLiteral("Nota dell'offerta"));
+    const auto progetti = [] {
+        ADORecSet rs(theApp().m_pConnCalcoli);
+        EXPECT_TRUE(rs.OpenSql(adOpenStatic, QStringLiteral("SELECT COUNT(*) FROM PROGETTI"), {}, adLockReadOnly));
+        return rs.GetFieldValue(0).toInt();
+    };
+    const int progettiPrima = progetti();
+    m_vista->OnComando(CSelectCoilView::ID_STAMPA_SELEZIONATE);
+    EXPECT_TRUE(m_ambiente->m_mostrati.empty());
+    ASSERT_EQ(m_pagine.size(), 2u);
+    const int righe[] = {2, ultima};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const Pagina& p = m_pagine[i];
+        EXPECT_EQ(p.modo, 5);
+        EXPECT_GT(p.idCalcolo, 0);
+        EXPECT_EQ(p.lunghezza, static_cast<int>(N(righe[i], LUNGHEZZA)));
+        EXPECT_EQ(p.ranghi, static_cast<int>(N(righe[i], RANGHI)));
+        // The stored row carries the row's coil and air flow.
+        ADORecSet rs(theApp().m_pConnCalcoli);
+        ASSERT_TRUE(rs.OpenSql(adOpenStatic, QStringLiteral("SELECT * FROM CALCOLI WHERE IDCALCOLI = ?1"), {p.idCalcolo},
+                               adLockReadOnly));
+        ASSERT_FALSE(rs.IsEOF());
+        EXPECT_NEAR(rs.GetFieldValue(10).toDouble(), N(righe[i], PORTATA_ARIA), 1e-6);
+        EXPECT_EQ(rs.GetFieldValue(QStringLiteral("LUNGHEZZA")).toInt(), p.lunghezza);
+        // The offer's notes are stored as the user wrote them, in the open project.
+        EXPECT_EQ(rs.GetFieldValue(QStringLiteral("NOTE")).toString(), QStringLiteral("Nota dell'offerta"));
+    }
+    EXPECT_EQ(progetti(), progettiPrima) << "no project is made for the printed rows";
+    EXPECT_NE(m_pagine[0].idCalcolo, m_pagine[1].idCalcolo);
+    EXPECT_EQ(Stato(*m_doc), m_prima);
+
+    // A row that cannot be stored is said so and not printed under an id it does not have.
+    m_pagine.clear();
+    theApp().m_pConnCalcoli->Execute(QStringLiteral("DROP TABLE CALCOLI"), {});
+    m_vista->OnComando(CSelectCoilView::ID_STAMPA_SELEZIONATE);
+    EXPECT_TRUE(m_pagine.empty());
+    ASSERT_FALSE(m_ambiente->m_mostrati.empty());
+    EXPECT_EQ(m_ambiente->m_mostrati.back().testo,
+              TestoOttimizza(TO_RIGA_NON_SALVATA, "").arg(ultima));
+}
+
+// The page goes to PDF with the header block over the list; the screen keeps
+// its row buttons and marks.
+TEST_F(Ottimizzazione, PaginaInPdf)
+{
+    Limiti("2", "3", "900", "1800", "120");
+    Esegui();
+    ASSERT_GE(m_vista->RigheRisultato(), 1);
+    m_vista->m_strPdf = m_ambiente->Lavoro() + QStringLiteral("/pagina.pdf");
+    m_risposta = [](QDialog& d) {
+        auto* dialogo = qobject_cast<CLumoDlgStampa*>(&d);
+        if (!dialogo)
+            return static_cast<int>(QDialog::Rejected);
+        dialogo->m_strCliente = QStringLiteral("Cliente di prova");
+        dialogo->m_bPdf = 1;
+        return static_cast<int>(QDialog::Accepted);
+    };
+    m_vista->OnComando(CSelectCoilView::ID_STAMPA_PAGINA);
+    ASSERT_GT(QFileInfo(m_vista->m_strPdf).size(), 1000);
+    EXPECT_FALSE(G().ColonnaNascosta(CSelectCoilView::C_RISULTATI));
+    EXPECT_FALSE(G().ColonnaNascosta(CSelectCoilView::C_STAMPA));
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (!pdftoppm.isEmpty()) {
+        QDir().mkpath(QStringLiteral(PLUVINA_SCREENSHOT_DIR));
+        QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                     QStringLiteral("-singlefile"), m_vista->m_strPdf,
+                                     QStringLiteral(PLUVINA_SCREENSHOT_DIR "/pagina")});
+    }
+}
+
+// Progress is a share of the way: never above 100 %.
+TEST_F(Ottimizzazione, AvanzamentoMaiOltreCento)
+{
+    m_vista->m_nTotale = 5;
+    for (const int riga : {1, 5, 6, 40})
+        EXPECT_LE(m_vista->GetPercentuale(riga), 100) << riga;
+    for (int rapporto = 0; rapporto < 8; ++rapporto) {
+        m_vista->RipristinaStatoRiga({rapporto, 0});
+        EXPECT_LE(m_vista->GetPercentualeFase(0), 100) << rapporto;
+    }
+}
+
+// A coil of the user's length and height is added after the list, whatever
+// its limits, priced against the run's reference, marked, and the list keeps
+// its order.
+TEST_F(Ottimizzazione, BatteriaAggiunta)
+{
+    Limiti("2", "3", "900", "1800", "120");
+    Esegui();
+    const int righe = G().NumeroRighe();
+    ASSERT_GE(righe, 2);
+    std::vector<QString> prima;
+    for (int r = 2; r <= righe; ++r)
+        prima.push_back(G().Testo(r, CODICE));
+    Scrivi(m_vista->m_editLunghezzaAgg, QStringLiteral("2400"));
+    Scrivi(m_vista->m_editAltezzaAgg, QStringLiteral("1000"));
+    m_vista->OnComando(CSelectCoilView::ID_AGGIUNGI);
+    ASSERT_EQ(G().NumeroRighe(), righe + 1);
+    const int aggiunta = righe + 1;
+    EXPECT_EQ(N(aggiunta, LUNGHEZZA), 2400);
+    EXPECT_EQ(N(aggiunta, ALTEZZA), 1000);
+    EXPECT_LT(N(aggiunta, VEL_GAS), 2.0) << "outside the window, listed all the same";
+    EXPECT_GT(N(aggiunta, PREZZO_RELATIVO), 100.0) << "a larger coil costs more than the reference";
+    EXPECT_EQ(G().StileCompleto(aggiunta, CODICE).m_sfondo, QColor(QRgb(CSelectCoilView::COLORI[6])));
+    for (int r = 2; r <= righe; ++r)
+        EXPECT_EQ(G().Testo(r, CODICE), prima[static_cast<std::size_t>(r - 2)]);
+    EXPECT_EQ(Stato(*m_doc), m_prima);
+}
+
+// With the air flow given as a face velocity each size is swept over the
+// velocity window: rows of one size carry their own air flows, and the fan of
+// a row is chosen for that row's flow, not the last candidate's.
+TEST_F(Ottimizzazione, PortataComeVelocitaFrontale)
+{
+    m_doc->m_dim.unitaPortataAria = 51; // standard m/s
+    Limiti("2", "3", "900", "1800", "300");
+    Esegui();
+    ASSERT_GE(m_vista->RigheRisultato(), 2);
+    std::set<long> portate;
+    for (int r = 2; r <= G().NumeroRighe(); ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_GE(N(r, VEL_GAS), 2.0);
+        EXPECT_LE(N(r, VEL_GAS), 3.0);
+        portate.insert(std::lround(N(r, PORTATA_ARIA)));
+        SendMessage(m_vista.get(), WM_RIGA_VENTILATORE, static_cast<WPARAM>(r), 3);
+        ASSERT_FALSE(m_ventilatori.empty());
+        EXPECT_NEAR(m_ventilatori.back().portataAria, N(r, PORTATA_ARIA), 0.01);
+    }
+    EXPECT_GE(portate.size(), 2u) << "the flows follow the sizes and velocities";
+    EXPECT_EQ(Stato(*m_doc).portataAria, m_prima.portataAria);
+}
