@@ -21,5 +21,5 @@ struct CombiCostruzione {
 void CopiaCostruzione(const CombiCostruzione& combi, geom& g, CMaker& maker);
 
 // A list's current row, column by position or by name, as a number.
-double Colonna(const CDAOCombo* combo, int colonna);
-double Colonna(const CDAOCombo* combo, const char* nome);
+double ColonnaCombo(const CDAOCombo* combo, int colonna);
+double ColonnaCombo(const CDAOCombo* combo, const char* nome);

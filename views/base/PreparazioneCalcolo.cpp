@@ -104,11 +104,11 @@ bool CPluvinaView::LeggiDati(int* pIdTesto)
     if (m_portataAria == 0.0)
         return rifiuta(40270);
 
-    const double passo = g.tuboLiscio ? 0.0 : Colonna(m_comboPassoAlette, 1);
+    const double passo = g.tuboLiscio ? 0.0 : ColonnaCombo(m_comboPassoAlette, 1);
     g.passoAletta = passo;
-    const double spessoreAletta = Colonna(m_comboAlette, 2);
-    const int materialeAletta = static_cast<int>(Colonna(m_comboAlette, 4));
-    const int materialeTubo = static_cast<int>(Colonna(m_comboTubi, 5));
+    const double spessoreAletta = ColonnaCombo(m_comboAlette, 2);
+    const int materialeAletta = static_cast<int>(ColonnaCombo(m_comboAlette, 4));
+    const int materialeTubo = static_cast<int>(ColonnaCombo(m_comboTubi, 5));
     const long geometria = m_comboGeometria->RetrieveValue();
     const double tAria = doc.m_bFahrenheit ? ACelsius(m_tAria) : m_tAria;
     const double tLiquido = doc.m_bFahrenheit ? ACelsius(m_tLiquido) : m_tLiquido;
@@ -152,7 +152,7 @@ bool CPluvinaView::LeggiDati(int* pIdTesto)
 
     // Tinning: the materials, and the size the form asks for now.
     if (g_stagnatura) {
-        const int materialeTelaio = static_cast<int>(Colonna(m_comboTelaio, 1));
+        const int materialeTelaio = static_cast<int>(ColonnaCombo(m_comboTelaio, 1));
         if (materialeAletta != 5 || materialeTubo != 5 || (materialeTelaio != 7 && materialeTelaio != 1))
             return rifiuta(70175);
         const int passoTubi = m_comboGeometria->RetrieveCol(QStringLiteral("ALTEZZA")).toInt();
@@ -284,7 +284,7 @@ int CPluvinaView::Calcola()
 
     // Construction options: the high edge and the drip tray code.
     g_bordoAlto = m_checkBordoAlto->isChecked() ? 1 : 0;
-    const int materialeTelaio = static_cast<int>(Colonna(m_comboTelaio, 1));
+    const int materialeTelaio = static_cast<int>(ColonnaCombo(m_comboTelaio, 1));
     const int precedente = g_codiceBacinella % 1000 == 0 ? 16 : g_codiceBacinella % 1000;
     const bool regolaMateriale = materialeTelaio != 7 && precedente == 11;
     const int16_t codicePrima = g_codiceBacinella;
@@ -292,7 +292,7 @@ int CPluvinaView::Calcola()
         int materiale = 3;
         if (!regolaMateriale)
             materiale = precedente == 11 ? 7 : precedente == 15 ? 2 : precedente == 25 ? 17 : 3;
-        double spessore = Colonna(m_comboTelaio, 4);
+        double spessore = ColonnaCombo(m_comboTelaio, 4);
         if (materiale == 2)
             spessore = std::max(spessore, 2.0);
         int tipoTelaio = 0;
@@ -497,8 +497,8 @@ int CPluvinaView::ControllaSpessori(double tMax)
     CPluvinaDoc& doc = *m_pDoc;
     const geom& g = *m_pGeom;
     const QString tipo = m_comboGeometria->RetrieveCol(QStringLiteral("TIPO")).toString();
-    const int materialeTubo = static_cast<int>(Colonna(m_comboTubi, 5));
-    const double parete = Colonna(m_comboTubi, 3);
+    const int materialeTubo = static_cast<int>(ColonnaCombo(m_comboTubi, 5));
+    const double parete = ColonnaCombo(m_comboTubi, 3);
     const auto tubo = [&](double spessore) {
         m_comboTubi->Find(QStringLiteral("IDMATER = %1 AND SPES = %2").arg(materialeTubo).arg(spessore, 0, 'f', 2));
         doc.m_pressioneMax = -1.0;
@@ -545,11 +545,11 @@ int CPluvinaView::ControllaSpessori(double tMax)
     }
     if (m_nTipoBatteria == TB_MONOFASE && m_unitaPortataLiquido->currentIndex() == 0)
         alto = std::max(alto, m_portataLiquido);
-    const int materialeAletta = static_cast<int>(Colonna(m_comboAlette, 4));
-    double spessore = Colonna(m_comboAlette, 2);
+    const int materialeAletta = static_cast<int>(ColonnaCombo(m_comboAlette, 4));
+    double spessore = ColonnaCombo(m_comboAlette, 2);
     const auto aletta = [&](double s) {
         m_comboAlette->Find(QStringLiteral("IDMATER = %1 AND SPESSORE = %2").arg(materialeAletta).arg(s, 0, 'f', 2));
-        spessore = Colonna(m_comboAlette, 2);
+        spessore = ColonnaCombo(m_comboAlette, 2);
     };
     if (g.tuboLiscio)
         return 0;
@@ -617,8 +617,8 @@ void CPluvinaView::CalcolaPressioneMax()
 
 void CPluvinaView::ControllaStagnatura()
 {
-    const int materialeTelaio = static_cast<int>(Colonna(m_comboTelaio, 1));
-    if (Colonna(m_comboTubi, 5) == 5 && Colonna(m_comboAlette, 4) == 5
+    const int materialeTelaio = static_cast<int>(ColonnaCombo(m_comboTelaio, 1));
+    if (ColonnaCombo(m_comboTubi, 5) == 5 && ColonnaCombo(m_comboAlette, 4) == 5
         && (materialeTelaio == 7 || materialeTelaio == 1))
         return;
     SendMessage(window(), WM_PROPRIETA_CALCOLO, 1, 0);
