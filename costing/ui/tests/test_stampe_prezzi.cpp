@@ -446,3 +446,26 @@ TEST_F(StampaListino, CircuitAndFlangeTexts)
         EXPECT_EQ(r.Valore(5018), QLatin1String(atteso)) << categoria;
     }
 }
+
+// Each edition prints the list with its own template and print dialog.
+TEST_F(StampaListino, EachEditionPrintsWithItsTemplate)
+{
+    sceltaBatteria s = Predefinita();
+    s.riferimento = QStringLiteral("Pos. A");
+    Aggiungi(s);
+    for (int ditta : {DITTA_JOV, DITTA_FENDRIX, DITTA_LUMO}) {
+        g_nDitta = ditta;
+        CStampaListiniGrid r(m_ambiente.Report());
+        r.m_pGriglia = &m_listino;
+        QString dialogo;
+        const auto modale = Dialogo(QStringLiteral("English"), [&](CDlgStampa& d) {
+            dialogo = QString::fromLatin1(d.metaObject()->className());
+        });
+        ASSERT_TRUE(r.Stampa(0, 1, 0, 0)) << ditta;
+        EXPECT_EQ(dialogo, ditta == DITTA_LUMO ? QStringLiteral("CLumoDlgStampa") : QStringLiteral("CDlgStampaListini"));
+        const QStringList testi = Testi(r.Griglia());
+        NessunaDirettiva(testi);
+        EXPECT_TRUE(testi.contains(QStringLiteral("Ref: Pos. A"))) << ditta;
+        EXPECT_EQ(r.m_nQuantitaTotale, 1) << ditta;
+    }
+}
