@@ -27,7 +27,7 @@ QString SenzaParentesi(QString nome)
     return nome;
 }
 
-QSqlError ErroreLayer(const QString& descrizione)
+QSqlError ErroreRecordset(const QString& descrizione)
 {
     return QSqlError(descrizione, descrizione, QSqlError::StatementError, QStringLiteral("-2147217900"));
 }
@@ -81,7 +81,7 @@ bool ADORecSet::OpenQuery(int tipoCursore, const QString& nome, const QVariantLi
     if (testo)
         return Esegui(*testo, parametri);
     if (!parametri.isEmpty()) {
-        MostraErroreDatabase(ErroreLayer(QStringLiteral("The saved query '%1' does not exist.").arg(nome)),
+        MostraErroreDatabase(ErroreRecordset(QStringLiteral("The saved query '%1' does not exist.").arg(nome)),
                              m_pConn ? m_pConn->Sorgente() : QString());
         return false;
     }
@@ -342,7 +342,7 @@ bool ADORecSet::Update()
         return m_aperto;
     auto* riga = RigaCorrente();
     if (!riga || m_solaLettura || m_tabella.isEmpty()) {
-        MostraErroreDatabase(ErroreLayer(QStringLiteral("The recordset cannot be updated.")), m_pConn->Sorgente());
+        MostraErroreDatabase(ErroreRecordset(QStringLiteral("The recordset cannot be updated.")), m_pConn->Sorgente());
         m_modifica->fallita = true;
         return false;
     }
@@ -422,7 +422,7 @@ bool ADORecSet::Aggiorna(std::vector<QVariant>& riga)
         return false;
     }
     if (q.numRowsAffected() < 1) {
-        MostraErroreDatabase(ErroreLayer(QStringLiteral("Row cannot be located for updating. "
+        MostraErroreDatabase(ErroreRecordset(QStringLiteral("Row cannot be located for updating. "
                                                         "Some values may have been changed since it was last read.")),
                              m_pConn->Sorgente());
         return false;
@@ -477,7 +477,7 @@ bool ADORecSet::FindFirst(const QString& criteri)
     TuttiVisibili();
     const CCriterio criterio(criteri);
     if (!criterio.Valido()) {
-        ReportOleDbError(ErroreLayer(QStringLiteral("Invalid criteria '%1': %2").arg(criteri, criterio.Errore())),
+        ReportOleDbError(ErroreRecordset(QStringLiteral("Invalid criteria '%1': %2").arg(criteri, criterio.Errore())),
                          m_pConn->Sorgente());
         return false;
     }

@@ -272,11 +272,11 @@ bool Confronta(const CCriterio::Nodo& n, const QVariant& campo)
     return ordine >= 0;
 }
 
-bool Valuta(const CCriterio::Nodo& n, const CCriterio::LettoreCampo& campo)
+bool ValutaNodo(const CCriterio::Nodo& n, const CCriterio::LettoreCampo& campo)
 {
     switch (n.tipo) {
-    case CCriterio::Nodo::E: return Valuta(*n.sinistro, campo) && Valuta(*n.destro, campo);
-    case CCriterio::Nodo::O: return Valuta(*n.sinistro, campo) || Valuta(*n.destro, campo);
+    case CCriterio::Nodo::E: return ValutaNodo(*n.sinistro, campo) && ValutaNodo(*n.destro, campo);
+    case CCriterio::Nodo::O: return ValutaNodo(*n.sinistro, campo) || ValutaNodo(*n.destro, campo);
     case CCriterio::Nodo::CONFRONTO: break;
     }
     return Confronta(n, campo(n.campo));
@@ -298,5 +298,5 @@ CCriterio& CCriterio::operator=(CCriterio&&) noexcept = default;
 
 bool CCriterio::Soddisfatto(const LettoreCampo& campo) const
 {
-    return m_radice && Valuta(*m_radice, campo);
+    return m_radice && ValutaNodo(*m_radice, campo);
 }

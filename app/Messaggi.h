@@ -8,6 +8,8 @@ class QObject;
 // WM_USER plus a fixed offset; each travels as a CMessaggio event whose type
 // is QEvent::User + the message number.
 constexpr int WM_USER = 1024;
+// The double-click message of the platform the dialogs came from.
+constexpr int WM_LBUTTONDBLCLK = 0x0203;
 
 enum MessaggioPrivato : int {
     WM_TAB_ATTIVATO = WM_USER + 1,

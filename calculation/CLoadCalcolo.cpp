@@ -16,8 +16,6 @@ namespace {
 constexpr int PIXEL_PER_UNITA = 8;
 constexpr int COLONNA_DATA = 3;
 
-// The double-click message of the platform the dialogs came from.
-constexpr int WM_LBUTTONDBLCLK = 0x0203;
 
 // Column titles (a text id, or a fixed text) and widths for grids of up to
 // six columns and of more.

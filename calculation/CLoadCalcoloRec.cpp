@@ -10,7 +10,6 @@ namespace {
 
 // The grid's width units are about twice those of the calculation picker.
 constexpr int PIXEL_PER_UNITA = 15;
-constexpr int WM_LBUTTONDBLCLK = 0x0203;
 
 struct TitoloColonna {
     const char* testo;

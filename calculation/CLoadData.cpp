@@ -21,7 +21,6 @@ namespace {
 
 constexpr int GRIGLIA_ELENCO = 1;
 constexpr int GRIGLIA_DETTAGLIO = 2;
-constexpr int WM_LBUTTONDBLCLK = 0x0203;
 
 long IdDa(WPARAM w)
 {

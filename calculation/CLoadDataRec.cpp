@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int WM_LBUTTONDBLCLK = 0x0203;
 const QString SEZIONE_LARGHEZZE = QStringLiteral("LoadCalcoloGrid");
 
 } // namespace

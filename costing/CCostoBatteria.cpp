@@ -1,4 +1,5 @@
 #include "CCostoBatteria.h"
+#include "Confronti.h"
 
 #include "ADORecSet.h"
 #include "CArchivioRegole.h"
@@ -18,16 +19,6 @@
 namespace {
 
 constexpr double PI = 3.141592654;
-
-bool Circa(double a, double b)
-{
-    return std::fabs(a - b) < 0.001;
-}
-
-bool Tra(int valore, std::initializer_list<int> valori)
-{
-    return std::find(valori.begin(), valori.end(), valore) != valori.end();
-}
 
 } // namespace
 
@@ -214,7 +205,7 @@ bool CCostoBatteria::TubiCurve()
         if (!costoCurva)
             return Fallisce(REGOLE_CURVE, TestoRegole(testiRegole::CURVE).arg(G).arg(mt));
         m_det[2] = curve * *costoCurva;
-        if ((mt == 3 || mt == 17) && Circa(st, 0.6)) {
+        if ((mt == 3 || mt == 17) && CircaFine(st, 0.6)) {
             m_det[1] = C * 220.0 / 1000.0 * ct;
             m_det[52] += C * 220.0 / 1000.0 * (D - 1.0) / 1000.0 * PI * rt;
         }

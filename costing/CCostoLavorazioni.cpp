@@ -1,6 +1,7 @@
 // The workshop operations of the cost build-up: labour time, machine
 // depreciation, handling, office and overheads.
 #include "CCostoBatteria.h"
+#include "Confronti.h"
 
 #include "CArchivioRegole.h"
 #include "CMaker.h"
@@ -13,20 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-bool Circa(double a, double b)
-{
-    return std::fabs(a - b) < 0.001;
-}
-
-bool Tra(int valore, std::initializer_list<int> valori)
-{
-    return std::find(valori.begin(), valori.end(), valore) != valori.end();
-}
-
-} // namespace
 
 bool CCostoBatteria::LavorazioneTubi()
 {
@@ -80,7 +67,7 @@ bool CCostoBatteria::LavorazioneTubi()
         return false;
     const riga& t = *r23;
     aggiungi(t, n / t[1] * (t[2] + t[3] + t[5] + t[11]) * CTempiLavorazione::Efficienza(t));
-    if ((mt == 3 || mt == 17) && Circa(st, 0.6))
+    if ((mt == 3 || mt == 17) && CircaFine(st, 0.6))
         tempo += t[13] * 2.0 * C + t[12];
     m_det[60] = tempo;
     m_det[10] += tempo * lambda / 3600.0;
@@ -131,11 +118,11 @@ bool CCostoBatteria::TaglioLamiere()
     }
     double foglio = 3000.0;
     if (mf == 3 || mf == 17)
-        foglio = Circa(sf, 3.0) ? 3000.0 : 4000.0;
+        foglio = CircaFine(sf, 3.0) ? 3000.0 : 4000.0;
     else if (mf == 2)
         foglio = 4000.0;
     else if (mf == 7)
-        foglio = Circa(sf, 1.5) ? 3000.0 : 4000.0;
+        foglio = CircaFine(sf, 1.5) ? 3000.0 : 4000.0;
     fogli = 1 + static_cast<int>((L + 105.0) / foglio);
     giunti = 2 * (fogli - 1);
     const double macchina = (lamiera + tagli + giunti * (t[3] + t[5])) * e;
@@ -218,7 +205,7 @@ bool CCostoBatteria::Mandrinatura()
         const riga& t = *r6;
         const double q = lt / t[1] + t[2];
         Operazione(6, t, (n * t[11] / 100.0 * (q + t[3]) * 20.0 + 180.0 + q * n + t[5]) * CTempiLavorazione::Efficienza(t));
-    } else if ((mt == 3 || mt == 17) && (G == 1 || Circa(Pt, 40.0)) && Circa(st, 0.6) && L <= 5950.0) {
+    } else if ((mt == 3 || mt == 17) && (G == 1 || CircaFine(Pt, 40.0)) && CircaFine(st, 0.6) && L <= 5950.0) {
         const riga* r28 = Riga(28, {2});
         if (!r28)
             return false;
@@ -275,7 +262,7 @@ bool CCostoBatteria::MontaggioPacco()
 // Tube brazing (operation 9) or welding (priced per joint).
 bool CCostoBatteria::Brasatura()
 {
-    const double z = Circa(st, 0.6) ? 1.2 : Circa(st, 0.75) ? 1.3 : Circa(st, 1.0) ? 1.5 : Circa(st, 1.5) ? 1.8 : 1.0;
+    const double z = CircaFine(st, 0.6) ? 1.2 : CircaFine(st, 0.75) ? 1.3 : CircaFine(st, 1.0) ? 1.5 : CircaFine(st, 1.5) ? 1.8 : 1.0;
     sezioni = static_cast<int>(RoundTo(static_cast<double>(C) / N, 0));
     if (sezioni * N < C)
         ++sezioni;
@@ -285,7 +272,7 @@ bool CCostoBatteria::Brasatura()
             return false;
         const riga& t = *r9;
         const int b = N * R - C;
-        const double eb = Circa(Pt, 25.0) ? b : 2.0 * b;
+        const double eb = CircaFine(Pt, 25.0) ? b : 2.0 * b;
         const double d = eb * t[3] * z + (N * R - C) * t[1] + C * 2.0 / N * t[2];
         double s = 0.0;
         if (sezioni > 1) {
@@ -315,7 +302,7 @@ bool CCostoBatteria::Brasatura()
         const double prezzoCollettore = (*saldature)[static_cast<std::size_t>(colonnaCollettore)];
         const collettore& in = m_g.collettoreIn;
         const collettore& out = m_g.collettoreOut;
-        m_det[19] = curve * 2.0 * prezzoCurva + ((mt == 3 || mt == 17) && Circa(st, 0.6) ? C * 2.0 * prezzoTig : 0.0)
+        m_det[19] = curve * 2.0 * prezzoCurva + ((mt == 3 || mt == 17) && CircaFine(st, 0.6) ? C * 2.0 * prezzoTig : 0.0)
                     + (in.numero > 0 ? C * 2.0 * prezzoCollettore : C * prezzoCollettore)
                     + (in.numero > 0 ? in.numero * tabelle::W1(in.dimensione) : C * 8.0)
                     + out.numero * tabelle::W1(out.dimensione);

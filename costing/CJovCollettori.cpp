@@ -1,6 +1,7 @@
 // Header and connection sizing of the JOV rules: the velocity and steam rules,
 // the size texts and the one-side sizing the engines call.
 #include "CJov.h"
+#include "Confronti.h"
 
 #include "CampiGeom.h"
 #include "ClassiFluidi.h"
@@ -13,14 +14,6 @@
 #include <cmath>
 
 namespace {
-
-// More headers on one side than this: no size can carry the coil.
-constexpr int MAX_NUMERO = 20;
-
-bool Circa(double a, double b)
-{
-    return std::fabs(a - b) < 0.01;
-}
 
 // Outer diameters the copper rules store in place of the table's: 60 mm as
 // 54 mm, 76 mm as 80 mm.
@@ -57,7 +50,7 @@ int PosizioneIniziale(int q, int materialeTubo, bool p40)
 template <typename Passa>
 int Scansione(collettore& h, attacco& a, int posizione, int ultima, Passa passa)
 {
-    while (h.numero <= MAX_NUMERO) {
+    while (h.numero <= MAX_NUMERO_COLLETTORI) {
         if (passa(posizione))
             return posizione;
         if (posizione >= ultima) {
@@ -331,7 +324,7 @@ int CJov::DimensionaAttaccoIngresso(geom& g, double portata, int idFluido, doubl
             const auto& riga = tabelle::CAPACITA_INGRESSO[static_cast<std::size_t>(FamigliaRefrigerante(idFluido))];
             // As many headers as it takes to keep each within the largest column.
             const int necessari = static_cast<int>(std::ceil(potenza / riga.back()));
-            if (necessari > MAX_NUMERO) {
+            if (necessari > MAX_NUMERO_COLLETTORI) {
                 esito = Errore(REGOLE_MISURA_COLLETTORE, TestoRegole(testiRegole::MISURA_COLLETTORE).arg(g.circuiti));
             } else {
                 if (necessari > collettori) {

@@ -1,5 +1,6 @@
 // Weight and tube-side internal volume of the JOV rules.
 #include "CJov.h"
+#include "Confronti.h"
 
 #include "CArchivioRegole.h"
 #include "CampiGeom.h"
@@ -11,11 +12,6 @@
 namespace {
 
 constexpr double PESO_ERRATO = -9999.0;
-
-bool Circa(double a, double b)
-{
-    return std::fabs(a - b) < 0.01;
-}
 
 // Length of one header: a third or half of the height when the arrangement
 // splits the side into three or two.

@@ -1,6 +1,7 @@
 // Header allowances of the JOV rules: room for the header ends and how far a
 // header stands out beyond the frame.
 #include "CJov.h"
+#include "Confronti.h"
 
 #include "CampiGeom.h"
 #include "CArchivioRegole.h"
@@ -11,11 +12,6 @@
 #include <cmath>
 
 namespace {
-
-bool Circa(double a, double b)
-{
-    return std::fabs(a - b) < 0.01;
-}
 
 bool Acciaio(int materiale)
 {

@@ -1,5 +1,6 @@
 // Header and connection sizing shared by every edition's rules.
 #include "CMaker.h"
+#include "Confronti.h"
 
 #include "CAcqua.h"
 #include "CampiGeom.h"
@@ -13,9 +14,6 @@
 #include <cmath>
 
 namespace {
-
-// More headers or connections on one side than this: no size can carry the coil.
-constexpr int MAX_NUMERO = 20;
 
 // Density (kg/m3) of the tube-side liquid of d at t; 0 when unknown.
 double DensitaLiquido(const dim& d, double t)
@@ -37,7 +35,7 @@ int CMaker::ScegliCollettore(const double* dext, const double* spessore, const g
     if (g_collettoriAutomatici) {
         const double richiesto = g.tubo.diametroInterno * std::sqrt(std::max(g.circuiti, 0)) * (tipo == 5 ? 0.75 : 0.9);
         misura = -1;
-        for (int n = 1; n <= MAX_NUMERO && misura < 0; ++n) {
+        for (int n = 1; n <= MAX_NUMERO_COLLETTORI && misura < 0; ++n) {
             for (int i = m_nPrimoCollettore; i <= ultima; ++i) {
                 if ((dext[i] - 2.0 * spessore[i]) * n > richiesto) {
                     misura = i;
@@ -63,7 +61,7 @@ int CMaker::ScegliAttacco(const geom& g, double portata, attacco& c, double velM
     if (m_nCollettori == 0)
         return ErroreTabella();
     const int ultima = std::min(ULTIMA_MISURA, m_nCollettori - 1);
-    for (int n = 1; n <= MAX_NUMERO && velMax > 0.0; ++n) {
+    for (int n = 1; n <= MAX_NUMERO_COLLETTORI && velMax > 0.0; ++n) {
         for (int i = m_nPrimoCollettore; i <= ultima; ++i) {
             const double foro = Foro(i);
             if (foro <= 0.0 || portata / (foro * foro / 1000000.0 * 3.14159 * 0.25) / n >= velMax)
@@ -137,7 +135,7 @@ int CMaker::DimensionaCollettoriLiquido(const geom& g, collettore& h, const dim&
     const int ultima = std::min(ULTIMA_MISURA, m_nCollettori - 1);
     const bool salta15 = h.materiale == 10 || h.materiale == 11;
     int misura = -1;
-    while (misura < 0 && numero <= MAX_NUMERO) {
+    while (misura < 0 && numero <= MAX_NUMERO_COLLETTORI) {
         for (int i = primo; i <= ultima; ++i) {
             if (salta15 && (i == 1 || i == 5))
                 continue;

@@ -1,5 +1,6 @@
 // Frame depth and the centre distances of the connections.
 #include "CMaker.h"
+#include "Confronti.h"
 
 #include "ADORecSet.h"
 #include "CArchivioRegole.h"
@@ -13,11 +14,6 @@
 #include <vector>
 
 namespace {
-
-bool Circa(double a, double b)
-{
-    return std::fabs(a - b) < 0.01;
-}
 
 // RoundTo(x / 10 + 0.49, 0) x 10: up to the next 10 mm.
 double Su10(double x)

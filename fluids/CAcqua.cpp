@@ -8,14 +8,6 @@
 namespace {
 
 constexpr double kTMaxAcqua = 200.0; // °C
-constexpr double kPAtm = 101325.0;   // Pa
-
-// Liquid water at t (°C): at 1 atm, or on the saturation line above 100 °C.
-if97::Stato Acqua(double t) {
-    const double T = t + 273.15;
-    const double p = T > 373.0 ? std::max(kPAtm, if97::Psat(T)) : kPAtm;
-    return if97::Regione1(T, p);
-}
 
 struct Tipo {
     SoluzioneAcquosa::Additivo additivo;
@@ -74,24 +66,24 @@ int CAcqua::SetGlicole(unsigned tipo, double percentuale) {
 
 double CAcqua::Densita(double t) const {
     t = Limita(t);
-    return m_frazione > 0.0 ? m_soluzione.Densita(t) : Acqua(t).rho;
+    return m_frazione > 0.0 ? m_soluzione.Densita(t) : if97::AcquaLiquida(t).rho;
 }
 
 double CAcqua::CaloreSpecifico(double t) const {
     t = Limita(t);
-    return m_frazione > 0.0 ? m_soluzione.CaloreSpecifico(t) : Acqua(t).cp;
+    return m_frazione > 0.0 ? m_soluzione.CaloreSpecifico(t) : if97::AcquaLiquida(t).cp;
 }
 
 double CAcqua::Viscosita(double t) const {
     t = Limita(t);
     if (m_frazione > 0.0) return m_soluzione.Viscosita(t);
-    const if97::Stato s = Acqua(t);
+    const if97::Stato s = if97::AcquaLiquida(t);
     return if97::Viscosita(s.rho, s.T);
 }
 
 double CAcqua::Conducivita(double t) const {
     t = Limita(t);
-    return m_frazione > 0.0 ? m_soluzione.Conducibilita(t) : if97::Conducibilita(Acqua(t));
+    return m_frazione > 0.0 ? m_soluzione.Conducibilita(t) : if97::Conducibilita(if97::AcquaLiquida(t));
 }
 
 double CAcqua::GetIcePoint() const { return m_frazione > 0.0 ? m_soluzione.TGelo() : 0.0; }

@@ -9,11 +9,6 @@ namespace {
 
 constexpr double kS = 35.0; // g/kg
 
-if97::Stato Acqua(double t) {
-    const double T = t + 273.15;
-    return if97::Regione1(T, std::max(101325.0, T > 373.0 ? if97::Psat(T) : 0.0));
-}
-
 } // namespace
 
 CAcquaMare::CAcquaMare() { SetRange(-1.92, 120.0); }
@@ -21,7 +16,7 @@ CAcquaMare::CAcquaMare() { SetRange(-1.92, 120.0); }
 double CAcquaMare::Densita(double t) const {
     t = Limita(t);
     const double s = kS / 1000.0;
-    return Acqua(t).rho +
+    return if97::AcquaLiquida(t).rho +
            s * (8.020e2 - 2.001 * t + 1.677e-2 * t * t - 3.060e-5 * t * t * t - 1.613e-5 * s * t * t);
 }
 
@@ -37,7 +32,7 @@ double CAcquaMare::CaloreSpecifico(double t) const {
 
 double CAcquaMare::Viscosita(double t) const {
     t = Limita(t);
-    const if97::Stato w = Acqua(t);
+    const if97::Stato w = if97::AcquaLiquida(t);
     const double s = kS / 1000.0;
     const double A = 1.541 + 1.998e-2 * t - 9.52e-5 * t * t;
     const double B = 7.974 - 7.561e-2 * t + 4.724e-4 * t * t;

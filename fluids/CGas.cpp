@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr double kRu = 8314.462618; // J/kmol K
 constexpr double kCalFusione = 333400.0; // J/kg, ice at 0 °C
 constexpr double kCpGhiaccio = 2100.0;   // J/kg K
 

@@ -1,9 +1,5 @@
 #include "CGenGas.h"
 
-namespace {
-constexpr double kRu = 8314.462618;
-}
-
 CGenGas::CGenGas() : CGas(5, 1, 4), m_dati(*CercaGas(1)) {}
 
 void CGenGas::SetProperty(liq l) {

@@ -24,7 +24,6 @@ struct DatiComponenteLiq {
 
 namespace {
 
-constexpr double kRu = 8314.462618;
 
 constexpr DatiComponenteLiq C(std::array<const char*, 3> nomi, double M, double Tc, double Pc,
                               double omega, double Vc, double dipolo, double cpG298, double rho25,

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr double kPAtm = 1.01325; // bar
+constexpr double kPAtmBar = 1.01325; // bar
 
 // Region-2 state at (t °C, p bar), brought onto the saturated vapour when
 // (t, p) is not superheated and into IF97's range.
@@ -31,4 +31,4 @@ double CVapore::Viscosita(double t, double p) const {
     return if97::Viscosita(s.rho, s.T);
 }
 
-double CVapore::Conducivita(double t) const { return if97::Conducibilita(Vapore(t, kPAtm)); }
+double CVapore::Conducivita(double t) const { return if97::Conducibilita(Vapore(t, kPAtmBar)); }

@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr double kR = 8.314462618;  // J/(mol K)
-}  // namespace
-
 CVaporeSolventeBase::CVaporeSolventeBase(int codice) : CGas(codice, 1, codice), m_solvente(*CercaGas(codice)) {}
 
 double CVaporeSolventeBase::PesoMolecolare() const { return m_solvente.M; }
@@ -20,7 +16,7 @@ double CVaporeSolventeBase::Densita(double t, double, double p) const {
     const double T = t + 273.15, P = PressioneVapore(t, p);
     double B = 0.0, dB = 0.0, d2B = 0.0;
     SecondoViriale(m_solvente, T, B, dB, d2B);
-    return P * m_solvente.M * 1e-3 / (kR * T + B * P);
+    return P * m_solvente.M * 1e-3 / (kRMolare * T + B * P);
 }
 
 double CVaporeSolventeBase::CaloreSpecifico(double t, double, double p) const {

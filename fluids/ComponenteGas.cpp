@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr double kRu = 8314.462618; // J/kmol K
 constexpr double kLn10 = 2.302585092994046;
 
 // Hyland-Wexler saturation pressure over ice (t < 0 °C) and water

@@ -2,6 +2,10 @@
 
 #include <array>
 
+// Universal gas constant.
+inline constexpr double kRu = 8314.462618;     // J/(kmol K)
+inline constexpr double kRMolare = 8.314462618; // J/(mol K)
+
 // Data of one pure gas or vapour (see DatiGas.cpp for the table and sources).
 struct DatiGas {
     enum class Trasporto { kChung, kLemmonJacobsen, kIapwsDiluito, kCostante };

@@ -8,7 +8,6 @@
 namespace pavrel {
 
 namespace {
-constexpr double F(float x) { return x; }
 
 // Light gases above their critical temperature start with K = 100.
 void GasLeggeri(const CMiscela& m, double t, double* k) {

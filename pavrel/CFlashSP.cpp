@@ -9,8 +9,6 @@
 namespace pavrel {
 
 namespace {
-constexpr double F(float x) { return x; }
-constexpr double kAtm = static_cast<double>(1.01325f);
 }  // namespace
 
 // Entropy (cal/(mol·K)), enthalpy (cal/mol) or density (mol/L) of one phase.

@@ -38,7 +38,6 @@ constexpr Termine kTermini[] = {
   {14, 28, -4}, {14, 29, -6},
   {15, 30, -4}, {15, 31, -6}, {15, 32, -8}};
 
-constexpr double F(float x) { return x; }
 
 }  // namespace
 

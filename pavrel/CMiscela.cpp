@@ -9,7 +9,6 @@ namespace pavrel {
 
 namespace {
 
-constexpr double F(float x) { return x; }
 
 // Correlation number for a pair of interaction classes (0: none).
 constexpr int kTabellaClassi[11][11] = {

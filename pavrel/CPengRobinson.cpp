@@ -11,8 +11,7 @@ namespace {
 
 constexpr double kOa = 0.45723553, kOb = 0.077796074;
 constexpr double kS1 = 2.414213562, kS2 = 0.414213562, kS3 = 2.828427124;
-constexpr double F(float x) { return x; }
-constexpr double kPi = 3.14159265358;
+constexpr double kPiGreco = 3.14159265358;
 
 double Mw(double w) { return 0.37464 + 1.54226 * w - 0.26992 * w * w; }
 
@@ -33,12 +32,12 @@ std::array<double, 3> CUBIC(const std::array<double, 3>& c) {
   } else {
     const double amp = 2 * CBRT(std::sqrt(-q * q * q));
     double th;
-    if (r == 0) th = kPi / 2;
+    if (r == 0) th = kPiGreco / 2;
     else {
       th = std::atan(std::sqrt(-d) / r);
-      if (th < 0) th += kPi;
+      if (th < 0) th += kPiGreco;
     }
-    for (int k = 0; k < 3; ++k) z[k] = amp * std::cos(th / 3 + 2 * kPi * k / 3) - p;
+    for (int k = 0; k < 3; ++k) z[k] = amp * std::cos(th / 3 + 2 * kPiGreco * k / 3) - p;
   }
   const double mx = std::max({z[0], z[1], z[2]}), mn = std::min({z[0], z[1], z[2]});
   const double terza = z[2];

@@ -7,10 +7,6 @@
 
 namespace pavrel {
 
-namespace {
-constexpr double F(float x) { return x; }
-}  // namespace
-
 double PETPSV(double t, double tb, double sg) {
   const double g = F(0.99807578f) * sg;
   const double a = tb / F(341.9f) - 1;

@@ -8,7 +8,6 @@
 namespace pavrel {
 
 namespace {
-constexpr double kAtm = static_cast<double>(1.01325f);
 }
 
 int CProprietaFase::Fase(double p, double t, const double* x, int iph, int model, double* b, int& erroreModello) {

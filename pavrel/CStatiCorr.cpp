@@ -7,10 +7,6 @@
 
 namespace pavrel {
 
-namespace {
-constexpr double F(float x) { return x; }
-}  // namespace
-
 double CBRT(double x) {
   const double r = std::pow(std::fabs(x), 1.0 / 3.0);
   return x < 0 ? -r : r;

@@ -12,7 +12,6 @@ namespace pavrel {
 
 namespace {
 
-constexpr double F(float x) { return x; }
 constexpr double kSigma0 = 5.118, kEps0 = 237.1;
 constexpr double kCE = 26.69167;
 constexpr double kPi = 3.14159265358979;

@@ -6,6 +6,9 @@
 // that they carry the same value (1.041f is 1.0410000085830688).
 namespace pavrel {
 
+// A single-precision literal of the library as the double it carries.
+constexpr double F(float x) { return x; }
+
 constexpr int kMaxComp = 20;   // component slots
 constexpr int kMaxVoci = 300;  // entries of the component data file
 constexpr int kDimTab = kMaxComp * (kMaxComp + 1) / 2;
@@ -16,6 +19,7 @@ constexpr double kR = 0.0831434;    // L·bar/(mol·K)
 constexpr double kRcal = 1.98716;   // cal/(mol·K), thermochemical
 constexpr double kLbarCal = 23.901; // cal per L·bar
 constexpr double kRJ = 8.31434;     // J/(mol·K)
+constexpr double kAtm = F(1.01325f); // bar
 
 // Reference fluid (propane) of the corresponding-states model.
 constexpr double kTc0 = 369.85;

@@ -1,6 +1,6 @@
 #include "CCurvaPale15.h"
 
-namespace {
+namespace pale15 {
 // Rows (η, φ, ψ) at 15 degrees, one curve per solidity. No reference row
 // exists at this angle: every row is completed as CCurvaPale.h explains.
 
@@ -53,10 +53,10 @@ constexpr CCurvaPale::CurvaA kSolidita1536 = {{
     {0.70108, 0.0562069, 0.0210705},
     {0.66535, 0.0507593, 0.0226399},
 }};
-}  // namespace
+}  // namespace pale15
 
 CCurvaPale15::CCurvaPale15(double solidita) : CCurvaPale(solidita) {
-  CaricaCurve(kSolidita0576, kSolidita0768, kSolidita1152, kSolidita1536);
+  CaricaCurve(pale15::kSolidita0576, pale15::kSolidita0768, pale15::kSolidita1152, pale15::kSolidita1536);
 }
 
 CCurvaPale15::~CCurvaPale15() = default;

@@ -1,6 +1,6 @@
 #include "CCurvaPale20.h"
 
-namespace {
+namespace pale20 {
 // Rows (η, φ, ψ) at 20 degrees, one curve per solidity. The 0.768 curve runs
 // between reference end rows of the family; the other rows are completed as
 // CCurvaPale.h explains.
@@ -54,10 +54,10 @@ constexpr CCurvaPale::CurvaA kSolidita1536 = {{
     {0.69448, 0.0648501, 0.0249194},
     {0.66255, 0.0579088, 0.0266782},
 }};
-}  // namespace
+}  // namespace pale20
 
 CCurvaPale20::CCurvaPale20(double solidita) : CCurvaPale(solidita) {
-  CaricaCurve(kSolidita0576, kSolidita0768, kSolidita1152, kSolidita1536);
+  CaricaCurve(pale20::kSolidita0576, pale20::kSolidita0768, pale20::kSolidita1152, pale20::kSolidita1536);
 }
 
 CCurvaPale20::~CCurvaPale20() = default;

@@ -1,6 +1,6 @@
 #include "CCurvaPale25.h"
 
-namespace {
+namespace pale25 {
 // Rows (η, φ, ψ) at 25 degrees, one curve per solidity. No reference row
 // exists at this angle: every row is completed as CCurvaPale.h explains.
 
@@ -53,10 +53,10 @@ constexpr CCurvaPale::CurvaA kSolidita1536 = {{
     {0.68126, 0.0714158, 0.0300472},
     {0.65167, 0.0632093, 0.0321279},
 }};
-}  // namespace
+}  // namespace pale25
 
 CCurvaPale25::CCurvaPale25(double solidita) : CCurvaPale(solidita) {
-  CaricaCurve(kSolidita0576, kSolidita0768, kSolidita1152, kSolidita1536);
+  CaricaCurve(pale25::kSolidita0576, pale25::kSolidita0768, pale25::kSolidita1152, pale25::kSolidita1536);
 }
 
 CCurvaPale25::~CCurvaPale25() = default;

@@ -1,6 +1,6 @@
 #include "CCurvaPale30.h"
 
-namespace {
+namespace pale30 {
 // Rows (η, φ, ψ) at 30 degrees, one curve per solidity. The 0.768, 1.152
 // and 1.536 curves run between reference end rows of the family; the other
 // rows are completed as CCurvaPale.h explains.
@@ -54,10 +54,10 @@ constexpr CCurvaPale::CurvaA kSolidita1536 = {{
     {0.6327, 0.066661, 0.038989},
     {-1.0, -1.0, -1.0},
 }};
-}  // namespace
+}  // namespace pale30
 
 CCurvaPale30::CCurvaPale30(double solidita) : CCurvaPale(solidita) {
-  CaricaCurve(kSolidita0576, kSolidita0768, kSolidita1152, kSolidita1536);
+  CaricaCurve(pale30::kSolidita0576, pale30::kSolidita0768, pale30::kSolidita1152, pale30::kSolidita1536);
 }
 
 CCurvaPale30::~CCurvaPale30() = default;

@@ -6,7 +6,7 @@
 
 namespace {
 
-const std::vector<valoreQuota> QUOTE_PROVA{{1, {}, 1500.0}, {5, QStringLiteral("Ø 42"), 42.0}, {13, QStringLiteral("DIN 2633"), 0.0}};
+const std::vector<valoreQuota> QUOTE_SALVATAGGIO{{1, {}, 1500.0}, {5, QStringLiteral("Ø 42"), 42.0}, {13, QStringLiteral("DIN 2633"), 0.0}};
 
 // A started program with the document of the calculation screens.
 class Documento : public ::testing::Test {
@@ -21,7 +21,7 @@ protected:
     {
         auto doc = std::make_unique<CPluvinaDoc>();
         EXPECT_TRUE(doc->OnNewDocument());
-        doc->m_pDisegno = std::make_unique<CDisegnoFinto>(QUOTE_PROVA);
+        doc->m_pDisegno = std::make_unique<CDisegnoFinto>(QUOTE_SALVATAGGIO);
         return doc;
     }
 
@@ -56,7 +56,7 @@ void VerificaRigheCollegate(int id, int tipo, int progetto)
               tipo == TB_MONOFASE ? 2 : 0);
     EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM STANDARD WHERE IDCALCOLO = ?1 AND TIPOCALCOLO = ?2"), chiave), 1);
     EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM QUOTE WHERE IDCALCOLO = ?1 AND TIPOCALCOLO = ?2"), chiave),
-              static_cast<int>(QUOTE_PROVA.size()));
+              static_cast<int>(QUOTE_SALVATAGGIO.size()));
     EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM RISULTATI WHERE IDCALCOLI = ?1 AND IDPROGETTO = ?2 "
                                    "AND TIPOTABELLA = ?3"), {id, progetto, tipo}), 1);
     EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM [CALCOLI PER PROGETTO] WHERE IDCALC = ?1 AND TIPO = ?2 "

@@ -12,7 +12,7 @@
 
 namespace {
 
-using Esito = CCompattazione::Esito;
+using EsitoCompattazione = CCompattazione::Esito;
 
 const QStringList NOMI{QStringLiteral("batterie.db"), QStringLiteral("nimblang.db"), QStringLiteral("zoza.db")};
 
@@ -68,7 +68,7 @@ TEST(Compattazione, KeepsEveryRowFreesTheEmptyPagesAndLeavesNoCopyBehind)
     c.ImpostaOsservatore([&](const QString& f, CCompattazione::Passo p) {
         passi << QStringLiteral("%1 %2").arg(QFileInfo(f).fileName()).arg(static_cast<int>(p));
     });
-    ASSERT_EQ(c.Compatta(file), Esito::Compattato) << c.Messaggio().toStdString();
+    ASSERT_EQ(c.Compatta(file), EsitoCompattazione::Compattato) << c.Messaggio().toStdString();
 
     EXPECT_EQ(Impronte(file), prima);
     EXPECT_LT(QFileInfo(file[2]).size(), dimensionePrima * 9 / 10);
@@ -92,7 +92,7 @@ TEST(Compattazione, AFileInUseRefusesTheWholeCompactionBeforeAnythingIsWritten)
         prima << Contenuto(f);
 
     CCompattazione c;
-    EXPECT_EQ(c.Compatta(file), Esito::Rifiutato);
+    EXPECT_EQ(c.Compatta(file), EsitoCompattazione::Rifiutato);
     EXPECT_TRUE(c.Messaggio().startsWith(QStringLiteral("The file %1 is open in another program").arg(file[1])))
         << c.Messaggio().toStdString();
     for (qsizetype i = 0; i < file.size(); ++i) {
@@ -115,7 +115,7 @@ TEST(Compattazione, RowsLeftInTheWalByACrashedProgramAreKept)
     ASSERT_GT(QFileInfo(file[2] + QStringLiteral("-wal")).size(), 0);
 
     CCompattazione c;
-    ASSERT_EQ(c.Compatta(file), Esito::Compattato) << c.Messaggio().toStdString();
+    ASSERT_EQ(c.Compatta(file), EsitoCompattazione::Compattato) << c.Messaggio().toStdString();
     EXPECT_FALSE(QFile::exists(file[2] + QStringLiteral("-wal")) && QFileInfo(file[2] + QStringLiteral("-wal")).size() > 0);
     Connessione z(file[2]);
     EXPECT_EQ(z.Integrita(), QStringLiteral("ok"));
@@ -183,7 +183,7 @@ TEST(Compattazione, KilledAtAnyMomentItLeavesEveryDatabaseUsableWithAllItsRows)
         EXPECT_EQ(Impronte(file), originali.impronte) << nome;
         // The next compaction clears what the killed one left.
         CCompattazione c;
-        ASSERT_EQ(c.Compatta(file), Esito::Compattato) << nome << ": " << c.Messaggio().toStdString();
+        ASSERT_EQ(c.Compatta(file), EsitoCompattazione::Compattato) << nome << ": " << c.Messaggio().toStdString();
         EXPECT_EQ(Impronte(file), originali.impronte) << nome;
         for (const QString& f : file)
             EXPECT_FALSE(QFile::exists(CCompattazione::FileTemporaneo(f))) << nome;

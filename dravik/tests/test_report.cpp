@@ -9,7 +9,7 @@
 
 namespace {
 
-using Esito = CRegistrazioneReport::Esito;
+using EsitoReport = CRegistrazioneReport::Esito;
 
 class ReportTest : public ::testing::Test {
 protected:
@@ -40,9 +40,9 @@ TEST_F(ReportTest, TheLayoutIsRegisteredOnceWhereThePrintDialogFindsIt)
     CreaLayout();
     const QByteArray zozaPrima = Contenuto(m_zoza);
     CRegistrazioneReport r;
-    ASSERT_EQ(r.Registra(m_batterie, CartellaReport()), Esito::Registrati) << r.Messaggio().toStdString();
+    ASSERT_EQ(r.Registra(m_batterie, CartellaReport()), EsitoReport::Registrati) << r.Messaggio().toStdString();
     EXPECT_EQ(r.Aggiunti(), 1);
-    ASSERT_EQ(r.Registra(m_batterie, CartellaReport()), Esito::Registrati);
+    ASSERT_EQ(r.Registra(m_batterie, CartellaReport()), EsitoReport::Registrati);
     EXPECT_EQ(r.Aggiunti(), 0);
 
     // The print dialog lists the condenser reports (kind 3) of the running
@@ -70,7 +70,7 @@ TEST_F(ReportTest, TheLayoutIsRegisteredOnceWhereThePrintDialogFindsIt)
 TEST_F(ReportTest, WithoutTheLayoutNothingIsAdded)
 {
     CRegistrazioneReport r;
-    ASSERT_EQ(r.Registra(m_batterie, CartellaReport()), Esito::Registrati);
+    ASSERT_EQ(r.Registra(m_batterie, CartellaReport()), EsitoReport::Registrati);
     EXPECT_EQ(r.Aggiunti(), 0);
     EXPECT_EQ(Connessione(m_batterie).Valore(QStringLiteral("SELECT count(*) FROM [ELENCO PROSPETTI DI STAMPA] "
                                                             "WHERE NOMEREPORT = 'lumocon1.grd'")),
@@ -84,7 +84,7 @@ TEST_F(ReportTest, ACoilDatabaseInUseIsRefused)
     ASSERT_EQ(altro.Riga(), QStringLiteral("pronto"));
     const QByteArray prima = Contenuto(m_batterie);
     CRegistrazioneReport r;
-    EXPECT_EQ(r.Registra(m_batterie, CartellaReport()), Esito::Rifiutato);
+    EXPECT_EQ(r.Registra(m_batterie, CartellaReport()), EsitoReport::Rifiutato);
     EXPECT_TRUE(r.Messaggio().contains(m_batterie));
     EXPECT_TRUE(Contenuto(m_batterie) == prima);
 }

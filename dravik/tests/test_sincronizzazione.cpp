@@ -12,7 +12,7 @@
 
 namespace {
 
-using Esito = CSincronizzazione::Esito;
+using EsitoSincronizzazione = CSincronizzazione::Esito;
 
 // Every row of every table, by table, each row as column -> value.
 using Dati = QMap<QString, QList<QMap<QString, QString>>>;
@@ -59,7 +59,7 @@ TEST_F(SincronizzazioneTest, AnOldDatabaseTakesTheTemplatesStructureAndKeepsEver
 {
     const Dati prima = Leggi(m_zoza);
     CSincronizzazione s = Calcoli();
-    ASSERT_EQ(s.Esegui(), Esito::Aggiornato) << s.Messaggio().toStdString();
+    ASSERT_EQ(s.Esegui(), EsitoSincronizzazione::Aggiornato) << s.Messaggio().toStdString();
 
     AllineatoAlModello(m_zoza, Modello(QStringLiteral("nimbzap")));
     const Dati dopo = Leggi(m_zoza);
@@ -121,11 +121,11 @@ TEST_F(SincronizzazioneTest, AnOldDatabaseTakesTheTemplatesStructureAndKeepsEver
 TEST_F(SincronizzazioneTest, ASecondRunChangesNothing)
 {
     CSincronizzazione prima = Calcoli();
-    ASSERT_EQ(prima.Esegui(), Esito::Aggiornato) << prima.Messaggio().toStdString();
+    ASSERT_EQ(prima.Esegui(), EsitoSincronizzazione::Aggiornato) << prima.Messaggio().toStdString();
     const QByteArray dopoLaPrima = Contenuto(m_zoza);
 
     CSincronizzazione seconda = Calcoli();
-    EXPECT_EQ(seconda.Esegui(), Esito::GiaAllineato);
+    EXPECT_EQ(seconda.Esegui(), EsitoSincronizzazione::GiaAllineato);
     EXPECT_TRUE(seconda.Resoconto().modifiche.isEmpty()) << seconda.Resoconto().Testo().toStdString();
     EXPECT_EQ(Contenuto(m_zoza), dopoLaPrima);
 }
@@ -147,7 +147,7 @@ TEST_F(SincronizzazioneTest, AFailureHalfWayLeavesTheFileByteForByte)
     ASSERT_GT(prima.size(), 8 * 1024 * 1024);
 
     CSincronizzazione s = Calcoli();
-    EXPECT_EQ(s.Esegui(), Esito::Fallito);
+    EXPECT_EQ(s.Esegui(), EsitoSincronizzazione::Fallito);
     EXPECT_TRUE(s.Messaggio().contains(m_zoza)) << s.Messaggio().toStdString();
     EXPECT_TRUE(s.Messaggio().contains(QStringLiteral("injected failure"))) << s.Messaggio().toStdString();
     EXPECT_TRUE(Contenuto(m_zoza) == prima);
@@ -163,7 +163,7 @@ TEST_F(SincronizzazioneTest, CancelLeavesTheFileByteForByte)
         testi << testo;
         return percento < 50;
     });
-    EXPECT_EQ(s.Esegui(), Esito::Annullato);
+    EXPECT_EQ(s.Esegui(), EsitoSincronizzazione::Annullato);
     EXPECT_TRUE(Contenuto(m_zoza) == prima);
     EXPECT_TRUE(testi.contains(QStringLiteral("Updating condensing calculation...")));
     EXPECT_TRUE(testi.contains(QStringLiteral("Updating evaporators calculation...")));
@@ -191,17 +191,17 @@ TEST_F(SincronizzazioneTest, AUniqueIndexTheDataViolatesIsReportedWithItsRowsAnd
             mostrati = problemi;
             return accetta;
         });
-        const Esito esito = s.Esegui();
+        const EsitoSincronizzazione esito = s.Esegui();
         ASSERT_EQ(mostrati.size(), 1u);
         EXPECT_TRUE(mostrati[0].descrizione.startsWith(QStringLiteral("Index CALCOLI_POSIZIONE of table CALCOLI could not be built")))
             << mostrati[0].descrizione.toStdString();
         EXPECT_EQ(mostrati[0].righe, (QStringList{QStringLiteral("row 7: OFFERTA = '24-001', POSIZIONE = '1'"),
                                                   QStringLiteral("row 9: OFFERTA = '24-001', POSIZIONE = '1'")}));
         if (!accetta) {
-            EXPECT_EQ(esito, Esito::NonConfermato);
+            EXPECT_EQ(esito, EsitoSincronizzazione::NonConfermato);
             EXPECT_TRUE(Contenuto(m_zoza) == prima);
         } else {
-            EXPECT_EQ(esito, Esito::Aggiornato);
+            EXPECT_EQ(esito, EsitoSincronizzazione::Aggiornato);
             Connessione c(m_zoza);
             EXPECT_EQ(c.Colonne(QStringLiteral("CALCOLI")), Connessione(modello).Colonne(QStringLiteral("CALCOLI")));
             EXPECT_EQ(c.Valore(QStringLiteral("SELECT count(*) FROM CALCOLI WHERE OFFERTA = '24-001'")), QStringLiteral("3"));
@@ -223,7 +223,7 @@ TEST(Sincronizzazione, TheHeatRecoveryDatabaseTakesItsTemplatesStructure)
                              QStringLiteral("INSERT INTO PROGETTI (DATA, CLIENTE) VALUES ('2023-01-01', 'Verdi')")});
     }
     CSincronizzazione s(file, Modello(QStringLiteral("hreczap")));
-    ASSERT_EQ(s.Esegui(), Esito::Aggiornato) << s.Messaggio().toStdString();
+    ASSERT_EQ(s.Esegui(), EsitoSincronizzazione::Aggiornato) << s.Messaggio().toStdString();
     AllineatoAlModello(file, Modello(QStringLiteral("hreczap")));
     EXPECT_EQ(Connessione(file).Valore(QStringLiteral("SELECT CLIENTE FROM PROGETTI")), QStringLiteral("Verdi"));
 }
@@ -254,7 +254,7 @@ TEST(Sincronizzazione, BadFilesAreRefusedWithAMessageNamingThemAndNothingChanges
     for (const Caso& c : casi) {
         const QByteArray zozaPrima = Contenuto(zoza), fintoPrima = Contenuto(finto);
         CSincronizzazione s(c.utente, c.modello);
-        EXPECT_EQ(s.Esegui(), Esito::Rifiutato);
+        EXPECT_EQ(s.Esegui(), EsitoSincronizzazione::Rifiutato);
         EXPECT_EQ(s.Messaggio(), c.messaggio);
         EXPECT_TRUE(Contenuto(zoza) == zozaPrima);
         EXPECT_TRUE(Contenuto(finto) == fintoPrima);
@@ -276,14 +276,14 @@ TEST(Sincronizzazione, ADatabaseAnotherProgramHasOpenIsRefused)
             ASSERT_EQ(altro.Riga(), QStringLiteral("pronto")) << modo.join(' ').toStdString();
             const QByteArray prima = Contenuto(zoza);
             CSincronizzazione s(zoza, Modello(QStringLiteral("nimbzap")));
-            EXPECT_EQ(s.Esegui(), Esito::Rifiutato) << modo.join(' ').toStdString();
+            EXPECT_EQ(s.Esegui(), EsitoSincronizzazione::Rifiutato) << modo.join(' ').toStdString();
             EXPECT_TRUE(s.Messaggio().startsWith(QStringLiteral("The file %1 is open in another program").arg(zoza)))
                 << s.Messaggio().toStdString();
             EXPECT_TRUE(Contenuto(zoza) == prima);
             altro.Chiudi();
         }
         CSincronizzazione dopo(zoza, Modello(QStringLiteral("nimbzap")));
-        EXPECT_EQ(dopo.Esegui(), Esito::Aggiornato) << modo.join(' ').toStdString() << dopo.Messaggio().toStdString();
+        EXPECT_EQ(dopo.Esegui(), EsitoSincronizzazione::Aggiornato) << modo.join(' ').toStdString() << dopo.Messaggio().toStdString();
     }
 }
 
@@ -305,7 +305,7 @@ TEST(Sincronizzazione, AReadOnlyFolderIsRefusedWithAMessageNamingTheFile)
     ::chmod(QFile::encodeName(a.Cartella()).constData(), 0755);
 
     ASSERT_EQ(righe.size(), 2) << righe.join('\n').toStdString();
-    EXPECT_EQ(righe[0], QStringLiteral("esito %1").arg(static_cast<int>(Esito::Rifiutato)));
+    EXPECT_EQ(righe[0], QStringLiteral("esito %1").arg(static_cast<int>(EsitoSincronizzazione::Rifiutato)));
     EXPECT_EQ(righe[1], QStringLiteral("The file %1 cannot be changed: the file or its folder is read-only.").arg(zoza));
     EXPECT_TRUE(Contenuto(zoza) == prima);
 }

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kCodiceR290 = 36;               // the one hydrocarbon of the refrigerant list
 constexpr double kSurriscaldamentoMin = 0.02; // K: below it the vapour enters saturated
-constexpr double kQuotaPressioneMin = 0.5;    // the tables reach down to this share of the condensing pressure
+constexpr double kQuotaPressioneMinCond = 0.5;    // the tables reach down to this share of the condensing pressure
 
 // Velocity of a flow through the headers of one side, m/s; 0 without a header size.
 double VelocitaCollettore(const collettore& c, double m, double rho)
@@ -52,7 +52,7 @@ int CBattCond::PreparaRefrigerante(Refrigerante& r)
     if (d.portataLiquido < 0.0 || (m_desurriscaldatore && !(d.portataLiquido > 0.0))) return STATO_PORTATA_LIQUIDO;
     r.mData = d.portataLiquido;
     m_sottoraffreddamento = std::max(0.0, d.sottoraffreddamento);
-    r.pMin = kQuotaPressioneMin * pc;
+    r.pMin = kQuotaPressioneMinCond * pc;
     r.pMax = 1.02 * pc;
     r.tLiquidoMin = std::min(m_aria.t, tc) - 2.0;
     r.surriscaldamentoMax = surriscaldamento + 2.0;

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr double kKcalhPerW = 0.86;
-constexpr double kQuotaPressioneMin = 0.95;  // the tables reach down to this share of the evaporating pressure
+constexpr double kKcalhPerWatt = 0.86;
+constexpr double kQuotaPressioneMinEvap = 0.95;  // the tables reach down to this share of the evaporating pressure
 constexpr double kQuotaPressioneMax = 2.5;   // and up to this multiple (an inlet pressure that high means too much flow)
 constexpr int kPassiCritico = 16;            // halvings when looking for the highest saturation pressure
 constexpr double kMargineCritico = 0.85;     // share of it the tables may reach
@@ -48,7 +48,7 @@ const CBattRefrigerante::Stati& CBattEvap::StatiMotore() const
 
 double CBattEvap::CaricoMassimo() const
 {
-    return m_caricoMax > 0.0 ? m_caricoMax / kKcalhPerW : 0.0;
+    return m_caricoMax > 0.0 ? m_caricoMax / kKcalhPerWatt : 0.0;
 }
 
 bool CBattEvap::ImpostazioniValide() const
@@ -96,7 +96,7 @@ int CBattEvap::PreparaRefrigerante(Refrigerante& r)
             m_titoloUscita = 1.0;
         }
     }
-    r.pMin = kQuotaPressioneMin * pe;
+    r.pMin = kQuotaPressioneMinEvap * pe;
     // The inlet pressure may rise with the pressure drop only while the
     // refrigerant entering stays colder than the air: at a higher pressure its
     // dew point would pass the air's temperature and the coil would warm the air
@@ -178,7 +178,7 @@ int CBattEvap::Insufficiente(const Richiesta& rq, Prova& p)
     if (!RatingSeInsufficiente() || p.stato) return EVAP_RESA_NON_RAGGIUNTA;
     const double dh = m_hObiettivo - RefrigeranteCorrente().hIngresso;
     if (!(dh > 0.0)) return EVAP_RESA_NON_RAGGIUNTA;
-    Prova q = ValutaRefrigerante(rq, m_pDim->potenza / kKcalhPerW / dh);
+    Prova q = ValutaRefrigerante(rq, m_pDim->potenza / kKcalhPerWatt / dh);
     if (q.stato) return EVAP_RESA_NON_RAGGIUNTA;
     q.ranghi = p.ranghi;
     q.circuiti = p.circuiti;

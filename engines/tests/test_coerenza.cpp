@@ -16,7 +16,7 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-struct Caso {
+struct CasoCoerenza {
     geom g = BatteriaTipica();
     dim d = CondizioniTipiche(true);
     risultato r;
@@ -40,7 +40,7 @@ bool Valido(int stato)
 
 // A result a coil could give: both outlets between the inlets, the heat taken
 // from the warmer stream, the air's and the water's duties equal.
-void VerificaFisica(const Caso& c)
+void VerificaFisica(const CasoCoerenza& c)
 {
     const double tA = c.d.tAriaIngresso, tL = c.d.tLiquidoIngresso;
     const double q = c.r.potenza / 0.86;
@@ -77,7 +77,7 @@ TEST(Coerenza, UnFiloDAcquaInCircuitiLunghi)
     // leaving at 16600 °C and the air at -29 °C.
     for (double litri : {10.0, 30.0, 100.0})
         for (int circuiti : {2, 4}) {
-            Caso c;
+            CasoCoerenza c;
             c.g = BatteriaTipica(8, circuiti);
             c.d.portataLiquido = litri;
             c.d.latoAttacchi = 2;
@@ -95,7 +95,7 @@ TEST(Coerenza, IlDimensionamentoRiportaLoStatoDellaBatteria)
     // margin: the coil found with the margin taken off has an inlet
     // temperature, the full one would need water far above 300 °C. Its status
     // is the result's, not 0 over an empty record.
-    Caso c;
+    CasoCoerenza c;
     c.d = CondizioniTipiche(false);
     c.d.tipoDato = 0;
     c.d.potenza = 20.0 * 860.0;
@@ -115,7 +115,7 @@ TEST(Coerenza, AriaCaricaDiVapore)
     // the wet-surface model, which once heated it to 310 °C, rests on
     // low-rate mass transfer and refuses it.
     auto gas = CreaGas(1, nullptr, nullptr);
-    Caso vapore;
+    CasoCoerenza vapore;
     vapore.d.tAriaIngresso = 101.0;
     vapore.d.umiditaIngresso = 94.5;
     vapore.d.portataAria = 500.0;
@@ -125,7 +125,7 @@ TEST(Coerenza, AriaCaricaDiVapore)
     // Hot moist air within the model (dew points of 50 and 64 °C, up to 0.19
     // kg/kg) rates with the duties in balance and the outlets where they can be.
     for (double rugiada : {50.0, 64.0}) {
-        Caso c;
+        CasoCoerenza c;
         c.d.tAriaIngresso = 90.0;
         c.d.umiditaIngresso = gas->ClUm(90.0, gas->ClUmAss(rugiada, 100.0, 1.013), 1.013);
         c.d.tLiquidoIngresso = 20.0;
@@ -143,34 +143,34 @@ TEST(Coerenza, IngressiCheNessunaBatteriaHa)
     // refused up front with the status that names it.
     const struct {
         const char* cosa;
-        std::function<void(Caso&)> modifica;
+        std::function<void(CasoCoerenza&)> modifica;
         int stato;
     } casi[] = {
-        {"liquid at +inf", [](Caso& c) { c.d.tLiquidoIngresso = kInf; }, STATO_TEMPERATURA_FUORI},
-        {"liquid at -inf", [](Caso& c) { c.d.tLiquidoIngresso = -kInf; }, STATO_TEMPERATURA_FUORI},
-        {"liquid at 1e12", [](Caso& c) { c.d.tLiquidoIngresso = 1e12; }, STATO_TEMPERATURA_FUORI},
-        {"liquid at -1e12", [](Caso& c) { c.d.tLiquidoIngresso = -1e12; }, STATO_TEMPERATURA_FUORI},
-        {"air not a number", [](Caso& c) { c.d.tAriaIngresso = kNaN; }, STATO_TEMPERATURA_FUORI},
-        {"tubes INT_MAX", [](Caso& c) { c.g.tubi = INT_MAX; }, STATO_GEOMETRIA},
-        {"rows INT_MAX", [](Caso& c) { c.g.ranghi = INT_MAX; }, STATO_RANGHI},
-        {"rows searched up to INT_MAX", [](Caso& c) { c.d.tipoDato = 0; c.d.potenza = 1e5; c.batt.m_maxRanghi = INT_MAX; }, STATO_IMPOSTAZIONI},
-        {"tubes of 2147 km", [](Caso& c) { c.g.lunghezza = INT_MAX; }, STATO_GEOMETRIA},
-        {"endless air flow", [](Caso& c) { c.d.portataAria = kInf; }, STATO_PORTATA_ARIA},
-        {"air at 1e12 m3/h", [](Caso& c) { c.d.portataAria = 1e12; }, STATO_PORTATA_ARIA},
-        {"endless water flow", [](Caso& c) { c.d.portataLiquido = kInf; }, STATO_PORTATA_LIQUIDO},
-        {"fin pitch not a number", [](Caso& c) { c.g.passoAletta = kNaN; }, STATO_GEOMETRIA},
-        {"fouling 1e300", [](Caso& c) { c.g.tubo.fouling = 1e300; }, STATO_GEOMETRIA},
-        {"coefficient row not a number", [](Caso& c) { c.g.coeffAttivi[2].aSecco = kNaN; }, STATO_COEFFICIENTI},
-        {"coefficient row 1e300", [](Caso& c) { c.g.coeffAttivi[2].aUmido = 1e300; }, STATO_COEFFICIENTI},
-        {"glycol share not a number", [](Caso& c) { c.d.glicole = kNaN; }, STATO_LIQUIDO},
-        {"unknown glycol kind", [](Caso& c) { c.d.glicole = 30.0; c.d.tipoGlicole = 99; }, STATO_LIQUIDO},
-        {"gas pressure not a number", [](Caso& c) { c.d.pressioneGas = kNaN; }, STATO_GAS},
-        {"unknown flow arrangement", [](Caso& c) { c.d.tipoCorrenti = 7; }, STATO_DATI},
-        {"passes INT_MAX", [](Caso& c) { c.batt.m_passaggi = INT_MAX; }, STATO_IMPOSTAZIONI},
-        {"tube-side correlation 9", [](Caso& c) { c.batt.m_correlazioneTubi = 9; }, STATO_IMPOSTAZIONI},
+        {"liquid at +inf", [](CasoCoerenza& c) { c.d.tLiquidoIngresso = kInf; }, STATO_TEMPERATURA_FUORI},
+        {"liquid at -inf", [](CasoCoerenza& c) { c.d.tLiquidoIngresso = -kInf; }, STATO_TEMPERATURA_FUORI},
+        {"liquid at 1e12", [](CasoCoerenza& c) { c.d.tLiquidoIngresso = 1e12; }, STATO_TEMPERATURA_FUORI},
+        {"liquid at -1e12", [](CasoCoerenza& c) { c.d.tLiquidoIngresso = -1e12; }, STATO_TEMPERATURA_FUORI},
+        {"air not a number", [](CasoCoerenza& c) { c.d.tAriaIngresso = kNaN; }, STATO_TEMPERATURA_FUORI},
+        {"tubes INT_MAX", [](CasoCoerenza& c) { c.g.tubi = INT_MAX; }, STATO_GEOMETRIA},
+        {"rows INT_MAX", [](CasoCoerenza& c) { c.g.ranghi = INT_MAX; }, STATO_RANGHI},
+        {"rows searched up to INT_MAX", [](CasoCoerenza& c) { c.d.tipoDato = 0; c.d.potenza = 1e5; c.batt.m_maxRanghi = INT_MAX; }, STATO_IMPOSTAZIONI},
+        {"tubes of 2147 km", [](CasoCoerenza& c) { c.g.lunghezza = INT_MAX; }, STATO_GEOMETRIA},
+        {"endless air flow", [](CasoCoerenza& c) { c.d.portataAria = kInf; }, STATO_PORTATA_ARIA},
+        {"air at 1e12 m3/h", [](CasoCoerenza& c) { c.d.portataAria = 1e12; }, STATO_PORTATA_ARIA},
+        {"endless water flow", [](CasoCoerenza& c) { c.d.portataLiquido = kInf; }, STATO_PORTATA_LIQUIDO},
+        {"fin pitch not a number", [](CasoCoerenza& c) { c.g.passoAletta = kNaN; }, STATO_GEOMETRIA},
+        {"fouling 1e300", [](CasoCoerenza& c) { c.g.tubo.fouling = 1e300; }, STATO_GEOMETRIA},
+        {"coefficient row not a number", [](CasoCoerenza& c) { c.g.coeffAttivi[2].aSecco = kNaN; }, STATO_COEFFICIENTI},
+        {"coefficient row 1e300", [](CasoCoerenza& c) { c.g.coeffAttivi[2].aUmido = 1e300; }, STATO_COEFFICIENTI},
+        {"glycol share not a number", [](CasoCoerenza& c) { c.d.glicole = kNaN; }, STATO_LIQUIDO},
+        {"unknown glycol kind", [](CasoCoerenza& c) { c.d.glicole = 30.0; c.d.tipoGlicole = 99; }, STATO_LIQUIDO},
+        {"gas pressure not a number", [](CasoCoerenza& c) { c.d.pressioneGas = kNaN; }, STATO_GAS},
+        {"unknown flow arrangement", [](CasoCoerenza& c) { c.d.tipoCorrenti = 7; }, STATO_DATI},
+        {"passes INT_MAX", [](CasoCoerenza& c) { c.batt.m_passaggi = INT_MAX; }, STATO_IMPOSTAZIONI},
+        {"tube-side correlation 9", [](CasoCoerenza& c) { c.batt.m_correlazioneTubi = 9; }, STATO_IMPOSTAZIONI},
     };
     for (const auto& k : casi) {
-        Caso c;
+        CasoCoerenza c;
         c.batt.m_saltaControlli = true;
         k.modifica(c);
         EXPECT_EQ(c.Calcola(), k.stato) << k.cosa;
@@ -183,7 +183,7 @@ TEST(Coerenza, CoefficienteZeroValutaLeAlette)
     // coefficient rows") was rated as bare tubes, 51 kW falling to 15. Its fins
     // are rated by the correlations of their kind, as with set -3.
     auto potenza = [](int idCoeff, bool nudo) {
-        Caso c;
+        CasoCoerenza c;
         c.g = BatteriaTipica(5, 10);
         c.g.idCoeff = idCoeff;
         c.g.tuboLiscio = nudo;
@@ -204,7 +204,7 @@ TEST(Coerenza, CircuitiDisugualiNessunTuboSecco)
     // of 4 tubes and 2 of 2, every tube carrying water, within a few percent of
     // the same coil with the connections apart (7 circuits of 3 or 4 tubes).
     auto caso = [](int tubi, int lato) {
-        Caso c;
+        CasoCoerenza c;
         c.g = BatteriaTipica(3, 7);
         c.g.tubi = tubi;
         c.d.latoAttacchi = lato;

@@ -1,6 +1,7 @@
 #include "if97.h"
 
 #include <array>
+#include <algorithm>
 #include <cmath>
 
 // Coefficients: W. Wagner et al., "The IAPWS Industrial Formulation 1997 for
@@ -246,6 +247,12 @@ int Regione(double T, double p) {
     if (!(T >= Tmin && T <= Tmax && p > 0.0 && p <= pmax)) return 0;
     if (T <= T13) return p >= Psat(T) ? 1 : 2;
     return p <= PB23(T) ? 2 : 0;
+}
+
+Stato AcquaLiquida(double t) {
+    constexpr double kPAtm = 101325.0; // Pa
+    const double T = t + 273.15;
+    return Regione1(T, T > 373.0 ? std::max(kPAtm, Psat(T)) : kPAtm);
 }
 
 Stato Regione1(double T, double p) {

@@ -61,6 +61,10 @@ Stato Regione2(double T, double p);
 // State in whichever of regions 1 and 2 holds (T, p); regione 0 when none.
 Stato Proprieta(double T, double p);
 
+// Liquid water at t (°C) as the liquid-side fluids take it: at 1 atm, or on the
+// saturation line above 100 °C.
+Stato AcquaLiquida(double t);
+
 // Saturated liquid and saturated vapour at T (K), 273.15 K <= T <= 623.15 K.
 Stato LiquidoSaturo(double T);
 Stato VaporeSaturo(double T);

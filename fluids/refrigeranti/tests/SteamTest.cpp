@@ -12,7 +12,7 @@ using vapore::CSteam;
 
 namespace {
 
-constexpr double kZeroC = 273.15;
+constexpr double kZeroCelsius = 273.15;
 
 // Relative agreement to the nine significant digits that the tables print.
 void Cifre(double valore, double tabella, const char* cosa) {
@@ -24,14 +24,14 @@ TEST(CSteam, SaturazioneComeLeTabelle35E36) {
     // Table 35: saturation pressure (MPa) at T (K).
     const double pressioni[][2] = {{300, 0.353658941e-2}, {500, 0.263889776e1}, {600, 0.123443146e2}};
     for (const auto& r : pressioni) {
-        Cifre(s.psat(r[0] - kZeroC, 2) / 10.0, r[1], "psat");
+        Cifre(s.psat(r[0] - kZeroCelsius, 2) / 10.0, r[1], "psat");
         EXPECT_EQ(s.Errore(), 0.0);
-        Cifre(s.pre(r[0] - kZeroC) / 10.0, r[1], "pre");
+        Cifre(s.pre(r[0] - kZeroCelsius) / 10.0, r[1], "pre");
     }
     // Table 36: saturation temperature (K) at p (MPa).
     const double temperature[][2] = {{0.1, 0.372755919e3}, {1, 0.453035632e3}, {10, 0.584149488e3}};
     for (const auto& r : temperature) {
-        Cifre(s.tsat(r[0] * 10.0) + kZeroC, r[1], "tsat");
+        Cifre(s.tsat(r[0] * 10.0) + kZeroCelsius, r[1], "tsat");
         EXPECT_EQ(s.Errore(), 0.0);
         Cifre(s.DewPoint(r[0] * 10.0), r[1], "DewPoint");
         Cifre(s.BubblePoint(r[0] * 10.0), r[1], "BubblePoint");
@@ -46,8 +46,8 @@ TEST(CSteam, VaporeSurriscaldatoComeLaTabella15) {
                                {700, 0.0035, 0.923015898e2, 0.208141274e1},
                                {700, 30, 0.542946619e-2, 0.103505092e2}};
     for (const auto& r : punti) {
-        Cifre(s.vvap(r[0] - kZeroC, r[1] * 10.0), r[2], "v");
-        Cifre(s.cpvap(r[0] - kZeroC, r[1] * 10.0), r[3], "cp");
+        Cifre(s.vvap(r[0] - kZeroCelsius, r[1] * 10.0), r[2], "v");
+        Cifre(s.cpvap(r[0] - kZeroCelsius, r[1] * 10.0), r[3], "cp");
     }
 }
 
@@ -91,7 +91,7 @@ TEST(CSteam, FuoriCampoValoreDiErrore) {
     EXPECT_NE(s.rcondp(160.0), CSteam::kFallito);
     // No steam below the dew point, nor in region 3 (650 K, 25 MPa).
     EXPECT_EQ(s.vvap(90.0, 1.01325), CSteam::kFallito);
-    EXPECT_EQ(s.vvap(650.0 - kZeroC, 250.0), CSteam::kFallito);
+    EXPECT_EQ(s.vvap(650.0 - kZeroCelsius, 250.0), CSteam::kFallito);
     EXPECT_EQ(s.cpvap(20.0, -1.0), CSteam::kFallito);
     EXPECT_NE(s.vvap(s.tsat(5.0), 5.0), CSteam::kFallito);
 }
