@@ -101,6 +101,9 @@ public:
     double PrezzoBacinelle(const geom& g);
     double PrezzoSeparatore(const geom& g);
     double PrezzoFlange(const geom& g);
+    // The factor the priced extras (flanges, separator, drip trays) enter the
+    // price with: the multiplier plus 0.06 over 1.95, or 1 without a multiplier.
+    static double FattoreExtra(double moltiplicatore);
     double PrezzoDistributori(const geom& g);
     double PrezzoExtraGeometria(const geom& g);
 

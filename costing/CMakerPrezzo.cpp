@@ -15,6 +15,11 @@ double CMaker::CostoBatteria(geom& g, const infoPrezzo& info, dettaglioCosti& de
     return costo.Calcola();
 }
 
+double CMaker::FattoreExtra(double moltiplicatore)
+{
+    return moltiplicatore > 0.0 ? (moltiplicatore + 0.06) / 1.95 : 1.0;
+}
+
 void CMaker::CalcolaPrezzo(geom& g, infoPrezzo& info, dettaglioCosti& det, short tipo, short categoriaPED)
 {
     info.motivo.clear();
@@ -32,7 +37,7 @@ void CMaker::CalcolaPrezzo(geom& g, infoPrezzo& info, dettaglioCosti& det, short
     // 1.95 (at their list price when no multiplier is given).
     m_costoInterno = 0.0;
     const double e = info.moltiplicatore + 0.06;
-    const double fattore = info.moltiplicatore > 0.0 ? e / 1.95 : 1.0;
+    const double fattore = FattoreExtra(info.moltiplicatore);
     double totale = det[dettaglioCosti::TOTALE] * LIRE_PER_EURO;
 
     // 5. Flanges (euro); a missing flange or price is the price's error.

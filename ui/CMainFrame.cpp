@@ -174,6 +174,7 @@ void CMainFrame::CreaAzioni()
         {ID_STAMPA_TUTTI, [this] { OnStampaTutti(); }},
         {ID_PROGRAMMI_UTILITA, [this] { m_registro.Apri(QStringLiteral("CServSheet"), this); }},
         {ID_CALCOLO_PREZZI, [this] { OnCalcoloPrezzi(); }},
+        {ID_TEST_OFFERTE, [this] { m_registro.Apri(QStringLiteral("CDlgAutoTestCommon"), this); }},
         {ID_CONFIGURAZIONE_CALCOLO, [] {
              COptions foglio(nullptr, 2);
              EseguiModale(foglio);

@@ -22,7 +22,7 @@ constexpr VoceMenu VOCI_CALCOLO[] = {
 };
 constexpr VoceMenu VOCI_STRUMENTI[] = {
     {ID_PROGRAMMI_UTILITA, "Proprietà "}, {ID_STAMPA_TUTTI, "Stampa Tutti"}, {ID_CALCOLO_PREZZI, "Calcolo Prezzi"},
-    {ID_REGISTRO_DISEGNI, "Registro disegni"}, {0, nullptr}, {ID_OPZIONI, "&Opzioni..."}, {ID_CONFIGURAZIONE_CALCOLO, "Configurazione parametri calcolo"},
+    {ID_TEST_OFFERTE, "Test di regressione offerte"}, {ID_REGISTRO_DISEGNI, "Registro disegni"}, {0, nullptr}, {ID_OPZIONI, "&Opzioni..."}, {ID_CONFIGURAZIONE_CALCOLO, "Configurazione parametri calcolo"},
     {ID_MANUALE_CONDIZIONI, "Manuale e condizioni di vendita"},
 };
 constexpr VoceMenu VOCI_MANUALI[] = {{ID_MANUALE, "Manuale"}};
@@ -34,7 +34,7 @@ constexpr VoceMenu VOCI_AIUTO[] = {{ID_INFORMAZIONI, "Infor&mazioni su pluvina..
 
 constexpr long TESTI_FILE[] = {-1, 250, 280, 10, 70260, 230};
 constexpr long TESTI_CALCOLO[] = {90, 100, 110, 120, 128, 129, TESTO_RECUPERO, 135, 330, 340, 290};
-constexpr long TESTI_STRUMENTI[] = {130, 170, 320, 70580, 176710, 145, 195, 350, 360, 370};
+constexpr long TESTI_STRUMENTI[] = {130, 170, 320, 70580, 189520, 176710, 145, 195, 350, 360, 370};
 constexpr long TESTI_MANUALI[] = {132, 134};
 constexpr long TESTI_CONDIZIONI[] = {133, 136, 137, 138, 139};
 constexpr long TESTI_AIUTO[] = {-1, 70270};

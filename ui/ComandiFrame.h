@@ -35,6 +35,7 @@ enum : int {
     ID_CONDIZIONI_JOV_EN = 32892,
     ID_CONDIZIONI_FEN_IT = 32893,
     ID_CONDIZIONI_FEN_EN = 32894,
+    ID_TEST_OFFERTE = 32896, // the price regression test over the stored offers
     ID_CARICA = 57601,
     ID_IMPOSTA_STAMPANTE = 57606,
     ID_INFORMAZIONI = 57664,

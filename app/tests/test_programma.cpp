@@ -73,6 +73,17 @@ protected:
         app.ExitInstance();
     }
 
+    // Every modal dialog is recorded by class in `aperti`, pictured and cancelled.
+    static CSostituisciModali RegistraDialoghi(QStringList& aperti)
+    {
+        return CSostituisciModali([&aperti](QDialog& dialogo) {
+            aperti.append(QString::fromLatin1(dialogo.metaObject()->className()));
+            dialogo.resize(dialogo.sizeHint().expandedTo(QSize(800, 600)));
+            SalvaSchermata(dialogo, aperti.last());
+            return static_cast<int>(QDialog::Rejected);
+        });
+    }
+
     static void SalvaSchermata(QWidget& finestra, const QString& nome)
     {
         const QString cartella = qEnvironmentVariable("PLUVINA_SCHERMATE");
@@ -195,18 +206,41 @@ TEST_F(Programma, IComandiApronoIDialoghiRegistrati)
         {ComandiFrame::ID_CALCOLO_PED, "CDlgCalcoloPED"},
     };
     QStringList aperti;
-    CSostituisciModali modali([&](QDialog& dialogo) {
-        aperti.append(QString::fromLatin1(dialogo.metaObject()->className()));
-        dialogo.resize(dialogo.sizeHint().expandedTo(QSize(800, 600)));
-        SalvaSchermata(dialogo, aperti.last());
-        return static_cast<int>(QDialog::Rejected);
-    });
+    const CSostituisciModali modali = RegistraDialoghi(aperti);
     Avvia([&](CMainFrame& frame) {
         for (const Caso& caso : casi) {
             aperti.clear();
             frame.EseguiComando(caso.comando);
             EXPECT_EQ(aperti, QStringList{QString::fromLatin1(caso.classe)});
         }
+    });
+}
+
+// With prices on, the price commands open the price sheet, the price-list
+// tab and the regression test of the stored offers.
+TEST_F(Programma, IComandiDeiPrezzi)
+{
+    QStringList aperti;
+    const CSostituisciModali modali = RegistraDialoghi(aperti);
+    Avvia([&](CMainFrame& frame) {
+        theApp().WriteProfileInt(QStringLiteral("JOV"), QStringLiteral("Prezzi"), 1);
+        theApp().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Prezzi"), 1);
+        frame.resize(1280, 860);
+        frame.show();
+        for (const auto& [comando, classe] : {std::pair{ComandiFrame::ID_CALCOLO_PREZZI, "CPrezziLumoSheet"},
+                                              std::pair{ComandiFrame::ID_TEST_OFFERTE, "CDlgAutoTestCommon"}}) {
+            aperti.clear();
+            frame.EseguiComando(comando);
+            EXPECT_EQ(aperti, QStringList{QString::fromLatin1(classe)});
+        }
+        frame.EseguiComando(ComandiFrame::ID_LISTINI);
+        QWidget* vista = frame.VistaAttiva();
+        ASSERT_NE(vista, nullptr);
+        EXPECT_STREQ(vista->metaObject()->className(), "CListiniView");
+        SalvaSchermata(frame, QStringLiteral("CListiniView"));
+        // The regression test has its entry in the Tools menu.
+        EXPECT_TRUE(frame.Azione(ComandiFrame::ID_TEST_OFFERTE)->isEnabled());
+        EXPECT_FALSE(frame.Azione(ComandiFrame::ID_TEST_OFFERTE)->text().isEmpty());
     });
 }
 

@@ -1,5 +1,6 @@
 #include "CFormBatteria.h"
 
+#include "ADORecSet.h"
 #include "CCollCombo.h"
 #include "CEditHNum.h"
 #include "CGeometriaC.h"
@@ -247,7 +248,13 @@ CFormBatteria::CFormBatteria(ADOConn* batterie, bool prezziAperti, QWidget* geni
     connect(m_configGas, &QComboBox::activated, this, [this] { OnConfigurazioneGas(); });
     connect(m_materialeColl, &QComboBox::activated, this, [this] { OnMaterialeCollettore(); });
     connect(m_tubo, &QComboBox::activated, this, [this] { OnTubo(); });
-    connect(m_aletta, &QComboBox::activated, this, [this] { RegolaStagnatura(); });
+    connect(m_aletta, &QComboBox::activated, this, [this] {
+        RegolaStagnatura();
+        if (m_bFiltroPassi) {
+            m_geometria->CaricaPassiAlette();
+            FiltraPassi();
+        }
+    });
     connect(m_telaio, &QComboBox::activated, this, [this] {
         m_autoSpessore->setChecked(false);
         RegolaStagnatura();
@@ -277,6 +284,8 @@ bool CFormBatteria::event(QEvent* e)
         OnMaterialeCollettore();
         RegolaStagnatura();
         RegolaDecap();
+        if (m_bFiltroPassi && g_nDitta == DITTA_JOV)
+            FiltraPassi();
         static_cast<CMessaggio*>(e)->SetRisultato(1);
         return true;
     }
@@ -601,4 +610,35 @@ void CFormBatteria::AzzeraMisure()
 {
     for (CEditHNum* e : {m_ranghi, m_tubi, m_lunghezza, m_circuiti})
         e->SetValore(0);
+}
+
+void CFormBatteria::AttivaFiltroPassi()
+{
+    m_bFiltroPassi = true;
+    FiltraPassi();
+}
+
+void CFormBatteria::FiltraPassi()
+{
+    if (!m_pBatterie || m_liscio->isChecked() || m_aletta->currentIndex() < 0)
+        return;
+    ADORecSet rs(m_pBatterie);
+    if (!rs.OpenSql(adOpenStatic,
+                    QStringLiteral("SELECT PAMAX, PAMIN FROM [PASSI ALETTE MASSIMI PER GEOMETRIA] "
+                                   "WHERE IDGEOM = ?1 AND IDMATER = ?2 AND abs(SPESSORE - ?3) < 0.005"),
+                    {static_cast<qlonglong>(m_geometria->RetrieveValue()), m_aletta->RetrieveCol(4).toInt(),
+                     m_aletta->RetrieveCol(2).toDouble()},
+                    adLockReadOnly)
+        || rs.IsEOF())
+        return;
+    const double massimo = rs.GetFieldValue(0).toDouble();
+    const double minimo = rs.GetFieldValue(1).toDouble();
+    for (int i = m_passi->count() - 1; i >= 0; --i) {
+        // The list's value is the pitch (mm).
+        const double passo = m_passi->itemData(i, Qt::UserRole).toDouble();
+        if (passo > massimo + 1e-9 || passo < minimo - 1e-9)
+            m_passi->removeItem(i);
+    }
+    if (m_passi->currentIndex() < 0 && m_passi->count() > 0)
+        m_passi->setCurrentIndex(0);
 }

@@ -40,6 +40,12 @@ public:
     // Rows, tubes, length and circuits back to 0, for the next coil.
     void AzzeraMisure();
 
+    // The price page's fin-pitch rule: only the pitches the geometry allows
+    // for the chosen fin material and thickness are offered, now, after the
+    // fin changes and (JOV edition) after the geometry changes.
+    void AttivaFiltroPassi();
+    void FiltraPassi();
+
     // The controls, for the screens and tests.
     CGeometriaC* m_geometria;
     QComboBox* m_fluido;
@@ -84,4 +90,5 @@ private:
 
     ADOConn* m_pBatterie;
     bool m_bMostrando = false;
+    bool m_bFiltroPassi = false;
 };

@@ -9,7 +9,7 @@
 #include "CParametriGriglia.h"
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
-#include "CStampaGriglia.h"
+#include "CStampaListiniGrid.h"
 #include "DatiCalcolo.h"
 #include "Interazione.h"
 #include "TestiPrezzi.h"
@@ -20,8 +20,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPushButton>
 
 namespace {
@@ -329,34 +327,16 @@ bool CListiniView::SalvaListino(QString percorso)
     return true;
 }
 
-bool CListiniView::StampaPdf(QString percorso)
+bool CListiniView::Stampa()
 {
     if (m_listino.Righe() == 0)
         return false;
-    if (percorso.isEmpty() && (percorso = ScegliFile(true, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"))).isEmpty())
-        return false;
-    QPdfWriter pdf(percorso);
-    pdf.setTitle(TestoPrezzi(testiPrezzi::LISTINI));
-    CStampaGriglia stampa(m_listino.Griglia());
-    const QString titolo = TestoPrezzi(testiPrezzi::LISTINI);
-    const QString totale = TestoPrezzi(testiPrezzi::TOTALE) + QStringLiteral(": ") + m_totale->text();
-    const bool fatto = stampa.Stampa(pdf, [&](QPainter& p, int pagina, const QRectF& foglio) {
-        p.save();
-        QFont f = p.font();
-        f.setPointSizeF(10);
-        p.setFont(f);
-        const double margine = foglio.width() * 0.05;
-        p.drawText(QRectF(foglio.left() + margine, foglio.top() + margine * 0.3, foglio.width() - 2 * margine,
-                          margine * 0.6),
-                   Qt::AlignLeft | Qt::AlignVCenter, titolo);
-        p.drawText(QRectF(foglio.left() + margine, foglio.bottom() - margine * 0.9, foglio.width() - 2 * margine,
-                          margine * 0.6),
-                   Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1   %2").arg(totale).arg(pagina + 1));
-        p.restore();
-    });
-    if (!fatto)
-        MessageBox(TestoPrezzi(testiPrezzi::PRC_SCRITTURA).arg(percorso, QString()), {}, MB_OK | MB_ICONERROR, this);
-    return fatto;
+    m_pStampa = std::make_unique<CStampaListiniGrid>(m_ambiente.Report());
+    m_pStampa->m_pWnd = this;
+    m_pStampa->m_pGriglia = &m_listino;
+    m_pStampa->m_importoTotale = 0.0;
+    m_pStampa->m_nQuantitaTotale = 0;
+    return m_pStampa->Stampa(0, 1, 0, 0);
 }
 
 bool CListiniView::OnComando(int id)
@@ -372,7 +352,7 @@ bool CListiniView::OnComando(int id)
         SalvaListino();
         return true;
     case ID_STAMPA:
-        StampaPdf();
+        Stampa();
         return true;
     default:
         return false;

@@ -11,6 +11,7 @@ class CDAOCombo;
 class CEditHNum;
 class CFormBatteria;
 class CGenGridWnd;
+class CStampaListiniGrid;
 class CJov;
 class CPluvinaDoc;
 class QLabel;
@@ -48,7 +49,8 @@ public:
     // Files and printing: with an empty path the user chooses one.
     bool ApriListino(QString percorso = {});
     bool SalvaListino(QString percorso = {});
-    bool StampaPdf(QString percorso = {});
+    // Prints the list through the price-list report (its print dialog first).
+    bool Stampa();
 
     CListino& Listino() { return m_listino; }
     double Moltiplicatore() const;
@@ -73,4 +75,5 @@ private:
     std::unique_ptr<CPrezzatore> m_prezzatore;
     CListino m_listino;
     ImpostazioniCalcolo m_impostazioni; // the tab's own copy of the settings block
+    std::unique_ptr<CStampaListiniGrid> m_pStampa; // the last print's report
 };

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double MOLTIPLICATORE_PARTI = 1.95; // the price parts are shown at multiplier / 1.95
 constexpr int CAPILLARI_MAX = 34;
 
 // Operating conditions the rules name a coil with, by fluid kind: the
@@ -69,40 +68,6 @@ double DiametroRefrigerante(double dext)
 
 std::string Std(const QVariant& v) { return v.toString().toStdString(); }
 
-ImpostazioniCalcolo Opzioni(const sceltaBatteria& s, const ImpostazioniCalcolo& base)
-{
-    ImpostazioniCalcolo o = base;
-    o.tipoSeparatore = s.tipoSeparatore;
-    o.varianteSeparatore = static_cast<int16_t>(s.materialeSeparatore);
-    o.imballo = s.imballo;
-    o.codiceBacinella = static_cast<int16_t>(s.bacinella);
-    if (s.bacinella > 0) {
-        switch (s.bacinella % 1000) {
-        case 11: o.materialeBacinella = 7; break;
-        case 15: o.materialeBacinella = 2; break;
-        case 16: o.materialeBacinella = 3; break;
-        case 25: o.materialeBacinella = 17; break;
-        default: break;
-        }
-    }
-    o.bacinellaPiana = s.bacinella / 1000 == 1;
-    o.bacinellaInclinata = s.bacinella / 1000 == 2;
-    o.bacinellaIntermedia = s.bacinellaIntermedia;
-    o.boxCollettori = s.cassaTenuta;
-    o.tipoBox = static_cast<int16_t>(s.tipoCassaTenuta);
-    o.stagnatura = s.stagnatura;
-    o.flange = s.flange;
-    o.categoriaFlangia = s.categoriaFlangia;
-    o.materialeFlangia = s.materialeFlangia;
-    o.flangeDoppie = s.flange && s.controflange;
-    o.supplementoGeometria = s.supplementoGeometria;
-    o.flagCostruzione = s.flagCostruzione;
-    o.alettaAGH = static_cast<int16_t>(s.alettaAG);
-    o.collettoriAutomatici = s.autoSize;
-    o.spessTelaio = s.autoSpessore;
-    return o;
-}
-
 } // namespace
 
 QString TestoPrezzi(long id)
@@ -151,6 +116,71 @@ sceltaBatteria CPrezzatore::Predefinita(int idGeometria, int ranghi, int tubi, i
     s.lunghezza = lunghezza;
     s.circuiti = circuiti;
     return s;
+}
+
+ImpostazioniCalcolo CPrezzatore::Opzioni(const sceltaBatteria& s, const ImpostazioniCalcolo& base)
+{
+    ImpostazioniCalcolo o = base;
+    o.tipoSeparatore = s.tipoSeparatore;
+    o.varianteSeparatore = static_cast<int16_t>(s.materialeSeparatore);
+    o.imballo = s.imballo;
+    o.codiceBacinella = static_cast<int16_t>(s.bacinella);
+    if (s.bacinella > 0) {
+        switch (s.bacinella % 1000) {
+        case 11: o.materialeBacinella = 7; break;
+        case 15: o.materialeBacinella = 2; break;
+        case 16: o.materialeBacinella = 3; break;
+        case 25: o.materialeBacinella = 17; break;
+        default: break;
+        }
+    }
+    o.bacinellaPiana = s.bacinella / 1000 == 1;
+    o.bacinellaInclinata = s.bacinella / 1000 == 2;
+    o.bacinellaIntermedia = s.bacinellaIntermedia;
+    o.boxCollettori = s.cassaTenuta;
+    o.tipoBox = static_cast<int16_t>(s.tipoCassaTenuta);
+    o.stagnatura = s.stagnatura;
+    o.flange = s.flange;
+    o.categoriaFlangia = s.categoriaFlangia;
+    o.materialeFlangia = s.materialeFlangia;
+    o.flangeDoppie = s.flange && s.controflange;
+    o.supplementoGeometria = s.supplementoGeometria;
+    o.flagCostruzione = s.flagCostruzione;
+    o.alettaAGH = static_cast<int16_t>(s.alettaAG);
+    o.collettoriAutomatici = s.autoSize;
+    o.spessTelaio = s.autoSpessore;
+    return o;
+}
+
+void CPrezzatore::Rinforza(const sceltaBatteria& s, geom& g)
+{
+    if (!s.daRisultati) {
+        if (s.rinforzati)
+            for (collettore* h : {&g.collettoreIn, &g.collettoreOut})
+                h->spessore += 0.5;
+        return;
+    }
+    const double t = g.tubo.spessore;
+    const double p = s.pressioneSaturazione;
+    const bool rame = g.tubo.tipoMateriale == 1 || g.tubo.tipoMateriale == 5;
+    collettore& uscita = g.collettoreOut;
+    const auto rinforza = [&] {
+        if (!s.monofase)
+            uscita.spessore += 0.5;
+        if (std::abs(uscita.diametroEsterno - 48.0) < 0.01) {
+            uscita.diametroEsterno = 54.0;
+            uscita.spessore = 3.0;
+        } else if (std::abs(uscita.diametroEsterno - 54.0) < 0.01) {
+            uscita.spessore = 3.0;
+        }
+    };
+    // Each rule may apply after another.
+    if ((t > 0.35 || p > 26.0) && g.idGeometria == 2)
+        rinforza();
+    if ((t > 0.4 || p > 24.0) && rame && (g.idGeometria == 1 || g.idGeometria == 94))
+        rinforza();
+    if (p > 16.0 && rame && g.idGeometria == 13 && std::abs(t - 1.0) < 1e-9)
+        rinforza();
 }
 
 int CPrezzatore::DittaTabelle()
@@ -312,12 +342,10 @@ void CPrezzatore::Collettori(const sceltaBatteria& s, geom& g, esitoPrezzo& e)
         misura(g.collettoreIn, g.attaccoIn, s.misuraIn, s.collettoriIn);
         misura(g.collettoreOut, g.attaccoOut, s.misuraOut, s.collettoriOut);
     }
-    if (s.rinforzati)
-        for (collettore* h : {&g.collettoreIn, &g.collettoreOut})
-            h->spessore += 0.5;
     if (s.fluido == sceltaBatteria::COND || s.fluido == sceltaBatteria::ED)
         for (collettore* h : {&g.collettoreIn, &g.collettoreOut})
             h->diametroEsterno = DiametroRefrigerante(h->diametroEsterno);
+    Rinforza(s, g);
     e.misuraIn = g.collettoreIn.dimensione;
     e.misuraOut = g.collettoreOut.dimensione;
     e.collettoriIn = g.collettoreIn.numero;
@@ -449,7 +477,8 @@ esitoPrezzo CPrezzatore::Prezza(const sceltaBatteria& scelta, const parametriPre
 
     e.peso = m_regole.CalcolaPeso(g);
     e.volumeLitri = RoundTo(m_regole.CalcolaVolumeInterno(g) * 1000.0, 1);
-    const double m = p.moltiplicatore / MOLTIPLICATORE_PARTI;
+    // The parts as the price holds them.
+    const double m = CMaker::FattoreExtra(p.moltiplicatore);
     const double flange = m_regole.PrezzoFlange(g);
     const double separatore = m_regole.PrezzoSeparatore(g);
     const double bacinelle = m_regole.PrezzoBacinelle(g);

@@ -72,6 +72,14 @@ public:
     // material at the given size (fin pitch 2.5 mm or the nearest allowed).
     sceltaBatteria Predefinita(int idGeometria, int ranghi, int tubi, int lunghezza, int circuiti);
 
+    // The settings block `base` with the coil's own options laid over it.
+    static ImpostazioniCalcolo Opzioni(const sceltaBatteria& s, const ImpostazioniCalcolo& base);
+
+    // Thicker headers: for a coil from a calculation's results by its tube
+    // wall, saturation pressure and geometry; otherwise half a millimetre on
+    // both headers when the user asks for reinforced ones.
+    static void Rinforza(const sceltaBatteria& s, geom& g);
+
     // The edition whose rows of the coil database price a coil (DITTA).
     static int DittaTabelle();
 

@@ -7,7 +7,9 @@
 #include "CJov.h"
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
+#include "CImpostazioniLocali.h"
 #include "CPrezziJovPage2.h"
+#include "CStampaPrezziJov.h"
 #include "DatiCalcolo.h"
 #include "Interazione.h"
 #include "CTestPrezzi.h"
@@ -61,6 +63,9 @@ sceltaBatteria SceltaDaDocumento(const CPluvinaDoc& doc)
     s.misuraOut = g.collettoreOut.dimensione;
     s.autoSize = false;
     s.pressioneCollaudo = g.pressioneProgetto;
+    s.daRisultati = true;
+    s.pressioneSaturazione = d.pCondensazione;
+    s.monofase = doc.m_nTipoCalcolo == 1;
     const int fluido = d.liquido.id;
     switch (doc.m_nTipoCalcolo) {
     case 1:
@@ -118,6 +123,7 @@ CPrezziJov::CPrezziJov(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* geni
     auto* griglia = new QGridLayout(this);
     m_form = new CFormBatteria(m_ambiente.connBatterie, m_ambiente.PrezziAperti(), this);
     griglia->addWidget(m_form, 0, 0);
+    m_form->AttivaFiltroPassi();
 
     auto* prezzo = new QGroupBox(TestoPrezzi(PREZZO), this);
     auto* gp = new QGridLayout(prezzo);
@@ -136,6 +142,7 @@ CPrezziJov::CPrezziJov(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* geni
     m_categoria = new QComboBox(prezzo);
     m_categoria->addItems({QStringLiteral("Art 4.3"), QStringLiteral("Class I"), QStringLiteral("Class II"),
                            QStringLiteral("Class III"), QStringLiteral("Class IV")});
+    m_rinforzati = new QCheckBox(QStringLiteral("Rinforzati"), prezzo);
     m_prezzo = Grande(prezzo, "rgb(0, 0, 128)");
     m_prezzoEuro = Grande(prezzo, "rgb(0, 0, 128)");
     m_prezzoEuro->hide();
@@ -148,7 +155,8 @@ CPrezziJov::CPrezziJov(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* geni
                                 {TestoPrezzi(CAMBIO), m_cambio},
                                 {QStringLiteral("Extra"), m_extra},
                                 {TestoPrezzi(CATEGORIA_PED), m_categoria},
-                                {QStringLiteral("Pressione di collaudo"), m_pressione}}) {
+                                {QStringLiteral("Pressione di collaudo"), m_pressione},
+                                {QString(), m_rinforzati}}) {
         gp->addWidget(new QLabel(testo, prezzo), riga, 0);
         gp->addWidget(campo, riga++, 1);
     }
@@ -158,6 +166,9 @@ CPrezziJov::CPrezziJov(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* geni
     gp->addWidget(new QLabel(TestoPrezzi(PESO), prezzo), riga, 0);
     gp->addWidget(m_peso, riga++, 1);
     gp->addWidget(m_calcola, riga++, 0, 1, 2);
+    m_stampa = new QPushButton(TestoPrezzi(STAMPA), prezzo);
+    m_stampa->setEnabled(false);
+    gp->addWidget(m_stampa, riga++, 0, 1, 2);
     m_test = new QPushButton(QStringLiteral("Test"), prezzo);
     gp->addWidget(m_test, riga++, 0, 1, 2);
     gp->setRowStretch(riga, 1);
@@ -173,6 +184,7 @@ CPrezziJov::CPrezziJov(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* geni
     OnValuta();
 
     connect(m_calcola, &QPushButton::clicked, this, [this] { Calcola(); });
+    connect(m_stampa, &QPushButton::clicked, this, [this] { StampaPrezzo(); });
     connect(m_test, &QPushButton::clicked, this, [this] { TestPrezzi(); });
     connect(m_valuta, &QComboBox::activated, this, [this] { OnValuta(); });
 }
@@ -190,6 +202,11 @@ void CPrezziJov::DaRisultati()
     if (!m_pDoc)
         return;
     const sceltaBatteria s = SceltaDaDocumento(*m_pDoc);
+    m_bDaRisultati = true;
+    m_pressioneSaturazione = s.pressioneSaturazione;
+    m_bMonofase = s.monofase;
+    m_rinforzati->setChecked(false);
+    m_rinforzati->setEnabled(false);
     m_form->Mostra(s);
     m_pressione->SetValore(s.pressioneCollaudo);
     m_form->m_autoSize->setEnabled(false);
@@ -215,6 +232,10 @@ bool CPrezziJov::Calcola()
     double valore = 0.0;
     s.extra = m_extra->Leggi(valore) ? valore : 0.0;
     s.pressioneCollaudo = m_pressione->Leggi(valore) ? valore : 0.0;
+    s.rinforzati = m_rinforzati->isChecked();
+    s.daRisultati = m_bDaRisultati;
+    s.pressioneSaturazione = m_pressioneSaturazione;
+    s.monofase = m_bMonofase;
     if (s.distributori > 0 && s.fluido != sceltaBatteria::ED) {
         s.fluido = sceltaBatteria::ED;
         m_form->m_fluido->setCurrentIndex(sceltaBatteria::ED);
@@ -233,6 +254,7 @@ bool CPrezziJov::Calcola()
         return false;
     }
     m_esito = std::move(e);
+    m_sceltaPrezzata = s;
     if (m_esito.prezzo.errore == 18 || m_esito.prezzo.errore == 19)
         m_form->TogliFlange();
     if (s.autoSize)
@@ -267,7 +289,22 @@ bool CPrezziJov::Calcola()
     if (m_pDettaglio && m_ambiente.Intero(QStringLiteral("JOV"), QStringLiteral("UsoInterno"), 99) == 1)
         m_pDettaglio->Riempi(m_esito.dettaglio);
     m_peso->setText(QString::asprintf("%.1f", m_esito.peso));
+    // Only a price can be printed.
+    m_stampa->setEnabled(m_esito.Prezzata());
     return true;
+}
+
+bool CPrezziJov::StampaPrezzo()
+{
+    if (!m_esito.Prezzata())
+        return false;
+    m_pStampa = std::make_unique<CStampaPrezziJov>(m_ambiente.Report());
+    m_pStampa->m_pWnd = this;
+    m_pStampa->m_pGeom = &m_esito.g;
+    m_pStampa->m_pPrezzo = &m_esito.prezzo;
+    m_pStampa->m_pPagina = this;
+    const CImpostazioniLocali opzioni(CPrezzatore::Opzioni(m_sceltaPrezzata, g_datiCalcolo));
+    return m_pStampa->Stampa(0, 1, 0, 0);
 }
 
 void CPrezziJov::TestPrezzi()

@@ -11,6 +11,8 @@ class CFormBatteria;
 class CJov;
 class CPluvinaDoc;
 class CPrezziJovPage2;
+class CStampaPrezziJov;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -36,6 +38,11 @@ public:
 
     const esitoPrezzo& Esito() const { return m_esito; }
 
+    // The price report of the last price, printed with the options the coil
+    // was priced with; false without a price or when nothing was printed.
+    bool StampaPrezzo();
+    CStampaPrezziJov* Stampa() const { return m_pStampa.get(); }
+
     // The batch price test: "Testprezzi.xlsx" in the folder above the
     // installation folder priced into "TestprezziZOZA.xlsx" in it. The
     // installation folder is read from the configuration, never written.
@@ -45,8 +52,9 @@ public:
     CEditHNum *m_moltiplicatore, *m_cambio, *m_extra, *m_pressione;
     CDAOCombo* m_valuta;
     QComboBox* m_categoria;
+    QCheckBox* m_rinforzati;
     QLabel *m_prezzo, *m_prezzoEuro, *m_peso;
-    QPushButton *m_calcola, *m_test;
+    QPushButton *m_calcola, *m_stampa, *m_test;
 
 private:
     void OnValuta();
@@ -57,6 +65,12 @@ private:
     std::unique_ptr<CPrezzatore> m_prezzatore;
     CPrezziJovPage2* m_pDettaglio = nullptr;
     esitoPrezzo m_esito;
+    sceltaBatteria m_sceltaPrezzata; // the construction of m_esito
+    // The calculation the coil came from (its reinforcement rules), if any.
+    bool m_bDaRisultati = false;
+    double m_pressioneSaturazione = 0.0;
+    bool m_bMonofase = true;
+    std::unique_ptr<CStampaPrezziJov> m_pStampa;
 };
 
 // The construction of the open calculation's coil, as the price page takes it.

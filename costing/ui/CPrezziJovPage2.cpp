@@ -2,13 +2,20 @@
 
 #include "CGenGridWnd.h"
 #include "CParametriGriglia.h"
+#include "CAccessoriLUMO.h"
+#include "CLavorLUMO.h"
+#include "CPluvinaApp.h"
 #include "CStileCella.h"
+#include "Interazione.h"
+#include "TestiPrezzi.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
-// Labels of column 1 by row.
+// Labels of column 1 by row (JOV and FENDRIX).
 constexpr std::pair<int, const char*> ETICHETTE[] = {
     {1, "Tubi"}, {2, "Alette"}, {3, "Telaio"}, {4, "Collettori"}, {5, "Curvette+tubetti"}, {6, "Leghe brasatura"},
     {7, "Imballo"}, {9, "LAVORAZIONI"}, {10, "Tubi"}, {11, "Alette"}, {12, "Telaio"}, {13, "Collettori"},
@@ -19,32 +26,113 @@ constexpr std::pair<int, const char*> ETICHETTE[] = {
     {31, "Prezzo di vendita"},
 };
 
+// The LUMO layout's labels of column 1 by row.
+constexpr std::pair<int, const char*> ETICHETTE_LUMO[] = {
+    {1, "Tubi"}, {2, "Nastro"}, {3, "Telaio"}, {4, "Collettore ingresso"}, {5, "Collettore uscita"},
+    {6, "Attacco ingresso"}, {7, "Attacco uscita"}, {8, "Curvette"}, {9, "Varie"}, {10, "Zincatura"},
+    {11, "Peso batteria"}, {12, "Sabbiatura"}, {13, "Elettrozincatura"}, {14, "Decapaggio"},
+    {15, "Flangia ingresso"}, {16, "Flangia uscita"}, {17, "Collettorini"}, {18, "Sollevamento"},
+    {19, "Totale materiali"}, {21, "LAVORAZIONI"}, {22, "Tranciatura Alette"}, {23, "Lavorazione Tubi"},
+    {24, "Lavorazione lamiere"}, {25, "Lavorazione collettori"}, {26, "Mandrinatura rifilatura"},
+    {27, "Montaggio batteria"}, {28, "Saldatura tubi"}, {29, "Saldatura collettori/attacchi"}, {30, "Collaudo"},
+    {31, "Movimentazione"}, {32, "Totale lavorazioni"},
+};
+
+// The record's item in each cell of the LUMO layout: what the page shows
+// there and what a confirm reads back.
+struct CellaVoce {
+    int riga, colonna, voce;
+};
+constexpr CellaVoce VOCI_LUMO[] = {
+    {1, 3, 2}, {1, 4, 3}, {2, 3, 0}, {2, 4, 1}, {3, 3, 4}, {3, 4, 5}, {4, 3, 8}, {4, 4, 9}, {5, 3, 10},
+    {5, 4, 11}, {6, 3, 61}, {6, 4, 62}, {7, 3, 64}, {7, 4, 65}, {8, 3, 6}, {8, 4, 7}, {9, 4, 38}, {10, 3, 39},
+    {10, 4, 13}, {11, 3, 12}, {12, 3, 15}, {13, 3, 16}, {14, 3, 14}, {15, 3, 17}, {16, 3, 18}, {17, 3, 50},
+    {18, 3, 68}, {19, 3, 33}, {19, 4, 53}, {22, 3, 19}, {23, 3, 20}, {24, 3, 26}, {25, 3, 22}, {26, 3, 24},
+    {27, 3, 27}, {28, 3, 28}, {29, 3, 29}, {30, 3, 34}, {31, 3, 57}, {32, 4, 32},
+};
+// Items a confirm clears beside the ones read back.
+constexpr int VOCI_LUMO_AZZERATE[] = {21, 23, 25, 35};
+// Rows whose cost is quantity x unit cost; rows of further materials; labour rows.
+constexpr int ULTIMA_RIGA_UNITARIA = 10, PRIMA_ALTRI = 12, ULTIMA_ALTRI = 18, PRIMA_LAVORAZIONE = 22,
+              ULTIMA_LAVORAZIONE = 31, RIGA_MATERIALI = 19, RIGA_LAVORAZIONI = 32;
+
+// Items the extra-cost dialogs replace.
+constexpr int VOCI_LAVORAZIONI[] = {19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 34, 35, 57};
+constexpr int VOCI_MATERIALI[] = {1, 3, 5, 7, 9, 13, 18};
+
 } // namespace
 
 CPrezziJovPage2::CPrezziJovPage2(QWidget* genitore)
-    : QWidget(genitore), m_parametri(std::make_unique<CParametriGriglia>())
+    : QWidget(genitore), m_bLumo(g_nDitta == DITTA_LUMO), m_parametri(std::make_unique<CParametriGriglia>())
 {
-    m_parametri->SetNumeroRighe(RIGHE);
-    m_parametri->SetNumeroColonne(COLONNE);
-    m_parametri->SetLarghezzaColonna(1, 190);
-    m_parametri->SetLarghezzaColonne(2, COLONNE, 95);
-    m_parametri->SetSolaLettura(true);
-    for (const auto& [riga, testo] : ETICHETTE)
-        m_parametri->SetTesto(riga, 1, QString::fromUtf8(testo));
+    CParametriGriglia& g = *m_parametri;
+    const int colonne = m_bLumo ? COLONNE_LUMO : COLONNE;
+    g.SetNumeroRighe(RIGHE);
+    g.SetNumeroColonne(colonne);
+    g.SetLarghezzaColonna(1, 190);
+    g.SetLarghezzaColonne(2, colonne, 95);
     CStileCella numeri;
     numeri.Numero(FormatoNumero::Fisso, 2).Allinea(AllineamentoOrizzontale::Destra);
-    m_parametri->SetStile(CIntervalloCelle::Celle(1, 2, RIGHE, COLONNE), numeri);
+    g.SetStile(CIntervalloCelle::Celle(1, 2, RIGHE, colonne), numeri);
+    if (m_bLumo) {
+        const char* titoli[] = {"Componente", "U.M", "Qtà", "Costo", "Costo unitario", " ", "Extra costo materiale", " "};
+        for (int c = 1; c <= COLONNE_LUMO; ++c)
+            g.SetTesto(0, c, QString::fromUtf8(titoli[c - 1]));
+        g.SetLarghezzaColonna(7, 140);
+        for (const auto& [riga, testo] : ETICHETTE_LUMO)
+            g.SetTesto(riga, 1, QString::fromUtf8(testo));
+        g.SetTesto(21, 3, QStringLiteral("min"));
+        // Quantities and times are the user's to change; the component names,
+        // the costs and the unit costs follow from them.
+        g.SetStile(CIntervalloCelle{0, 1, 0, 1, CIntervalloCelle::Tipo::Colonne}, CStileCella().SolaLettura());
+        g.SetStile(CIntervalloCelle{0, 4, 0, 5, CIntervalloCelle::Tipo::Colonne}, CStileCella().SolaLettura());
+    } else {
+        g.SetSolaLettura(true);
+        for (const auto& [riga, testo] : ETICHETTE)
+            g.SetTesto(riga, 1, QString::fromUtf8(testo));
+    }
     auto* layout = new QVBoxLayout(this);
     m_grid = new CGenGridWnd(this);
     m_grid->SetParametri(m_parametri.get());
     layout->addWidget(m_grid);
+    auto* pulsanti = new QHBoxLayout;
+    m_conferma = new QPushButton(TestoPrezzi(testiPrezzi::CONFERMA_VARIAZIONI), this);
+    m_lavorazioni = new QPushButton(QStringLiteral("Altre lavorazioni"), this);
+    m_materiali = new QPushButton(QStringLiteral("Altri mat./accessori"), this);
+    for (QPushButton* p : {m_conferma, m_lavorazioni, m_materiali}) {
+        p->setAutoDefault(false);
+        p->setVisible(m_bLumo);
+        pulsanti->addWidget(p);
+    }
+    pulsanti->addStretch(1);
+    layout->addLayout(pulsanti);
+    connect(m_conferma, &QPushButton::clicked, this, [this] { ConfermaVariazioni(); });
+    connect(m_lavorazioni, &QPushButton::clicked, this, [this] { AltreLavorazioni(); });
+    connect(m_materiali, &QPushButton::clicked, this, [this] { AltriMateriali(); });
 }
 
 CPrezziJovPage2::~CPrezziJovPage2() = default;
 
+void CPrezziJovPage2::ImpostaCosti(ADOConn* prezzi, int idCalcolo, int tipoCalcolo)
+{
+    m_pPrezzi = prezzi;
+    m_nIdCalcolo = idCalcolo;
+    m_nTipoCalcolo = tipoCalcolo;
+    m_lavorazioni->setEnabled(prezzi != nullptr);
+    m_materiali->setEnabled(prezzi != nullptr);
+}
+
 void CPrezziJovPage2::Riempi(const dettaglioCosti& b)
 {
     m_dettaglio = b;
+    if (m_bLumo)
+        RiempiLumo(b);
+    else
+        RiempiJov(b);
+}
+
+void CPrezziJovPage2::RiempiJov(const dettaglioCosti& b)
+{
     CParametriGriglia& g = *m_parametri;
     g.BloccaAggiornamenti(true);
     g.CancellaValori(CIntervalloCelle::Celle(1, 2, RIGHE, COLONNE));
@@ -100,4 +188,97 @@ void CPrezziJovPage2::Riempi(const dettaglioCosti& b)
     g.SetNumero(30, 5, b[dettaglioCosti::FATTORE_MARGINE] * s3);
     g.SetNumero(31, 3, b[dettaglioCosti::TOTALE]);
     g.BloccaAggiornamenti(false);
+}
+
+void CPrezziJovPage2::RiempiLumo(const dettaglioCosti& b)
+{
+    CParametriGriglia& g = *m_parametri;
+    g.BloccaAggiornamenti(true);
+    g.CancellaValori(CIntervalloCelle::Celle(1, 2, RIGHE, COLONNE_LUMO));
+    g.SetTesto(21, 3, QStringLiteral("min"));
+    for (const CellaVoce& c : VOCI_LUMO)
+        g.SetNumero(c.riga, c.colonna, b[c.voce]);
+    // The unit costs and the hourly labour rate the figures were built with,
+    // so that a confirm without changes gives the same costs back.
+    for (int r = 1; r <= ULTIMA_RIGA_UNITARIA; ++r)
+        if (const double q = g.Numero(r, 3); q != 0.0)
+            g.SetNumero(r, 5, g.Numero(r, 4) / q);
+    double minuti = 0.0;
+    for (int r = PRIMA_LAVORAZIONE; r <= ULTIMA_LAVORAZIONE; ++r)
+        minuti += g.Numero(r, 3);
+    if (minuti != 0.0)
+        g.SetNumero(RIGA_LAVORAZIONI, 3, g.Numero(RIGA_LAVORAZIONI, 4) * 60.0 / minuti);
+    g.BloccaAggiornamenti(false);
+}
+
+bool CPrezziJovPage2::ConfermaVariazioni()
+{
+    if (!m_bLumo)
+        return false;
+    if (MessageBox(TestoPrezzi(testiPrezzi::CONFERMA_DOMANDA), {}, MB_YESNO | MB_ICONQUESTION, this) != IDYES)
+        return false;
+    if (m_grid->StaModificando() && !m_grid->ConcludiModifica())
+        return false;
+    CParametriGriglia& g = *m_parametri;
+    g.BloccaAggiornamenti(true);
+    // A row without a unit cost (no quantity to build it on) keeps its cost.
+    for (int r = 1; r <= ULTIMA_RIGA_UNITARIA; ++r)
+        if (!g.Testo(r, 5).isEmpty())
+            g.SetNumero(r, 4, g.Numero(r, 5) * g.Numero(r, 3));
+    double materiali = 0.0;
+    for (int r = 1; r <= ULTIMA_RIGA_UNITARIA; ++r)
+        materiali += g.Numero(r, 4);
+    for (int r = PRIMA_ALTRI; r <= ULTIMA_ALTRI; ++r)
+        materiali += g.Numero(r, 3);
+    g.SetNumero(RIGA_MATERIALI, 3, materiali);
+    double minuti = 0.0;
+    for (int r = PRIMA_LAVORAZIONE; r <= ULTIMA_LAVORAZIONE; ++r)
+        minuti += g.Numero(r, 3);
+    g.SetNumero(RIGA_LAVORAZIONI, 4, g.Numero(RIGA_LAVORAZIONI, 3) * minuti / 60.0);
+    g.BloccaAggiornamenti(false);
+    for (const CellaVoce& c : VOCI_LUMO)
+        m_dettaglio[c.voce] = g.Numero(c.riga, c.colonna);
+    for (int voce : VOCI_LUMO_AZZERATE)
+        m_dettaglio[voce] = 0.0;
+    return true;
+}
+
+bool CPrezziJovPage2::AltreLavorazioni() { return CostiAggiuntivi(true); }
+
+bool CPrezziJovPage2::AltriMateriali() { return CostiAggiuntivi(false); }
+
+// The extra-cost dialog of the page's calculation; on OK its positive totals
+// replace the items it stands for and the page shows the record again.
+bool CPrezziJovPage2::CostiAggiuntivi(bool lavorazioni)
+{
+    if (!m_pPrezzi)
+        return false;
+    std::unique_ptr<CCostiLUMO> dialogo;
+    if (lavorazioni) {
+        dialogo = std::make_unique<CLavorLUMO>(m_pPrezzi, this);
+    } else {
+        auto accessori = std::make_unique<CAccessoriLUMO>(m_pPrezzi, this);
+        // New rows take the record's margin factor as their markup.
+        const double margine = m_dettaglio[dettaglioCosti::FATTORE_MARGINE];
+        accessori->m_ricarico = margine > 0.0 ? margine : 1.0;
+        dialogo = std::move(accessori);
+    }
+    dialogo->m_nIdCalcolo = m_nIdCalcolo;
+    dialogo->m_nTipoCalcolo = m_nTipoCalcolo;
+    auto* accessori = dynamic_cast<CAccessoriLUMO*>(dialogo.get());
+    if (!(accessori ? accessori->ApriAccessori() : dialogo->Apri()))
+        return false;
+    if (EseguiModale(*dialogo) != QDialog::Accepted)
+        return false;
+    if (lavorazioni)
+        for (int voce : VOCI_LAVORAZIONI)
+            m_dettaglio[voce] = 0.0;
+    else
+        for (int voce : VOCI_MATERIALI)
+            m_dettaglio[voce] = 0.0;
+    for (int voce = 0; voce < CCostiLUMO::VOCI; ++voce)
+        if (const double costo = dialogo->m_costi[static_cast<std::size_t>(voce)]; costo > 0.0)
+            m_dettaglio[voce] = costo;
+    Riempi(m_dettaglio);
+    return true;
 }

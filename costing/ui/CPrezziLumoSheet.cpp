@@ -40,6 +40,11 @@ CPrezziLumoSheet::CPrezziLumoSheet(CPluvinaDoc* doc, CAmbientePrezzi ambiente, b
     m_schede->addTab(m_pagina, TestoPrezzi(BATTERIA));
     if (usoInterno) {
         m_dettaglio = new CPrezziJovPage2(m_schede);
+        // The extra costs belong to the calculation priced; a coil priced by
+        // its construction alone has the key -1.
+        const bool calcolo = daRisultati && doc && doc->m_nIdCalcolo >= 0;
+        m_dettaglio->ImpostaCosti(ambiente.connPrezzi, calcolo ? doc->m_nIdCalcolo : -1,
+                                  calcolo ? doc->m_nTipoCalcolo : 1);
         m_schede->addTab(m_dettaglio, TestoPrezzi(DETTAGLIO));
         m_pagina->ImpostaDettaglio(m_dettaglio);
     }

@@ -55,6 +55,8 @@ inline constexpr long PRC_DANNEGGIATO = 189120;      // %1 file, %2 reason
 inline constexpr long PRC_SCRITTURA = 189130;        // %1 file, %2 reason
 inline constexpr long RIGHE_SENZA_PREZZO = 189140;   // %1 lines
 inline constexpr long DETTAGLIO = 189300;            // caption of the cost-breakdown page
+inline constexpr long CONFERMA_VARIAZIONI = 189500;  // the breakdown's confirm button
+inline constexpr long CONFERMA_DOMANDA = 189510;
 } // namespace testiPrezzi
 
 // The regression test of stored offers.

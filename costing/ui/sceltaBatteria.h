@@ -38,6 +38,11 @@ struct sceltaBatteria {
     int spessore = 0;            // coil depth S, mm; 0 = not given
     double pressioneCollaudo = 0.0; // bar
     bool rinforzati = false;     // half a millimetre more wall on headers and connections
+    // A coil taken from a calculation's results: the outlet header follows the
+    // reinforcement rules of its tube wall and saturation pressure instead.
+    bool daRisultati = false;
+    double pressioneSaturazione = 0.0; // bar
+    bool monofase = true;
 
     // Construction options priced with the coil (the settings block's names).
     int tipoSeparatore = 0;      // 0 none, 3 droplet separator

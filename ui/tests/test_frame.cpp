@@ -69,9 +69,8 @@ protected:
         m_ambiente->RegistraViste(COMANDI_VISTE);
         m_ambiente->m_registro.RegistraDialogo(QStringLiteral("CServSheet"),
                                                [this](QWidget*) { m_dialoghi.append(QStringLiteral("CServSheet")); });
-        m_ambiente->m_registro.RegistraDialogo(QStringLiteral("CPrezziLumoSheet"), [this](QWidget*) {
-            m_dialoghi.append(QStringLiteral("CPrezziLumoSheet"));
-        });
+        for (const QString nome : {QStringLiteral("CPrezziLumoSheet"), QStringLiteral("CDlgAutoTestCommon")})
+            m_ambiente->m_registro.RegistraDialogo(nome, [this, nome](QWidget*) { m_dialoghi.append(nome); });
         m_ambiente->Frame();
         DiarioViste().clear();
     }
@@ -195,6 +194,7 @@ TEST_F(Frame, OgniComandoDeiMenuArrivaASegno)
                 // The JOV price database ships with the templates, so prices are on.
                 EXPECT_EQ(m_dialoghi, QStringList{"CPrezziLumoSheet"});
                 break;
+            case ID_TEST_OFFERTE: EXPECT_EQ(m_dialoghi, QStringList{"CDlgAutoTestCommon"}); break;
             case ID_REGISTRO_DISEGNI:
                 // A register of drawings is the LUMO edition's alone.
                 EXPECT_FALSE(abilitato);

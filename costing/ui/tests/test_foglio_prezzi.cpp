@@ -1,4 +1,5 @@
 // The price sheet: its price page and cost breakdown driven through their widgets.
+#include "ADORecSet.h"
 #include "AmbientePrezzi.h"
 #include "CDAOCombo.h"
 #include "CEditHNum.h"
@@ -196,4 +197,37 @@ TEST_F(FoglioPrezzi, FlangesOfferTheTubesMaterial)
     const sceltaBatteria s = f->Scelta();
     EXPECT_TRUE(s.flange);
     EXPECT_EQ(s.categoriaFlangia, 5);
+}
+
+// The price page offers only the fin pitches the geometry allows for the
+// chosen fin; a fin without a limit row keeps every pitch.
+TEST_F(FoglioPrezzi, ThePitchListFollowsTheFin)
+{
+    CPrezziJov pagina(nullptr, m_ambiente);
+    CFormBatteria* f = pagina.m_form;
+    const auto passi = [f] {
+        std::vector<double> v;
+        for (int i = 0; i < f->m_passi->count(); ++i)
+            v.push_back(f->m_passi->itemData(i, Qt::UserRole).toDouble());
+        return v;
+    };
+    const std::vector<double> tutti{2.0, 2.1, 2.5, 3.0, 3.5, 4.0, 5.0, 6.0};
+    int filtrate = 0;
+    for (int i = 0; i < f->m_aletta->count(); ++i) {
+        Scegli(f->m_aletta, i);
+        ADORecSet rs(&m_batterie);
+        ASSERT_TRUE(rs.OpenSql(adOpenStatic,
+                               QStringLiteral("SELECT PAMAX, PAMIN FROM [PASSI ALETTE MASSIMI PER GEOMETRIA] WHERE "
+                                              "IDGEOM = 94 AND IDMATER = ?1 AND abs(SPESSORE - ?2) < 0.005"),
+                               {f->m_aletta->RetrieveCol(4).toInt(), f->m_aletta->RetrieveCol(2).toDouble()},
+                               adLockReadOnly));
+        std::vector<double> attesi;
+        for (double p : tutti)
+            if (rs.IsEOF() || (p <= rs.GetFieldValue(0).toDouble() && p >= rs.GetFieldValue(1).toDouble()))
+                attesi.push_back(p);
+        filtrate += rs.IsEOF() ? 0 : 1;
+        EXPECT_EQ(passi(), attesi) << f->m_aletta->currentText().toStdString();
+        EXPECT_GE(f->m_passi->currentIndex(), 0);
+    }
+    EXPECT_GT(filtrate, 1);
 }

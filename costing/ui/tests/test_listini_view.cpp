@@ -4,11 +4,13 @@
 #include "CEditHNum.h"
 #include "CFormBatteria.h"
 #include "CGenGridWnd.h"
+#include "CDlgStampa.h"
 #include "CListiniView.h"
 #include "CParametriGriglia.h"
 #include "CProfilo.h"
 #include "Fotografia.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -182,15 +184,28 @@ TEST_F(ListiniView, TwentyLinesSavedClearedReloadedRecomputedAndPrinted)
     }
     EXPECT_GT(m_vista->Listino().Totale(), totale);
 
-    // Printed to PDF: the lines' descriptions are in it.
-    const QString pdf = m_cartella.filePath(QStringLiteral("listino.pdf"));
-    ASSERT_TRUE(m_vista->StampaPdf(pdf));
+    // Printed to PDF through the price-list report: the lines' descriptions are in it.
+    m_profilo->WriteProfileString(QStringLiteral("Path"), QStringLiteral("ReportPath"), QStringLiteral(PLUVINA_REPORT_DIR));
+    m_profilo->WriteProfileString(QStringLiteral("Path"), QStringLiteral("PDFPath"), m_cartella.filePath(QStringLiteral("pdf")));
+    QDir().mkpath(m_cartella.filePath(QStringLiteral("pdf")));
+    CSostituisciModali dialogo([](QDialog& d) {
+        auto* dlg = dynamic_cast<CDlgStampa*>(&d);
+        if (!dlg)
+            return static_cast<int>(QDialog::Rejected);
+        dlg->m_bPdf = 1;
+        dlg->m_strLingua = QStringLiteral("English");
+        return static_cast<int>(QDialog::Accepted);
+    });
+    ASSERT_TRUE(m_vista->Stampa());
+    const QStringList pdf = QDir(m_cartella.filePath(QStringLiteral("pdf"))).entryList({QStringLiteral("*.pdf")});
+    ASSERT_EQ(pdf.size(), 1);
     QProcess testo;
-    testo.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    testo.start(QStringLiteral("pdftotext"), {QDir(m_cartella.filePath(QStringLiteral("pdf"))).filePath(pdf.first()),
+                                              QStringLiteral("-")});
     ASSERT_TRUE(testo.waitForFinished(20000));
     const QString stampato = QString::fromUtf8(testo.readAllStandardOutput());
     EXPECT_TRUE(stampato.contains(m_vista->Listino().Griglia().Testo(1, CListino::DESCRIZIONE).section(QLatin1Char(' '), 0, 0)));
-    EXPECT_TRUE(stampato.contains(QStringLiteral("Pos. 20")));
+    EXPECT_TRUE(stampato.contains(QStringLiteral("Ref: Pos. 20")));
 
     // Nothing of the configuration or of the settings block changed.
     EXPECT_EQ(m_profilo->GetProfileInt(QStringLiteral("JOV"), QStringLiteral("Molt"), 0), 189);

@@ -158,3 +158,73 @@ TEST_F(Prezzatore, FrameSheetThicknessByWeightAndLength)
         EXPECT_EQ(CPrezzatore::SpessoreTelaioAutomatico(c.materiale, c.lunghezza, c.ranghi, c.peso), c.spessore)
             << c.materiale << " " << c.lunghezza << " " << c.peso;
 }
+
+// The flange and drip-tray parts a price-list line shows are the amounts
+// those extras add to the price (a separator also adds weight, so the price
+// grows by more than its part).
+TEST_F(Prezzatore, ThePricePartsAreWhatTheExtrasAddToThePrice)
+{
+    const sceltaBatteria nudo = Predefinita();
+    for (double moltiplicatore : {1.7, 1.89, 2.4}) {
+        SCOPED_TRACE(moltiplicatore);
+        const esitoPrezzo base = m_prezzatore.Prezza(nudo, Parametri(moltiplicatore), g_datiCalcolo);
+        sceltaBatteria s = nudo;
+        s.flange = true;
+        s.categoriaFlangia = 5;
+        s.materialeFlangia = 6;
+        const esitoPrezzo flange = m_prezzatore.Prezza(s, Parametri(moltiplicatore), g_datiCalcolo);
+        s = nudo;
+        s.bacinella = 1016;
+        const esitoPrezzo bacinella = m_prezzatore.Prezza(s, Parametri(moltiplicatore), g_datiCalcolo);
+        ASSERT_TRUE(base.Prezzata() && flange.Prezzata() && bacinella.Prezzata());
+        EXPECT_GT(flange.parteFlange, 0.0);
+        EXPECT_GT(bacinella.parteBacinelle, 0.0);
+        // The price is rounded to the whole euro, the part to a tenth.
+        EXPECT_NEAR(flange.prezzo.prezzo - base.prezzo.prezzo, flange.parteFlange, 1.05);
+        EXPECT_NEAR(bacinella.prezzo.prezzo - base.prezzo.prezzo, bacinella.parteBacinelle, 1.05);
+    }
+}
+
+// A coil from a calculation's results gets thicker outlet headers by its tube
+// wall, saturation pressure and geometry; otherwise only "reinforced" adds
+// half a millimetre to both headers.
+TEST_F(Prezzatore, HeaderReinforcement)
+{
+    struct Caso {
+        const char* nome;
+        bool daRisultati, rinforzati, monofase;
+        int geometria, materialeTubo;
+        double parete, pressione, dextOut;
+        double attesoDext, attesoSpessore, attesoSpessoreIn;
+    };
+    for (const Caso& c : {
+             Caso{"geometry 2, 0.4 mm tube, evaporator", true, false, false, 2, 1, 0.4, 5.0, 48.0, 54.0, 3.0, 1.5},
+             Caso{"geometry 2, single-phase, 54 mm", true, false, true, 2, 1, 0.4, 5.0, 54.0, 54.0, 3.0, 1.5},
+             Caso{"geometry 2, high pressure only", true, false, false, 2, 1, 0.3, 27.0, 42.0, 42.0, 2.0, 1.5},
+             Caso{"geometry 2, neither", true, false, false, 2, 1, 0.3, 20.0, 48.0, 48.0, 1.5, 1.5},
+             Caso{"geometry 94, copper, 0.45 mm", true, false, false, 94, 1, 0.45, 5.0, 42.0, 42.0, 2.0, 1.5},
+             Caso{"geometry 94, stainless tube", true, false, false, 94, 3, 0.45, 5.0, 48.0, 48.0, 1.5, 1.5},
+             Caso{"geometry 13, 1.0 mm at 17 bar", true, false, false, 13, 5, 1.0, 17.0, 48.0, 54.0, 3.0, 1.5},
+             Caso{"geometry 13, 0.9 mm at 17 bar", true, false, false, 13, 5, 0.9, 17.0, 48.0, 48.0, 1.5, 1.5},
+             Caso{"reinforced by the user", false, true, true, 94, 1, 0.45, 30.0, 48.0, 48.0, 2.0, 2.0},
+             Caso{"not reinforced", false, false, true, 94, 1, 0.45, 30.0, 48.0, 48.0, 1.5, 1.5},
+         }) {
+        sceltaBatteria s;
+        s.daRisultati = c.daRisultati;
+        s.rinforzati = c.rinforzati;
+        s.monofase = c.monofase;
+        s.pressioneSaturazione = c.pressione;
+        geom g;
+        g.idGeometria = c.geometria;
+        g.tubo.tipoMateriale = c.materialeTubo;
+        g.tubo.spessore = c.parete;
+        g.collettoreIn.diametroEsterno = 48.0;
+        g.collettoreIn.spessore = 1.5;
+        g.collettoreOut.diametroEsterno = c.dextOut;
+        g.collettoreOut.spessore = 1.5;
+        CPrezzatore::Rinforza(s, g);
+        EXPECT_DOUBLE_EQ(g.collettoreOut.diametroEsterno, c.attesoDext) << c.nome;
+        EXPECT_DOUBLE_EQ(g.collettoreOut.spessore, c.attesoSpessore) << c.nome;
+        EXPECT_DOUBLE_EQ(g.collettoreIn.spessore, c.attesoSpessoreIn) << c.nome;
+    }
+}

@@ -1,0 +1,74 @@
+#include "CAccessoriLUMO.h"
+
+#include "ADORecSet.h"
+#include "CParametriGriglia.h"
+#include "CPluvinaApp.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+CAccessoriLUMO::CAccessoriLUMO(ADOConn* prezzi, QWidget* genitore)
+    : CCostiLUMO(prezzi, 1,
+                 {{"DESCRIZIONE", "Accessori/Materiali/Lavorazioni esterne", 320},
+                  {"ORE", "Q.tà", 60},
+                  {"PREZZO", "Prezzo", 70},
+                  {"RICARICO", "Ricarico", 80},
+                  {"IDLAVMAT", "CAT MATERIALE", 150, false, true},
+                  {"MOTORE", "MOTORE", 0, true},
+                  {"VENTILATORE", "VENTILATORE", 0, true}},
+                 {{"Tubi", 3}, {"Alette", 1}, {"Telaio", 5}, {"Collettori-Attacchi", 9}, {"Zincatura", 13},
+                  {"Sabbiatura", 15}, {"Elettrozincatura", 16}, {"Decapaggio", 14}, {"Flange", 18}},
+                 genitore)
+{
+    setWindowTitle(QStringLiteral("Altri costi"));
+    auto* campi = new QFormLayout;
+    m_ventilatore = new QLineEdit(this);
+    m_motore = new QLineEdit(this);
+    for (QLineEdit* e : {m_ventilatore, m_motore}) {
+        e->setReadOnly(true);
+        e->setMaximumWidth(120);
+    }
+    campi->addRow(QStringLiteral("Costo ventilatore"), m_ventilatore);
+    campi->addRow(QStringLiteral("Costo motore"), m_motore);
+    static_cast<QVBoxLayout*>(layout())->insertLayout(1, campi);
+}
+
+bool CAccessoriLUMO::ApriAccessori()
+{
+    m_costoMotore = m_costoVentilatore = 0.0;
+    if (m_pPrezzi) {
+        ADORecSet rs(m_pPrezzi);
+        if (rs.OpenSql(adOpenStatic,
+                       QStringLiteral("SELECT SUM(MOTORE), SUM(VENTILATORE) FROM [COSTI ACCESSORI PER LUMO] "
+                                      "WHERE IDCALCOLO = ?1 AND TIPOCALCOLO = ?2 AND ACCESSLAVOR = 1 AND USER = ?3 "
+                                      "GROUP BY IDCALCOLO, TIPOCALCOLO"),
+                       {m_nIdCalcolo, m_nTipoCalcolo, g_strUserName}, adLockReadOnly)
+            && !rs.IsEOF()) {
+            m_costoMotore = rs.GetFieldValue(0).toDouble();
+            m_costoVentilatore = rs.GetFieldValue(1).toDouble();
+        }
+    }
+    m_motore->setText(QString::number(m_costoMotore, 'f', 2));
+    m_ventilatore->setText(QString::number(m_costoVentilatore, 'f', 2));
+    return Apri();
+}
+
+void CAccessoriLUMO::Totali()
+{
+    const CParametriGriglia& g = Griglia();
+    for (int r : RigheUsate()) {
+        const double importo = g.Numero(r, ColonnaDi("ORE")) * g.Numero(r, ColonnaDi("PREZZO"));
+        const int categoria = static_cast<int16_t>(g.Numero(r, ColonnaDi("IDLAVMAT")));
+        const int voce = categoria == 0 ? 53 : categoria;
+        if (voce > 0 && voce < VOCI)
+            m_costi[static_cast<std::size_t>(voce)] += importo;
+    }
+}
+
+void CAccessoriLUMO::CompletaRiga(int riga)
+{
+    const int colonna = ColonnaDi("RICARICO");
+    if (Griglia().Testo(riga, colonna).trimmed().isEmpty())
+        Griglia().SetTesto(riga, colonna, QString::asprintf("%.2f", m_ricarico));
+}

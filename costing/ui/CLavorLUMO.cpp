@@ -1,0 +1,70 @@
+#include "CLavorLUMO.h"
+
+#include "CParametriGriglia.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int MONTAGGIO = 27, SALDATURA_TUBI = 28, SALDATURA_COLLETTORI = 29, COLLAUDO = 34;
+
+} // namespace
+
+CLavorLUMO::CLavorLUMO(ADOConn* prezzi, QWidget* genitore)
+    : CCostiLUMO(prezzi, 2,
+                 {{"DESCRIZIONE", "Lavorazioni ", 380},
+                  {"ORE", "Ore", 80},
+                  {"IDLAVMAT", "TIPO LAVORAZIONE", 190, false, true},
+                  {"RICARICO", "RICARICO", 0, true}},
+                 {{"Tranciatura Alette", 19}, {"Lavorazione Tubi", 20}, {"Lavorazione lamiere", 26},
+                  {"Lavorazione Collettori", 22}, {"Mandrinatura Rifilatura", 24}, {"Montaggio", MONTAGGIO},
+                  {"Saldatura tubi", SALDATURA_TUBI}, {"Saldatura collettori", SALDATURA_COLLETTORI},
+                  {"Collaudo", COLLAUDO}, {"Manutenzione", 57}},
+                 genitore)
+{
+    setWindowTitle(QStringLiteral("Lavorazioni aggiuntive"));
+    auto* campi = new QFormLayout;
+    m_montaggio = new QLineEdit(this);
+    m_saldatura = new QLineEdit(this);
+    m_collaudo = new QLineEdit(this);
+    m_varie = new QLineEdit(this);
+    for (auto [testo, e] : {std::pair{"Ore montaggio", m_montaggio}, std::pair{"Ore saldatura", m_saldatura},
+                            std::pair{"Ore collaudo", m_collaudo}, std::pair{"Ore varie", m_varie}}) {
+        e->setReadOnly(true);
+        e->setMaximumWidth(120);
+        campi->addRow(QString::fromUtf8(testo), e);
+    }
+    static_cast<QVBoxLayout*>(layout())->insertLayout(1, campi);
+}
+
+void CLavorLUMO::Totali()
+{
+    const CParametriGriglia& g = Griglia();
+    for (int r : RigheUsate()) {
+        const int tipo = static_cast<int>(g.Numero(r, ColonnaDi("IDLAVMAT")));
+        // A row without a labour type stands in no item of the breakdown.
+        if (tipo > 0 && tipo < VOCI)
+            m_costi[static_cast<std::size_t>(tipo)] += g.Numero(r, ColonnaDi("ORE")) * 60.0;
+    }
+}
+
+void CLavorLUMO::Aggiorna()
+{
+    double montaggio = 0.0, saldatura = 0.0, collaudo = 0.0, varie = 0.0;
+    const CParametriGriglia& g = Griglia();
+    for (int r : RigheUsate()) {
+        const double ore = g.Numero(r, ColonnaDi("ORE"));
+        switch (static_cast<int>(g.Numero(r, ColonnaDi("IDLAVMAT")))) {
+        case MONTAGGIO: montaggio += ore; break;
+        case SALDATURA_TUBI:
+        case SALDATURA_COLLETTORI: saldatura += ore; break;
+        case COLLAUDO: collaudo += ore; break;
+        default: varie += ore; break;
+        }
+    }
+    for (auto [e, ore] : {std::pair{m_montaggio, montaggio}, std::pair{m_saldatura, saldatura},
+                          std::pair{m_collaudo, collaudo}, std::pair{m_varie, varie}})
+        e->setText(QString::number(ore, 'f', 2));
+}
