@@ -645,7 +645,9 @@ void CPluvinaView::ImpostaPortataLiquido(int modo)
         d.tLiquidoUscita = m_portataLiquido;
         d.portataLiquido = 0.0;
     } else {
-        d.portataLiquido = m_portataLiquido;
+        // The engines take the flow in l/h; the form shows it in the unit chosen.
+        const double tDensita = d.temperaturaData == 1 ? d.tLiquidoUscita : d.tLiquidoIngresso;
+        d.portataLiquido = ConvertiPortataLiquido(m_portataLiquido, d, tDensita, false);
     }
 }
 

@@ -1,6 +1,7 @@
 // The single-phase screen driven headless as a user would: fill the form,
 // calculate, read the results, save, reload and find the same numbers.
 #include "AmbienteProva.h"
+#include "CAcqua.h"
 #include "CAltroLiquido.h"
 #include "CCalcoloDlg.h"
 #include "CDAOCombo.h"
@@ -311,6 +312,28 @@ TEST_F(VistaMono, TemperaturaUscitaLiquidoData)
     SalvaERicarica(r);
     EXPECT_EQ(m_altraVista->m_selTemperatura->currentIndex(), 1);
     EXPECT_EQ(m_altraVista->m_unitaPortataLiquido->currentIndex(), 3);
+}
+
+// A flow typed in kg/h rates as the same flow typed in l/h: the engines take
+// l/h, the form converts with the water's density at its inlet.
+TEST_F(VistaMono, PortataInKgOraComeInLitriOra)
+{
+    CMonoView& v = *m_vista;
+    Batteria(v, "0");
+    Fluido(v, 1);
+    RanghiEPortata(v, "60", "4000");
+    Scegli(v.m_unitaPortataLiquido, 4); // l/h
+    Scrivi(v.m_numPortataLiquido, QStringLiteral("4000"));
+    const risultato litri = Calcola(v);
+    ASSERT_GT(litri.potenza, 0.0);
+    const double rho = CAcqua().Densita(m_doc->m_dim.tLiquidoIngresso);
+    Scegli(v.m_unitaPortataLiquido, 2); // kg/h
+    Scrivi(v.m_numPortataLiquido, QString::number(4000.0 * rho / 1000.0, 'f', 6));
+    const risultato chili = Calcola(v);
+    EXPECT_EQ(m_doc->m_dim.unitaPortataLiquido, 2);
+    EXPECT_NEAR(m_doc->m_dim.portataLiquido, 4000.0, 1e-3);
+    EXPECT_NEAR(chili.potenza, litri.potenza, 1e-6 * litri.potenza);
+    EXPECT_NEAR(chili.tUscitaLiquido, litri.tUscitaLiquido, 1e-6);
 }
 
 // Water with 30 % propylene glycol below 0 °C: plain water would freeze,
