@@ -182,12 +182,12 @@ void CPluvinaView::CreaControlli()
     g->addWidget(m_tipoLunghezza, r, 0);
     g->addWidget(m_numLunghezza, r++, 1, Qt::AlignLeft);
     RegistraCampo(m_numLunghezza, m_tipoLunghezza);
-    QLabel* lblAltezza = NuovaEtichetta(gruppoGeometria, 1014);
+    // Caption 1014 names the height the selector shows; the selector stands
+    // in its place, as the length's does.
+    NuovaEtichetta(gruppoGeometria, 1014)->hide();
     g->addWidget(m_tipoAltezza, r, 0);
-    g->addWidget(lblAltezza, r + 1, 0);
-    g->addWidget(m_editAltezza, r, 1, 2, 1, Qt::AlignLeft);
-    r += 2;
-    RegistraCampo(m_editAltezza, lblAltezza);
+    g->addWidget(m_editAltezza, r++, 1, Qt::AlignLeft);
+    RegistraCampo(m_editAltezza, m_tipoAltezza);
     QLabel* lblTubi = NuovaEtichetta(gruppoGeometria, 1056);
     g->addWidget(lblTubi, r, 0);
     g->addWidget(m_editTubi, r++, 1, Qt::AlignLeft);
