@@ -108,17 +108,20 @@ TEST_F(Processi, UccisoDuranteIlSalvataggio)
     ASSERT_TRUE(m_doc.SalvaCalcolo(colonne, &r));
     const int buono = m_doc.m_nIdCalcolo;
 
+    // The journal's size before the child starts: measured after it, a busy
+    // machine may let the child write first.
+    const QString wal = m_ambiente.Archivio(QStringLiteral("zoza")) + QStringLiteral("-wal");
+    const qint64 walPrima = QFileInfo(wal).size();
     auto figlio = Avvia({QStringLiteral("blocca"), QString::number(TB_MONOFASE)});
     QByteArray uscita;
     while (!uscita.contains("inizio") && figlio->waitForReadyRead(10000))
         uscita += figlio->readAllStandardOutput();
     ASSERT_TRUE(uscita.contains("inizio"));
-    // The save writes its rows within milliseconds, then stays in the trigger.
-    const QString wal = m_ambiente.Archivio(QStringLiteral("zoza")) + QStringLiteral("-wal");
+    // The save writes its rows within milliseconds, then stays in the trigger;
+    // a loaded machine may take seconds to schedule it.
     QElapsedTimer attesa;
     attesa.start();
-    const qint64 walPrima = QFileInfo(wal).size();
-    while (QFileInfo(wal).size() <= walPrima && attesa.elapsed() < 5000)
+    while (QFileInfo(wal).size() <= walPrima && attesa.elapsed() < 30000)
         QThread::msleep(20);
     QThread::msleep(200);
     EXPECT_GT(QFileInfo(wal).size(), walPrima) << "the save's rows reached the journal before the kill";
