@@ -406,6 +406,9 @@ public:
     } m_salvate;
 
 protected:
+    // Reads a number field; a bad value is said and the field takes the focus.
+    bool LeggiNumero(CEditHNum* campo, double& valore);
+    bool LeggiNumero(CEditHNum* campo, int& valore);
     bool event(QEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
@@ -421,8 +424,6 @@ private:
     QCheckBox* CheckDi(int id) const;
     // Settings <-> construction-option boxes.
     void ScambiaOpzioni(bool salva);
-    bool LeggiNumero(CEditHNum* campo, double& valore);
-    bool LeggiNumero(CEditHNum* campo, int& valore);
     void ImpostaTestiListe();
     void MostraAltezzaAlternativa(bool alternativa);
 

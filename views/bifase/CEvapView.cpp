@@ -274,12 +274,8 @@ bool CEvapView::ScambiaDati(bool salva)
             n.campo->SetValore(*n.valore);
             continue;
         }
-        QString motivo;
-        if (!n.campo->Leggi(*n.valore, &motivo)) {
-            MessageBox(TestoVista(TV_CAMPO_NON_VALIDO).arg(NomeCampo(n.campo), motivo), {}, MB_ICONWARNING);
-            n.campo->setFocus(Qt::OtherFocusReason);
+        if (!LeggiNumero(n.campo, *n.valore))
             return false;
-        }
     }
     return true;
 }

@@ -339,22 +339,10 @@ bool CMonoView::ScambiaDati(bool salva)
                              {m_editVerificaUmidita, &m_verificaUmidita},
                              {m_editVerificaTLiquido, &m_verificaTLiquido}};
     if (salva) {
-        QString motivo;
-        for (const Numero& n : numeri) {
-            if (!n.campo->isVisibleTo(this) && n.campo->text().isEmpty())
-                continue;
-            if (!n.campo->Leggi(*n.valore, &motivo)) {
-                MessageBox(TestoVista(TV_CAMPO_NON_VALIDO).arg(NomeCampo(n.campo), motivo), {}, MB_ICONWARNING);
-                n.campo->setFocus(Qt::OtherFocusReason);
+        for (const Numero& n : numeri)
+            if ((n.campo->isVisibleTo(this) || !n.campo->text().isEmpty()) && !LeggiNumero(n.campo, *n.valore))
                 return false;
-            }
-        }
-        if (!m_editPassaggi->Leggi(m_nPassaggi, &motivo)) {
-            MessageBox(TestoVista(TV_CAMPO_NON_VALIDO).arg(NomeCampo(m_editPassaggi), motivo), {}, MB_ICONWARNING);
-            m_editPassaggi->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-        return true;
+        return LeggiNumero(m_editPassaggi, m_nPassaggi);
     }
     for (const Numero& n : numeri) {
         const QSignalBlocker blocco(n.campo);
