@@ -50,9 +50,9 @@ public:
         ID_FORMATTA_PULSANTE = 1209,
         ID_CONTROLLO_SUCCESSIVO = 32788,
         // Print, preview, fax or PDF of the result grid (the print dialog first).
-        ID_STAMPA = 32813,
-        ID_STAMPA_TUTTI = 32795,
-        ID_STAMPA_BARRA = 32834,
+        ID_STAMPA = 32813,          // "Stampa", Ctrl-P of the screen
+        ID_STAMPA_TUTTI = 32795,    // the main window's print-all
+        ID_STAMPA_BARRA = 32834,    // the screen's toolbar
         ID_STAMPA_PULSANTE = 1146,
         ID_STAMPA_FINESTRA = 57607, // Ctrl-P of the main window
         // The result grid into a workbook.

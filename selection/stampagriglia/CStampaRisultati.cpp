@@ -54,6 +54,12 @@ constexpr int CONTROLLI_NON_USATI[] = {
 };
 constexpr int CASELLA_EXCEL = 1465;
 
+// The edition's logo among the program's pictures.
+int RisorsaLogo(int ditta)
+{
+    return ditta == DITTA_JOV ? 248 : 252;
+}
+
 } // namespace
 
 CStampaRisultati::CStampaRisultati(Schermata schermata, QWidget* finestra)
@@ -75,15 +81,9 @@ CStampaRisultati::Apritore& CStampaRisultati::ApriStampante()
     return apritore;
 }
 
-int CStampaRisultati::RisorsaLogo(int ditta)
-{
-    return ditta == DITTA_JOV ? 248 : 252;
-}
-
 void CStampaRisultati::ImpostaTestata(const std::array<QString, 3>& righe, const QString& lingua)
 {
     m_righe = righe;
-    m_strLingua = lingua;
     if (!lingua.isEmpty())
         m_lingua.Open(lingua, theApp().m_pConnLang, -1);
 }
@@ -119,10 +119,10 @@ bool CStampaRisultati::Esegui()
     if (scelta.uscita == SceltaUscita::Uscita::Excel)
         return m_schermata.esportaExcel();
     ImpostaTestata({dialogo.m_strCliente, dialogo.m_strRiferimento, dialogo.m_strPosizione}, dialogo.m_strLingua);
-    return Uscita(scelta);
+    return EseguiUscita(scelta);
 }
 
-bool CStampaRisultati::Uscita(const SceltaUscita& scelta)
+bool CStampaRisultati::EseguiUscita(const SceltaUscita& scelta)
 {
     switch (scelta.uscita) {
     case SceltaUscita::Uscita::Anteprima: return Anteprima();

@@ -9,7 +9,6 @@
 #include "SceltaUscita.h"
 
 class CParametriGriglia;
-class CLumoDlgStampa;
 class QPrinter;
 class QWidget;
 struct geom;
@@ -59,11 +58,8 @@ public:
     using Apritore = std::function<bool(const QString& nome, QPrinter& stampante)>;
     static Apritore& ApriStampante();
 
-    // The edition's logo resource and where it goes on the sheet.
-    static int RisorsaLogo(int ditta);
-
 private:
-    bool Uscita(const SceltaUscita& scelta);
+    bool EseguiUscita(const SceltaUscita& scelta);
     // The grid in its printed form, with the header block to draw on each
     // sheet, while `lavoro` runs.
     using Lavoro = std::function<bool(const CParametriGriglia& griglia, const CStampaGriglia::Decorazione& testata)>;
@@ -72,6 +68,5 @@ private:
     Schermata m_schermata;
     QWidget* m_pFinestra;
     std::array<QString, 3> m_righe;
-    QString m_strLingua;
-    CLanguage m_lingua;
+    CLanguage m_lingua; // the print language; the working language until one is opened
 };
