@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -95,9 +96,14 @@ void CBarraCostruzione::AggiornaPulsanteTipo()
     const int grigio = m_bLiscio ? 216 : m_bSpiroidale ? 223 : 217;
     m_tipo->setStyleSheet(
         QStringLiteral("QPushButton { background-color: rgb(%1, %1, %1); padding: 2px 8px; }").arg(grigio));
-    m_tipo->setText(m_bLiscio      ? TestoMultiCalc(189310, "Smooth tube")
-                    : m_bSpiroidale ? TestoMultiCalc(TM_SPIROIDALE, "Spiral fin")
-                                    : TestoMultiCalc(TM_ALETTATA, "Finned"));
+    const QString tipi[] = {TestoMultiCalc(TM_ALETTATA, "Finned"), TestoMultiCalc(189310, "Smooth tube"),
+                            TestoMultiCalc(TM_SPIROIDALE, "Spiral fin")};
+    m_tipo->setText(tipi[m_bLiscio ? 1 : m_bSpiroidale ? 2 : 0]);
+    // As wide as the longest kind: the lists beside it do not move.
+    int larghezza = 0;
+    for (const QString& t : tipi)
+        larghezza = std::max(larghezza, m_tipo->fontMetrics().horizontalAdvance(t));
+    m_tipo->setMinimumWidth(larghezza + 24);
 }
 
 void CBarraCostruzione::MostraTipo(bool liscio, bool spiroidale)
@@ -110,6 +116,8 @@ void CBarraCostruzione::MostraTipo(bool liscio, bool spiroidale)
     for (int id : {1002, 1012})
         if (auto* etichetta = TrovaControllo<QLabel>(this, id))
             etichetta->setVisible(!m_bLiscio);
+    if (layout())
+        layout()->activate();
     if (!m_geometria->IsCollegato())
         return;
     m_geometria->m_bAbilitaRicarica = false;

@@ -901,6 +901,52 @@ TEST_F(CostruzioneRighe, EachRowIsRatedOnItsOwnGeometryTubeAndFin)
     Fotografa(*m_vista, QStringLiteral("multicalc_costruzione"));
 }
 
+// The coil-kind button: finned, smooth tube, spiral fin (LUMO edition only),
+// finned again; the current row takes each kind with the kind's first
+// geometry, and a smooth-tube row is rated without fin pitch.
+TEST_F(CostruzioneRighe, TheKindButtonCyclesTheCoilKindOfTheCurrentRow)
+{
+    CBarraCostruzione& barra = *m_vista->BarraCostruzione();
+    const Caso c = Acqua();
+    Scrivi(2, c);
+    Scrivi(3, c);
+    RigaCorrente(3);
+    QPushButton* tipo = TrovaControllo<QPushButton>(&barra, 1147);
+    ASSERT_TRUE(tipo);
+    const QString alettata = tipo->text();
+    QTest::mouseClick(tipo, Qt::LeftButton);
+    auto riga = LeggiCostruzioneRiga(Dati(), 3);
+    ASSERT_TRUE(riga);
+    EXPECT_TRUE(riga->liscio);
+    EXPECT_EQ(riga->aletta, 0);
+    EXPECT_EQ(Dati().Numero(3, cd::PASSO_ALETTE), 0.0);
+    EXPECT_EQ(tipo->text(), TestoMultiCalc(189310));
+    EXPECT_FALSE(barra.ListaAlette()->isVisible());
+    EXPECT_FALSE(barra.ListaPassi()->isVisible());
+    // The other row keeps its construction.
+    EXPECT_EQ(LeggiCostruzioneRiga(Dati(), 2), CostruzioneDi(m_doc->m_geom));
+    Fotografa(*m_vista, QStringLiteral("multicalc_tubo_liscio"));
+
+    m_vista->OnEseguiCalcolo();
+    EXPECT_EQ(Risultati().Testo(3, cr::SPUNTA), QStringLiteral("1")) << Risultati().Testo(3, cr::POTENZA).toStdString();
+    EXPECT_NE(Risultati().Testo(3, cr::POTENZA), Risultati().Testo(2, cr::POTENZA));
+
+    // Clicking another row shows its construction; back on row 3 the smooth tube again.
+    SendMessage(m_vista.get(), WM_RIGA_CLICCATA, 2, cd::LUNGHEZZA);
+    EXPECT_FALSE(barra.Scelta().liscio);
+    EXPECT_EQ(tipo->text(), alettata);
+    SendMessage(m_vista.get(), WM_RIGA_CLICCATA, 3, cd::LUNGHEZZA);
+    EXPECT_EQ(barra.Scelta(), *riga);
+
+    m_vista->GrigliaDati()->SetCellaCorrente(3, cd::LUNGHEZZA);
+    QTest::mouseClick(tipo, Qt::LeftButton);
+    riga = LeggiCostruzioneRiga(Dati(), 3);
+    ASSERT_TRUE(riga);
+    EXPECT_FALSE(riga->liscio);
+    EXPECT_EQ(riga->spiroidale, g_nDitta == DITTA_LUMO);
+    EXPECT_GT(Dati().Numero(3, cd::PASSO_ALETTE), 0.0);
+}
+
 TEST_F(CostruzioneRighe, ARowWhoseConstructionIsNotInTheListsIsRefusedWithItsReason)
 {
     const Caso c = Acqua();
