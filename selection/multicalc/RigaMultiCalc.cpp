@@ -131,7 +131,9 @@ RigaLetta LeggiRiga(const CParametriGriglia& dati, int riga, const ContestoRiga&
     }
 
     e.tipo = TipoRiga(dati, riga, c.tipoSchermata);
-    if (e.tipo != TB_MONOFASE && e.tipo != TB_EVAPORATORE && e.tipo != TB_CONDENSATORE) {
+    // A series searched by its liquid flow is made of liquid coils only.
+    if ((e.tipo != TB_MONOFASE && e.tipo != TB_EVAPORATORE && e.tipo != TB_CONDENSATORE)
+        || (c.portataSerieInversa > 0.0 && e.tipo != TB_MONOFASE)) {
         leggi.Rifiuta(TestoMultiCalc(TM_TIPO, "Coil kind not valid (1 single-phase, 2 evaporator, 3 condenser)"));
         return e;
     }

@@ -29,14 +29,14 @@ bool Finito(double v)
     return std::isfinite(v);
 }
 
-struct Liquido {
+struct ProprietaDelLiquido {
     double densita = 0.0; // kg/m3
     double calore = 0.0;  // kcal/kg K
 };
 
-std::optional<Liquido> ProprietaLiquido(const dim& d, double t)
+std::optional<ProprietaDelLiquido> ProprietaLiquido(const dim& d, double t)
 {
-    Liquido l;
+    ProprietaDelLiquido l;
     if (d.liquido.id == 3 || d.liquido.id == 32) {
         l = {d.liquido.densita(), d.liquido.caloreSpecifico() / J_PER_KCAL};
     } else {
