@@ -1,9 +1,11 @@
 #include "CMultiCalcView.h"
 
+#include "CBarraCostruzione.h"
 #include "CBattCond.h"
 #include "CBattEvap.h"
 #include "CBatteria.h"
 #include "CDlgSerieLiquido.h"
+#include "CGeometriaC.h"
 #include "CFileGriglia.h"
 #include "CFreon.h"
 #include "CGenGridWnd.h"
@@ -13,6 +15,7 @@
 #include "CPluvinaDoc.h"
 #include "CStampaMultiCalcGrid.h"
 #include "ColonneMultiCalc.h"
+#include "CostruzioneRiga.h"
 #include "DatiCalcolo.h"
 #include "EsportaGriglia.h"
 #include "Fluidi.h"
@@ -21,7 +24,9 @@
 #include "Interazione.h"
 #include "Messaggi.h"
 #include "MotoriBatteria.h"
+#include "CLiquido.h"
 #include "Numeri.h"
+#include "SerieLiquido.h"
 #include "TestiMultiCalc.h"
 #include "dettaglioCosti.h"
 #include "infoPrezzo.h"
@@ -143,8 +148,7 @@ void CMultiCalcView::CreaControlli()
 {
     m_editCliente = new QLineEdit(this);
     ImpostaIdControllo(m_editCliente, 1017);
-    m_lblCostruzione = new QLabel(this);
-    ImpostaIdControllo(m_lblCostruzione, 1010);
+    m_barraCostruzione = new CBarraCostruzione(this);
     m_checkSerieAria = new QCheckBox(this);
     ImpostaIdControllo(m_checkSerieAria, 1414);
     m_checkSerieLiquido = new QCheckBox(this);
@@ -166,7 +170,7 @@ void CMultiCalcView::CreaControlli()
     auto* alto = new QHBoxLayout;
     alto->addWidget(cliente);
     alto->addWidget(m_editCliente, 1);
-    alto->addWidget(m_lblCostruzione, 2);
+    alto->addStretch(1);
     alto->addWidget(m_checkSerieAria);
     alto->addWidget(m_checkSerieLiquido);
     alto->addWidget(m_btnSerie);
@@ -175,6 +179,7 @@ void CMultiCalcView::CreaControlli()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(alto);
+    layout->addWidget(m_barraCostruzione);
     layout->addWidget(m_gridDati, 1);
     layout->addWidget(m_gridRisultati, 1);
 
@@ -182,6 +187,11 @@ void CMultiCalcView::CreaControlli()
     connect(m_btnSerie, &QPushButton::clicked, this, &CMultiCalcView::OnSerieLiquido);
     connect(m_btnCopia, &QPushButton::clicked, this, &CMultiCalcView::OnCopiaRisultati);
     connect(m_btnCalcola, &QPushButton::clicked, this, &CMultiCalcView::OnEseguiCalcolo);
+    connect(m_barraCostruzione, &CBarraCostruzione::sceltaCambiata, this, [this](bool passo) {
+        const int riga = m_gridDati->CellaCorrente().riga;
+        if (riga >= 2)
+            SalvaScelteRiga(riga, passo);
+    });
 }
 
 void CMultiCalcView::PreparaGriglie()
@@ -244,6 +254,9 @@ void CMultiCalcView::PreparaGriglie()
 
 void CMultiCalcView::OnInitialUpdate()
 {
+    if (!m_barraCostruzione->ListaGeometrie()->IsCollegato())
+        m_barraCostruzione->Inizializza(theApp().m_pConnBatterie ? theApp().m_pConnBatterie
+                                                                 : &theApp().m_connBatterie);
     OnTabAttivato();
 }
 
@@ -263,6 +276,10 @@ bool CMultiCalcView::event(QEvent* evento)
         return true;
     case WM_TAB_DISATTIVATO:
         OnTabDisattivato();
+        static_cast<CMessaggio*>(evento)->SetRisultato(1);
+        return true;
+    case WM_RIGA_CLICCATA:
+        OnRigaCliccata(static_cast<int>(static_cast<CMessaggio*>(evento)->wParam()));
         static_cast<CMessaggio*>(evento)->SetRisultato(1);
         return true;
     case WM_CELLA_SPOSTATA: {
@@ -292,6 +309,7 @@ void CMultiCalcView::OnTabAttivato()
     if (UltimaRiga() < 2)
         m_paramDati.SetNumeroRighe(2);
     CaricaRigaDocumento();
+    OnRigaCliccata(2);
     m_gridDati->SetCellaCorrente(2, cd::LUNGHEZZA);
     m_gridDati->Ridisegna();
     m_gridRisultati->Ridisegna();
@@ -367,7 +385,7 @@ void CMultiCalcView::ImpostaIntestazioni()
     r.NascondiColonne(cr::SOTTORAFFREDDAMENTO, cr::TITOLO_USCITA, liquido && !condensatore);
     r.BloccaAggiornamenti(false);
 
-    m_lblCostruzione->setText(m_pDoc ? QString::fromStdString(m_pDoc->m_geom.tipoGeometria) : QString());
+    m_barraCostruzione->ImpostaTesti();
     m_checkSerieAria->setText(Testo(72660));
     m_checkSerieLiquido->setText(Testo(73160));
     m_btnCalcola->setText(TestoMultiCalc(TM_CALCOLA, "Calculate"));
@@ -421,23 +439,33 @@ void CMultiCalcView::CaricaRigaDocumento()
     p.SetTesto(r, cd::PASSO_ALETTE, NumeroPieno(g.tuboLiscio ? 0.0 : g.passoAletta));
     p.SetTesto(r, cd::TIPO, QString::number(m_nTipo));
     p.SetTesto(r, cd::FLUIDO, QString::number(d.liquido.id));
+    ScriviCostruzioneRiga(p, r, CostruzioneDi(g));
     p.BloccaAggiornamenti(false);
-    SalvaScelteRiga(r);
 }
 
-void CMultiCalcView::SalvaScelteRiga(int riga)
+void CMultiCalcView::SalvaScelteRiga(int riga, bool passo)
+{
+    if (riga < 2 || riga > UltimaRiga())
+        return;
+    const CostruzioneRiga c = m_barraCostruzione->Scelta();
+    ScriviCostruzioneRiga(m_paramDati, riga, c);
+    if (passo && (c.liscio || m_barraCostruzione->HaPassi()))
+        m_paramDati.SetTesto(riga, cd::PASSO_ALETTE, NumeroPieno(m_barraCostruzione->Passo()));
+}
+
+void CMultiCalcView::OnRigaCliccata(int riga)
 {
     if (!m_pDoc || riga < 2 || riga > UltimaRiga())
         return;
-    const geom& g = m_pDoc->m_geom;
-    CParametriGriglia& p = m_paramDati;
-    p.SetTesto(riga, cd::GEOMETRIA, QString::number(g.idGeometria));
-    p.SetTesto(riga, cd::TUBO, QString::number(g.tubo.id));
-    p.SetTesto(riga, cd::ALETTA, QString::number(g.tuboLiscio ? 0 : g.aletta.id));
-    p.SetTesto(riga, cd::TELAIO, QString::number(g.telaio.id));
-    p.SetTesto(riga, cd::COLLETTORE, QString::number(g.collettoreIn.materiale));
-    p.SetTesto(riga, cd::TUBO_LISCIO, g.tuboLiscio ? QStringLiteral("1") : QStringLiteral("0"));
-    p.SetTesto(riga, cd::SPIROIDALE, g.spiroidale ? QStringLiteral("1") : QStringLiteral("0"));
+    const CostruzioneRiga c = LeggiCostruzioneRiga(m_paramDati, riga).value_or(CostruzioneDi(m_pDoc->m_geom));
+    m_barraCostruzione->Mostra(c);
+    if (c.liscio || !m_barraCostruzione->HaPassi())
+        return;
+    if (!m_barraCostruzione->MostraPasso(m_paramDati.Numero(riga, cd::PASSO_ALETTE))) {
+        // A pitch the geometry does not offer: its first pitch, written back.
+        m_barraCostruzione->ListaPassi()->setCurrentIndex(0);
+        m_paramDati.SetTesto(riga, cd::PASSO_ALETTE, NumeroPieno(m_barraCostruzione->Passo()));
+    }
 }
 
 void CMultiCalcView::OnPulsanteCella(int riga, int colonna)
@@ -550,6 +578,10 @@ void CMultiCalcView::OnEseguiCalcolo()
     m_contesto.tipoSchermata = m_nTipo;
     m_contesto.liquidiNoti.clear();
     m_contesto.refrigerante = [this](int codice) { return RefrigeranteSchermata(codice); };
+    m_barraCostruzione->SvuotaMemoria();
+    m_contesto.costruzione = [this](const CostruzioneRiga& c, QString& motivo) {
+        return m_barraCostruzione->Geometria(c, m_contesto.gBase, *m_pDoc, motivo);
+    };
     SetDati(&m_dim, &m_geom, &m_risultato);
 
     CParametriGriglia& r = *m_gridRisultati->Parametri();
@@ -561,6 +593,9 @@ void CMultiCalcView::OnEseguiCalcolo()
     p.BloccaAggiornamenti(true);
     m_aggiornamento.start();
     EseguiCalcolo();
+    // The lists loaded the rows' constructions: they show the current row's again.
+    m_barraCostruzione->SvuotaMemoria();
+    OnRigaCliccata(std::max(2, m_gridDati->CellaCorrente().riga));
     p.BloccaAggiornamenti(false);
     r.BloccaAggiornamenti(false);
     m_nTipo = tipoSchermata;
@@ -602,6 +637,11 @@ bool CMultiCalcView::InizioCalcolo()
     m_refrigerantiMotori.clear();
     m_freonPrimaRiga.reset();
     m_pFreon = nullptr;
+    m_bMotoreFallito = false;
+    m_ricercaSerie.reset();
+    m_contesto.portataSerieInversa = 0.0;
+    if (m_bSerieLiquido && m_nTipo == TB_MONOFASE && m_dim.unitaPortataLiquido == 0 && !AvviaSerieInversa())
+        return false;
 
     // The engines the rows ask for.
     std::set<int> tipi;
@@ -627,11 +667,18 @@ int CMultiCalcView::CaricaRiga(int, int)
     CParametriGriglia& ris = *m_gridRisultati->Parametri();
     for (;;) {
         if (m_nProssima > UltimaRiga()) {
-            if (m_bSerieLiquido && NuovaPassataSerie())
+            if (m_bSerieLiquido && (m_ricercaSerie ? NuovaPassataSerieInversa() : NuovaPassataSerie()))
                 continue;
             return RIGA_FINE;
         }
         const int r = m_nProssima++;
+        if (m_ricercaSerie && r >= 3) {
+            const PassoSerie passo = ConcatenaSerieInversa(r);
+            if (passo == PassoSerie::Fine)
+                return RIGA_FINE;
+            if (passo == PassoSerie::NuovaPassata)
+                continue;
+        }
         AriaSerie serie;
         const AriaSerie* aria = nullptr;
         if (m_checkSerieAria->isChecked() && r >= 3 && m_dPortataAriaSerie > 0.0
@@ -675,17 +722,118 @@ bool CMultiCalcView::NuovaPassataSerie()
     }
     if (concorda)
         return false;
-    if (++m_nPassate >= MAX_PASSATE_SERIE) {
-        MessageBox(TestoMultiCalc(TM_SERIE_NON_CONVERGE, "The liquid series did not settle after %1 passes.")
-                       .arg(MAX_PASSATE_SERIE),
-                   {}, MB_OK | MB_ICONWARNING, this);
+    if (!AltraPassata())
         return false;
-    }
     for (int e = 2; e < n; ++e)
         p.SetTesto(e, cd::LATO_TUBI_1, NumeroPieno(ris.Numero(e + 1, cr::T_LIQUIDO_USCITA)));
     m_nProssima = 2;
     m_dPortataAriaSerie = 0.0;
     return true;
+}
+
+bool CMultiCalcView::AltraPassata()
+{
+    if (++m_nPassate < MAX_PASSATE_SERIE)
+        return true;
+    MessageBox(TestoMultiCalc(TM_SERIE_NON_CONVERGE, "The liquid series did not settle after %1 passes.")
+                   .arg(MAX_PASSATE_SERIE),
+               {}, MB_OK | MB_ICONWARNING, this);
+    return false;
+}
+
+bool CMultiCalcView::AvviaSerieInversa()
+{
+    const CParametriGriglia& p = m_paramDati;
+    const int n = UltimaRiga();
+    const auto mandata = NumeroCella(p.Testo(n, cd::LATO_TUBI_1));
+    const auto ritorno = NumeroCella(p.Testo(2, cd::LATO_TUBI_2));
+    if (!mandata || !ritorno || *mandata == *ritorno) {
+        MessageBox(TestoMultiCalc(TM_SERIE_NON_DEFINITA,
+                                  "These values give the series no duty or no flow: the rows were not changed."),
+                   {}, MB_OK | MB_ICONWARNING, this);
+        return false;
+    }
+    // The first flow from the series' duty; the search finds its way from any.
+    DatiSerieLiquido serie;
+    serie.tIngressoAria = p.Numero(2, cd::T_ARIA);
+    serie.portataAria = p.Numero(2, cd::PORTATA_ARIA);
+    serie.tIngressoLiquido = *mandata;
+    serie.datoLiquido = *ritorno;
+    serie.batterie = n - 1;
+    if (m_dim.tipoDato == 2)
+        serie.datoAria = p.Numero(n, cd::DOVERE);
+    else
+        for (int r = 2; r <= n; ++r)
+            serie.datoAria += p.Numero(r, cd::DOVERE);
+    m_ricercaSerie = std::make_unique<CRicercaPortataSerie>(*mandata, *ritorno,
+                                                            PortataSerieStimata(serie, m_dim).value_or(1000.0));
+    m_contesto.portataSerieInversa = m_ricercaSerie->Portata();
+    return true;
+}
+
+CMultiCalcView::PassoSerie CMultiCalcView::ConcatenaSerieInversa(int riga)
+{
+    const double tolleranza = 0.05 / std::max(1, g_fattoreConvergenza);
+    if (m_gridRisultati->Parametri()->Testo(riga - 1, cr::SPUNTA) != QLatin1String("1")) {
+        // A coil refused for its own cells shows why in its row.
+        return m_bMotoreFallito && PortataFuoriSerie() ? PassoSerie::NuovaPassata : PassoSerie::Fine;
+    }
+    // Past the supply temperature already: the coils left take the liquid further.
+    if (m_ricercaSerie->Oltre(m_dTIngressoSerie, tolleranza))
+        return ProssimaPortataSerie(m_ricercaSerie->Passata(m_dTIngressoSerie, tolleranza)) ? PassoSerie::NuovaPassata
+                                                                                              : PassoSerie::Fine;
+    // The inlet just found for the coil before is this coil's outlet.
+    m_paramDati.SetTesto(riga, cd::LATO_TUBI_2, NumeroPieno(m_dTIngressoSerie));
+    m_paramDati.SetTesto(riga - 1, cd::LATO_TUBI_1, NumeroPieno(m_dTIngressoSerie));
+    return PassoSerie::Carica;
+}
+
+bool CMultiCalcView::NuovaPassataSerieInversa()
+{
+    if (m_gridRisultati->Parametri()->Testo(UltimaRiga(), cr::SPUNTA) != QLatin1String("1"))
+        return m_bMotoreFallito && PortataFuoriSerie();
+    const double tolleranza = 0.05 / std::max(1, g_fattoreConvergenza);
+    return ProssimaPortataSerie(m_ricercaSerie->Passata(m_dTIngressoSerie, tolleranza));
+}
+
+bool CMultiCalcView::PortataFuoriSerie()
+{
+    // The engine could not rate the coil at this flow: the liquid too fast,
+    // or come back too cold, too hot or too slow, bounds the flow like a
+    // supply temperature on that side; any other failure ends the search.
+    const std::optional<bool> troppa = TroppaPortata(m_nStatoMotore);
+    return ProssimaPortataSerie(troppa ? m_ricercaSerie->Fuori(*troppa) : CRicercaPortataSerie::Esito::Impossibile);
+}
+
+bool CMultiCalcView::ProssimaPortataSerie(CRicercaPortataSerie::Esito esito)
+{
+    if (esito == CRicercaPortataSerie::Esito::Trovata)
+        return false;
+    if (esito == CRicercaPortataSerie::Esito::Impossibile) {
+        const double massima =
+            m_ricercaSerie->Massima() > 0.0 ? m_ricercaSerie->Massima() : m_ricercaSerie->Portata();
+        MessageBox(TestoMultiCalc(TM_SERIE_IMPOSSIBILE, "The liquid series cannot reach the supply temperature of %1 "
+                                                        "°C: no flow between %2 and %3 l/h gives it.")
+                       .arg(Numero(m_paramDati.Numero(UltimaRiga(), cd::LATO_TUBI_1), 2),
+                            QString::number(m_ricercaSerie->Minima(), 'f', 0), QString::number(massima, 'f', 0)),
+                   {}, MB_OK | MB_ICONWARNING, this);
+        return false;
+    }
+    if (!AltraPassata())
+        return false;
+    m_contesto.portataSerieInversa = m_ricercaSerie->Portata();
+    m_nProssima = 2;
+    m_dPortataAriaSerie = 0.0;
+    m_bMotoreFallito = false;
+    return true;
+}
+
+const CLiquido* CMultiCalcView::LiquidoSerie(const dim& d)
+{
+    auto& l = m_liquidiSerie[{d.liquido.id, d.tipoGlicole, d.glicole}];
+    if (!l && d.liquido.id != 3 && d.liquido.id != 32)
+        l = CreaLiquido(d.liquido.id, d.tipoGlicole, d.glicole);
+    return l.get();
 }
 
 void CMultiCalcView::PreparaRiga(CGenBatt* batt, int, int stato)
@@ -731,7 +879,17 @@ void CMultiCalcView::ScriviRisultati(int, int stato)
     const int riga = m_nRigaCorrente;
     if (r.NumeroRighe() < riga)
         r.SetNumeroRighe(riga);
-    if (!StatoConRisultati(m_nTipo, m_pRisultati->errore)) {
+    m_bMotoreFallito = !StatoConRisultati(m_nTipo, m_pRisultati->errore);
+    m_nStatoMotore = m_pRisultati->errore;
+    if (!m_bMotoreFallito && m_ricercaSerie && m_nTipo == TB_MONOFASE) {
+        // The coil's inlet from its outlet, its flow and the heat it exchanged.
+        const bool riscaldato = m_pRisultati->tUscitaGas < m_pDim->tAriaIngresso;
+        m_dTIngressoSerie = TemperaturaIngressoDaBilancio(LiquidoSerie(*m_pDim), m_pDim->liquido,
+                                                          m_pDim->tLiquidoUscita, m_pDim->portataLiquido,
+                                                          m_pRisultati->potenza, riscaldato);
+        m_pDim->tLiquidoIngresso = m_dTIngressoSerie;
+    }
+    if (m_bMotoreFallito) {
         ScriviRifiuto(riga, TestoMultiCalc(TM_CALCOLO_FALLITO, "Not rated: %1")
                                 .arg(CausaStato(m_nTipo, m_pRisultati->errore).isEmpty()
                                          ? QString::number(m_pRisultati->errore)
@@ -839,6 +997,9 @@ void CMultiCalcView::CalcolaPrezzo(int)
 
 void CMultiCalcView::FineCalcolo(int)
 {
+    m_ricercaSerie.reset();
+    m_contesto.portataSerieInversa = 0.0;
+    m_liquidiSerie.clear();
     m_refrigerantiMotori.clear();
     m_freonPrimaRiga.reset();
     m_pFreon = nullptr;

@@ -4,16 +4,20 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "CMultiCalc.h"
 #include "CParametriGriglia.h"
 #include "CVistaTab.h"
+#include "RicercaPortataSerie.h"
 #include "RigaMultiCalc.h"
 #include "dim.h"
 #include "geom.h"
 #include "risultato.h"
 
+class CBarraCostruzione;
 class CGenGridWnd;
+class CLiquido;
 class CStampaMultiCalcGrid;
 class CStampaRisultati;
 class CMultiGridWnd;
@@ -32,15 +36,17 @@ class QPushButton;
 // the open calculation stays exactly as it was. A row whose cells cannot be
 // rated is refused with its reason in its result row and the others go on.
 //
-// The construction (geometry, tube, fin, frame, header material) is the
-// calculation's, taken from the document when the tab becomes active; each
-// row keeps its ids in hidden columns so that a grid saved with another
-// geometry is refused row by row rather than rated on the wrong coil.
+// Each row has its own construction (geometry, tube, fin, frame, header
+// material, coil kind), kept as ids in hidden columns and shown and changed
+// through the construction lists above the grids; a row without ids is the
+// calculation's coil. A row is rated on the records of its construction.
 //
 // In an air series (check box 1414) the rows are coils the same air passes
 // one after the other; in a liquid series (1415) the liquid too, entering at
-// the last row: the passes repeat until the liquid temperatures at the
-// junctions agree.
+// the last row: with the flow given the passes repeat until the liquid
+// temperatures at the junctions agree; with the supply and return
+// temperatures given each pass rates the series backwards at one flow and
+// the flow is searched between bounds until the supply temperature is met.
 class CMultiCalcView : public QWidget, public CMultiCalc, public CVistaTab {
     Q_OBJECT
 public:
@@ -93,8 +99,13 @@ public:
     void ImpostaIntestazioni();
     // Row 2 from the document's calculation.
     void CaricaRigaDocumento();
-    // The construction ids into the storage columns of a row.
-    void SalvaScelteRiga(int riga);
+    // The construction lists' choices into the storage columns of a row
+    // (and their fin pitch into its pitch cell with `passo`).
+    void SalvaScelteRiga(int riga, bool passo = true);
+    // The construction lists show row `riga`'s construction (the
+    // calculation's for a row that names none).
+    void OnRigaCliccata(int riga);
+    CBarraCostruzione* BarraCostruzione() const { return m_barraCostruzione; }
 
     CMultiGridWnd* GrigliaDati() const { return m_gridDati; }
     CGenGridWnd* GrigliaRisultati() const { return m_gridRisultati; }
@@ -131,6 +142,19 @@ private:
     void ScriviRigaRisultati(int riga);
     // End of a pass of a liquid series: true when a new pass starts.
     bool NuovaPassataSerie();
+    // Counts a new pass; false, after saying so, beyond the passes allowed.
+    bool AltraPassata();
+    // The series searched by flow: its first flow; what follows the coil
+    // before row `riga` (that row, a new pass or the end); the end of a pass
+    // (true when a new pass starts).
+    enum class PassoSerie { Carica, NuovaPassata, Fine };
+    bool AvviaSerieInversa();
+    PassoSerie ConcatenaSerieInversa(int riga);
+    bool NuovaPassataSerieInversa();
+    bool ProssimaPortataSerie(CRicercaPortataSerie::Esito esito);
+    // After a coil of the series the engine could not rate.
+    bool PortataFuoriSerie();
+    const CLiquido* LiquidoSerie(const dim& d);
     refrigeranti::CFreon* RefrigeranteSchermata(int codice);
     // The shared print of the result grid, on this screen's grid and coil.
     CStampaRisultati StampaRisultati();
@@ -141,7 +165,7 @@ private:
     CMultiGridWnd* m_gridDati = nullptr;
     CGenGridWnd* m_gridRisultati = nullptr;
     QLineEdit* m_editCliente = nullptr;
-    QLabel* m_lblCostruzione = nullptr;
+    CBarraCostruzione* m_barraCostruzione = nullptr;
     QCheckBox* m_checkSerieAria = nullptr;
     QCheckBox* m_checkSerieLiquido = nullptr;
     QPushButton* m_btnCopia = nullptr;
@@ -167,6 +191,11 @@ private:
     int m_nRigaCorrente = 0;     // data row of the records loaded last
     int m_nProssima = 2;         // data row CaricaRiga reads next
     int m_nPassate = 0;          // passes of a liquid series
+    std::unique_ptr<CRicercaPortataSerie> m_ricercaSerie; // series searched by flow
+    double m_dTIngressoSerie = 0.0; // inlet found for the coil rated last, °C
+    bool m_bMotoreFallito = false;  // the coil rated last has no results
+    int m_nStatoMotore = 0;         // and the engine's status
+    std::map<std::tuple<int, int, double>, std::unique_ptr<CLiquido>> m_liquidiSerie;
     double m_dPortataAriaSerie = 0.0;
     double m_dPrezzoRiferimento = 0.0;
     QElapsedTimer m_aggiornamento; // since the result grid last showed the rows written

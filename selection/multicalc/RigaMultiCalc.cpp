@@ -5,6 +5,7 @@
 #include "ColonneMultiCalc.h"
 #include "Fluidi.h"
 #include "Numeri.h"
+#include "bifase/Refrigeranti.h"
 #include "TestiMultiCalc.h"
 #include "risultato.h"
 
@@ -130,7 +131,9 @@ RigaLetta LeggiRiga(const CParametriGriglia& dati, int riga, const ContestoRiga&
     }
 
     e.tipo = TipoRiga(dati, riga, c.tipoSchermata);
-    if (e.tipo != TB_MONOFASE && e.tipo != TB_EVAPORATORE && e.tipo != TB_CONDENSATORE) {
+    // A series searched by its liquid flow is made of liquid coils only.
+    if ((e.tipo != TB_MONOFASE && e.tipo != TB_EVAPORATORE && e.tipo != TB_CONDENSATORE)
+        || (c.portataSerieInversa > 0.0 && e.tipo != TB_MONOFASE)) {
         leggi.Rifiuta(TestoMultiCalc(TM_TIPO, "Coil kind not valid (1 single-phase, 2 evaporator, 3 condenser)"));
         return e;
     }
@@ -143,12 +146,15 @@ RigaLetta LeggiRiga(const CParametriGriglia& dati, int riga, const ContestoRiga&
         d.glicole = 0.0;
         d.pMiscelaLiquido = nullptr;
     }
-    const double geometria = leggi(cd::GEOMETRIA);
-    if (leggi.Rifiutata())
-        return e;
-    if (geometria > 0.0 && static_cast<int>(geometria) != c.gBase.idGeometria) {
-        leggi.Rifiuta(TestoMultiCalc(TM_GEOMETRIA, "The geometry of the row is not the calculation's"));
-        return e;
+    // The row's own construction when it names one other than the calculation's.
+    if (const auto costruzione = LeggiCostruzioneRiga(dati, riga); costruzione && *costruzione != CostruzioneDi(c.gBase)) {
+        QString motivo;
+        const geom* propria = c.costruzione ? c.costruzione(*costruzione, motivo) : nullptr;
+        if (!propria) {
+            leggi.Rifiuta(TestoMultiCalc(TM_GEOMETRIA, "The construction of the row cannot be loaded: %1").arg(motivo));
+            return e;
+        }
+        e.g = *propria;
     }
 
     // Size.
@@ -259,15 +265,24 @@ RigaLetta LeggiRiga(const CParametriGriglia& dati, int riga, const ContestoRiga&
             leggi.Rifiuta(TestoMultiCalc(TM_FLUIDO, "Unknown fluid %1").arg(d.liquido.id));
             return e;
         }
-        if (d.temperaturaData) {
+        const bool inversa = c.portataSerieInversa > 0.0;
+        if (inversa) {
+            // A coil of a series searched by flow: its outlet and the
+            // series' flow given, its inlet found.
+            d.temperaturaData = 1;
+            d.unitaPortataLiquido = 4;
+            d.portataLiquido = c.portataSerieInversa;
+            d.tLiquidoUscita = v2;
+            d.tLiquidoIngresso = 0.0;
+        } else if (d.temperaturaData) {
             d.tLiquidoUscita = v1;
             d.tLiquidoIngresso = 0.0;
         } else {
             d.tLiquidoIngresso = v1;
         }
-        if (d.unitaPortataLiquido == 0) {
+        if (!inversa && d.unitaPortataLiquido == 0) {
             d.tLiquidoUscita = v2;
-        } else {
+        } else if (!inversa) {
             d.portataLiquido = ConvertiPortataLiquido(v2, d, d.tLiquidoIngresso, false);
             if (!(d.portataLiquido > 0.0) || !std::isfinite(d.portataLiquido)) {
                 leggi.Rifiuta(TestoMultiCalc(TM_PORTATA_LIQUIDO, "The liquid flow is not above 0"));
@@ -320,18 +335,23 @@ RigaLetta LeggiRiga(const CParametriGriglia& dati, int riga, const ContestoRiga&
             d.tEvaporazione = t;
             d.tLiquidoIngresso = t;
             d.bTempIngresso = true;
-            // The liquid reaching the valve: the calculation's condensing state.
-            const double tc = c.dBase.tCondensazione > t ? c.dBase.tCondensazione : 40.0;
-            d.tCondensazione = tc;
-            d.pCondensazione = freon->psat(tc, 2.0f);
-            const double hL = freon->hprimt(tc - d.sottoraffreddamento);
-            const double h0 = freon->hprimt(t);
-            const double hV = freon->hbist(t);
-            if (freon->Errore() != 0.0 || !(hV > h0)) {
-                leggi.Rifiuta(nessunaSaturazione);
+            // The liquid reaching the valve comes from the calculation's
+            // condenser, subcooled: it must be warmer than the evaporating
+            // refrigerant, or the row has no inlet state to rate.
+            const double tc = c.dBase.tCondensazione;
+            const double tLiquido = tc - d.sottoraffreddamento;
+            const std::optional<double> pc = PressioneSaturazione(*freon, tc);
+            const std::optional<double> x = pc ? TitoloIngresso(*freon, tLiquido, t) : std::nullopt;
+            if (!x) {
+                leggi.Rifiuta(TestoMultiCalc(TM_TITOLO, "Inlet vapour quality not valid: the liquid from the "
+                                                        "condenser (%1 °C) is not warmer than the evaporating "
+                                                        "temperature (%2 °C)")
+                                  .arg(Testo2(tLiquido, 1), Testo2(t, 1)));
                 return e;
             }
-            d.titoloIngresso = (hL - h0) / (hV - h0);
+            d.tCondensazione = tc;
+            d.pCondensazione = *pc;
+            d.titoloIngresso = *x;
         }
     }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "CostruzioneRiga.h"
 #include "dim.h"
 #include "geom.h"
 
@@ -28,6 +29,12 @@ struct ContestoRiga {
     // Refrigerant object of a code for saturation states (the screen's,
     // used on its own thread only); null for an unknown code.
     std::function<refrigeranti::CFreon*(int codice)> refrigerante;
+    // The coil records of a construction other than gBase's, with its
+    // coefficient rows; null with the reason when it cannot be had.
+    std::function<const geom*(const CostruzioneRiga&, QString& motivo)> costruzione;
+    // Liquid flow (l/h) of every coil of a liquid series given by
+    // temperatures: each row's inlet is then the unknown; 0 = none.
+    double portataSerieInversa = 0.0;
     // Liquids known to the liquid factory, by code, glycol kind and share
     // (asked once per run: making a liquid builds its property tables).
     mutable std::map<std::tuple<int, int, double>, bool> liquidiNoti;

@@ -29,7 +29,53 @@ bool Finito(double v)
     return std::isfinite(v);
 }
 
+struct ProprietaDelLiquido {
+    double densita = 0.0; // kg/m3
+    double calore = 0.0;  // kcal/kg K
+};
+
+std::optional<ProprietaDelLiquido> ProprietaLiquido(const dim& d, double t)
+{
+    ProprietaDelLiquido l;
+    if (d.liquido.id == 3 || d.liquido.id == 32) {
+        l = {d.liquido.densita(), d.liquido.caloreSpecifico() / J_PER_KCAL};
+    } else {
+        const auto liquido = CreaLiquido(d.liquido.id, d.tipoGlicole, d.glicole);
+        if (!liquido)
+            return std::nullopt;
+        l = {liquido->Densita(t), liquido->CaloreSpecifico(t) / J_PER_KCAL};
+    }
+    if (!(l.densita > 0.0) || !(l.calore > 0.0))
+        return std::nullopt;
+    return l;
+}
+
 } // namespace
+
+std::optional<double> PortataSerieStimata(const DatiSerieLiquido& s, const dim& d)
+{
+    const auto aria = ProprietaAria(d, s.tIngressoAria);
+    const auto liquido = ProprietaLiquido(d, s.tIngressoLiquido);
+    const double v = ConvertiPortataAria(s.portataAria, d, s.tIngressoAria, 0.0, nullptr, false, &d.gas);
+    if (!aria || !liquido || !(v > 0.0) || !Finito(v))
+        return std::nullopt;
+    const double capacitaAria = aria->calore * aria->densita * v; // kcal/h K
+    double q = 0.0;
+    switch (d.tipoDato) {
+    case 0: q = std::abs(s.datoAria); break;
+    case 1: q = std::abs(s.datoAria) * 860.0; break;
+    case 2: q = capacitaAria * std::abs(s.datoAria - s.tIngressoAria); break;
+    default:
+        // Rows given: the air taken half-way to the liquid's mean temperature.
+        q = capacitaAria * std::abs((s.tIngressoLiquido + s.datoLiquido) / 2.0 - s.tIngressoAria) / 2.0;
+        break;
+    }
+    const double salto = std::abs(s.tIngressoLiquido - s.datoLiquido);
+    const double f = q / (salto * liquido->densita / 1000.0 * liquido->calore);
+    if (!(f > 0.0) || !Finito(f))
+        return std::nullopt;
+    return f;
+}
 
 std::optional<std::vector<StimaBatteria>> StimaSerieLiquido(const DatiSerieLiquido& s, const dim& d)
 {
@@ -95,20 +141,11 @@ std::optional<std::vector<StimaBatteria>> StimaSerieLiquido(const DatiSerieLiqui
         return std::nullopt;
 
     // The liquid.
-    double rhoL = 0.0;
-    double cl = 0.0;
-    if (d.liquido.id == 3 || d.liquido.id == 32) {
-        rhoL = d.liquido.densita();
-        cl = d.liquido.caloreSpecifico() / J_PER_KCAL;
-    } else {
-        const auto liquido = CreaLiquido(d.liquido.id, d.tipoGlicole, d.glicole);
-        if (!liquido)
-            return std::nullopt;
-        rhoL = liquido->Densita(tl);
-        cl = liquido->CaloreSpecifico(tl) / J_PER_KCAL;
-    }
-    if (!(rhoL > 0.0) || !(cl > 0.0))
+    const auto liquido = ProprietaLiquido(d, tl);
+    if (!liquido)
         return std::nullopt;
+    const double rhoL = liquido->densita;
+    const double cl = liquido->calore;
     double f = 0.0;  // l/h
     double tu = 0.0; // liquid leaving the series, °C
     if (d.unitaPortataLiquido == 0) {

@@ -33,3 +33,9 @@ struct StimaBatteria {
 // undefined (equal liquid temperatures, no air or liquid flow, a flow
 // against the duty, no coil).
 std::optional<std::vector<StimaBatteria>> StimaSerieLiquido(const DatiSerieLiquido& dati, const dim& d);
+
+// A first estimate of the flow (l/h) of a series given by temperatures
+// (`tIngressoLiquido` the supply, `datoLiquido` the return): the series'
+// duty over the liquid's change of temperature. `datoAria` is the series'
+// total duty in the form of dim::tipoDato (ignored with rows given).
+std::optional<double> PortataSerieStimata(const DatiSerieLiquido& dati, const dim& d);

@@ -16,7 +16,7 @@ enum TestoMultiCalcId : long {
     TM_SATURAZIONE = 199070,          // no saturation state
     TM_TIPO = 199080,                 // coil kind not 1, 2 or 3
     TM_FLUIDO = 199090,               // fluid code unknown
-    TM_GEOMETRIA = 199100,            // geometry of the row differs
+    TM_GEOMETRIA = 199100,            // the row's construction cannot be loaded: "%1"
     TM_CONTROLLA_DATI = 199110,       // "Please check input data"
     TM_PASSO_ALETTE = 199120,         // "Passo alette non valido."
     TM_CALCOLO_FALLITO = 199130,      // engine failed: "%1"
@@ -31,4 +31,9 @@ enum TestoMultiCalcId : long {
     TM_RISULTATI_NON_SALVATI = 199270, // results file not written
     TM_CALCOLA = 199310,              // the Run button
     TM_COPIA = 199320,                // the button that copies the results
+    TM_COSTRUZIONE_MANCANTE = 199510, // "%1 %2 is not in the construction lists"
+    TM_TITOLO = 199520,               // inlet vapour quality outside 0..1
+    TM_SERIE_IMPOSSIBILE = 199530,    // reversed series: no flow gives the supply temperature
+    TM_ALETTATA = 199540,             // coil kind: finned
+    TM_SPIROIDALE = 199550,           // coil kind: spiral fin
 };

@@ -9,7 +9,7 @@ INSERT INTO Italiano VALUES (199, 199060, 'Il dato del lato tubi non è maggiore
 INSERT INTO Italiano VALUES (199, 199070, 'La pressione o la temperatura non dà uno stato di saturazione');
 INSERT INTO Italiano VALUES (199, 199080, 'Tipo di batteria non valido (1 monofase, 2 evaporatore, 3 condensatore)');
 INSERT INTO Italiano VALUES (199, 199090, 'Fluido sconosciuto %1');
-INSERT INTO Italiano VALUES (199, 199100, 'La geometria della riga non è quella del calcolo');
+INSERT INTO Italiano VALUES (199, 199100, 'La costruzione della riga non si può caricare: %1');
 INSERT INTO Italiano VALUES (199, 199110, 'Controllare i dati di ingresso');
 INSERT INTO Italiano VALUES (199, 199120, 'Passo alette non valido.');
 INSERT INTO Italiano VALUES (199, 199130, 'Non calcolata: %1');
@@ -33,7 +33,7 @@ INSERT INTO English VALUES (199, 199060, 'The tube-side value is not above 0');
 INSERT INTO English VALUES (199, 199070, 'The pressure or temperature gives no saturation state');
 INSERT INTO English VALUES (199, 199080, 'Coil kind not valid (1 single-phase, 2 evaporator, 3 condenser)');
 INSERT INTO English VALUES (199, 199090, 'Unknown fluid %1');
-INSERT INTO English VALUES (199, 199100, 'The geometry of the row is not the calculation''s');
+INSERT INTO English VALUES (199, 199100, 'The construction of the row cannot be loaded: %1');
 INSERT INTO English VALUES (199, 199110, 'Please check input data');
 INSERT INTO English VALUES (199, 199120, 'Fin pitch not valid.');
 INSERT INTO English VALUES (199, 199130, 'Not rated: %1');

@@ -3,6 +3,11 @@
 // with the same coils rated one by one, stored in grid files, printed to PDF
 // and exported to a workbook.
 #include "AmbienteProva.h"
+#include "CBarraCostruzione.h"
+#include "CDAOCombo.h"
+#include "CGeometriaC.h"
+#include "CPluvinaApp.h"
+#include "CostruzioneCombo.h"
 #include "BatteriaTipica.h"
 #include "CBattEvap.h"
 #include "CBattRefrigerante.h"
@@ -19,6 +24,7 @@
 #include "CWaitDialog.h"
 #include "CPluvinaDoc.h"
 #include "ColonneMultiCalc.h"
+#include "CostruzioneRiga.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
 #include "Fotografia.h"
@@ -44,6 +50,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 
 namespace cd = colonne_dati;
 namespace cr = colonne_risultati;
@@ -175,20 +182,22 @@ protected:
         p.SetTesto(riga, cd::PASSO_ALETTE, n(c.passo));
         p.SetTesto(riga, cd::TIPO, QString::number(c.tipo));
         p.SetTesto(riga, cd::FLUIDO, QString::number(c.fluido));
-        m_vista->SalvaScelteRiga(riga);
+        // The calculation's own coil, as the document's row carries it.
+        ScriviCostruzioneRiga(p, riga, CostruzioneDi(m_doc->m_geom));
     }
 
-    // The same coil rated alone: its records built from what the row says,
-    // its own engine, its own fluid objects.
-    risultato DaSola(const Caso& c)
+    // The same coil rated alone: its records built from what the row says
+    // (on the construction `costruzione`, the calculation's when null), its
+    // own engine, its own fluid objects.
+    risultato DaSola(const Caso& c, const geom* costruzione = nullptr)
     {
-        geom g = m_doc->m_geom;
+        geom g = costruzione ? *costruzione : m_doc->m_geom;
         g.pRecordset = nullptr;
         g.pMaker = &m_doc->m_maker;
         m_doc->CaricaCoefficienti(&g, false);
         g.lunghezza = c.lunghezza;
-        g.tubi = c.tubi;
-        g.altezza = c.tubi * PASSO_TUBI;
+        g.tubi = static_cast<int>(c.tubi * PASSO_TUBI / g.passoTubi);
+        g.altezza = g.tubi * g.passoTubi;
         g.ranghi = c.ranghi;
         g.passoAletta = c.passo;
         EXPECT_TRUE(g.SelezionaCoefficienti());
@@ -847,6 +856,304 @@ TEST_F(MultiCalc, CancelKeepsTheRowsRatedAndLeavesTheCalculationAsItWas)
     for (int r = 2; r < 2 + n; ++r)
         EXPECT_EQ(Risultati().Testo(r, cr::SPUNTA), QStringLiteral("1")) << r;
     EXPECT_EQ(Impronta(*m_doc), prima);
+}
+
+} // namespace
+
+namespace {
+
+// The user picks entry `indice` of a construction list.
+void Scegli(CDAOCombo* lista, int indice)
+{
+    lista->setCurrentIndex(indice);
+    emit lista->activated(indice);
+}
+
+// The rows' own constructions: each row is built on the geometry, tube, fin,
+// frame and header material its lists name, loaded as a coil screen loads
+// them, and rated alone on those records it gives the same results.
+class CostruzioneRighe : public MultiCalc {
+protected:
+    ADOConn* Connessione() { return theApp().m_pConnBatterie ? theApp().m_pConnBatterie : &theApp().m_connBatterie; }
+
+    // The coil records of construction `c` through lists of its own, as a coil screen fills them.
+    geom DaListe(const CostruzioneRiga& c)
+    {
+        QWidget modulo;
+        CGeometriaC geometria(&modulo);
+        CDAOCombo passi(&modulo), tubi(&modulo), alette(&modulo), telaio(&modulo), collettori(&modulo);
+        telaio.SetColumns(Connessione(), 0, 2);
+        EXPECT_TRUE(telaio.Open(QStringLiteral("TELAIO: SPESSORE E MATERIALE"), CDAOCombo::SORGENTE_QUERY, g_nDitta));
+        telaio.Load();
+        geometria.Init(Connessione(), &passi, &tubi, &alette, nullptr, &telaio, &collettori, false);
+        EXPECT_TRUE(geometria.SelectValue(c.geometria));
+        geometria.CaricaComboDipendenti();
+        EXPECT_TRUE(tubi.SelectValue(c.tubo));
+        EXPECT_TRUE(alette.SelectValue(c.aletta));
+        EXPECT_TRUE(telaio.SelectValue(c.telaio));
+        EXPECT_TRUE(collettori.SelectValue(c.collettore));
+        geom g = m_doc->m_geom;
+        CopiaCostruzione({&geometria, &tubi, &alette, &telaio, &collettori}, g, m_doc->m_maker);
+        return g;
+    }
+
+    // Indices of the geometry list: finned geometries with coefficient rows,
+    // other than the calculation's, each on another tube pitch.
+    std::vector<int> AltreGeometrie(int quante)
+    {
+        CGeometriaC* lista = m_vista->BarraCostruzione()->ListaGeometrie();
+        std::vector<int> scelte;
+        std::set<int> passi;
+        for (int i = 0; i < lista->count() && static_cast<int>(scelte.size()) < quante; ++i) {
+            lista->setCurrentIndex(i);
+            const int passo = lista->RetrieveCol(QStringLiteral("ALTEZZA")).toInt();
+            if (lista->RetrieveValue() != m_doc->m_geom.idGeometria && lista->RetrieveCol(QStringLiteral("IDCOEFF")).toInt() > 0
+                && passi.insert(passo).second)
+                scelte.push_back(i);
+        }
+        return scelte;
+    }
+
+    void RigaCorrente(int riga)
+    {
+        m_vista->GrigliaDati()->SetCellaCorrente(riga, cd::LUNGHEZZA);
+        m_vista->OnRigaCliccata(riga);
+    }
+};
+
+TEST_F(CostruzioneRighe, EachRowIsRatedOnItsOwnGeometryTubeAndFin)
+{
+    CBarraCostruzione& barra = *m_vista->BarraCostruzione();
+    const std::vector<int> geometrie = AltreGeometrie(2);
+    ASSERT_EQ(geometrie.size(), 2u) << "the edition's list offers two other finned geometries";
+    const Caso c = Acqua();
+    for (int r = 2; r <= 4; ++r)
+        Scrivi(r, c);
+    // Row 2: another geometry with its standard construction; row 3: a third
+    // geometry with another tube and fin where the lists offer them; row 4 the
+    // calculation's coil.
+    RigaCorrente(2);
+    Scegli(barra.ListaGeometrie(), geometrie[0]);
+    RigaCorrente(3);
+    Scegli(barra.ListaGeometrie(), geometrie[1]);
+    if (barra.ListaTubi()->count() > 1)
+        Scegli(barra.ListaTubi(), barra.ListaTubi()->count() - 1);
+    if (barra.ListaAlette()->count() > 1)
+        Scegli(barra.ListaAlette(), barra.ListaAlette()->count() - 1);
+    RigaCorrente(4);
+    const CostruzioneRiga mostrata = barra.Scelta();
+    const auto propria2 = LeggiCostruzioneRiga(Dati(), 2);
+    const auto propria3 = LeggiCostruzioneRiga(Dati(), 3);
+    ASSERT_TRUE(propria2 && propria3);
+    EXPECT_NE(propria2->geometria, propria3->geometria);
+    EXPECT_EQ(LeggiCostruzioneRiga(Dati(), 4), CostruzioneDi(m_doc->m_geom));
+    const QString prima = Impronta(*m_doc);
+
+    m_vista->OnEseguiCalcolo();
+
+    EXPECT_EQ(Impronta(*m_doc), prima) << "the open calculation was changed by the batch";
+    std::vector<QString> potenze;
+    for (int r = 2; r <= 4; ++r) {
+        SCOPED_TRACE(QStringLiteral("row %1").arg(r).toStdString());
+        Caso riga = c;
+        riga.passo = Dati().Numero(r, cd::PASSO_ALETTE);
+        const geom costruzione = r == 4 ? m_doc->m_geom : DaListe(*LeggiCostruzioneRiga(Dati(), r));
+        const risultato solo = DaSola(riga, &costruzione);
+        ASSERT_TRUE(StatoConRisultati(TB_MONOFASE, solo.errore)) << solo.errore;
+        ASSERT_EQ(Risultati().Testo(r, cr::SPUNTA), QStringLiteral("1")) << Risultati().Testo(r, cr::POTENZA).toStdString();
+        for (int colonna : COLONNE_CONFRONTO)
+            EXPECT_EQ(Risultati().Testo(r, colonna), AttesoColonna(colonna, solo)) << "column " << colonna;
+        EXPECT_TRUE(Risultati().Testo(r, cr::TUBO).startsWith(QString::fromStdString(costruzione.tubo.codice)));
+        potenze.push_back(Risultati().Testo(r, cr::POTENZA));
+    }
+    // Three coils of the same size and duty on three constructions rate differently.
+    EXPECT_NE(potenze[0], potenze[2]);
+    EXPECT_NE(potenze[1], potenze[2]);
+    // The lists show the current row's construction again.
+    EXPECT_EQ(barra.Scelta(), mostrata);
+
+    RigaCorrente(3);
+    EXPECT_EQ(barra.Scelta(), *propria3);
+    Fotografa(*m_vista, QStringLiteral("multicalc_costruzione"));
+}
+
+// The coil-kind button: finned, smooth tube, spiral fin (LUMO edition only),
+// finned again; the current row takes each kind with the kind's first
+// geometry, and a smooth-tube row is rated without fin pitch.
+TEST_F(CostruzioneRighe, TheKindButtonCyclesTheCoilKindOfTheCurrentRow)
+{
+    CBarraCostruzione& barra = *m_vista->BarraCostruzione();
+    const Caso c = Acqua();
+    Scrivi(2, c);
+    Scrivi(3, c);
+    RigaCorrente(3);
+    QPushButton* tipo = TrovaControllo<QPushButton>(&barra, 1147);
+    ASSERT_TRUE(tipo);
+    const QString alettata = tipo->text();
+    QTest::mouseClick(tipo, Qt::LeftButton);
+    auto riga = LeggiCostruzioneRiga(Dati(), 3);
+    ASSERT_TRUE(riga);
+    EXPECT_TRUE(riga->liscio);
+    EXPECT_EQ(riga->aletta, 0);
+    EXPECT_EQ(Dati().Numero(3, cd::PASSO_ALETTE), 0.0);
+    EXPECT_EQ(tipo->text(), TestoMultiCalc(189310));
+    EXPECT_FALSE(barra.ListaAlette()->isVisible());
+    EXPECT_FALSE(barra.ListaPassi()->isVisible());
+    // The other row keeps its construction.
+    EXPECT_EQ(LeggiCostruzioneRiga(Dati(), 2), CostruzioneDi(m_doc->m_geom));
+    Fotografa(*m_vista, QStringLiteral("multicalc_tubo_liscio"));
+
+    m_vista->OnEseguiCalcolo();
+    EXPECT_EQ(Risultati().Testo(3, cr::SPUNTA), QStringLiteral("1")) << Risultati().Testo(3, cr::POTENZA).toStdString();
+    EXPECT_NE(Risultati().Testo(3, cr::POTENZA), Risultati().Testo(2, cr::POTENZA));
+
+    // Clicking another row shows its construction; back on row 3 the smooth tube again.
+    SendMessage(m_vista.get(), WM_RIGA_CLICCATA, 2, cd::LUNGHEZZA);
+    EXPECT_FALSE(barra.Scelta().liscio);
+    EXPECT_EQ(tipo->text(), alettata);
+    SendMessage(m_vista.get(), WM_RIGA_CLICCATA, 3, cd::LUNGHEZZA);
+    EXPECT_EQ(barra.Scelta(), *riga);
+
+    m_vista->GrigliaDati()->SetCellaCorrente(3, cd::LUNGHEZZA);
+    QTest::mouseClick(tipo, Qt::LeftButton);
+    riga = LeggiCostruzioneRiga(Dati(), 3);
+    ASSERT_TRUE(riga);
+    EXPECT_FALSE(riga->liscio);
+    EXPECT_EQ(riga->spiroidale, g_nDitta == DITTA_LUMO);
+    EXPECT_GT(Dati().Numero(3, cd::PASSO_ALETTE), 0.0);
+}
+
+TEST_F(CostruzioneRighe, ARowWhoseConstructionIsNotInTheListsIsRefusedWithItsReason)
+{
+    const Caso c = Acqua();
+    Scrivi(2, c);
+    Scrivi(3, c);
+    CostruzioneRiga estranea = CostruzioneDi(m_doc->m_geom);
+    estranea.geometria = 987654;
+    ScriviCostruzioneRiga(Dati(), 2, estranea);
+    m_vista->OnEseguiCalcolo();
+    EXPECT_EQ(Risultati().Testo(2, cr::SPUNTA), QStringLiteral("0"));
+    EXPECT_TRUE(Risultati().Testo(2, cr::POTENZA).contains(QStringLiteral("987654")))
+        << Risultati().Testo(2, cr::POTENZA).toStdString();
+    EXPECT_EQ(Risultati().Testo(3, cr::SPUNTA), QStringLiteral("1"));
+}
+
+// The liquid side given by temperatures across a series: the flow is
+// searched so that the liquid entering the last coil at the required supply
+// temperature leaves the first at the required return temperature.
+TEST_F(MultiCalc, AReversedLiquidSeriesFindsTheFlowThatGivesTheSupplyTemperature)
+{
+    m_doc->m_dim.unitaPortataLiquido = 0;
+    Caso c = Acqua("7");
+    c.tAria = 27.0;
+    c.umidita = 50.0;
+    c.portataAria = 4000.0;
+    c.lato2 = QStringLiteral("12");
+    c.lato3 = QStringLiteral("16");
+    for (int r = 2; r <= 4; ++r)
+        Scrivi(r, c);
+    TrovaControllo<QCheckBox>(m_vista.get(), 1415)->setChecked(true);
+    const QString prima = Impronta(*m_doc);
+    m_ambiente->m_mostrati.clear();
+
+    m_vista->OnEseguiCalcolo();
+
+    ASSERT_TRUE(m_ambiente->m_mostrati.empty()) << m_ambiente->m_mostrati[0].testo.toStdString();
+    EXPECT_EQ(Impronta(*m_doc), prima);
+    const double tolleranza = 0.05 / std::max(1, g_fattoreConvergenza);
+    for (int r = 2; r <= 4; ++r)
+        ASSERT_EQ(Risultati().Testo(r, cr::SPUNTA), QStringLiteral("1")) << r;
+    // The supply temperature is met at the last coil, the return one leaves the first.
+    EXPECT_NEAR(Risultati().Numero(4, cr::T_LIQUIDO_INGRESSO), 7.0, tolleranza);
+    EXPECT_DOUBLE_EQ(Dati().Numero(2, cd::LATO_TUBI_2), 12.0);
+    // Each coil's outlet is the inlet of the coil the liquid passed before.
+    for (int r = 3; r <= 4; ++r)
+        EXPECT_EQ(Dati().Testo(r, cd::LATO_TUBI_2), Dati().Testo(r - 1, cd::LATO_TUBI_1)) << r;
+
+    // Every coil rated forwards at the flow found, from the inlet found, gives its outlet.
+    m_doc->m_dim.unitaPortataLiquido = 4;
+    double potenza = 0.0;
+    for (int r = 2; r <= 4; ++r) {
+        Caso avanti = c;
+        avanti.tAria = Risultati().Numero(r, cr::T_ARIA);
+        avanti.umidita = Risultati().Numero(r, cr::UR_ARIA);
+        avanti.lato1 = QString::number(Risultati().Numero(r, cr::T_LIQUIDO_INGRESSO), 'g', 13);
+        avanti.lato2 = QString::number(Risultati().Numero(r, cr::PORTATA_LIQUIDO), 'g', 13);
+        const risultato solo = DaSola(avanti);
+        ASSERT_TRUE(StatoConRisultati(TB_MONOFASE, solo.errore)) << r;
+        EXPECT_NEAR(solo.tUscitaLiquido, Dati().Numero(r, cd::LATO_TUBI_2), tolleranza) << r;
+        EXPECT_NEAR(solo.potenza / 860.0, Risultati().Numero(r, cr::POTENZA), 0.01 * std::abs(solo.potenza / 860.0)) << r;
+        potenza += Risultati().Numero(r, cr::POTENZA);
+    }
+    // The heat the air gave is the heat the water took between 7 and 12 °C.
+    const auto acqua = CreaLiquido(1, 0, 0.0);
+    ASSERT_TRUE(acqua);
+    const double massa = Risultati().Numero(4, cr::PORTATA_LIQUIDO) * acqua->Densita(7.0) / 3.6e6;
+    EXPECT_NEAR(potenza, massa * acqua->CaloreSpecifico(9.5) * 5.0 / 1000.0, 0.01 * potenza);
+}
+
+TEST_F(MultiCalc, AReversedLiquidSeriesThatNoFlowSatisfiesStopsWithItsMessage)
+{
+    // Air at 10 °C cannot warm water from 7 to 12 °C, whatever its flow.
+    m_doc->m_dim.unitaPortataLiquido = 0;
+    Caso c = Acqua("7");
+    c.tAria = 10.0;
+    c.lato2 = QStringLiteral("12");
+    for (int r = 2; r <= 3; ++r)
+        Scrivi(r, c);
+    TrovaControllo<QCheckBox>(m_vista.get(), 1415)->setChecked(true);
+    const QString prima = Impronta(*m_doc);
+    m_ambiente->m_mostrati.clear();
+
+    m_vista->OnEseguiCalcolo();
+
+    ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+    const QString& testo = m_ambiente->m_mostrati[0].testo;
+    EXPECT_TRUE(testo.startsWith(TestoMultiCalc(TM_SERIE_IMPOSSIBILE).section(QLatin1Char('%'), 0, 0))
+                || testo == TestoMultiCalc(TM_SERIE_NON_CONVERGE).arg(CMultiCalcView::MAX_PASSATE_SERIE))
+        << testo.toStdString();
+    EXPECT_EQ(Impronta(*m_doc), prima);
+}
+
+// An evaporator row takes the liquid the calculation's condenser gives:
+// colder than the evaporating refrigerant it gives no inlet state and the
+// row is refused with why, never rated on a made-up condensing temperature.
+TEST_F(MultiCalc, AnEvaporatorRowNeedsLiquidWarmerThanItsEvaporatingTemperature)
+{
+    struct CasoTitolo {
+        const char* nome;
+        double tCondensazione, sottoraffreddamento, tEvaporazione;
+        bool valutata;
+    };
+    const CasoTitolo casi[] = {
+        {"no condensing temperature", 0.0, 2.0, 2.0, false},
+        {"subcooled below the evaporating temperature", 6.0, 2.0, 5.0, false},
+        {"liquid from a 40 °C condenser", 40.0, 2.0, 5.0, true},
+    };
+    for (const CasoTitolo& k : casi) {
+        SCOPED_TRACE(k.nome);
+        m_doc->m_dim.tCondensazione = k.tCondensazione;
+        m_doc->m_dim.sottoraffreddamento = k.sottoraffreddamento;
+        Caso c;
+        c.tipo = TB_EVAPORATORE;
+        c.fluido = 16;
+        c.tAria = 27.0;
+        c.lato2 = QString::number(k.tEvaporazione);
+        c.lato3 = QStringLiteral("5");
+        Scrivi(2, c);
+        const QString prima = Impronta(*m_doc);
+        m_vista->OnEseguiCalcolo();
+        EXPECT_EQ(Impronta(*m_doc), prima);
+        if (k.valutata) {
+            ASSERT_EQ(Risultati().Testo(2, cr::SPUNTA), QStringLiteral("1"));
+            EXPECT_EQ(Risultati().Testo(2, cr::POTENZA), AttesoColonna(cr::POTENZA, DaSola(c)));
+        } else {
+            EXPECT_EQ(Risultati().Testo(2, cr::SPUNTA), QStringLiteral("0"));
+            EXPECT_TRUE(Risultati().Testo(2, cr::POTENZA).startsWith(
+                TestoMultiCalc(TM_TITOLO).section(QLatin1Char('('), 0, 0)))
+                << Risultati().Testo(2, cr::POTENZA).toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 // First estimates of a liquid series: the duty shared equally, the air and
 // the liquid stepping the right way whether the series heats or cools.
 #include "BatteriaTipica.h"
+#include "CLiquido.h"
+#include "Fluidi.h"
+#include "RicercaPortataSerie.h"
 #include "SerieLiquido.h"
+#include "liq.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +110,91 @@ TEST(SerieLiquido, WithRowsGivenOnlyTheLiquidTemperaturesAreSet)
     EXPECT_DOUBLE_EQ(*(*temperature)[2].tLiquido, 70.0);
     EXPECT_DOUBLE_EQ(*(*temperature)[0].latoLiquido, 55.0);
     EXPECT_DOUBLE_EQ(*(*temperature)[1].tLiquido, 0.0);
+}
+
+} // namespace
+
+namespace {
+
+// The flow search of a series given by temperatures: a flow that gives a
+// supply temperature on the far side of the required one bounds the flow
+// from above, the other side from below; the next flow is the mean of the
+// bounds or a step beyond the only one known.
+TEST(RicercaPortataSerie, EachPassBoundsTheFlowFromTheSideItsSupplyTemperatureFalls)
+{
+    struct Passo {
+        double tCalcolata, minima, massima, prossima;
+    };
+    struct CasoRicerca {
+        const char* nome;
+        double tMandata, tRitorno, prima;
+        std::vector<Passo> passi;
+    };
+    const CasoRicerca casi[] = {
+        // The water warms (chilled water): more water, a warmer supply needed.
+        {"warming liquid", 7.0, 12.0, 800.0, {{9.0, 0.0, 800.0, 400.0}, {5.0, 400.0, 800.0, 600.0}, {7.5, 400.0, 600.0, 500.0}}},
+        {"warming liquid, large flow", 7.0, 12.0, 5000.0, {{8.0, 0.0, 5000.0, 4000.0}, {6.0, 4000.0, 5000.0, 4500.0}}},
+        // The water cools (heating): more water, a cooler supply needed.
+        {"cooling liquid", 80.0, 60.0, 800.0, {{85.0, 800.0, 0.0, 2800.0}, {78.0, 800.0, 2800.0, 1800.0}}},
+        {"cooling liquid, large flow", 80.0, 60.0, 3000.0, {{85.0, 3000.0, 0.0, 6000.0}, {81.0, 6000.0, 0.0, 12000.0}}},
+    };
+    for (const CasoRicerca& c : casi) {
+        SCOPED_TRACE(c.nome);
+        CRicercaPortataSerie ricerca(c.tMandata, c.tRitorno, c.prima);
+        EXPECT_DOUBLE_EQ(ricerca.Portata(), c.prima);
+        for (const Passo& p : c.passi) {
+            EXPECT_EQ(ricerca.Passata(p.tCalcolata, 0.05), CRicercaPortataSerie::Esito::Prosegui);
+            EXPECT_DOUBLE_EQ(ricerca.Minima(), p.minima);
+            EXPECT_DOUBLE_EQ(ricerca.Massima(), p.massima);
+            EXPECT_DOUBLE_EQ(ricerca.Portata(), p.prossima);
+        }
+        EXPECT_EQ(ricerca.Passata(c.tMandata + 0.01, 0.05), CRicercaPortataSerie::Esito::Trovata);
+    }
+}
+
+TEST(RicercaPortataSerie, ASupplyTemperatureNoFlowGivesEndsTheSearch)
+{
+    // Always too warm a supply for warming water: the flow falls until no coil can take it.
+    CRicercaPortataSerie ricerca(7.0, 12.0, 3000.0);
+    int passate = 0;
+    CRicercaPortataSerie::Esito esito = CRicercaPortataSerie::Esito::Prosegui;
+    while (esito == CRicercaPortataSerie::Esito::Prosegui && passate < 100) {
+        esito = ricerca.Passata(9.0, 0.05);
+        ++passate;
+    }
+    EXPECT_EQ(esito, CRicercaPortataSerie::Esito::Impossibile);
+    EXPECT_LT(passate, 30);
+    // Bounds that meet without the temperature: a jump no flow in between bridges.
+    CRicercaPortataSerie salto(7.0, 12.0, 1000.0);
+    esito = CRicercaPortataSerie::Esito::Prosegui;
+    passate = 0;
+    while (esito == CRicercaPortataSerie::Esito::Prosegui && passate < 200) {
+        esito = salto.Passata(salto.Portata() > 1234.5 ? 8.0 : 6.0, 0.05);
+        ++passate;
+    }
+    EXPECT_EQ(esito, CRicercaPortataSerie::Esito::Impossibile);
+    EXPECT_NEAR(salto.Portata(), 1234.5, 1e-3);
+}
+
+TEST(RicercaPortataSerie, TheInletFollowsFromTheOutletTheFlowAndTheHeat)
+{
+    const auto acqua = CreaLiquido(1, 0, 0.0);
+    ASSERT_TRUE(acqua);
+    // 2000 l/h of water warmed from 7 to 12 °C.
+    const double massa = 2000.0 * acqua->Densita(12.0) / 3.6e6;
+    double calore = 0.0; // J/kg between 7 and 12 °C
+    for (int i = 0; i < 500; ++i)
+        calore += acqua->CaloreSpecifico(7.0 + (i + 0.5) * 0.01) * 0.01;
+    const double potenza = massa * calore * 0.86; // kcal/h
+    EXPECT_NEAR(TemperaturaIngressoDaBilancio(acqua.get(), liq{}, 12.0, 2000.0, potenza, true), 7.0, 1e-4);
+    EXPECT_NEAR(TemperaturaIngressoDaBilancio(acqua.get(), liq{}, 7.0, 2000.0 * acqua->Densita(12.0) / acqua->Densita(7.0),
+                                              potenza, false),
+                12.0, 1e-4);
+    // A user liquid: its record's constant properties.
+    liq utente;
+    utente.coefficienti[liq::DENSITA] = 1000.0;
+    utente.coefficienti[liq::CP] = 4000.0;
+    EXPECT_NEAR(TemperaturaIngressoDaBilancio(nullptr, utente, 12.0, 3600.0, 4000.0 * 5.0 * 0.86, true), 7.0, 1e-9);
 }
 
 } // namespace

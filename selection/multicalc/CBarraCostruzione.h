@@ -1,0 +1,78 @@
+#pragma once
+#include <QFrame>
+#include <QString>
+#include <map>
+#include <optional>
+
+#include "CostruzioneRiga.h"
+#include "geom.h"
+
+class ADOConn;
+class CDAOCombo;
+class CGeometriaC;
+class CPluvinaDoc;
+class QPushButton;
+
+// The construction lists above the multi-calculation grids: coil kind
+// (button 1147: finned, smooth tube, spiral fin, by name and face grey), geometry 1010, fin pitch 1013, tube 1050, fin 1070, header
+// material 1071 and frame 1072. They show the construction of the current
+// data row and are the way the user changes it; during a run they load the
+// records of every construction the rows name.
+class CBarraCostruzione : public QFrame {
+    Q_OBJECT
+public:
+    explicit CBarraCostruzione(QWidget* genitore = nullptr);
+
+    // Binds the lists to the coil database (once).
+    void Inizializza(ADOConn* connessione);
+    void ImpostaTesti();
+
+    // Shows construction `c`; empty when every list holds its id, else what
+    // is missing (the lists then show what they could select).
+    QString Mostra(const CostruzioneRiga& c);
+    // Selects pitch `passo` (mm); false when the geometry does not offer it.
+    bool MostraPasso(double passo);
+    double Passo() const;
+    bool HaPassi() const;
+    CostruzioneRiga Scelta() const;
+
+    // The coil records of construction `c` over `base` (sizes, duties and
+    // options stay the base's), with the geometry's coefficient rows; null
+    // with the reason when the lists do not hold it. Loaded once per run.
+    const geom* Geometria(const CostruzioneRiga& c, const geom& base, CPluvinaDoc& doc, QString& motivo);
+    void SvuotaMemoria() { m_memoria.clear(); }
+
+    CGeometriaC* ListaGeometrie() const { return m_geometria; }
+    CDAOCombo* ListaPassi() const { return m_passi; }
+    CDAOCombo* ListaTubi() const { return m_tubi; }
+    CDAOCombo* ListaAlette() const { return m_alette; }
+    CDAOCombo* ListaTelai() const { return m_telaio; }
+    CDAOCombo* ListaCollettori() const { return m_collettori; }
+    QPushButton* PulsanteTipo() const { return m_tipo; }
+
+signals:
+    // The user changed the construction; `passo` when the fin pitch shown
+    // changed with it (the pitch list itself, the geometry or the kind).
+    void sceltaCambiata(bool passo);
+
+private:
+    void MostraTipo(bool liscio, bool spiroidale);
+    void AggiornaPulsanteTipo();
+    void OnTipo();
+
+    CGeometriaC* m_geometria = nullptr;
+    CDAOCombo* m_passi = nullptr;
+    CDAOCombo* m_tubi = nullptr;
+    CDAOCombo* m_alette = nullptr;
+    CDAOCombo* m_telaio = nullptr;
+    CDAOCombo* m_collettori = nullptr;
+    QPushButton* m_tipo = nullptr;
+    bool m_bLiscio = false;
+    bool m_bSpiroidale = false;
+
+    struct Caricata {
+        std::optional<geom> g;
+        QString motivo;
+    };
+    std::map<CostruzioneRiga, Caricata> m_memoria;
+};
