@@ -135,17 +135,34 @@ const CNodiRefrigerante::Livello* CNodiRefrigerante::LivelloVapore(int j, int n,
     return l ? Estendi(*l, n, f) : nullptr;
 }
 
-const CNodiRefrigerante::Livello* CNodiRefrigerante::LivelloVaporeA(double p, int n, refrigeranti::CFreon& f)
+std::shared_ptr<const CNodiRefrigerante::Livello> CNodiRefrigerante::LivelloVaporeA(double p, int n, refrigeranti::CFreon& f)
 {
     if (!(p > 0.0) || n > kNodiVapore) return nullptr;
-    LivelloEsatto* posto;
+    std::shared_ptr<Livello> l;
     {
-        // Entries of a map stay where they are while others are added.
         const std::lock_guard<std::mutex> blocco(m_scrittura);
-        posto = &m_livelliEsatti[p];
+        if (const auto it = m_livelliEsatti.find(p); it != m_livelliEsatti.end()) l = it->second;
     }
-    Livello* l = Crea(p, posto->livello, posto->stato, f);
-    return l ? Estendi(*l, n, f) : nullptr;
+    if (!l) {
+        const double tR = f.tsat(p);
+        if (!NodoValido(tR) || f.Errore() != 0.0) return nullptr;
+        auto nuovo = std::make_shared<Livello>();
+        nuovo->p = p;
+        nuovo->tRugiada = tR;
+        const std::lock_guard<std::mutex> blocco(m_scrittura);
+        std::shared_ptr<Livello>& posto = m_livelliEsatti[p];
+        if (!posto) {
+            posto = std::move(nuovo);
+            m_ordineEsatti.push_back(p);
+            // The oldest goes (a table still using it keeps it).
+            if (m_ordineEsatti.size() > kLivelliEsatti) {
+                m_livelliEsatti.erase(m_ordineEsatti.front());
+                m_ordineEsatti.pop_front();
+            }
+        }
+        l = posto;
+    }
+    return Estendi(*l, n, f) ? l : nullptr;
 }
 
 const CNodiRefrigerante::Livello* CNodiRefrigerante::Estendi(Livello& l, int n, refrigeranti::CFreon& f)

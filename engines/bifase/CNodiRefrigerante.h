@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <atomic>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -67,8 +68,11 @@ public:
     // Vapour level j with at least n nodes (3 or more), computed with f when
     // missing; null where the fluid cannot give them.
     const Livello* LivelloVapore(int j, int n, refrigeranti::CFreon& f);
-    // The same at pressure p, bar (a level of its own for every pressure).
-    const Livello* LivelloVaporeA(double p, int n, refrigeranti::CFreon& f);
+    // The same at pressure p, bar: a level of its own for every pressure, kept
+    // for the kLivelliEsatti pressures asked for last (and while the caller
+    // holds it); null where the fluid cannot give it.
+    std::shared_ptr<const Livello> LivelloVaporeA(double p, int n, refrigeranti::CFreon& f);
+    static constexpr std::size_t kLivelliEsatti = 1024;
 
     static double LnP(int i) { return i * kPassoLnP; }
     static double LnPLivello(int j) { return j * kPassoLivello; }
@@ -92,10 +96,7 @@ private:
     std::array<std::atomic<signed char>, kNodi> m_statoSaturo{};
     std::array<std::atomic<Livello*>, kLivelli> m_livello{};
     std::array<std::atomic<signed char>, kLivelli> m_statoLivello{};
-    struct LivelloEsatto {
-        std::atomic<Livello*> livello{nullptr};
-        std::atomic<signed char> stato{ASSENTE};
-    };
-    std::map<double, LivelloEsatto> m_livelliEsatti;        // by pressure; written under m_scrittura
+    std::map<double, std::shared_ptr<Livello>> m_livelliEsatti; // by pressure; under m_scrittura
+    std::deque<double> m_ordineEsatti;                          // their pressures, oldest first
     std::vector<std::unique_ptr<Livello>> m_livelliCreati; // owned; written under m_scrittura
 };

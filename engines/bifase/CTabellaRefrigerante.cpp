@@ -273,8 +273,9 @@ bool CTabellaRefrigerante::CostruisciVapore(double surriscaldamentoMax)
         m_jLivello.push_back(j);
     }
     m_livelli.assign(m_uLivello.size(), nullptr);
-    m_livelli[m_lRif] = m_nodi->LivelloVaporeA(m_pRif, m_nV, *m_f);
-    return m_livelli[m_lRif] != nullptr;
+    m_livelloRif = m_nodi->LivelloVaporeA(m_pRif, m_nV, *m_f);
+    m_livelli[m_lRif] = m_livelloRif.get();
+    return m_livelloRif != nullptr;
 }
 
 const CNodiRefrigerante::Livello& CTabellaRefrigerante::Livello(int l) const

@@ -120,4 +120,5 @@ private:
     std::vector<double> m_uLivello;
     std::vector<int> m_jLivello;
     mutable std::vector<const Nodi::Livello*> m_livelli; // null until first needed
+    std::shared_ptr<const Nodi::Livello> m_livelloRif;
 };

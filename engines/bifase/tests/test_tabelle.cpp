@@ -153,6 +153,29 @@ TEST(TabellaCondivisa, ThreadInParallelo)
         for (int i = 0; i < kCondizioni; ++i) StesseLettureTabella(lette[t][i], attese[i], "thread");
 }
 
+// The vapour levels of the reference pressures are kept for the last ones
+// asked for only: a table whose level was let go still reads as it did, and a
+// new table at its pressure reads the same again.
+TEST(TabellaCondivisa, LivelliLasciatiAndare)
+{
+    auto f = refrigeranti::CreaFreon(4);
+    auto nodi = std::make_shared<CNodiRefrigerante>();
+    const RichiestaTabella r = RichiestaTabellaDi(*f, false, 2.0);
+    CTabellaRefrigerante prima;
+    ASSERT_TRUE(PreparaSuNodi(prima, nodi, *f, r));
+    const std::vector<double> attese = LettureTabella(prima, r);
+    CTabellaRefrigerante altra;
+    for (std::size_t k = 1; k <= CNodiRefrigerante::kLivelliEsatti + 1; ++k) {
+        RichiestaTabella q = r;
+        q.pRif = r.pRif * (1.0 + 1e-6 * static_cast<double>(k));
+        ASSERT_TRUE(PreparaSuNodi(altra, nodi, *f, q));
+    }
+    StesseLettureTabella(LettureTabella(prima, r), attese, "kept by its table");
+    CTabellaRefrigerante dopo;
+    ASSERT_TRUE(PreparaSuNodi(dopo, nodi, *f, r));
+    StesseLettureTabella(LettureTabella(dopo, r), attese, "built again");
+}
+
 // Objects of one refrigerant share their nodes; other refrigerants, even
 // objects of the same class, never do.
 TEST(TabellaCondivisa, OgniFluidoHaISuoiNodi)
