@@ -48,9 +48,23 @@ bool CNodiRefrigerante::CalcolaSaturo(int i, refrigeranti::CFreon& f, Saturo& v)
     if (!NodoValido(tR) || f.Errore() != 0.0) return false;
     const double tB = f.BubblePoint(p);
     if (!NodoPositivo(tB)) return false;
-    v = {tB - kNodiZeroC,       tR,                f.hprimt(tR),       f.hbist(tR),
-         1.0 / f.vprimp(p),     1.0 / f.vbisp(p),  f.vilp(p),          f.vivp(p),
-         f.condlp(p),           f.condvp(p),       kNodiKilo * f.cplp(p), kNodiKilo * f.cpbisp(p)};
+    // The states at p first, which the object keeps for the calls after them
+    // at the same pressure; the saturated vapour's enthalpy from them through
+    // the latent heat (hbist would find the vapour again at the pressure of its
+    // own dew-line inverse).
+    v[T_BOLLA] = tB - kNodiZeroC;
+    v[T_RUGIADA] = tR;
+    v[RHO_L] = 1.0 / f.vprimp(p);
+    v[RHO_V] = 1.0 / f.vbisp(p);
+    v[MU_L] = f.vilp(p);
+    v[MU_V] = f.vivp(p);
+    v[K_L] = f.condlp(p);
+    v[K_V] = f.condvp(p);
+    v[CP_L] = kNodiKilo * f.cplp(p);
+    v[CP_V] = kNodiKilo * f.cpbisp(p);
+    const double latente = f.rcondp(p);
+    v[H_L] = f.hprimt(tR);
+    v[H_V] = NodoValido(latente) && NodoValido(v[H_L]) ? v[H_L] + latente : refrigeranti::CFreon::kFallito;
     for (int k = 0; k < N_SAT; ++k) {
         const bool ok = k == T_BOLLA || k == T_RUGIADA || k == H_L || k == H_V ? NodoValido(v[k]) : NodoPositivo(v[k]);
         if (!ok) return false;
@@ -104,12 +118,15 @@ int CNodiRefrigerante::CalcolaVapore(const Livello& l, int da, int a, refrigeran
     return fine;
 }
 
-CNodiRefrigerante::Livello* CNodiRefrigerante::Crea(double p, std::atomic<Livello*>& posto, std::atomic<signed char>& stato,
-                                                    refrigeranti::CFreon& f)
+CNodiRefrigerante::Livello* CNodiRefrigerante::LivelloDellaGriglia(int j, refrigeranti::CFreon& f)
 {
+    const int k = j - kLivelloMin;
+    std::atomic<Livello*>& posto = m_livello[k];
+    std::atomic<signed char>& stato = m_statoLivello[k];
     Livello* l = posto.load(std::memory_order_acquire);
     if (l) return l;
     if (stato.load(std::memory_order_acquire) == MANCANTE) return nullptr;
+    const double p = std::exp(LnPLivello(j));
     const double tR = f.tsat(p);
     const bool ok = NodoValido(tR) && f.Errore() == 0.0;
     const std::lock_guard<std::mutex> blocco(m_scrittura);
@@ -130,8 +147,7 @@ CNodiRefrigerante::Livello* CNodiRefrigerante::Crea(double p, std::atomic<Livell
 const CNodiRefrigerante::Livello* CNodiRefrigerante::LivelloVapore(int j, int n, refrigeranti::CFreon& f)
 {
     if (j < kLivelloMin || j > kLivelloMax || n > kNodiVapore) return nullptr;
-    const int k = j - kLivelloMin;
-    Livello* l = Crea(std::exp(LnPLivello(j)), m_livello[k], m_statoLivello[k], f);
+    Livello* l = LivelloDellaGriglia(j, f);
     return l ? Estendi(*l, n, f) : nullptr;
 }
 

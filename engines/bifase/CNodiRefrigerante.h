@@ -19,9 +19,10 @@
 //   and dew temperatures, the saturated liquid and vapour enthalpies,
 //   densities, viscosities, conductivities and specific heats.
 // - Superheated vapour: levels uniform in ln p, level j at j * kPassoLivello,
-//   and levels at the pressures calculations are referred to, each with nodes every kPassoSurriscaldamento K of superheat above its dew
-//   point (the first kSopraRugiada above it): enthalpy above the saturated
-//   vapour (the integral of cp), cp, density, viscosity, conductivity. A level
+//   and levels at the pressures calculations are referred to, each with nodes
+//   every kPassoSurriscaldamento K of superheat above its dew point (the first
+//   kSopraRugiada above it): enthalpy above the saturated vapour (the integral
+//   of cp by Simpson's rule), cp, density, viscosity, conductivity. A level
 //   grows by the nodes a later table needs beyond those it has.
 //
 // Nodes are computed on demand with the caller's refrigerant object (one
@@ -84,8 +85,8 @@ private:
     // the end of those computed (short of a at the first the fluid cannot give).
     static int CalcolaVapore(const Livello& l, int da, int a, refrigeranti::CFreon& f,
                              std::array<std::array<double, kNodiVapore>, N_VAP>& v);
-    // The level at p, created when missing (null when its dew point cannot be found).
-    Livello* Crea(double p, std::atomic<Livello*>& posto, std::atomic<signed char>& stato, refrigeranti::CFreon& f);
+    // Level j of the grid, created when missing (null when its dew point cannot be found).
+    Livello* LivelloDellaGriglia(int j, refrigeranti::CFreon& f);
     // Level l with at least n nodes.
     const Livello* Estendi(Livello& l, int n, refrigeranti::CFreon& f);
 
@@ -98,5 +99,5 @@ private:
     std::array<std::atomic<signed char>, kLivelli> m_statoLivello{};
     std::map<double, std::shared_ptr<Livello>> m_livelliEsatti; // by pressure; under m_scrittura
     std::deque<double> m_ordineEsatti;                          // their pressures, oldest first
-    std::vector<std::unique_ptr<Livello>> m_livelliCreati; // owned; written under m_scrittura
+    std::vector<std::unique_ptr<Livello>> m_livelliCreati;      // those of the grid; under m_scrittura
 };
