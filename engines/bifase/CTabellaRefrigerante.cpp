@@ -6,9 +6,8 @@
 namespace {
 
 constexpr double kZeroC = 273.15;
-constexpr double kKilo = 1000.0;           // kJ/kg K of the refrigerant object -> J/kg K
-constexpr double kSopraRugiada = 0.02;     // K: the vapour at "zero superheat" is taken this far above the dew point
 constexpr double kPassiLimite = 12;        // halvings when looking for the lowest valid liquid temperature
+constexpr int kNodiMin = 4;                // saturation nodes of the shortest table
 
 bool Valido(double v) { return std::isfinite(v) && v != refrigeranti::CFreon::kFallito; }
 bool Positivo(double v) { return Valido(v) && v > 0.0; }
@@ -25,61 +24,116 @@ int Pesi4(double u, int n, double w[4])
     return i;
 }
 
+// Linear interpolation on n nodes from x0, held at the end values beyond them.
+template <class V>
+double LineareNodi(V v, double x0, double passo, int n, double x)
+{
+    const double u = std::clamp((x - x0) / passo, 0.0, static_cast<double>(n - 1));
+    const int i = std::min(static_cast<int>(u), n - 2);
+    const double t = u - i;
+    return v(i) + t * (v(i + 1) - v(i));
+}
+
+// Cubic Hermite of the nodes (values h, slopes d) on one interval, t in 0..1.
+double HermiteTratto(double h0, double d0, double h1, double d1, double passo, double t)
+{
+    const double t2 = t * t, t3 = t2 * t;
+    return (2.0 * t3 - 3.0 * t2 + 1.0) * h0 + (t3 - 2.0 * t2 + t) * passo * d0 + (-2.0 * t3 + 3.0 * t2) * h1 + (t3 - t2) * passo * d1;
+}
+
+// Hermite interpolation on n nodes from x0 of an enthalpy (node values h(i),
+// slopes d(i)); beyond the nodes the enthalpy goes on with the end slope.
+template <class Nodo>
+double HermiteNodi(Nodo nodo, double x0, double passo, int n, double x)
+{
+    const double u = (x - x0) / passo;
+    double h0, d0, h1, d1;
+    if (u <= 0.0) {
+        nodo(0, h0, d0);
+        return h0 + (x - x0) * d0;
+    }
+    if (u >= n - 1) {
+        nodo(n - 1, h1, d1);
+        return h1 + (x - x0 - (n - 1) * passo) * d1;
+    }
+    const int i = std::min(static_cast<int>(u), n - 2);
+    nodo(i, h0, d0);
+    nodo(i + 1, h1, d1);
+    return HermiteTratto(h0, d0, h1, d1, passo, u - i);
+}
+
+// Its inverse: the x where the enthalpy is y (rising nodes).
+template <class Nodo>
+double HermiteNodiInverso(Nodo nodo, double x0, double passo, int n, double y)
+{
+    double h0, d0, h1, d1;
+    nodo(0, h0, d0);
+    if (y <= h0) return x0 + (y - h0) / d0;
+    nodo(n - 1, h1, d1);
+    if (y >= h1) return x0 + (n - 1) * passo + (y - h1) / d1;
+    // The interval whose ends bracket y.
+    int lo = 0, hi = n - 1;
+    while (hi - lo > 1) {
+        const int m = (lo + hi) / 2;
+        double hm, dm;
+        nodo(m, hm, dm);
+        (hm <= y ? lo : hi) = m;
+    }
+    const int i = lo;
+    nodo(i, h0, d0);
+    nodo(i + 1, h1, d1);
+    // Newton from the secant estimate, kept inside a shrinking bracket.
+    double a = 0.0, b = 1.0;
+    double t = (y - h0) / (h1 - h0);
+    for (int k = 0; k < 40; ++k) {
+        const double r = HermiteTratto(h0, d0, h1, d1, passo, t) - y;
+        if (r == 0.0) break;
+        (r > 0.0 ? b : a) = t;
+        const double d = (6.0 * t * t - 6.0 * t) * h0 / passo + (3.0 * t * t - 4.0 * t + 1.0) * d0
+            + (-6.0 * t * t + 6.0 * t) * h1 / passo + (3.0 * t * t - 2.0 * t) * d1;
+        const double passoNewton = d > 0.0 ? r / (d * passo) : 1.0;
+        if (std::fabs(passoNewton) <= 1e-13) {
+            t = std::clamp(t - passoNewton, a, b);
+            break;
+        }
+        t -= passoNewton;
+        if (!(t > a && t < b)) t = 0.5 * (a + b);
+    }
+    return x0 + (i + t) * passo;
+}
+
 } // namespace
 
 bool CTabellaRefrigerante::Prepara(refrigeranti::CFreon& f, double pRif, double pMin, double pMax, double tLiquidoMin,
                                    double surriscaldamentoMax)
 {
-    if (!(pMin > 0.0) || !(pMax > pMin) || !(pRif >= pMin && pRif <= pMax)) return false;
+    return Prepara(CNodiRefrigerante::Condivisi(f), f, pRif, pMin, pMax, tLiquidoMin, surriscaldamentoMax);
+}
+
+bool CTabellaRefrigerante::Prepara(std::shared_ptr<CNodiRefrigerante> nodi, refrigeranti::CFreon& f, double pRif, double pMin,
+                                   double pMax, double tLiquidoMin, double surriscaldamentoMax)
+{
+    if (!nodi || !(pMin > 0.0) || !(pMax > pMin) || !(pRif >= pMin && pRif <= pMax)) return false;
     surriscaldamentoMax = std::max(surriscaldamentoMax, 1.0);
-    // The same object may be given again for another fluid at the same address:
-    // the dew point of the reference pressure tells them apart.
-    const double tRif = f.tsat(pRif);
-    if (m_f == &f && pRif == m_pRif && pMin >= m_pMin && pMax <= m_pMax && tLiquidoMin >= m_tL0
-        && surriscaldamentoMax <= m_dtV * (kNodiV - 1) && tRif == m_tRugiadaRif)
+    // The table is a function of the nodes and the span only: the same span on the same nodes is the same table.
+    if (m_f && nodi == m_nodi && &f == m_f && pRif == m_pRif && pMin == m_pMin && pMax == m_pMax
+        && tLiquidoMin == m_tLiquidoMin && surriscaldamentoMax == m_surriscaldamentoMax)
         return true;
     m_f = nullptr;
-    if (!Valido(tRif)) return false;
+    m_nodi = std::move(nodi);
     m_pRif = pRif;
     m_pMin = pMin;
     m_pMax = pMax;
-    m_tRugiadaRif = tRif;
-    // Nodes uniform in ln p over the span, one of them at the reference pressure
-    // (where the coil's known pressure lies), so that its saturation is exact.
-    m_du = (std::log(pMax) - std::log(pMin)) / (kNodiP - 2);
-    m_u0 = std::log(pRif) - std::ceil((std::log(pRif) - std::log(pMin)) / m_du - 1e-9) * m_du;
-    if (!CostruisciSaturazione(f)) return false;
-    const double tLiquidoMax = m_sat[T_BOLLA][kNodiP - 1] + 1.0;
-    if (!CostruisciLiquido(f, std::min(tLiquidoMin, m_sat[T_BOLLA][0] - 1.0), tLiquidoMax)) return false;
-    if (!CostruisciVapore(f, surriscaldamentoMax)) return false;
-    m_f = &f;
-    return true;
-}
+    m_tLiquidoMin = tLiquidoMin;
+    m_surriscaldamentoMax = surriscaldamentoMax;
 
-bool CTabellaRefrigerante::CostruisciSaturazione(refrigeranti::CFreon& f)
-{
-    for (int i = 0; i < kNodiP; ++i) {
-        const double p = std::exp(m_u0 + i * m_du);
-        const double tR = f.tsat(p);
-        const double tB = f.BubblePoint(p);
-        if (!Valido(tR) || !Positivo(tB)) return false;
-        const double v[N_SAT] = {tB - kZeroC,        tR,           f.hprimt(tR), f.hbist(tR),
-                                 1.0 / f.vprimp(p),  1.0 / f.vbisp(p), f.vilp(p),  f.vivp(p),
-                                 f.condlp(p),        f.condvp(p),  kKilo * f.cplp(p), kKilo * f.cpbisp(p)};
-        for (int k = 0; k < N_SAT; ++k) {
-            const bool ok = k == T_BOLLA || k == T_RUGIADA || k == H_L || k == H_V ? Valido(v[k]) : Positivo(v[k]);
-            if (!ok) return false;
-            m_sat[k][i] = v[k];
-        }
-        if (!(m_sat[H_V][i] > m_sat[H_L][i])) return false;
-    }
-    return true;
-}
-
-bool CTabellaRefrigerante::CostruisciLiquido(refrigeranti::CFreon& f, double tMin, double tMax)
-{
-    // Below its lowest temperature (steam: the triple point) the fluid has no liquid:
-    // the table starts at the lowest temperature it can give.
+    // The liquid reaches from below the bubble point of the lowest pressure (or
+    // from the lowest temperature at which the fluid has a liquid, steam's
+    // triple point) to above that of the highest.
+    const double tBollaMin = f.BubblePoint(pMin) - kZeroC, tBollaMax = f.BubblePoint(pMax) - kZeroC;
+    if (!Valido(tBollaMin) || !Valido(tBollaMax)) return false;
+    double tMin = std::min(tLiquidoMin, tBollaMin - 1.0);
+    const double tMax = tBollaMax + 1.0;
     if (!Positivo(f.psat(tMin, 1.0f))) {
         double lo = tMin, hi = tMax;
         if (!Positivo(f.psat(hi, 1.0f))) return false;
@@ -89,209 +143,252 @@ bool CTabellaRefrigerante::CostruisciLiquido(refrigeranti::CFreon& f, double tMi
         }
         tMin = hi;
     }
-    m_tL0 = tMin;
-    m_dtL = (tMax - tMin) / (kNodiL - 1);
-    for (int i = 0; i < kNodiL; ++i) {
-        const double t = tMin + i * m_dtL;
-        const double pb = f.psat(t, 1.0f);
-        if (!Positivo(pb)) return false;
-        // hprimt takes the dew temperature of the pressure.
-        const double tDew = f.DewPoint(pb);
-        if (!Positivo(tDew)) return false;
-        const double v[N_LIQ] = {f.hprimt(tDew - kZeroC), kKilo * f.cplp(pb), 1.0 / f.vprimp(pb), f.vilp(pb), f.condlp(pb)};
-        for (int k = 0; k < N_LIQ; ++k) {
-            if (!(k == L_H ? Valido(v[k]) : Positivo(v[k]))) return false;
-            m_liq[k][i] = v[k];
+    const double pBassa = f.psat(tMin, 1.0f), pAlta = f.psat(tMax, 1.0f);
+    const double uMin = std::log(pMin), uMax = std::log(pMax);
+    const double uBasso = std::min(uMin, std::log(pBassa));
+    const double uAlto = Positivo(pAlta) ? std::max(uMax, std::log(pAlta)) : uMax;
+    m_f = &f;
+    if (!CostruisciSaturazione(uMin, uMax, uBasso, uAlto) || !CostruisciLiquido(tMin, tMax) || !CostruisciVapore(surriscaldamentoMax)) {
+        m_f = nullptr;
+        return false;
+    }
+    return true;
+}
+
+bool CTabellaRefrigerante::CostruisciSaturazione(double uMin, double uMax, double uBasso, double uAlto)
+{
+    // Every node inside the span must be there; of those beyond it (for the
+    // liquid and the four-node interpolation) the ones the fluid cannot give
+    // end the table.
+    const double du = Nodi::kPassoLnP;
+    const int primo = static_cast<int>(std::floor(uBasso / du)) - 1, ultimo = static_cast<int>(std::floor(uAlto / du)) + 2;
+    const int dentroDa = static_cast<int>(std::ceil(uMin / du)), dentroA = static_cast<int>(std::floor(uMax / du));
+    int da = dentroDa, a = dentroDa - 1;
+    for (int i = dentroDa; i <= dentroA; ++i) {
+        if (!m_nodi->NodoSaturo(i, *m_f)) return false;
+        a = i;
+    }
+    while (da > primo && m_nodi->NodoSaturo(da - 1, *m_f)) --da;
+    while (a < ultimo && m_nodi->NodoSaturo(a + 1, *m_f)) ++a;
+    m_i0 = da;
+    m_nSat = a - da + 1;
+    if (m_nSat < kNodiMin) return false;
+    // The nodes lie side by side in the store.
+    m_sat = m_nodi->NodoSaturo(da, *m_f);
+    for (int i = 1; i < m_nSat; ++i)
+        if (!(m_sat[i][Nodi::T_BOLLA] > m_sat[i - 1][Nodi::T_BOLLA])) return false;
+    return true;
+}
+
+double CTabellaRefrigerante::ValoreSaturo(int k, double x) const
+{
+    double w[4];
+    const int i = Pesi4(x, m_nSat, w);
+    return w[0] * m_sat[i][k] + w[1] * m_sat[i + 1][k] + w[2] * m_sat[i + 2][k] + w[3] * m_sat[i + 3][k];
+}
+
+double CTabellaRefrigerante::PosizioneBolla(double t, int& tratto) const
+{
+    // The interval of nodes around t (the caller asks for rising t), then the
+    // cubic solved there by regula falsi (Illinois).
+    while (tratto < m_nSat - 2 && m_sat[tratto + 1][Nodi::T_BOLLA] <= t) ++tratto;
+    double a = tratto, b = tratto + 1.0;
+    double fa = m_sat[tratto][Nodi::T_BOLLA] - t, fb = m_sat[tratto + 1][Nodi::T_BOLLA] - t;
+    if (fa >= 0.0) return a;
+    if (fb <= 0.0) return b;
+    double x = a;
+    int lato = 0;
+    for (int k = 0; k < 100 && b - a > 1e-13; ++k) {
+        x = (a * fb - b * fa) / (fb - fa);
+        const double fx = ValoreSaturo(Nodi::T_BOLLA, x) - t;
+        if (std::fabs(fx) < 1e-12) break;
+        if (fx < 0.0) {
+            a = x;
+            fa = fx;
+            if (lato < 0) fb *= 0.5;
+            lato = -1;
+        } else {
+            b = x;
+            fb = fx;
+            if (lato > 0) fa *= 0.5;
+            lato = 1;
         }
+    }
+    return x;
+}
+
+bool CTabellaRefrigerante::CostruisciLiquido(double tMin, double tMax)
+{
+    // Nodes every kPassoLiquido K over the span, inside the bubble temperatures
+    // of the saturation nodes.
+    const double tPrimo = m_sat[0][Nodi::T_BOLLA], tUltimo = m_sat[m_nSat - 1][Nodi::T_BOLLA];
+    int da = static_cast<int>(std::floor(tMin / kPassoLiquido)), a = static_cast<int>(std::ceil(tMax / kPassoLiquido));
+    while (da * kPassoLiquido < tPrimo) ++da;
+    while (a * kPassoLiquido > tUltimo) --a;
+    m_nL = a - da + 1;
+    if (m_nL < 3) return false;
+    m_tL0 = da * kPassoLiquido;
+    for (auto& v : m_liq) v.resize(m_nL);
+    m_pendenzaL.resize(m_nL);
+    static constexpr int kDaSaturo[N_LIQ] = {Nodi::H_L, Nodi::CP_L, Nodi::RHO_L, Nodi::MU_L, Nodi::K_L};
+    int tratto = 0;
+    for (int i = 0; i < m_nL; ++i) {
+        const double x = PosizioneBolla(m_tL0 + i * kPassoLiquido, tratto);
+        for (int k = 0; k < N_LIQ; ++k) m_liq[k][i] = ValoreSaturo(kDaSaturo[k], x);
+        for (int k = L_CP; k < N_LIQ; ++k)
+            if (!(m_liq[k][i] > 0.0)) return false;
     }
     // The Hermite slopes of the bubble-line enthalpy are its own differences:
     // along that line dh/dT is not the isobaric cp of the liquid.
-    const std::array<double, kNodiL>& h = m_liq[L_H];
-    m_pendenzaL[0] = (-3.0 * h[0] + 4.0 * h[1] - h[2]) / (2.0 * m_dtL);
-    for (int i = 1; i < kNodiL - 1; ++i) m_pendenzaL[i] = (h[i + 1] - h[i - 1]) / (2.0 * m_dtL);
-    m_pendenzaL[kNodiL - 1] = (3.0 * h[kNodiL - 1] - 4.0 * h[kNodiL - 2] + h[kNodiL - 3]) / (2.0 * m_dtL);
+    const std::vector<double>& h = m_liq[L_H];
+    const int n = m_nL;
+    m_pendenzaL[0] = (-3.0 * h[0] + 4.0 * h[1] - h[2]) / (2.0 * kPassoLiquido);
+    for (int i = 1; i < n - 1; ++i) m_pendenzaL[i] = (h[i + 1] - h[i - 1]) / (2.0 * kPassoLiquido);
+    m_pendenzaL[n - 1] = (3.0 * h[n - 1] - 4.0 * h[n - 2] + h[n - 3]) / (2.0 * kPassoLiquido);
     for (double pendenza : m_pendenzaL)
         if (!(pendenza > 0.0)) return false;
     return true;
 }
 
-bool CTabellaRefrigerante::CostruisciVapore(refrigeranti::CFreon& f, double dtMax)
+bool CTabellaRefrigerante::CostruisciVapore(double surriscaldamentoMax)
 {
-    m_dtV = dtMax / (kNodiV - 1);
-    // Levels: the ends of the span and the reference pressure, with even steps
-    // in ln p between them.
-    const double chiavi[3] = {std::log(m_pMin), std::log(m_pRif), std::log(m_pMax)};
-    m_livelli = 0;
-    m_uLivello[m_livelli++] = chiavi[0];
-    for (int j = 1; j < 3; ++j) {
-        const double tratto = chiavi[j] - chiavi[j - 1];
-        if (tratto <= 0.0) continue;
-        const int n = std::max(1, static_cast<int>(std::ceil(tratto / kLivelloMassimo - 1e-9)));
-        for (int i = 1; i <= n && m_livelli < kLivelliMax; ++i) m_uLivello[m_livelli++] = chiavi[j - 1] + tratto * i / n;
+    // The levels of the grid around the span, and one at the reference pressure
+    // itself, where the coil's known state lies.
+    const double dl = Nodi::kPassoLivello, uRif = std::log(m_pRif);
+    const int primo = static_cast<int>(std::floor(std::log(m_pMin) / dl));
+    const int ultimo = std::max(primo + 1, static_cast<int>(std::ceil(std::log(m_pMax) / dl)));
+    m_nV = std::min(Nodi::kNodiVapore, std::max(3, static_cast<int>(std::ceil(surriscaldamentoMax / Nodi::kPassoSurriscaldamento)) + 1));
+    m_uLivello.clear();
+    m_jLivello.clear();
+    m_lRif = -1;
+    for (int j = primo; j <= ultimo; ++j) {
+        const double u = Nodi::LnPLivello(j);
+        if (m_lRif < 0 && u >= uRif) {
+            m_lRif = static_cast<int>(m_uLivello.size());
+            m_uLivello.push_back(uRif);
+            m_jLivello.push_back(kLivelloEsatto);
+        }
+        if (u == uRif) continue;
+        m_uLivello.push_back(u);
+        m_jLivello.push_back(j);
     }
-    for (int l = 0; l < m_livelli; ++l)
-        if (!CostruisciLivello(f, l)) return false;
-    return true;
+    m_livelli.assign(m_uLivello.size(), nullptr);
+    m_livelloRif = m_nodi->LivelloVaporeA(m_pRif, m_nV, *m_f);
+    m_livelli[m_lRif] = m_livelloRif.get();
+    return m_livelloRif != nullptr;
 }
 
-bool CTabellaRefrigerante::CostruisciLivello(refrigeranti::CFreon& f, int livello)
+const CNodiRefrigerante::Livello& CTabellaRefrigerante::Livello(int l) const
 {
-    const double p = std::exp(m_uLivello[livello]);
-    const double tRugiada = f.tsat(p);
-    if (!Valido(tRugiada)) return false;
-    auto& vap = m_vap[livello];
-    double cpPrima = 0.0;
-    for (int i = 0; i < kNodiV; ++i) {
-        const double t = tRugiada + std::max(i * m_dtV, kSopraRugiada);
-        const double v[N_VAP] = {0.0, kKilo * f.cpvap(t, p), 1.0 / f.vvap(t, p), f.vivap(t, p), f.condvap(t, p)};
-        for (int k = 1; k < N_VAP; ++k) {
-            if (!Positivo(v[k])) return false;
-            vap[k][i] = v[k];
-        }
-        // The density as at the reference pressure, for the interpolation between levels.
-        vap[V_RHO][i] *= m_pRif / p;
-        if (i == 0) {
-            vap[V_H][0] = 0.0;
-        } else {
-            const double cpMedio = kKilo * f.cpvap(tRugiada + (i - 0.5) * m_dtV, p);
-            if (!Positivo(cpMedio)) return false;
-            vap[V_H][i] = vap[V_H][i - 1] + m_dtV * (cpPrima + 4.0 * cpMedio + v[V_CP]) / 6.0;
-        }
-        cpPrima = v[V_CP];
+    if (!m_livelli[l]) {
+        // (Every level but the reference one is on the grid.)
+        const Nodi::Livello* livello = m_nodi->LivelloVapore(m_jLivello[l], m_nV, *m_f);
+        m_livelli[l] = livello ? livello : &Livello(l < m_lRif ? l + 1 : l - 1);
     }
-    return true;
+    return *m_livelli[l];
 }
 
 void CTabellaRefrigerante::Saturazione(double p, Saturo& s) const
 {
     const double u = std::log(p);
     s.p = p;
+    const int nLivelli = static_cast<int>(m_uLivello.size());
     int l = 0;
-    while (l < m_livelli - 2 && u > m_uLivello[l + 1]) ++l;
+    while (l < nLivelli - 2 && u > m_uLivello[l + 1]) ++l;
     s.livello = l;
-    s.peso = m_livelli > 1 ? std::clamp((u - m_uLivello[l]) / (m_uLivello[l + 1] - m_uLivello[l]), 0.0, 1.0) : 0.0;
+    s.peso = std::clamp((u - m_uLivello[l]) / (m_uLivello[l + 1] - m_uLivello[l]), 0.0, 1.0);
     double w[4];
-    const int i = Pesi4((u - m_u0) / m_du, kNodiP, w);
-    auto v = [&](int k) { return w[0] * m_sat[k][i] + w[1] * m_sat[k][i + 1] + w[2] * m_sat[k][i + 2] + w[3] * m_sat[k][i + 3]; };
-    s.tBolla = v(T_BOLLA);
-    s.tRugiada = v(T_RUGIADA);
-    s.hL = v(H_L);
-    s.hV = v(H_V);
-    s.rhoL = v(RHO_L);
-    s.rhoV = v(RHO_V);
-    s.muL = v(MU_L);
-    s.muV = v(MU_V);
-    s.kL = v(K_L);
-    s.kV = v(K_V);
-    s.cpL = v(CP_L);
-    s.cpV = v(CP_V);
-}
-
-double CTabellaRefrigerante::Lineare(const double* v, double x0, double passo, int n, double x)
-{
-    const double u = std::clamp((x - x0) / passo, 0.0, static_cast<double>(n - 1));
-    const int i = std::min(static_cast<int>(u), n - 2);
-    const double t = u - i;
-    return v[i] + t * (v[i + 1] - v[i]);
-}
-
-double CTabellaRefrigerante::Hermite(const double* h, const double* cp, double x0, double passo, int n, double x)
-{
-    const double u = (x - x0) / passo;
-    // Beyond the table the enthalpy goes on with the end slope.
-    if (u <= 0.0) return h[0] + (x - x0) * cp[0];
-    if (u >= n - 1) return h[n - 1] + (x - x0 - (n - 1) * passo) * cp[n - 1];
-    const int i = std::min(static_cast<int>(u), n - 2);
-    const double t = u - i, t2 = t * t, t3 = t2 * t;
-    return (2.0 * t3 - 3.0 * t2 + 1.0) * h[i] + (t3 - 2.0 * t2 + t) * passo * cp[i] + (-2.0 * t3 + 3.0 * t2) * h[i + 1]
-        + (t3 - t2) * passo * cp[i + 1];
-}
-
-double CTabellaRefrigerante::HermiteInverso(const double* h, const double* cp, double x0, double passo, int n, double y)
-{
-    if (y <= h[0]) return x0 + (y - h[0]) / cp[0];
-    if (y >= h[n - 1]) return x0 + (n - 1) * passo + (y - h[n - 1]) / cp[n - 1];
-    int i = 0;
-    while (i < n - 2 && h[i + 1] <= y) ++i;
-    // Newton from the secant estimate, kept inside a shrinking bracket.
-    double a = x0 + i * passo, b = a + passo;
-    double x = a + passo * (y - h[i]) / (h[i + 1] - h[i]);
-    for (int k = 0; k < 40; ++k) {
-        const double r = Hermite(h, cp, x0, passo, n, x) - y;
-        if (r == 0.0) return x;
-        (r > 0.0 ? b : a) = x;
-        const double u = (x - x0) / passo - i;
-        const double d = (6.0 * u * u - 6.0 * u) * h[i] / passo + (3.0 * u * u - 4.0 * u + 1.0) * cp[i]
-            + (-6.0 * u * u + 6.0 * u) * h[i + 1] / passo + (3.0 * u * u - 2.0 * u) * cp[i + 1];
-        const double passoNewton = d > 0.0 ? r / d : passo;
-        if (std::fabs(passoNewton) <= 1e-13 * passo) return std::clamp(x - passoNewton, a, b);
-        x -= passoNewton;
-        if (!(x > a && x < b)) x = 0.5 * (a + b);
-    }
-    return x;
+    const int i = Pesi4(u / Nodi::kPassoLnP - m_i0, m_nSat, w);
+    auto v = [&](int k) { return w[0] * m_sat[i][k] + w[1] * m_sat[i + 1][k] + w[2] * m_sat[i + 2][k] + w[3] * m_sat[i + 3][k]; };
+    s.tBolla = v(Nodi::T_BOLLA);
+    s.tRugiada = v(Nodi::T_RUGIADA);
+    s.hL = v(Nodi::H_L);
+    s.hV = v(Nodi::H_V);
+    s.rhoL = v(Nodi::RHO_L);
+    s.rhoV = v(Nodi::RHO_V);
+    s.muL = v(Nodi::MU_L);
+    s.muV = v(Nodi::MU_V);
+    s.kL = v(Nodi::K_L);
+    s.kV = v(Nodi::K_V);
+    s.cpL = v(Nodi::CP_L);
+    s.cpV = v(Nodi::CP_V);
 }
 
 double CTabellaRefrigerante::TLiquido(double h, const Saturo& s) const
 {
     const double* hl = m_liq[L_H].data();
-    const double* cp = m_pendenzaL.data();
-    const double hBolla = Hermite(hl, cp, m_tL0, m_dtL, kNodiL, s.tBolla);
-    return HermiteInverso(hl, cp, m_tL0, m_dtL, kNodiL, hBolla - (s.hL - h));
+    const double* d = m_pendenzaL.data();
+    auto nodo = [&](int i, double& hi, double& di) {
+        hi = hl[i];
+        di = d[i];
+    };
+    const double hBolla = HermiteNodi(nodo, m_tL0, kPassoLiquido, m_nL, s.tBolla);
+    return HermiteNodiInverso(nodo, m_tL0, kPassoLiquido, m_nL, hBolla - (s.hL - h));
 }
 
 double CTabellaRefrigerante::HLiquido(double t, const Saturo& s) const
 {
     const double* hl = m_liq[L_H].data();
-    const double* cp = m_pendenzaL.data();
-    return s.hL - (Hermite(hl, cp, m_tL0, m_dtL, kNodiL, s.tBolla) - Hermite(hl, cp, m_tL0, m_dtL, kNodiL, t));
+    const double* d = m_pendenzaL.data();
+    auto nodo = [&](int i, double& hi, double& di) {
+        hi = hl[i];
+        di = d[i];
+    };
+    return s.hL - (HermiteNodi(nodo, m_tL0, kPassoLiquido, m_nL, s.tBolla) - HermiteNodi(nodo, m_tL0, kPassoLiquido, m_nL, t));
 }
 
 void CTabellaRefrigerante::Liquido(double t, Fase& f) const
 {
+    auto valore = [&](int k) { return LineareNodi([&](int i) { return m_liq[k][i]; }, m_tL0, kPassoLiquido, m_nL, t); };
     f.t = t;
-    f.cp = Lineare(m_liq[L_CP].data(), m_tL0, m_dtL, kNodiL, t);
-    f.rho = Lineare(m_liq[L_RHO].data(), m_tL0, m_dtL, kNodiL, t);
-    f.mu = Lineare(m_liq[L_MU].data(), m_tL0, m_dtL, kNodiL, t);
-    f.k = Lineare(m_liq[L_K].data(), m_tL0, m_dtL, kNodiL, t);
+    f.cp = valore(L_CP);
+    f.rho = valore(L_RHO);
+    f.mu = valore(L_MU);
+    f.k = valore(L_K);
 }
 
-void CTabellaRefrigerante::NodiVapore(const Saturo& s, double* h, double* cp) const
+void CTabellaRefrigerante::NodoVapore(const Saturo& s, int i, double& h, double& cp) const
 {
-    const auto& a = m_vap[s.livello];
-    const auto& b = m_vap[std::min(s.livello + 1, m_livelli - 1)];
-    for (int i = 0; i < kNodiV; ++i) {
-        h[i] = a[V_H][i] + s.peso * (b[V_H][i] - a[V_H][i]);
-        cp[i] = a[V_CP][i] + s.peso * (b[V_CP][i] - a[V_CP][i]);
-    }
+    const Nodi::Livello& a = Livello(s.livello);
+    const Nodi::Livello& b = Livello(s.livello + 1);
+    h = a.v[Nodi::V_H][i] + s.peso * (b.v[Nodi::V_H][i] - a.v[Nodi::V_H][i]);
+    cp = a.v[Nodi::V_CP][i] + s.peso * (b.v[Nodi::V_CP][i] - a.v[Nodi::V_CP][i]);
 }
 
 double CTabellaRefrigerante::ValoreVapore(int k, const Saturo& s, double dt) const
 {
-    const double a = Lineare(m_vap[s.livello][k].data(), 0.0, m_dtV, kNodiV, dt);
-    const double b = Lineare(m_vap[std::min(s.livello + 1, m_livelli - 1)][k].data(), 0.0, m_dtV, kNodiV, dt);
+    const Nodi::Livello& la = Livello(s.livello);
+    const Nodi::Livello& lb = Livello(s.livello + 1);
+    const double passo = Nodi::kPassoSurriscaldamento;
+    const double a = LineareNodi([&](int i) { return la.v[k][i]; }, 0.0, passo, m_nV, dt);
+    const double b = LineareNodi([&](int i) { return lb.v[k][i]; }, 0.0, passo, m_nV, dt);
     return a + s.peso * (b - a);
 }
 
 double CTabellaRefrigerante::TVapore(double h, const Saturo& s) const
 {
-    double nodi[kNodiV], cp[kNodiV];
-    NodiVapore(s, nodi, cp);
-    return s.tRugiada + HermiteInverso(nodi, cp, 0.0, m_dtV, kNodiV, h - s.hV);
+    auto nodo = [&](int i, double& hi, double& cp) { NodoVapore(s, i, hi, cp); };
+    return s.tRugiada + HermiteNodiInverso(nodo, 0.0, Nodi::kPassoSurriscaldamento, m_nV, h - s.hV);
 }
 
 double CTabellaRefrigerante::HVapore(double t, const Saturo& s) const
 {
-    double nodi[kNodiV], cp[kNodiV];
-    NodiVapore(s, nodi, cp);
-    return s.hV + Hermite(nodi, cp, 0.0, m_dtV, kNodiV, t - s.tRugiada);
+    auto nodo = [&](int i, double& hi, double& cp) { NodoVapore(s, i, hi, cp); };
+    return s.hV + HermiteNodi(nodo, 0.0, Nodi::kPassoSurriscaldamento, m_nV, t - s.tRugiada);
 }
 
 void CTabellaRefrigerante::Vapore(double t, double p, const Saturo& s, Fase& f) const
 {
     const double dt = t - s.tRugiada;
     f.t = t;
-    f.cp = ValoreVapore(V_CP, s, dt);
-    f.rho = ValoreVapore(V_RHO, s, dt) * p / m_pRif;
-    f.mu = ValoreVapore(V_MU, s, dt);
-    f.k = ValoreVapore(V_K, s, dt);
+    f.cp = ValoreVapore(Nodi::V_CP, s, dt);
+    f.mu = ValoreVapore(Nodi::V_MU, s, dt);
+    f.k = ValoreVapore(Nodi::V_K, s, dt);
+    // The density over the pressure, between the levels.
+    const Nodi::Livello& la = Livello(s.livello);
+    const Nodi::Livello& lb = Livello(s.livello + 1);
+    const double passo = Nodi::kPassoSurriscaldamento;
+    const double a = LineareNodi([&](int i) { return la.v[Nodi::V_RHO][i]; }, 0.0, passo, m_nV, dt) / la.p;
+    const double b = LineareNodi([&](int i) { return lb.v[Nodi::V_RHO][i]; }, 0.0, passo, m_nV, dt) / lb.p;
+    f.rho = p * (a + s.peso * (b - a));
 }

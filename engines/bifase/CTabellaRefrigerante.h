@@ -1,30 +1,40 @@
 #pragma once
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "CFreon.h"
+#include "CNodiRefrigerante.h"
 
-// Refrigerant (or steam) properties tabulated over the pressure and temperature
-// span of one calculation, for the many evaluations of the tube-by-tube model.
-// Every value comes from the refrigerant object; nothing here models a fluid.
+// Refrigerant (or steam) properties over the pressure and temperature span of
+// one calculation, for the many evaluations of the tube-by-tube model. Every
+// value comes from the refrigerant object, through the nodes of that fluid
+// shared in the process (CNodiRefrigerante): a table for conditions inside a
+// span already tabulated costs no property call, and is the same table,
+// to the last bit, as one built on fresh nodes. Nothing here models a fluid.
 //
-// - Saturation against ln p, on nodes uniform in ln p (one at the reference
-//   pressure) with cubic interpolation through the four nearest nodes: bubble and dew temperatures
-//   and the saturated liquid and vapour (enthalpy, density, viscosity,
-//   conductivity, specific heat). The latent heat and the glide of a blend
-//   follow from the two lines.
-// - Subcooled liquid against temperature along the bubble line: enthalpy as a
-//   cubic Hermite on the node enthalpies and their differences, and the
-//   transport properties. A liquid at pressure p lies below the bubble point of p by the
-//   enthalpy difference along that line; the pressure's own effect on a
-//   liquid's enthalpy (v dp, below 0.1 % of the latent heat in a coil) is left out.
-// - Superheated vapour against the superheat above the dew point, at a few
-//   pressure levels over the span (the reference pressure one of them, no two
-//   more than kLivelloMassimo apart in ln p): enthalpy above the saturated
-//   vapour as the integral of cp (Simpson on each interval, Hermite between
-//   nodes), density, viscosity and conductivity. Between two levels the values
-//   at the same superheat are interpolated linearly in ln p (the density scaled
-//   with the pressure first), so that a vapour expanding along the tubes cools
-//   as the refrigerant does.
+// - Saturation against ln p, cubic through the four nearest nodes (a step of
+//   1/16 in ln p): bubble and dew temperatures and the saturated liquid and
+//   vapour (enthalpy, density, viscosity, conductivity, specific heat). The
+//   latent heat and the glide of a blend follow from the two lines.
+// - Subcooled liquid against temperature along the bubble line, on nodes every
+//   kPassoLiquido K read off the saturation (the saturated liquid at the
+//   bubble pressure of each node's temperature): enthalpy as a cubic Hermite on
+//   the node enthalpies and their differences, the other properties linear. A
+//   liquid at pressure p lies below the bubble point of p by the enthalpy
+//   difference along that line; the pressure's own effect on a liquid's
+//   enthalpy (v dp, below 0.1 % of the latent heat in a coil) is left out.
+// - Superheated vapour against the superheat above the dew point, on pressure
+//   levels: enthalpy above the saturated vapour (the integral
+//   of cp, Hermite between nodes), density, viscosity and conductivity; one
+//   level at the reference pressure, where the coil's known state lies, built
+//   with the table, the others (1/8 apart in ln p) when a state first needs
+//   them. Between two levels the values at the same superheat are
+//   interpolated linearly in ln p (the density over the pressure), so that a
+//   vapour expanding along the tubes cools as the refrigerant does.
+//
+// What is used of a span depends only on the span asked for, so the table of
+// a calculation never depends on the calculations before it.
 //
 // Temperatures °C, pressures bar, enthalpies J/kg, cp J/kg K (the refrigerant
 // object gives kJ/kg K), densities kg/m3, viscosities Pa s, conductivities W/m K.
@@ -47,10 +57,13 @@ public:
 
     // Builds the tables for `f` over [pMin, pMax] (bar), subcooled liquid down
     // to tLiquidoMin and superheat up to surriscaldamentoMax (K), at the reference
-    // pressure pRif. Keeps the tables already built when the same object and a
-    // span inside the built one are asked for. False when the refrigerant
-    // cannot be evaluated over the span.
+    // pressure pRif, on the nodes of the fluid shared in the process (or on
+    // `nodi`). False when the refrigerant cannot be evaluated over the span.
+    // f must outlive the use of the table: vapour levels away from the
+    // reference pressure are computed with it when first needed.
     bool Prepara(refrigeranti::CFreon& f, double pRif, double pMin, double pMax, double tLiquidoMin, double surriscaldamentoMax);
+    bool Prepara(std::shared_ptr<CNodiRefrigerante> nodi, refrigeranti::CFreon& f, double pRif, double pMin, double pMax,
+                 double tLiquidoMin, double surriscaldamentoMax);
 
     double PMin() const { return m_pMin; }
     double PMax() const { return m_pMax; }
@@ -70,39 +83,42 @@ public:
     double HVapore(double t, const Saturo& s) const;
     void Vapore(double t, double p, const Saturo& s, Fase& f) const;
 
-private:
-    static constexpr int kNodiP = 13;
-    static constexpr int kNodiL = 13;
-    static constexpr int kNodiV = 9;
-    static constexpr int kLivelliMax = 8;
-    static constexpr double kLivelloMassimo = 0.35; // ln p
-    enum { T_BOLLA, T_RUGIADA, H_L, H_V, RHO_L, RHO_V, MU_L, MU_V, K_L, K_V, CP_L, CP_V, N_SAT };
-    enum { L_H, L_CP, L_RHO, L_MU, L_K, N_LIQ };
-    enum { V_H, V_CP, V_RHO, V_MU, V_K, N_VAP };
+    static constexpr double kPassoLiquido = 1.0; // K
 
-    bool CostruisciSaturazione(refrigeranti::CFreon& f);
-    bool CostruisciLiquido(refrigeranti::CFreon& f, double tMin, double tMax);
-    bool CostruisciVapore(refrigeranti::CFreon& f, double dtMax);
-    bool CostruisciLivello(refrigeranti::CFreon& f, int livello);
-    // The enthalpy nodes above the saturated vapour and their cp at the pressure of s.
-    void NodiVapore(const Saturo& s, double* h, double* cp) const;
+private:
+    using Nodi = CNodiRefrigerante;
+    enum { L_H, L_CP, L_RHO, L_MU, L_K, N_LIQ };
+
+    bool CostruisciSaturazione(double uMin, double uMax, double uBasso, double uAlto);
+    bool CostruisciLiquido(double tMin, double tMax);
+    bool CostruisciVapore(double surriscaldamentoMax);
+    // Saturation value k at x, in nodes from the first of the table.
+    double ValoreSaturo(int k, double x) const;
+    // Where the bubble line reaches t, in nodes from the first (inside the table).
+    double PosizioneBolla(double t, int& tratto) const;
+    // Vapour level l of the table (a level the fluid cannot give stands in for by its neighbour towards the reference).
+    const Nodi::Livello& Livello(int l) const;
+    // Vapour enthalpy above the saturated vapour and cp at node i, at the pressure of s.
+    void NodoVapore(const Saturo& s, int i, double& h, double& cp) const;
     double ValoreVapore(int k, const Saturo& s, double dt) const;
 
-    // Hermite interpolation of the enthalpy (with cp as its slope) and its inverse.
-    static double Hermite(const double* h, const double* cp, double x0, double passo, int n, double x);
-    static double HermiteInverso(const double* h, const double* cp, double x0, double passo, int n, double y);
-    static double Lineare(const double* v, double x0, double passo, int n, double x);
-
+    std::shared_ptr<CNodiRefrigerante> m_nodi;
     refrigeranti::CFreon* m_f = nullptr;
-    double m_pRif = 0.0, m_pMin = 0.0, m_pMax = 0.0;
-    double m_u0 = 0.0, m_du = 1.0;          // ln p of the first node and step
-    std::array<std::array<double, kNodiP>, N_SAT> m_sat{};
-    double m_tL0 = 0.0, m_dtL = 1.0;
-    std::array<std::array<double, kNodiL>, N_LIQ> m_liq{};
-    std::array<double, kNodiL> m_pendenzaL{}; // d(bubble-line enthalpy)/dT at the nodes
-    double m_dtV = 1.0;                       // superheat step, K (first node at 0)
-    double m_tRugiadaRif = 0.0;               // dew point at the reference pressure
-    int m_livelli = 0;                        // vapour pressure levels, rising
-    std::array<double, kLivelliMax> m_uLivello{}; // their ln p
-    std::array<std::array<std::array<double, kNodiV>, N_VAP>, kLivelliMax> m_vap{};
+    double m_pRif = 0.0, m_pMin = 0.0, m_pMax = 0.0, m_tLiquidoMin = 0.0, m_surriscaldamentoMax = 0.0;
+    // Saturation: m_nSat nodes from global node m_i0.
+    int m_i0 = 0, m_nSat = 0;
+    const Nodi::Saturo* m_sat = nullptr;
+    // Liquid: nodes every kPassoLiquido K from m_tL0.
+    double m_tL0 = 0.0;
+    int m_nL = 0;
+    std::array<std::vector<double>, N_LIQ> m_liq;
+    std::vector<double> m_pendenzaL;          // d(bubble-line enthalpy)/dT at the nodes
+    // Vapour: levels at rising ln p (m_uLivello), m_nV superheat nodes each;
+    // those of the grid by their number on it, m_lRif the one at the reference pressure.
+    static constexpr int kLivelloEsatto = -1000000;
+    int m_nV = 0, m_lRif = 0;
+    std::vector<double> m_uLivello;
+    std::vector<int> m_jLivello;
+    mutable std::vector<const Nodi::Livello*> m_livelli; // null until first needed
+    std::shared_ptr<const Nodi::Livello> m_livelloRif;
 };

@@ -83,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Refrigeranti, Tabella,
                          ::testing::Values(Campo{16, 45.0, 0.5, 1.02, 30.0, 30.0},  // R410A condensing
                                            Campo{4, 2.0, 0.95, 2.5, -5.0, 25.0},    // R134a evaporating
                                            Campo{12, 50.0, 0.5, 1.02, 35.0, 30.0},  // R407C (glide)
+                                           Campo{13, 40.0, 0.5, 1.02, 28.0, 27.0},  // R404A condensing
+                                           Campo{78, -5.0, 0.95, 2.5, -12.0, 34.0}, // R448A evaporating (glide)
                                            Campo{14, -10.0, 0.95, 2.5, -20.0, 30.0}, // ammonia
                                            Campo{9, 110.0, 0.5, 1.02, 1.0, 20.0}));  // steam
 
