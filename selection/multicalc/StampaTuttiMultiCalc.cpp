@@ -128,9 +128,10 @@ void CMultiCalcView::FineStampa(int)
     m_nTipo = m_nTipoSchermata;
     if (m_nonMemorizzate.empty())
         return;
+    // The rows by the numbers the grid shows beside them.
     QStringList righe;
     for (int r : m_nonMemorizzate)
-        righe << QString::number(r - 1);
+        righe << QString::number(r);
     MessageBox(TestoMultiCalc(TM_RIGHE_NON_MEMORIZZATE, "These rows could not be stored and were not printed: %1")
                    .arg(righe.join(QStringLiteral(", "))),
                {}, MB_OK | MB_ICONWARNING, this);

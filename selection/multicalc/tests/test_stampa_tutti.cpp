@@ -390,7 +390,7 @@ TEST_F(StampaTutti, ARowThatCannotBeStoredIsNotPrintedAndTheUserIsTold)
     EXPECT_EQ(c1.progetti, c0.progetti + 1) << "the failed row's project went with it";
     EXPECT_EQ(c1.collegati, c0.collegati + 2);
     ASSERT_FALSE(m_ambiente->m_mostrati.empty());
-    EXPECT_EQ(m_ambiente->m_mostrati.back().testo, NonMemorizzate("1"));
+    EXPECT_EQ(m_ambiente->m_mostrati.back().testo, NonMemorizzate("2"));
     EXPECT_EQ(StatoDocumento(*m_doc), prima);
 
     // A database that takes no writes: no page, no row, the user told.
@@ -406,7 +406,7 @@ TEST_F(StampaTutti, ARowThatCannotBeStoredIsNotPrintedAndTheUserIsTold)
     EXPECT_EQ(c3.progetti, c2.progetti);
     EXPECT_EQ(c3.risultati, c2.risultati);
     ASSERT_FALSE(m_ambiente->m_mostrati.empty());
-    EXPECT_EQ(m_ambiente->m_mostrati.back().testo, NonMemorizzate("1, 2, 3"));
+    EXPECT_EQ(m_ambiente->m_mostrati.back().testo, NonMemorizzate("2, 3, 4"));
     EXPECT_EQ(StatoDocumento(*m_doc), prima);
 }
 
@@ -490,6 +490,9 @@ TEST_F(StampaTutti, TheCheckedRowsPrintOnTheirOwnDataSheetsInOnePdf)
         const QString potenza = QString::asprintf("%.2f", Risultati().Numero(riga, cr::POTENZA));
         EXPECT_TRUE(testo.contains(potenza)) << "row " << riga << " capacity " << potenza.toStdString();
     }
+    // Each row on its own kind's data sheet.
+    for (const char* titolo : {"Scheda tecnica batteria monofase", "Scheda tecnica condensatore", "Scheda tecnica evaporatore"})
+        EXPECT_TRUE(testo.contains(QLatin1String(titolo))) << titolo;
     EXPECT_EQ(StatoDocumento(*m_doc), prima);
     QDir().mkpath(QStringLiteral(PLUVINA_SCREENSHOT_DIR));
     QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
