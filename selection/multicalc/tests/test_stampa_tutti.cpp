@@ -19,6 +19,7 @@
 #include "IdControllo.h"
 #include "MotoriBatteria.h"
 #include "Numeri.h"
+#include "ReportBatchProva.h"
 #include "ServiziVista.h"
 #include "TestiMultiCalc.h"
 
@@ -51,7 +52,7 @@ struct PaginaStampata {
     int lunghezzaDocumento = 0;
 };
 
-class ReportRegistrato : public CReportCalcolo {
+class ReportRegistrato : public CReportBatchProva {
 public:
     ReportRegistrato(std::vector<PaginaStampata>& pagine, const CPluvinaDoc& doc) : m_pagine(pagine), m_doc(doc) {}
     bool Stampa(int modo, int tipo, int idCalcolo, int riga) override
@@ -62,11 +63,6 @@ public:
                             m_doc.m_geom.lunghezza});
         return true;
     }
-    bool StampaBatch(int) override { return true; }
-    bool OpzioniBatch(int, const QString&) override { return true; }
-    void ProssimaPagina() override {}
-    bool Anteprima() const override { return false; }
-    void Chiudi() override {}
 
 private:
     std::vector<PaginaStampata>& m_pagine;
@@ -460,6 +456,7 @@ TEST_F(StampaTutti, TheCheckedRowsPrintOnTheirOwnDataSheetsInOnePdf)
         ++dialoghi;
         dialogo->show();
         QApplication::processEvents();
+        Fotografa(*dialogo, QStringLiteral("stampa-tutti-dialogo"));
         if (auto* anteprima = TrovaControllo<QCheckBox>(dialogo, 1222))
             anteprima->setChecked(false);
         TrovaControllo<QCheckBox>(dialogo, 1224)->setChecked(true);
