@@ -47,12 +47,18 @@ using fluidi::kR32;
 
 // HFC pairs: the published parameters of Lemmon and Jacobsen (2004), as above, with which
 // the blends of these pairs reproduce the reference tables computed with the same model.
-// HFO pairs: reducing parameters of I. H. Bell, J. Phys. Chem. Ref. Data 51 (2022) 013103
-// and 52 (2023) 013101, used without their departure functions. Parameters marked
-// "fitted" come from tools/AdattaCoppie, least squares on the bubble and dew temperatures
-// at 101.325 kPa of ANSI/ASHRAE Standard 34-2019, Table D-2, for the pairs whose published
-// values were not at hand: R32/R1234yf on R452A and R449A, R32/R1234ze(E) on R448A.
-// R125/R1234ze(E) takes the values of its isomer pair R125/R1234yf.
+// HFO pairs, each as far as its published model is at hand:
+// - R125/R1234yf, R1234yf/R134a, R1234yf/R1234ze(E), R134a/R1234ze(E): reducing parameters of
+//   I. H. Bell, J. Phys. Chem. Ref. Data 51 (2022) 013103 and 52 (2023) 013101. Those models
+//   also carry departure functions whose coefficients are not at hand; the pairs run without
+//   them (F = 0), which leaves R513A about 0.1 K low in its normal boiling point.
+// - R125/R1234ze(E): the parameters for use without a departure function (F = 0) that the
+//   CoolProp mixture library (dev/mixtures/mixture_binary_pairs.json) lists under the key
+//   Bell-JCED-2025.
+// - R32/R1234yf and R32/R1234ze(E), marked "fitted": betaT and gammaT from tools/AdattaCoppie,
+//   least squares on the bubble and dew temperatures at 101.325 kPa of ANSI/ASHRAE Standard
+//   34-2019, Table D-2 (0.1 K digits), R32/R1234yf on R452A and R449A, R32/R1234ze(E) on R448A,
+//   with every other pair as listed here.
 inline constexpr CoppiaBinaria kCoppie[] = {
     {&kR32, &kR125, FormaRiduzione::LemmonJacobsen, 1, 1, 1, 1, 28.95, -6.008e-6, 1.0, kPartenzaR32R125},
     {&kR32, &kR134a, FormaRiduzione::LemmonJacobsen, 1, 1, 1, 1, 7.909, -2.039e-6, 1.0, kPartenzaR32R134a},
@@ -63,9 +69,9 @@ inline constexpr CoppiaBinaria kCoppie[] = {
     {&kR1234yf, &kR134a, FormaRiduzione::KunzWagner, 1.000026, 0.987057, 1.000272, 1.003747, 0, 0, 0, {}},
     {&kR1234yf, &kR1234ze, FormaRiduzione::KunzWagner, 0.998886, 0.999309, 0.999302, 0.99859, 0, 0, 0, {}},
     {&kR134a, &kR1234ze, FormaRiduzione::KunzWagner, 0.998593, 0.992009, 0.998995, 0.998621, 0, 0, 0, {}},
-    {&kR32, &kR1234yf, FormaRiduzione::KunzWagner, 1.004094, 0.954577, 1, 1, 0, 0, 0, {}},   // fitted
-    {&kR32, &kR1234ze, FormaRiduzione::KunzWagner, 0.939986, 0.960468, 1, 1, 0, 0, 0, {}},   // fitted
-    {&kR125, &kR1234ze, FormaRiduzione::KunzWagner, 0.999969, 0.998028, 0.998226, 1.006068, 0, 0, 0, {}},
+    {&kR32, &kR1234yf, FormaRiduzione::KunzWagner, 1.004530, 0.953422, 1, 1, 0, 0, 0, {}},   // fitted
+    {&kR32, &kR1234ze, FormaRiduzione::KunzWagner, 0.936117, 0.954112, 1, 1, 0, 0, 0, {}},   // fitted
+    {&kR125, &kR1234ze, FormaRiduzione::KunzWagner, 0.994388, 1.00124, 1.028287, 0.999334, 0, 0, 0, {}},
 };
 
 // Nominal compositions (mass fractions) of ASHRAE Standard 34.

@@ -17,6 +17,7 @@
 #include "MotoriBatteria.h"
 #include "Numeri.h"
 #include "TestiAnalisi.h"
+#include "TestiStampaRisultati.h"
 #include "TestiVista.h"
 
 #include <QButtonGroup>
@@ -270,7 +271,7 @@ QString CAnalisiResaView::UnitaPortataLiquido() const
     }
 }
 
-void CAnalisiResaView::ScriviIntestazioni()
+void CAnalisiResaView::ScriviIntestazioni(const CLanguage* lingua)
 {
     CParametriGriglia* p = m_griglia->Parametri();
     const int tipo = m_nTipo;
@@ -284,7 +285,8 @@ void CAnalisiResaView::ScriviIntestazioni()
         {perTipo(30350, 30353, 30357), nullptr}, {30390, "Fluid flow"}, {30370, "Fluid pressure drop"},
         {30410, "Fluid velocity"}};
     for (int c = 1; c <= NUMERO_COLONNE; ++c)
-        p->SetTesto(0, c, TestoVista(titoli[c - 1].first, titoli[c - 1].second));
+        p->SetTesto(0, c, lingua ? TestoInLingua(*lingua, titoli[c - 1].first, titoli[c - 1].second)
+                                 : TestoVista(titoli[c - 1].first, titoli[c - 1].second));
     const QString unita[NUMERO_COLONNE] = {
         m_bSI ? QStringLiteral("kW") : QStringLiteral("kcal/h"),
         QStringLiteral("°C"),
@@ -717,6 +719,13 @@ bool CAnalisiResaView::OnComando(int id)
             m_griglia->FormatoCelle();
         return true;
     case ID_CONTROLLO_SUCCESSIVO: focusNextChild(); return true;
+    case ID_STAMPA:
+    case ID_STAMPA_TUTTI:
+    case ID_STAMPA_BARRA:
+    case ID_STAMPA_PULSANTE:
+    case ID_STAMPA_FINESTRA: OnStampa(); return true;
+    case ID_ESPORTA_EXCEL:
+    case ID_ESPORTA_EXCEL_PULSANTE: OnEsportaExcel(); return true;
     default: return false;
     }
 }
@@ -726,7 +735,15 @@ std::optional<CVistaTab::StatoComando> CAnalisiResaView::OnAggiornaComando(int i
     switch (id) {
     case ID_CALCOLA:
     case ID_COPIA:
-    case ID_CONTROLLO_SUCCESSIVO: return StatoComando{};
+    case ID_CONTROLLO_SUCCESSIVO:
+    case ID_STAMPA:
+    case ID_STAMPA_PULSANTE:
+    case ID_STAMPA_FINESTRA:
+    case ID_ESPORTA_EXCEL:
+    case ID_ESPORTA_EXCEL_PULSANTE: return StatoComando{};
+    // These two wait for a run's rows.
+    case ID_STAMPA_TUTTI:
+    case ID_STAMPA_BARRA: return StatoComando{m_griglia->Parametri()->NumeroRighe() > 1, false};
     case ID_FORMATTA:
     case ID_FORMATTA_PULSANTE: return StatoComando{m_griglia->HaSelezione(), false};
     default: return std::nullopt;

@@ -14,6 +14,8 @@
 
 class CEditHNum;
 class CGenGridWnd;
+class CLanguage;
+class CStampaRisultati;
 class CGraficoAnalisi;
 class CLabel;
 class CPluvinaDoc;
@@ -47,6 +49,15 @@ public:
         ID_FORMATTA = 32814,
         ID_FORMATTA_PULSANTE = 1209,
         ID_CONTROLLO_SUCCESSIVO = 32788,
+        // Print, preview, fax or PDF of the result grid (the print dialog first).
+        ID_STAMPA = 32813,          // "Stampa", Ctrl-P of the screen
+        ID_STAMPA_TUTTI = 32795,    // the main window's print-all
+        ID_STAMPA_BARRA = 32834,    // the screen's toolbar
+        ID_STAMPA_PULSANTE = 1146,
+        ID_STAMPA_FINESTRA = 57607, // Ctrl-P of the main window
+        // The result grid into a workbook.
+        ID_ESPORTA_EXCEL = 32832,
+        ID_ESPORTA_EXCEL_PULSANTE = 1144,
     };
     // Columns of the result grid (0 is the point number).
     enum Colonna : int {
@@ -90,6 +101,12 @@ public:
     // are written again in the chosen units.
     void ImpostaUnita(bool si);
 
+    // The print command; the result grid into a workbook (the file asked
+    // for), false after telling the user why.
+    void OnStampa();
+    void OnEsportaExcel();
+    bool EsportaExcel(const QString& file);
+
     // Form <-> ranges; reading refuses a field that is not a number (message, focus).
     bool LeggiIntervalli();
     void MostraIntervalli();
@@ -122,7 +139,11 @@ protected:
 private:
     void CreaControlli();
     void ImpostaGriglia();
-    void ScriviIntestazioni();
+    // Titles and units of the grid, the titles in `lingua` (the working
+    // language when null).
+    void ScriviIntestazioni(const CLanguage* lingua = nullptr);
+    // The shared print of the result grid, on this screen's grid and coil.
+    CStampaRisultati StampaRisultati();
     void ScriviRiga(int rigaGriglia, const RigaAnalisi& riga);
     void AggiornaGrafico();
     // The operating conditions of point `punto` into the records being rated;

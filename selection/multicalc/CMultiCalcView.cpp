@@ -15,6 +15,7 @@
 #include "CStampaRigheBatch.h"
 #include "ColonneMultiCalc.h"
 #include "DatiCalcolo.h"
+#include "EsportaGriglia.h"
 #include "Fluidi.h"
 #include "IdControllo.h"
 #include "LarghezzeColonne.h"
@@ -895,20 +896,15 @@ std::optional<CVistaTab::StatoComando> CMultiCalcView::OnAggiornaComando(int id)
 
 QString CMultiCalcView::ChiediFile(bool salva, const QString& filtro, const QString& estensione)
 {
+    if (salva)
+        return ChiediFileDaScrivere(this, filtro, estensione);
     QFileDialog dialogo(this, {}, {}, filtro);
-    dialogo.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialogo.setFileMode(salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
     dialogo.setDefaultSuffix(estensione);
-    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
     if (EseguiModale(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return {};
-    const QString file = dialogo.selectedFiles().constFirst();
-    if (salva && QFileInfo::exists(file)
-        && MessageBox(TestoMultiCalc(TM_SOVRASCRIVI, "%1 already exists. Replace it?").arg(QDir::toNativeSeparators(file)),
-                      {}, MB_YESNO | MB_ICONQUESTION, this)
-               != IDYES)
-        return {};
-    return file;
+    return dialogo.selectedFiles().constFirst();
 }
 
 void CMultiCalcView::OnSalvaGriglia()

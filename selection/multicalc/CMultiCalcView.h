@@ -17,6 +17,7 @@
 class CGenGridWnd;
 class CStampaRigheBatch;
 class CStampaMultiCalcGrid;
+class CStampaRisultati;
 class CMultiGridWnd;
 class CPluvinaDoc;
 class QCheckBox;
@@ -47,7 +48,7 @@ class CMultiCalcView : public QWidget, public CMultiCalc, public CVistaTab {
 public:
     enum Comando : int {
         ID_CALCOLA = 1000,
-        ID_STAMPA = 32883,          // the result grid to PDF
+        ID_STAMPA = 32883,          // the result grid: print dialog, then paper, preview, fax or PDF
         ID_ESPORTA_EXCEL = 32884,   // the result grid to a workbook
         ID_STAMPA_GRIGLIA = 32873,  // the table of calculations as a report
         ID_STAMPA_TUTTI = 32795,    // every checked row stored and printed as a calculation
@@ -77,7 +78,8 @@ public:
     void OnSalvaGriglia();
     void OnApriGriglia();
     // The result grid as it stands, as a PDF of landscape pages with the
-    // coil's header block; false after telling the user why.
+    // coil's header block and the screen's customer; false after telling
+    // the user why.
     bool StampaPdf(const QString& file);
     void OnStampa();
     // The result grid into a workbook; false after telling the user why.
@@ -142,7 +144,8 @@ private:
     // End of a pass of a liquid series: true when a new pass starts.
     bool NuovaPassataSerie();
     refrigeranti::CFreon* RefrigeranteSchermata(int codice);
-    void ColonneStampa(bool stampa);
+    // The shared print of the result grid, on this screen's grid and coil.
+    CStampaRisultati StampaRisultati();
     int UltimaRiga() const;
 
     CPluvinaDoc* m_pDoc;

@@ -26,13 +26,9 @@ enum TestoMultiCalcId : long {
     TM_FILTRO = 199170,               // file dialog filter
     TM_FILE_NON_CARICATO = 199180,    // "%1 was not loaded: %2"
     TM_FILE_NON_SALVATO = 199190,     // "%1 was not saved: %2"
-    TM_PDF_NON_SCRITTO = 199200,      // "%1 was not written: %2"
-    TM_EXCEL_NON_SCRITTO = 199220,    // "%1 was not written: %2"
-    TM_EXCEL_NON_APERTO = 199230,     // written but not opened
     TM_SERIE_NON_DEFINITA = 199250,   // liquid series: the values give no duty or no flow
     TM_SERIE_NON_CONVERGE = 199260,   // liquid series: no agreement after the passes allowed
     TM_RISULTATI_NON_SALVATI = 199270, // results file not written
     TM_CALCOLA = 199310,              // the Run button
     TM_COPIA = 199320,                // the button that copies the results
-    TM_SOVRASCRIVI = 199300,          // "%1 already exists. Replace it?"
 };

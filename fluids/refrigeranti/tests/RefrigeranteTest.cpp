@@ -30,16 +30,19 @@ struct Ebollizione {
 
 // Normal boiling points: pure fluids from their equation-of-state papers (see FluidiPuri.h),
 // within 0.05 K. Blends: bubble and dew points of ANSI/ASHRAE Standard 34-2019, Table D-2,
-// kept as a check: the blends of HFC pairs follow the published mixture model, which puts
-// R404A, R507A and R407C/F up to 0.5 K above the rounded Standard 34 figures (Chemours gives
-// -46.7 °C for R507A, within 0.1 K of the model); the blends with fitted pairs within 0.2 K.
+// printed to 0.1 K. R404A, R507A and R407C follow the published mixture model, which puts them
+// up to 0.5 K above the rounded Standard 34 figures (Chemours gives -46.7 °C for R507A, within
+// 0.1 K of the model); R407F, on the same published pairs as R407C, lands within 0.1 K.
+// R448A, R449A and R452A carry the pairs fitted to these points: within 0.1 K. R513A runs on
+// the published R1234yf/R134a reducing parameters without their departure function: 0.11 K
+// low, held to 0.15 K.
 const Ebollizione kEbollizioni[] = {
     {4, -26.07, -26.07, 0.05}, {82, -51.65, -51.65, 0.05}, {14, -33.33, -33.33, 0.05},
     {36, -42.11, -42.11, 0.05}, {83, -18.97, -18.97, 0.05}, {5, -40.81, -40.81, 0.05},
-    {12, -43.8, -36.7, 0.6},   {16, -51.6, -51.5, 0.2},   {72, -46.1, -39.7, 0.6},
+    {12, -43.8, -36.7, 0.6},   {16, -51.6, -51.5, 0.2},   {72, -46.1, -39.7, 0.1},
     {13, -46.6, -45.8, 0.6},   {15, -47.1, -47.1, 0.6},   {15, -46.7, -46.7, 0.15},
-    {80, -29.2, -29.2, 0.2},   {78, -45.9, -39.8, 0.2},   {79, -46.0, -39.9, 0.2},
-    {81, -47.0, -43.2, 0.2}};
+    {80, -29.2, -29.2, 0.15},  {78, -45.9, -39.8, 0.1},   {79, -46.0, -39.9, 0.1},
+    {81, -47.0, -43.2, 0.1}};
 
 TEST(CFreon, PuntiDiBollaERugiadaAPressioneAtmosferica) {
     for (const Ebollizione& e : kEbollizioni) {

@@ -1,6 +1,6 @@
-// Fits the binary parameters whose published values were not at hand to the bubble and
-// dew temperatures at 101.325 kPa of ANSI/ASHRAE Standard 34-2019, Table D-2, by
-// Gauss-Newton least squares, and prints them for Miscele.h:  adatta_coppie
+// Fits the binary parameters marked "fitted" in Miscele.h to the bubble and dew temperatures
+// at 101.325 kPa of ANSI/ASHRAE Standard 34-2019, Table D-2, by Gauss-Newton least squares,
+// every other pair as listed there, and prints them for Miscele.h:  adatta_coppie
 
 #include "CEquilibrioLV.h"
 #include "Refrigeranti.h"
@@ -99,20 +99,10 @@ int main() {
     Adatta(coppie, {&c->betaT, &c->gammaT}, {{kR452A, -47.0, -43.2}, {kR449A, -46.0, -39.9}}, 0.02);
     std::printf("R32/R1234yf betaT = %.6f gammaT = %.6f\n", c->betaT, c->gammaT);
 
-    // The R1234ze(E) pairs of R448A start from those of its isomer R1234yf; its bubble and
-    // dew points then fix betaT and gammaT of R32/R1234ze(E).
+    // R32/R1234ze(E): betaT and gammaT on the bubble and dew points of R448A, the one blend
+    // that holds it.
     CoppiaBinaria* a = Coppia(coppie, fluidi::kR32, fluidi::kR1234ze);
-    CoppiaBinaria* b = Coppia(coppie, fluidi::kR125, fluidi::kR1234ze);
-    const CoppiaBinaria* yf = Coppia(coppie, fluidi::kR125, fluidi::kR1234yf);
-    a->betaT = c->betaT;
-    a->gammaT = c->gammaT;
-    b->betaT = yf->betaT;
-    b->gammaT = yf->gammaT;
-    b->betaV = yf->betaV;
-    b->gammaV = yf->gammaV;
     Adatta(coppie, {&a->betaT, &a->gammaT}, {{kR448A, -45.9, -39.8}}, 0.02);
     std::printf("R32/R1234ze(E) betaT = %.6f gammaT = %.6f\n", a->betaT, a->gammaT);
-    std::printf("R125/R1234ze(E) betaT = %.6f gammaT = %.6f betaV = %.6f gammaV = %.6f\n", b->betaT, b->gammaT,
-                b->betaV, b->gammaV);
     return 0;
 }

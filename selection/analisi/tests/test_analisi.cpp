@@ -7,8 +7,12 @@
 #include "CCalcoloDlg.h"
 #include "CEditHNum.h"
 #include "CErrorDlg.h"
+#include "CEsportaExcel.h"
 #include "CGenGridWnd.h"
 #include "CGraficoAnalisi.h"
+#include "CLibroExcel.h"
+#include "CLumoDlgStampa.h"
+#include "CStampaRisultati.h"
 #include "CLabel.h"
 #include "CLiquidiCombo.h"
 #include "CMonoView.h"
@@ -30,7 +34,13 @@
 #include "TestiVista.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -527,6 +537,229 @@ TEST_F(AnalisiResa, LasciareLaSchedaLaChiude)
     // A new screen takes the widths.
     CAnalisiResaView& nuova = Apri();
     EXPECT_EQ(nuova.Griglia()->Parametri()->LarghezzaColonna(3), 133);
+}
+
+} // namespace
+
+namespace {
+
+QString EseguiProgramma(const QString& programma, const QStringList& argomenti)
+{
+    QProcess p;
+    p.start(programma, argomenti);
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The print command of the screen with the dialog's choices ticked as a
+// user would, the file dialog answered with `file` and every printer a PDF
+// file of the working folder.
+class StampaAnalisi : public AnalisiResa {
+protected:
+    struct Scelte {
+        bool anteprima = false, fax = false, pdf = false, excel = false, annulla = false;
+    };
+
+    void SetUp() override
+    {
+        AnalisiResa::SetUp();
+        m_apritore = CStampaRisultati::ApriStampante();
+        CStampaRisultati::ApriStampante() = [this](const QString& nome, QPrinter& stampante) {
+            m_stampanti.push_back(nome);
+            stampante.setOutputFormat(QPrinter::PdfFormat);
+            stampante.setOutputFileName(Carta());
+            return true;
+        };
+    }
+
+    void TearDown() override
+    {
+        CStampaRisultati::ApriStampante() = m_apritore;
+        AnalisiResa::TearDown();
+    }
+
+    QString Carta() const { return m_ambiente->Lavoro() + QStringLiteral("/carta.pdf"); }
+
+    void Stampa(const Scelte& scelte, const QString& file = {})
+    {
+        CSostituisciModali modali([&](QDialog& d) -> int {
+            if (auto* dialogo = qobject_cast<CLumoDlgStampa*>(&d)) {
+                dialogo->show();
+                const std::pair<int, bool> spunte[] = {
+                    {1222, scelte.anteprima}, {1224, scelte.pdf}, {1225, scelte.fax}, {1465, scelte.excel}};
+                for (const auto& [id, si] : spunte)
+                    TrovaControllo<QCheckBox>(dialogo, id)->setChecked(si);
+                TrovaControllo<QLineEdit>(dialogo, 1017)->setText(QStringLiteral("Frigo Nord"));
+                TrovaControllo<QLineEdit>(dialogo, 1018)->setText(QStringLiteral("Rif. 2024/77"));
+                TrovaControllo<QLineEdit>(dialogo, 1019)->setText(QStringLiteral("Pos. 4"));
+                Fotografa(*dialogo, QStringLiteral("analisi_dialogo_stampa"));
+                QTest::mouseClick(TrovaControllo<QPushButton>(dialogo, scelte.annulla ? IDCANCEL : IDOK),
+                                  Qt::LeftButton);
+                return dialogo->result();
+            }
+            if (auto* dialogo = qobject_cast<QFileDialog*>(&d)) {
+                m_fileChiesti++;
+                dialogo->selectFile(file);
+                return static_cast<int>(file.isEmpty() ? QDialog::Rejected : QDialog::Accepted);
+            }
+            if (auto* anteprima = qobject_cast<QPrintPreviewDialog*>(&d)) {
+                m_anteprime++;
+                anteprima->resize(1200, 850);
+                anteprima->show();
+                QTest::qWait(50);
+                Fotografa(*anteprima, QStringLiteral("analisi_anteprima"));
+                return static_cast<int>(QDialog::Accepted);
+            }
+            ADD_FAILURE() << "unexpected dialog " << d.metaObject()->className();
+            return static_cast<int>(QDialog::Rejected);
+        });
+        m_analisi->OnComando(CAnalisiResaView::ID_STAMPA);
+    }
+
+    // Titles, units and rows of the grid with the hidden columns, as text.
+    std::string Griglia() const
+    {
+        const CParametriGriglia& g = *m_analisi->Griglia()->Parametri();
+        QStringList v;
+        for (int r = 0; r <= g.NumeroRighe(); ++r)
+            for (int c = 0; c <= g.NumeroColonne(); ++c)
+                v << g.Testo(r, c) << QString::number(g.ColonnaNascosta(c));
+        return v.join(QLatin1Char('|')).toStdString();
+    }
+
+    // A sweep of 51 air flows: more rows than one landscape page holds.
+    void Analizza()
+    {
+        Apri();
+        Intervallo(CPuntiAnalisi::PORTATA_ARIA, "3000", "8000", "100");
+        m_analisi->EseguiAnalisi();
+        ASSERT_EQ(m_analisi->Righe().size(), 51u);
+        m_ambiente->m_mostrati.clear();
+    }
+
+    CStampaRisultati::Apritore m_apritore;
+    std::vector<QString> m_stampanti;
+    int m_fileChiesti = 0, m_anteprime = 0;
+};
+
+TEST_F(StampaAnalisi, LaGrigliaVaSuPdfConLaTestataEOgniRiga)
+{
+    Analizza();
+    const std::string documento = Istantanea(*m_doc);
+    const std::string griglia = Griglia();
+    const QString pdf = m_ambiente->Lavoro() + QStringLiteral("/analisi.pdf");
+    Scelte s;
+    s.pdf = true;
+    s.fax = true; // with the PDF too the job goes to PDF
+    Stampa(s, pdf);
+    EXPECT_TRUE(m_stampanti.empty());
+    EXPECT_TRUE(m_ambiente->m_mostrati.empty());
+    EXPECT_EQ(Istantanea(*m_doc), documento);
+    EXPECT_EQ(Griglia(), griglia);
+
+    const QString testo = EseguiProgramma(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (testo.isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    const QRegularExpressionMatch pagine = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                               .match(EseguiProgramma(QStringLiteral("pdfinfo"), {pdf}));
+    ASSERT_TRUE(pagine.hasMatch());
+    EXPECT_GE(pagine.captured(1).toInt(), 2);
+    for (const QString& atteso : {QStringLiteral("Frigo Nord"), QStringLiteral("Rif. 2024/77"), QStringLiteral("Pos. 4"),
+                                  QString::fromStdString(m_doc->m_geom.codiceBatteria), TestoVista(290),
+                                  TestoVista(30290), TestoVista(20260)})
+        EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString();
+    // Every point: its air flow and its capacity.
+    const QString spazi = testo.simplified();
+    for (int r = 2; r <= Righe(); ++r) {
+        const QString riga = Testo(r, CAnalisiResaView::COL_POTENZA) + QLatin1Char(' ') + Testo(r, CAnalisiResaView::COL_T_ARIA);
+        EXPECT_TRUE(spazi.contains(riga)) << r << " " << riga.toStdString();
+        EXPECT_TRUE(spazi.contains(Testo(r, CAnalisiResaView::COL_PORTATA_ARIA))) << r;
+    }
+    EseguiProgramma(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-singlefile"),
+                     pdf, QStringLiteral(PLUVINA_SCREENSHOT_DIR "/analisi_pagina")});
+}
+
+TEST_F(StampaAnalisi, IlFaxVaAllaStampanteFaxEAnnullaNonStampaNulla)
+{
+    Analizza();
+    m_ambiente->App().WriteProfileString(QStringLiteral("Options"), QStringLiteral("FaxPrinter"),
+                                         QStringLiteral("FAX-Analisi"));
+    const std::string documento = Istantanea(*m_doc);
+    const std::string griglia = Griglia();
+    Scelte annulla;
+    annulla.fax = true;
+    annulla.annulla = true;
+    Stampa(annulla);
+    EXPECT_TRUE(m_stampanti.empty());
+    EXPECT_EQ(m_fileChiesti + m_anteprime, 0);
+    EXPECT_FALSE(QFile::exists(Carta()));
+
+    Scelte fax;
+    fax.fax = true;
+    Stampa(fax);
+    EXPECT_EQ(m_stampanti, std::vector<QString>{QStringLiteral("FAX-Analisi")});
+    EXPECT_TRUE(QFile::exists(Carta()));
+    EXPECT_TRUE(m_ambiente->m_mostrati.empty());
+
+    Scelte anteprima;
+    anteprima.anteprima = true;
+    anteprima.pdf = true;
+    Stampa(anteprima);
+    EXPECT_EQ(m_anteprime, 1);
+    EXPECT_EQ(m_fileChiesti, 0);
+    EXPECT_EQ(m_stampanti.size(), 1u);
+    EXPECT_EQ(Istantanea(*m_doc), documento);
+    EXPECT_EQ(Griglia(), griglia);
+}
+
+TEST_F(StampaAnalisi, LExcelDellaStampaScriveLaGrigliaCellaPerCella)
+{
+    Analizza();
+    QString aperto;
+    const CEsportaExcel::Apritore apritore = CEsportaExcel::ApriFile();
+    CEsportaExcel::ApriFile() = [&](const QString& f) {
+        aperto = f;
+        return true;
+    };
+    const std::string documento = Istantanea(*m_doc);
+    const QString file = m_ambiente->Lavoro() + QStringLiteral("/analisi.xlsx");
+    Scelte s;
+    s.excel = true;
+    s.pdf = true; // the workbook wins over every other choice
+    Stampa(s, file);
+    CEsportaExcel::ApriFile() = apritore;
+    EXPECT_EQ(aperto, file);
+    EXPECT_TRUE(m_stampanti.empty());
+    EXPECT_EQ(m_fileChiesti, 1);
+    EXPECT_EQ(Istantanea(*m_doc), documento);
+
+    CLibroExcel libro;
+    QString errore;
+    ASSERT_TRUE(libro.Leggi(file, errore)) << errore.toStdString();
+    EXPECT_EQ(libro.Valore(QStringLiteral("D2")).toString(), QString::fromStdString(m_doc->m_geom.codiceBatteria));
+    // Grid column c on letter 'A' + c, grid row r on sheet row r + 15.
+    for (int r = 0; r <= Righe(); ++r)
+        for (int c = 1; c <= CAnalisiResaView::NUMERO_COLONNE; ++c) {
+            const QString cella = QStringLiteral("%1%2").arg(QChar(u'A' + c)).arg(r + 15);
+            EXPECT_EQ(libro.Valore(cella).toString(), Testo(r, c)) << cella.toStdString();
+        }
+}
+
+// The two print commands of the toolbar wait for a run's rows.
+TEST_F(StampaAnalisi, ComandiDiStampaAbilitati)
+{
+    CAnalisiResaView& a = Apri();
+    for (int id : {CAnalisiResaView::ID_STAMPA_TUTTI, CAnalisiResaView::ID_STAMPA_BARRA})
+        EXPECT_FALSE(a.OnAggiornaComando(id)->abilitato) << id;
+    for (int id : {CAnalisiResaView::ID_STAMPA, CAnalisiResaView::ID_STAMPA_PULSANTE,
+                   CAnalisiResaView::ID_ESPORTA_EXCEL, CAnalisiResaView::ID_ESPORTA_EXCEL_PULSANTE})
+        EXPECT_TRUE(a.OnAggiornaComando(id)->abilitato) << id;
+    Intervallo(CPuntiAnalisi::PORTATA_ARIA, "5000", "6000", "1000");
+    a.EseguiAnalisi();
+    for (int id : {CAnalisiResaView::ID_STAMPA_TUTTI, CAnalisiResaView::ID_STAMPA_BARRA})
+        EXPECT_TRUE(a.OnAggiornaComando(id)->abilitato) << id;
 }
 
 } // namespace

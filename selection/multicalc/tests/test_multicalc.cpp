@@ -14,6 +14,8 @@
 #include "CMultiCalcView.h"
 #include "CMultiGridWnd.h"
 #include "CStampaMultiCalcGrid.h"
+#include "CStampaRisultati.h"
+#include "CLumoDlgStampa.h"
 #include "CWaitDialog.h"
 #include "CPluvinaDoc.h"
 #include "ColonneMultiCalc.h"
@@ -29,6 +31,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPrinter>
 #include <QLineEdit>
 #include <QClipboard>
 #include <QDir>
@@ -605,6 +609,78 @@ TEST_F(MultiCalc, TheResultGridPrintsToPdfAndExportsToAWorkbook)
     EXPECT_FALSE(m_vista->StampaPdf(QStringLiteral("/nonexistent-folder/x.pdf")));
     EXPECT_FALSE(m_vista->EsportaExcel(QStringLiteral("/nonexistent-folder/x.xlsx")));
     EXPECT_EQ(m_ambiente->m_mostrati.size(), 2u);
+}
+
+// The print command: the dialog's fax choice goes to the fax printer, the
+// pages carry the inlet columns and the titles of the print language, and
+// the screen shows its own columns and titles again afterwards.
+TEST_F(MultiCalc, ThePrintCommandFaxesInThePrintLanguageAndTheScreenComesBack)
+{
+    const std::vector<Caso> casi = BatchMisto(3);
+    for (std::size_t i = 0; i < casi.size(); ++i)
+        Scrivi(static_cast<int>(i) + 2, casi[i]);
+    m_vista->OnEseguiCalcolo();
+    const QString altra = g_language.Tabella() == QLatin1String("English") ? QStringLiteral("Italiano")
+                                                                            : QStringLiteral("English");
+    CLanguage lingua;
+    ASSERT_TRUE(lingua.Open(altra, m_ambiente->App().m_pConnLang));
+    m_ambiente->App().WriteProfileString(QStringLiteral("Options"), QStringLiteral("FaxPrinter"),
+                                         QStringLiteral("FAX-Multi"));
+    const QString carta = m_ambiente->Lavoro() + QStringLiteral("/fax.pdf");
+    std::vector<QString> stampanti;
+    const CStampaRisultati::Apritore apritore = CStampaRisultati::ApriStampante();
+    CStampaRisultati::ApriStampante() = [&](const QString& nome, QPrinter& stampante) {
+        stampanti.push_back(nome);
+        stampante.setOutputFormat(QPrinter::PdfFormat);
+        stampante.setOutputFileName(carta);
+        return true;
+    };
+    const auto schermo = [this] {
+        QStringList v;
+        for (int c = 0; c <= Risultati().NumeroColonne(); ++c)
+            v << Risultati().Testo(0, c) << Risultati().Testo(1, c) << QString::number(Risultati().ColonnaNascosta(c))
+              << QString::number(Risultati().LarghezzaColonna(c));
+        return v.join(QLatin1Char('|')).toStdString();
+    };
+    const std::string prima = schermo();
+    {
+        CSostituisciModali modali([&](QDialog& d) {
+            auto* dialogo = qobject_cast<CLumoDlgStampa*>(&d);
+            if (!dialogo)
+                return static_cast<int>(QDialog::Rejected);
+            dialogo->show();
+            EXPECT_FALSE(TrovaControllo<QCheckBox>(dialogo, 1465)->isVisible()) << "no workbook from this dialog";
+            TrovaControllo<QCheckBox>(dialogo, 1225)->setChecked(true);
+            TrovaControllo<QLineEdit>(dialogo, 1017)->setText(QStringLiteral("Bianchi Clima"));
+            auto* lingue = TrovaControllo<QComboBox>(dialogo, 1070);
+            lingue->setCurrentIndex(lingue->findText(altra));
+            QTest::mouseClick(TrovaControllo<QPushButton>(dialogo, IDOK), Qt::LeftButton);
+            return dialogo->result();
+        });
+        m_vista->OnComando(CMultiCalcView::ID_STAMPA);
+    }
+    CStampaRisultati::ApriStampante() = apritore;
+    EXPECT_EQ(stampanti, std::vector<QString>{QStringLiteral("FAX-Multi")});
+    EXPECT_EQ(schermo(), prima);
+    EXPECT_TRUE(m_ambiente->m_mostrati.empty());
+
+    const QString testo =
+        Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), carta, QStringLiteral("-")}).simplified();
+    if (testo.isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    QDir().mkpath(QStringLiteral(PLUVINA_SCREENSHOT_DIR));
+    Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                        QStringLiteral("-singlefile"), carta,
+                                        QStringLiteral(PLUVINA_SCREENSHOT_DIR "/multicalc_pagina")});
+    EXPECT_TRUE(testo.contains(QLatin1String("Bianchi Clima")));
+    EXPECT_TRUE(testo.contains(lingua.GetText(128).trimmed()));
+    // Titles wrap in their cells: read in the order they were drawn.
+    const QString titoli =
+        Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), carta, QStringLiteral("-")}).simplified();
+    EXPECT_TRUE(titoli.contains(lingua.GetText(72900).trimmed().simplified())) << "titles in the print language";
+    EXPECT_TRUE(testo.contains(Risultati().Testo(2, cr::POTENZA)));
+    ASSERT_FALSE(Risultati().Testo(2, cr::T_ARIA).isEmpty());
+    EXPECT_TRUE(titoli.contains(lingua.GetText(72740).trimmed().simplified())) << "the inlet columns are printed";
 }
 
 } // namespace

@@ -1,0 +1,67 @@
+// The result grid of the capacity analysis on paper, in the print preview,
+// to a fax printer, to PDF and in a workbook, through the batch screens'
+// shared print.
+#include "CAnalisiResaView.h"
+
+#include "CGenGridWnd.h"
+#include "CPluvinaApp.h"
+#include "CStampaRisultati.h"
+#include "EsportaGriglia.h"
+#include "TestiStampaRisultati.h"
+
+namespace {
+
+// Where the edition's logo goes on the sheet (left, top, right, bottom).
+QRect RettangoloLogoAnalisi(int ditta)
+{
+    switch (ditta) {
+    case DITTA_JOV: return QRect(QPoint(10, 20), QPoint(260, 140));
+    case DITTA_FENDRIX: return QRect(QPoint(30, 0), QPoint(103, 73));
+    default: return QRect(QPoint(0, 0), QPoint(70, 55));
+    }
+}
+
+// Asks where the workbook goes; "" when the user cancels.
+QString ChiediLibroAnalisi(QWidget* finestra)
+{
+    return ChiediFileDaScrivere(finestra, TestoStampaRisultati(TSR_FILTRO_EXCEL, "Excel workbooks (*.xlsx)"),
+                                QStringLiteral("xlsx"), QStringLiteral("analisi.xlsx"));
+}
+
+} // namespace
+
+CStampaRisultati CAnalisiResaView::StampaRisultati()
+{
+    CStampaRisultati::Schermata s;
+    s.griglia = m_griglia->Parametri();
+    s.geometria = m_pGeom;
+    s.superficieRango = !m_righe.empty() ? m_righe.front().r.superficie1 : m_pRisultati ? m_pRisultati->superficie1 : 0.0;
+    s.idTitolo = 290;
+    s.rettangoloLogo = RettangoloLogoAnalisi(g_nDitta);
+    s.nomeFile = QStringLiteral("analisi");
+    s.prepara = [this](CParametriGriglia&, const CLanguage& lingua) { ScriviIntestazioni(&lingua); };
+    s.esportaExcel = [this] {
+        const QString file = ChiediLibroAnalisi(this);
+        return !file.isEmpty() && EsportaExcel(file);
+    };
+    return CStampaRisultati(std::move(s), this);
+}
+
+void CAnalisiResaView::OnStampa()
+{
+    StampaRisultati().Esegui();
+}
+
+bool CAnalisiResaView::EsportaExcel(const QString& file)
+{
+    static const geom NESSUNA;
+    return EsportaGrigliaExcel(*m_griglia->Parametri(), m_pGeom ? *m_pGeom : NESSUNA, ColonneFoglio::PerPosizione, file,
+                               this);
+}
+
+void CAnalisiResaView::OnEsportaExcel()
+{
+    const QString file = ChiediLibroAnalisi(this);
+    if (!file.isEmpty())
+        EsportaExcel(file);
+}

@@ -1,0 +1,233 @@
+#include "CStampaRisultati.h"
+
+#include "AnteprimaGriglia.h"
+#include "CAmbienteReport.h"
+#include "CDib.h"
+#include "CLumoDlgStampa.h"
+#include "CParametriGriglia.h"
+#include "CPluvinaApp.h"
+#include "CStatoGriglia.h"
+#include "EsportaGriglia.h"
+#include "IdControllo.h"
+#include "Interazione.h"
+#include "TestataRisultati.h"
+#include "TestiStampaRisultati.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace {
+
+// Room the header block takes at the top of a sheet and the other margins, mm.
+constexpr double MARGINE_TESTATA_MM = TestataRisultati::FONDO / 10.0;
+constexpr double MARGINE_MM = 10.0;
+constexpr double LARGHEZZA_A4_MM = 297.0; // landscape
+// A grid wider than the sheet is shrunk to its width, down to this zoom (%);
+// a wider one goes on further pages.
+constexpr int ZOOM_MINIMO = 50;
+
+// The zoom (%) at which the grid's printed columns fill at most the width of the sheet.
+int ZoomLarghezza(const CParametriGriglia& g)
+{
+    double larghezza = g.Stampa().intestazioniRighe && !g.ColonnaNascosta(0) ? g.LarghezzaColonna(0) : 0;
+    for (int c = 1; c <= g.NumeroColonne(); ++c)
+        if (!g.ColonnaNascosta(c))
+            larghezza += g.LarghezzaColonna(c);
+    const double disponibile = (LARGHEZZA_A4_MM - 2 * MARGINE_MM) / 25.4 * 96.0;
+    if (larghezza <= disponibile)
+        return 100;
+    return std::max(ZOOM_MINIMO, static_cast<int>(disponibile / larghezza * 100.0));
+}
+
+// Controls of the print dialog a grid print does not use: not offered.
+constexpr int CONTROLLI_NON_USATI[] = {
+    1227,             // printer + PDF
+    1230,             // RTF
+    1229, 1489, 1427, // add to a PDF file
+    1209, 1075,       // report layouts
+    1022, 1076,       // notes
+};
+constexpr int CASELLA_EXCEL = 1465;
+
+// The edition's logo among the program's pictures.
+int RisorsaLogo(int ditta)
+{
+    return ditta == DITTA_JOV ? 248 : 252;
+}
+
+} // namespace
+
+CStampaRisultati::CStampaRisultati(Schermata schermata, QWidget* finestra)
+    : m_schermata(std::move(schermata)), m_pFinestra(finestra)
+{
+}
+
+CStampaRisultati::Apritore& CStampaRisultati::ApriStampante()
+{
+    static Apritore apritore = [](const QString& nome, QPrinter& stampante) {
+        if (!nome.isEmpty())
+            return theApp().GetPrinterDevice(nome, stampante);
+        const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
+        if (predefinita.isNull())
+            return false;
+        stampante.setPrinterName(predefinita.printerName());
+        return true;
+    };
+    return apritore;
+}
+
+void CStampaRisultati::ImpostaTestata(const std::array<QString, 3>& righe, const QString& lingua)
+{
+    m_righe = righe;
+    if (!lingua.isEmpty())
+        m_lingua.Open(lingua, theApp().m_pConnLang, -1);
+}
+
+const CLanguage& CStampaRisultati::Lingua() const
+{
+    return m_lingua.IsOpen() ? m_lingua : g_language;
+}
+
+bool CStampaRisultati::Esegui()
+{
+    CLumoDlgStampa dialogo(nullptr, CAmbienteReport::Applicazione(), m_pFinestra);
+    dialogo.m_nTipoReport = 1;
+    dialogo.m_bSalvataggio = false;
+    dialogo.m_bUsaElenco = false;
+    for (int id : CONTROLLI_NON_USATI)
+        if (auto* controllo = TrovaControllo<QWidget>(&dialogo, id))
+            controllo->setVisible(false);
+    if (!m_schermata.esportaExcel)
+        if (auto* casella = TrovaControllo<QCheckBox>(&dialogo, CASELLA_EXCEL))
+            casella->setVisible(false);
+    if (EseguiModale(dialogo) != QDialog::Accepted)
+        return false;
+
+    SceltaUscita::Spunte spunte;
+    spunte.anteprima = dialogo.m_bAnteprima != 0;
+    spunte.fax = dialogo.m_bFax != 0;
+    spunte.pdf = dialogo.m_bPdf != 0;
+    spunte.excel = dialogo.m_bEsportaExcel != 0;
+    const SceltaUscita scelta = SceltaUscita::Da(
+        spunte, static_cast<bool>(m_schermata.esportaExcel),
+        theApp().GetProfileString(QStringLiteral("Options"), QStringLiteral("FaxPrinter")));
+    if (scelta.uscita == SceltaUscita::Uscita::Excel)
+        return m_schermata.esportaExcel();
+    ImpostaTestata({dialogo.m_strCliente, dialogo.m_strRiferimento, dialogo.m_strPosizione}, dialogo.m_strLingua);
+    return EseguiUscita(scelta);
+}
+
+bool CStampaRisultati::EseguiUscita(const SceltaUscita& scelta)
+{
+    switch (scelta.uscita) {
+    case SceltaUscita::Uscita::Anteprima: return Anteprima();
+    case SceltaUscita::Uscita::Pdf: {
+        QString proposto = m_schermata.nomeFile.isEmpty() ? QStringLiteral("griglia") : m_schermata.nomeFile;
+        const QString cartella = theApp().GetProfileString(QStringLiteral("Path"), QStringLiteral("PDFPath"));
+        if (!cartella.isEmpty())
+            proposto = QDir(cartella).filePath(proposto);
+        const QString file = ChiediFileDaScrivere(
+            m_pFinestra, TestoStampaRisultati(TSR_FILTRO_PDF, "PDF files (*.pdf)"), QStringLiteral("pdf"),
+            proposto + QStringLiteral(".pdf"));
+        return !file.isEmpty() && StampaPdf(file);
+    }
+    case SceltaUscita::Uscita::Stampante: return StampaSu(scelta.stampante);
+    case SceltaUscita::Uscita::Excel: return m_schermata.esportaExcel && m_schermata.esportaExcel();
+    }
+    return false;
+}
+
+bool CStampaRisultati::SuCarta(const Lavoro& lavoro)
+{
+    CParametriGriglia& griglia = *m_schermata.griglia;
+    const CStatoGriglia stato(griglia);
+    if (m_schermata.prepara)
+        m_schermata.prepara(griglia, Lingua());
+    CProprietaStampa& s = griglia.Stampa();
+    s.orizzontale = true;
+    s.formatoCarta = QStringLiteral("A4");
+    s.margineSuperiore = MARGINE_TESTATA_MM;
+    s.margineSinistro = MARGINE_MM;
+    s.margineDestro = MARGINE_MM;
+    s.margineInferiore = MARGINE_MM;
+    s.righeInizioPagina.clear();
+    s.zoom = ZoomLarghezza(griglia);
+
+    TestataRisultati testata;
+    testata.geometria = m_schermata.geometria;
+    testata.lingua = &Lingua();
+    testata.righe = m_righe;
+    testata.superficieRango = m_schermata.superficieRango;
+    testata.idTitolo = m_schermata.idTitolo;
+    testata.rettangoloLogo = m_schermata.rettangoloLogo;
+    // The logo is read again at every job.
+    CDib logo;
+    if (logo.Load(RisorsaLogo(g_nDitta)))
+        testata.logo = logo.Immagine();
+    const CStampaGriglia::Decorazione decorazione = [&testata](QPainter& p, int, const QRectF& foglio) {
+        testata.Disegna(p, foglio);
+    };
+    return lavoro(griglia, decorazione);
+}
+
+bool CStampaRisultati::Anteprima()
+{
+    return SuCarta([this](const CParametriGriglia& griglia, const CStampaGriglia::Decorazione& decorazione) {
+        MostraAnteprima(griglia, m_pFinestra, decorazione);
+        return true;
+    });
+}
+
+bool CStampaRisultati::StampaSu(const QString& nome)
+{
+    QPrinter stampante(QPrinter::HighResolution);
+    if (!ApriStampante()(nome, stampante)) {
+        // Never a silent cancel: the user learns that nothing was printed.
+        MessageBox(nome.isEmpty() ? TestoStampaRisultati(TSR_NESSUNA_STAMPANTE,
+                                                         "There is no default printer: nothing was printed.")
+                                  : TestoStampaRisultati(TSR_STAMPANTE_NON_APERTA,
+                                                         "The printer %1 cannot be opened: nothing was printed.")
+                                        .arg(nome),
+                   {}, MB_OK | MB_ICONWARNING, m_pFinestra);
+        return false;
+    }
+    const bool stampato =
+        SuCarta([&stampante](const CParametriGriglia& griglia, const CStampaGriglia::Decorazione& decorazione) {
+            CStampaGriglia kit(griglia);
+            return kit.Stampa(stampante, decorazione);
+        });
+    if (!stampato)
+        MessageBox(TestoStampaRisultati(TSR_STAMPA_FALLITA, "Printing on %1 failed: the pages could not be sent.")
+                       .arg(stampante.printerName().isEmpty() ? nome : stampante.printerName()),
+                   {}, MB_OK | MB_ICONWARNING, m_pFinestra);
+    return stampato;
+}
+
+bool CStampaRisultati::StampaPdf(const QString& file)
+{
+    QSaveFile uscita(file);
+    bool scritto = uscita.open(QIODevice::WriteOnly);
+    if (scritto) {
+        scritto = SuCarta([&uscita](const CParametriGriglia& griglia, const CStampaGriglia::Decorazione& decorazione) {
+            CStampaGriglia kit(griglia);
+            QPdfWriter pdf(&uscita);
+            pdf.setCreator(QStringLiteral("Pluvina"));
+            pdf.setResolution(600);
+            return kit.Stampa(pdf, decorazione);
+        });
+        scritto = scritto && uscita.commit();
+    }
+    if (!scritto) {
+        const QString motivo = uscita.errorString();
+        uscita.cancelWriting();
+        MessageBox(TestoStampaRisultati(TSR_FILE_NON_SCRITTO, "%1 was not written: %2")
+                       .arg(QDir::toNativeSeparators(file), motivo),
+                   {}, MB_OK | MB_ICONWARNING, m_pFinestra);
+    }
+    return scritto;
+}

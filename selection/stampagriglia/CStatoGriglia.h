@@ -1,0 +1,26 @@
+#pragma once
+#include <vector>
+
+#include "CProprietaStampa.h"
+#include "CValoreCella.h"
+
+class CParametriGriglia;
+
+// What a grid shows before it is turned into its printed form (the title and
+// unit rows, which columns are hidden and how wide they are, the print
+// properties), put back when the object goes: the screen looks as before
+// the job however the job ended.
+class CStatoGriglia {
+public:
+    explicit CStatoGriglia(CParametriGriglia& griglia);
+    ~CStatoGriglia();
+    CStatoGriglia(const CStatoGriglia&) = delete;
+    CStatoGriglia& operator=(const CStatoGriglia&) = delete;
+
+private:
+    CParametriGriglia& m_griglia;
+    std::vector<CValoreCella> m_testate; // rows 0 and 1, column by column
+    std::vector<bool> m_nascoste;
+    std::vector<int> m_larghezze;
+    CProprietaStampa m_stampa;
+};

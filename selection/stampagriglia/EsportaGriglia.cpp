@@ -1,0 +1,146 @@
+#include "EsportaGriglia.h"
+
+#include "CEsportaExcel.h"
+#include "CParametriGriglia.h"
+#include "CPluvinaApp.h"
+#include "Interazione.h"
+#include "TestiStampaRisultati.h"
+#include "geom.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <xlsxwriter.h>
+
+namespace {
+
+constexpr int PRIMA_RIGA_GRIGLIA = 14; // sheet row 15, from 0
+
+QString MaterialeLibro(int codice)
+{
+    return g_language.GetText(51000 + 10 * codice).trimmed();
+}
+
+// The workbook written in `cartella`, then copied over `file` in one step.
+bool InstallaLibro(const QString& scritto, const QString& file, QString& errore)
+{
+    QFile sorgente(scritto);
+    if (!sorgente.open(QIODevice::ReadOnly)) {
+        errore = sorgente.errorString();
+        return false;
+    }
+    QSaveFile destinazione(file);
+    if (!destinazione.open(QIODevice::WriteOnly)) {
+        errore = destinazione.errorString();
+        return false;
+    }
+    if (destinazione.write(sorgente.readAll()) != sorgente.size() || !destinazione.commit()) {
+        errore = destinazione.errorString();
+        destinazione.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ScriviLibroGriglia(const CParametriGriglia& griglia, const geom& g, ColonneFoglio colonne, const QString& file,
+                        QString& errore)
+{
+    const QTemporaryDir cartella(QDir::temp().filePath(QStringLiteral("pluvina-libro-XXXXXX")));
+    if (!cartella.isValid()) {
+        errore = cartella.errorString();
+        return false;
+    }
+    const QString scritto = cartella.filePath(QStringLiteral("griglia.xlsx"));
+    QByteArray lavoro = QFile::encodeName(cartella.path());
+    lxw_workbook_options opzioni{};
+    opzioni.tmpdir = lavoro.data();
+    lxw_workbook* libro = workbook_new_opt(QFile::encodeName(scritto).constData(), &opzioni);
+    if (!libro) {
+        errore = QDir::toNativeSeparators(scritto);
+        return false;
+    }
+    lxw_worksheet* foglio = workbook_add_worksheet(libro, "Zeduz6");
+    const auto scrivi = [&](lxw_row_t riga, lxw_col_t colonna, const QString& testo) {
+        if (!testo.isEmpty())
+            worksheet_write_string(foglio, riga, colonna, testo.toUtf8().constData(), nullptr);
+    };
+    const auto cella = [&](const char* nome, const QString& testo) {
+        scrivi(lxw_name_to_row(nome), lxw_name_to_col(nome), testo);
+    };
+    const auto t = [](long id) { return g_language.GetText(id).trimmed(); };
+    cella("B2", t(20260));
+    cella("D2", QString::fromStdString(g.codiceBatteria));
+    cella("B4", t(20150));
+    cella("D4", QStringLiteral("%1 x %2 mm %3")
+                    .arg(g.tubo.diametroEsterno, 0, 'f', 2)
+                    .arg(g.tubo.spessore, 0, 'f', 2)
+                    .arg(MaterialeLibro(g.tubo.tipoMateriale)));
+    cella("B5", t(20160));
+    cella("D5", QStringLiteral("%1 mm %2").arg(g.aletta.spessore, 0, 'f', 2).arg(MaterialeLibro(g.aletta.tipoMateriale)));
+    cella("B6", t(70420));
+    cella("D6", MaterialeLibro(g.collettoreIn.materiale));
+    cella("B7", t(70410));
+    cella("D7", QStringLiteral("%1 mm %2").arg(g.telaio.spessore, 0, 'f', 2).arg(MaterialeLibro(g.telaio.tipoMateriale)));
+
+    for (int riga = 0; riga <= griglia.NumeroRighe(); ++riga) {
+        if (griglia.RigaNascosta(riga))
+            continue;
+        const auto rigaFoglio = static_cast<lxw_row_t>(riga + PRIMA_RIGA_GRIGLIA);
+        lxw_col_t colonnaFoglio = 1;
+        for (int c = 1; c <= griglia.NumeroColonne(); ++c) {
+            if (colonne == ColonneFoglio::PerPosizione) {
+                scrivi(rigaFoglio, static_cast<lxw_col_t>(c), griglia.Testo(riga, c));
+            } else if (!griglia.ColonnaNascosta(c)) {
+                scrivi(rigaFoglio, colonnaFoglio++, griglia.Testo(riga, c));
+            }
+        }
+    }
+    const lxw_error esito = workbook_close(libro);
+    if (esito != LXW_NO_ERROR) {
+        errore = QString::fromUtf8(lxw_strerror(esito));
+        return false;
+    }
+    return InstallaLibro(scritto, file, errore);
+}
+
+bool EsportaGrigliaExcel(const CParametriGriglia& griglia, const geom& g, ColonneFoglio colonne, const QString& file,
+                         QWidget* finestra)
+{
+    QString errore;
+    if (!ScriviLibroGriglia(griglia, g, colonne, file, errore)) {
+        MessageBox(TestoStampaRisultati(TSR_FILE_NON_SCRITTO, "%1 was not written: %2")
+                       .arg(QDir::toNativeSeparators(file), errore),
+                   {}, MB_OK | MB_ICONWARNING, finestra);
+        return false;
+    }
+    if (!CEsportaExcel::ApriFile()(file))
+        MessageBox(TestoStampaRisultati(TSR_LIBRO_NON_APERTO, "The workbook %1 was written but could not be opened.")
+                       .arg(QDir::toNativeSeparators(file)),
+                   {}, MB_OK | MB_ICONINFORMATION, finestra);
+    return true;
+}
+
+QString ChiediFileDaScrivere(QWidget* finestra, const QString& filtro, const QString& estensione,
+                             const QString& proposto)
+{
+    QFileDialog dialogo(finestra, {}, proposto, filtro);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    dialogo.setDefaultSuffix(estensione);
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+    if (EseguiModale(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return {};
+    const QString file = dialogo.selectedFiles().constFirst();
+    if (QFileInfo::exists(file)
+        && MessageBox(TestoStampaRisultati(TSR_SOVRASCRIVI, "%1 already exists. Replace it?")
+                          .arg(QDir::toNativeSeparators(file)),
+                      {}, MB_YESNO | MB_ICONQUESTION, finestra)
+               != IDYES)
+        return {};
+    return file;
+}

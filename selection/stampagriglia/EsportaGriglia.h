@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+
+class CParametriGriglia;
+class QWidget;
+struct geom;
+
+// A result grid as a workbook: sheet "Zeduz6" with the coil's designation,
+// tubes, fins, headers and frame in B2:D7 (captions in the working
+// language), then the grid from row 15 on (grid row r on sheet row r + 15:
+// titles, units, results), every cell as text. A hidden grid row leaves its
+// sheet row empty.
+enum class ColonneFoglio {
+    PerPosizione, // grid column c (from 1) on sheet column 'A' + c, hidden or not
+    Contigue,     // the visible grid columns from 1 on side by side from B
+};
+
+// Writes the workbook at `file` in one step (an existing file is replaced
+// whole or kept whole); false with the reason in `errore`. libxlsxwriter's
+// own work files stay in a private temporary folder.
+bool ScriviLibroGriglia(const CParametriGriglia& griglia, const geom& g, ColonneFoglio colonne, const QString& file,
+                        QString& errore);
+
+// ScriviLibroGriglia, then the workbook opened for the user; false, after
+// telling the user why, when it could not be written.
+bool EsportaGrigliaExcel(const CParametriGriglia& griglia, const geom& g, ColonneFoglio colonne, const QString& file,
+                         QWidget* finestra);
+
+// Asks for a file to write (save dialog through EseguiModale, `proposto` as
+// the name offered) and, when it exists, whether to replace it; "" when the
+// user cancels either.
+QString ChiediFileDaScrivere(QWidget* finestra, const QString& filtro, const QString& estensione,
+                             const QString& proposto = {});

@@ -1,0 +1,125 @@
+#include "TestataRisultati.h"
+
+#include "CPluvinaApp.h"
+#include "TestiStampaRisultati.h"
+#include "geom.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+constexpr double LARGHEZZA_FOGLIO = 2900.0;
+constexpr double ALTEZZA_FOGLIO = 2100.0;
+constexpr int ALTEZZA_CARATTERE = 42; // 12 point in tenths of a millimetre
+
+enum class Allinea { Sinistra, Destra, Centro };
+
+class CScrittoreTestata {
+public:
+    explicit CScrittoreTestata(QPainter& p) : m_p(p) {}
+
+    // `testo` with its top at y, starting, ending or centred at x.
+    void Scrivi(double x, double y, const QString& testo, Allinea allinea, const QFont& font)
+    {
+        if (testo.isEmpty())
+            return;
+        m_p.setFont(font);
+        const QFontMetricsF m(font, m_p.device());
+        const double largo = 2 * LARGHEZZA_FOGLIO;
+        const double alto = ALTEZZA_CARATTERE * 2.0;
+        QRectF riquadro(x, y, largo, alto);
+        Qt::Alignment a = Qt::AlignLeft;
+        if (allinea == Allinea::Destra) {
+            riquadro.moveRight(x);
+            a = Qt::AlignRight;
+        } else if (allinea == Allinea::Centro) {
+            riquadro.moveLeft(x - largo / 2);
+            a = Qt::AlignHCenter;
+        }
+        m_p.drawText(riquadro, static_cast<int>(a | Qt::AlignTop) | Qt::TextSingleLine, testo);
+    }
+
+private:
+    QPainter& m_p;
+};
+
+QFont FontTestata(const char* famiglia, bool grassetto)
+{
+    QFont f(QString::fromLatin1(famiglia));
+    f.setPixelSize(ALTEZZA_CARATTERE);
+    f.setBold(grassetto);
+    f.setStyleHint(grassetto && famiglia[0] == 'A' ? QFont::SansSerif : QFont::TypeWriter);
+    return f;
+}
+
+QString Millimetri(double valore, int decimali)
+{
+    return QStringLiteral("%1 mm").arg(valore, 0, 'f', decimali);
+}
+
+} // namespace
+
+void TestataRisultati::Disegna(QPainter& p, const QRectF& foglio) const
+{
+    const CLanguage& l = lingua ? *lingua : g_language;
+    const auto t = [&l](long id) { return TestoInLingua(l, id); };
+    const auto materiale = [&t](int codice) { return t(51000 + 10 * codice); };
+
+    p.save();
+    const double scala = std::min(foglio.width() / LARGHEZZA_FOGLIO, foglio.height() / ALTEZZA_FOGLIO);
+    p.translate(foglio.topLeft());
+    p.scale(scala, scala);
+    p.setPen(Qt::black);
+    const QFont a = FontTestata("Courier New", true);
+    const QFont b = FontTestata("Courier New", false);
+    const QFont c = FontTestata("Arial", true);
+    CScrittoreTestata s(p);
+    constexpr auto SX = Allinea::Sinistra;
+    constexpr auto DX = Allinea::Destra;
+
+    s.Scrivi(300, 70, t(20010), SX, a);
+    s.Scrivi(650, 70, righe[0], SX, a);
+    s.Scrivi(300, 120, t(20030), SX, a);
+    s.Scrivi(650, 120, righe[1], SX, a);
+    s.Scrivi(300, 170, t(20190), SX, a);
+    s.Scrivi(650, 170, righe[2], SX, a);
+    s.Scrivi(300, 220, t(20260), SX, a);
+    const QString data = this->data.isValid() ? QLocale().toString(this->data, QLocale::ShortFormat) : QString();
+    s.Scrivi(2250, 220, data.isEmpty() ? QStringLiteral("Invalid DateTime") : data, SX, a);
+    p.save();
+    p.setPen(QPen(Qt::black, 5, Qt::SolidLine));
+    p.drawLine(QPointF(300, 270), QPointF(2600, 270));
+    p.drawLine(QPointF(300, 580), QPointF(2600, 580));
+    p.restore();
+
+    if (geometria) {
+        const geom& g = *geometria;
+        s.Scrivi(650, 220, QString::fromStdString(g.codiceBatteria), SX, a);
+        s.Scrivi(300, 300, t(20680), SX, a);
+        s.Scrivi(300, 380, t(20150), SX, a);
+        s.Scrivi(1200, 380, materiale(g.tubo.tipoMateriale), DX, a);
+        s.Scrivi(1250, 380, t(20160), SX, a);
+        s.Scrivi(2150, 380, materiale(g.aletta.tipoMateriale), DX, a);
+        s.Scrivi(300, 430, t(20170), SX, b);
+        s.Scrivi(1200, 430, Millimetri(g.tubo.diametroEsterno, 2), DX, b);
+        s.Scrivi(300, 480, t(20180), SX, b);
+        s.Scrivi(1200, 480, Millimetri(g.tubo.spessore, 2), DX, b);
+        s.Scrivi(1250, 430, t(20180), SX, b);
+        s.Scrivi(2150, 430, Millimetri(g.aletta.spessore, 2), DX, b);
+        // The captions name what stands beside them: the exchange surface,
+        // the finned length and the height of the tube bank.
+        s.Scrivi(1250, 480, t(20720), SX, b);
+        s.Scrivi(2150, 480, QStringLiteral("%1 m²").arg(std::max(g.ranghi, 0) * superficieRango, 0, 'f', 2), DX, b);
+        s.Scrivi(300, 530, t(72720), SX, a);
+        s.Scrivi(1200, 530, Millimetri(g.lunghezza, 0), DX, a);
+        s.Scrivi(1250, 530, t(72730), SX, a);
+        s.Scrivi(2150, 530, Millimetri(static_cast<int>(g.tubi * g.passoTubi), 0), DX, a);
+    }
+    s.Scrivi(1450, 690, idTitolo ? t(idTitolo) : QString(), Allinea::Centro, c);
+    if (!logo.isNull() && rettangoloLogo.isValid())
+        p.drawImage(QRectF(rettangoloLogo), logo);
+    p.restore();
+}
