@@ -14,6 +14,7 @@
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
 #include "CStampaMultiCalcGrid.h"
+#include "CStampaRigheBatch.h"
 #include "ColonneMultiCalc.h"
 #include "CostruzioneRiga.h"
 #include "DatiCalcolo.h"
@@ -634,6 +635,7 @@ bool CMultiCalcView::InizioCalcolo()
     m_nPassate = 0;
     m_dPortataAriaSerie = 0.0;
     m_dPrezzoRiferimento = 0.0;
+    m_valutate.clear();
     m_refrigerantiMotori.clear();
     m_freonPrimaRiga.reset();
     m_pFreon = nullptr;
@@ -865,6 +867,7 @@ void CMultiCalcView::ScriviRifiuto(int riga, const QString& motivo)
     if (r.NumeroRighe() < riga)
         r.SetNumeroRighe(riga);
     r.CancellaValori(CIntervalloCelle::Celle(riga, 1, riga, r.NumeroColonne()));
+    m_valutate.erase(riga);
     r.SetTesto(riga, cr::SPUNTA, QStringLiteral("0"));
     r.SetTesto(riga, cr::POTENZA, motivo);
     r.Copri(CIntervalloCelle::Celle(riga, cr::POTENZA, riga, cr::DP_LIQUIDO));
@@ -900,6 +903,7 @@ void CMultiCalcView::ScriviRisultati(int, int stato)
         r.RimuoviCopertura(riga, cr::POTENZA);
         r.SetStile(CIntervalloCelle::Cella(riga, cr::POTENZA), CStileCella(), CParametriGriglia::ModoStile::Sostituisci);
         ScriviRigaRisultati(riga);
+        m_valutate[riga] = {m_nTipo, *m_pDim, *m_pGeom, *m_pRisultati};
     }
     // The grids stay locked through the run; the rows written show a few times a second.
     if (m_aggiornamento.elapsed() > 300) {
@@ -1030,6 +1034,7 @@ bool CMultiCalcView::OnComando(int id)
     case ID_STAMPA: OnStampa(); return true;
     case ID_ESPORTA_EXCEL: OnEsportaExcel(); return true;
     case ID_STAMPA_GRIGLIA: OnStampaGriglia(); return true;
+    case ID_STAMPA_TUTTI: OnStampaTutti(); return true;
     case ID_APRI_GRIGLIA: OnApriGriglia(); return true;
     case ID_SALVA_GRIGLIA: OnSalvaGriglia(); return true;
     default: return false;
@@ -1041,7 +1046,8 @@ std::optional<CVistaTab::StatoComando> CMultiCalcView::OnAggiornaComando(int id)
     switch (id) {
     case ID_STAMPA:
     case ID_ESPORTA_EXCEL:
-    case ID_STAMPA_GRIGLIA: return StatoComando{m_bRisultati, false};
+    case ID_STAMPA_GRIGLIA:
+    case ID_STAMPA_TUTTI: return StatoComando{m_bRisultati, false};
     case ID_CALCOLA:
     case ID_APRI_GRIGLIA:
     case ID_SALVA_GRIGLIA: return StatoComando{true, false};

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "CMultiCalc.h"
 #include "CParametriGriglia.h"
@@ -18,6 +19,7 @@
 class CBarraCostruzione;
 class CGenGridWnd;
 class CLiquido;
+class CStampaRigheBatch;
 class CStampaMultiCalcGrid;
 class CStampaRisultati;
 class CMultiGridWnd;
@@ -55,6 +57,7 @@ public:
         ID_STAMPA = 32883,          // the result grid: print dialog, then paper, preview, fax or PDF
         ID_ESPORTA_EXCEL = 32884,   // the result grid to a workbook
         ID_STAMPA_GRIGLIA = 32873,  // the table of calculations as a report
+        ID_STAMPA_TUTTI = 32795,    // every checked row stored and printed as a calculation
         ID_APRI_GRIGLIA = 57601,
         ID_SALVA_GRIGLIA = 57603,
     };
@@ -90,6 +93,11 @@ public:
     void OnEsportaExcel();
     // The table of calculations through the report engine (its print dialog first).
     void OnStampaGriglia();
+    // Every checked result row stored as a calculation of its kind, all in
+    // one new project, and printed one data sheet each (StampaCalcoli).
+    void OnStampaTutti();
+    // Ids of the calculations the last print stored, by grid row.
+    const std::map<int, int>& IdMemorizzati() const { return m_idMemorizzati; }
     void OnCopiaRisultati();
     void OnSerieLiquidoCheck(bool attivo);
     // The series dialog: the first estimate of every coil of a liquid series.
@@ -123,6 +131,10 @@ public:
     void ScriviRisultati(int riga, int stato) override;
     void CalcolaPrezzo(int riga) override;
     bool RigheIndipendenti() const override;
+    int InizioStampa(CReportCalcolo* stampa) override;
+    int ProssimaStampa(int* riga, CReportCalcolo* stampa) override;
+    int SalvaRiga(int riga) override;
+    void FineStampa(int) override;
     StatoRigaBatch StatoRiga() const override { return {m_nRigaCorrente, m_nTipo}; }
     void RipristinaStatoRiga(const StatoRigaBatch& s) override
     {
@@ -199,4 +211,17 @@ private:
     double m_dPortataAriaSerie = 0.0;
     double m_dPrezzoRiferimento = 0.0;
     QElapsedTimer m_aggiornamento; // since the result grid last showed the rows written
+
+    // Print-all: the records each result row was rated with, by grid row.
+    struct RigaValutata {
+        int tipo = 1;
+        dim d;
+        geom g;
+        risultato r;
+    };
+    std::map<int, RigaValutata> m_valutate;
+    std::unique_ptr<CStampaRigheBatch> m_stampaRighe;
+    std::map<int, int> m_idMemorizzati;
+    std::vector<int> m_nonMemorizzate; // rows of the print that could not be stored
+    int m_nTipoSchermata = 1;          // the screen's coil kind while a print runs
 };

@@ -2,6 +2,8 @@
 // result grid and what happens when its tab is shown and left.
 #include "CSelectCoilView.h"
 
+#include "CStampaRigheBatch.h"
+
 #include "CCalcoloOpt.h"
 #include "CDAOCombo.h"
 #include "CEditHNum.h"

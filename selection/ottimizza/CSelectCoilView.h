@@ -20,6 +20,7 @@ class CLanguage;
 class CParametriGriglia;
 class CPluvinaDoc;
 class CSelectCoilGridWnd;
+class CStampaRigheBatch;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -102,7 +103,7 @@ public:
     void FineCalcolo(int completato) override;
     int InizioStampa(CReportCalcolo* stampa) override;
     int ProssimaStampa(int* riga, CReportCalcolo* stampa) override;
-    void FineStampa(int) override {}
+    void FineStampa(int) override;
     void ScriviRisultati(int riga, int stato) override;
     int SalvaRiga(int riga) override;
     void CalcolaPrezzo(int riga) override;
@@ -224,4 +225,6 @@ private:
     int m_nRigaStampa = 0;
     QString m_strCliente, m_strRiferimento, m_strPosizione, m_strLinguaStampa;
     std::unique_ptr<CLanguage> m_linguaStampa;
+    // The printed rows through the document, from the print's start to its end.
+    std::unique_ptr<CStampaRigheBatch> m_stampaRighe;
 };

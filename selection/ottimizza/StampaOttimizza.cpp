@@ -12,6 +12,7 @@
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
 #include "CStampaGriglia.h"
+#include "CStampaRigheBatch.h"
 #include "ColonneRisultati.h"
 #include "Fluidi.h"
 #include "Interazione.h"
@@ -119,6 +120,7 @@ int CSelectCoilView::InizioStampa(CReportCalcolo* stampa)
     stampa->m_pRisultato = m_pRisultati;
     if (!stampa->OpzioniBatch(1, QStringLiteral("Italiano")))
         return RIGA_FINE;
+    m_stampaRighe = std::make_unique<CStampaRigheBatch>(*m_pDoc);
     --m_nRigaStampa;
     int contatore = 1;
     return ProssimaStampa(&contatore, stampa);
@@ -145,8 +147,9 @@ int CSelectCoilView::SalvaRiga(int /*riga*/)
 {
     const double portataAria = NumeroCellaRisultati(*Griglia(), m_nRigaStampa, colonneRisultati::PORTATA_ARIA);
     int id = -1;
-    {
-        CRigaNelDocumento scambio(*m_pDoc, m_dim, m_geom);
+    if (m_stampaRighe) {
+        // The row stays in the document for its page: the data sheet reads it there.
+        m_stampaRighe->Carica(TB_MONOFASE, m_dim, m_geom);
         id = SalvaRigaCalcolo(*m_pDoc, TB_MONOFASE, portataAria);
     }
     if (id < 0)
@@ -154,6 +157,11 @@ int CSelectCoilView::SalvaRiga(int /*riga*/)
                        .arg(m_nRigaStampa),
                    {}, MB_OK | MB_ICONWARNING, this);
     return id;
+}
+
+void CSelectCoilView::FineStampa(int)
+{
+    m_stampaRighe.reset();
 }
 
 QString CSelectCoilView::TestoStampa(long id) const

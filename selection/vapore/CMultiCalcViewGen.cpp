@@ -18,7 +18,7 @@
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
 #include "CSelEdit.h"
-#include "CStatoDocumento.h"
+#include "CStampaRigheBatch.h"
 #include "CTrackLookButton.h"
 #include "DatiCalcolo.h"
 #include "IdControllo.h"

@@ -21,7 +21,7 @@ class CMultiGridWnd;
 class CParametriGriglia;
 class CPluvinaDoc;
 class CSelEdit;
-struct CStatoDocumento;
+class CStampaRigheBatch;
 class CTrackLookButton;
 class QFrame;
 
@@ -243,7 +243,7 @@ private:
     int m_nRigaFallita = 0;
     QString m_strMotivo;
     int m_nIdCoeffCaricato = -99;
-    std::unique_ptr<CStatoDocumento> m_statoDocumento; // the document as a print found it
+    std::unique_ptr<CStampaRigheBatch> m_stampaRighe; // the print's rows through the document
     bool m_bAttivata = false;
     QFrame* m_cornice = nullptr;  // 1377
     QFrame* m_linea = nullptr;    // 1378

@@ -4,14 +4,10 @@
 // calculation is put back as it was when the print ends.
 #include "CMultiCalcViewGen.h"
 
-#include "CColonneCond.h"
-#include "CColonneEvap.h"
-#include "CColonneMono.h"
 #include "CGenGridWnd.h"
-#include "CLiquido.h"
 #include "CParametriGriglia.h"
 #include "CPluvinaDoc.h"
-#include "CStatoDocumento.h"
+#include "CStampaRigheBatch.h"
 #include "CStampaElencoVapore.h"
 #include "Fluidi.h"
 #include "Interazione.h"
@@ -53,11 +49,12 @@ int CMultiCalcViewGen::InizioStampa(CReportCalcolo* stampa)
     stampa->m_pRisultato = &m_risultato;
     if (!stampa->OpzioniBatch(TB_MONOFASE, QStringLiteral("Italiano")))
         return RIGA_FINE;
-    m_statoDocumento = std::make_unique<CStatoDocumento>(*m_pDoc);
-    // One project for the whole print: the first row stored opens it.
-    m_pDoc->m_bNuovoProgetto = true;
+    m_stampaRighe = std::make_unique<CStampaRigheBatch>(*m_pDoc);
     int prima = 1;
-    return ProssimaStampa(&prima, stampa);
+    const int stato = ProssimaStampa(&prima, stampa);
+    if (stato == RIGA_FINE)
+        m_stampaRighe.reset();
+    return stato;
 }
 
 int CMultiCalcViewGen::ProssimaStampa(int* riga, CReportCalcolo* stampa)
@@ -77,6 +74,7 @@ int CMultiCalcViewGen::ProssimaStampa(int* riga, CReportCalcolo* stampa)
     stampa->m_pGeom = &m_geom;
     stampa->m_pDim = &m_dim;
     stampa->m_pRisultato = &m_risultato;
+    stampa->TipoPagina(c.tipo);
     stampa->ProssimaPagina();
     return RIGA_CALCOLA;
 }
@@ -84,80 +82,28 @@ int CMultiCalcViewGen::ProssimaStampa(int* riga, CReportCalcolo* stampa)
 int CMultiCalcViewGen::SalvaRiga(int riga)
 {
     const auto calcolata = m_calcolate.find(riga);
-    if (calcolata == m_calcolate.end())
+    if (calcolata == m_calcolate.end() || !m_stampaRighe)
         return -1;
     const RigaCalcolata& c = calcolata->second;
-    CPluvinaDoc& doc = *m_pDoc;
-    doc.m_dim = c.d;
-    doc.m_geom = c.g;
-    doc.m_strCliente = c.cliente;
-    doc.m_strRiferimento = c.riferimento;
-    doc.m_strPosizione = c.posizione;
-    doc.m_bNuovoCalcolo = true;
-    doc.m_bNuovaRevisione = false;
-    doc.m_nIdCalcolo = -1;
-
     const dim& d = c.d;
-    const double portataAria = ConvertiPortataAria(d.portataAria, d, d.tAriaIngresso, d.umiditaIngresso, nullptr, true, &d.gas);
-    bool salvata = false;
-    if (c.tipo == TB_CONDENSATORE) {
-        CColonneCond colonne;
-        colonne.umidita = Numero(riga, CD_UMIDITA);
-        colonne.portataAria = portataAria;
-        colonne.circuiti = d.tipoDatoLiquido != 0 ? c.g.circuiti : 0.0;
-        colonne.circuitiDati = d.tipoDatoLiquido != 0;
-        colonne.tCondensazione = d.tLiquidoIngresso - d.surriscaldamento;
-        colonne.pCondensazione = d.pCondensazione;
-        colonne.pressioneData = true;
-        colonne.surriscaldamento = d.surriscaldamento;
-        colonne.sottoraffreddamento = d.sottoraffreddamento;
-        salvata = doc.SalvaCalcolo(colonne, &c.r);
-    } else if (c.tipo == TB_EVAPORATORE) {
-        CColonneEvap colonne;
-        colonne.umidita = Numero(riga, CD_UMIDITA);
-        colonne.portataAria = portataAria;
-        colonne.circuiti = d.tipoDatoLiquido != 0 ? c.g.circuiti : 0.0;
-        colonne.circuitiDati = d.tipoDatoLiquido != 0;
-        colonne.tEvaporazione = d.tEvaporazione;
-        colonne.pEvaporazione = d.pEvaporazione;
-        // Rated in liquid overfeed: the overfeed values in the condensing columns.
-        colonne.sovralimentato = true;
-        colonne.pCondensazione = d.statoRefrigerante808 > 0.0 ? 1.0 / d.statoRefrigerante808 : 1.0;
-        colonne.tCondensazione = -1.0;
-        colonne.surriscaldamento = d.valoreEvaporatore832;
-        colonne.sottoraffreddamento = -1.0;
-        salvata = doc.SalvaCalcolo(colonne, &c.r);
-    } else {
-        CColonneMono colonne;
-        colonne.umidita = Numero(riga, CD_UMIDITA);
-        colonne.portataAria = portataAria;
-        colonne.tLiquido = d.tLiquidoIngresso;
-        // Stored mode: the inlet temperature with the outlet one (11) or with a flow in kg/h (13).
-        const bool portataData = d.unitaPortataLiquido != 0;
-        colonne.modoLiquido = portataData ? 13 : 11;
-        double massa = 0.0;
-        if (portataData) {
-            const std::unique_ptr<CLiquido> liquido = CreaLiquido(d.liquido.id, 0, 0.0);
-            massa = liquido ? d.portataLiquido * liquido->Densita(d.tLiquidoIngresso) / 1000.0 : 0.0;
-        }
-        colonne.datoLiquido2 = portataData ? massa : d.tLiquidoUscita;
-        colonne.tipoDatoRichiesto = d.tipoDatoLiquido;
-        colonne.datoLiquido = d.tipoDatoLiquido != 0 ? c.g.circuiti : d.potenzaLiquido;
-        colonne.percGlicole = d.glicole;
-        colonne.tipoGlicole = d.tipoGlicole;
-        salvata = doc.SalvaCalcolo(colonne, &c.r);
-    }
-    if (!salvata) {
+    DatiRigaStampa dati;
+    dati.umidita = Numero(riga, CD_UMIDITA);
+    dati.portataAria = ConvertiPortataAria(d.portataAria, d, d.tAriaIngresso, d.umiditaIngresso, nullptr, true, &d.gas);
+    dati.cliente = c.cliente;
+    dati.riferimento = c.riferimento;
+    dati.posizione = c.posizione;
+    // The system's evaporators are rated in liquid overfeed.
+    dati.sovralimentato = c.tipo == TB_EVAPORATORE;
+    const int id = m_stampaRighe->Memorizza(c.tipo, c.d, c.g, c.r, dati);
+    if (id < 0) {
         Risultati().SetTesto(riga, CR_MOTIVO, TestoVista(TVP_NON_MEMORIZZATA, "Not stored: not printed."));
         return -1;
     }
-    m_idMemorizzati[riga] = doc.m_nIdCalcolo;
-    return doc.m_nIdCalcolo;
+    m_idMemorizzati[riga] = id;
+    return id;
 }
 
 void CMultiCalcViewGen::FineStampa(int)
 {
-    if (m_statoDocumento)
-        m_statoDocumento->Ripristina(*m_pDoc);
-    m_statoDocumento.reset();
+    m_stampaRighe.reset();
 }

@@ -55,7 +55,8 @@ int SalvaRigaCalcolo(CPluvinaDoc& doc, int tipo, double portataAria)
         riga.SetFieldValue(12, d.tLiquidoIngresso);
         riga.SetFieldValue(13, d.unitaPortataLiquido == 0 ? d.tLiquidoUscita : d.portataLiquido);
         riga.SetFieldValue(14, d.unitaPortataLiquido + 1);
-        if (d.liquido.id == 3) {
+        // Both user liquids, the typed one (3) and the mixture (32), keep their properties.
+        if (d.liquido.id == 3 || d.liquido.id == 32) {
             const liq& l = doc.m_altroLiquido;
             riga.SetFieldValue(32, l.caloreSpecifico());
             riga.SetFieldValue(31, l.densita());

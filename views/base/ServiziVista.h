@@ -45,6 +45,10 @@ public:
     // Before the next page of a batch: the report takes the user's choices
     // from the batch's print options and starts a new page.
     virtual void ProssimaPagina() = 0;
+    // The next page of a batch is of coil kind `tipo`: a report whose print
+    // options were chosen for another kind prints it on that kind's layout
+    // of the same sheet (rows of mixed kinds, each on its own data sheet).
+    virtual void TipoPagina(int /*tipo*/) {}
     // The print dialog asked for a preview: the report's window stays.
     virtual bool Anteprima() const = 0;
     // Closes the report's window (after a print without preview).

@@ -1,5 +1,6 @@
 #include "CReportVista.h"
 
+#include "ADORecSet.h"
 #include "ApriDisegni.h"
 #include "CDisegnoStampa.h"
 #include "CDlgStampa.h"
@@ -13,6 +14,9 @@
 #include "Interazione.h"
 #include "dim.h"
 #include "risultato.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -44,6 +48,39 @@ void ProprietaLiquido(dim& d, const risultato* r)
     liq proprieta = d.liquido;
     liquido->Proprieta((d.tLiquidoIngresso + uscita) / 2.0, proprieta);
     d.liquido.coefficienti = proprieta.coefficienti;
+}
+
+// The layouts of a report kind in this edition: (name text id, file), in list order.
+std::vector<std::pair<long, QString>> ModelliDelTipo(int tipo)
+{
+    std::vector<std::pair<long, QString>> modelli;
+    ADOConn* conn = theApp().m_pConnBatterie;
+    if (!conn || !conn->IsOpen())
+        return modelli;
+    ADORecSet rs(conn);
+    const QVariantList parametri{tipo, g_nDitta};
+    if (!rs.OpenQuery(adOpenStatic, QStringLiteral("ELENCO REPORT PER TIPOREPORT E DITTA"), &parametri, adLockReadOnly))
+        return modelli;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        modelli.emplace_back(rs.GetFieldValue(QStringLiteral("DESC")).toLongLong(),
+                             rs.GetFieldValue(QStringLiteral("NOMEREPORT")).toString());
+    return modelli;
+}
+
+// The layout of kind `tipo` that is the same sheet as `modello` of kind
+// `tipoScelto` (the data sheet, the offer...), else the kind's first one.
+QString ModelloDelTipo(const QString& modello, int tipoScelto, int tipo)
+{
+    const auto scelti = ModelliDelTipo(tipoScelto);
+    const auto modelli = ModelliDelTipo(tipo);
+    if (modelli.empty())
+        return modello;
+    const auto scelto = std::find_if(scelti.begin(), scelti.end(), [&](const auto& m) { return m.second == modello; });
+    if (scelto != scelti.end())
+        for (const auto& m : modelli)
+            if (m.first == scelto->first)
+                return m.second;
+    return modelli.front().second;
 }
 
 } // namespace
@@ -106,7 +143,20 @@ bool CReportVista::OpzioniBatch(int tipo, const QString& lingua)
     dialogo->m_strLingua = lingua;
     // The batch stores each row itself: the dialog saves nothing.
     dialogo->m_bSalvataggio = false;
-    return EseguiModale(*dialogo) == QDialog::Accepted;
+    if (EseguiModale(*dialogo) != QDialog::Accepted)
+        return false;
+    m_nTipoOpzioni = tipo;
+    m_strModelloOpzioni = dialogo->m_strNomeReport;
+    return true;
+}
+
+void CReportVista::TipoPagina(int tipo)
+{
+    CDlgStampa* dialogo = m_report ? m_report->m_pDlg : nullptr;
+    if (!dialogo || m_strModelloOpzioni.isEmpty())
+        return;
+    dialogo->m_strNomeReport =
+        tipo == m_nTipoOpzioni ? m_strModelloOpzioni : ModelloDelTipo(m_strModelloOpzioni, m_nTipoOpzioni, tipo);
 }
 
 // The report keeps the batch dialog's choices from one page to the next;

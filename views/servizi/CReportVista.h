@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <memory>
 
 #include "CDocumentoCalcolo.h"
@@ -24,6 +25,7 @@ public:
     bool StampaBatch(int pagine) override;
     bool OpzioniBatch(int tipo, const QString& lingua) override;
     void ProssimaPagina() override;
+    void TipoPagina(int tipo) override;
     bool Anteprima() const override;
     void Chiudi() override;
 
@@ -37,6 +39,9 @@ private:
     std::unique_ptr<CDocumentoCalcolo> m_documento;
     std::unique_ptr<CVistaCalcolo> m_vistaReport;
     std::unique_ptr<CDisegnoStampa> m_disegno;
+    // The batch's print options: the kind they were chosen for and its layout.
+    int m_nTipoOpzioni = 0;
+    QString m_strModelloOpzioni;
     // Last, so destroyed first: its last steps may still reach the drawing.
     std::unique_ptr<CStampaCalcolo> m_report;
 };

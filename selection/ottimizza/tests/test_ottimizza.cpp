@@ -25,6 +25,7 @@
 #include "Fotografia.h"
 #include "Messaggi.h"
 #include "MotoriBatteria.h"
+#include "ReportBatchProva.h"
 #include "RisultatiCalcolo.h"
 #include "ServiziVista.h"
 #include "TestiOttimizza.h"
@@ -59,24 +60,22 @@ struct Pagina {
     int tubi;
     int ranghi;
     double portataAria;
+    int lunghezzaDocumento; // what the document held while the page printed (the data sheet reads it)
 };
 
-class CStampaRegistrata : public CReportCalcolo {
+class CStampaRegistrata : public CReportBatchProva {
 public:
-    explicit CStampaRegistrata(std::vector<Pagina>& pagine) : m_pagine(pagine) {}
+    CStampaRegistrata(std::vector<Pagina>& pagine, const CPluvinaDoc& doc) : m_pagine(pagine), m_doc(doc) {}
     bool Stampa(int modo, int, int idCalcolo, int) override
     {
-        m_pagine.push_back({modo, idCalcolo, m_pGeom->lunghezza, m_pGeom->tubi, m_pRisultato->ranghi, m_pDim->portataAria});
+        m_pagine.push_back({modo, idCalcolo, m_pGeom->lunghezza, m_pGeom->tubi, m_pRisultato->ranghi, m_pDim->portataAria,
+                            m_doc.m_geom.lunghezza});
         return true;
     }
-    bool StampaBatch(int) override { return true; }
-    bool OpzioniBatch(int, const QString&) override { return true; }
-    void ProssimaPagina() override {}
-    bool Anteprima() const override { return false; }
-    void Chiudi() override {}
 
 private:
     std::vector<Pagina>& m_pagine;
+    const CPluvinaDoc& m_doc;
 };
 
 // What the user entered on the single-phase screen, as the open calculation keeps it.
@@ -111,7 +110,7 @@ protected:
         };
         s.selezioneVentilatore = [this](const DatiVentilatore& d) { m_ventilatori.push_back(d); };
         s.creaReport = [this](TipoReport, CPluvinaView*) -> std::unique_ptr<CReportCalcolo> {
-            return std::make_unique<CStampaRegistrata>(m_pagine);
+            return std::make_unique<CStampaRegistrata>(m_pagine, *m_doc);
         };
         m_servizi = std::make_unique<CSostituisciServizi>(s);
         // The run dialog runs; any other dialog is answered by the case, or
@@ -435,6 +434,7 @@ TEST_F(Ottimizzazione, RigheSegnateSalvateEStampate)
         EXPECT_GT(p.idCalcolo, 0);
         EXPECT_EQ(p.lunghezza, static_cast<int>(N(righe[i], LUNGHEZZA)));
         EXPECT_EQ(p.ranghi, static_cast<int>(N(righe[i], RANGHI)));
+        EXPECT_EQ(p.lunghezzaDocumento, p.lunghezza) << "the page's data sheet reads the row, not the open calculation";
         // The stored row carries the row's coil and air flow.
         ADORecSet rs(theApp().m_pConnCalcoli);
         ASSERT_TRUE(rs.OpenSql(adOpenStatic, QStringLiteral("SELECT * FROM CALCOLI WHERE IDCALCOLI = ?1"), {p.idCalcolo},

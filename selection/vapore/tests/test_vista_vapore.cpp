@@ -17,6 +17,7 @@
 #include "Fluidi.h"
 #include "Fotografia.h"
 #include "Messaggi.h"
+#include "ReportBatchProva.h"
 #include "ServiziVista.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ struct Pagina {
     int riga;
 };
 
-class ReportProva : public CReportCalcolo {
+class ReportProva : public CReportBatchProva {
 public:
     explicit ReportProva(std::vector<Pagina>& pagine) : m_pagine(pagine) {}
     bool Stampa(int, int tipo, int idCalcolo, int riga) override
@@ -45,11 +46,6 @@ public:
         m_pagine.push_back({tipo, idCalcolo, riga});
         return true;
     }
-    bool StampaBatch(int) override { return true; }
-    bool OpzioniBatch(int, const QString&) override { return true; }
-    void ProssimaPagina() override {}
-    bool Anteprima() const override { return false; }
-    void Chiudi() override {}
 
 private:
     std::vector<Pagina>& m_pagine;

@@ -10,13 +10,14 @@
 struct CStatoDocumento {
     dim d;
     geom g;
+    liq altroLiquido;
     QString cliente, riferimento, posizione;
     int tipo, idCalcolo, idProgetto, idCaricato, idPrecedente;
     bool nuovoProgetto, nuovaRevisione, nuovoCalcolo, progettoCollegato;
     QString revisione;
 
     explicit CStatoDocumento(const CPluvinaDoc& doc)
-        : d(doc.m_dim), g(doc.m_geom), cliente(doc.m_strCliente), riferimento(doc.m_strRiferimento),
+        : d(doc.m_dim), g(doc.m_geom), altroLiquido(doc.m_altroLiquido), cliente(doc.m_strCliente), riferimento(doc.m_strRiferimento),
           posizione(doc.m_strPosizione), tipo(doc.m_nTipoCalcolo), idCalcolo(doc.m_nIdCalcolo),
           idProgetto(doc.m_nIdProgetto), idCaricato(doc.m_nIdCaricato), idPrecedente(doc.m_nIdPrecedente),
           nuovoProgetto(doc.m_bNuovoProgetto), nuovaRevisione(doc.m_bNuovaRevisione),
@@ -28,6 +29,7 @@ struct CStatoDocumento {
     {
         doc.m_dim = d;
         doc.m_geom = g;
+        doc.m_altroLiquido = altroLiquido;
         doc.m_strCliente = cliente;
         doc.m_strRiferimento = riferimento;
         doc.m_strPosizione = posizione;

@@ -1,0 +1,498 @@
+// Print-all of the multi-calculation screen on a real document and copies of
+// the template databases: the checked rows of a mixed batch stored as
+// calculations of their kinds in one new project and printed one data sheet
+// each, the stored rows read back, a row that cannot be stored, and the
+// pages written to a PDF by the program's own data sheets.
+#include "ADOConn.h"
+#include "ADORecSet.h"
+#include "AmbienteProva.h"
+#include "BatteriaTipica.h"
+#include "CColonneCond.h"
+#include "CColonneEvap.h"
+#include "CColonneMono.h"
+#include "CDlgStampa.h"
+#include "CMultiCalcView.h"
+#include "CPluvinaDoc.h"
+#include "CReportVista.h"
+#include "ColonneMultiCalc.h"
+#include "Fotografia.h"
+#include "IdControllo.h"
+#include "MotoriBatteria.h"
+#include "Numeri.h"
+#include "ReportBatchProva.h"
+#include "ServiziVista.h"
+#include "TestiMultiCalc.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace cd = colonne_dati;
+namespace cr = colonne_risultati;
+
+// Named: the test sources are compiled together.
+namespace stampa_tutti_prova {
+
+// What a page of the print was given, and what the document held while it
+// printed (the data sheet reads the document).
+struct PaginaStampata {
+    int tipo = 0;
+    int idCalcolo = 0;
+    int pagina = 0;
+    dim d;
+    geom g;
+    risultato r;
+    int fluidoDocumento = 0;
+    int lunghezzaDocumento = 0;
+};
+
+class ReportRegistrato : public CReportBatchProva {
+public:
+    ReportRegistrato(std::vector<PaginaStampata>& pagine, const CPluvinaDoc& doc) : m_pagine(pagine), m_doc(doc) {}
+    bool Stampa(int modo, int tipo, int idCalcolo, int riga) override
+    {
+        EXPECT_EQ(modo, 5);
+        EXPECT_TRUE(m_bBatch);
+        m_pagine.push_back({tipo, idCalcolo, riga, *m_pDim, *m_pGeom, *m_pRisultato, m_doc.m_dim.liquido.id,
+                            m_doc.m_geom.lunghezza});
+        return true;
+    }
+
+private:
+    std::vector<PaginaStampata>& m_pagine;
+    const CPluvinaDoc& m_doc;
+};
+
+long Conta(const QString& sql, const QVariantList& valori = {})
+{
+    ADORecSet rs(theApp().m_pConnCalcoli);
+    if (!rs.OpenSql(adOpenStatic, sql, valori, adLockReadOnly) || rs.IsEOF())
+        return -1;
+    return rs.GetFieldValue(0).toLongLong();
+}
+
+// The tables print-all writes, with their row counts.
+struct Conteggi {
+    long mono, cond, evap, progetti, collegati, risultati, miscele;
+    static Conteggi Ora()
+    {
+        return {Conta(QStringLiteral("SELECT COUNT(*) FROM CALCOLI")),
+                Conta(QStringLiteral("SELECT COUNT(*) FROM CALCOLICOND")),
+                Conta(QStringLiteral("SELECT COUNT(*) FROM CALCOLIEVAP")),
+                Conta(QStringLiteral("SELECT COUNT(*) FROM PROGETTI")),
+                Conta(QStringLiteral("SELECT COUNT(*) FROM [CALCOLI PER PROGETTO]")),
+                Conta(QStringLiteral("SELECT COUNT(*) FROM RISULTATI")),
+                Conta(QStringLiteral("SELECT COUNT(*) FROM MISCELA"))};
+    }
+};
+
+// The open calculation as the user would find it again: records and identity.
+QString StatoDocumento(const CPluvinaDoc& doc)
+{
+    const dim& d = doc.m_dim;
+    const geom& g = doc.m_geom;
+    QStringList v;
+    for (double x : {d.tAriaIngresso, d.umiditaIngresso, d.portataAria, d.tLiquidoIngresso, d.portataLiquido,
+                     d.surriscaldamento, d.pCondensazione, d.tEvaporazione, g.passoAletta, g.altezza,
+                     doc.m_altroLiquido.densita()})
+        v << QString::number(x, 'g', 17);
+    for (int x : {d.liquido.id, d.tipoDato, d.unitaPortataLiquido, g.tubi, g.ranghi, g.circuiti, g.lunghezza,
+                  doc.m_nTipoCalcolo, doc.m_nIdCalcolo, doc.m_nIdProgetto, doc.m_nIdCaricato, doc.m_nIdPrecedente,
+                  static_cast<int>(doc.m_bNuovoProgetto), static_cast<int>(doc.m_bNuovoCalcolo),
+                  doc.m_miscelaLiquido.GetNComp()})
+        v << QString::number(x);
+    v << doc.m_strCliente << QString::fromStdString(doc.m_altroLiquido.nome);
+    return v.join(QLatin1Char('|'));
+}
+
+// The message naming the rows of a print that were not stored.
+QString NonMemorizzate(const char* righe)
+{
+    const QString testo = TestoMultiCalc(199720).arg(QLatin1String(righe));
+    EXPECT_TRUE(testo.contains(QLatin1String(righe)));
+    return testo;
+}
+
+// One row as the user types it: kind, fluid, tube-side cells 8 to 10.
+struct RigaProva {
+    int tipo;
+    int fluido;
+    double tAria;
+    const char* lato1;
+    const char* lato2;
+    const char* lato3;
+};
+constexpr RigaProva MONO{TB_MONOFASE, 1, 0.0, "80", "2000", "8"};
+constexpr RigaProva COND{TB_CONDENSATORE, 4, 30.0, "", "45", "25"};
+constexpr RigaProva EVAP{TB_EVAPORATORE, 16, 27.0, "", "3", "5"};
+
+class StampaTutti : public ::testing::Test {
+protected:
+    void Avvia(int ditta = DITTA_JOV, std::vector<std::pair<QString, QString>> opzioni = {})
+    {
+        m_ambiente = std::make_unique<CAmbienteProva>(ditta, opzioni);
+        ASSERT_TRUE(m_ambiente->Avviato());
+        m_doc = std::make_unique<CPluvinaDoc>();
+        m_doc->OnNewDocument();
+        geom& g = m_doc->m_geom;
+        g = BatteriaTipica(3, 8);
+        g.passoAletta = 2.5;
+        g.idGeometria = 2;
+        g.tipoGeometria = "P25";
+        dim& d = m_doc->m_dim;
+        d = CondizioniTipiche(false);
+        d.unitaPortataAria = 11;
+        d.tipoUmidita = 1;
+        d.tCondensazione = 40.0;
+        d.sottoraffreddamento = 2.0;
+        m_doc->m_nTipoCalcolo = TB_MONOFASE;
+        m_doc->m_strCliente = QStringLiteral("Cliente aperto");
+    }
+
+    void Schermata()
+    {
+        m_vista = std::make_unique<CMultiCalcView>(m_doc.get());
+        m_vista->resize(1400, 800);
+        m_vista->OnInitialUpdate();
+        m_vista->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_vista.get()));
+    }
+
+    void SetUp() override
+    {
+        CServiziVista s;
+        s.creaReport = [this](TipoReport, CPluvinaView*) -> std::unique_ptr<CReportCalcolo> {
+            return std::make_unique<ReportRegistrato>(m_pagine, *m_doc);
+        };
+        m_servizi = std::make_unique<CSostituisciServizi>(s);
+    }
+
+    void TearDown() override
+    {
+        m_vista.reset();
+        m_doc.reset();
+        m_servizi.reset();
+        m_ambiente.reset();
+    }
+
+    CParametriGriglia& Dati() { return m_vista->ParametriDati(); }
+    CParametriGriglia& Risultati() { return m_vista->ParametriRisultati(); }
+
+    void Scrivi(int riga, const RigaProva& c)
+    {
+        CParametriGriglia& p = Dati();
+        if (p.NumeroRighe() < riga)
+            p.SetNumeroRighe(riga);
+        const auto n = [](double v) { return QString::number(v, 'g', 13); };
+        p.SetTesto(riga, cd::LUNGHEZZA, QString::number(900 + 100 * riga));
+        p.SetTesto(riga, cd::ALTEZZA, n(16 * 25.0));
+        p.SetTesto(riga, cd::T_ARIA, n(c.tAria));
+        p.SetTesto(riga, cd::UMIDITA, QStringLiteral("40"));
+        p.SetTesto(riga, cd::DOVERE, QStringLiteral("3"));
+        p.SetTesto(riga, cd::PORTATA_ARIA, n(3000.0 + 250.0 * riga));
+        p.SetTesto(riga, cd::LATO_TUBI_1, QLatin1String(c.lato1));
+        p.SetTesto(riga, cd::LATO_TUBI_2, QLatin1String(c.lato2));
+        p.SetTesto(riga, cd::LATO_TUBI_3, QLatin1String(c.lato3));
+        p.SetTesto(riga, cd::PASSO_ALETTE, QStringLiteral("2.5"));
+        p.SetTesto(riga, cd::TIPO, QString::number(c.tipo));
+        p.SetTesto(riga, cd::FLUIDO, QString::number(c.fluido));
+    }
+
+    void Calcola()
+    {
+        m_vista->OnComando(CMultiCalcView::ID_CALCOLA);
+        for (int r = 2; r <= Dati().NumeroRighe(); ++r)
+            if (Dati().Testo(r, cd::LUNGHEZZA) != QLatin1String("0"))
+                ASSERT_EQ(Risultati().Testo(r, cr::SPUNTA), QStringLiteral("1"))
+                    << "row " << r << ": " << Risultati().Testo(r, cr::POTENZA).toStdString();
+    }
+
+    // The stored calculation `id` of kind `tipo` loaded into a document of its own.
+    std::unique_ptr<CPluvinaDoc> Ricarica(int tipo, int id)
+    {
+        auto copia = std::make_unique<CPluvinaDoc>();
+        copia->OnNewDocument();
+        std::unique_ptr<CColonneCalcolo> colonne;
+        if (tipo == TB_CONDENSATORE)
+            colonne = std::make_unique<CColonneCond>();
+        else if (tipo == TB_EVAPORATORE)
+            colonne = std::make_unique<CColonneEvap>();
+        else
+            colonne = std::make_unique<CColonneMono>();
+        EXPECT_TRUE(copia->CaricaCalcolo(*colonne, id));
+        return copia;
+    }
+
+    std::unique_ptr<CAmbienteProva> m_ambiente;
+    std::unique_ptr<CSostituisciServizi> m_servizi;
+    std::unique_ptr<CPluvinaDoc> m_doc;
+    std::unique_ptr<CMultiCalcView> m_vista;
+    std::vector<PaginaStampata> m_pagine;
+};
+
+TEST_F(StampaTutti, CheckedRowsOfAMixedBatchAreStoredInTheirTablesUnderOneNewProjectAndPrinted)
+{
+    Avvia();
+    Schermata();
+    Scrivi(2, MONO);
+    Scrivi(3, COND);
+    Scrivi(4, EVAP);
+    Scrivi(5, MONO);
+    Calcola();
+    // The user leaves row 5 out of the print.
+    Risultati().SetTesto(5, cr::SPUNTA, QStringLiteral("0"));
+    const QString prima = StatoDocumento(*m_doc);
+    // The last project was deleted: the next id the table gives is not the largest left plus one.
+    ASSERT_TRUE(theApp().m_pConnCalcoli->Execute(QStringLiteral("INSERT INTO PROGETTI (Ditta) VALUES (2)"), {}));
+    const long cancellato = Conta(QStringLiteral("SELECT MAX(IDPROGETTO) FROM PROGETTI"));
+    ASSERT_TRUE(theApp().m_pConnCalcoli->Execute(QStringLiteral("DELETE FROM PROGETTI WHERE IDPROGETTO = ?1"), {static_cast<qlonglong>(cancellato)}));
+    const Conteggi c0 = Conteggi::Ora();
+
+    EXPECT_TRUE(m_vista->OnAggiornaComando(CMultiCalcView::ID_STAMPA_TUTTI)->abilitato);
+    m_vista->OnComando(CMultiCalcView::ID_STAMPA_TUTTI);
+
+    EXPECT_TRUE(m_ambiente->m_mostrati.empty()) << m_ambiente->m_mostrati.front().testo.toStdString();
+    ASSERT_EQ(m_pagine.size(), 3u);
+    const Conteggi c1 = Conteggi::Ora();
+    EXPECT_EQ(c1.mono, c0.mono + 1);
+    EXPECT_EQ(c1.cond, c0.cond + 1);
+    EXPECT_EQ(c1.evap, c0.evap + 1);
+    EXPECT_EQ(c1.progetti, c0.progetti + 1) << "one project for the whole print";
+    EXPECT_EQ(c1.collegati, c0.collegati + 3);
+    const long progetto = Conta(QStringLiteral("SELECT MAX(IDPROGETTO) FROM PROGETTI"));
+    EXPECT_EQ(progetto, cancellato + 1) << "the project's id is the one its insert was given";
+
+    const int righe[] = {2, 3, 4};
+    const RigaProva casi[] = {MONO, COND, EVAP};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const PaginaStampata& p = m_pagine[i];
+        const int riga = righe[i];
+        SCOPED_TRACE(QStringLiteral("row %1, kind %2").arg(riga).arg(casi[i].tipo).toStdString());
+        EXPECT_EQ(p.tipo, casi[i].tipo);
+        EXPECT_EQ(p.pagina, static_cast<int>(i) + 1);
+        EXPECT_GT(p.idCalcolo, 0);
+        EXPECT_EQ(m_vista->IdMemorizzati().at(riga), p.idCalcolo);
+        // The page is the row as rated, and the document held it while the page printed.
+        EXPECT_EQ(p.d.liquido.id, casi[i].fluido);
+        EXPECT_EQ(p.fluidoDocumento, casi[i].fluido);
+        EXPECT_EQ(p.g.lunghezza, 900 + 100 * riga);
+        EXPECT_EQ(p.lunghezzaDocumento, p.g.lunghezza);
+        EXPECT_EQ(FormatNumero(p.r.potenza / 860.0, 2), Risultati().Testo(riga, cr::POTENZA));
+        EXPECT_EQ(Conta(QStringLiteral("SELECT IDPROGETTO FROM [CALCOLI PER PROGETTO] WHERE IDCALC = ?1 AND TIPO = ?2"),
+                        {p.idCalcolo, p.tipo}),
+                  progetto);
+
+        // Read back, the stored calculation is the coil and the state the page showed.
+        const auto copia = Ricarica(p.tipo, p.idCalcolo);
+        EXPECT_EQ(copia->m_nTipoCalcolo, p.tipo);
+        EXPECT_EQ(copia->m_nIdProgetto, progetto);
+        EXPECT_EQ(copia->m_dim.liquido.id, casi[i].fluido);
+        EXPECT_EQ(copia->m_geom.lunghezza, p.g.lunghezza);
+        EXPECT_EQ(copia->m_geom.tubi, p.g.tubi);
+        EXPECT_EQ(copia->m_geom.ranghi, p.g.ranghi);
+        EXPECT_NEAR(copia->m_dim.tAriaIngresso, p.d.tAriaIngresso, 1e-9);
+        // The results stored with it are those printed (capacity at position 22, kcal/h).
+        ADORecSet ris(theApp().m_pConnCalcoli);
+        ASSERT_TRUE(ris.OpenSql(adOpenStatic, QStringLiteral("SELECT * FROM RISULTATI WHERE IDCALCOLI = ?1 AND TIPOTABELLA = ?2"),
+                                {p.idCalcolo, p.tipo}, adLockReadOnly));
+        ASSERT_EQ(ris.IsEOF(), p.r.errore != 0) << "status " << p.r.errore;
+        if (!ris.IsEOF())
+            EXPECT_DOUBLE_EQ(ris.GetFieldValue(22).toDouble(), p.r.potenza);
+    }
+    // The open calculation is as it was: records, ids and project.
+    EXPECT_EQ(StatoDocumento(*m_doc), prima);
+}
+
+// A user liquid and a liquid mixture keep the properties they were rated
+// with, and the mixture its components.
+TEST_F(StampaTutti, AUserLiquidRowKeepsItsPropertiesAndItsMixture)
+{
+    for (const int codice : {3, 32}) {
+        SCOPED_TRACE(codice);
+        m_pagine.clear();
+        Avvia();
+        liq& l = m_doc->m_dim.liquido;
+        l.id = codice;
+        l.nome = "Olio diatermico";
+        l.coefficienti = {2100.0, 870.0, 0.012, 0.14};
+        m_doc->m_altroLiquido = l;
+        if (codice == 32) {
+            const auto catalogo = CMisceleLiq::Catalogo();
+            ASSERT_GE(catalogo.size(), 2u);
+            m_doc->m_miscelaLiquido.Add(catalogo[0].nome, 60.0, catalogo[0].pesoMolecolare);
+            m_doc->m_miscelaLiquido.Add(catalogo[1].nome, 40.0, catalogo[1].pesoMolecolare);
+        }
+        Schermata();
+        Scrivi(2, {TB_MONOFASE, codice, 0.0, "80", "2000", "8"});
+        Calcola();
+        const long miscele = Conta(QStringLiteral("SELECT COUNT(*) FROM MISCELA"));
+        m_vista->OnComando(CMultiCalcView::ID_STAMPA_TUTTI);
+        ASSERT_EQ(m_pagine.size(), 1u);
+        const int id = m_pagine[0].idCalcolo;
+        ADORecSet rs(theApp().m_pConnCalcoli);
+        ASSERT_TRUE(rs.OpenSql(adOpenStatic, QStringLiteral("SELECT * FROM CALCOLI WHERE IDCALCOLI = ?1"), {id},
+                               adLockReadOnly));
+        ASSERT_FALSE(rs.IsEOF());
+        EXPECT_DOUBLE_EQ(rs.GetFieldValue(29).toDouble(), 0.14);
+        EXPECT_DOUBLE_EQ(rs.GetFieldValue(30).toDouble(), 0.012);
+        EXPECT_DOUBLE_EQ(rs.GetFieldValue(31).toDouble(), 870.0);
+        EXPECT_DOUBLE_EQ(rs.GetFieldValue(32).toDouble(), 2100.0);
+        EXPECT_EQ(rs.GetFieldValue(33).toString(), QStringLiteral("Olio diatermico"));
+        EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM MISCELA")), miscele + (codice == 32 ? 2 : 0));
+
+        const auto copia = Ricarica(TB_MONOFASE, id);
+        EXPECT_EQ(copia->m_dim.liquido.id, codice);
+        EXPECT_EQ(copia->m_altroLiquido.coefficienti, l.coefficienti);
+        EXPECT_EQ(copia->m_miscelaLiquido.GetNComp(), codice == 32 ? 2 : 0);
+        m_vista.reset();
+        m_doc.reset();
+        m_ambiente.reset();
+    }
+}
+
+// A row whose store fails is not printed, the user is told which, and the
+// rows stored after it still share one project; with nothing writable
+// nothing is printed and nothing is left behind.
+TEST_F(StampaTutti, ARowThatCannotBeStoredIsNotPrintedAndTheUserIsTold)
+{
+    Avvia();
+    Schermata();
+    Scrivi(2, COND);
+    Scrivi(3, MONO);
+    Scrivi(4, MONO);
+    Calcola();
+    const QString prima = StatoDocumento(*m_doc);
+    // Condensers cannot be written: the first row's store (with the project it opens) fails whole.
+    ASSERT_TRUE(theApp().m_pConnCalcoli->Execute(
+        QStringLiteral("CREATE TRIGGER NO_COND BEFORE INSERT ON CALCOLICOND BEGIN SELECT RAISE(ABORT, 'sola lettura'); END"),
+        {}));
+    const Conteggi c0 = Conteggi::Ora();
+    m_vista->OnComando(CMultiCalcView::ID_STAMPA_TUTTI);
+
+    ASSERT_EQ(m_pagine.size(), 2u);
+    for (const PaginaStampata& p : m_pagine)
+        EXPECT_EQ(p.tipo, TB_MONOFASE);
+    EXPECT_EQ(m_vista->IdMemorizzati().count(2), 0u);
+    const Conteggi c1 = Conteggi::Ora();
+    EXPECT_EQ(c1.cond, c0.cond);
+    EXPECT_EQ(c1.mono, c0.mono + 2);
+    EXPECT_EQ(c1.progetti, c0.progetti + 1) << "the failed row's project went with it";
+    EXPECT_EQ(c1.collegati, c0.collegati + 2);
+    ASSERT_FALSE(m_ambiente->m_mostrati.empty());
+    EXPECT_EQ(m_ambiente->m_mostrati.back().testo, NonMemorizzate("2"));
+    EXPECT_EQ(StatoDocumento(*m_doc), prima);
+
+    // A database that takes no writes: no page, no row, the user told.
+    m_pagine.clear();
+    m_ambiente->m_mostrati.clear();
+    ASSERT_TRUE(theApp().m_pConnCalcoli->Execute(QStringLiteral("PRAGMA query_only = ON"), {}));
+    const Conteggi c2 = Conteggi::Ora();
+    m_vista->OnComando(CMultiCalcView::ID_STAMPA_TUTTI);
+    theApp().m_pConnCalcoli->Execute(QStringLiteral("PRAGMA query_only = OFF"), {});
+    EXPECT_TRUE(m_pagine.empty());
+    const Conteggi c3 = Conteggi::Ora();
+    EXPECT_EQ(c3.mono, c2.mono);
+    EXPECT_EQ(c3.progetti, c2.progetti);
+    EXPECT_EQ(c3.risultati, c2.risultati);
+    ASSERT_FALSE(m_ambiente->m_mostrati.empty());
+    EXPECT_EQ(m_ambiente->m_mostrati.back().testo, NonMemorizzate("2, 3, 4"));
+    EXPECT_EQ(StatoDocumento(*m_doc), prima);
+}
+
+TEST_F(StampaTutti, WithNoCheckedRowNothingIsStoredAndTheUserIsTold)
+{
+    Avvia();
+    Schermata();
+    Scrivi(2, MONO);
+    Calcola();
+    Risultati().SetTesto(2, cr::SPUNTA, QStringLiteral("0"));
+    const Conteggi c0 = Conteggi::Ora();
+    m_vista->OnComando(CMultiCalcView::ID_STAMPA_TUTTI);
+    EXPECT_TRUE(m_pagine.empty());
+    EXPECT_EQ(Conteggi::Ora().progetti, c0.progetti);
+    ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+    EXPECT_EQ(m_ambiente->m_mostrati[0].testo, TestoMultiCalc(199710));
+    EXPECT_FALSE(m_ambiente->m_mostrati[0].testo.isEmpty());
+}
+
+// ------------------------------------------------------------------ on paper
+
+QString Esegui(const QString& programma, const QStringList& argomenti)
+{
+    QProcess p;
+    p.start(programma, argomenti);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The program's data sheets, through the print dialog as the user fills it
+// ("Export to PDF", no preview): one PDF with a page of each row's own kind.
+TEST_F(StampaTutti, TheCheckedRowsPrintOnTheirOwnDataSheetsInOnePdf)
+{
+    QTemporaryDir cartella;
+    const QString pdf = cartella.filePath(QStringLiteral("pdf"));
+    QDir().mkpath(pdf);
+    Avvia(DITTA_JOV, {{QStringLiteral("Path/ReportPath"), QStringLiteral(PLUVINA_REPORT_DIR)},
+                      {QStringLiteral("Path/PDFPath"), pdf},
+                      {QStringLiteral("Path/PDFPathDIRECT"), cartella.filePath(QStringLiteral("diretto"))},
+                      {QStringLiteral("Options/StampaLang"), QStringLiteral("Italiano")}});
+    CServiziVista s;
+    s.creaReport = [this](TipoReport tipo, CPluvinaView*) -> std::unique_ptr<CReportCalcolo> {
+        return std::make_unique<CReportVista>(tipo, m_doc.get());
+    };
+    CSostituisciServizi servizi(s);
+    int dialoghi = 0;
+    CSostituisciModali modali([&](QDialog& d) -> int {
+        auto* dialogo = qobject_cast<CDlgStampa*>(&d);
+        if (!dialogo)
+            return QDialog::Rejected;
+        ++dialoghi;
+        dialogo->show();
+        QApplication::processEvents();
+        Fotografa(*dialogo, QStringLiteral("stampa-tutti-dialogo"));
+        if (auto* anteprima = TrovaControllo<QCheckBox>(dialogo, 1222))
+            anteprima->setChecked(false);
+        TrovaControllo<QCheckBox>(dialogo, 1224)->setChecked(true);
+        TrovaControllo<QPushButton>(dialogo, IDOK)->click();
+        return dialogo->result();
+    });
+    Schermata();
+    Scrivi(2, MONO);
+    Scrivi(3, COND);
+    Scrivi(4, EVAP);
+    Calcola();
+    const QString prima = StatoDocumento(*m_doc);
+
+    m_vista->OnComando(CMultiCalcView::ID_STAMPA_TUTTI);
+
+    EXPECT_EQ(dialoghi, 1) << "one dialog for the whole print";
+    // The data sheets warn of the coil weight (the run sizes no headers); nothing else is said.
+    for (const auto& m : m_ambiente->m_mostrati)
+        EXPECT_TRUE(m.testo.contains(QStringLiteral("/v57"))) << m.testo.toStdString();
+    ASSERT_EQ(m_vista->IdMemorizzati().size(), 3u);
+    const QStringList file = QDir(pdf).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(file.size(), 1);
+    const QString percorso = QDir(pdf).filePath(file.first());
+    static const QRegularExpression pagine(QStringLiteral("Pages:\\s+(\\d+)"));
+    EXPECT_GE(pagine.match(Esegui(QStringLiteral("pdfinfo"), {percorso})).captured(1).toInt(), 3);
+    const QString testo = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), percorso, QStringLiteral("-")});
+    for (int riga = 2; riga <= 4; ++riga) {
+        const QString potenza = QString::asprintf("%.2f", Risultati().Numero(riga, cr::POTENZA));
+        EXPECT_TRUE(testo.contains(potenza)) << "row " << riga << " capacity " << potenza.toStdString();
+    }
+    // Each row on its own kind's data sheet.
+    for (const char* titolo : {"Scheda tecnica batteria monofase", "Scheda tecnica condensatore", "Scheda tecnica evaporatore"})
+        EXPECT_TRUE(testo.contains(QLatin1String(titolo))) << titolo;
+    EXPECT_EQ(StatoDocumento(*m_doc), prima);
+    QDir().mkpath(QStringLiteral(PLUVINA_SCREENSHOT_DIR));
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
+                                                   percorso, QStringLiteral(PLUVINA_SCREENSHOT_DIR "/stampa-tutti")});
+}
+
+} // namespace stampa_tutti_prova

@@ -1,0 +1,124 @@
+#include "CStampaRigheBatch.h"
+
+#include "CColonneCond.h"
+#include "CColonneEvap.h"
+#include "CColonneMono.h"
+#include "CPluvinaDoc.h"
+#include "Fluidi.h"
+#include "risultato.h"
+
+#include <algorithm>
+
+namespace {
+
+bool LiquidoUtenteRiga(int id)
+{
+    return id == 3 || id == 32;
+}
+
+} // namespace
+
+std::unique_ptr<CColonneCalcolo> ColonneRigaBatch(int tipo, const dim& d, const geom& g, const DatiRigaStampa& dati)
+{
+    const double circuiti = d.tipoDatoLiquido != 0 ? static_cast<double>(g.circuiti) : 0.0;
+    if (tipo == TB_CONDENSATORE) {
+        auto c = std::make_unique<CColonneCond>();
+        c->umidita = dati.umidita;
+        c->portataAria = dati.portataAria;
+        c->circuiti = circuiti;
+        c->circuitiDati = d.tipoDatoLiquido != 0;
+        c->tCondensazione = d.tLiquidoIngresso - d.surriscaldamento;
+        c->pCondensazione = d.pCondensazione;
+        c->pressioneData = true;
+        c->surriscaldamento = d.surriscaldamento;
+        c->sottoraffreddamento = d.sottoraffreddamento;
+        return c;
+    }
+    if (tipo == TB_EVAPORATORE) {
+        auto c = std::make_unique<CColonneEvap>();
+        c->umidita = dati.umidita;
+        c->portataAria = dati.portataAria;
+        c->circuiti = circuiti;
+        c->circuitiDati = d.tipoDatoLiquido != 0;
+        c->tEvaporazione = d.tEvaporazione;
+        c->pEvaporazione = d.pEvaporazione;
+        c->sovralimentato = dati.sovralimentato;
+        if (dati.sovralimentato) {
+            // In overfeed the condensing columns hold the circulation ratio and the liquid temperature.
+            c->pCondensazione = d.statoRefrigerante808 > 0.0 ? 1.0 / d.statoRefrigerante808 : 1.0;
+            c->tCondensazione = -1.0;
+            c->surriscaldamento = d.valoreEvaporatore832;
+            c->sottoraffreddamento = -1.0;
+        } else {
+            c->pCondensazione = d.pCondensazione;
+            c->tCondensazione = d.tCondensazione;
+            c->surriscaldamento = d.surriscaldamento;
+            c->sottoraffreddamento = d.sottoraffreddamento;
+        }
+        return c;
+    }
+    if (tipo != TB_MONOFASE)
+        return nullptr;
+    auto c = std::make_unique<CColonneMono>();
+    c->umidita = dati.umidita;
+    c->portataAria = dati.portataAria;
+    // The temperature given (the outlet one when the records say so) and
+    // the other temperature or the flow in its unit, coded as the
+    // single-phase screen stores its selectors: unit + 10 x selector + 11.
+    const int unita = std::clamp(d.unitaPortataLiquido, 0, 4);
+    const bool uscitaData = d.temperaturaData && unita != 0;
+    c->tLiquido = uscitaData ? d.tLiquidoUscita : d.tLiquidoIngresso;
+    c->modoLiquido = unita + 11 + (uscitaData ? 10 : 0);
+    c->datoLiquido2 =
+        unita == 0 ? d.tLiquidoUscita : ConvertiPortataLiquido(d.portataLiquido, d, d.tLiquidoIngresso, true);
+    c->tipoDatoRichiesto = d.tipoDatoLiquido != 0 ? 1 : 0;
+    c->datoLiquido = d.tipoDatoLiquido != 0 ? static_cast<double>(g.circuiti) : d.potenzaLiquido;
+    c->percGlicole = d.glicole;
+    c->tipoGlicole = d.tipoGlicole;
+    return c;
+}
+
+CStampaRigheBatch::CStampaRigheBatch(CPluvinaDoc& doc) : m_doc(doc), m_stato(doc) {}
+
+CStampaRigheBatch::~CStampaRigheBatch()
+{
+    m_stato.Ripristina(m_doc);
+}
+
+void CStampaRigheBatch::Carica(int tipo, const dim& d, const geom& g)
+{
+    m_doc.m_dim = d;
+    m_doc.m_geom = g;
+    m_doc.m_geom.pMaker = &m_doc.m_maker;
+    m_doc.m_nTipoCalcolo = tipo;
+    if (LiquidoUtenteRiga(d.liquido.id)) {
+        liq& altro = m_doc.m_altroLiquido;
+        if (!d.liquido.nome.empty() || altro.id != d.liquido.id)
+            altro.nome = d.liquido.nome;
+        altro.id = d.liquido.id;
+        altro.coefficienti = d.liquido.coefficienti;
+    }
+}
+
+int CStampaRigheBatch::Memorizza(int tipo, const dim& d, const geom& g, const risultato& r, const DatiRigaStampa& dati)
+{
+    const std::unique_ptr<CColonneCalcolo> colonne = ColonneRigaBatch(tipo, d, g, dati);
+    if (!colonne)
+        return -1;
+    Carica(tipo, d, g);
+    CPluvinaDoc& doc = m_doc;
+    doc.m_strCliente = dati.cliente;
+    doc.m_strRiferimento = dati.riferimento;
+    doc.m_strPosizione = dati.posizione;
+    // Every row a new calculation; the first one stored opens the print's project.
+    doc.m_nIdProgetto = m_nIdProgetto;
+    doc.m_bNuovoProgetto = m_nIdProgetto < 0;
+    doc.m_bNuovoCalcolo = true;
+    doc.m_bNuovaRevisione = false;
+    doc.m_nIdCalcolo = -1;
+    // A status the engine still gives results with is not a result the store accepts.
+    if (!doc.SalvaCalcolo(*colonne, r.errore == 0 ? &r : nullptr))
+        return -1;
+    m_nIdProgetto = doc.m_nIdProgetto;
+    return doc.m_nIdCalcolo;
+}
