@@ -1,5 +1,6 @@
 #include "AvvioProgramma.h"
 #include "CAnalisiResaView.h"
+#include "CCondView.h"
 #include "CEditHNum.h"
 #include "CInitTabView.h"
 #include "CLiquidiCombo.h"
@@ -32,6 +33,22 @@
 #include <optional>
 
 namespace {
+
+// Typed as the user does, leaving the field with Tab.
+void Scrivi(QLineEdit* campo, const char* testo)
+{
+    campo->setFocus();
+    campo->selectAll();
+    QTest::keyClick(campo, Qt::Key_Delete);
+    QTest::keyClicks(campo, QString::fromLatin1(testo));
+    QTest::keyClick(campo, Qt::Key_Tab);
+}
+
+void Scegli(QComboBox* lista, int indice)
+{
+    lista->setCurrentIndex(indice);
+    emit lista->activated(indice);
+}
 
 // The program as a user starts it (JOV edition, no splash) on a working
 // folder made from the template databases, with the screens it registers.
@@ -324,39 +341,27 @@ TEST_F(Programma, LAnalisiResaSiApreSullaBatteriaMonofase)
         ASSERT_NE(mono, nullptr);
         QApplication::setActiveWindow(&frame);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-        // Typed as the user does, leaving the field with Tab.
-        const auto scrivi = [](QLineEdit* campo, const char* testo) {
-            campo->setFocus();
-            campo->selectAll();
-            QTest::keyClick(campo, Qt::Key_Delete);
-            QTest::keyClicks(campo, QString::fromLatin1(testo));
-            QTest::keyClick(campo, Qt::Key_Tab);
-        };
-        const auto scegli = [](QComboBox* lista, int indice) {
-            lista->setCurrentIndex(indice);
-            emit lista->activated(indice);
-        };
-        scrivi(mono->m_editTubi, "24");
-        scrivi(mono->m_numLunghezza, "1200");
-        scrivi(mono->m_numTAria, "27");
-        scrivi(mono->m_numUmidita, "50");
-        scrivi(mono->m_numPortataAria, "6000");
+        Scrivi(mono->m_editTubi, "24");
+        Scrivi(mono->m_numLunghezza, "1200");
+        Scrivi(mono->m_numTAria, "27");
+        Scrivi(mono->m_numUmidita, "50");
+        Scrivi(mono->m_numPortataAria, "6000");
         ASSERT_TRUE(mono->m_comboFluido->SelectValue(1));
         mono->OnLiquidoCambiato();
-        scegli(mono->m_tipoDato, 3);
-        scrivi(mono->m_numValore, "4");
-        scegli(mono->m_selTemperatura, 0);
-        scrivi(mono->m_numTLiquido, "7");
-        scegli(mono->m_unitaPortataLiquido, 4);
-        scrivi(mono->m_numPortataLiquido, "4000");
-        scegli(mono->m_tipoDatoLiquido, 1);
-        scrivi(mono->m_numValoreLiquido, "8");
+        Scegli(mono->m_tipoDato, 3);
+        Scrivi(mono->m_numValore, "4");
+        Scegli(mono->m_selTemperatura, 0);
+        Scrivi(mono->m_numTLiquido, "7");
+        Scegli(mono->m_unitaPortataLiquido, 4);
+        Scrivi(mono->m_numPortataLiquido, "4000");
+        Scegli(mono->m_tipoDatoLiquido, 1);
+        Scrivi(mono->m_numValoreLiquido, "8");
 
         frame.EseguiComando(ComandiFrame::ID_ANALISI_RESA);
         auto* analisi = qobject_cast<CAnalisiResaView*>(frame.VistaAttiva());
         ASSERT_NE(analisi, nullptr);
-        scrivi(analisi->Campo(CPuntiAnalisi::PORTATA_ARIA, 1), "8000");
-        scrivi(analisi->Campo(CPuntiAnalisi::PORTATA_ARIA, 2), "1000");
+        Scrivi(analisi->Campo(CPuntiAnalisi::PORTATA_ARIA, 1), "8000");
+        Scrivi(analisi->Campo(CPuntiAnalisi::PORTATA_ARIA, 2), "1000");
         frame.EseguiComando(CAnalisiResaView::ID_CALCOLA);
         EXPECT_EQ(analisi->Righe().size(), 3u);
         QTest::qWait(100);
@@ -367,6 +372,58 @@ TEST_F(Programma, LAnalisiResaSiApreSullaBatteriaMonofase)
         EXPECT_EQ(frame.VistaAttiva(), mono);
         frame.EseguiComando(ComandiFrame::ID_ANALISI_RESA);
         EXPECT_NE(qobject_cast<CAnalisiResaView*>(frame.VistaAttiva()), nullptr);
+    });
+    for (const auto& m : m_mostrati)
+        ADD_FAILURE() << m.testo.toStdString();
+}
+
+// On the condenser tab the capacity analysis opens on the condenser typed
+// there and sweeps it from the frame's Calculate command; "Calcoli multipli"
+// opens the multi-calculation of condensers.
+TEST_F(Programma, LAnalisiResaEICalcoliMultipliDelCondensatore)
+{
+    Avvia([&](CMainFrame& frame) {
+        frame.resize(1280, 860);
+        frame.show();
+        frame.TabView()->SetActiveView(2);
+        auto* cond = qobject_cast<CCondView*>(frame.VistaAttiva());
+        ASSERT_NE(cond, nullptr);
+        QApplication::setActiveWindow(&frame);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        Scrivi(cond->m_editTubi, "24");
+        Scrivi(cond->m_numLunghezza, "1200");
+        Scrivi(cond->m_numTAria, "30");
+        Scrivi(cond->m_numPortataAria, "6000");
+        ASSERT_TRUE(cond->m_comboFluido->SelectValue(16));
+        cond->OnLiquidoCambiato();
+        Scegli(cond->m_tipoDato, 3);
+        Scrivi(cond->m_numValore, "3");
+        Scegli(cond->m_tipoDatoLiquido, 1);
+        Scrivi(cond->m_numValoreLiquido, "8");
+        Scrivi(cond->m_editTCondensazione, "45");
+        frame.AggiornaComandi();
+        EXPECT_TRUE(frame.Azione(ComandiFrame::ID_ANALISI_RESA)->isEnabled());
+        EXPECT_TRUE(frame.Azione(ComandiFrame::ID_CALCOLI_MULTIPLI)->isEnabled());
+
+        frame.EseguiComando(ComandiFrame::ID_ANALISI_RESA);
+        auto* analisi = qobject_cast<CAnalisiResaView*>(frame.VistaAttiva());
+        ASSERT_NE(analisi, nullptr);
+        EXPECT_EQ(analisi->m_nTipo, TB_CONDENSATORE);
+        Scrivi(analisi->Campo(CPuntiAnalisi::FLUIDO, 0), "24");
+        Scrivi(analisi->Campo(CPuntiAnalisi::FLUIDO, 1), "30");
+        Scrivi(analisi->Campo(CPuntiAnalisi::FLUIDO, 2), "3");
+        frame.EseguiComando(CAnalisiResaView::ID_CALCOLA);
+        EXPECT_EQ(analisi->Righe().size(), 3u);
+        QTest::qWait(100);
+        SalvaSchermata(frame, QStringLiteral("CAnalisiResaView_condensatore"));
+
+        frame.TabView()->SetActiveView(2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(frame.VistaAttiva(), cond);
+        frame.EseguiComando(ComandiFrame::ID_CALCOLI_MULTIPLI);
+        QWidget* multi = frame.VistaAttiva();
+        ASSERT_NE(multi, nullptr);
+        EXPECT_STREQ(multi->metaObject()->className(), "CMultiCalcView");
     });
     for (const auto& m : m_mostrati)
         ADD_FAILURE() << m.testo.toStdString();

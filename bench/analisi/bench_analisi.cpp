@@ -1,5 +1,6 @@
 #include "AmbienteProva.h"
 #include "CAnalisiResaView.h"
+#include "CCondView.h"
 #include "CCalcoloDlg.h"
 #include "CEditHNum.h"
 #include "CLiquidiCombo.h"
@@ -15,14 +16,31 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <functional>
 #include <string>
 
-// A capacity sweep of 100 points (air flow 4000 to 8500 m3/h in ten steps x
-// air inlet 20 to 38 °C in ten) of a typical chilled-water coil: 24 tubes x
-// 1200 mm, 4 rows, 8 circuits, water at 7 °C and 4000 l/h. Timed from the
-// Calculate command to the filled grid and chart, on `threads` cores
-// (0: every core).
-static void BM_Analisi100Punti(benchmark::State& stato)
+namespace {
+
+void ScriviCampo(QLineEdit* campo, const char* testo)
+{
+    Scrivi(campo, QString::fromLatin1(testo));
+    QTest::keyClick(campo, Qt::Key_Tab);
+}
+
+void ScegliVoce(QComboBox* lista, int indice)
+{
+    lista->setCurrentIndex(indice);
+    emit lista->activated(indice);
+}
+
+// 24 tubes x 1200 mm and 6000 m3/h on a screen of kind V, the rest of the
+// coil typed by `batteria`, swept over 100 points
+// typed by `intervalli` (air flow x a slower input, ten values each). Timed
+// from the Calculate command to the filled grid and chart, on `threads`
+// cores (0: every core).
+template <class V>
+void Misura(benchmark::State& stato, const std::function<void(V&)>& batteria,
+            const std::function<void(CAnalisiResaView&)>& intervalli)
 {
     CAmbienteProva ambiente;
     if (!ambiente.Avviato()) {
@@ -35,8 +53,8 @@ static void BM_Analisi100Punti(benchmark::State& stato)
     CSostituisciModali modali([](QDialog& d) { return qobject_cast<CCalcoloDlg*>(&d) ? d.exec() : int(IDOK); });
     CPluvinaDoc doc;
     doc.OnNewDocument();
-    CMonoView vista(&doc);
-    vista.resize(1200, 800);
+    V vista(&doc);
+    vista.resize(1280, 860);
     vista.OnInitialUpdate();
     vista.show();
     QApplication::setActiveWindow(&vista);
@@ -44,23 +62,10 @@ static void BM_Analisi100Punti(benchmark::State& stato)
         stato.SkipWithError("the screen was not shown");
         return;
     }
-    Scrivi(vista.m_editTubi, QStringLiteral("24"));
-    Scrivi(vista.m_numLunghezza, QStringLiteral("1200"));
-    Scrivi(vista.m_numTAria, QStringLiteral("27"));
-    Scrivi(vista.m_numUmidita, QStringLiteral("50"));
-    Scrivi(vista.m_numPortataAria, QStringLiteral("6000"));
-    vista.m_comboFluido->SelectValue(1);
-    vista.OnLiquidoCambiato();
-    vista.m_tipoDato->setCurrentIndex(3);
-    emit vista.m_tipoDato->activated(3);
-    Scrivi(vista.m_numValore, QStringLiteral("4"));
-    Scrivi(vista.m_numTLiquido, QStringLiteral("7"));
-    vista.m_unitaPortataLiquido->setCurrentIndex(4);
-    Scrivi(vista.m_numPortataLiquido, QStringLiteral("4000"));
-    vista.m_tipoDatoLiquido->setCurrentIndex(1);
-    emit vista.m_tipoDatoLiquido->activated(1);
-    Scrivi(vista.m_numValoreLiquido, QStringLiteral("8"));
-    QTest::keyClick(vista.m_numValoreLiquido, Qt::Key_Tab);
+    ScriviCampo(vista.m_editTubi, "24");
+    ScriviCampo(vista.m_numLunghezza, "1200");
+    ScriviCampo(vista.m_numPortataAria, "6000");
+    batteria(vista);
     if (!vista.VerificaRanghiCircuiti()) {
         stato.SkipWithError("the coil was refused");
         return;
@@ -78,16 +83,7 @@ static void BM_Analisi100Punti(benchmark::State& stato)
         stato.SkipWithError("the analysis was not shown");
         return;
     }
-    // Typed as the user does: from, to (which propose a step), then the step.
-    const auto imposta = [&](CPuntiAnalisi::Asse asse, const char* da, const char* a, const char* passo) {
-        const char* testi[] = {da, a, passo};
-        for (int quale = 0; quale < 3; ++quale) {
-            Scrivi(analisi.Campo(asse, quale), QString::fromLatin1(testi[quale]));
-            QTest::keyClick(analisi.Campo(asse, quale), Qt::Key_Tab);
-        }
-    };
-    imposta(CPuntiAnalisi::PORTATA_ARIA, "4000", "8500", "500");
-    imposta(CPuntiAnalisi::T_ARIA, "20", "38", "2");
+    intervalli(analisi);
     for (auto _ : stato) {
         const auto inizio = std::chrono::steady_clock::now();
         analisi.OnComando(CAnalisiResaView::ID_CALCOLA);
@@ -100,6 +96,66 @@ static void BM_Analisi100Punti(benchmark::State& stato)
     }
     stato.counters["punti"] = 100;
 }
+
+// Typed as the user does: from, to (which propose a step), then the step.
+void Intervallo(CAnalisiResaView& analisi, CPuntiAnalisi::Asse asse, const char* da, const char* a, const char* passo)
+{
+    ScriviCampo(analisi.Campo(asse, 0), da);
+    ScriviCampo(analisi.Campo(asse, 1), a);
+    ScriviCampo(analisi.Campo(asse, 2), passo);
+}
+
+} // namespace
+
+// A typical chilled-water coil (24 tubes x 1200 mm, 4 rows, 8 circuits,
+// water at 7 °C and 4000 l/h) over air flow 4000 to 8500 m3/h x air inlet
+// 20 to 38 °C.
+static void BM_Analisi100Punti(benchmark::State& stato)
+{
+    Misura<CMonoView>(
+        stato,
+        [](CMonoView& v) {
+            ScriviCampo(v.m_numTAria, "27");
+            ScriviCampo(v.m_numUmidita, "50");
+            v.m_comboFluido->SelectValue(1);
+            v.OnLiquidoCambiato();
+            ScegliVoce(v.m_tipoDato, 3);
+            ScriviCampo(v.m_numValore, "4");
+            ScriviCampo(v.m_numTLiquido, "7");
+            ScegliVoce(v.m_unitaPortataLiquido, 4);
+            ScriviCampo(v.m_numPortataLiquido, "4000");
+            ScegliVoce(v.m_tipoDatoLiquido, 1);
+            ScriviCampo(v.m_numValoreLiquido, "8");
+        },
+        [](CAnalisiResaView& a) {
+            Intervallo(a, CPuntiAnalisi::PORTATA_ARIA, "4000", "8500", "500");
+            Intervallo(a, CPuntiAnalisi::T_ARIA, "20", "38", "2");
+        });
+}
 BENCHMARK(BM_Analisi100Punti)->Arg(1)->Arg(4)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// An R410A condenser (the same coil, 3 rows, air at 30 °C) over air flow
+// 4000 to 8500 m3/h x condensing pressure 22 to 31 bar (a).
+static void BM_AnalisiCondensatore100Punti(benchmark::State& stato)
+{
+    Misura<CCondView>(
+        stato,
+        [](CCondView& v) {
+            ScriviCampo(v.m_numTAria, "30");
+            ScriviCampo(v.m_numUmidita, "40");
+            ScegliVoce(v.m_tipoDato, 3);
+            ScriviCampo(v.m_numValore, "3");
+            ScegliVoce(v.m_tipoDatoLiquido, 1);
+            ScriviCampo(v.m_numValoreLiquido, "8");
+            v.m_comboFluido->SelectValue(16);
+            v.OnLiquidoCambiato();
+            ScriviCampo(v.m_editTCondensazione, "45");
+        },
+        [](CAnalisiResaView& a) {
+            Intervallo(a, CPuntiAnalisi::PORTATA_ARIA, "4000", "8500", "500");
+            Intervallo(a, CPuntiAnalisi::FLUIDO, "22", "31", "1");
+        });
+}
+BENCHMARK(BM_AnalisiCondensatore100Punti)->Arg(1)->Arg(4)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK_MAIN();

@@ -16,6 +16,7 @@
 #include "Messaggi.h"
 #include "MotoriBatteria.h"
 #include "Numeri.h"
+#include "PuntoRefrigerante.h"
 #include "TestiAnalisi.h"
 #include "TestiStampaRisultati.h"
 #include "TestiVista.h"
@@ -54,9 +55,9 @@ constexpr std::array<std::array<int, 3>, 4> ID_CAMPI = {{
     {1024, 1025, 1029}, // liquid side
 }};
 
-// Refrigerant coils sweep a saturation pressure on the fluid-inlet range.
-// The status of a point whose refrigerant has no saturation state at its pressure.
-constexpr int STATO_SATURAZIONE = -1;
+// Refrigerant coils sweep a saturation pressure (absolute, as the screens
+// take it) on the fluid-inlet range.
+const QString UNITA_PRESSIONE = QStringLiteral("bar (a)");
 
 bool Refrigerante(int tipo)
 {
@@ -226,7 +227,8 @@ void CAnalisiResaView::CaricaTesti()
     m_lblUnita->setText(TestoVista(70210, "Units"));
     m_lblTAria->SetText(TestoVista(20290, "Air inlet temperature"));
     m_lblSopraAria->SetText(TestoVista(10060, "Inlet temperature (°C)"));
-    const long sopraFluido = m_nTipo == TB_CONDENSATORE ? 10540 : m_nTipo == TB_EVAPORATORE ? 10530 : 10060;
+    // A refrigerant's range is its saturation pressure, named as the grid's column.
+    const long sopraFluido = m_nTipo == TB_CONDENSATORE ? 30343 : m_nTipo == TB_EVAPORATORE ? 30347 : 10060;
     m_lblSopraFluido->SetText(TestoVista(sopraFluido));
     m_lblPortataAria->SetText(QStringLiteral("%1 (%2)").arg(TestoVista(10070, "Air flow"), UnitaPortataAria()));
     const QString passo = TestoVista(TA_PASSO, "Step");
@@ -237,7 +239,7 @@ void CAnalisiResaView::CaricaTesti()
     for (std::size_t i = 0; i < m_lblDaA.size(); ++i)
         m_lblDaA[i]->setText(i % 2 == 0 ? TestoVista(TA_DA, "From") : TestoVista(TA_A, "To"));
     // The fluid-inlet range is a pressure for refrigerants.
-    m_lblUnitaFluido->setText(Refrigerante(m_nTipo) ? QStringLiteral("bar") : QStringLiteral("°C"));
+    m_lblUnitaFluido->setText(Refrigerante(m_nTipo) ? UNITA_PRESSIONE : QStringLiteral("°C"));
     if (m_pDim) {
         m_lblFluido->SetText(QString::fromStdString(m_pDim->liquido.nome));
         const int codice = m_pDim->unitaPortataLiquido;
@@ -296,7 +298,7 @@ void CAnalisiResaView::ScriviIntestazioni(const CLanguage* lingua)
         UnitaPortataAria(),
         m_bSI ? QStringLiteral("Pa") : QStringLiteral("mmH2O"),
         QStringLiteral("m/s"),
-        Refrigerante(tipo) ? QStringLiteral("bar") : QStringLiteral("°C"),
+        Refrigerante(tipo) ? UNITA_PRESSIONE : QStringLiteral("°C"),
         QStringLiteral("°C"),
         UnitaPortataLiquido(),
         m_bSI ? QStringLiteral("kPa") : QStringLiteral("mH2O"),
@@ -314,7 +316,10 @@ bool CAnalisiResaView::LeggiIntervalli()
         double* valori[3] = {&letti[asse].da, &letti[asse].a, &letti[asse].passo};
         for (std::size_t quale = 0; quale < 3; ++quale) {
             CEditHNum* campo = m_campi[asse][quale];
-            if (campo->isHidden())
+            // A field the user left as shown keeps its exact value (the
+            // field shows it rounded): the calculation's own conditions are
+            // swept as the calculation has them.
+            if (campo->isHidden() || !campo->isModified())
                 continue;
             QString motivo;
             if (!campo->Leggi(*valori[quale], &motivo)) {
@@ -448,18 +453,21 @@ void CAnalisiResaView::EseguiAnalisi()
     m_geomSweep.pMaker = &m_pDoc->m_maker;
     m_pDoc->m_maker.m_nIdCliente = m_pDoc->m_nIdCliente;
     m_punti.emplace(punti);
+    m_pDimCalcolo = dimCalcolo;
     SetDati(&m_dimSweep, &m_geomSweep, &m_risSweep);
     EseguiCalcolo();
     SetDati(dimCalcolo, geomCalcolo, risCalcolo);
+    m_pDimCalcolo = nullptr;
     m_punti.reset();
     m_freonPunti.reset();
 }
 
-void CAnalisiResaView::ImpostaBatteria(CGenBatt* batt, int /*tipo*/)
+void CAnalisiResaView::ImpostaBatteria(CGenBatt* batt, int tipo)
 {
     if (!batt)
         return;
-    // The engine as the run dialog sets it up for a single coil.
+    // The engine as the run dialog sets it up for the coil rated alone.
+    ImpostaMotore(*batt, tipo, *m_pDim, UsoMotore::Dialogo);
     batt->m_liquido = m_pDoc->m_liquidoCalcolo;
     batt->m_idDisegno = m_pDoc->m_nIdDisegno;
 }
@@ -471,25 +479,17 @@ void CAnalisiResaView::TieniUmidita()
         d.umiditaIngresso = ConvertiUmidita(d.tAriaIngresso, m_umiditaTenuta, d, nullptr, 0);
 }
 
-bool CAnalisiResaView::ImpostaPunto(const CPuntiAnalisi::Punto& punto)
+int CAnalisiResaView::ImpostaPunto(const CPuntiAnalisi::Punto& punto)
 {
     dim& d = *m_pDim;
     d.tAriaIngresso = punto.valore[CPuntiAnalisi::T_ARIA];
     TieniUmidita();
     const double fluido = punto.valore[CPuntiAnalisi::FLUIDO];
-    bool valido = true;
+    int stato = 0;
     switch (m_nTipo) {
     case TB_CONDENSATORE:
-        d.pCondensazione = fluido;
-        d.tCondensazione = m_freonPunti->tsat(fluido);
-        valido = m_freonPunti->Errore() == 0;
-        d.tLiquidoIngresso = d.tCondensazione + d.surriscaldamento;
-        break;
     case TB_EVAPORATORE:
-        d.pEvaporazione = fluido;
-        d.tEvaporazione = m_freonPunti->tsat(fluido);
-        valido = m_freonPunti->Errore() == 0;
-        d.tLiquidoIngresso = d.tEvaporazione;
+        stato = ImpostaPressioneSaturazione(d, *m_pDimCalcolo, m_nTipo, *m_freonPunti, fluido);
         break;
     default: {
         d.tLiquidoIngresso = fluido;
@@ -506,7 +506,7 @@ bool CAnalisiResaView::ImpostaPunto(const CPuntiAnalisi::Punto& punto)
     }
     d.portataAria = ConvertiPortataAria(punto.valore[CPuntiAnalisi::PORTATA_ARIA], d, d.tAriaIngresso,
                                         d.umiditaIngresso, nullptr, false, &m_pDoc->m_liquidoCalcolo);
-    return valido;
+    return stato;
 }
 
 bool CAnalisiResaView::InizioCalcolo()
@@ -528,9 +528,10 @@ int CAnalisiResaView::CaricaRiga(int, int)
     // passed over and named at the end.
     while (m_punti && m_nContatore < m_nTotale) {
         ++m_nContatore;
-        if (ImpostaPunto(m_punti->PuntoNumero(m_nContatore)))
+        const int stato = ImpostaPunto(m_punti->PuntoNumero(m_nContatore));
+        if (stato == 0)
             return RIGA_CALCOLA;
-        m_falliti.emplace_back(m_nContatore, STATO_SATURAZIONE);
+        m_falliti.emplace_back(m_nContatore, stato);
     }
     return RIGA_FINE;
 }
@@ -624,8 +625,7 @@ QString CAnalisiResaView::TestoFallimenti() const
     constexpr std::size_t MOSTRATI = 20;
     for (std::size_t i = 0; i < m_falliti.size() && i < MOSTRATI; ++i) {
         const auto [punto, stato] = m_falliti[i];
-        QString causa = stato == STATO_SATURAZIONE ? TestoVista(TA_SATURAZIONE, "no saturation state at this pressure")
-                                    : CausaStato(m_nTipo, stato);
+        QString causa = stato < 0 ? CausaPuntoRefrigerante(stato) : CausaStato(m_nTipo, stato);
         if (causa.isEmpty())
             causa = TestoVista(TA_STATO, "status %1").arg(stato);
         righe << TestoVista(TA_PUNTO, "Point %1: %2").arg(punto).arg(causa);

@@ -147,8 +147,8 @@ private:
     void ScriviRiga(int rigaGriglia, const RigaAnalisi& riga);
     void AggiornaGrafico();
     // The operating conditions of point `punto` into the records being rated;
-    // false when the refrigerant has no saturation state at its pressure.
-    bool ImpostaPunto(const CPuntiAnalisi::Punto& punto);
+    // 0, or the StatoPuntoRefrigerante of a refrigerant side that cannot be set.
+    int ImpostaPunto(const CPuntiAnalisi::Punto& punto);
     void TieniUmidita();
     // Whether the handed-over coil can be rated: records, and a fluid for
     // its kind (message when not).
@@ -189,6 +189,7 @@ private:
     // The run: the points and the copies of the calculation's records.
     std::optional<CPuntiAnalisi> m_punti;
     dim m_dimSweep;
+    const dim* m_pDimCalcolo = nullptr; // the calculation's own record, while a run lasts
     geom m_geomSweep;
     risultato m_risSweep;
     // The refrigerant the screen works out saturation temperatures with

@@ -12,4 +12,5 @@ enum TestoAnalisi : long {
     TA_PUNTO = 29170,             // "Point %1: %2"
     TA_STATO = 29180,             // "status %1"
     TA_SATURAZIONE = 29190,       // no saturation state at the pressure
+    TA_TITOLO = 29195,            // no inlet quality at the evaporating pressure
 };

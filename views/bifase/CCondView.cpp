@@ -17,6 +17,7 @@
 #include "Interazione.h"
 #include "Messaggi.h"
 #include "Numeri.h"
+#include "PassaggioBifase.h"
 #include "PressioneProgetto.h"
 #include "Refrigeranti.h"
 #include "RisultatiCalcolo.h"
@@ -243,11 +244,11 @@ bool CCondView::event(QEvent* evento)
 
 bool CCondView::OnComando(int id)
 {
-    if (id == ID_NUOVO) {
-        OnNuovo();
-        return true;
+    switch (id) {
+    case ID_NUOVO: OnNuovo(); return true;
+    case ID_CALCOLI_MULTIPLI_BIFASE: CalcoliMultipli(); return true;
+    default: return CPluvinaView::OnComando(id);
     }
-    return CPluvinaView::OnComando(id);
 }
 
 bool CCondView::ScambiaDati(bool salva)
@@ -353,9 +354,15 @@ bool CCondView::LeggiFluido()
     d.tipoGlicole = 0;
     d.pCondensazione = m_tLiquido;
     d.tCondensazione = m_tCondensazione;
+    // A pressure typed is rated at its own saturation temperature, which
+    // the temperature field shows rounded.
+    if (m_bPressioneData) {
+        if (const std::optional<double> t = TemperaturaSaturazione(*m_freon, m_tLiquido))
+            d.tCondensazione = *t;
+    }
     d.surriscaldamento = m_surriscaldamento;
     d.sottoraffreddamento = m_sottoraffreddamento;
-    d.tLiquidoIngresso = m_tCondensazione + m_surriscaldamento;
+    d.tLiquidoIngresso = d.tCondensazione + m_surriscaldamento;
     d.flagCondensatore = codice == CODICE_VAPORE && g_tubiNonFissati;
     ImpostaDatoRichiesto(m_tipoDatoLiquido->currentIndex());
     // 1023 is the refrigerant mass flow, kg/h or kg/s.
@@ -365,11 +372,8 @@ bool CCondView::LeggiFluido()
     return true;
 }
 
-int CCondView::Calcola()
+bool CCondView::LeggiModulo()
 {
-    CPluvinaDoc& doc = *GetDocument();
-    dim& d = *m_pDim;
-    geom& g = *m_pGeom;
     // The field being typed in is finished first (its pair, the tubes and
     // height), as when the user leaves it.
     if (QWidget* fuoco = QApplication::focusWidget(); fuoco && isAncestorOf(fuoco))
@@ -379,26 +383,25 @@ int CCondView::Calcola()
     OnLiquidoAggiorna(!m_bPressioneData);
     if (!ScambiaDati(true)) {
         m_bErrore = 1;
-        return 0;
+        return false;
     }
-    g_risultato2 = risultato{};
-    g_risultato2.potenza = -1.0;
-    int idTesto = 0;
-    if (!LeggiDati(&idTesto)) {
-        m_bErrore = 1;
-        if (idTesto > 0)
-            MostraRifiuto(idTesto);
-        else if (idTesto == -1)
-            MessageBox(TestoVista(72430), {}, MB_ICONWARNING);
-        return 0;
-    }
+    return DatiAccettati(*this);
+}
+
+bool CCondView::PreparaCalcolo()
+{
+    CPluvinaDoc& doc = *GetDocument();
+    dim& d = *m_pDim;
+    geom& g = *m_pGeom;
+    if (!LeggiModulo())
+        return false;
     CPluvinaView::Calcola();
     if (m_bErrore)
-        return 0;
+        return false;
     // A refrigerant the program cannot evaluate stops here: the engine is
     // never given an empty fluid.
     if (!LeggiFluido())
-        return 0;
+        return false;
     double tProgetto = d.tLiquidoIngresso;
     tProgetto = std::max(tProgetto, m_tAria);
     if (m_tipoDato->currentIndex() == 2)
@@ -406,20 +409,32 @@ int CCondView::Calcola()
     const int spessori = ControllaSpessori(tProgetto);
     if (spessori == -1 || spessori == -2) {
         MostraErroreCalcolo(spessori == -1 ? 110 : 120);
-        return 0;
+        return false;
     }
-    const int codice = d.liquido.id;
-    const std::optional<double> ps = PressioneProgettoCondensatore(TuboDellaVista(*this), d.pCondensazione,
-                                                                   codice == CODICE_VAPORE, SelettoreParete(*this));
+    const std::optional<double> ps = PressioneProgettoCondensatore(
+        TuboDellaVista(*this), d.pCondensazione, d.liquido.id == CODICE_VAPORE, SelettoreParete(*this));
     // The tube rows the wall rules chose are the ones rated.
     RigheInGeometria();
     if (!ps) {
         MostraErroreCalcolo(ERRORE_PRESSIONE_TUBO);
-        return 0;
+        return false;
     }
     doc.m_tMax = TemperaturaProgetto(tProgetto);
     doc.m_tMin = std::min(-10.0, 5.0 * (static_cast<int>(m_tAria) / 5) - 5.0);
     doc.m_pressioneLavoro = doc.m_pressioneMax = g.pressioneProgetto = *ps;
+    return true;
+}
+
+int CCondView::Calcola()
+{
+    CPluvinaDoc& doc = *GetDocument();
+    dim& d = *m_pDim;
+    geom& g = *m_pGeom;
+    g_risultato2 = risultato{};
+    g_risultato2.potenza = -1.0;
+    if (!PreparaCalcolo())
+        return 0;
+    const int codice = d.liquido.id;
     CCalcoloDlg dlg(m_pGeom, m_pDim, m_pRisultati, TB_CONDENSATORE, 0, m_freon.get(), &doc, this);
     dlg.SetFreon(m_freon.get());
     const int esito = dlg.DoModal();
@@ -439,6 +454,38 @@ int CCondView::Calcola()
     g.pressioneProgetto = doc.m_pressioneMax;
     MostraRisultati(dlg.TempoMs());
     return esito;
+}
+
+bool CCondView::VerificaRanghiCircuiti()
+{
+    return RanghiDati(*this) && LeggiModulo();
+}
+
+void CCondView::PassaDati(QWidget* vista)
+{
+    PassaBatteria(*this, vista, [this] { return PreparaCalcolo(); });
+}
+
+void CCondView::CalcoliMultipli()
+{
+    if (!LeggiModulo())
+        return;
+    CPluvinaView::Calcola();
+    if (m_bErrore || !LeggiFluido())
+        return;
+    m_pDim->battMin = theApp().GetProfileInt(QStringLiteral("Options"), QStringLiteral("BattMin"), 0);
+    // Every row of the multi-calculation makes the refrigerant objects of
+    // its own fluid: this screen's object stays its own.
+    SendMessage(window(), WM_APRI_MULTICALC, TB_CONDENSATORE, 0);
+}
+
+std::optional<CVistaTab::StatoComando> CCondView::OnAggiornaComando(int id) const
+{
+    switch (id) {
+    case ID_ANALISI_RESA_BIFASE: return StatoComando{AnalisiResaAbilitata(*this), false};
+    case ID_CALCOLI_MULTIPLI_BIFASE: return StatoComando{};
+    default: return CPluvinaView::OnAggiornaComando(id);
+    }
 }
 
 // A steam coil of the highest pressure-equipment category is built for a

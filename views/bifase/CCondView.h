@@ -34,6 +34,17 @@ public:
     bool LeggiDati(int* pIdTesto) override;
     bool LeggiFluido() override;
     int Calcola() override;
+    // Everything a run does before the engine takes the coil: the form read
+    // and checked, the saturation pair, the shared preparation, the fluid,
+    // the tube wall and the design pressure. False after saying why.
+    bool PreparaCalcolo();
+    // The coil to the capacity analysis, prepared as for a run, with a
+    // refrigerant object of its own; nothing when the form is refused.
+    void PassaDati(QWidget* vista) override;
+    bool VerificaRanghiCircuiti() override;
+    // The form into the document and the multi-calculation tab of condensers.
+    void CalcoliMultipli() override;
+    std::optional<StatoComando> OnAggiornaComando(int id) const override;
     bool SalvaCalcolo(const QString& motivo = {}) override;
     void CaricaCalcolo() override;
     void CaricaOpzioni() override;
@@ -68,6 +79,8 @@ protected:
 
 private:
     void CreaControlliCond();
+    // The form read and checked (the pair in step first); refusals said.
+    bool LeggiModulo();
     bool CategoriaAmmessa();
     CColonneCond ColonneDalModulo() const;
 

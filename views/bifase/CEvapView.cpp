@@ -16,6 +16,7 @@
 #include "Interazione.h"
 #include "Messaggi.h"
 #include "Numeri.h"
+#include "PassaggioBifase.h"
 #include "PressioneProgetto.h"
 #include "Refrigeranti.h"
 #include "RisultatiCalcolo.h"
@@ -30,6 +31,8 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -346,26 +349,35 @@ bool CEvapView::LeggiFluido()
     d.glicole = 0.0;
     d.tipoGlicole = 0;
     g.configurazioneGas = std::max(0, m_configCircuiti->currentIndex());
-    const std::optional<double> pe = PressioneSaturazione(*m_freon, m_tEvaporazione);
-    if (!pe) {
+    // Each pair is rated on the value typed last: a pressure at its own
+    // saturation temperature (the temperature field shows it rounded), a
+    // temperature at its saturation pressure.
+    const auto coppia = [this](int direzione, double t, double p) -> std::optional<std::pair<double, double>> {
+        if (direzione == 1) {
+            const std::optional<double> ts = TemperaturaSaturazione(*m_freon, p);
+            return ts ? std::optional(std::pair{*ts, p}) : std::nullopt;
+        }
+        const std::optional<double> ps = PressioneSaturazione(*m_freon, t);
+        return ps ? std::optional(std::pair{t, *ps}) : std::nullopt;
+    };
+    const auto evaporazione = coppia(m_nDirEvaporazione, m_tEvaporazione, m_pEvaporazione);
+    if (!evaporazione) {
         MostraErroreCalcolo(1);
         return false;
     }
-    d.tEvaporazione = m_tEvaporazione;
-    d.pEvaporazione = *pe;
-    d.tLiquidoIngresso = m_tEvaporazione;
+    std::tie(d.tEvaporazione, d.pEvaporazione) = *evaporazione;
+    d.tLiquidoIngresso = d.tEvaporazione;
     d.portataLiquido = 0.0;
     d.latoAttacchi = 1;
     if (!Sovralimentato()) {
-        const std::optional<double> pc = PressioneSaturazione(*m_freon, m_tCondensazione);
-        if (!pc) {
+        const auto condensazione = coppia(m_nDirCondensazione, m_tCondensazione, m_tLiquido);
+        if (!condensazione) {
             MostraErroreCalcolo(1);
             return false;
         }
-        d.tCondensazione = m_tCondensazione;
-        d.pCondensazione = *pc;
+        std::tie(d.tCondensazione, d.pCondensazione) = *condensazione;
         const std::optional<double> x
-            = TitoloIngresso(*m_freon, m_tCondensazione - m_sottoraffreddamento, m_tEvaporazione);
+            = TitoloIngresso(*m_freon, d.tCondensazione - m_sottoraffreddamento, d.tEvaporazione);
         if (!x) {
             MessageBox(QStringLiteral("Errore nel calcolo del titolo"), {}, MB_ICONWARNING);
             m_freon.reset();
@@ -389,49 +401,45 @@ bool CEvapView::LeggiFluido()
     return true;
 }
 
-int CEvapView::Calcola()
+bool CEvapView::LeggiModulo()
 {
-    CPluvinaDoc& doc = *GetDocument();
-    geom& g = *m_pGeom;
     // The field being typed in is finished first (its pair, the tubes and
     // height), as when the user leaves it.
     if (QWidget* fuoco = QApplication::focusWidget(); fuoco && isAncestorOf(fuoco))
         fuoco->clearFocus();
     if (!ScambiaDati(true)) {
         m_bErrore = 1;
-        return 0;
+        return false;
     }
-    g_risultato2 = risultato{};
-    g_risultato2.potenza = -1.0;
     // The pairs as the user left them before anything is checked; an
     // overfeed coil has no condensing side.
     AggiornaCoppia(m_nDirEvaporazione == 1 ? m_editPEvaporazione : m_editTEvaporazione);
     if (!Sovralimentato())
         AggiornaCoppia(m_nDirCondensazione == 1 ? m_numTLiquido : m_editTCondensazione);
     ScambiaDati(true);
-    int idTesto = 0;
-    if (!LeggiDati(&idTesto)) {
-        m_bErrore = 1;
-        if (idTesto > 0)
-            MostraRifiuto(idTesto);
-        else if (idTesto == -1)
-            MessageBox(TestoVista(72430), {}, MB_ICONWARNING);
-        return 0;
-    }
+    return DatiAccettati(*this);
+}
+
+bool CEvapView::PreparaCalcolo()
+{
+    CPluvinaDoc& doc = *GetDocument();
+    geom& g = *m_pGeom;
+    if (!LeggiModulo())
+        return false;
     CPluvinaView::Calcola();
     if (m_bErrore)
-        return 0;
+        return false;
     // A refrigerant that cannot be evaluated stops here (LeggiFluido says
     // why): the engine is never given an empty fluid.
     if (!LeggiFluido())
-        return 0;
+        return false;
     double tProgetto = std::max(m_tEvaporazione, m_tAria);
     if (m_tipoDato->currentIndex() == 2)
         tProgetto = std::max(tProgetto, m_valoreRichiesto);
     const int spessori = ControllaSpessori(tProgetto);
     if (spessori == -1 || spessori == -2) {
         MostraErroreCalcolo(spessori == -1 ? 110 : 120);
-        return 0;
+        return false;
     }
     const std::optional<double> ps = PressioneProgettoEvaporatore(TuboDellaVista(*this), m_pDim->pEvaporazione,
                                                                   m_pDim->pCondensazione, SelettoreParete(*this));
@@ -441,14 +449,40 @@ int CEvapView::Calcola()
         CErrorDlg errore(this);
         errore.SetErrore(0, TestoVista(70900), TestoVista(70910));
         EseguiModale(errore);
-        return 0;
+        return false;
     }
     doc.m_pressioneMax = g.pressioneProgetto = *ps;
     doc.m_tMax = std::max(80.0, TemperaturaProgetto(tProgetto));
     const int m = static_cast<int>(std::min(m_tAria, m_tEvaporazione));
     doc.m_tMin = std::min(-10.0, 5.0 * (m / 5) - 5.0);
     doc.m_pressioneLavoro = RoundTo(m_pDim->pEvaporazione, 2) - 1.0;
+    return true;
+}
+
+int CEvapView::Calcola()
+{
+    g_risultato2 = risultato{};
+    g_risultato2.potenza = -1.0;
+    if (!PreparaCalcolo())
+        return 0;
     return CalcolaBatteria(m_freon.get());
+}
+
+bool CEvapView::VerificaRanghiCircuiti()
+{
+    return RanghiDati(*this) && LeggiModulo();
+}
+
+void CEvapView::PassaDati(QWidget* vista)
+{
+    PassaBatteria(*this, vista, [this] { return PreparaCalcolo(); });
+}
+
+std::optional<CVistaTab::StatoComando> CEvapView::OnAggiornaComando(int id) const
+{
+    if (id == ID_ANALISI_RESA_BIFASE)
+        return StatoComando{AnalisiResaAbilitata(*this), false};
+    return CPluvinaView::OnAggiornaComando(id);
 }
 
 CColonneEvap CEvapView::ColonneDalModulo() const

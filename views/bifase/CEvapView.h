@@ -36,6 +36,16 @@ public:
     bool LeggiDati(int* pIdTesto) override;
     bool LeggiFluido() override;
     int Calcola() override;
+    // Everything a run does before the engine takes the coil: the form read
+    // and checked, the saturation pairs, the shared preparation, the fluid
+    // and inlet quality, the tube wall and the design pressure. False after
+    // saying why.
+    bool PreparaCalcolo();
+    // The coil to the capacity analysis, prepared as for a run, with a
+    // refrigerant object of its own; nothing when the form is refused.
+    void PassaDati(QWidget* vista) override;
+    bool VerificaRanghiCircuiti() override;
+    std::optional<StatoComando> OnAggiornaComando(int id) const override;
     bool SalvaCalcolo(const QString& motivo = {}) override;
     void CaricaCalcolo() override;
     void CaricaOpzioni() override;
@@ -71,6 +81,8 @@ protected:
 
 private:
     void CreaControlliEvap();
+    // The form read and checked (the pairs in step first); refusals said.
+    bool LeggiModulo();
     CColonneEvap ColonneDalModulo() const;
     bool Sovralimentato() const;
 

@@ -12,6 +12,7 @@ INSERT INTO Italiano VALUES (29, 29160, 'Punti senza un risultato utilizzabile (
 INSERT INTO Italiano VALUES (29, 29170, 'Punto %1: %2');
 INSERT INTO Italiano VALUES (29, 29180, 'stato %1');
 INSERT INTO Italiano VALUES (29, 29190, 'il refrigerante non ha uno stato di saturazione a questa pressione');
+INSERT INTO Italiano VALUES (29, 29195, 'il liquido dal condensatore non può alimentare la batteria a questa pressione');
 INSERT INTO English VALUES (29, 29100, 'From');
 INSERT INTO English VALUES (29, 29110, 'To');
 INSERT INTO English VALUES (29, 29120, 'Step');
@@ -22,4 +23,5 @@ INSERT INTO English VALUES (29, 29160, 'Points without a usable result (not list
 INSERT INTO English VALUES (29, 29170, 'Point %1: %2');
 INSERT INTO English VALUES (29, 29180, 'status %1');
 INSERT INTO English VALUES (29, 29190, 'the refrigerant has no saturation state at this pressure');
+INSERT INTO English VALUES (29, 29195, 'the liquid from the condenser cannot feed the coil at this pressure');
 COMMIT;

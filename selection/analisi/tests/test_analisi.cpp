@@ -2,6 +2,7 @@
 // the single-phase screen, the analysis opened on it, ranges typed, the
 // sweep run; every point is checked against the same coil rated alone on
 // the single-phase screen at that point's conditions.
+#include "ProvaAnalisi.h"
 #include "AmbienteProva.h"
 #include "CAnalisiResaView.h"
 #include "CCalcoloDlg.h"
@@ -16,20 +17,14 @@
 #include "CLabel.h"
 #include "CLiquidiCombo.h"
 #include "CMonoView.h"
-#include "CParametriGriglia.h"
-#include "CPluvinaDoc.h"
 #include "CSelEdit.h"
 #include "CTubiEdit.h"
 #include "CWaitDialog.h"
-#include "DigitaCampo.h"
 #include "Fluidi.h"
 #include "Fotografia.h"
 #include "IdControllo.h"
-#include "Messaggi.h"
-#include "Numeri.h"
 #include "RisultatiCalcolo.h"
 #include "ServiziMono.h"
-#include "ServiziVista.h"
 #include "TestiAnalisi.h"
 #include "TestiVista.h"
 
@@ -45,81 +40,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QTest>
-#include <gtest/gtest.h>
-#include <memory>
+#include <functional>
 
 namespace {
 
-using Asse = CPuntiAnalisi::Asse;
+using namespace prova_analisi;
 
-void Scegli(QComboBox* lista, int indice)
-{
-    ASSERT_LT(indice, lista->count());
-    lista->setCurrentIndex(indice);
-    emit lista->activated(indice);
-}
-
-// Typed into the field of an active window (its focus-out rules run).
-void Digita(QLineEdit* campo, const QString& testo)
-{
-    if (QApplication::activeWindow() != campo->window()) {
-        QApplication::setActiveWindow(campo->window());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(campo->window()));
-    }
-    Scrivi(campo, testo);
-    QTest::keyClick(campo, Qt::Key_Tab);
-}
-
-// Everything of the open calculation a sweep could touch, as text.
-std::string Istantanea(const CPluvinaDoc& doc)
-{
-    const dim& d = doc.m_dim;
-    const geom& g = doc.m_geom;
-    QStringList v;
-    for (double x : std::initializer_list<double>{d.tAriaIngresso, d.umiditaIngresso, d.portataAria, d.tLiquidoIngresso, d.tLiquidoUscita,
-                     d.portataLiquido, d.pCondensazione, d.pEvaporazione, d.tCondensazione, d.tEvaporazione,
-                     d.glicole, d.liquido.densita(), d.liquido.caloreSpecifico(), static_cast<double>(g.lunghezza), g.altezza,
-                     g.passoAletta, g_risultato.potenza, g_risultato.tUscitaGas, g_risultato.dpLiquido})
-        v << QString::number(x, 'g', 17);
-    for (int x : std::initializer_list<int>{d.unitaPortataLiquido, d.unitaPortataAria, d.tipoUmidita, d.liquido.id, g.tubi, g.ranghi, g.circuiti,
-                  g_risultato.ranghi, g_risultato.errore})
-        v << QString::number(x);
-    v << QString::fromStdString(g.codiceBatteria);
-    return v.join(QLatin1Char(' ')).toStdString();
-}
-
-// A started program with the single-phase screen on its document: a cooling
-// coil of 24 tubes x 1200 mm, 4 rows and 8 circuits, air at 27 °C and 50 %,
-// 6000 m3/h, chilled water in at 7 °C, 4000 l/h.
-class AnalisiResa : public ::testing::Test {
+// The single-phase screen with a cooling coil of 24 tubes x 1200 mm, 4 rows
+// and 8 circuits, air at 27 °C and 50 %, 6000 m3/h, chilled water in at
+// 7 °C, 4000 l/h.
+class AnalisiResa : public ProvaAnalisi<CMonoView> {
 protected:
     void SetUp() override
     {
-        m_ambiente = std::make_unique<CAmbienteProva>();
-        ASSERT_TRUE(m_ambiente->Avviato());
-        CServiziVista s;
-        s.schedaRisultati = [this](risultato* r, const risultato*, int, int, int) {
-            m_schede.push_back(*r);
-            return 1;
-        };
-        m_servizi = std::make_unique<CSostituisciServizi>(s);
-        RegistraServiziMono();
-        m_modali = std::make_unique<CSostituisciModali>([this](QDialog& d) -> int {
-            if (qobject_cast<CCalcoloDlg*>(&d))
-                return d.exec();
-            if (auto* errore = qobject_cast<CErrorDlg*>(&d))
-                m_errori.push_back(errore->Numero() + QStringLiteral(" ") + errore->Messaggio());
-            return IDOK;
-        });
-        m_doc = std::make_unique<CPluvinaDoc>();
-        m_doc->OnNewDocument();
-        m_mono = std::make_unique<CMonoView>(m_doc.get());
-        m_mono->resize(1200, 800);
-        m_mono->OnInitialUpdate();
-        m_mono->show();
-        g_risultato = risultato{};
-        CMonoView& v = *m_mono;
+        Prepara(&RegistraServiziMono);
+        CMonoView& v = *m_vista;
         Digita(v.m_editTubi, QStringLiteral("24"));
         Digita(v.m_numLunghezza, QStringLiteral("1200"));
         Digita(v.m_numTAria, QStringLiteral("27"));
@@ -136,91 +71,6 @@ protected:
         Scegli(v.m_tipoDatoLiquido, 1);
         Digita(v.m_numValoreLiquido, QStringLiteral("8"));
     }
-
-    void TearDown() override
-    {
-        m_analisi.reset();
-        m_mono.reset();
-        m_modali.reset();
-        m_servizi.reset();
-        m_doc.reset();
-        m_ambiente.reset();
-    }
-
-    // The "Capacity analysis" command as the main frame runs it.
-    CAnalisiResaView& Apri()
-    {
-        m_analisi = std::make_unique<CAnalisiResaView>(m_doc.get());
-        m_ambiente->m_mostrati.clear();
-        EXPECT_TRUE(m_mono->VerificaRanghiCircuiti());
-        for (const auto& m : m_ambiente->m_mostrati)
-            ADD_FAILURE() << "message: " << m.testo.toStdString();
-        m_mono->PassaDati(m_analisi.get());
-        m_analisi->OnInitialUpdate();
-        m_analisi->resize(1280, 860);
-        m_analisi->show();
-        SendMessage(m_analisi.get(), WM_TAB_ATTIVATO, 0, 8);
-        m_ambiente->m_mostrati.clear();
-        return *m_analisi;
-    }
-
-    void Intervallo(Asse asse, const char* da, const char* a, const char* passo)
-    {
-        Digita(m_analisi->Campo(asse, 0), QString::fromLatin1(da));
-        Digita(m_analisi->Campo(asse, 1), QString::fromLatin1(a));
-        Digita(m_analisi->Campo(asse, 2), QString::fromLatin1(passo));
-    }
-
-    // The coil rated alone on the single-phase screen, `campo` set to `valore`.
-    risultato DaSola(QLineEdit* campo, double valore)
-    {
-        Digita(campo, QString::number(valore, 'g', 12));
-        m_schede.clear();
-        m_errori.clear();
-        m_mono->Calcola();
-        for (const auto& e : m_errori)
-            ADD_FAILURE() << "error box: " << e.toStdString();
-        EXPECT_EQ(m_schede.size(), 1u);
-        return m_schede.empty() ? risultato{} : m_schede.back();
-    }
-
-    double Cella(int riga, int colonna) const
-    {
-        return m_analisi->Griglia()->Parametri()->Numero(riga, colonna);
-    }
-    QString Testo(int riga, int colonna) const { return m_analisi->Griglia()->Parametri()->Testo(riga, colonna); }
-    int Righe() const { return m_analisi->Griglia()->Parametri()->NumeroRighe(); }
-
-    // Each point of the last sweep against the coil rated alone with the
-    // swept field at the point's value; the chart holds the same capacities.
-    void ConfrontaConLaSchermata(Asse asse, QLineEdit* campo)
-    {
-        const std::vector<CAnalisiResaView::RigaAnalisi> righe = m_analisi->Righe();
-        const CGraficoAnalisi::Serie& serie = m_analisi->Grafico()->SerieMostrate().at(0);
-        ASSERT_EQ(serie.punti.size(), righe.size());
-        for (std::size_t i = 0; i < righe.size(); ++i) {
-            const double valore = righe[i].punto.valore[asse];
-            const risultato solo = DaSola(campo, valore);
-            SCOPED_TRACE(testing::Message() << "point " << i + 1 << " at " << valore);
-            ASSERT_GT(solo.potenza, 0.0);
-            EXPECT_DOUBLE_EQ(righe[i].r.potenza, solo.potenza);
-            EXPECT_DOUBLE_EQ(righe[i].r.tUscitaGas, solo.tUscitaGas);
-            EXPECT_DOUBLE_EQ(righe[i].r.tUscitaLiquido, solo.tUscitaLiquido);
-            EXPECT_DOUBLE_EQ(righe[i].r.dpLiquido, solo.dpLiquido);
-            EXPECT_DOUBLE_EQ(Cella(static_cast<int>(i) + 2, CAnalisiResaView::COL_POTENZA), RoundTo(solo.potenza / 860.0, 2));
-            EXPECT_DOUBLE_EQ(serie.punti[i].x(), valore);
-            EXPECT_DOUBLE_EQ(serie.punti[i].y(), RoundTo(solo.potenza / 860.0, 2));
-        }
-    }
-
-    std::unique_ptr<CAmbienteProva> m_ambiente;
-    std::unique_ptr<CSostituisciServizi> m_servizi;
-    std::unique_ptr<CSostituisciModali> m_modali;
-    std::unique_ptr<CPluvinaDoc> m_doc;
-    std::unique_ptr<CMonoView> m_mono;
-    std::unique_ptr<CAnalisiResaView> m_analisi;
-    std::vector<risultato> m_schede;
-    std::vector<QString> m_errori;
 };
 
 // The ranges start on the calculation's own conditions, from = to.
@@ -271,7 +121,7 @@ TEST_F(AnalisiResa, PortataAriaComeLaBatteriaDaSola)
     ASSERT_EQ(a.Grafico()->SerieMostrate().size(), 1u);
     // The table is on the clipboard, ready for a spreadsheet.
     EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("8000")));
-    ConfrontaConLaSchermata(CPuntiAnalisi::PORTATA_ARIA, m_mono->m_numPortataAria);
+    ConfrontaConLaSchermata(CPuntiAnalisi::PORTATA_ARIA, m_vista->m_numPortataAria);
 }
 
 // Sweeping the liquid inlet downward, as typed (the step typed without its
@@ -289,7 +139,7 @@ TEST_F(AnalisiResa, IngressoLiquidoDiscendenteComeDigitato)
         EXPECT_EQ(Cella(i + 2, CAnalisiResaView::COL_FLUIDO_INGRESSO), attesi[i]);
     // Warmer water cools less.
     EXPECT_LT(a.Righe()[0].r.potenza, a.Righe()[2].r.potenza);
-    ConfrontaConLaSchermata(CPuntiAnalisi::FLUIDO, m_mono->m_numTLiquido);
+    ConfrontaConLaSchermata(CPuntiAnalisi::FLUIDO, m_vista->m_numTLiquido);
 }
 
 // Two ranges at once: nine points in odometer order, one plotted series per

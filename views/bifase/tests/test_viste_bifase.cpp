@@ -38,6 +38,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -294,10 +295,14 @@ TEST_F(VistaCond, Refrigeranti)
         const risultato r = Calcola(v);
         ASSERT_GT(r.potenza, 0.0);
         const dim& d = m_doc->m_dim;
-        if (c.tCondensazione)
+        if (c.tCondensazione) {
             EXPECT_DOUBLE_EQ(d.tCondensazione, std::atof(c.tCondensazione));
-        else
+        } else {
+            // A pressure typed is rated at its own saturation temperature,
+            // not at the rounded one the temperature field shows.
             EXPECT_DOUBLE_EQ(d.pCondensazione, std::atof(c.pCondensazione));
+            EXPECT_DOUBLE_EQ(d.tCondensazione, *TemperaturaSaturazione(*v.Freon(), d.pCondensazione));
+        }
         EXPECT_GT(r.tUscitaGas, std::atof(c.tAria));
         EXPECT_LT(r.tUscitaGas, d.tCondensazione);
         EXPECT_GT(r.portataLiquido, 0.0);
@@ -387,6 +392,24 @@ TEST_F(VistaEvap, R404AEspansioneDiretta)
     EXPECT_LT(m_doc->m_dim.titoloIngresso, 0.5);
     EXPECT_GE(m_doc->m_geom.nDistributori, 1);
     SalvaERicarica(r);
+}
+
+// An evaporating pressure typed is rated as typed, at its own saturation
+// temperature (the temperature field shows it rounded up), with the inlet
+// quality of the liquid expanding to that temperature.
+TEST_F(VistaEvap, PressioneDigitataValutataComeDigitata)
+{
+    CEvapView& v = *m_vista;
+    EvaporatoreR404A(v);
+    Digita(v.m_editPEvaporazione, "5");
+    ASSERT_GT(Calcola(v).potenza, 0.0);
+    const dim& d = m_doc->m_dim;
+    const double tSat = *TemperaturaSaturazione(*CreaRefrigerante(13), 5.0);
+    EXPECT_DOUBLE_EQ(d.pEvaporazione, 5.0);
+    EXPECT_DOUBLE_EQ(d.tEvaporazione, tSat);
+    EXPECT_DOUBLE_EQ(d.tLiquidoIngresso, tSat);
+    EXPECT_DOUBLE_EQ(v.m_editTEvaporazione->text().toDouble(), std::ceil(tSat * 100.0) / 100.0);
+    EXPECT_DOUBLE_EQ(d.titoloIngresso, *TitoloIngresso(*CreaRefrigerante(13), d.tCondensazione - 2.0, tSat));
 }
 
 TEST_F(VistaEvap, AnidrideCarbonicaEAmmoniaSovralimentata)

@@ -1,0 +1,215 @@
+#pragma once
+// What the capacity analysis tests share: a started program with a coil
+// screen V on its document, the analysis opened on that screen's coil as
+// the frame's "Analisi resa" command does, and the check of every swept
+// point against the same coil rated alone on its screen.
+#include "AmbienteProva.h"
+#include "CAnalisiResaView.h"
+#include "CCalcoloDlg.h"
+#include "CEditHNum.h"
+#include "CErrorDlg.h"
+#include "CGenGridWnd.h"
+#include "CGraficoAnalisi.h"
+#include "CParametriGriglia.h"
+#include "CPluvinaDoc.h"
+#include "DigitaCampo.h"
+#include "IdControllo.h"
+#include "Messaggi.h"
+#include "Numeri.h"
+#include "RisultatiCalcolo.h"
+#include "ServiziVista.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace prova_analisi {
+
+using Asse = CPuntiAnalisi::Asse;
+
+// Typed into a field of an active window and left with Tab (its focus-out
+// rules run).
+inline void Digita(QLineEdit* campo, const QString& testo)
+{
+    if (QApplication::activeWindow() != campo->window()) {
+        QApplication::setActiveWindow(campo->window());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(campo->window()));
+    }
+    Scrivi(campo, testo);
+    QTest::keyClick(campo, Qt::Key_Tab);
+}
+
+inline void Scegli(QComboBox* lista, int indice)
+{
+    ASSERT_LT(indice, lista->count());
+    lista->setCurrentIndex(indice);
+    emit lista->activated(indice);
+}
+
+// Everything of the open calculation a sweep could touch, as text.
+inline std::string Istantanea(const CPluvinaDoc& doc)
+{
+    const dim& d = doc.m_dim;
+    const geom& g = doc.m_geom;
+    QStringList v;
+    for (double x : {d.tAriaIngresso, d.umiditaIngresso, d.portataAria, d.tLiquidoIngresso, d.tLiquidoUscita,
+                     d.portataLiquido, d.pCondensazione, d.pEvaporazione, d.tCondensazione, d.tEvaporazione,
+                     d.titoloIngresso, d.surriscaldamento, d.sottoraffreddamento, d.glicole, d.liquido.densita(),
+                     d.liquido.caloreSpecifico(), static_cast<double>(g.lunghezza), g.altezza, g.passoAletta,
+                     g.pressioneProgetto, g_risultato.potenza, g_risultato.tUscitaGas, g_risultato.dpLiquido,
+                     g_risultato.portataLiquido})
+        v << QString::number(x, 'g', 17);
+    for (int x : {d.unitaPortataLiquido, d.unitaPortataAria, d.tipoUmidita, d.liquido.id, g.tubi, g.ranghi,
+                  g.circuiti, g_risultato.ranghi, g_risultato.errore})
+        v << QString::number(x);
+    v << QString::fromStdString(g.codiceBatteria);
+    return v.join(QLatin1Char(' ')).toStdString();
+}
+
+// What the user sees on a coil screen's form.
+inline std::string Modulo(const QWidget& vista)
+{
+    QStringList valori;
+    for (QLineEdit* e : vista.findChildren<QLineEdit*>())
+        if (IdControllo(e) > 0 && !qobject_cast<QComboBox*>(e->parentWidget()))
+            valori << QStringLiteral("%1=%2").arg(IdControllo(e)).arg(e->text());
+    for (QComboBox* c : vista.findChildren<QComboBox*>())
+        if (IdControllo(c) > 0)
+            valori << QStringLiteral("%1#%2").arg(IdControllo(c)).arg(c->currentIndex());
+    valori.sort();
+    return valori.join(QLatin1Char(' ')).toStdString();
+}
+
+// The program with the coil screen V on a new document; the results sheet
+// records what it is given, error boxes are recorded, the run dialog runs.
+template <class V>
+class ProvaAnalisi : public ::testing::Test {
+protected:
+    // `registraServizi` fills the services the screen brings.
+    void Prepara(void (*registraServizi)())
+    {
+        m_ambiente = std::make_unique<CAmbienteProva>();
+        ASSERT_TRUE(m_ambiente->Avviato());
+        CServiziVista s;
+        s.schedaRisultati = [this](risultato* r, const risultato*, int, int, int) {
+            m_schede.push_back(*r);
+            return 1;
+        };
+        m_servizi = std::make_unique<CSostituisciServizi>(s);
+        registraServizi();
+        m_modali = std::make_unique<CSostituisciModali>([this](QDialog& d) -> int {
+            if (qobject_cast<CCalcoloDlg*>(&d))
+                return d.exec();
+            if (auto* errore = qobject_cast<CErrorDlg*>(&d))
+                m_errori.push_back(errore->Numero() + QStringLiteral(" ") + errore->Messaggio());
+            return IDOK;
+        });
+        m_doc = std::make_unique<CPluvinaDoc>();
+        m_doc->OnNewDocument();
+        m_vista = std::make_unique<V>(m_doc.get());
+        m_vista->resize(1280, 860);
+        m_vista->OnInitialUpdate();
+        m_vista->show();
+        g_risultato = risultato{};
+    }
+
+    void TearDown() override
+    {
+        m_analisi.reset();
+        m_vista.reset();
+        m_modali.reset();
+        m_servizi.reset();
+        m_doc.reset();
+        m_ambiente.reset();
+    }
+
+    // Nothing said since `m_mostrati` and `m_errori` were last cleared.
+    void NienteDetto() const
+    {
+        for (const auto& m : m_ambiente->m_mostrati)
+            ADD_FAILURE() << "message: " << m.testo.toStdString();
+        for (const auto& e : m_errori)
+            ADD_FAILURE() << "error box: " << e.toStdString();
+    }
+
+    // The "Analisi resa" command as the main frame runs it.
+    CAnalisiResaView& Apri()
+    {
+        m_analisi = std::make_unique<CAnalisiResaView>(m_doc.get());
+        m_ambiente->m_mostrati.clear();
+        m_errori.clear();
+        EXPECT_TRUE(m_vista->VerificaRanghiCircuiti());
+        m_vista->PassaDati(m_analisi.get());
+        NienteDetto();
+        m_analisi->OnInitialUpdate();
+        m_analisi->resize(1280, 860);
+        m_analisi->show();
+        SendMessage(m_analisi.get(), WM_TAB_ATTIVATO, 0, 8);
+        m_ambiente->m_mostrati.clear();
+        return *m_analisi;
+    }
+
+    void Intervallo(Asse asse, const char* da, const char* a, const char* passo)
+    {
+        Digita(m_analisi->Campo(asse, 0), QString::fromLatin1(da));
+        Digita(m_analisi->Campo(asse, 1), QString::fromLatin1(a));
+        Digita(m_analisi->Campo(asse, 2), QString::fromLatin1(passo));
+    }
+
+    // The coil rated alone on its screen, `campo` set to `valore`.
+    risultato DaSola(QLineEdit* campo, double valore)
+    {
+        Digita(campo, QString::number(valore, 'g', 12));
+        m_schede.clear();
+        m_errori.clear();
+        m_ambiente->m_mostrati.clear();
+        m_vista->Calcola();
+        NienteDetto();
+        EXPECT_EQ(m_schede.size(), 1u);
+        return m_schede.empty() ? risultato{} : m_schede.back();
+    }
+
+    double Cella(int riga, int colonna) const { return m_analisi->Griglia()->Parametri()->Numero(riga, colonna); }
+    QString Testo(int riga, int colonna) const { return m_analisi->Griglia()->Parametri()->Testo(riga, colonna); }
+    int Righe() const { return m_analisi->Griglia()->Parametri()->NumeroRighe(); }
+
+    // Each point of the last sweep against the coil rated alone with the
+    // swept field at the point's value; the chart holds the same capacities.
+    void ConfrontaConLaSchermata(Asse asse, QLineEdit* campo)
+    {
+        const std::vector<CAnalisiResaView::RigaAnalisi> righe = m_analisi->Righe();
+        ASSERT_FALSE(righe.empty());
+        const CGraficoAnalisi::Serie& serie = m_analisi->Grafico()->SerieMostrate().at(0);
+        ASSERT_EQ(serie.punti.size(), righe.size());
+        for (std::size_t i = 0; i < righe.size(); ++i) {
+            const double valore = righe[i].punto.valore[asse];
+            const risultato solo = DaSola(campo, valore);
+            SCOPED_TRACE(testing::Message() << "point " << i + 1 << " at " << valore);
+            ASSERT_GT(solo.potenza, 0.0);
+            EXPECT_DOUBLE_EQ(righe[i].r.potenza, solo.potenza);
+            EXPECT_DOUBLE_EQ(righe[i].r.tUscitaGas, solo.tUscitaGas);
+            EXPECT_DOUBLE_EQ(righe[i].r.tUscitaLiquido, solo.tUscitaLiquido);
+            EXPECT_DOUBLE_EQ(righe[i].r.portataLiquido, solo.portataLiquido);
+            EXPECT_DOUBLE_EQ(righe[i].r.dpLiquido, solo.dpLiquido);
+            EXPECT_DOUBLE_EQ(Cella(static_cast<int>(i) + 2, CAnalisiResaView::COL_POTENZA),
+                             RoundTo(solo.potenza / 860.0, 2));
+            EXPECT_DOUBLE_EQ(serie.punti[i].x(), valore);
+            EXPECT_DOUBLE_EQ(serie.punti[i].y(), RoundTo(solo.potenza / 860.0, 2));
+        }
+    }
+
+    std::unique_ptr<CAmbienteProva> m_ambiente;
+    std::unique_ptr<CSostituisciServizi> m_servizi;
+    std::unique_ptr<CSostituisciModali> m_modali;
+    std::unique_ptr<CPluvinaDoc> m_doc;
+    std::unique_ptr<V> m_vista;
+    std::unique_ptr<CAnalisiResaView> m_analisi;
+    std::vector<risultato> m_schede;
+    std::vector<QString> m_errori;
+};
+
+} // namespace prova_analisi
