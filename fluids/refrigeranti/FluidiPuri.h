@@ -52,8 +52,8 @@ inline constexpr DatiFluido kR22{
      .chi = {1.075, -0.038574, 0.0, 0.0}, .fint = {7.7817e-4, 1.2536e-6}}};
 
 // R32: R. Tillner-Roth, A. Yokozeki, J. Phys. Chem. Ref. Data 26 (1997) 1273-1328.
-// Transport: extended corresponding states on propane with the shape and Eucken factors of
-// M. L. Huber, A. Laesecke, R. A. Perkins, Ind. Eng. Chem. Res. 42 (2003) 3163-3178.
+// Transport: its own correlations (see CorrelazioniTrasporto.cpp); the conductivity's critical
+// enhancement with the cut-off wave number of that correlation.
 inline constexpr TermineEinstein kR32Einstein[] = {
     {1.160761, 2.2718538}, {2.645151, 11.914421}, {5.794987, 5.1415638}, {1.129475, 32.768217}};
 inline constexpr TerminePotenza kR32Residuo[] = {
@@ -66,8 +66,8 @@ inline constexpr TerminePotenza kR32Residuo[] = {
     {0.8263017, 0.5, 3, 1, 0}};
 inline constexpr DatiFluido kR32{
     "R32", 0.052024, 8.314471, 351.255, 8150.0846, 351.255, 5.782e6, 8150.0846, 136.34, 0.2769,
-    3.004486, {}, kR32Einstein, kR32Residuo, {}, {}, {.sigma = 0.4098, .epsK = 289.65, .riferimento = RiferimentoECS::Propano,
-     .psi = {0.7954, 0.0542658, 0.0}, .chi = {1.2942, -0.0924549, 0.0, 0.0}, .fint = {0.000436654, 1.78134e-06}}};
+    3.004486, {}, kR32Einstein, kR32Residuo, {}, {}, {.sigma = 0.411, .epsK = 290.0, .viscosita = &trasporto::kViscositaR32,
+     .conducibilita = &trasporto::kConducibilitaR32, .critici = {5.582925e-10, 0.194e-9, 0.0496, 1.03}}};
 
 // R125: E. W. Lemmon, R. T. Jacobsen, J. Phys. Chem. Ref. Data 34 (2005) 69-108.
 inline constexpr TermineIdealePotenza kR125Ideale[] = {{-49.8651, -0.1}};

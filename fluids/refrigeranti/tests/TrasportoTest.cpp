@@ -116,6 +116,37 @@ TEST(Trasporto, R1234zeLiquidoSaturoDallaSuaCorrelazione) {
     EXPECT_NEAR(f->vivap(26.85, 0.1) * 1e6, 11.8, 0.1);
 }
 
+TEST(Trasporto, R32DalleSueCorrelazioni) {
+    // Viscosity: the check values of D. Velliadou, K. D. Antoniadis, M. J. Assael, M. L. Huber,
+    // Int. J. Thermophys. 43 (2022) 129, Table 4, at 300 K: dilute gas, vapour at 10 kg/m3 and
+    // liquid at 1100 kg/m3 (uPa s).
+    const Componente k{&fluidi::kR32, 1.0};
+    const CEquazioneStato eos({&k, 1});
+    const CTrasporto t(eos);
+    const double controlli[][2] = {{1e-6, 12.6170}, {10.0, 12.6333}, {1100.0, 173.431}};
+    for (const auto& c : controlli)
+        EXPECT_NEAR(t.Viscosita(300.0, c[0] / fluidi::kR32.M) * 1e6 / c[1], 1.0, 1e-4) << c[0];
+
+    // Conductivity: the correlation of Perkins and Huber has no printed check values. Its
+    // saturated and atmospheric vapour stays within 5 % of the independent published
+    // corresponding-states model of M. L. Huber, A. Laesecke, R. A. Perkins, Ind. Eng. Chem. Res.
+    // 42 (2003) 3163 (propane reference, its R32 factors), in mW/(m K), and the viscosity within 3 %.
+    struct Punto {
+        double t, p;  // °C; bar, 0 on the dew line
+        double eta, lambda;
+    };
+    const Punto punti[] = {{-20, 0, 10.61, 9.885},   {0, 0, 11.51, 11.53},        {20, 0, 12.53, 14.08},
+                           {40, 0, 13.83, 18.66},    {26.85, 1.01325, 12.70, 12.93}, {76.85, 1.01325, 14.81, 16.90}};
+    auto r32 = CreaFreon(82);
+    for (const Punto& q : punti) {
+        const double p = q.p > 0 ? q.p : r32->psat(q.t, 2);
+        const double eta = q.p > 0 ? r32->vivap(q.t, p) : r32->vivp(p);
+        const double lambda = q.p > 0 ? r32->condvap(q.t, p) : r32->condvp(p);
+        EXPECT_NEAR(eta * 1e6 / q.eta, 1.0, 0.03) << q.t;
+        EXPECT_NEAR(lambda * 1e3 / q.lambda, 1.0, 0.05) << q.t;
+    }
+}
+
 TEST(Trasporto, VaporeDiMisceleComeColloStatoConformeEsatto) {
     // The blends' vapour takes its conformal state from the critical ratios below a quarter
     // of the critical density: within 2.5 % of the exact conformal state there.
