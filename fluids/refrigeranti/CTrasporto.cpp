@@ -174,15 +174,23 @@ CTrasporto::Diluito CTrasporto::DiluitoDiretto(double T) const {
         const double fint = 1000.0 * (m_fint[0] + m_fint[1] * T);
         d.lambda = d.eta / m_M * (fint * (d.cp0 - 2.5 * R) + 3.75 * R);
     } else {
-        // The internal part M lambda0 / eta0 - 15/4 R of each component, from its own
-        // correlation or its own Eucken factor, by mole fraction.
-        double interno = 0.0;
-        for (std::size_t i = 0; i < m_componenti.size(); ++i) {
-            const CTrasporto& c = m_componenti[i]->trasporto;
-            const Diluito di = c.DiluitoDiretto(T);
-            interno += m_eos.FrazioniMolari()[i] * (c.m_M * di.lambda / di.eta - 3.75 * c.m_eos.R());
+        // Each component's own dilute gas (its correlation, or its own Eucken factor) mixed by
+        // Wassiljewa's equation with the Phi of Mason and Saxena (B. E. Poling, J. M. Prausnitz,
+        // J. P. O'Connell, The Properties of Gases and Liquids, 5th ed., sec. 10-6).
+        const std::size_t n = m_componenti.size();
+        const double* x = m_eos.FrazioniMolari();
+        Diluito di[CEquazioneStato::kMaxComponenti];
+        for (std::size_t i = 0; i < n; ++i) di[i] = m_componenti[i]->trasporto.DiluitoDiretto(T);
+        d.lambda = 0.0;
+        for (std::size_t i = 0; i < n; ++i) {
+            double denominatore = 0.0;
+            for (std::size_t j = 0; j < n; ++j) {
+                const double Mij = m_componenti[i]->trasporto.m_M / m_componenti[j]->trasporto.m_M;
+                const double a = 1.0 + std::sqrt(di[i].eta / di[j].eta) * std::pow(Mij, -0.25);
+                denominatore += x[j] * a * a / std::sqrt(8.0 * (1.0 + Mij));
+            }
+            d.lambda += x[i] * di[i].lambda / denominatore;
         }
-        d.lambda = d.eta / m_M * (interno + 3.75 * R);
     }
     return d;
 }

@@ -9,10 +9,9 @@
 // plus the residual part of a reference fluid (R134a or propane) at the conformal state,
 // found exactly from equal residual Helmholtz energy and compressibility factor. The
 // conductivity adds the simplified Olchowy-Sengers critical enhancement.
-// The dilute-gas conductivity of a blend takes each component's own internal (Eucken)
-// contribution, from the component's own correlation where it has one (M. O. McLinden,
-// S. A. Klein, R. A. Perkins, Int. J. Refrig. 23 (2000) 43-63, with the components' factors);
-// a single generic Eucken factor for the blend overstated it by 5-10 %.
+// The dilute-gas conductivity of a blend mixes its components' own, each from its own
+// correlation or its own Eucken factor, by Wassiljewa's equation (see DiluitoDiretto); a
+// single generic Eucken factor for the blend overstated it by 5-10 % for the blends with R32.
 // The liquid viscosity of a blend mixes those of its components, each as a liquid at the
 // blend's temperature and pressure, logarithmically by mole fraction: one-fluid
 // corresponding states on R134a overstate it by 10-25 % for the blends with R32. The liquid

@@ -97,7 +97,7 @@ inline constexpr DatiFluido kR125{
 // R507A from -20 to 40 °C of V. Z. Geller, B. Z. Nemzer, U. V. Cheremnykh, Int. J. Thermophys.
 // 22 (2001) 1035-1043 (that of McLinden et al. leaves them 2-6 % high), and the constant of the
 // conductivity shape factor raised by 0.01 so that their saturated liquid keeps its agreement
-// with the same measurements (within 4.2 %) and the NISTIR 8209 check value (+2.6 %).
+// with the same measurements (within 4.3 %) and the NISTIR 8209 check value (+2.4 %).
 inline constexpr TermineIdealePotenza kR143aIdeale[] = {{-16.591049152078973, -0.33}};
 inline constexpr TermineEinstein kR143aEinstein[] = {{4.4402, 5.178440800677737}, {3.7515, 2.379596191489546}};
 inline constexpr TerminePotenza kR143aResiduo[] = {
@@ -110,7 +110,7 @@ inline constexpr TerminePotenza kR143aResiduo[] = {
 inline constexpr DatiFluido kR143a{
     "R143a", 0.084041, 8.314472, 345.857, 5128.45, 345.857, 3.761e6, 5128.45, 161.34, 0.2615,
     -1.0, kR143aIdeale, kR143aEinstein, kR143aResiduo, {}, {}, {.sigma = 0.5025, .epsK = 267.1, .psi = {0.940, 0.0165, 0.0},
-     .chi = {1.1879, -0.20541, 0.06487, -0.006473}, .fint = {9.714e-4, 9.436e-07}}};
+     .chi = {1.1879, -0.20541, 0.06487, -0.006473}, .fint = {9.606e-4, 9.401e-07}}};
 
 // R1234yf: M. Richter, M. O. McLinden, E. W. Lemmon, J. Chem. Eng. Data 56 (2011) 3254-3264.
 inline constexpr TermineEinstein kR1234yfEinstein[] = {

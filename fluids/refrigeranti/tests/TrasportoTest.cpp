@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace refrigeranti;
 
 namespace {
@@ -161,6 +163,62 @@ TEST(Trasporto, VaporeDiMisceleComeColloStatoConformeEsatto) {
                 EXPECT_NEAR(rapido.Conducibilita(T, rho) / esatto.Conducibilita(T, rho), 1.0, 0.025)
                     << r.nome << T << delta;
             }
+    }
+}
+
+TEST(Trasporto, ConducibilitaDiluitaDelleMisceleTraQuelleDeiComponenti) {
+    // The dilute gas of a blend of such alike molecules conducts heat between its components
+    // (Wassiljewa's mixing may pass the better one by a fraction of a percent): a single Eucken
+    // factor for the whole blend put R410A at 300 K 3 % above both R32 and R125, R513A 4 %
+    // above both R134a and R1234yf.
+    constexpr double kDiluito = 1e-3;  // mol/m3
+    for (const DatiRefrigerante& r : kRefrigeranti) {
+        const CEquazioneStato eos(r.componenti);
+        if (eos.NumeroComponenti() == 1) continue;
+        const CTrasporto miscela(eos);
+        for (double T : {250.0, 300.0, 350.0, 450.0}) {
+            double minimo = 1.0, massimo = 0.0;
+            for (int i = 0; i < eos.NumeroComponenti(); ++i) {
+                const Componente c{&eos.Dati(i), 1.0};
+                const CEquazioneStato puro({&c, 1});
+                const double lambda = CTrasporto(puro).Conducibilita(T, kDiluito);
+                minimo = std::min(minimo, lambda);
+                massimo = std::max(massimo, lambda);
+            }
+            const double lambda = miscela.Conducibilita(T, kDiluito);
+            EXPECT_GE(lambda, 0.98 * minimo) << r.nome << " " << T;
+            EXPECT_LE(lambda, 1.01 * massimo) << r.nome << " " << T;
+        }
+    }
+}
+
+TEST(Trasporto, EntrambeInsiemeComeUnaAllaVolta) {
+    // Viscosity and conductivity found together, and remembered by the refrigerant object,
+    // are those found one at a time, in any order of asking, for liquid, dilute and dense
+    // vapour and the superheated vapour (whose density, solved from the last one found, may
+    // differ in the last digits).
+    for (const DatiRefrigerante& r : kRefrigeranti) {
+        const CEquazioneStato eos(r.componenti);
+        const CTrasporto t(eos);
+        auto f = CreaFreon(r.codice);
+        for (double tSat : {-30.0, 10.0, 45.0}) {
+            const double p = f->psat(tSat, 2);
+            if (!(p > 0.0)) continue;  // above the critical point
+            const double pa = p * 1e5;
+            const double T = tSat + 273.15;
+            for (double rho : {eos.Densita(T, pa, pa / (eos.R() * T)), eos.Densita(T - 5.0, pa * 1.2, 3.0 * eos.RhoR())}) {
+                ASSERT_GT(rho, 0.0) << r.nome;
+                const CTrasporto::Valori v = t.Proprieta(T, rho);
+                EXPECT_DOUBLE_EQ(v.viscosita, t.Viscosita(T, rho)) << r.nome << " " << tSat << " " << rho;
+                EXPECT_DOUBLE_EQ(v.conducibilita, t.Conducibilita(T, rho)) << r.nome << " " << tSat << " " << rho;
+            }
+            const double lambda = f->condvap(tSat + 15.0, p), eta = f->vivap(tSat + 15.0, p);
+            auto g = CreaFreon(r.codice);
+            EXPECT_NEAR(eta / g->vivap(tSat + 15.0, p), 1.0, 1e-10) << r.nome;
+            EXPECT_NEAR(lambda / g->condvap(tSat + 15.0, p), 1.0, 1e-10) << r.nome;
+            EXPECT_DOUBLE_EQ(f->condlp(p), g->condlp(p)) << r.nome;
+            EXPECT_DOUBLE_EQ(f->vivp(p), g->vivp(p)) << r.nome;
+        }
     }
 }
 
