@@ -140,7 +140,8 @@ CTrasporto::Conforme CTrasporto::StatoConforme(double T, double rho, const CEqua
             dd /= scala;
             tau0 -= dt;
             delta0 -= dd;
-            convergente = std::abs(dt) < 1e-11 * tau0 && std::abs(dd) < 1e-11 * delta0;
+            // Newton converges quadratically: after a step of 1e-7 the error is of its square.
+            convergente = std::abs(dt) < 1e-7 * tau0 && std::abs(dd) < 1e-7 * delta0;
         }
         const double T0 = r.Tr / tau0, rho0 = delta0 * r.rhor;
         // A solution far from the critical-point scaling is a wrong root: keep the scaling.
