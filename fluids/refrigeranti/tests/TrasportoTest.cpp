@@ -169,8 +169,8 @@ TEST(Trasporto, VaporeDiMisceleComeColloStatoConformeEsatto) {
 TEST(Trasporto, ConducibilitaDiluitaDelleMisceleTraQuelleDeiComponenti) {
     // The dilute gas of a blend of such alike molecules conducts heat between its components
     // (Wassiljewa's mixing may pass the better one by a fraction of a percent): a single Eucken
-    // factor for the whole blend put R410A at 300 K 3 % above both R32 and R125, R513A 4 %
-    // above both R134a and R1234yf.
+    // factor for the whole blend put R410A at 300 K 3 % above both R32 and R125, R513A 4.5 %
+    // above both R134a and R1234yf, R407C 5.5 % above the best of its three.
     constexpr double kDiluito = 1e-3;  // mol/m3
     for (const DatiRefrigerante& r : kRefrigeranti) {
         const CEquazioneStato eos(r.componenti);
