@@ -72,41 +72,73 @@ void TrasportoLiquidoSaturo(benchmark::State& stato) {
 }
 
 // Viscosity and conductivity of a blend's superheated vapour at one state, as a tube
-// element asks them, through the refrigerant object; and side by side the way they were
-// computed before: the density solved for each property and the conformal state found
-// exactly for each.
+// element asks them, through the refrigerant object (density solved, then both properties
+// from one evaluation), at the dew pressure of range(1) °C: 0 °C, dilute vapour; 40 °C,
+// dense enough for the exact conformal state.
 void TrasportoVaporeMiscela(benchmark::State& stato) {
     auto f = CreaFreon(static_cast<int>(stato.range(0)));
-    const double p = f->psat(0.0, 2);
-    double t = 5.0;
+    const double p = f->psat(static_cast<double>(stato.range(1)), 2);
+    const double t0 = stato.range(1) + 5.0;
+    double t = t0;
     for (auto _ : stato) {
         benchmark::DoNotOptimize(f->vivap(t, p) + f->condvap(t, p));
-        t = t > 30.0 ? 5.0 : t + 0.37;
+        t = t > t0 + 25.0 ? t0 : t + 0.37;
     }
 }
 
-void TrasportoVaporeMiscelaConformeEsatto(benchmark::State& stato) {
-    const int codice = static_cast<int>(stato.range(0));
-    const DatiRefrigerante* r = nullptr;
+const DatiRefrigerante& Refrigerante(int codice) {
     for (const DatiRefrigerante& d : kRefrigeranti)
-        if (d.codice == codice) r = &d;
-    const CEquazioneStato eos(r->componenti);
+        if (d.codice == codice) return d;
+    return kRefrigeranti[0];
+}
+
+// The same states at a known density, transport alone: both properties from one evaluation,
+// and side by side asked one at a time (each finding the equation of state's residual part
+// and the conformal state again).
+template <bool Insieme>
+void TrasportoStatoMiscela(benchmark::State& stato) {
+    const CEquazioneStato eos(Refrigerante(static_cast<int>(stato.range(0))).componenti);
+    const CTrasporto trasporto(eos);
+    auto f = CreaFreon(static_cast<int>(stato.range(0)));
+    const double p = f->psat(static_cast<double>(stato.range(1)), 2) * 1e5;
+    const double T0 = stato.range(1) + 278.15;
+    double rho[70];
+    for (int k = 0; k < 70; ++k) rho[k] = eos.Densita(T0 + 0.37 * k, p, p / (eos.R() * (T0 + 0.37 * k)));
+    int k = 0;
+    for (auto _ : stato) {
+        const double T = T0 + 0.37 * k;
+        if constexpr (Insieme) {
+            const CTrasporto::Valori v = trasporto.Proprieta(T, rho[k]);
+            benchmark::DoNotOptimize(v.viscosita + v.conducibilita);
+        } else {
+            benchmark::DoNotOptimize(trasporto.Viscosita(T, rho[k]) + trasporto.Conducibilita(T, rho[k]));
+        }
+        k = k == 69 ? 0 : k + 1;
+    }
+}
+
+// The exact conformal state at every density, each property with its own density solve:
+// the reference the shortcut of the dilute vapour is checked against.
+void TrasportoVaporeMiscelaConformeEsatto(benchmark::State& stato) {
+    const CEquazioneStato eos(Refrigerante(static_cast<int>(stato.range(0))).componenti);
     const CTrasporto esatto(eos, true);
-    auto f = CreaFreon(codice);
-    const double p = f->psat(0.0, 2) * 1e5;
-    double t = 5.0;
+    auto f = CreaFreon(static_cast<int>(stato.range(0)));
+    const double p = f->psat(static_cast<double>(stato.range(1)), 2) * 1e5;
+    const double t0 = stato.range(1) + 5.0;
+    double t = t0;
     for (auto _ : stato) {
         const double T = t + 273.15;
         const double rho1 = eos.Densita(T, p, p / (eos.R() * T));
         const double rho2 = eos.Densita(T, p, p / (eos.R() * T));
         benchmark::DoNotOptimize(esatto.Viscosita(T, rho1) + esatto.Conducibilita(T, rho2));
-        t = t > 30.0 ? 5.0 : t + 0.37;
+        t = t > t0 + 25.0 ? t0 : t + 0.37;
     }
 }
 
 void Miscele(benchmark::internal::Benchmark* b) {
     for (const DatiRefrigerante& r : kRefrigeranti)
-        if (r.componenti.size() > 1) b->Arg(r.codice);
+        if (r.componenti.size() > 1)
+            for (int tRugiada : {0, 40}) b->Args({r.codice, tRugiada});
 }
 
 void Argomenti(benchmark::internal::Benchmark* b) {
@@ -119,6 +151,8 @@ BENCHMARK(PressioneSaturazione)->Apply(Argomenti);
 BENCHMARK_TEMPLATE(TemperaturaSaturazione, false)->Name("TemperaturaSaturazione")->Apply(TuttiIRefrigeranti);
 BENCHMARK_TEMPLATE(TemperaturaSaturazione, true)->Name("TemperaturaSaturazioneNewton")->Apply(TuttiIRefrigeranti);
 BENCHMARK(TrasportoVaporeMiscela)->Apply(Miscele);
+BENCHMARK_TEMPLATE(TrasportoStatoMiscela, true)->Name("TrasportoStatoMiscela")->Apply(Miscele);
+BENCHMARK_TEMPLATE(TrasportoStatoMiscela, false)->Name("TrasportoStatoMiscelaSeparate")->Apply(Miscele);
 BENCHMARK(TrasportoVaporeMiscelaConformeEsatto)->Apply(Miscele);
 BENCHMARK(StatoSurriscaldato)->Apply(Argomenti);
 BENCHMARK(EntalpiaLiquidoSaturo)->Apply(Argomenti);

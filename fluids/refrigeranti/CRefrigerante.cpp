@@ -102,6 +102,16 @@ bool CRefrigerante::VaporeSurriscaldato(double t, double p, double& T, double& r
     return u.ok;
 }
 
+CTrasporto::Valori CRefrigerante::Trasporto(double T, double rho) const {
+    UltimoTrasporto& u = m_ultimoTrasporto;
+    if (T != u.T || rho != u.rho) {
+        u.T = T;
+        u.rho = rho;
+        u.v = m_trasporto.Proprieta(T, rho);
+    }
+    return u.v;
+}
+
 bool CRefrigerante::LiquidoNuovo(double p, StatoSat& s) const {
     if (!m_bolla.Temperatura(p, s.T)) return false;
     double rhoV = 0.0;
@@ -126,12 +136,26 @@ bool CRefrigerante::VaporeSurriscaldatoNuovo(double t, double p, double& T, doub
     T = t + kZeroC;
     const double pa = p * kBar;
     if (!(T > 0.0 && pa > 0.0) || T > 600.0) return false;
-    // Near or below the dew point the saturated vapour is the safer start.
-    double start = pa / (m_eos.R() * T);
+    // Near or below the dew point the saturated vapour is the safer start; elsewhere the
+    // compressibility factor of the last vapour found, which along a tube is nearly this one's
+    // and saves Newton a step or two, or the ideal gas.
+    const double ideale = pa / (m_eos.R() * T);
     double Tdew = 0.0;
     StatoSat dew{};
-    if (m_rugiada.Temperatura(pa, Tdew) && T < Tdew + 5.0 && Vapore(pa, dew)) start = dew.rho;
-    rho = m_eos.Densita(T, pa, start);
+    if (m_rugiada.Temperatura(pa, Tdew) && T < Tdew + 5.0 && Vapore(pa, dew)) {
+        rho = m_eos.Densita(T, pa, dew.rho);
+        return rho > 0.0;
+    }
+    const double Z = m_ultimoZ;
+    if (Z > 0.0) {
+        rho = m_eos.Densita(T, pa, ideale / Z);
+        if (rho > 0.0 && rho <= ideale / Z * 1.5) {
+            m_ultimoZ = ideale / rho;
+            return true;
+        }
+    }
+    rho = m_eos.Densita(T, pa, ideale);
+    if (rho > 0.0) m_ultimoZ = ideale / rho;
     return rho > 0.0;
 }
 
@@ -209,25 +233,25 @@ double CRefrigerante::cpbisp(double p) {
 double CRefrigerante::vilp(double p) {
     StatoSat l{};
     if (!Liquido(p * kBar, l)) return Fallisce();
-    return m_trasporto.Viscosita(l.T, l.rho);
+    return Trasporto(l.T, l.rho).viscosita;
 }
 
 double CRefrigerante::vivp(double p) {
     StatoSat v{};
     if (!Vapore(p * kBar, v)) return Fallisce();
-    return m_trasporto.Viscosita(v.T, v.rho);
+    return Trasporto(v.T, v.rho).viscosita;
 }
 
 double CRefrigerante::condlp(double p) {
     StatoSat l{};
     if (!Liquido(p * kBar, l)) return Fallisce();
-    return m_trasporto.Conducibilita(l.T, l.rho);
+    return Trasporto(l.T, l.rho).conducibilita;
 }
 
 double CRefrigerante::condvp(double p) {
     StatoSat v{};
     if (!Vapore(p * kBar, v)) return Fallisce();
-    return m_trasporto.Conducibilita(v.T, v.rho);
+    return Trasporto(v.T, v.rho).conducibilita;
 }
 
 double CRefrigerante::vvap(double t, double p) {
@@ -245,13 +269,13 @@ double CRefrigerante::cpvap(double t, double p) {
 double CRefrigerante::vivap(double t, double p) {
     double T = 0.0, rho = 0.0;
     if (!VaporeSurriscaldato(t, p, T, rho)) return Fallisce();
-    return m_trasporto.Viscosita(T, rho);
+    return Trasporto(T, rho).viscosita;
 }
 
 double CRefrigerante::condvap(double t, double p) {
     double T = 0.0, rho = 0.0;
     if (!VaporeSurriscaldato(t, p, T, rho)) return Fallisce();
-    return m_trasporto.Conducibilita(T, rho);
+    return Trasporto(T, rho).conducibilita;
 }
 
 double CRefrigerante::BubblePoint(double p) {

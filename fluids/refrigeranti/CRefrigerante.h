@@ -72,11 +72,19 @@ private:
         bool ok = false;
         double T = 0.0, rho = 0.0;
     };
+    // Viscosity and conductivity of one state, found together: a tube element asks both.
+    struct UltimoTrasporto {
+        double T = -1.0, rho = -1.0;
+        CTrasporto::Valori v{};
+    };
+    CTrasporto::Valori Trasporto(double T, double rho) const;
     bool LiquidoNuovo(double p, StatoSat& s) const;
     bool VaporeNuovo(double p, StatoSat& s) const;
     bool VaporeSurriscaldatoNuovo(double t, double p, double& T, double& rho) const;
     mutable UltimoSat m_ultimoLiquido, m_ultimoVapore;
     mutable UltimoSurriscaldato m_ultimoSurriscaldato;
+    mutable double m_ultimoZ = 0.0;  // compressibility factor of the last superheated vapour
+    mutable UltimoTrasporto m_ultimoTrasporto;
 
     const DatiRefrigerante& m_dati;
     const Ancillari& m_anc;

@@ -17,6 +17,23 @@ constexpr double kBoltzmann = 1.380649e-23;
 // would move the viscosity by 5-8 %.
 constexpr double kVaporeDiluito = 0.25;
 
+// Nodes of the blends' dilute-gas table, K, and of the reference-temperature derivative
+// in reduced density (to 4, past any liquid).
+constexpr double kInizioTabella = 120.0, kPassoTabella = 5.0;
+constexpr int kNodiTabella = 117;  // to 700 K
+constexpr double kPassoDelta = 0.05;
+constexpr int kNodiDelta = 81;
+
+// Cubic through the four nodes of a uniform table nearest to x (x in node spacings from the
+// first node, within the table).
+double CubicaTabella(const std::vector<double>& y, double x) {
+    const int n = static_cast<int>(y.size());
+    const int k = std::clamp(static_cast<int>(x) - 1, 0, n - 4);
+    const double u = x - k;  // 0..3 across the four nodes
+    return -(u - 1.0) * (u - 2.0) * (u - 3.0) / 6.0 * y[k] + u * (u - 2.0) * (u - 3.0) / 2.0 * y[k + 1] -
+           u * (u - 1.0) * (u - 3.0) / 2.0 * y[k + 2] + u * (u - 1.0) * (u - 2.0) / 6.0 * y[k + 3];
+}
+
 std::span<const Componente> Riferimento(const DatiFluido& f) {
     return f.trasporto.riferimento == RiferimentoECS::Propano ? std::span<const Componente>(refrigeranti_puri::kR290)
                                                               : std::span<const Componente>(refrigeranti_puri::kR134a);
@@ -74,20 +91,39 @@ CTrasporto::CTrasporto(const CEquazioneStato& eos, bool conformeEsatto)
     std::copy(std::begin(ecs.fint), std::end(ecs.fint), m_fint);
     m_critici = ecs.critici;
     m_conformeEsatto = puro || conformeEsatto;
-    if (!puro)
-        for (int i = 0; i < n; ++i) m_componenti.push_back(std::make_unique<Puro>(&eos.Dati(i)));
+    if (m_critici.qDinv > 0.0) {
+        const double tauRif = eos.Tr() / (1.5 * m_Tc);
+        m_tabRiferimento.push_back(1.0);  // the ideal gas
+        for (int k = 1; k < kNodiDelta; ++k) {
+            const double delta = k * kPassoDelta;
+            const CEquazioneStato::Derivate a = eos.Residuo(tauRif, delta);
+            m_tabRiferimento.push_back(1.0 + 2.0 * delta * a.a_d + delta * delta * a.a_dd);
+        }
+    }
+    if (puro) return;
+    for (int i = 0; i < n; ++i) m_componenti.push_back(std::make_unique<Puro>(&eos.Dati(i)));
+    for (int k = 0; k < kNodiTabella; ++k) {
+        const Diluito d = DiluitoDiretto(kInizioTabella + k * kPassoTabella);
+        m_tabEta.push_back(d.eta);
+        m_tabLambda.push_back(d.lambda);
+        m_tabCp0.push_back(d.cp0);
+    }
 }
 
-CTrasporto::Conforme CTrasporto::StatoConforme(double T, double rho) const {
+double CTrasporto::DerivataRiferimento(double rho) const {
+    const double x = rho / m_eos.RhoR() / kPassoDelta;
+    if (!m_tabRiferimento.empty() && x <= kNodiDelta - 1.0) return CubicaTabella(m_tabRiferimento, x);
+    const double delta = rho / m_eos.RhoR();
+    const CEquazioneStato::Derivate a = m_eos.Residuo(m_eos.Tr() / (1.5 * m_Tc), delta);
+    return 1.0 + 2.0 * delta * a.a_d + delta * delta * a.a_dd;
+}
+
+CTrasporto::Conforme CTrasporto::StatoConforme(double T, double rho, const CEquazioneStato::Derivate& a) const {
     const DatiFluido& r = m_riferimento.Dati(0);
     Conforme c{T * r.Tc / m_Tc, rho * r.rhoc / m_rhoc, 0, 0};
     const double delta = rho / m_eos.RhoR();
-    // In the dilute gas both conditions tend to the same one; the critical ratios serve,
-    // and serve the vapour of a blend (see CTrasporto.h), handing over to the exact state
-    // linearly in density up to kVaporeDiluito so that the properties stay smooth.
-    const double peso = m_conformeEsatto ? 1.0 : std::clamp((rho / m_rhoc - 0.1) / (kVaporeDiluito - 0.1), 0.0, 1.0);
-    if (delta > 1e-3 && peso > 0.0) {
-        const CEquazioneStato::Derivate a = m_eos.Residuo(m_eos.Tr() / T, delta);
+    const double peso = PesoEsatto(rho);
+    if (peso > 0.0) {
         const double Zm1 = delta * a.a_d;
         double tau0 = r.Tr / c.T0, delta0 = c.rho0 / r.rhor;
         bool convergente = false;
@@ -104,7 +140,8 @@ CTrasporto::Conforme CTrasporto::StatoConforme(double T, double rho) const {
             dd /= scala;
             tau0 -= dt;
             delta0 -= dd;
-            convergente = std::abs(dt) < 1e-11 * tau0 && std::abs(dd) < 1e-11 * delta0;
+            // Newton converges quadratically: after a step of 1e-7 the error is of its square.
+            convergente = std::abs(dt) < 1e-7 * tau0 && std::abs(dd) < 1e-7 * delta0;
         }
         const double T0 = r.Tr / tau0, rho0 = delta0 * r.rhor;
         // A solution far from the critical-point scaling is a wrong root: keep the scaling.
@@ -118,19 +155,95 @@ CTrasporto::Conforme CTrasporto::StatoConforme(double T, double rho) const {
     return c;
 }
 
-double CTrasporto::ViscositaDiluita(double T) const {
-    if (m_viscosita != nullptr) return m_viscosita->diluita(T);
-    return trasporto::ViscositaChapmanEnskog(T, m_M, m_sigma, m_epsK);
+double CTrasporto::PesoEsatto(double rho) const {
+    // In the dilute gas both conditions tend to the same one; the critical ratios serve,
+    // and serve the vapour of a blend (see CTrasporto.h), handing over to the exact state
+    // linearly in density up to kVaporeDiluito so that the properties stay smooth.
+    if (rho / m_eos.RhoR() <= 1e-3) return 0.0;
+    return m_conformeEsatto ? 1.0 : std::clamp((rho / m_rhoc - 0.1) / (kVaporeDiluito - 0.1), 0.0, 1.0);
 }
 
-double CTrasporto::Viscosita(double T, double rho) const {
-    if (!m_componenti.empty() && rho > m_rhoc) return ViscositaLiquidoMiscela(T, rho);
-    if (m_viscosita != nullptr) return m_viscosita->diluita(T) + m_viscosita->residua(T, rho);
-    const Conforme c = StatoConforme(T, rho);
+CTrasporto::Diluito CTrasporto::DiluitoDiretto(double T) const {
+    Diluito d;
+    d.eta = m_viscosita != nullptr ? m_viscosita->diluita(T) : trasporto::ViscositaChapmanEnskog(T, m_M, m_sigma, m_epsK);
+    d.cp0 = m_eos.Cp0Molare(T);
+    const double R = m_eos.R();
+    if (m_conducibilita != nullptr) {
+        d.lambda = m_conducibilita->diluita(T);
+    } else if (m_componenti.empty()) {
+        // Modified Eucken dilute gas, internal part weighted by fint.
+        const double fint = 1000.0 * (m_fint[0] + m_fint[1] * T);
+        d.lambda = d.eta / m_M * (fint * (d.cp0 - 2.5 * R) + 3.75 * R);
+    } else {
+        // Each component's own dilute gas (its correlation, or its own Eucken factor) mixed by
+        // Wassiljewa's equation with the Phi of Mason and Saxena (B. E. Poling, J. M. Prausnitz,
+        // J. P. O'Connell, The Properties of Gases and Liquids, 5th ed., sec. 10-6).
+        const std::size_t n = m_componenti.size();
+        const double* x = m_eos.FrazioniMolari();
+        Diluito di[CEquazioneStato::kMaxComponenti];
+        for (std::size_t i = 0; i < n; ++i) di[i] = m_componenti[i]->trasporto.DiluitoDiretto(T);
+        d.lambda = 0.0;
+        for (std::size_t i = 0; i < n; ++i) {
+            double denominatore = 0.0;
+            for (std::size_t j = 0; j < n; ++j) {
+                const double Mij = m_componenti[i]->trasporto.m_M / m_componenti[j]->trasporto.m_M;
+                const double a = 1.0 + std::sqrt(di[i].eta / di[j].eta) * std::pow(Mij, -0.25);
+                denominatore += x[j] * a * a / std::sqrt(8.0 * (1.0 + Mij));
+            }
+            d.lambda += x[i] * di[i].lambda / denominatore;
+        }
+    }
+    return d;
+}
+
+CTrasporto::Diluito CTrasporto::DiluitoA(double T) const {
+    const double x = (T - kInizioTabella) / kPassoTabella;
+    if (m_tabEta.empty() || !(x >= 0.0 && x <= kNodiTabella - 1.0)) return DiluitoDiretto(T);
+    return {CubicaTabella(m_tabEta, x), CubicaTabella(m_tabLambda, x), CubicaTabella(m_tabCp0, x)};
+}
+
+double CTrasporto::ViscositaECS(double rho, double eta0, const Conforme& c) const {
     const double M0 = m_riferimento.MassaMolare();
     const double F = std::sqrt(c.f * m_M / M0) * std::pow(c.h, -2.0 / 3.0);
-    return ViscositaDiluita(T) + F * m_viscositaRif->residua(c.T0, c.rho0 * Polinomio(m_psi, rho / m_rhoc));
+    return eta0 + F * m_viscositaRif->residua(c.T0, c.rho0 * Polinomio(m_psi, rho / m_rhoc));
 }
+
+double CTrasporto::ConducibilitaECS(double rho, double lambda0, const Conforme& c) const {
+    const double M0 = m_riferimento.MassaMolare();
+    const double F = std::sqrt(c.f * M0 / m_M) * std::pow(c.h, -2.0 / 3.0);
+    return lambda0 + F * m_conducibilitaRif->residua(c.T0, c.rho0 * Polinomio(m_chi, rho / m_rhoc));
+}
+
+CTrasporto::Valori CTrasporto::Calcola(double T, double rho, int richiesta) const {
+    if (!m_componenti.empty() && rho > m_rhoc) return LiquidoMiscela(T, rho, richiesta);
+    const bool conducibilita = (richiesta & kConducibilita) != 0;
+    const bool critica = conducibilita && m_critici.qDinv > 0.0;
+    // The critical enhancement needs the viscosity too.
+    const bool viscosita = (richiesta & kViscosita) != 0 || critica;
+    const bool ecs = (viscosita && m_viscosita == nullptr) || (conducibilita && m_conducibilita == nullptr);
+    // The residual Helmholtz energy at the state, shared by the conformal state and the
+    // critical enhancement.
+    CEquazioneStato::Derivate a;
+    if (critica || (ecs && PesoEsatto(rho) > 0.0)) a = m_eos.Residuo(m_eos.Tr() / T, rho / m_eos.RhoR());
+    const Diluito d = ecs || critica ? DiluitoA(T) : Diluito{};
+    const Conforme c = ecs ? StatoConforme(T, rho, a) : Conforme{};
+    Valori v{0.0, 0.0};
+    if (viscosita)
+        v.viscosita = m_viscosita != nullptr ? m_viscosita->diluita(T) + m_viscosita->residua(T, rho)
+                                             : ViscositaECS(rho, d.eta, c);
+    if (conducibilita) {
+        v.conducibilita = m_conducibilita != nullptr ? m_conducibilita->diluita(T) + m_conducibilita->residua(T, rho)
+                                                     : ConducibilitaECS(rho, d.lambda, c);
+        if (critica) v.conducibilita += Critica(T, rho, v.viscosita, d.cp0, a);
+    }
+    return v;
+}
+
+double CTrasporto::Viscosita(double T, double rho) const { return Calcola(T, rho, kViscosita).viscosita; }
+
+double CTrasporto::Conducibilita(double T, double rho) const { return Calcola(T, rho, kConducibilita).conducibilita; }
+
+CTrasporto::Valori CTrasporto::Proprieta(double T, double rho) const { return Calcola(T, rho, kEntrambe); }
 
 double CTrasporto::DensitaComponente(std::size_t i, double T, double p, double rho) const {
     // The liquid root, metastable for the components more volatile than the blend.
@@ -140,70 +253,49 @@ double CTrasporto::DensitaComponente(std::size_t i, double T, double p, double r
     return rhoi > 0.0 ? rhoi : inizio;
 }
 
-double CTrasporto::ViscositaLiquidoMiscela(double T, double rho) const {
-    const double* x = m_eos.FrazioniMolari();
-    const double p = m_eos.Pressione(T, rho);
-    double lnEta = 0.0;
-    for (std::size_t i = 0; i < m_componenti.size(); ++i)
-        lnEta += x[i] * std::log(m_componenti[i]->trasporto.Viscosita(T, DensitaComponente(i, T, p, rho)));
-    return std::exp(lnEta);
-}
-
-double CTrasporto::ConducibilitaLiquidoMiscela(double T, double rho) const {
-    // Li's rule (B. E. Poling, J. M. Prausnitz, J. P. O'Connell, The Properties of Gases and
-    // Liquids, 5th ed., sec. 10-12): sum over i, j of phi_i phi_j 2 / (1/lambda_i + 1/lambda_j)
-    // with the components' superficial volume fractions phi.
+CTrasporto::Valori CTrasporto::LiquidoMiscela(double T, double rho, int richiesta) const {
+    // Viscosity: the components' logarithmically by mole fraction. Conductivity: Li's rule
+    // (B. E. Poling, J. M. Prausnitz, J. P. O'Connell, The Properties of Gases and Liquids,
+    // 5th ed., sec. 10-12), sum over i, j of phi_i phi_j 2 / (1/lambda_i + 1/lambda_j) with the
+    // components' superficial volume fractions phi.
     const double* x = m_eos.FrazioniMolari();
     const double p = m_eos.Pressione(T, rho);
     const std::size_t n = m_componenti.size();
     double lambda[CEquazioneStato::kMaxComponenti], phi[CEquazioneStato::kMaxComponenti];
-    double volume = 0.0;
+    const bool viscosita = (richiesta & kViscosita) != 0, conducibilita = (richiesta & kConducibilita) != 0;
+    double lnEta = 0.0, volume = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
         const double rhoi = DensitaComponente(i, T, p, rho);
-        lambda[i] = m_componenti[i]->trasporto.Conducibilita(T, rhoi);
+        const Valori vi = m_componenti[i]->trasporto.Calcola(T, rhoi, richiesta);
+        if (viscosita) lnEta += x[i] * std::log(vi.viscosita);
+        lambda[i] = vi.conducibilita;
         phi[i] = x[i] / rhoi;
         volume += phi[i];
     }
     double somma = 0.0;
-    for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t i = 0; conducibilita && i < n; ++i)
         for (std::size_t j = 0; j < n; ++j)
             somma += phi[i] * phi[j] / (volume * volume) * 2.0 / (1.0 / lambda[i] + 1.0 / lambda[j]);
-    return somma;
+    return {viscosita ? std::exp(lnEta) : 0.0, somma};
 }
 
-double CTrasporto::Conducibilita(double T, double rho) const {
-    if (!m_componenti.empty() && rho > m_rhoc) return ConducibilitaLiquidoMiscela(T, rho);
-    double lambda;
-    if (m_conducibilita != nullptr) {
-        lambda = m_conducibilita->diluita(T) + m_conducibilita->residua(T, rho);
-    } else {
-        // Modified Eucken dilute gas, internal part weighted by fint.
-        const double R = m_eos.R(), eta0 = ViscositaDiluita(T);
-        const double fint = 1000.0 * (m_fint[0] + m_fint[1] * T);
-        const double diluita = eta0 / m_M * (fint * (m_eos.Cp0Molare(T) - 2.5 * R) + 3.75 * R);
-        const Conforme c = StatoConforme(T, rho);
-        const double M0 = m_riferimento.MassaMolare();
-        const double F = std::sqrt(c.f * M0 / m_M) * std::pow(c.h, -2.0 / 3.0);
-        lambda = diluita + F * m_conducibilitaRif->residua(c.T0, c.rho0 * Polinomio(m_chi, rho / m_rhoc));
-    }
-    return lambda + Critica(T, rho);
-}
-
-double CTrasporto::Critica(double T, double rho) const {
-    if (m_critici.qDinv <= 0.0) return 0.0;
-    const double Tref = 1.5 * m_Tc;
-    const double chi = m_pc * rho / (m_rhoc * m_rhoc) *
-                       (m_eos.DensitaSuPressione(T, rho) - Tref / T * m_eos.DensitaSuPressione(Tref, rho));
+double CTrasporto::Critica(double T, double rho, double eta, double cp0, const CEquazioneStato::Derivate& a) const {
+    const double R = m_eos.R(), tau = m_eos.Tr() / T, delta = rho / m_eos.RhoR();
+    const double den = 1.0 + 2.0 * delta * a.a_d + delta * delta * a.a_dd;  // (dp/drho)_T / (R T)
+    const double chi = m_pc * rho / (m_rhoc * m_rhoc) / (R * T) * (1.0 / den - 1.0 / DerivataRiferimento(rho));
     if (!(chi > 0.0)) return 0.0;
     const double xi = m_critici.xi0 * std::pow(chi / m_critici.Gamma, 0.63 / 1.239);
     const double y = xi / m_critici.qDinv;
     if (y < 1e-12) return 0.0;
-    const double eta = Viscosita(T, rho);
-    const CEquazioneStato::Proprieta s = m_eos.Stato(T, rho);
-    const double Omega = 2.0 / std::numbers::pi * ((s.cp - s.cv) / s.cp * std::atan(y) + s.cv / s.cp * y);
+    // cp and cv from the residual derivatives and the ideal-gas cp0.
+    const double num = 1.0 + delta * a.a_d - delta * tau * a.a_dt;
+    const double cvR = cp0 / R - 1.0 - tau * tau * a.a_tt;
+    const double cpR = cvR + num * num / den;
+    const double cp = cpR * R / m_M;  // J/(kg K)
+    const double Omega = 2.0 / std::numbers::pi * ((cpR - cvR) / cpR * std::atan(y) + cvR / cpR * y);
     const double r = m_rhoc / rho;
     const double Omega0 = 2.0 / std::numbers::pi * (1.0 - std::exp(-1.0 / (1.0 / y + y * y * r * r / 3.0)));
-    return rho * m_M * s.cp * m_critici.RD * kBoltzmann * T / (6.0 * std::numbers::pi * eta * xi) * (Omega - Omega0);
+    return rho * m_M * cp * m_critici.RD * kBoltzmann * T / (6.0 * std::numbers::pi * eta * xi) * (Omega - Omega0);
 }
 
 }  // namespace refrigeranti

@@ -283,6 +283,41 @@ double ConducibilitaR23(double T, double rho) {
     return 1e-3 * ContributiR23({0.94215, 0.14914, 2508.58, 68.345, 25.0}, -2.5370 + 0.05366 * T, T, rho);
 }
 
+// R32 viscosity: D. Velliadou, K. D. Antoniadis, M. J. Assael, M. L. Huber, Int. J. Thermophys.
+// 43 (2022) 129: a rational dilute-gas fit in Tr = T/Tc (uPa s), the Rainwater-Friend
+// initial-density term (sigma 0.411 nm, eps/k 290 K) and a residual term in Tr and
+// delta = rho/rhoc. Conductivity: the correlation of R. A. Perkins and M. L. Huber (2005) that
+// NIST distributes with REFPROP 10 (dilute-gas polynomial in Tr, background in (B1 + B2 Tr)
+// delta^i), with its own critical-enhancement cut-off (see FluidiPuri.h); the corresponding-states
+// estimate on propane it replaces ran 7 % (viscosity) and 10 % (conductivity) low in the
+// saturated vapour.
+namespace {
+constexpr double kTcR32 = 351.255, kRhocR32 = 8150.0846;
+constexpr double kEta0NumR32[] = {0.577885, 10.2498, -4.95882, 14.1485, -0.816434};
+constexpr double kEta0DenR32[] = {0.896478, -0.595706, 1.0};
+// e Tr^t delta^d, uPa s
+constexpr Termine kEtaR32[] = {{1.24655, 0.5, 2.0 / 3.0}, {8.85264, 0.5, 5.0 / 3.0}, {0.587282, -0.5, 14.0 / 3.0},
+                               {2.81507e-06, -0.5, 44.0 / 3.0}, {4.4106, -1.5, 8.0 / 3.0}};
+constexpr double kLambda0R32[] = {0.0106548, -0.0194174, 0.0254295};
+constexpr Termine kLambdaR32[] = {
+    {0.0221878, 0, 1}, {-0.0215336, 1, 1}, {0.283523, 0, 2}, {-0.169164, 1, 2}, {-0.297237, 0, 3},
+    {0.191614, 1, 3}, {0.105727, 0, 4}, {-0.0665397, 1, 4}, {-0.0123172, 0, 5}, {0.00766378, 1, 5}};
+}  // namespace
+
+double ViscositaDiluitaR32(double T) {
+    const double Tr = T / kTcR32;
+    return 1e-6 * Potenze(kEta0NumR32, Tr, 0) / Potenze(kEta0DenR32, Tr, 0);
+}
+
+double ViscositaResiduaR32(double T, double rho) {
+    return ViscositaDiluitaR32(T) * VirialeViscosita(T, 0.411, 290.0) * rho +
+           1e-6 * Somma(kEtaR32, T / kTcR32, rho / kRhocR32);
+}
+
+double ConducibilitaDiluitaR32(double T) { return Potenze(kLambda0R32, T / kTcR32, 0); }
+
+double ConducibilitaResiduaR32(double T, double rho) { return Somma(kLambdaR32, T / kTcR32, rho / kRhocR32); }
+
 // R1234ze(E) viscosity: M. L. Huber, M. J. Assael, Int. J. Refrig. 71 (2016) 39-45: a rational
 // dilute-gas fit, the Rainwater-Friend initial-density term (sigma 0.5017 nm, eps/k 340 K) and
 // a residual term in delta = rho/rhoc and Tr = T/Tc.

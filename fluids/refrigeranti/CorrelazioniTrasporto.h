@@ -39,6 +39,11 @@ double ConducibilitaResiduaR125(double T, double rho);
 double ViscositaR23(double T, double rho);
 double ConducibilitaR23(double T, double rho);
 
+double ViscositaDiluitaR32(double T);
+double ViscositaResiduaR32(double T, double rho);
+double ConducibilitaDiluitaR32(double T);
+double ConducibilitaResiduaR32(double T, double rho);
+
 double ViscositaDiluitaR1234ze(double T);
 double ViscositaResiduaR1234ze(double T, double rho);
 double ConducibilitaDiluitaR1234ze(double T);
@@ -59,6 +64,8 @@ inline constexpr CorrelazioneTrasporto kConducibilitaR125{ConducibilitaDiluitaR1
 // critical enhancement.
 inline constexpr CorrelazioneTrasporto kViscositaR23{[](double) { return 0.0; }, ViscositaR23};
 inline constexpr CorrelazioneTrasporto kConducibilitaR23{[](double) { return 0.0; }, ConducibilitaR23};
+inline constexpr CorrelazioneTrasporto kViscositaR32{ViscositaDiluitaR32, ViscositaResiduaR32};
+inline constexpr CorrelazioneTrasporto kConducibilitaR32{ConducibilitaDiluitaR32, ConducibilitaResiduaR32};
 inline constexpr CorrelazioneTrasporto kViscositaR1234ze{ViscositaDiluitaR1234ze, ViscositaResiduaR1234ze};
 inline constexpr CorrelazioneTrasporto kConducibilitaR1234ze{ConducibilitaDiluitaR1234ze,
                                                              ConducibilitaResiduaR1234ze};

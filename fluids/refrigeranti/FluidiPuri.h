@@ -52,8 +52,8 @@ inline constexpr DatiFluido kR22{
      .chi = {1.075, -0.038574, 0.0, 0.0}, .fint = {7.7817e-4, 1.2536e-6}}};
 
 // R32: R. Tillner-Roth, A. Yokozeki, J. Phys. Chem. Ref. Data 26 (1997) 1273-1328.
-// Transport: extended corresponding states on propane with the shape and Eucken factors of
-// M. L. Huber, A. Laesecke, R. A. Perkins, Ind. Eng. Chem. Res. 42 (2003) 3163-3178.
+// Transport: its own correlations (see CorrelazioniTrasporto.cpp); the conductivity's critical
+// enhancement with the cut-off wave number of that correlation.
 inline constexpr TermineEinstein kR32Einstein[] = {
     {1.160761, 2.2718538}, {2.645151, 11.914421}, {5.794987, 5.1415638}, {1.129475, 32.768217}};
 inline constexpr TerminePotenza kR32Residuo[] = {
@@ -66,8 +66,8 @@ inline constexpr TerminePotenza kR32Residuo[] = {
     {0.8263017, 0.5, 3, 1, 0}};
 inline constexpr DatiFluido kR32{
     "R32", 0.052024, 8.314471, 351.255, 8150.0846, 351.255, 5.782e6, 8150.0846, 136.34, 0.2769,
-    3.004486, {}, kR32Einstein, kR32Residuo, {}, {}, {.sigma = 0.4098, .epsK = 289.65, .riferimento = RiferimentoECS::Propano,
-     .psi = {0.7954, 0.0542658, 0.0}, .chi = {1.2942, -0.0924549, 0.0, 0.0}, .fint = {0.000436654, 1.78134e-06}}};
+    3.004486, {}, kR32Einstein, kR32Residuo, {}, {}, {.sigma = 0.411, .epsK = 290.0, .viscosita = &trasporto::kViscositaR32,
+     .conducibilita = &trasporto::kConducibilitaR32, .critici = {5.582925e-10, 0.194e-9, 0.0496, 1.03}}};
 
 // R125: E. W. Lemmon, R. T. Jacobsen, J. Phys. Chem. Ref. Data 34 (2005) 69-108.
 inline constexpr TermineIdealePotenza kR125Ideale[] = {{-49.8651, -0.1}};
@@ -92,6 +92,12 @@ inline constexpr DatiFluido kR125{
 // viscosities of R404A and R507A from -40 to 50 °C of V. Z. Geller, D. B. Bivens,
 // A. Yokozeki, Proc. Int. Refrig. Conf. Purdue (2000); that of Klein et al. (1997), fitted
 // on an earlier R134a reference, leaves those blends 12-19 % low at -30 °C.
+// The Eucken factor of the internal conductivity is fitted likewise, through the blends'
+// dilute-gas mixing rule (CTrasporto.h), to the saturated-vapour conductivities of R404A and
+// R507A from -20 to 40 °C of V. Z. Geller, B. Z. Nemzer, U. V. Cheremnykh, Int. J. Thermophys.
+// 22 (2001) 1035-1043 (that of McLinden et al. leaves them 2-6 % high), and the constant of the
+// conductivity shape factor raised by 0.01 so that their saturated liquid keeps its agreement
+// with the same measurements (within 4.3 %) and the NISTIR 8209 check value (+2.4 %).
 inline constexpr TermineIdealePotenza kR143aIdeale[] = {{-16.591049152078973, -0.33}};
 inline constexpr TermineEinstein kR143aEinstein[] = {{4.4402, 5.178440800677737}, {3.7515, 2.379596191489546}};
 inline constexpr TerminePotenza kR143aResiduo[] = {
@@ -104,7 +110,7 @@ inline constexpr TerminePotenza kR143aResiduo[] = {
 inline constexpr DatiFluido kR143a{
     "R143a", 0.084041, 8.314472, 345.857, 5128.45, 345.857, 3.761e6, 5128.45, 161.34, 0.2615,
     -1.0, kR143aIdeale, kR143aEinstein, kR143aResiduo, {}, {}, {.sigma = 0.5025, .epsK = 267.1, .psi = {0.940, 0.0165, 0.0},
-     .chi = {1.1779, -0.20541, 0.06487, -0.006473}, .fint = {0.0010066, 1.3729e-06}}};
+     .chi = {1.1879, -0.20541, 0.06487, -0.006473}, .fint = {9.606e-4, 9.401e-07}}};
 
 // R1234yf: M. Richter, M. O. McLinden, E. W. Lemmon, J. Chem. Eng. Data 56 (2011) 3254-3264.
 inline constexpr TermineEinstein kR1234yfEinstein[] = {

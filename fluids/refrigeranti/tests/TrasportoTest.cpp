@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace refrigeranti;
 
 namespace {
@@ -116,6 +118,37 @@ TEST(Trasporto, R1234zeLiquidoSaturoDallaSuaCorrelazione) {
     EXPECT_NEAR(f->vivap(26.85, 0.1) * 1e6, 11.8, 0.1);
 }
 
+TEST(Trasporto, R32DalleSueCorrelazioni) {
+    // Viscosity: the check values of D. Velliadou, K. D. Antoniadis, M. J. Assael, M. L. Huber,
+    // Int. J. Thermophys. 43 (2022) 129, Table 4, at 300 K: dilute gas, vapour at 10 kg/m3 and
+    // liquid at 1100 kg/m3 (uPa s).
+    const Componente k{&fluidi::kR32, 1.0};
+    const CEquazioneStato eos({&k, 1});
+    const CTrasporto t(eos);
+    const double controlli[][2] = {{1e-6, 12.6170}, {10.0, 12.6333}, {1100.0, 173.431}};
+    for (const auto& c : controlli)
+        EXPECT_NEAR(t.Viscosita(300.0, c[0] / fluidi::kR32.M) * 1e6 / c[1], 1.0, 1e-4) << c[0];
+
+    // Conductivity: the correlation of Perkins and Huber has no printed check values. Its
+    // saturated and atmospheric vapour stays within 5 % of the independent published
+    // corresponding-states model of M. L. Huber, A. Laesecke, R. A. Perkins, Ind. Eng. Chem. Res.
+    // 42 (2003) 3163 (propane reference, its R32 factors), in mW/(m K), and the viscosity within 3 %.
+    struct Punto {
+        double t, p;  // °C; bar, 0 on the dew line
+        double eta, lambda;
+    };
+    const Punto punti[] = {{-20, 0, 10.61, 9.885},   {0, 0, 11.51, 11.53},        {20, 0, 12.53, 14.08},
+                           {40, 0, 13.83, 18.66},    {26.85, 1.01325, 12.70, 12.93}, {76.85, 1.01325, 14.81, 16.90}};
+    auto r32 = CreaFreon(82);
+    for (const Punto& q : punti) {
+        const double p = q.p > 0 ? q.p : r32->psat(q.t, 2);
+        const double eta = q.p > 0 ? r32->vivap(q.t, p) : r32->vivp(p);
+        const double lambda = q.p > 0 ? r32->condvap(q.t, p) : r32->condvp(p);
+        EXPECT_NEAR(eta * 1e6 / q.eta, 1.0, 0.03) << q.t;
+        EXPECT_NEAR(lambda * 1e3 / q.lambda, 1.0, 0.05) << q.t;
+    }
+}
+
 TEST(Trasporto, VaporeDiMisceleComeColloStatoConformeEsatto) {
     // The blends' vapour takes its conformal state from the critical ratios below a quarter
     // of the critical density: within 2.5 % of the exact conformal state there.
@@ -130,6 +163,62 @@ TEST(Trasporto, VaporeDiMisceleComeColloStatoConformeEsatto) {
                 EXPECT_NEAR(rapido.Conducibilita(T, rho) / esatto.Conducibilita(T, rho), 1.0, 0.025)
                     << r.nome << T << delta;
             }
+    }
+}
+
+TEST(Trasporto, ConducibilitaDiluitaDelleMisceleTraQuelleDeiComponenti) {
+    // The dilute gas of a blend of such alike molecules conducts heat between its components
+    // (Wassiljewa's mixing may pass the better one by a fraction of a percent): a single Eucken
+    // factor for the whole blend put R410A at 300 K 3 % above both R32 and R125, R513A 4.5 %
+    // above both R134a and R1234yf, R407C 5.5 % above the best of its three.
+    constexpr double kDiluito = 1e-3;  // mol/m3
+    for (const DatiRefrigerante& r : kRefrigeranti) {
+        const CEquazioneStato eos(r.componenti);
+        if (eos.NumeroComponenti() == 1) continue;
+        const CTrasporto miscela(eos);
+        for (double T : {250.0, 300.0, 350.0, 450.0}) {
+            double minimo = 1.0, massimo = 0.0;
+            for (int i = 0; i < eos.NumeroComponenti(); ++i) {
+                const Componente c{&eos.Dati(i), 1.0};
+                const CEquazioneStato puro({&c, 1});
+                const double lambda = CTrasporto(puro).Conducibilita(T, kDiluito);
+                minimo = std::min(minimo, lambda);
+                massimo = std::max(massimo, lambda);
+            }
+            const double lambda = miscela.Conducibilita(T, kDiluito);
+            EXPECT_GE(lambda, 0.98 * minimo) << r.nome << " " << T;
+            EXPECT_LE(lambda, 1.01 * massimo) << r.nome << " " << T;
+        }
+    }
+}
+
+TEST(Trasporto, EntrambeInsiemeComeUnaAllaVolta) {
+    // Viscosity and conductivity found together, and remembered by the refrigerant object,
+    // are those found one at a time, in any order of asking, for liquid, dilute and dense
+    // vapour and the superheated vapour (whose density, solved from the last one found, may
+    // differ in the last digits).
+    for (const DatiRefrigerante& r : kRefrigeranti) {
+        const CEquazioneStato eos(r.componenti);
+        const CTrasporto t(eos);
+        auto f = CreaFreon(r.codice);
+        for (double tSat : {-30.0, 10.0, 45.0}) {
+            const double p = f->psat(tSat, 2);
+            if (!(p > 0.0)) continue;  // above the critical point
+            const double pa = p * 1e5;
+            const double T = tSat + 273.15;
+            for (double rho : {eos.Densita(T, pa, pa / (eos.R() * T)), eos.Densita(T - 5.0, pa * 1.2, 3.0 * eos.RhoR())}) {
+                ASSERT_GT(rho, 0.0) << r.nome;
+                const CTrasporto::Valori v = t.Proprieta(T, rho);
+                EXPECT_DOUBLE_EQ(v.viscosita, t.Viscosita(T, rho)) << r.nome << " " << tSat << " " << rho;
+                EXPECT_DOUBLE_EQ(v.conducibilita, t.Conducibilita(T, rho)) << r.nome << " " << tSat << " " << rho;
+            }
+            const double lambda = f->condvap(tSat + 15.0, p), eta = f->vivap(tSat + 15.0, p);
+            auto g = CreaFreon(r.codice);
+            EXPECT_NEAR(eta / g->vivap(tSat + 15.0, p), 1.0, 1e-10) << r.nome;
+            EXPECT_NEAR(lambda / g->condvap(tSat + 15.0, p), 1.0, 1e-10) << r.nome;
+            EXPECT_DOUBLE_EQ(f->condlp(p), g->condlp(p)) << r.nome;
+            EXPECT_DOUBLE_EQ(f->vivp(p), g->vivp(p)) << r.nome;
+        }
     }
 }
 
