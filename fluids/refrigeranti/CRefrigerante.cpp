@@ -136,26 +136,13 @@ bool CRefrigerante::VaporeSurriscaldatoNuovo(double t, double p, double& T, doub
     T = t + kZeroC;
     const double pa = p * kBar;
     if (!(T > 0.0 && pa > 0.0) || T > 600.0) return false;
-    // Near or below the dew point the saturated vapour is the safer start; elsewhere the
-    // compressibility factor of the last vapour found, which along a tube is nearly this one's
-    // and saves Newton a step or two, or the ideal gas.
-    const double ideale = pa / (m_eos.R() * T);
+    // Near or below the dew point the saturated vapour is the safer start. The start
+    // depends on the state alone, so a property never depends on the one asked before.
+    double start = pa / (m_eos.R() * T);
     double Tdew = 0.0;
     StatoSat dew{};
-    if (m_rugiada.Temperatura(pa, Tdew) && T < Tdew + 5.0 && Vapore(pa, dew)) {
-        rho = m_eos.Densita(T, pa, dew.rho);
-        return rho > 0.0;
-    }
-    const double Z = m_ultimoZ;
-    if (Z > 0.0) {
-        rho = m_eos.Densita(T, pa, ideale / Z);
-        if (rho > 0.0 && rho <= ideale / Z * 1.5) {
-            m_ultimoZ = ideale / rho;
-            return true;
-        }
-    }
-    rho = m_eos.Densita(T, pa, ideale);
-    if (rho > 0.0) m_ultimoZ = ideale / rho;
+    if (m_rugiada.Temperatura(pa, Tdew) && T < Tdew + 5.0 && Vapore(pa, dew)) start = dew.rho;
+    rho = m_eos.Densita(T, pa, start);
     return rho > 0.0;
 }
 

@@ -83,7 +83,6 @@ private:
     bool VaporeSurriscaldatoNuovo(double t, double p, double& T, double& rho) const;
     mutable UltimoSat m_ultimoLiquido, m_ultimoVapore;
     mutable UltimoSurriscaldato m_ultimoSurriscaldato;
-    mutable double m_ultimoZ = 0.0;  // compressibility factor of the last superheated vapour
     mutable UltimoTrasporto m_ultimoTrasporto;
 
     const DatiRefrigerante& m_dati;

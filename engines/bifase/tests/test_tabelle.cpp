@@ -249,8 +249,9 @@ class RatingComePrima : public ::testing::TestWithParam<RatingPrecedente> {};
 } // namespace
 
 // Within the error of the tables then (their vapour enthalpy up to 0.3 % of
-// the latent heat off the refrigerant object's; now 0.04 %). The R448A rows
-// were taken again after its R32 and R125 pairs with R1234ze(E) changed.
+// the latent heat off the refrigerant object's; now 0.04 %). Taken again after
+// the R448A pairs with R1234ze(E), R32's own transport correlations and the
+// blends' vapour conductivity from their components' changed the properties.
 TEST_P(RatingComePrima, EntroLErroreDelleTabelle)
 {
     const RatingPrecedente c = GetParam();
@@ -278,19 +279,19 @@ TEST_P(RatingComePrima, EntroLErroreDelleTabelle)
 
 INSTANTIATE_TEST_SUITE_P(
     Engines, RatingComePrima,
-    ::testing::Values(RatingPrecedente{true, 16, 45, 25, 35, 0, false, 10618.6708, 226.09809, 0.624960799, 38.9780069, 39.8756925},
-                      RatingPrecedente{true, 4, 40, 20, 30, 0, false, 9864.04842, 214.737368, 1.1270194, 33.7201895, 34.9578142},
-                      RatingPrecedente{true, 13, 40, 25, 30, 0, false, 9745.21233, 252.648749, 0.82732857, 33.6753751, 34.6462385},
-                      RatingPrecedente{true, 78, 50, 25, 35, 0, false, 14054.9868, 312.393194, 1.2123435, 40.265136, 40.5835944},
-                      RatingPrecedente{true, 12, 50, 25, 35, 0, false, 13822.3362, 293.12348, 1.17935664, 40.177996, 40.3036001},
-                      RatingPrecedente{true, 14, 35, 60, 25, 0, false, 13552.7841, 43.0609249, 0.364385118, 30.1380114, 29.9896841},
-                      RatingPrecedente{true, 4, 45, 20, 5, 0, false, 52664.0753, 1167.69907, 23.551793, 25.1870848, 39.2112022},
-                      RatingPrecedente{true, 16, 45, 25, 35, 400, false, 13140.3318, 400, 2.23529431, 39.9225465, 44.8886547},
-                      RatingPrecedente{false, 4, 2, 0, 27, 0, true, 18351.3124, 509.256015, 45.2509091, 15.725548, 7.00310211},
-                      RatingPrecedente{false, 16, 5, 0, 27, 0, true, 18699.1255, 471.437252, 18.8089355, 15.6773328, 10.0027615},
-                      RatingPrecedente{false, 13, -10, 0, 27, 0, true, 30699.982, 1176.56164, 143.740835, 9.72407553, -4.99981495},
-                      RatingPrecedente{false, 78, -5, 0, 27, 0, true, 29176.4353, 794.910767, 86.8532992, 10.4207693, 0.00018526256},
-                      RatingPrecedente{false, 12, 0, 0, 27, 0, true, 24688.3016, 624.752702, 56.0112998, 12.7597667, 5.00500742},
-                      RatingPrecedente{false, 14, -5, 0, 20, 0, true, 16234.013, 62.4156193, 5.35143227, 8.88216333, 0.000307462993},
-                      RatingPrecedente{false, 16, -30, 0, 10, 0, true, 25926.8339, 714.74955, 116.94858, -9.53655591, -24.9972923},
-                      RatingPrecedente{false, 4, 2, 0, 27, 0, false, 19419.1761, 458.315963, 25.0051853, 15.3060853, 2}));
+    ::testing::Values(RatingPrecedente{true, 16, 45, 25, 35, 0, false, 10467.9838, 222.890465, 0.608114425, 38.9215623, 39.8762761},
+                      RatingPrecedente{true, 4, 40, 20, 30, 0, false, 9863.7862, 214.731642, 1.12699339, 33.7200906, 34.9578182},
+                      RatingPrecedente{true, 13, 40, 25, 30, 0, false, 9722.90991, 252.070722, 0.823771457, 33.6669647, 34.646426},
+                      RatingPrecedente{true, 78, 50, 25, 35, 0, false, 13944.9172, 309.947654, 1.19468044, 40.2239092, 40.5839315},
+                      RatingPrecedente{true, 12, 50, 25, 35, 0, false, 13693.8881, 290.400266, 1.15972328, 40.1298852, 40.3039581},
+                      RatingPrecedente{true, 14, 35, 60, 25, 0, false, 13548.6686, 43.0478373, 0.364254372, 30.1364513, 29.9897176},
+                      RatingPrecedente{true, 4, 45, 20, 5, 0, false, 52663.3009, 1167.68149, 23.5516765, 25.1867881, 39.2112095},
+                      RatingPrecedente{true, 16, 45, 25, 35, 400, false, 13047.1752, 400, 2.23908568, 39.8876537, 44.889354},
+                      RatingPrecedente{false, 4, 2, 0, 27, 0, true, 18351.2102, 509.252778, 45.2508038, 15.7256125, 7.00323123},
+                      RatingPrecedente{false, 16, 5, 0, 27, 0, true, 18634.7547, 469.816085, 18.6618613, 15.7088412, 10.0021973},
+                      RatingPrecedente{false, 13, -10, 0, 27, 0, true, 30703.3703, 1176.69226, 143.762763, 9.72165213, -4.99990877},
+                      RatingPrecedente{false, 78, -5, 0, 27, 0, true, 29146.1672, 794.08618, 86.6072788, 10.438012, 0.000171749544},
+                      RatingPrecedente{false, 12, 0, 0, 27, 0, true, 24656.075, 623.939957, 55.8227797, 12.7787098, 5.00421418},
+                      RatingPrecedente{false, 14, -5, 0, 20, 0, true, 16233.9986, 62.4155619, 5.35144357, 8.88217148, 0.000307231162},
+                      RatingPrecedente{false, 16, -30, 0, 10, 0, true, 25903.9804, 714.120343, 116.636211, -9.52050702, -24.9975515},
+                      RatingPrecedente{false, 4, 2, 0, 27, 0, false, 19419.2075, 458.316698, 25.005284, 15.3060663, 1.99999979}));
