@@ -40,6 +40,22 @@ int CollettoriManualiCorsa(CMaker& regole, geom& g)
     return esito;
 }
 
+// The connections of a two-phase coil by the refrigerant and the duty. Where
+// the refrigerant's state gives no diameter (an overfeed evaporator has no
+// liquid line) or no size carries it, the connections keep the headers' sizes
+// the side's rule gave them.
+void AttacchiBifaseCorsa(CMaker& regole, geom& g, const dim& d, refrigeranti::CFreon* freon, double potenza)
+{
+    if (!freon)
+        return;
+    const attacco ingresso = g.attaccoIn;
+    const attacco uscita = g.attaccoOut;
+    if (regole.DimensionaCollettoriBifase(g, d, *freon, potenza) != REGOLE_OK) {
+        g.attaccoIn = ingresso;
+        g.attaccoOut = uscita;
+    }
+}
+
 // A steam coil: the inlet by the steam velocity in the tubes, the outlet by
 // the condensate rule. The flow is kg/h of steam, its volume the saturated
 // vapour's at the condensing pressure.
@@ -62,7 +78,8 @@ int CollettoriCondensatoreCorsa(CMaker& regole, geom& g, const dim& d, const ris
         return esito;
     if (const int esito = regole.DimensionaAttaccoUscita(g, 0.0, id); esito != REGOLE_OK)
         return esito;
-    return freon ? regole.DimensionaCollettoriBifase(g, d, *freon, potenza) : REGOLE_OK;
+    AttacchiBifaseCorsa(regole, g, d, freon, potenza);
+    return REGOLE_OK;
 }
 
 // The suction side; the distributors and their circuit split stay the
@@ -79,7 +96,9 @@ int CollettoriEvaporatoreCorsa(CMaker& regole, geom& g, const dim& d, const risu
     if (esito != REGOLE_OK)
         return esito;
     g.collettoreIn.numero = 0;
-    return freon ? regole.DimensionaCollettoriBifase(g, d, *freon, potenza) : REGOLE_OK;
+    if (d.bTempIngresso)
+        AttacchiBifaseCorsa(regole, g, d, freon, potenza);
+    return REGOLE_OK;
 }
 
 } // namespace

@@ -20,8 +20,9 @@ class CFreon;
 // - a steam coil by the steam velocity in its tubes (inlet) and the
 //   condensate rule (outlet);
 // - an evaporator, fed through the distributors the engine chose, by its
-//   suction header from the capacity table, its connections by the
-//   refrigerant and the duty; it has no inlet header.
+//   suction header from the capacity table, its connections (direct
+//   expansion) by the refrigerant and the duty; it has no inlet header.
+// Connections the refrigerant's state cannot size keep the headers' sizes.
 // With sizes chosen by hand (g_collettoriAutomatici clear) the counts and
 // sizes typed stay and only their diameters and walls come from the table.
 // Then the coil code and description, which carry the header sizes.
