@@ -8,11 +8,13 @@
 #include "CDAOCombo.h"
 #include "CGeometriaC.h"
 #include "CLiquido.h"
+#include "CMaker.h"
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
 #include "CSelEdit.h"
 #include "CParametriGriglia.h"
 #include "CSelectCoilGridWnd.h"
+#include "CollettoriCorsa.h"
 #include "ColonneRisultati.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
@@ -63,6 +65,22 @@ void CPluvinaView::RipristinaStatoRiga(const StatoRigaBatch& stato)
 {
     m_nRiga = stato.contatore;
     m_nMarcaRiga = stato.marca;
+}
+
+void CPluvinaView::CompletaRigaCalcolata()
+{
+    if (!StatoConRisultati(m_nTipo, m_pRisultati->errore))
+        return;
+    CMaker& regole = m_pGeom->pMaker ? *m_pGeom->pMaker : m_pDoc->m_maker;
+    // The row's code stays the one it was listed with (the batch writes it
+    // next, a row read back from the grid has it in its code column). A row
+    // whose headers the rules cannot size is listed all the same: its sheet
+    // then shows the weight as not known.
+    const std::string codice = m_pGeom->codiceBatteria;
+    const std::string descrizione = m_pGeom->descrizioneBatteria;
+    DimensionaCollettoriCorsa(regole, *m_pGeom, *m_pDim, *m_pRisultati, m_nTipo, m_pFreon);
+    m_pGeom->codiceBatteria = codice;
+    m_pGeom->descrizioneBatteria = descrizione;
 }
 
 void CPluvinaView::ImpostaBatteria(CGenBatt* batt, int /*tipo*/)

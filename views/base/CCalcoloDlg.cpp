@@ -8,6 +8,7 @@
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
 #include "CWaitDialog.h"
+#include "CollettoriCorsa.h"
 #include "DatiCalcolo.h"
 #include "IdControllo.h"
 #include "Interazione.h"
@@ -50,7 +51,7 @@ std::vector<dd> RigheDistributori()
 
 CCalcoloDlg::CCalcoloDlg(geom* g, dim* d, risultato* r, int tipo, int, refrigeranti::CFreon* freon, CPluvinaDoc* doc,
                          QWidget* genitore)
-    : QDialog(genitore), m_nTipo(tipo), m_pGeomChiamante(g), m_pDimChiamante(d), m_pRisultatoChiamante(r), m_geom(*g),
+    : QDialog(genitore), m_nTipo(tipo), m_pFreon(freon), m_pGeomChiamante(g), m_pDimChiamante(d), m_pRisultatoChiamante(r), m_geom(*g),
       m_dim(*d)
 {
     setWindowTitle(TestoVista(TV_ELABORAZIONE, "Data processing ..."));
@@ -88,6 +89,7 @@ CCalcoloDlg::CCalcoloDlg(geom* g, dim* d, risultato* r, int tipo, int, refrigera
     // The engine, set up from the settings, on copies of the records.
     if (!doc)
         doc = DocumentoPrincipale();
+    m_pDoc = doc;
     if (doc)
         doc->m_geom.idDisegno = doc->m_nIdDisegno;
     m_pMotore = CreaMotore(tipo);
@@ -124,6 +126,7 @@ CCalcoloDlg::~CCalcoloDlg()
 
 void CCalcoloDlg::SetFreon(refrigeranti::CFreon* freon)
 {
+    m_pFreon = freon;
     if (auto* refrigerante = dynamic_cast<CBattRefrigerante*>(m_pMotore.get()))
         refrigerante->SetFreon(freon);
 }
@@ -155,6 +158,10 @@ int CCalcoloDlg::DoModal()
     });
     EseguiModale(*this);
     Attendi();
+    if (!m_strAvvisoCollettori.isEmpty())
+        MessageBox(TestoVista(TV_COLLETTORI_NON_DIMENSIONATI, "The headers could not be sized: %1")
+                       .arg(m_strAvvisoCollettori),
+                   {}, MB_ICONWARNING);
     return m_nCodiceFine;
 }
 
@@ -209,6 +216,10 @@ void CCalcoloDlg::OnFineCalcolo()
     m_nStato = m_risultato.errore;
     m_bConRisultati = !m_bAnnullato && m_nStato != StatoInterrotto(m_nTipo) && StatoConRisultati(m_nTipo, m_nStato);
     if (m_bConRisultati) {
+        // The rating's last step: the rules size the headers for its flow and duty.
+        CMaker* regole = m_geom.pMaker ? m_geom.pMaker : m_pDoc ? &m_pDoc->m_maker : nullptr;
+        if (regole && DimensionaCollettoriCorsa(*regole, m_geom, m_dim, m_risultato, m_nTipo, m_pFreon) != REGOLE_OK)
+            m_strAvvisoCollettori = regole->UltimoEsito().motivo;
         *m_pRisultatoChiamante = m_risultato;
         *m_pGeomChiamante = m_geom;
         *m_pDimChiamante = m_dim;

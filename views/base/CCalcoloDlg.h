@@ -55,6 +55,9 @@ public:
     bool Annullato() const { return m_bAnnullato; }
     int TempoMs() const { return m_nTempoMs; }
     bool InCorso() const { return m_lavoro.joinable() && !m_bFinito; }
+    // Why the rules could not size the headers of a run with results (empty
+    // when they did); DoModal has told the user.
+    const QString& AvvisoCollettori() const { return m_strAvvisoCollettori; }
 
     CGenBatt* Motore() const { return m_pMotore.get(); }
 
@@ -76,6 +79,9 @@ private:
 
     std::unique_ptr<CGenBatt> m_pMotore;
     int m_nTipo;
+    CPluvinaDoc* m_pDoc = nullptr;
+    refrigeranti::CFreon* m_pFreon = nullptr;
+    QString m_strAvvisoCollettori;
     geom* m_pGeomChiamante;
     dim* m_pDimChiamante;
     risultato* m_pRisultatoChiamante;

@@ -332,6 +332,7 @@ void CMultiCalc::EseguiCalcolo()
             *m_pDim = j.d;
             *m_pGeom = j.g;
             *m_pRisultati = j.r;
+            CompletaRigaCalcolata();
             if (m_pGeom->pMaker)
                 m_pGeom->codiceBatteria = m_pGeom->pMaker->CodiceBatteria(*m_pGeom, m_nTipo, m_pDim).toStdString();
         } else if (parallelo) {

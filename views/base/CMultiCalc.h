@@ -78,6 +78,10 @@ public:
     virtual bool AttendeRighePrecedenti() const { return false; }
     virtual StatoRigaBatch StatoRiga() const { return {}; }
     virtual void RipristinaStatoRiga(const StatoRigaBatch&) {}
+    // A rated row's records are back in the screen's, before its coil code
+    // and ScriviRisultati: what the rating leaves to the screen (the base
+    // view sizes the headers here).
+    virtual void CompletaRigaCalcolata() {}
 
     void SetDati(dim* d, geom* g, risultato* r);
     void EseguiCalcolo();

@@ -264,6 +264,7 @@ public:
     bool RigheIndipendenti() const override;
     StatoRigaBatch StatoRiga() const override;
     void RipristinaStatoRiga(const StatoRigaBatch& stato) override;
+    void CompletaRigaCalcolata() override;
     int InizioStampa(CReportCalcolo* stampa) override;
     int ProssimaStampa(int* riga, CReportCalcolo* stampa) override;
     int SalvaRiga(int riga) override;

@@ -42,6 +42,7 @@ enum ColonnaGriglia : int {
 void CPluvinaView::LeggiRigaGriglia(int riga)
 {
     LeggiColonneRisultati(*m_griglia->Parametri(), riga, *m_pRisultati, *m_pGeom, *m_pDim, &m_pDoc->m_liquidoCalcolo);
+    m_pGeom->altezza = m_pGeom->tubi * m_pGeom->passoTubi;
 }
 
 long CPluvinaView::OnRigaRisultati(int riga)
@@ -58,6 +59,7 @@ long CPluvinaView::OnRigaRisultati(int riga)
     g.tubo.tipoMateriale = static_cast<int>(NumeroCella(riga, C_MATERIALE_TUBO));
     g.aletta.tipoMateriale = static_cast<int>(NumeroCella(riga, C_MATERIALE_ALETTA));
     g.telaio.id = static_cast<int>(NumeroCella(riga, C_TELAIO));
+    CompletaRigaCalcolata();
     SchedaRisultati(m_pRisultati, nullptr, 0, m_nTipo);
     return 0;
 }
@@ -193,7 +195,7 @@ int CPluvinaView::ProssimaStampa(int* /*riga*/, CReportCalcolo* stampa)
         return RIGA_FINE;
     m_nRigaSelezionata = prossima;
     LeggiRigaGriglia(prossima);
-    m_pGeom->altezza = m_pGeom->tubi * m_pGeom->passoTubi;
+    CompletaRigaCalcolata();
     if (stampa)
         stampa->ProssimaPagina();
     return RIGA_CALCOLA;

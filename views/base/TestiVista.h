@@ -3,7 +3,7 @@
 
 // A text of the working language by id; `predefinito` (English) when the
 // language has none. Texts added by the base view are in
-// data/db/nimblang/seed-6x-vista.sql.
+// data/db/nimblang/seed-6x-vista.sql (and seed-6x-collettori.sql).
 QString TestoVista(long id, const char* predefinito = nullptr);
 
 // Text ids the base view adds.
@@ -13,4 +13,5 @@ enum TestoBaseVista : long {
     TV_ERRORE_CALCOLO = 168030,    // a failed run whose status names no cause
     TV_NON_DISPONIBILE = 165000,   // a dialog of another module not yet in the program (main window's text)
     TV_CALCOLO_NON_CARICATO = 168050, // print all: calculation %1 not loaded, not printed
+    TV_COLLETTORI_NON_DIMENSIONATI = 168070, // "%1": why the rules could not size the headers of a run
 };

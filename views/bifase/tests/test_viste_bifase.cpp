@@ -1,7 +1,10 @@
 // The condenser and evaporator screens driven headless as a user would:
 // fill the form, calculate, read the results, save, reload and find the
 // same form; and the inputs each screen refuses before the engine runs.
+#include "ADORecSet.h"
 #include "AmbienteProva.h"
+#include "CMaker.h"
+#include "EsitoRegole.h"
 #include "CCalcoloDlg.h"
 #include "CCondView.h"
 #include "CDlgCalcoloPED.h"
@@ -744,6 +747,129 @@ TEST_F(VistaEvap, CategoriaPED)
     EXPECT_EQ(m_doc->m_pressioneMax, 32.0);
     EXPECT_EQ(m_doc->m_geom.ranghi, 8);
     EXPECT_EQ(m_doc->m_geom.lunghezza, 3000);
+}
+
+} // namespace
+
+namespace {
+
+// The rated duty in W (the engines give kcal/h, 860 to the kW).
+double PotenzaW(const risultato& r)
+{
+    return r.potenza * 1000.0 / 860.0;
+}
+
+// Weight and internal volume count the headers the run sized, and the
+// stored results carry them.
+void PesoEVolumeConCollettori(CPluvinaDoc& doc, CPluvinaView& v)
+{
+    CMaker& regole = doc.m_maker;
+    const geom& g = doc.m_geom;
+    geom senza = g;
+    senza.collettoreIn.numero = senza.collettoreOut.numero = 0;
+    senza.collettoreIn.diametroEsterno = senza.collettoreOut.diametroEsterno = 0.0;
+    senza.collettoreIn.spessore = senza.collettoreOut.spessore = 0.0;
+    EXPECT_GT(regole.CalcolaPeso(g), regole.CalcolaPeso(senza));
+    EXPECT_GT(regole.CalcolaVolumeInterno(g), regole.CalcolaVolumeInterno(senza));
+    ASSERT_TRUE(v.SalvaCalcolo());
+    ADORecSet rs(theApp().m_pConnCalcoli);
+    ASSERT_TRUE(rs.OpenSql(adOpenStatic, QStringLiteral("SELECT * FROM RISULTATI WHERE IDCALCOLI = ?1"),
+                           {doc.m_nIdCalcolo}, adLockReadOnly));
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_NEAR(rs.GetFieldValue(15).toDouble(), regole.CalcolaPeso(g), 1e-6);
+    EXPECT_NEAR(rs.GetFieldValue(16).toDouble(), regole.CalcolaVolumeInterno(g) * 1000.0, 1e-6);
+}
+
+// An R410A condenser and a steam coil: after Calculate the inlet header is
+// the rules' for the duty (refrigerant) or for the steam velocity in the
+// tubes (steam), the outlet header follows it, the connections are sized,
+// the coil code names the kind and its headers, and weight and volume count
+// them.
+TEST_F(VistaCond, CollettoriDimensionatiDalCalcolo)
+{
+    g_collettoriAutomatici = true;
+    struct Caso {
+        const char* nome;
+        long codice;
+        const char* tCondensazione;
+        const char* pCondensazione;
+        const char* tAria;
+        const char* parola;
+    };
+    for (const Caso& c : {Caso{"R410A", 16, "45", nullptr, "30", "COND"}, Caso{"vapore", 9, nullptr, "2", "10", "VAP"}}) {
+        SCOPED_TRACE(c.nome);
+        m_vista->OnNuovo();
+        CCondView& v = *m_vista;
+        Batteria(v, c.tAria, "3", "8");
+        Fluido(v, c.codice);
+        if (c.tCondensazione)
+            Digita(v.m_editTCondensazione, c.tCondensazione);
+        else
+            Digita(v.m_numTLiquido, c.pCondensazione);
+        m_fotografia = c.codice == 9 ? "collettori_vapore" : "collettori_r410a";
+        const risultato r = Calcola(v);
+        m_fotografia = nullptr;
+        ASSERT_GT(r.potenza, 0.0);
+        const geom& g = m_doc->m_geom;
+        const dim& d = m_doc->m_dim;
+        CMaker& regole = m_doc->m_maker;
+        geom atteso = g;
+        if (c.codice == 9) {
+            const auto vapore = CreaRefrigerante(9);
+            ASSERT_NE(vapore, nullptr);
+            const double portata = r.portataLiquido / 3600.0 * vapore->vbisp(d.pCondensazione);
+            ASSERT_EQ(regole.DimensionaAttaccoIngresso(atteso, portata, 9, PotenzaW(r)), REGOLE_OK);
+            ASSERT_EQ(regole.DimensionaAttaccoUscita(atteso, 0.0, 9), REGOLE_OK);
+            // The condensate leaves through a smaller header than the steam enters.
+            EXPECT_LE(g.collettoreOut.dimensione, g.collettoreIn.dimensione);
+        } else {
+            ASSERT_EQ(regole.DimensionaAttaccoIngresso(atteso, 0.0, 16, PotenzaW(r)), REGOLE_OK);
+            ASSERT_EQ(regole.DimensionaAttaccoUscita(atteso, 0.0, 16), REGOLE_OK);
+            ASSERT_EQ(regole.DimensionaCollettoriBifase(atteso, d, *CreaRefrigerante(16), PotenzaW(r)), REGOLE_OK);
+        }
+        EXPECT_GE(g.collettoreIn.dimensione, 0);
+        EXPECT_EQ(g.collettoreIn.dimensione, atteso.collettoreIn.dimensione);
+        EXPECT_EQ(g.collettoreIn.numero, atteso.collettoreIn.numero);
+        EXPECT_EQ(g.collettoreOut.dimensione, atteso.collettoreOut.dimensione);
+        EXPECT_EQ(g.attaccoIn.diametro, atteso.attaccoIn.diametro);
+        EXPECT_EQ(g.attaccoOut.diametro, atteso.attaccoOut.diametro);
+        EXPECT_GT(g.collettoreIn.diametroEsterno, 0.0);
+        EXPECT_FALSE(g.collettoreIn.testoDimensione.empty());
+        EXPECT_FALSE(g.attaccoIn.testo.empty());
+        EXPECT_NE(g.codiceBatteria.find(c.parola), std::string::npos) << g.codiceBatteria;
+        PesoEVolumeConCollettori(*m_doc, v);
+    }
+}
+
+// An R404A direct-expansion evaporator: the suction header is sized, the
+// distributors stay the engine's and stand in for an inlet header, the
+// connections are sized by the refrigerant and the duty.
+TEST_F(VistaEvap, CollettoriDimensionatiDalCalcolo)
+{
+    g_collettoriAutomatici = true;
+    CEvapView& v = *m_vista;
+    EvaporatoreR404A(v);
+    Digita(v.m_editSurriscaldamento, "5");
+    m_fotografia = "collettori_evap";
+    const risultato r = Calcola(v);
+    m_fotografia = nullptr;
+    ASSERT_GT(r.potenza, 0.0);
+    const geom& g = m_doc->m_geom;
+    EXPECT_GE(g.nDistributori, 1);
+    EXPECT_EQ(g.collettoreIn.numero, 0);
+    EXPECT_GE(g.collettoreOut.numero, 1);
+    EXPECT_GE(g.collettoreOut.dimensione, 0);
+    EXPECT_GT(g.collettoreOut.diametroEsterno, 0.0);
+    EXPECT_FALSE(g.collettoreOut.testoDimensione.empty());
+    EXPECT_GE(g.attaccoIn.diametro, 0);
+    EXPECT_GE(g.attaccoOut.diametro, 0);
+    EXPECT_NE(g.codiceBatteria.find("ED"), std::string::npos) << g.codiceBatteria;
+    CMaker& regole = m_doc->m_maker;
+    geom atteso = g;
+    ASSERT_EQ(regole.DimensionaCollettoreUscita(atteso, 0, 0, 13, 0, PotenzaW(r)), REGOLE_OK);
+    EXPECT_EQ(g.collettoreOut.dimensione, atteso.collettoreOut.dimensione);
+    EXPECT_DOUBLE_EQ(g.collettoreOut.diametroEsterno, atteso.collettoreOut.diametroEsterno);
+    PesoEVolumeConCollettori(*m_doc, v);
 }
 
 } // namespace

@@ -10,6 +10,10 @@
 #include "CEditHNum.h"
 #include "CErrorDlg.h"
 #include "CLiquidiCombo.h"
+#include "CMaker.h"
+#include "CParametriGriglia.h"
+#include "CSelectCoilGridWnd.h"
+#include "ColonneRisultati.h"
 #include "CMonoView.h"
 #include "CPluvinaDoc.h"
 #include "DigitaCampo.h"
@@ -725,3 +729,136 @@ TEST_F(VistaMono, Fotografie)
 }
 
 } // namespace
+
+namespace {
+
+// The header and connection records the rules size, side by side.
+void StessiCollettori(const geom& g, const geom& atteso)
+{
+    EXPECT_EQ(g.collettoreIn.numero, atteso.collettoreIn.numero);
+    EXPECT_EQ(g.collettoreIn.dimensione, atteso.collettoreIn.dimensione);
+    EXPECT_DOUBLE_EQ(g.collettoreIn.diametroEsterno, atteso.collettoreIn.diametroEsterno);
+    EXPECT_EQ(g.collettoreIn.testoDimensione, atteso.collettoreIn.testoDimensione);
+    EXPECT_EQ(g.collettoreOut.numero, atteso.collettoreOut.numero);
+    EXPECT_EQ(g.collettoreOut.dimensione, atteso.collettoreOut.dimensione);
+    EXPECT_EQ(g.attaccoIn.numero, atteso.attaccoIn.numero);
+    EXPECT_EQ(g.attaccoIn.diametro, atteso.attaccoIn.diametro);
+    EXPECT_EQ(g.attaccoOut.diametro, atteso.attaccoOut.diametro);
+}
+
+// Weight and internal volume of a coil with its headers, and without them.
+void PesoConCollettori(CMaker& regole, const geom& g)
+{
+    geom senza = g;
+    senza.collettoreIn.numero = senza.collettoreOut.numero = 0;
+    senza.collettoreIn.diametroEsterno = senza.collettoreOut.diametroEsterno = 0.0;
+    senza.collettoreIn.spessore = senza.collettoreOut.spessore = 0.0;
+    EXPECT_GT(regole.CalcolaPeso(g), regole.CalcolaPeso(senza));
+    EXPECT_GT(regole.CalcolaVolumeInterno(g), regole.CalcolaVolumeInterno(senza));
+    EXPECT_GT(regole.CalcolaPeso(senza), 0.0);
+}
+
+// PESO and VOLUME (l) of the stored results of calculation `id`.
+std::pair<double, double> PesoVolumeSalvati(int id)
+{
+    ADORecSet rs(theApp().m_pConnCalcoli);
+    EXPECT_TRUE(rs.OpenSql(adOpenStatic, QStringLiteral("SELECT * FROM RISULTATI WHERE IDCALCOLI = ?1"), {id},
+                           adLockReadOnly));
+    if (rs.IsEOF())
+        return {0.0, 0.0};
+    return {rs.GetFieldValue(15).toDouble(), rs.GetFieldValue(16).toDouble()};
+}
+
+} // namespace
+
+// A hot-water coil: Calculate leaves its headers sized by the rules for the
+// rated flow and tube velocity, and the weight and the internal volume count
+// them; the stored results carry them. Sizes typed by hand stay through the
+// run, the save and the reload. A row of the optimisation grid likewise.
+TEST_F(VistaMono, CollettoriDimensionatiDalCalcolo)
+{
+    CMonoView& v = *m_vista;
+    CMaker& regole = m_doc->m_maker;
+    const geom& g = m_doc->m_geom;
+    g_collettoriAutomatici = true;
+    Batteria(v, "-5");
+    Fluido(v, 1);
+    RanghiEPortata(v, "80", "3000");
+    const risultato r = Calcola(v);
+    ASSERT_GT(r.potenza, 0.0);
+    geom atteso = g;
+    double velocita = r.velLiquido;
+    const double portata = r.portataLiquido;
+    ASSERT_EQ(regole.DimensionaCollettori(atteso, &velocita, &m_doc->m_dim, &portata), REGOLE_OK);
+    StessiCollettori(g, atteso);
+    EXPECT_GE(g.collettoreIn.dimensione, 1);
+    EXPECT_GT(g.collettoreIn.diametroEsterno, g.tubo.diametroEsterno);
+    EXPECT_FALSE(g.collettoreIn.testoDimensione.empty());
+    PesoConCollettori(regole, g);
+    ASSERT_TRUE(v.SalvaCalcolo());
+    const auto [peso, volume] = PesoVolumeSalvati(m_doc->m_nIdCalcolo);
+    EXPECT_NEAR(peso, regole.CalcolaPeso(g), 1e-6);
+    EXPECT_NEAR(volume, regole.CalcolaVolumeInterno(g) * 1000.0, 1e-6);
+
+    // By hand: size 7 on both sides, one header each.
+    g_collettoriAutomatici = false;
+    for (collettore* h : {&m_doc->m_geom.collettoreIn, &m_doc->m_geom.collettoreOut})
+        h->dimensione = 7, h->numero = 1;
+    for (attacco* a : {&m_doc->m_geom.attaccoIn, &m_doc->m_geom.attaccoOut})
+        a->diametro = 7, a->numero = 1;
+    Calcola(v);
+    EXPECT_EQ(g.collettoreIn.dimensione, 7);
+    EXPECT_EQ(g.collettoreOut.dimensione, 7);
+    EXPECT_EQ(g.attaccoIn.diametro, 7);
+    EXPECT_DOUBLE_EQ(g.collettoreIn.diametroEsterno, regole.m_dextCollettore[7]);
+    EXPECT_DOUBLE_EQ(g.collettoreOut.spessore, regole.m_spessoreCollettore[7]);
+    PesoConCollettori(regole, g);
+    m_doc->m_bNuovoCalcolo = true;
+    ASSERT_TRUE(v.SalvaCalcolo());
+    const int manuale = m_doc->m_nIdCalcolo;
+    EXPECT_NEAR(PesoVolumeSalvati(manuale).first, regole.CalcolaPeso(g), 1e-6);
+    g_collettoriAutomatici = true;
+    m_altraVista = NuovaVista(m_altroDoc);
+    m_altroDoc->m_nIdCaricato = manuale;
+    m_altraVista->m_bIdPreimpostato = true;
+    m_altraVista->CaricaCalcolo();
+    m_altraVista->m_bIdPreimpostato = false;
+    EXPECT_FALSE(g_collettoriAutomatici);
+    Calcola(*m_altraVista);
+    EXPECT_EQ(m_altroDoc->m_geom.collettoreIn.dimensione, 7);
+    EXPECT_EQ(m_altroDoc->m_geom.collettoreOut.dimensione, 7);
+    EXPECT_DOUBLE_EQ(m_altroDoc->m_geom.collettoreIn.diametroEsterno, m_altroDoc->m_maker.m_dextCollettore[7]);
+    g_collettoriAutomatici = true;
+}
+
+TEST_F(VistaMono, RigheOttimizzazioneConCollettori)
+{
+    CMonoView& v = *m_vista;
+    CMaker& regole = m_doc->m_maker;
+    g_collettoriAutomatici = true;
+    Batteria(v, "-5");
+    Fluido(v, 1);
+    RanghiEPortata(v, "80", "3000");
+    Calcola(v);
+    Scegli(v.m_tipoDato, 2);
+    Scrivi(v.m_numValore, QStringLiteral("30"));
+    ASSERT_TRUE(v.OnComando(CPluvinaView::ID_OTTIMIZZA));
+    CParametriGriglia* p = v.m_griglia->Parametri();
+    int righe = 0;
+    for (int riga = 2; riga <= p->NumeroRighe(); ++riga) {
+        if (p->Testo(riga, 4).trimmed().isEmpty())
+            continue;
+        SCOPED_TRACE(riga);
+        ++righe;
+        const int misura = static_cast<int>(NumeroCellaRisultati(*p, riga, 36));
+        EXPECT_GE(misura, 1);
+        m_schede.clear();
+        v.OnRigaRisultati(riga);
+        ASSERT_EQ(m_schede.size(), 1u);
+        const geom& g = m_doc->m_geom;
+        EXPECT_EQ(g.collettoreIn.dimensione, misura);
+        EXPECT_GT(g.collettoreIn.diametroEsterno, 0.0);
+        PesoConCollettori(regole, g);
+    }
+    EXPECT_GE(righe, 2);
+}

@@ -12,6 +12,7 @@
 #include "CErrorDlg.h"
 #include "CEsportaExcel.h"
 #include "CLiquidiCombo.h"
+#include "CMaker.h"
 #include "CParametriGriglia.h"
 #include "CSelectCoilGridWnd.h"
 #include "CMonoView.h"
@@ -458,4 +459,28 @@ TEST_F(StampaVista, MarkedGridRowsPrintAsOneJob)
     // Each sheet numbered with the id its row was stored under.
     EXPECT_FALSE(testo.contains(QStringLiteral("S. -1/"))) << testo.toStdString();
     SalvaPng(pdf.first(), QStringLiteral("batch"));
+}
+
+// The data sheet of a rated coil prints the weight and the internal volume
+// of the coil with the headers the run sized, not the "could not weigh"
+// warning; a sheet of a marked optimisation row likewise.
+TEST_F(StampaVista, DataSheetPrintsTheWeightWithTheSizedHeaders)
+{
+    Avvia(DITTA_JOV);
+    g_collettoriAutomatici = true;
+    const risultato r = Calcola("6000", 2);
+    ASSERT_GT(r.potenza, 0.0);
+    const geom& g = m_doc->m_geom;
+    CMaker& regole = m_doc->m_maker;
+    ASSERT_GE(g.collettoreIn.dimensione, 0);
+    const double peso = regole.CalcolaPeso(g);
+    ASSERT_GT(peso, 0.0);
+    ASSERT_GT(regole.CalcolaVolumeInterno(g), 0.0);
+    const QStringList pdf = Pdf();
+    ASSERT_EQ(pdf.size(), 1);
+    const QString testo = TestoPdf(pdf.first());
+    for (const char* avviso : {"could not weigh", "calcolare il peso"})
+        EXPECT_FALSE(testo.contains(QLatin1String(avviso))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QString::asprintf("%.0f", peso))) << peso << "\n" << testo.toStdString();
+    SalvaPng(pdf.first(), QStringLiteral("scheda-collettori"));
 }
