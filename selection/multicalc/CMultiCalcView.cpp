@@ -15,6 +15,7 @@
 #include "CPluvinaDoc.h"
 #include "CStampaMultiCalcGrid.h"
 #include "CStampaRigheBatch.h"
+#include "CollettoriCorsa.h"
 #include "ColonneMultiCalc.h"
 #include "CostruzioneRiga.h"
 #include "DatiCalcolo.h"
@@ -836,6 +837,25 @@ const CLiquido* CMultiCalcView::LiquidoSerie(const dim& d)
     if (!l && d.liquido.id != 3 && d.liquido.id != 32)
         l = CreaLiquido(d.liquido.id, d.tipoGlicole, d.glicole);
     return l.get();
+}
+
+// A rated row's headers are sized as its screen sizes them after a run, so
+// its stored calculation and data sheet carry header sizes, weight and volume.
+// A row whose headers the rules cannot size keeps its results: its sheet then
+// shows the weight as not known.
+void CMultiCalcView::CompletaRigaCalcolata()
+{
+    if (!StatoConRisultati(m_nTipo, m_pRisultati->errore))
+        return;
+    refrigeranti::CFreon* refrigerante = nullptr;
+    if (m_nTipo != TB_MONOFASE) {
+        auto& f = m_refrigerantiCollettori[m_pDim->liquido.id];
+        if (!f)
+            f = CreaRefrigerante(m_pDim->liquido.id);
+        refrigerante = f.get();
+    }
+    CMaker& regole = m_pGeom->pMaker ? *m_pGeom->pMaker : m_pDoc->m_maker;
+    DimensionaCollettoriCorsa(regole, *m_pGeom, *m_pDim, *m_pRisultati, m_nTipo, refrigerante);
 }
 
 void CMultiCalcView::PreparaRiga(CGenBatt* batt, int, int stato)

@@ -125,6 +125,7 @@ public:
 
     // ---- CMultiCalc ----
     void PreparaRiga(CGenBatt* batt, int riga, int stato) override;
+    void CompletaRigaCalcolata() override;
     bool InizioCalcolo() override;
     int CaricaRiga(int riga, int) override;
     void FineCalcolo(int completato) override;
@@ -193,6 +194,8 @@ private:
     // rows) and each engine's own.
     std::map<int, std::unique_ptr<refrigeranti::CFreon>> m_refrigeranti;
     std::map<std::pair<const CGenBatt*, int>, std::unique_ptr<refrigeranti::CFreon>> m_refrigerantiMotori;
+    // The rows' refrigerants for sizing their headers, on the interface thread.
+    std::map<int, std::unique_ptr<refrigeranti::CFreon>> m_refrigerantiCollettori;
     std::unique_ptr<refrigeranti::CFreon> m_freonPrimaRiga;
     // The last grid report: its preview may outlive the command.
     std::unique_ptr<CStampaMultiCalcGrid> m_pStampaGriglia;

@@ -145,6 +145,7 @@ protected:
         g.passoAletta = 2.5;
         g.idGeometria = 2;
         g.tipoGeometria = "P25";
+        g.collettoreIn.materiale = g.collettoreOut.materiale = 1; // copper headers
         dim& d = m_doc->m_dim;
         d = CondizioniTipiche(false);
         d.unitaPortataAria = 11;
@@ -283,6 +284,8 @@ TEST_F(StampaTutti, CheckedRowsOfAMixedBatchAreStoredInTheirTablesUnderOneNewPro
         EXPECT_EQ(p.fluidoDocumento, casi[i].fluido);
         EXPECT_EQ(p.g.lunghezza, 900 + 100 * riga);
         EXPECT_EQ(p.lunghezzaDocumento, p.g.lunghezza);
+        // Its headers sized after the rating, as its screen sizes them.
+        EXPECT_GT(p.g.collettoreOut.diametroEsterno, 0.0);
         EXPECT_EQ(FormatNumero(p.r.potenza / 860.0, 2), Risultati().Testo(riga, cr::POTENZA));
         EXPECT_EQ(Conta(QStringLiteral("SELECT IDPROGETTO FROM [CALCOLI PER PROGETTO] WHERE IDCALC = ?1 AND TIPO = ?2"),
                         {p.idCalcolo, p.tipo}),
