@@ -28,7 +28,7 @@ constexpr int ACQUA_PAGE2 = 1;
 constexpr int FASE_MONOFASE = 1;
 // The glycol kinds in list order: the index is the kind given to the liquid factory.
 constexpr std::array<long, 8> GLICOLI{30120, 30135, 30130, 30145, 30146, 30147, 30148, 30149};
-constexpr std::array<std::pair<int, long>, 6> TESTI{{
+constexpr std::array<std::pair<int, long>, 6> TESTI_PAGE2{{
     {1003, 10130}, {1179, 20460}, {1175, 20540}, {1177, 20600}, {1176, 20570}, {1178, 20630},
 }};
 constexpr int ID_L_GLICOLE = 1012;
@@ -136,7 +136,7 @@ void CServPage2::CaricaAltriLiquidi(ADOConn* connCalcoli)
 
 void CServPage2::CaricaTesti()
 {
-    for (auto [id, testo] : TESTI)
+    for (auto [id, testo] : TESTI_PAGE2)
         ImpostaTesto(id, testo);
     ImpostaTesto(ID_L_GLICOLE, 10450);
     ImpostaTesto(ID_L_ALTRI_LIQUIDI, TS_LIQUIDI_UTENTE);

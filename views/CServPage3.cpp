@@ -24,7 +24,7 @@
 namespace {
 
 constexpr int FASE_BIFASE_PAGE3 = 2;
-constexpr std::array<std::pair<int, long>, 10> TESTI{{
+constexpr std::array<std::pair<int, long>, 10> TESTI_PAGE3{{
     {1006, 10160}, {1179, 20460}, {1180, 10130}, {1189, 20700}, {1190, 71960}, {1192, 71970}, {1191, 71980},
     {1188, 70770}, {1186, 70780}, {1187, 70790},
 }};
@@ -118,7 +118,7 @@ void CServPage3::Costruisci(ADOConn* connBatterie)
 
 void CServPage3::CaricaTesti()
 {
-    for (auto [id, testo] : TESTI)
+    for (auto [id, testo] : TESTI_PAGE3)
         ImpostaTesto(id, testo);
     m_tabella->item(0, 1)->setText(Testo(20540));
     m_tabella->item(0, 2)->setText(Testo(20600));
