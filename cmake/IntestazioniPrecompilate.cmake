@@ -1,7 +1,7 @@
 # Precompiled headers: the standard library, Qt and GoogleTest headers that
 # nearly every source reads are parsed once per build, in a few small host
 # targets, and every other target reuses the host that matches how it compiles.
-# Hosts: Qt programs and libraries, Qt tests (GoogleTest and QTest on top), and
+# Hosts: Qt programs and libraries, Qt tests (GoogleTest on top), and
 # plain C++ tests (no Qt). Plain C++ libraries keep no precompiled header: they
 # are few and light.
 #
@@ -23,8 +23,9 @@ set(PLUVINA_PCH_QT
   <QSqlError> <QSqlQuery> <QSqlRecord> <QString> <QStringList> <QTabWidget> <QTableView> <QTemporaryDir>
   <QTextStream> <QTimer> <QVBoxLayout> <QVariant> <QWidget>)
 
+# QTest stays out: its headers read the test's own build folder, a macro
+# that differs in every test target.
 set(PLUVINA_PCH_TEST <gtest/gtest.h>)
-set(PLUVINA_PCH_QTEST <QTest> <QSignalSpy>)
 
 # Every buildsystem target defined in `cartella` and below it.
 function(_pluvina_bersagli_sotto cartella risultato)
@@ -88,13 +89,12 @@ endfunction()
 # Gives every C++ target of the project the precompiled header it can reuse.
 function(pluvina_intestazioni_precompilate)
   set(con_qt FALSE)
-  if(TARGET Qt6::Widgets AND TARGET Qt6::Sql AND TARGET Qt6::Test)
+  if(TARGET Qt6::Widgets AND TARGET Qt6::Sql)
     set(con_qt TRUE)
     _pluvina_ospite(pch_qt Qt6::Widgets Qt6::Sql)
     target_precompile_headers(pch_qt PRIVATE ${PLUVINA_PCH_STD} ${PLUVINA_PCH_QT})
-    _pluvina_ospite(pch_qt_test Qt6::Widgets Qt6::Sql Qt6::Test GTest::gtest)
-    target_precompile_headers(pch_qt_test PRIVATE
-      ${PLUVINA_PCH_STD} ${PLUVINA_PCH_QT} ${PLUVINA_PCH_QTEST} ${PLUVINA_PCH_TEST})
+    _pluvina_ospite(pch_qt_test Qt6::Widgets Qt6::Sql GTest::gtest)
+    target_precompile_headers(pch_qt_test PRIVATE ${PLUVINA_PCH_STD} ${PLUVINA_PCH_QT} ${PLUVINA_PCH_TEST})
   endif()
   # Plain tests are executables: the host compiles as one (-fPIE).
   _pluvina_ospite(pch_test GTest::gtest)
@@ -133,7 +133,7 @@ function(pluvina_intestazioni_precompilate)
       set_source_files_properties(${cartella_bin}/${bersaglio}_autogen/mocs_compilation.cpp
         TARGET_DIRECTORY ${bersaglio} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
-    if(qt AND prova AND "Qt6::Test" IN_LIST collegati)
+    if(qt AND prova)
       target_precompile_headers(${bersaglio} REUSE_FROM pch_qt_test)
     elseif(qt)
       target_precompile_headers(${bersaglio} REUSE_FROM pch_qt)
