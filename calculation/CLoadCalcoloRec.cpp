@@ -9,14 +9,14 @@
 namespace {
 
 // The grid's width units are about twice those of the calculation picker.
-constexpr int PIXEL_PER_UNITA = 15;
+constexpr int PIXEL_PER_UNITA_REC = 15;
 
-struct TitoloColonna {
+struct TitoloColonnaRec {
     const char* testo;
     int larghezza;
 };
-constexpr TitoloColonna TITOLI[] = {{"ID", 2}, {"Data", 6}, {"Cliente", 20}, {"Progetto", 15}};
-constexpr int LARGHEZZA_ALTRE = 10;
+constexpr TitoloColonnaRec TITOLI_REC[] = {{"ID", 2}, {"Data", 6}, {"Cliente", 20}, {"Progetto", 15}};
+constexpr int LARGHEZZA_ALTRE_REC = 10;
 
 } // namespace
 
@@ -34,9 +34,9 @@ int CLoadCalcoloRec::Mostra(ADORecSet& recordset)
         recordset.MoveFirst();
     g.SetNumerazione(true, false);
     for (int c = 1; c <= g.NumeroColonne(); ++c) {
-        const bool nota = c <= static_cast<int>(std::size(TITOLI));
-        ImpostaColonna(g, c, nota ? QString::fromLatin1(TITOLI[c - 1].testo) : QString(),
-                       (nota ? TITOLI[c - 1].larghezza : LARGHEZZA_ALTRE) * PIXEL_PER_UNITA, fontMetrics());
+        const bool nota = c <= static_cast<int>(std::size(TITOLI_REC));
+        ImpostaColonna(g, c, nota ? QString::fromLatin1(TITOLI_REC[c - 1].testo) : QString(),
+                       (nota ? TITOLI_REC[c - 1].larghezza : LARGHEZZA_ALTRE_REC) * PIXEL_PER_UNITA_REC, fontMetrics());
     }
     DateLeggibili(g, 2);
     g.SetSolaLettura(true);

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int GAS_MISCELA = 3;
-constexpr int LIQUIDO_MISCELA = 32;
+constexpr int ID_GAS_MISCELA = 3;
+constexpr int ID_LIQUIDO_MISCELA = 32;
 
 // Customer codes without a standard model: the editions' own coils.
 bool ClienteConModello(int cliente)
@@ -60,7 +60,7 @@ bool CRigheCollegate::Salva(ADOConn& conn, const CPluvinaDoc& doc, int idCalcolo
                           g_raccordoOut.valore1, g_raccordoOut.valore2, g_raccordoOut.valore3}))
         return false;
 
-    if (doc.m_dim.gas.id == GAS_MISCELA) {
+    if (doc.m_dim.gas.id == ID_GAS_MISCELA) {
         for (const misc& m : doc.m_dim.miscela) {
             if (!conn.Execute(QStringLiteral("INSERT INTO MISCELA (IDCALCOLO, TIPOCALCOLO, IDGAS, KG) "
                                              "VALUES (?1, ?2, ?3, ?4)"),
@@ -79,7 +79,7 @@ bool CRigheCollegate::Salva(ADOConn& conn, const CPluvinaDoc& doc, int idCalcolo
                           doc.m_strModelloCliente}))
         return false;
 
-    if (doc.m_dim.liquido.id == LIQUIDO_MISCELA) {
+    if (doc.m_dim.liquido.id == ID_LIQUIDO_MISCELA) {
         const CMisceleLiq& m = doc.m_miscelaLiquido;
         for (int i = 0; i < m.GetNComp(); ++i) {
             const compLiq c = m.GetComp(i);

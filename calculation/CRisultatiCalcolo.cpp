@@ -16,7 +16,7 @@ namespace {
 
 constexpr int UTENTE = 3;
 constexpr int ACQUA = 1;
-constexpr int VAPORE = 9;
+constexpr int LIQUIDO_VAPORE = 9;
 constexpr int OLI[] = {2, 11, 25, 33, 34, 35};
 
 // Glycol kinds 0-3: prefix and language text of the glycol's name.
@@ -52,7 +52,7 @@ QString Ext(const dim& d, int tipoDocumento)
     if (std::find(std::begin(OLI), std::end(OLI), d.liquido.id) != std::end(OLI))
         ext += QStringLiteral("OIL");
     if (tipoDocumento == TB_CONDENSATORE)
-        ext += d.liquido.id == VAPORE ? QStringLiteral("VAP") : QStringLiteral("COND");
+        ext += d.liquido.id == LIQUIDO_VAPORE ? QStringLiteral("VAP") : QStringLiteral("COND");
     return ext;
 }
 
@@ -164,7 +164,7 @@ bool CRisultatiCalcolo::SalvaRisultati(ADOConn& conn, CPluvinaDoc& doc, const di
     rs.SetFieldValue(85, r.margine);
     rs.SetFieldValue(77, static_cast<int>(doc.m_nBatterie));
     if (!lumo) {
-        const int tipoImballo = d.liquido.id == VAPORE ? 4 : tipo;
+        const int tipoImballo = d.liquido.id == LIQUIDO_VAPORE ? 4 : tipo;
         const double volume = (g.lunghezza + 165.0 + maker.SporgenzaCollettore(g, tipoImballo, false, true))
                             * (g.altezza + 200.0) * (maker.SpessoreTelaio(g, false, 1) + 100.0) / 1.0e9;
         rs.SetFieldValue(QStringLiteral("VOLUMETRASP"), volume);

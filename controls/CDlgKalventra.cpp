@@ -36,7 +36,7 @@ constexpr int CATEGORIA_ANSI = 4;
 constexpr int MODULI_AVVISO = 24;
 constexpr int MODULI_ECCESSIVI = 27;
 
-CDAOCombo* NuovaLista(QWidget* genitore, int id)
+CDAOCombo* NuovaListaKalventra(QWidget* genitore, int id)
 {
     auto* combo = new CDAOCombo(genitore);
     ImpostaIdControllo(combo, id);
@@ -57,10 +57,10 @@ CDlgKalventra::CDlgKalventra(ADOConn* connBatterie, ModelloCliente& modello, CPr
       m_pConn(connBatterie),
       m_modello(modello),
       m_profilo(profilo),
-      m_comboFlangia(NuovaLista(this, 1469)),
-      m_comboEsecuzione(NuovaLista(this, 1010)),
-      m_comboLarghezza(NuovaLista(this, 1014)),
-      m_comboAltezza(NuovaLista(this, 1013)),
+      m_comboFlangia(NuovaListaKalventra(this, 1469)),
+      m_comboEsecuzione(NuovaListaKalventra(this, 1010)),
+      m_comboLarghezza(NuovaListaKalventra(this, 1014)),
+      m_comboAltezza(NuovaListaKalventra(this, 1013)),
       m_lblLarghezza(NuovaEtichetta(this, 1239)),
       m_lblAltezza(NuovaEtichetta(this, 1477))
 {

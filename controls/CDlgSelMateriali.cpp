@@ -15,7 +15,7 @@ namespace {
 constexpr int GRUPPO_TUBI = 1;
 constexpr int GRUPPO_ALETTE = 2;
 
-CDAOCombo* NuovaLista(QWidget* genitore, int id)
+CDAOCombo* NuovaListaMateriali(QWidget* genitore, int id)
 {
     auto* combo = new CDAOCombo(genitore);
     ImpostaIdControllo(combo, id);
@@ -29,10 +29,10 @@ CDlgSelMateriali::CDlgSelMateriali(ADOConn* connBatterie, const geom& geometria,
     : QDialog(genitore),
       m_pConn(connBatterie),
       m_geom(geometria),
-      m_comboTelaio(NuovaLista(this, 1013)),
-      m_comboCollettore(NuovaLista(this, 1012)),
-      m_comboAletta(NuovaLista(this, 1011)),
-      m_comboTubo(NuovaLista(this, 1010))
+      m_comboTelaio(NuovaListaMateriali(this, 1013)),
+      m_comboCollettore(NuovaListaMateriali(this, 1012)),
+      m_comboAletta(NuovaListaMateriali(this, 1011)),
+      m_comboTubo(NuovaListaMateriali(this, 1010))
 {
     setWindowTitle(TestoControllo(TC_TITOLO_MATERIALI, "Material selection"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

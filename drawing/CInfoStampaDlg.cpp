@@ -33,7 +33,7 @@ constexpr long ETICHETTE[RIGHE] = {171100, 171010, 171020, 171030, 171040, 17105
                                    171060, 171070, 171080, 171090, 172030, 172040};
 constexpr long TESTO_FLUIDO = 50000; // + 10 x fluid id
 
-QString Testo(long id)
+QString TestoInfoStampa(long id)
 {
     return g_language.GetText(id);
 }
@@ -42,11 +42,11 @@ QString Testo(long id)
 
 CInfoStampaDlg::CInfoStampaDlg(CPluvinaDoc* doc, QWidget* genitore)
     : QDialog(genitore), m_pDoc(doc), m_griglia(new CGrigliaWnd(this)), m_comboLingua(new CDAOCombo(this)),
-      m_checkPosizioni(new QCheckBox(Testo(testiDisegno::STAMPA_POSIZIONI), this)),
+      m_checkPosizioni(new QCheckBox(TestoInfoStampa(testiDisegno::STAMPA_POSIZIONI), this)),
       m_labelAggiuntivo(new QLabel(this)), m_editNomeFile(new QLineEdit(this)),
-      m_labelNomeFile(new QLabel(Testo(testiDisegno::NOME_FILE_STAMPA), this)), m_btnFile(new QPushButton(this))
+      m_labelNomeFile(new QLabel(TestoInfoStampa(testiDisegno::NOME_FILE_STAMPA), this)), m_btnFile(new QPushButton(this))
 {
-    setWindowTitle(Testo(testiDisegno::INFO_STAMPA));
+    setWindowTitle(TestoInfoStampa(testiDisegno::INFO_STAMPA));
     ImpostaIdControllo(m_comboLingua, 1010);
     ImpostaIdControllo(m_checkPosizioni, 1222);
     ImpostaIdControllo(m_labelAggiuntivo, 1075);
@@ -61,16 +61,16 @@ CInfoStampaDlg::CInfoStampaDlg(CPluvinaDoc* doc, QWidget* genitore)
     m_griglia->viewport()->installEventFilter(this);
 
     auto* campi = new QFormLayout;
-    campi->addRow(Testo(150), m_comboLingua);
+    campi->addRow(TestoInfoStampa(150), m_comboLingua);
     campi->addRow(QString(), m_checkPosizioni);
     auto* aggiuntivo = new QHBoxLayout;
     aggiuntivo->addWidget(m_labelAggiuntivo, 1);
     aggiuntivo->addWidget(m_btnFile);
-    campi->addRow(Testo(testiDisegno::DISEGNO_AGGIUNTIVO), aggiuntivo);
+    campi->addRow(TestoInfoStampa(testiDisegno::DISEGNO_AGGIUNTIVO), aggiuntivo);
     campi->addRow(m_labelNomeFile, m_editNomeFile);
     auto* pulsanti = new QDialogButtonBox(this);
-    ImpostaIdControllo(pulsanti->addButton(Testo(310), QDialogButtonBox::AcceptRole), IDOK);
-    ImpostaIdControllo(pulsanti->addButton(Testo(170080), QDialogButtonBox::RejectRole), IDCANCEL);
+    ImpostaIdControllo(pulsanti->addButton(TestoInfoStampa(310), QDialogButtonBox::AcceptRole), IDOK);
+    ImpostaIdControllo(pulsanti->addButton(TestoInfoStampa(170080), QDialogButtonBox::RejectRole), IDCANCEL);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(campi);
     layout->addWidget(m_griglia, 1);
@@ -115,7 +115,7 @@ int CInfoStampaDlg::OnInitDialog()
     const CPluvinaDoc& doc = *m_pDoc;
     const geom& g = doc.m_geom;
     auto materiale = [](const componente& c) {
-        const QString t = c.tipoMateriale > 0 ? Testo(51000 + 10L * c.tipoMateriale) : QString();
+        const QString t = c.tipoMateriale > 0 ? TestoInfoStampa(51000 + 10L * c.tipoMateriale) : QString();
         return t.trimmed().isEmpty() ? QString::fromStdString(c.materiale) : t;
     };
     QString provaPressione;
@@ -124,8 +124,8 @@ int CInfoStampaDlg::OnInitDialog()
     else
         provaPressione = doc.m_nIdCliente == CLIENTE_INGLESE ? QStringLiteral("18 bar g") : QStringLiteral("- bar g");
     const QString valori[RIGHE] = {
-        Testo(171000),
-        materiale(g.aletta) + QLatin1Char('/') + materiale(g.tubo) + QLatin1Char(' ') + Testo(170990),
+        TestoInfoStampa(171000),
+        materiale(g.aletta) + QLatin1Char('/') + materiale(g.tubo) + QLatin1Char(' ') + TestoInfoStampa(170990),
         QString::fromStdString(doc.m_dim.liquido.nome),
         QString::fromStdString(g.codiceBatteria),
         {},
@@ -139,7 +139,7 @@ int CInfoStampaDlg::OnInitDialog()
         QString::asprintf("%.0f bar g", doc.m_pressioneRevisione),
     };
     for (int r = 0; r < RIGHE; ++r) {
-        Scrivi(r + 1, 1, Testo(ETICHETTE[r]));
+        Scrivi(r + 1, 1, TestoInfoStampa(ETICHETTE[r]));
         Scrivi(r + 1, 2, valori[r]);
     }
     m_griglia->Inizializza();

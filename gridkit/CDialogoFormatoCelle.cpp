@@ -22,11 +22,11 @@
 namespace {
 
 // Choices of the lists, in the order of their enums.
-constexpr long ALLINEAMENTI[] = {TG_SINISTRA, TG_CENTRO, TG_DESTRA};
-constexpr long ALLINEAMENTI_V[] = {TG_ALTO, TG_CENTRO, TG_BASSO};
-constexpr long FORMATI[] = {TG_GENERALE, TG_FISSO, TG_SCIENTIFICO, TG_PERCENTUALE};
-constexpr long TRATTI[] = {TG_CONTINUO, TG_TRATTEGGIATO, TG_PUNTEGGIATO, TG_DOPPIO};
-constexpr long LATI[] = {TG_SOPRA, TG_SOTTO, TG_BORDO_SINISTRO, TG_BORDO_DESTRO};
+constexpr long TESTI_ALLINEAMENTI[] = {TG_SINISTRA, TG_CENTRO, TG_DESTRA};
+constexpr long TESTI_ALLINEAMENTI_V[] = {TG_ALTO, TG_CENTRO, TG_BASSO};
+constexpr long TESTI_FORMATI[] = {TG_GENERALE, TG_FISSO, TG_SCIENTIFICO, TG_PERCENTUALE};
+constexpr long TESTI_TRATTI[] = {TG_CONTINUO, TG_TRATTEGGIATO, TG_PUNTEGGIATO, TG_DOPPIO};
+constexpr long TESTI_LATI[] = {TG_SOPRA, TG_SOTTO, TG_BORDO_SINISTRO, TG_BORDO_DESTRO};
 constexpr const char* NOMI_LATI[] = {"bordoSopra", "bordoSotto", "bordoSinistro", "bordoDestro"};
 
 template <std::size_t N>
@@ -48,12 +48,12 @@ QCheckBox* Casella(long testo, bool stato, const QString& nome, QWidget* genitor
     return c;
 }
 
-QString TestoColore(const QColor& c)
+QString TestoColoreCampo(const QColor& c)
 {
     return c.name(c.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb);
 }
 
-bool LeggiColore(const QLineEdit* campo, QColor& colore, QString& errore)
+bool LeggiColoreCampo(const QLineEdit* campo, QColor& colore, QString& errore)
 {
     const QString t = campo->text().trimmed();
     const QColor c = QColor::fromString(t);
@@ -104,8 +104,8 @@ CDialogoFormatoCelle::CDialogoFormatoCelle(const CStileCella& stile, QWidget* ge
     fc->addRow(TestoGriglia(TG_SFONDO), m_sfondo->parentWidget());
 
     // Alignment.
-    m_orizzontale = Elenco(ALLINEAMENTI, static_cast<int>(*s.m_allineamento), QStringLiteral("orizzontale"), this);
-    m_verticale = Elenco(ALLINEAMENTI_V, static_cast<int>(*s.m_allineamentoVerticale), QStringLiteral("verticale"), this);
+    m_orizzontale = Elenco(TESTI_ALLINEAMENTI, static_cast<int>(*s.m_allineamento), QStringLiteral("orizzontale"), this);
+    m_verticale = Elenco(TESTI_ALLINEAMENTI_V, static_cast<int>(*s.m_allineamentoVerticale), QStringLiteral("verticale"), this);
     m_aCapo = Casella(TG_A_CAPO, *s.m_aCapo, QStringLiteral("aCapo"), this);
     auto* allineamento = new QGroupBox(TestoGriglia(TG_ALLINEAMENTO), this);
     auto* fa = new QFormLayout(allineamento);
@@ -115,7 +115,7 @@ CDialogoFormatoCelle::CDialogoFormatoCelle(const CStileCella& stile, QWidget* ge
 
     // Numbers.
     m_soloNumeri = Casella(TG_SOLO_NUMERI, *s.m_tipoValore == TipoValore::Numero, QStringLiteral("soloNumeri"), this);
-    m_formato = Elenco(FORMATI, static_cast<int>(*s.m_formato), QStringLiteral("formato"), this);
+    m_formato = Elenco(TESTI_FORMATI, static_cast<int>(*s.m_formato), QStringLiteral("formato"), this);
     m_decimali = new QSpinBox(this);
     m_decimali->setObjectName(QStringLiteral("decimali"));
     m_decimali->setRange(0, 15);
@@ -138,8 +138,8 @@ CDialogoFormatoCelle::CDialogoFormatoCelle(const CStileCella& stile, QWidget* ge
         const CBordo bordo = presente ? *b : CBordo{};
         Bordo& w = m_bordi[lato];
         const QString nome = QLatin1String(NOMI_LATI[lato]);
-        w.presente = Casella(LATI[lato], presente, nome, bordi);
-        w.tratto = Elenco(TRATTI, std::max(0, static_cast<int>(bordo.tratto) - 1), nome + QStringLiteral("Tratto"), bordi);
+        w.presente = Casella(TESTI_LATI[lato], presente, nome, bordi);
+        w.tratto = Elenco(TESTI_TRATTI, std::max(0, static_cast<int>(bordo.tratto) - 1), nome + QStringLiteral("Tratto"), bordi);
         w.spessore = new QSpinBox(bordi);
         w.spessore->setObjectName(nome + QStringLiteral("Spessore"));
         w.spessore->setRange(1, 10);
@@ -175,7 +175,7 @@ QLineEdit* CDialogoFormatoCelle::CampoColore(const QColor& colore, const QString
     auto* riga = new QWidget(this);
     auto* l = new QHBoxLayout(riga);
     l->setContentsMargins(0, 0, 0, 0);
-    auto* campo = new QLineEdit(TestoColore(colore), riga);
+    auto* campo = new QLineEdit(TestoColoreCampo(colore), riga);
     campo->setObjectName(nome);
     campo->setMaxLength(9);
     auto* scegli = new QPushButton(QStringLiteral("…"), riga);
@@ -185,7 +185,7 @@ QLineEdit* CDialogoFormatoCelle::CampoColore(const QColor& colore, const QString
     connect(scegli, &QPushButton::clicked, this, [this, campo] {
         QColorDialog dialogo(QColor::fromString(campo->text().trimmed()), this);
         if (EseguiModale(dialogo) == QDialog::Accepted)
-            campo->setText(TestoColore(dialogo.selectedColor()));
+            campo->setText(TestoColoreCampo(dialogo.selectedColor()));
     });
     return campo;
 }
@@ -201,10 +201,10 @@ bool CDialogoFormatoCelle::Leggi(CStileCella& s, QString& errore) const
     s.m_corsivo = m_corsivo->isChecked();
     s.m_sottolineato = m_sottolineato->isChecked();
     QColor c;
-    if (!LeggiColore(m_colore, c, errore))
+    if (!LeggiColoreCampo(m_colore, c, errore))
         return false;
     s.m_colore = c;
-    if (!LeggiColore(m_sfondo, c, errore))
+    if (!LeggiColoreCampo(m_sfondo, c, errore))
         return false;
     s.m_sfondo = c;
     s.m_allineamento = static_cast<AllineamentoOrizzontale>(m_orizzontale->currentIndex());
@@ -225,7 +225,7 @@ bool CDialogoFormatoCelle::Leggi(CStileCella& s, QString& errore) const
         CBordo b;
         b.tratto = static_cast<TrattoBordo>(w.tratto->currentIndex() + 1);
         b.spessore = w.spessore->value();
-        if (!LeggiColore(w.colore, b.colore, errore))
+        if (!LeggiColoreCampo(w.colore, b.colore, errore))
             return false;
         s.m_bordi[lato] = b;
     }

@@ -24,11 +24,11 @@ namespace {
 
 constexpr double kPressioneLavoro = 1.013; // bar: the screen's air is at standard pressure
 // Air-flow unit codes of the conversion for the grid's units Sm3/h, Nm3/h, Em3/h, kg/h.
-constexpr int kCodiciUnita[] = {11, 12, 13, 31};
+constexpr int kCodiciUnitaCalcolo[] = {11, 12, 13, 31};
 
-QString Testo(long id) { return g_language.GetText(id); }
+QString TestoCalcolo(long id) { return g_language.GetText(id); }
 
-QString Numero(double v, int decimali) { return QLocale().toString(v, 'f', decimali); }
+QString NumeroLocale(double v, int decimali) { return QLocale().toString(v, 'f', decimali); }
 
 void StileRiga(CParametriGriglia& p, int riga, const QColor& colore, bool sopra, bool sotto)
 {
@@ -75,7 +75,7 @@ bool CRecoveryView::LeggiRiga(int riga, infoBatt& b)
     b.passoAlette = NumeroIniziale(l.passo->currentText());
     if (b.unitaPortata != 0) {
         dim d;
-        d.unitaPortataAria = kCodiciUnita[b.unitaPortata];
+        d.unitaPortataAria = kCodiciUnitaCalcolo[b.unitaPortata];
         d.gas.id = 1;
         d.pressioneGas = kPressioneLavoro;
         portata = ConvertiPortataAria(portata, d, b.tempIngresso, b.umiditaIngresso, nullptr, false, nullptr);
@@ -86,11 +86,11 @@ bool CRecoveryView::LeggiRiga(int riga, infoBatt& b)
     b.circuiti = static_cast<int>(p.Numero(riga, 8));
     b.portataLiquido = p.Numero(riga, 9);
     if (b.passoAlette <= 0.0 || b.passoAlette > 10.0) {
-        MessageBox(Testo(30210), {}, MB_OK | MB_ICONWARNING, this);
+        MessageBox(TestoCalcolo(30210), {}, MB_OK | MB_ICONWARNING, this);
         return false;
     }
     if (b.lunghezza <= 0) {
-        MessageBox(Testo(40250), {}, MB_OK | MB_ICONWARNING, this);
+        MessageBox(TestoCalcolo(40250), {}, MB_OK | MB_ICONWARNING, this);
         return false;
     }
     return true;
@@ -211,7 +211,7 @@ void CRecoveryView::OnCalcola()
     if (!LeggiRiga(1, mandata)) return;
     if (const auto liquido = CreaLiquido(m_nIdLiquido, m_nTipoGlicole, m_dGlicole)) {
         m_dPuntoCongelamento = liquido->GetIcePoint();
-        m_puntoCongelamento->setText(QStringLiteral("%1 °").arg(Numero(m_dPuntoCongelamento, 2)));
+        m_puntoCongelamento->setText(QStringLiteral("%1 °").arg(NumeroLocale(m_dPuntoCongelamento, 2)));
     }
     SvuotaSoluzioni();
     m_arrMandata.clear();
@@ -271,7 +271,7 @@ void CRecoveryView::OnCalcola()
     m_grigliaRisultati->SetCellaCorrente(2, 1);
     MostraModelli(0);
     if (!senzaVerifica.isEmpty())
-        MessageBox(Testo(78710).arg(senzaVerifica.join(QStringLiteral(", "))), {}, MB_OK | MB_ICONINFORMATION, this);
+        MessageBox(TestoCalcolo(78710).arg(senzaVerifica.join(QStringLiteral(", "))), {}, MB_OK | MB_ICONINFORMATION, this);
 }
 
 CostruzioneBatteria CRecoveryView::Costruzione(const RisultatoLato& r, const geom& g)
@@ -348,25 +348,25 @@ void CRecoveryView::MostraModelli(int soluzione)
 void CRecoveryView::MostraEsito(const EsitoRecupero& e)
 {
     const MotivoRecupero& m = e.motivo;
-    const QString lato = Testo(m.ripresa ? 48180 : 48170);
+    const QString lato = TestoCalcolo(m.ripresa ? 48180 : 48170);
     QString testo;
     switch (e.stato) {
     case STATO_RECUPERO_NESSUNA:
         switch (m.limite) {
-        case MotivoRecupero::EFFICIENZA: testo = Testo(78600).arg(Numero(m.richiesto, 1), Numero(m.migliore, 1)); break;
-        case MotivoRecupero::DP_LIQUIDO: testo = Testo(78610).arg(lato, Numero(m.richiesto, 1), Numero(m.migliore, 1)); break;
-        case MotivoRecupero::VELOCITA_LIQUIDO: testo = Testo(78620).arg(lato, Numero(m.migliore, 2), Numero(m.richiesto, 2)); break;
+        case MotivoRecupero::EFFICIENZA: testo = TestoCalcolo(78600).arg(NumeroLocale(m.richiesto, 1), NumeroLocale(m.migliore, 1)); break;
+        case MotivoRecupero::DP_LIQUIDO: testo = TestoCalcolo(78610).arg(lato, NumeroLocale(m.richiesto, 1), NumeroLocale(m.migliore, 1)); break;
+        case MotivoRecupero::VELOCITA_LIQUIDO: testo = TestoCalcolo(78620).arg(lato, NumeroLocale(m.migliore, 2), NumeroLocale(m.richiesto, 2)); break;
         default: testo = QStringLiteral("Errore %1").arg(e.stato); break;
         }
         break;
-    case STATO_RECUPERO_TEMPERATURE: testo = Testo(78630); break;
-    case STATO_RECUPERO_CONGELAMENTO: testo = Testo(78640).arg(Numero(m.tMinimaAnello, 1), Numero(m.tCongelamento, 1)); break;
-    case STATO_RECUPERO_LIQUIDO: testo = Testo(78650); break;
-    case STATO_RECUPERO_ARIA: testo = Testo(78660); break;
-    case STATO_RECUPERO_COSTRUZIONE: testo = Testo(78670); break;
-    case STATO_RECUPERO_CONVERGENZA: testo = Testo(78680); break;
-    case STATO_RECUPERO_MOTORE: testo = Testo(78690).arg(lato).arg(m.statoMotore); break;
-    case STATO_RECUPERO_LIMITI: testo = Testo(78700); break;
+    case STATO_RECUPERO_TEMPERATURE: testo = TestoCalcolo(78630); break;
+    case STATO_RECUPERO_CONGELAMENTO: testo = TestoCalcolo(78640).arg(NumeroLocale(m.tMinimaAnello, 1), NumeroLocale(m.tCongelamento, 1)); break;
+    case STATO_RECUPERO_LIQUIDO: testo = TestoCalcolo(78650); break;
+    case STATO_RECUPERO_ARIA: testo = TestoCalcolo(78660); break;
+    case STATO_RECUPERO_COSTRUZIONE: testo = TestoCalcolo(78670); break;
+    case STATO_RECUPERO_CONVERGENZA: testo = TestoCalcolo(78680); break;
+    case STATO_RECUPERO_MOTORE: testo = TestoCalcolo(78690).arg(lato).arg(m.statoMotore); break;
+    case STATO_RECUPERO_LIMITI: testo = TestoCalcolo(78700); break;
     default: testo = QStringLiteral("Errore %1").arg(e.stato); break;
     }
     MessageBox(testo, {}, MB_OK | MB_ICONWARNING, this);

@@ -20,7 +20,7 @@
 
 namespace {
 
-QString Testo(long id) { return g_language.GetText(id); }
+QString TestoProgetto(long id) { return g_language.GetText(id); }
 
 // The offer texts and the names of their configuration values.
 struct ValoreOfferta {
@@ -87,7 +87,7 @@ bool CRecoveryView::SalvaProgetto(bool messaggio)
         id = archivio.Salva(Progetto(), m_nIdProgetto);
     }
     if (id <= 0) {
-        if (messaggio) MessageBox(Testo(78720), {}, MB_OK | MB_ICONWARNING, this);
+        if (messaggio) MessageBox(TestoProgetto(78720), {}, MB_OK | MB_ICONWARNING, this);
         return false;
     }
     m_nIdProgetto = id;
@@ -118,7 +118,7 @@ void CRecoveryView::OnApri()
         ApplicaProgetto(p);
         break;
     case CArchivioRecuperi::SENZA_MANDATA:
-        MessageBox(Testo(70920), {}, MB_OK | MB_ICONWARNING, this);
+        MessageBox(TestoProgetto(70920), {}, MB_OK | MB_ICONWARNING, this);
         break;
     default:
         break; // the database layer has said why
@@ -188,7 +188,7 @@ void CRecoveryView::ApplicaProgetto(const ProgettoRecupero& p)
 void CRecoveryView::OnStampa()
 {
     if (m_arrSoluzioni.empty()) {
-        MessageBox(Testo(78730), {}, MB_OK | MB_ICONINFORMATION, this);
+        MessageBox(TestoProgetto(78730), {}, MB_OK | MB_ICONINFORMATION, this);
         return;
     }
     const int riga = m_grigliaRisultati->CellaCorrente().riga;

@@ -13,9 +13,9 @@
 namespace {
 
 constexpr double kPressione = 1.013; // bar: the sheet's air is at standard pressure
-constexpr double kKcalhPerKw = 860.0;
-constexpr int kCodiciUnita[] = {11, 12, 13, 31}; // the flow conversion's codes of the grid's units
-constexpr int kGlicoli[] = {30120, 30135, 30130, 30145};
+constexpr double kKcalhPerKwValori = 860.0;
+constexpr int kCodiciUnitaValori[] = {11, 12, 13, 31}; // the flow conversion's codes of the grid's units
+constexpr int kGlicoliValori[] = {30120, 30135, 30130, 30145};
 
 // "%.Nf"-style formats with the value rounded to the format's decimals first.
 QString F(const char* formato, double valore, int decimali)
@@ -36,7 +36,7 @@ struct CodicePosizionale {
 };
 constexpr CodicePosizionale kPosizionali[] = {
     {1, 4, false, 16, "%s", 0, 1.0},              {20, 23, true, 16, "%s", 0, 1.0},
-    {5, 8, false, 1, "%.0f kcal/h", 0, kKcalhPerKw}, {24, 27, true, 1, "%.0f kcal/h", 0, kKcalhPerKw},
+    {5, 8, false, 1, "%.0f kcal/h", 0, kKcalhPerKwValori}, {24, 27, true, 1, "%.0f kcal/h", 0, kKcalhPerKwValori},
     {511, 514, false, 1, "%.2f kW", 2, 1.0},      {515, 518, true, 1, "%.2f kW", 2, 1.0},
     {11, 14, false, 6, "%.0f", 0, 1.0},           {15, 18, true, 6, "%.0f", 0, 1.0},
     {111, 114, false, 5, "%.0f", 0, 1.0},         {115, 118, true, 5, "%.0f", 0, 1.0},
@@ -119,7 +119,7 @@ double CValoriRecuperi::PortataNellUnita(const infoBatt& b) const
     // The inverse of what the screen did, each unit with its own reference
     // density (Nm3/h by the density at 0 °C).
     dim d;
-    d.unitaPortataAria = kCodiciUnita[b.unitaPortata];
+    d.unitaPortataAria = kCodiciUnitaValori[b.unitaPortata];
     d.gas.id = 1;
     d.pressioneGas = kPressione;
     return ConvertiPortataAria(b.portata, d, b.tempIngresso, b.umiditaIngresso, nullptr, true, nullptr);
@@ -344,7 +344,7 @@ QString CValoriRecuperi::Costruzione(int codice, bool& trovato) const
         QString testo = Testo((m_vista.m_nIdLiquido + 5000) * 10L);
         if (m_vista.m_dGlicole != 0.0) {
             const int tipo = std::clamp(m_vista.m_nTipoGlicole, 0, 3);
-            testo += QString::asprintf(" +GLIC %.2f %s", m_vista.m_dGlicole, qPrintable(Testo(kGlicoli[tipo])));
+            testo += QString::asprintf(" +GLIC %.2f %s", m_vista.m_dGlicole, qPrintable(Testo(kGlicoliValori[tipo])));
         }
         return testo;
     }

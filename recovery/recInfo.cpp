@@ -1,7 +1,7 @@
 #include "recInfo.h"
 
 namespace {
-constexpr double kKcalhPerKw = 860.0;
+constexpr double kKcalhPerKwInfo = 860.0;
 }
 
 int recInfo::SlotMandata(int slot)
@@ -18,7 +18,7 @@ double recInfo::Slot(int slot) const
 {
     switch (SlotMandata(slot)) {
     case 0: return efficienza;
-    case 1: return potenza / kKcalhPerKw;
+    case 1: return potenza / kKcalhPerKwInfo;
     case 2: return ranghi;
     case 3: return circuiti;
     case 4: return dpLiquido;
@@ -71,7 +71,7 @@ recInfo CreaRecInfo(const RisultatoLato& l, const geom& g, const CostruzioneBatt
     r.efficienza = l.efficienza;
     r.passoAlette = l.passoAlette;
     r.prezzo = c.prezzo;
-    r.potenza = l.potenza * kKcalhPerKw;
+    r.potenza = l.potenza * kKcalhPerKwInfo;
     r.velAria = l.velAria;
     r.dpLiquido = l.dpLiquido;
     r.superficie = l.superficie;

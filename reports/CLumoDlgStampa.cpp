@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString LUMO = QStringLiteral("LUMO");
+const QString SEZIONE_LUMO = QStringLiteral("LUMO");
 
 } // namespace
 
@@ -37,10 +37,10 @@ CLumoDlgStampa::CLumoDlgStampa(CDocumentoReport* documento, CAmbienteReport ambi
     m_strMotivo.clear();
     m_bModificaReport = 0;
     m_bSalvataggio = true;
-    m_strPosizione = Profilo(LUMO, QStringLiteral("POSIZIONE"));
-    m_strCliente = Profilo(LUMO, QStringLiteral("CLIENTE"));
-    m_strRiferimento = Profilo(LUMO, QStringLiteral("RIFERIMENTO"));
-    m_strNote = Profilo(LUMO, QStringLiteral("Note"));
+    m_strPosizione = Profilo(SEZIONE_LUMO, QStringLiteral("POSIZIONE"));
+    m_strCliente = Profilo(SEZIONE_LUMO, QStringLiteral("CLIENTE"));
+    m_strRiferimento = Profilo(SEZIONE_LUMO, QStringLiteral("RIFERIMENTO"));
+    m_strNote = Profilo(SEZIONE_LUMO, QStringLiteral("Note"));
     ImpostaIdControllo(m_comboLingue, 1070);
     ImpostaIdControllo(m_comboClienti, 1472);
     ImpostaIdControllo(m_chkExcel, 1465);
@@ -174,9 +174,9 @@ void CLumoDlgStampa::accept()
         MessageBox(TestoControllo(74040, "Choose the HTML file"), {}, MB_OK | MB_ICONWARNING, this);
         return;
     }
-    ScriviProfilo(LUMO, QStringLiteral("POSIZIONE"), m_strPosizione);
-    ScriviProfilo(LUMO, QStringLiteral("RIFERIMENTO"), m_strRiferimento);
-    ScriviProfilo(LUMO, QStringLiteral("CLIENTE"), m_strCliente);
+    ScriviProfilo(SEZIONE_LUMO, QStringLiteral("POSIZIONE"), m_strPosizione);
+    ScriviProfilo(SEZIONE_LUMO, QStringLiteral("RIFERIMENTO"), m_strRiferimento);
+    ScriviProfilo(SEZIONE_LUMO, QStringLiteral("CLIENTE"), m_strCliente);
     m_strLingua = m_comboLingue->currentText();
     OnOKBase();
 }

@@ -25,7 +25,7 @@ namespace {
 
 using C = CCodiciCalcolo;
 
-constexpr int VAPORE = 9;
+constexpr int VAPORE_LUMO = 9;
 constexpr double POLLICI_ACQUA_PER_PA = 1.0 / 249.082;
 
 // The run of zeros that pads a calculation id to six digits.
@@ -163,7 +163,7 @@ std::optional<CValoreCodice> CStampLumo::ValoreLumo(int codice)
     // Without an outlet header a steam coil shows "-" for its header sizes.
     const bool senzaCollettori = g.collettoreOut.numero == 0 || g.collettoreOut.testoDimensione.empty();
     const int tipoDoc = m_pDoc ? m_pDoc->TipoCalcolo() : m_nTipo;
-    const bool trattino = senzaCollettori && (tipoDoc == 3 || tipoDoc == 9) && d.liquido.id == VAPORE;
+    const bool trattino = senzaCollettori && (tipoDoc == 3 || tipoDoc == 9) && d.liquido.id == VAPORE_LUMO;
 
     switch (codice) {
     case 1: return testo(materiale(g.tubo));

@@ -29,7 +29,7 @@ struct EtichettaTutti {
     long altre;
 };
 
-constexpr EtichettaTutti ETICHETTE[] = {
+constexpr EtichettaTutti ETICHETTE_TUTTI[] = {
     {1, 20010, 20010}, {2, 20030, 20030}, {3, 20190, 0},      {6, 20150, 20150}, {7, 20160, 20160},
     {8, 20170, 20170}, {9, 20180, 20180}, {10, 20180, 0},     {11, 20300, 20300}, {12, 20720, 0},
     {13, 20730, 0},    {19, 20290, 0},    {22, 40020, 0},     {23, 40030, 0},    {37, 40020, 0},
@@ -327,7 +327,7 @@ std::optional<QString> CStampaTutti::Etichetta(int codice)
     if (std::optional<QString> e = EtichettaCalcolo(codice))
         return e;
     const bool lumo = g_nDitta == DITTA_LUMO;
-    for (const EtichettaTutti& e : ETICHETTE) {
+    for (const EtichettaTutti& e : ETICHETTE_TUTTI) {
         if (e.codice != codice)
             continue;
         const long id = lumo ? e.lumo : e.altre;

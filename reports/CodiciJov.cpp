@@ -23,7 +23,7 @@ namespace {
 
 using C = CCodiciCalcolo;
 
-constexpr int VAPORE = 9;
+constexpr int VAPORE_JOV = 9;
 constexpr int LUNGHEZZA_TESTI = 50;
 
 // Nominal sizes (DN) of the headers by their size index.
@@ -192,7 +192,7 @@ std::optional<CValoreCodice> CStampaJov::ValoreJov(int codice)
     const risultato& r = *f.r;
     const ImpostazioniCalcolo& s = Impostazioni();
     const bool conferma = m_offerta.tipoOfferta == 1;
-    const bool vapore = d.liquido.id == VAPORE;
+    const bool vapore = d.liquido.id == VAPORE_JOV;
     const bool flangeNonFilettate = s.flange && s.categoriaFlangia != 2;
     auto testo = [](const QString& t) { return C::Testo(t); };
     auto materiale = [this](const componente& c) {

@@ -18,10 +18,10 @@
 
 namespace {
 
-const QString OPTIONS = QStringLiteral("Options");
-const QString PATH = QStringLiteral("Path");
+const QString SEZIONE_OPTIONS = QStringLiteral("Options");
+const QString SEZIONE_PATH = QStringLiteral("Path");
 
-QLabel* Etichetta(long testo, int id, QWidget* genitore)
+QLabel* EtichettaJov(long testo, int id, QWidget* genitore)
 {
     auto* etichetta = new QLabel(g_language.GetText(testo), genitore);
     if (id != 0)
@@ -68,14 +68,14 @@ COptJov::COptJov(QWidget* genitore)
     auto* prezzi = new QGroupBox(g_language.GetText(70530), this);
     ImpostaIdControllo(prezzi, 1261);
     auto* campiPrezzi = new QFormLayout(prezzi);
-    campiPrezzi->addRow(Etichetta(70100, 1259, this), m_valuta);
-    campiPrezzi->addRow(Etichetta(70110, 1260, this), m_cambio);
-    campiPrezzi->addRow(Etichetta(70120, 1258, this), m_moltiplicatore);
+    campiPrezzi->addRow(EtichettaJov(70100, 1259, this), m_valuta);
+    campiPrezzi->addRow(EtichettaJov(70110, 1260, this), m_cambio);
+    campiPrezzi->addRow(EtichettaJov(70120, 1258, this), m_moltiplicatore);
     auto* campi = new QFormLayout;
-    campi->addRow(Etichetta(165720, 0, this), m_citta);
-    campi->addRow(Etichetta(72240, 1369, this), m_cartellaDisegni);
-    campi->addRow(Etichetta(72245, 1483, this), m_cartellaImmagini);
-    campi->addRow(Etichetta(71000, 0, this), m_tipoCalcolo);
+    campi->addRow(EtichettaJov(165720, 0, this), m_citta);
+    campi->addRow(EtichettaJov(72240, 1369, this), m_cartellaDisegni);
+    campi->addRow(EtichettaJov(72245, 1483, this), m_cartellaImmagini);
+    campi->addRow(EtichettaJov(71000, 0, this), m_tipoCalcolo);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(campi);
     layout->addWidget(prezzi);
@@ -89,24 +89,24 @@ COptJov::COptJov(QWidget* genitore)
 
     m_citta->setText(app.GetProfileString(m_sezione, QStringLiteral("CITTA")));
     m_cartellaDisegni->Testo()->setText(app.GetProfileString(
-        PATH, QStringLiteral("DISEGNIMDBPATH"), g_nDitta == DITTA_JOV ? QStringLiteral("./JOV/") : QStringLiteral("./FENDRIX/")));
+        SEZIONE_PATH, QStringLiteral("DISEGNIMDBPATH"), g_nDitta == DITTA_JOV ? QStringLiteral("./JOV/") : QStringLiteral("./FENDRIX/")));
     m_cartellaImmagini->Testo()->setText(app.GetProfileString(
-        PATH, QStringLiteral("JOVBMPPATH"), g_nDitta == DITTA_JOV ? QStringLiteral("JOV/") : QStringLiteral("FENDRIX/")));
-    m_cartellaArchiviAri = app.GetProfileString(PATH, QStringLiteral("BATTERIEARIPATH"), QStringLiteral("./ARCHIVI/"));
+        SEZIONE_PATH, QStringLiteral("JOVBMPPATH"), g_nDitta == DITTA_JOV ? QStringLiteral("JOV/") : QStringLiteral("FENDRIX/")));
+    m_cartellaArchiviAri = app.GetProfileString(SEZIONE_PATH, QStringLiteral("BATTERIEARIPATH"), QStringLiteral("./ARCHIVI/"));
 
     Opzioni::Riempi(m_valuta, app.m_pConnLang, QStringLiteral("SELECT * FROM VALUTE"));
     if (app.GetProfileString(m_sezione, QStringLiteral("VALUTA")).isEmpty())
         app.WriteProfileString(m_sezione, QStringLiteral("VALUTA"), QStringLiteral("€"));
     m_valuta->SelectValue(app.GetProfileString(m_sezione, QStringLiteral("VALUTA")));
     Opzioni::Riempi(m_linguaStampa, app.m_pConnLang, QStringLiteral("SELECT IDLANG, DESCR FROM LINGUAGGI ORDER BY IDLANG"));
-    const QString stampa = app.GetProfileString(OPTIONS, QStringLiteral("StampaLang"));
+    const QString stampa = app.GetProfileString(SEZIONE_OPTIONS, QStringLiteral("StampaLang"));
     m_linguaStampa->SelectValue(stampa.isEmpty() ? g_strLanguage : stampa);
     m_cambio->SetValore(app.GetProfileInt(m_sezione, QStringLiteral("Cambio"), 0) / 100.0);
     m_moltiplicatore->SetValore(app.GetProfileInt(m_sezione, QStringLiteral("Molt"), 0) / 100.0);
-    m_keepLast->setChecked(app.GetProfileInt(OPTIONS, QStringLiteral("KeepLast"), 0) != 0);
+    m_keepLast->setChecked(app.GetProfileInt(SEZIONE_OPTIONS, QStringLiteral("KeepLast"), 0) != 0);
     m_piastre65->setChecked(app.GetProfileInt(m_sezione, QStringLiteral("Piastre65"), 0) != 0);
     m_checkCircuiti->setChecked(app.GetProfileInt(m_sezione, QStringLiteral("CheckCircuiti"), 0) != 0);
-    m_printStdVel->setChecked(app.GetProfileInt(OPTIONS, QStringLiteral("PrintStdVel"), 0) != 0);
+    m_printStdVel->setChecked(app.GetProfileInt(SEZIONE_OPTIONS, QStringLiteral("PrintStdVel"), 0) != 0);
     for (const long testo : {71010, 71020, 71030})
         m_tipoCalcolo->addItem(g_language.GetText(testo));
     m_tipoCalcolo->setCurrentIndex(app.TipoCalcolo());
@@ -144,8 +144,8 @@ void COptJov::SalvaPrezzi()
         app.WriteProfileInt(m_sezione, QStringLiteral("Molt"), Centesimi(moltiplicatore, 0.0001));
     }
     app.WriteProfileString(m_sezione, QStringLiteral("VALUTA"), m_valuta->currentText());
-    app.WriteProfileInt(OPTIONS, QStringLiteral("KeepLast"), m_keepLast->isChecked() ? 1 : 0);
-    app.WriteProfileInt(OPTIONS, QStringLiteral("PrintStdVel"), m_printStdVel->isChecked() ? 1 : 0);
+    app.WriteProfileInt(SEZIONE_OPTIONS, QStringLiteral("KeepLast"), m_keepLast->isChecked() ? 1 : 0);
+    app.WriteProfileInt(SEZIONE_OPTIONS, QStringLiteral("PrintStdVel"), m_printStdVel->isChecked() ? 1 : 0);
     app.WriteProfileInt(m_sezione, QStringLiteral("Piastre65"), m_piastre65->isChecked() ? 1 : 0);
     app.WriteProfileInt(m_sezione, QStringLiteral("CheckCircuiti"), m_checkCircuiti->isChecked() ? 1 : 0);
 }
@@ -155,10 +155,10 @@ bool COptJov::OnOK()
     CPluvinaApp& app = theApp();
     SalvaPrezzi();
     app.WriteProfileString(m_sezione, QStringLiteral("CITTA"), m_citta->text());
-    app.WriteProfileString(OPTIONS, QStringLiteral("StampaLang"), m_linguaStampa->currentText());
-    app.WriteProfileString(PATH, QStringLiteral("DISEGNIMDBPATH"), Opzioni::ConSeparatore(m_cartellaDisegni->Testo()->text()));
-    app.WriteProfileString(PATH, QStringLiteral("BATTERIEARIPATH"), Opzioni::ConSeparatore(m_cartellaArchiviAri));
-    app.WriteProfileString(PATH, QStringLiteral("JOVBMPPATH"), Opzioni::ConSeparatore(m_cartellaImmagini->Testo()->text()));
+    app.WriteProfileString(SEZIONE_OPTIONS, QStringLiteral("StampaLang"), m_linguaStampa->currentText());
+    app.WriteProfileString(SEZIONE_PATH, QStringLiteral("DISEGNIMDBPATH"), Opzioni::ConSeparatore(m_cartellaDisegni->Testo()->text()));
+    app.WriteProfileString(SEZIONE_PATH, QStringLiteral("BATTERIEARIPATH"), Opzioni::ConSeparatore(m_cartellaArchiviAri));
+    app.WriteProfileString(SEZIONE_PATH, QStringLiteral("JOVBMPPATH"), Opzioni::ConSeparatore(m_cartellaImmagini->Testo()->text()));
     app.WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("GenOptions"), 1);
     app.ScriviTipoCalcolo(m_tipoCalcolo->currentIndex());
     return true;

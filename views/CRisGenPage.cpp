@@ -50,7 +50,7 @@ constexpr std::array<std::pair<int, long>, 5> INTESTAZIONI{{
 constexpr std::array<std::pair<int, long>, 5> INTESTAZIONI_TUBI{{
     {0, 30390}, {0, 30410}, {0, 30370}, {0, 30340}, {0, 30350},
 }};
-constexpr int CODICE_VAPORE = 9;
+constexpr int CODICE_VAPORE_GEN = 9;
 constexpr long TESTO_CERTIFICAZIONE = 74370;
 const QColor GRIGIO_INTESTAZIONE(0x80, 0x80, 0x80);
 
@@ -425,7 +425,7 @@ void CRisGenPage::Colori()
     if (m_nTipo == TB_MONOFASE)
         liquidoFuori = ris.velLiquido > d.liquido.velMax || ris.velLiquido < d.liquido.velMin;
     else if (m_nTipo == TB_CONDENSATORE)
-        liquidoFuori = ris.velLiquido > (d.liquido.id == CODICE_VAPORE ? 20.0 : d.liquido.velMax);
+        liquidoFuori = ris.velLiquido > (d.liquido.id == CODICE_VAPORE_GEN ? 20.0 : d.liquido.velMax);
     else if (m_nTipo == TB_EVAPORATORE)
         liquidoFuori = ris.velLiquido > 0.2;
     ImpostaColore(ID_VEL_LIQ, liquidoFuori ? ROSSO : QColor(Qt::black));
@@ -452,7 +452,7 @@ void CRisGenPage::OnPrezzi()
     switch (m_nTipo) {
     case TB_MONOFASE: codice = d.tAriaIngresso > d.tLiquidoIngresso ? 1 : 0; break;
     case TB_EVAPORATORE: codice = 4; break;
-    case TB_CONDENSATORE: codice = d.liquido.id == CODICE_VAPORE ? 2 : 3; break;
+    case TB_CONDENSATORE: codice = d.liquido.id == CODICE_VAPORE_GEN ? 2 : 3; break;
     default: break;
     }
     m_contesto.servizi.prezzi(codice);

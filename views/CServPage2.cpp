@@ -24,19 +24,19 @@
 
 namespace {
 
-constexpr int ACQUA = 1;
+constexpr int ACQUA_PAGE2 = 1;
 constexpr int FASE_MONOFASE = 1;
 // The glycol kinds in list order: the index is the kind given to the liquid factory.
 constexpr std::array<long, 8> GLICOLI{30120, 30135, 30130, 30145, 30146, 30147, 30148, 30149};
-constexpr std::array<std::pair<int, long>, 6> TESTI{{
+constexpr std::array<std::pair<int, long>, 6> TESTI_PAGE2{{
     {1003, 10130}, {1179, 20460}, {1175, 20540}, {1177, 20600}, {1176, 20570}, {1178, 20630},
 }};
 constexpr int ID_L_GLICOLE = 1012;
 constexpr int ID_L_ALTRI_LIQUIDI = 1040;
 constexpr long TESTO_TEMPERATURE_NON_VALIDE = 30150;
-constexpr long TESTO_FLUIDO_NON_GESTITO = 40345;
-constexpr double J_PER_KCAL = 4185.0;
-constexpr double KCALH_PER_W = 0.86;
+constexpr long TESTO_FLUIDO_NON_GESTITO_PAGE2 = 40345;
+constexpr double J_PER_KCAL_PAGE2 = 4185.0;
+constexpr double KCALH_PER_W_PAGE2 = 0.86;
 const QColor ROSSO(255, 0, 0);
 
 } // namespace
@@ -61,7 +61,7 @@ void CServPage2::Costruisci(ADOConn* connBatterie)
     if (m_cbLiquido->Open(QStringLiteral("LIQUID: FILTRO SU FASE"), CDAOCombo::SORGENTE_QUERY, FASE_MONOFASE))
         m_cbLiquido->Load();
     m_cbLiquido->SetNotifica(true);
-    m_cbLiquido->SelectValue(ACQUA);
+    m_cbLiquido->SelectValue(ACQUA_PAGE2);
     dati->addWidget(Etichetta(1003), 0, 0);
     dati->addWidget(m_cbLiquido, 0, 1, 1, 2);
 
@@ -136,7 +136,7 @@ void CServPage2::CaricaAltriLiquidi(ADOConn* connCalcoli)
 
 void CServPage2::CaricaTesti()
 {
-    for (auto [id, testo] : TESTI)
+    for (auto [id, testo] : TESTI_PAGE2)
         ImpostaTesto(id, testo);
     ImpostaTesto(ID_L_GLICOLE, 10450);
     ImpostaTesto(ID_L_ALTRI_LIQUIDI, TS_LIQUIDI_UTENTE);
@@ -166,7 +166,7 @@ bool CServPage2::event(QEvent* evento)
 
 void CServPage2::OnLiquidoAggiorna()
 {
-    const bool acqua = m_cbLiquido->RetrieveValue() == ACQUA;
+    const bool acqua = m_cbLiquido->RetrieveValue() == ACQUA_PAGE2;
     for (int id : {int(ID_GLICOLE), ID_L_GLICOLE, int(ID_PERCENTUALE), int(ID_U_PERCENTUALE), ID_L_ALTRI_LIQUIDI})
         TrovaControllo<QWidget>(this, id)->setVisible(acqua);
     if (m_altriLiquidi)
@@ -176,7 +176,7 @@ void CServPage2::OnLiquidoAggiorna()
 void CServPage2::OnCalcola()
 {
     const int codice = static_cast<int>(m_cbLiquido->RetrieveValue());
-    const bool acqua = codice == ACQUA;
+    const bool acqua = codice == ACQUA_PAGE2;
     double t = 0.0, percentuale = 0.0;
     if (!Leggi(ID_TEMPERATURA, TestoDi(1179), t))
         return;
@@ -185,7 +185,7 @@ void CServPage2::OnCalcola()
     const int glicole = acqua ? std::max(0, m_cbGlicole->currentIndex()) : 0;
     const std::unique_ptr<CLiquido> liquido = CreaLiquido(codice, glicole, percentuale);
     if (!liquido) {
-        MessageBox(Testo(TESTO_FLUIDO_NON_GESTITO), {}, MB_OK | MB_ICONWARNING, this);
+        MessageBox(Testo(TESTO_FLUIDO_NON_GESTITO_PAGE2), {}, MB_OK | MB_ICONWARNING, this);
         return;
     }
     // A percentage the glycol's properties do not cover is refused, not read as pure water.
@@ -203,9 +203,9 @@ void CServPage2::OnCalcola()
     m_viscosita = RoundTo(liquido->Viscosita(t) * 1000.0, 2);
     m_conducibilita = RoundTo(liquido->Conducivita(t), 2);
     m_densita2 = m_densita;
-    m_caloreSpecifico2 = RoundTo(m_caloreSpecifico / J_PER_KCAL, 3);
+    m_caloreSpecifico2 = RoundTo(m_caloreSpecifico / J_PER_KCAL_PAGE2, 3);
     m_viscosita2 = RoundTo(m_viscosita, 2);
-    m_conducibilita2 = RoundTo(m_conducibilita * KCALH_PER_W, 2);
+    m_conducibilita2 = RoundTo(m_conducibilita * KCALH_PER_W_PAGE2, 2);
 
     const bool fuori = !liquido->InRange(t);
     m_fuoriCampo->setText(Testo(TESTO_TEMPERATURE_NON_VALIDE) + QStringLiteral(": ")

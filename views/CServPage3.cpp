@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr int FASE_BIFASE = 2;
-constexpr std::array<std::pair<int, long>, 10> TESTI{{
+constexpr int FASE_BIFASE_PAGE3 = 2;
+constexpr std::array<std::pair<int, long>, 10> TESTI_PAGE3{{
     {1006, 10160}, {1179, 20460}, {1180, 10130}, {1189, 20700}, {1190, 71960}, {1192, 71970}, {1191, 71980},
     {1188, 70770}, {1186, 70780}, {1187, 70790},
 }};
@@ -32,10 +32,10 @@ constexpr std::array<std::pair<int, long>, 10> TESTI{{
 constexpr int RIGA_LIQUIDO = 2, RIGA_VAPORE = 3, RIGA_SURRISCALDATO = 4;
 constexpr std::array<long, 3> TESTI_RIGHE{70160, 70150, 70140};
 constexpr std::array<const char*, 6> UNITA_TABELLA{"kg/m³", "W/m K", "kcal/h m °C", "mPa s", "J/kg K", "kcal/kg °C"};
-constexpr long TESTO_FLUIDO_NON_GESTITO = 40345;
+constexpr long TESTO_FLUIDO_NON_GESTITO_PAGE3 = 40345;
 constexpr double ZERO_ASSOLUTO = 273.15;
-constexpr double J_PER_KCAL = 4185.0;
-constexpr double KCALH_PER_W = 0.86;
+constexpr double J_PER_KCAL_PAGE3 = 4185.0;
+constexpr double KCALH_PER_W_PAGE3 = 0.86;
 
 bool Fallito(double v) { return v == CFreon::kFallito || !std::isfinite(v); }
 
@@ -56,7 +56,7 @@ void CServPage3::Costruisci(ADOConn* connBatterie)
     m_cbFluido = new CLiquidiCombo(this);
     ImpostaIdControllo(m_cbFluido, ID_FLUIDO);
     m_cbFluido->SetColumns(connBatterie, 0, 1);
-    if (m_cbFluido->Open(QStringLiteral("LIQUID: FILTRO SU FASE"), CDAOCombo::SORGENTE_QUERY, FASE_BIFASE))
+    if (m_cbFluido->Open(QStringLiteral("LIQUID: FILTRO SU FASE"), CDAOCombo::SORGENTE_QUERY, FASE_BIFASE_PAGE3))
         m_cbFluido->Load();
     m_cbFluido->SetNotifica(true);
     m_cbFluido->setCurrentIndex(m_cbFluido->count() > 0 ? 0 : -1);
@@ -118,7 +118,7 @@ void CServPage3::Costruisci(ADOConn* connBatterie)
 
 void CServPage3::CaricaTesti()
 {
-    for (auto [id, testo] : TESTI)
+    for (auto [id, testo] : TESTI_PAGE3)
         ImpostaTesto(id, testo);
     m_tabella->item(0, 1)->setText(Testo(20540));
     m_tabella->item(0, 2)->setText(Testo(20600));
@@ -159,7 +159,7 @@ void CServPage3::OnCalcola()
         return;
     const std::unique_ptr<CFreon> freon = CreaRefrigerante(static_cast<int>(m_cbFluido->RetrieveValue()));
     if (!freon) {
-        MessageBox(Testo(TESTO_FLUIDO_NON_GESTITO), {}, MB_OK | MB_ICONWARNING, this);
+        MessageBox(Testo(TESTO_FLUIDO_NON_GESTITO_PAGE3), {}, MB_OK | MB_ICONWARNING, this);
         return;
     }
     double p = 0.0, ts = 0.0;
@@ -183,11 +183,11 @@ void CServPage3::OnCalcola()
     m_tGorgogliamento = RoundTo(bolla - ZERO_ASSOLUTO, 2);
     m_tRugiada = RoundTo(rugiada - ZERO_ASSOLUTO, 2);
     m_hLiquido = RoundTo(hL, 0);
-    m_hLiquidoKcal = RoundTo(m_hLiquido / J_PER_KCAL, 2);
+    m_hLiquidoKcal = RoundTo(m_hLiquido / J_PER_KCAL_PAGE3, 2);
     m_hVapore = RoundTo(hV, 0);
-    m_hVaporeKcal = RoundTo(m_hVapore / J_PER_KCAL, 2);
+    m_hVaporeKcal = RoundTo(m_hVapore / J_PER_KCAL_PAGE3, 2);
     m_caloreLatente = RoundTo(r, 0);
-    m_caloreLatenteKcal = RoundTo(m_caloreLatente / J_PER_KCAL, 2);
+    m_caloreLatenteKcal = RoundTo(m_caloreLatente / J_PER_KCAL_PAGE3, 2);
     m_pSaturazione = RoundTo(p, 2);
     m_tSaturazione = RoundTo(ts, 2);
 
@@ -201,10 +201,10 @@ void CServPage3::OnCalcola()
         };
         m_tabella->item(riga, 1)->setText(Fallito(s.v) || s.v <= 0.0 ? TestoMancante() : TestoFisso(1.0 / s.v, decimali));
         m_tabella->item(riga, 2)->setText(testo(s.k, 1.0, 3));
-        m_tabella->item(riga, 3)->setText(testo(s.k, KCALH_PER_W, 3));
+        m_tabella->item(riga, 3)->setText(testo(s.k, KCALH_PER_W_PAGE3, 3));
         m_tabella->item(riga, 4)->setText(testo(s.mu, 1000.0, 3));
         m_tabella->item(riga, 5)->setText(testo(s.cp, 1000.0, decimali));
-        m_tabella->item(riga, 6)->setText(testo(s.cp, 1000.0 / J_PER_KCAL, 3));
+        m_tabella->item(riga, 6)->setText(testo(s.cp, 1000.0 / J_PER_KCAL_PAGE3, 3));
     };
     scrivi(RIGA_LIQUIDO, {freon->vprimp(p), freon->condlp(p), freon->vilp(p), freon->cplp(p)}, 2);
     scrivi(RIGA_VAPORE, {freon->vbisp(p), freon->condvp(p), freon->vivp(p), freon->cpbisp(p)}, 3);

@@ -21,7 +21,7 @@
 
 namespace {
 
-enum ColonnaProva : int { DATA = 1, RISULTATO, UTENTE, VERSIONE, IDTEST, COLONNE = IDTEST };
+enum ColonnaProva : int { COL_DATA = 1, COL_RISULTATO, COL_UTENTE, COL_VERSIONE, COL_IDTEST, COL_ULTIMA = COL_IDTEST };
 
 } // namespace
 
@@ -51,12 +51,12 @@ CDlgAutoTestCommon::CDlgAutoTestCommon(CAmbientePrezzi ambiente, const QString& 
     griglia->addWidget(chiudi, 4, 2);
     resize(720, 560);
 
-    m_righe->SetNumeroColonne(COLONNE);
+    m_righe->SetNumeroColonne(COL_ULTIMA);
     m_righe->SetSolaLettura(true);
     const char* titoli[] = {"DATA", "RESULT", "USERNAME", "VERSIONE", "IDTEST"};
-    for (int c = DATA; c <= COLONNE; ++c)
+    for (int c = COL_DATA; c <= COL_ULTIMA; ++c)
         m_righe->SetTesto(0, c, QString::fromLatin1(titoli[c - 1]));
-    m_righe->SetLarghezzaColonna(DATA, 170);
+    m_righe->SetLarghezzaColonna(COL_DATA, 170);
     m_prove->SetParametri(m_righe.get());
 
     connect(m_esegui, &QPushButton::clicked, this, [this] { OnEseguiTest(); });
@@ -102,12 +102,12 @@ void CDlgAutoTestCommon::CaricaProve()
     verde.Sfondo(QColor(0, 255, 0));
     for (int r = 1; !rs.IsEOF(); rs.MoveNext(), ++r) {
         m_righe->InserisciRighe(r);
-        m_righe->SetTesto(r, DATA, rs.GetFieldValue(0).toString());
-        m_righe->SetNumero(r, RISULTATO, rs.GetFieldValue(1).toInt());
-        m_righe->SetStile(CIntervalloCelle::Cella(r, RISULTATO), rs.GetFieldValue(1).toInt() == 0 ? rosso : verde);
-        m_righe->SetTesto(r, UTENTE, rs.GetFieldValue(2).toString());
-        m_righe->SetTesto(r, VERSIONE, rs.GetFieldValue(3).toString());
-        m_righe->SetNumero(r, IDTEST, rs.GetFieldValue(4).toInt());
+        m_righe->SetTesto(r, COL_DATA, rs.GetFieldValue(0).toString());
+        m_righe->SetNumero(r, COL_RISULTATO, rs.GetFieldValue(1).toInt());
+        m_righe->SetStile(CIntervalloCelle::Cella(r, COL_RISULTATO), rs.GetFieldValue(1).toInt() == 0 ? rosso : verde);
+        m_righe->SetTesto(r, COL_UTENTE, rs.GetFieldValue(2).toString());
+        m_righe->SetTesto(r, COL_VERSIONE, rs.GetFieldValue(3).toString());
+        m_righe->SetNumero(r, COL_IDTEST, rs.GetFieldValue(4).toInt());
     }
 }
 
@@ -141,7 +141,7 @@ bool CDlgAutoTestCommon::OnConfrontaTest()
     const int valido = m_prova->IdTestValido(g_nDitta);
     if (valido < 0)
         return false;
-    const CTestOfferte::esito e = m_prova->Confronta(valido, static_cast<int>(m_righe->Numero(riga, IDTEST)));
+    const CTestOfferte::esito e = m_prova->Confronta(valido, static_cast<int>(m_righe->Numero(riga, COL_IDTEST)));
     m_stato->setPlainText(e.messaggio);
     CaricaProve();
     return true;

@@ -45,7 +45,7 @@ struct Didascalia {
     long testo;
     const char* predefinito;
 };
-constexpr Didascalia DIDASCALIE[] = {
+constexpr Didascalia DIDASCALIE_VISTA[] = {
     {1001, 10150, "Tube"},          {1002, 10140, "Fin"},
     {1012, 30880, "Fin pitch"},     {1333, 70410, "Frame"},
     {1003, 70420, "Header material"}, {1472, 74710, "Customer"},
@@ -416,7 +416,7 @@ void CPluvinaView::ImpostaTesti()
 {
     if (m_bInput)
         ImpostaTestiListe();
-    for (const Didascalia& d : DIDASCALIE) {
+    for (const Didascalia& d : DIDASCALIE_VISTA) {
         QWidget* w = TrovaControllo<QWidget>(this, d.id);
         const QString testo = TestoVista(d.testo, d.predefinito);
         if (auto* etichetta = qobject_cast<QLabel*>(w))

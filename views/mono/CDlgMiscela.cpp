@@ -24,14 +24,14 @@
 
 namespace {
 
-constexpr int TESTO_TEMPERATURA = 20460;
-constexpr int TESTO_DENSITA = 20540;
-constexpr int TESTO_VISCOSITA = 20570;
-constexpr int TESTO_CONDUCIBILITA = 20600;
-constexpr int TESTO_CALSPEC = 20630;
-constexpr int TESTO_LIQUIDO = 20530;
+constexpr int TESTO_TEMPERATURA_MISCELA = 20460;
+constexpr int TESTO_DENSITA_MISCELA = 20540;
+constexpr int TESTO_VISCOSITA_MISCELA = 20570;
+constexpr int TESTO_CONDUCIBILITA_MISCELA = 20600;
+constexpr int TESTO_CALSPEC_MISCELA = 20630;
+constexpr int TESTO_LIQUIDO_MISCELA = 20530;
 constexpr int TESTO_ARIA = 52010;
-constexpr int TESTO_CALCOLA = 48080;
+constexpr int TESTO_CALCOLA_MISCELA = 48080;
 
 // Dry air by mass: nitrogen, oxygen, argon and carbon dioxide (components 110, 111, 184, 114).
 constexpr std::array<std::pair<int, double>, 4> ARIA{{{110, 78.09}, {111, 20.94}, {184, 0.93}, {114, 0.04}}};
@@ -65,7 +65,7 @@ CDlgMiscela::CDlgMiscela(QWidget* genitore, ADOConn* comp)
     stato->addWidget(new QLabel(Testo(TM_PRESSIONE), this), 0, 0);
     stato->addWidget(m_editPressione, 0, 1);
     stato->addWidget(new QLabel(QStringLiteral("bar (a)"), this), 0, 2);
-    stato->addWidget(new QLabel(Testo(TESTO_TEMPERATURA), this), 1, 0);
+    stato->addWidget(new QLabel(Testo(TESTO_TEMPERATURA_MISCELA), this), 1, 0);
     stato->addWidget(m_editTemperatura, 1, 1);
     stato->addWidget(new QLabel(QStringLiteral("°C"), this), 1, 2);
     auto* aria = new QPushButton(Testo(TESTO_ARIA), this);
@@ -105,9 +105,9 @@ CDlgMiscela::CDlgMiscela(QWidget* genitore, ADOConn* comp)
 
     // The properties of both phases.
     auto* proprieta = new QGridLayout;
-    const int titoli[4] = {TESTO_DENSITA, TESTO_VISCOSITA, TESTO_CONDUCIBILITA, TESTO_CALSPEC};
+    const int titoli[4] = {TESTO_DENSITA_MISCELA, TESTO_VISCOSITA_MISCELA, TESTO_CONDUCIBILITA_MISCELA, TESTO_CALSPEC_MISCELA};
     const char* unita[4] = {"kg/m³", "mPa.s", "W/mK", "J/kgK"};
-    proprieta->addWidget(new QLabel(Testo(TESTO_LIQUIDO), this), 2, 0);
+    proprieta->addWidget(new QLabel(Testo(TESTO_LIQUIDO_MISCELA), this), 2, 0);
     proprieta->addWidget(new QLabel(Testo(TM_VAPORE), this), 3, 0);
     for (int c = 0; c < 4; ++c) {
         proprieta->addWidget(new QLabel(Testo(titoli[c]), this), 0, 1 + c, Qt::AlignHCenter);
@@ -119,7 +119,7 @@ CDlgMiscela::CDlgMiscela(QWidget* genitore, ADOConn* comp)
     }
 
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    auto* calcola = pulsanti->addButton(Testo(TESTO_CALCOLA), QDialogButtonBox::ActionRole);
+    auto* calcola = pulsanti->addButton(Testo(TESTO_CALCOLA_MISCELA), QDialogButtonBox::ActionRole);
     ImpostaIdControllo(calcola, ID_CALCOLA);
     m_btnOk = pulsanti->button(QDialogButtonBox::Ok);
     ImpostaIdControllo(m_btnOk, IDOK);

@@ -21,14 +21,14 @@
 
 namespace {
 
-constexpr int TESTO_TITOLO = 48000;
+constexpr int TESTO_TITOLO_ARIA = 48000;
 constexpr int TESTO_ESTERNA = 48010;
 constexpr int TESTO_RICIRCOLO = 48020;
 constexpr int TESTO_CONDIZIONI = 48030;
 constexpr int TESTO_PORTATA = 48040;
 constexpr int TESTO_FUORI_CAMPO = 48050;
 constexpr int TESTO_MISCELA = 48060;
-constexpr int TESTO_CALCOLA = 48080;
+constexpr int TESTO_CALCOLA_ARIA = 48080;
 
 const QColor BLU_SCURO(0, 0, 128);
 
@@ -38,7 +38,7 @@ CDlgMisceleAria::CDlgMisceleAria(QWidget* genitore)
     : QDialog(genitore), m_lblEsterna(new CLabel(this)), m_lblRicircolo(new CLabel(this))
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setWindowTitle(Testo(TESTO_TITOLO));
+    setWindowTitle(Testo(TESTO_TITOLO_ARIA));
     const int ids[9] = {ID_PORTATA_MISCELA,    ID_TEMPERATURA_MISCELA,   ID_UMIDITA_MISCELA,
                         ID_PORTATA_ESTERNA,    ID_PORTATA_RICIRCOLO,     ID_TEMPERATURA_ESTERNA,
                         ID_TEMPERATURA_RICIRCOLO, ID_UMIDITA_ESTERNA, ID_UMIDITA_RICIRCOLO};
@@ -77,7 +77,7 @@ CDlgMisceleAria::CDlgMisceleAria(QWidget* genitore)
     griglia->setColumnMinimumWidth(3, 12);
 
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    auto* calcola = pulsanti->addButton(Testo(TESTO_CALCOLA), QDialogButtonBox::ActionRole);
+    auto* calcola = pulsanti->addButton(Testo(TESTO_CALCOLA_ARIA), QDialogButtonBox::ActionRole);
     ImpostaIdControllo(calcola, ID_CALCOLA);
     ImpostaIdControllo(pulsanti->button(QDialogButtonBox::Ok), IDOK);
     ImpostaIdControllo(pulsanti->button(QDialogButtonBox::Cancel), IDCANCEL);

@@ -25,7 +25,7 @@ namespace {
 
 constexpr int GAS_MISCELA = 3;
 constexpr int VAPORE_PREDEFINITO = 100;
-constexpr int TESTO_TEMPERATURA = 20460;
+constexpr int TESTO_TEMPERATURA_SOLVENTI = 20460;
 
 // Carrier gases and vapours: (text id of the name, fluid code).
 constexpr std::array<std::pair<int, int>, 3> GAS{{{52010, 1}, {52050, 2}, {52250, 8}}};
@@ -76,7 +76,7 @@ CSolventiInputDlg::CSolventiInputDlg(dim& d, QWidget* genitore)
     riga(3, TM_PORTATA, m_editPortataVapore, QStringLiteral("kg/h"));
     riga(4, TM_VOLUME_TOTALE, m_editVolume, QStringLiteral("m³/h"));
     riga(5, TM_CONTENUTO_VAPORE, m_editContenuto, QStringLiteral("g/m³"));
-    riga(6, TESTO_TEMPERATURA, m_editTemperatura, QStringLiteral("°C"));
+    riga(6, TESTO_TEMPERATURA_SOLVENTI, m_editTemperatura, QStringLiteral("°C"));
 
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     ImpostaIdControllo(pulsanti->button(QDialogButtonBox::Ok), IDOK);

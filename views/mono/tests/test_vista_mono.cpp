@@ -46,7 +46,7 @@
 
 namespace {
 
-void Scrivi(QWidget* padre, int id, const QString& testo)
+void ScriviNelCampo(QWidget* padre, int id, const QString& testo)
 {
     auto* campo = TrovaControllo<QLineEdit>(padre, id);
     ASSERT_NE(campo, nullptr) << id;
@@ -396,11 +396,11 @@ TEST_F(VistaMono, LiquidoUtente)
         if (!dlg)
             return int(IDCANCEL);
         dlg->show();
-        Scrivi(dlg, CAltroLiquido::ID_NOME, QStringLiteral("Salamoia 'speciale'"));
-        Scrivi(dlg, CAltroLiquido::ID_DENSITA, QStringLiteral("1150"));
-        Scrivi(dlg, CAltroLiquido::ID_VISCOSITA, QStringLiteral("3.2"));
-        Scrivi(dlg, CAltroLiquido::ID_CONDUCIBILITA, QStringLiteral("0.52"));
-        Scrivi(dlg, CAltroLiquido::ID_CALSPEC, QStringLiteral("3400"));
+        ScriviNelCampo(dlg, CAltroLiquido::ID_NOME, QStringLiteral("Salamoia 'speciale'"));
+        ScriviNelCampo(dlg, CAltroLiquido::ID_DENSITA, QStringLiteral("1150"));
+        ScriviNelCampo(dlg, CAltroLiquido::ID_VISCOSITA, QStringLiteral("3.2"));
+        ScriviNelCampo(dlg, CAltroLiquido::ID_CONDUCIBILITA, QStringLiteral("0.52"));
+        ScriviNelCampo(dlg, CAltroLiquido::ID_CALSPEC, QStringLiteral("3400"));
         TrovaControllo<QPushButton>(dlg, IDOK)->click();
         return dlg->result() == QDialog::Accepted ? int(IDOK) : int(IDCANCEL);
     };
@@ -441,10 +441,10 @@ TEST_F(VistaMono, MisceleDiLiquidi)
         TrovaControllo<QRadioButton>(dlg, CDlgMiscela::ID_RADIO_PERC)->click();
         TrovaControllo<CDAOCombo>(dlg, CDlgMiscela::ID_COMPONENTE)->SelectValue(1);
         TrovaControllo<CDAOCombo>(dlg, CDlgMiscela::ID_COMPONENTE + 1)->SelectValue(2);
-        Scrivi(dlg, CDlgMiscela::ID_PRESSIONE, QStringLiteral("2"));
-        Scrivi(dlg, CDlgMiscela::ID_TEMPERATURA, QStringLiteral("50"));
-        Scrivi(dlg, CDlgMiscela::ID_PERC, QStringLiteral("65"));
-        Scrivi(dlg, CDlgMiscela::ID_PERC + 1, QStringLiteral("35"));
+        ScriviNelCampo(dlg, CDlgMiscela::ID_PRESSIONE, QStringLiteral("2"));
+        ScriviNelCampo(dlg, CDlgMiscela::ID_TEMPERATURA, QStringLiteral("50"));
+        ScriviNelCampo(dlg, CDlgMiscela::ID_PERC, QStringLiteral("65"));
+        ScriviNelCampo(dlg, CDlgMiscela::ID_PERC + 1, QStringLiteral("35"));
         TrovaControllo<QPushButton>(dlg, CDlgMiscela::ID_CALCOLA)->click();
         TrovaControllo<QPushButton>(dlg, IDOK)->click();
         return dlg->result() == QDialog::Accepted ? int(IDOK) : int(IDCANCEL);
@@ -471,12 +471,12 @@ TEST_F(VistaMono, AriaMiscelata)
         if (!dlg)
             return int(IDCANCEL);
         dlg->show();
-        Scrivi(dlg, CDlgMisceleAria::ID_PORTATA_ESTERNA, QStringLiteral("2000"));
-        Scrivi(dlg, CDlgMisceleAria::ID_TEMPERATURA_ESTERNA, QStringLiteral("-10"));
-        Scrivi(dlg, CDlgMisceleAria::ID_UMIDITA_ESTERNA, QStringLiteral("80"));
-        Scrivi(dlg, CDlgMisceleAria::ID_PORTATA_RICIRCOLO, QStringLiteral("4000"));
-        Scrivi(dlg, CDlgMisceleAria::ID_TEMPERATURA_RICIRCOLO, QStringLiteral("22"));
-        Scrivi(dlg, CDlgMisceleAria::ID_UMIDITA_RICIRCOLO, QStringLiteral("45"));
+        ScriviNelCampo(dlg, CDlgMisceleAria::ID_PORTATA_ESTERNA, QStringLiteral("2000"));
+        ScriviNelCampo(dlg, CDlgMisceleAria::ID_TEMPERATURA_ESTERNA, QStringLiteral("-10"));
+        ScriviNelCampo(dlg, CDlgMisceleAria::ID_UMIDITA_ESTERNA, QStringLiteral("80"));
+        ScriviNelCampo(dlg, CDlgMisceleAria::ID_PORTATA_RICIRCOLO, QStringLiteral("4000"));
+        ScriviNelCampo(dlg, CDlgMisceleAria::ID_TEMPERATURA_RICIRCOLO, QStringLiteral("22"));
+        ScriviNelCampo(dlg, CDlgMisceleAria::ID_UMIDITA_RICIRCOLO, QStringLiteral("45"));
         TrovaControllo<QPushButton>(dlg, CDlgMisceleAria::ID_CALCOLA)->click();
         TrovaControllo<QPushButton>(dlg, IDOK)->click();
         return dlg->result() == QDialog::Accepted ? int(IDOK) : int(IDCANCEL);
@@ -507,8 +507,8 @@ TEST_F(VistaMono, AzotoEToluene)
         dlg->show();
         TrovaControllo<CDAOCombo>(dlg, CSolventiInputDlg::ID_GAS)->SelectValue(2);
         TrovaControllo<CDAOCombo>(dlg, CSolventiInputDlg::ID_VAPORE)->SelectValue(114);
-        Scrivi(dlg, CSolventiInputDlg::ID_PORTATA_GAS, QStringLiteral("7000"));
-        Scrivi(dlg, CSolventiInputDlg::ID_PORTATA_VAPORE, QStringLiteral("70"));
+        ScriviNelCampo(dlg, CSolventiInputDlg::ID_PORTATA_GAS, QStringLiteral("7000"));
+        ScriviNelCampo(dlg, CSolventiInputDlg::ID_PORTATA_VAPORE, QStringLiteral("70"));
         TrovaControllo<QPushButton>(dlg, IDOK)->click();
         return dlg->result() == QDialog::Accepted ? int(IDOK) : int(IDCANCEL);
     };
