@@ -487,6 +487,19 @@ bool CPluvinaView::LeggiNumero(CEditHNum* campo, int& valore)
     return true;
 }
 
+bool CPluvinaView::ScambiaNumeri(bool salva, std::initializer_list<std::pair<CEditHNum*, double*>> numeri)
+{
+    for (const auto& [campo, valore] : numeri) {
+        if (!salva) {
+            const QSignalBlocker blocco(campo);
+            campo->SetValore(*valore);
+        } else if (!LeggiNumero(campo, *valore)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool CPluvinaView::ScambiaDati(bool salva)
 {
     struct Numero {

@@ -3,8 +3,10 @@
 #include <QHash>
 #include <QWidget>
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "CMultiCalc.h"
@@ -410,6 +412,9 @@ protected:
     // Reads a number field; a bad value is said and the field takes the focus.
     bool LeggiNumero(CEditHNum* campo, double& valore);
     bool LeggiNumero(CEditHNum* campo, int& valore);
+    // Shows the values in their fields (salva false) or reads every field
+    // back (salva true; false at the first bad value, as LeggiNumero).
+    bool ScambiaNumeri(bool salva, std::initializer_list<std::pair<CEditHNum*, double*>> numeri);
     bool event(QEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;

@@ -255,23 +255,9 @@ bool CCondView::ScambiaDati(bool salva)
 {
     if (!CPluvinaView::ScambiaDati(salva))
         return false;
-    struct Numero {
-        CEditHNum* campo;
-        double* valore;
-    };
-    const Numero numeri[] = {{m_editTCondensazione, &m_tCondensazione},
-                             {m_editSurriscaldamento, &m_surriscaldamento},
-                             {m_editSottoraffreddamento, &m_sottoraffreddamento}};
-    for (const Numero& n : numeri) {
-        if (!salva) {
-            const QSignalBlocker blocco(n.campo);
-            n.campo->SetValore(*n.valore);
-            continue;
-        }
-        if (!LeggiNumero(n.campo, *n.valore))
-            return false;
-    }
-    return true;
+    return ScambiaNumeri(salva, {{m_editTCondensazione, &m_tCondensazione},
+                                        {m_editSurriscaldamento, &m_surriscaldamento},
+                                        {m_editSottoraffreddamento, &m_sottoraffreddamento}});
 }
 
 bool CCondView::LeggiDati(int* pIdTesto)

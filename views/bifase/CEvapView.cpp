@@ -262,25 +262,11 @@ bool CEvapView::ScambiaDati(bool salva)
 {
     if (!CPluvinaView::ScambiaDati(salva))
         return false;
-    struct Numero {
-        CEditHNum* campo;
-        double* valore;
-    };
-    const Numero numeri[] = {{m_editTEvaporazione, &m_tEvaporazione},
-                             {m_editPEvaporazione, &m_pEvaporazione},
-                             {m_editTCondensazione, &m_tCondensazione},
-                             {m_editSurriscaldamento, &m_surriscaldamento},
-                             {m_editSottoraffreddamento, &m_sottoraffreddamento}};
-    for (const Numero& n : numeri) {
-        if (!salva) {
-            const QSignalBlocker blocco(n.campo);
-            n.campo->SetValore(*n.valore);
-            continue;
-        }
-        if (!LeggiNumero(n.campo, *n.valore))
-            return false;
-    }
-    return true;
+    return ScambiaNumeri(salva, {{m_editTEvaporazione, &m_tEvaporazione},
+                                        {m_editPEvaporazione, &m_pEvaporazione},
+                                        {m_editTCondensazione, &m_tCondensazione},
+                                        {m_editSurriscaldamento, &m_surriscaldamento},
+                                        {m_editSottoraffreddamento, &m_sottoraffreddamento}});
 }
 
 bool CEvapView::LeggiDati(int* pIdTesto)
