@@ -321,13 +321,6 @@ double ConducibilitaResiduaR32(double T, double rho) { return Somma(kLambdaR32, 
 // R1234ze(E) viscosity: M. L. Huber, M. J. Assael, Int. J. Refrig. 71 (2016) 39-45: a rational
 // dilute-gas fit, the Rainwater-Friend initial-density term (sigma 0.5017 nm, eps/k 340 K) and
 // a residual term in delta = rho/rhoc and Tr = T/Tc.
-// Conductivity: R. A. Perkins, M. L. Huber, J. Chem. Eng. Data 56 (2011) 4868-4874.
-namespace {
-constexpr Termine kLambdaR1234ze[] = {
-    {-0.0428296, 0, 1}, {0.0434288, 1, 1}, {0.0927099, 0, 2}, {-0.0605844, 1, 2}, {-0.0702107, 0, 3},
-    {0.0440187, 1, 3}, {0.0249708, 0, 4}, {-0.0155082, 1, 4}, {-0.00301838, 0, 5}, {0.0021019, 1, 5}};
-}  // namespace
-
 double ViscositaDiluitaR1234ze(double T) {
     const double numeratore = -963382.0 + T * (9614.09 + T * (-13.233 + T * 0.0360562));
     return 1e-6 * numeratore / (122059.0 + T * (-224.741 + T));
@@ -342,13 +335,44 @@ double ViscositaResiduaR1234ze(double T, double rho) {
     return ViscositaDiluitaR1234ze(T) * VirialeViscosita(T, 0.5017, 340.0) * rho + 1e-6 * residuo;
 }
 
-double ConducibilitaDiluitaR1234ze(double T) {
-    const double Tr = T / 382.52;
-    return -0.0103589 + 0.0308929 * Tr + 0.000230348 * Tr * Tr;
+// Conductivity of R1234ze(E) and R1234yf: R. A. Perkins, M. L. Huber, J. Chem. Eng. Data 56 (2011)
+// 4868-4874, one form for both: a quadratic dilute gas in Tr = T/Tc and a residual
+// sum (B1,i + B2,i Tr) (rho/rhoc)^i, i = 1..5, with rhoc in kg/m3.
+namespace {
+struct ConducibilitaHFO {
+    double Tc, rhocMassa;
+    double A[3];
+    Termine B[10];
+};
+
+constexpr double kMolareHFO = 0.1140415928;  // kg/mol, both isomers
+
+constexpr ConducibilitaHFO kConducibilitaZe{
+    382.52, 489.24, {-0.0103589, 0.0308929, 0.000230348},
+    {{-0.0428296, 0, 1}, {0.0434288, 1, 1}, {0.0927099, 0, 2}, {-0.0605844, 1, 2}, {-0.0702107, 0, 3},
+     {0.0440187, 1, 3}, {0.0249708, 0, 4}, {-0.0155082, 1, 4}, {-0.00301838, 0, 5}, {0.0021019, 1, 5}}};
+
+constexpr ConducibilitaHFO kConducibilitaYf{
+    367.85, 475.55, {-0.0102778, 0.0291098, 0.000860643},
+    {{-0.0368219, 0, 1}, {0.0397166, 1, 1}, {0.0883226, 0, 2}, {-0.077239, 1, 2}, {-0.0705909, 0, 3},
+     {0.0664707, 1, 3}, {0.0259026, 0, 4}, {-0.0249071, 1, 4}, {-0.0032295, 0, 5}, {0.00336228, 1, 5}}};
+
+double DiluitaHFO(const ConducibilitaHFO& c, double T) {
+    const double Tr = T / c.Tc;
+    return c.A[0] + c.A[1] * Tr + c.A[2] * Tr * Tr;
 }
 
-double ConducibilitaResiduaR1234ze(double T, double rho) {
-    return Somma(kLambdaR1234ze, T / 382.52, rho * 0.1140415928 / 489.24);
+double ResiduaHFO(const ConducibilitaHFO& c, double T, double rho) {
+    return Somma(c.B, T / c.Tc, rho * kMolareHFO / c.rhocMassa);
 }
+}  // namespace
+
+double ConducibilitaDiluitaR1234ze(double T) { return DiluitaHFO(kConducibilitaZe, T); }
+
+double ConducibilitaResiduaR1234ze(double T, double rho) { return ResiduaHFO(kConducibilitaZe, T, rho); }
+
+double ConducibilitaDiluitaR1234yf(double T) { return DiluitaHFO(kConducibilitaYf, T); }
+
+double ConducibilitaResiduaR1234yf(double T, double rho) { return ResiduaHFO(kConducibilitaYf, T, rho); }
 
 }  // namespace refrigeranti::trasporto

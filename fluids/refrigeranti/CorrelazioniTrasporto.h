@@ -49,6 +49,9 @@ double ViscositaResiduaR1234ze(double T, double rho);
 double ConducibilitaDiluitaR1234ze(double T);
 double ConducibilitaResiduaR1234ze(double T, double rho);
 
+double ConducibilitaDiluitaR1234yf(double T);
+double ConducibilitaResiduaR1234yf(double T, double rho);
+
 inline constexpr CorrelazioneTrasporto kViscositaR134a{ViscositaDiluitaR134a, ViscositaResiduaR134a};
 inline constexpr CorrelazioneTrasporto kConducibilitaR134a{ConducibilitaDiluitaR134a, ConducibilitaResiduaR134a};
 inline constexpr CorrelazioneTrasporto kViscositaPropano{ViscositaDiluitaPropano, ViscositaResiduaPropano};
@@ -69,5 +72,7 @@ inline constexpr CorrelazioneTrasporto kConducibilitaR32{ConducibilitaDiluitaR32
 inline constexpr CorrelazioneTrasporto kViscositaR1234ze{ViscositaDiluitaR1234ze, ViscositaResiduaR1234ze};
 inline constexpr CorrelazioneTrasporto kConducibilitaR1234ze{ConducibilitaDiluitaR1234ze,
                                                              ConducibilitaResiduaR1234ze};
+inline constexpr CorrelazioneTrasporto kConducibilitaR1234yf{ConducibilitaDiluitaR1234yf,
+                                                             ConducibilitaResiduaR1234yf};
 
 }  // namespace refrigeranti::trasporto

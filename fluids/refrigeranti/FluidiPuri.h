@@ -113,6 +113,9 @@ inline constexpr DatiFluido kR143a{
      .chi = {1.1879, -0.20541, 0.06487, -0.006473}, .fint = {9.606e-4, 9.401e-07}}};
 
 // R1234yf: M. Richter, M. O. McLinden, E. W. Lemmon, J. Chem. Eng. Data 56 (2011) 3254-3264.
+// Conductivity: R. A. Perkins, M. L. Huber (2011), see CorrelazioniTrasporto.cpp, which in blends
+// gives its dilute gas in place of the generic Eucken factor (2.5-3.5 % low above 290 K);
+// viscosity by corresponding states on R134a.
 inline constexpr TermineEinstein kR1234yfEinstein[] = {
     {7.549, 1.951882560826424}, {1.537, 2.384123963572108}, {2.03, 12.13809976892755}, {7.455, 4.770966426532554}};
 inline constexpr TerminePotenza kR1234yfResiduo[] = {
@@ -126,7 +129,8 @@ inline constexpr TermineGauss kR1234yfGauss[] = {
     {0.0003428541, 3.5, 2, 16.2, 108, 1.2, 1.64}};
 inline constexpr DatiFluido kR1234yf{
     "R1234yf", 0.1140415928, 8.314472, 367.85, 4170.0, 367.85, 3.3822e6, 4170.0, 220.0, 0.276,
-    4.944, {}, kR1234yfEinstein, kR1234yfResiduo, kR1234yfGauss, {}, {.sigma = 0.5328, .epsK = 281.14}};
+    4.944, {}, kR1234yfEinstein, kR1234yfResiduo, kR1234yfGauss, {}, {.sigma = 0.5328, .epsK = 281.14,
+     .conducibilita = &trasporto::kConducibilitaR1234yf, .critici = {1.0 / 1.713796e9, 0.194e-9, 0.0496, 1.03}}};
 
 // R1234ze(E): M. Thol, E. W. Lemmon, Int. J. Thermophys. 37 (2016) 28. Viscosity of the pure
 // fluid: M. L. Huber, M. J. Assael (2016), see CorrelazioniTrasporto.cpp; in blends, corresponding

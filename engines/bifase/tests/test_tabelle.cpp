@@ -250,8 +250,9 @@ class RatingComePrima : public ::testing::TestWithParam<RatingPrecedente> {};
 
 // Within the error of the tables then (their vapour enthalpy up to 0.3 % of
 // the latent heat off the refrigerant object's; now 0.04 %). Taken again after
-// the R448A pairs with R1234ze(E), R32's own transport correlations and the
-// blends' vapour conductivity from their components' changed the properties.
+// the R448A pairs with R1234ze(E), R32's own transport correlations, the
+// blends' vapour conductivity from their components' and R1234yf's own
+// conductivity correlation changed the properties.
 TEST_P(RatingComePrima, EntroLErroreDelleTabelle)
 {
     const RatingPrecedente c = GetParam();
@@ -282,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RatingPrecedente{true, 16, 45, 25, 35, 0, false, 10467.9838, 222.890465, 0.608114425, 38.9215623, 39.8762761},
                       RatingPrecedente{true, 4, 40, 20, 30, 0, false, 9863.7862, 214.731642, 1.12699339, 33.7200906, 34.9578182},
                       RatingPrecedente{true, 13, 40, 25, 30, 0, false, 9722.90991, 252.070722, 0.823771457, 33.6669647, 34.646426},
-                      RatingPrecedente{true, 78, 50, 25, 35, 0, false, 13944.9172, 309.947654, 1.19468044, 40.2239092, 40.5839315},
+                      RatingPrecedente{true, 78, 50, 25, 35, 0, false, 13923.8696, 309.480048, 1.19076425, 40.2160257, 40.5840084},
                       RatingPrecedente{true, 12, 50, 25, 35, 0, false, 13693.8881, 290.400266, 1.15972328, 40.1298852, 40.3039581},
                       RatingPrecedente{true, 14, 35, 60, 25, 0, false, 13548.6686, 43.0478373, 0.364254372, 30.1364513, 29.9897176},
                       RatingPrecedente{true, 4, 45, 20, 5, 0, false, 52663.3009, 1167.68149, 23.5516765, 25.1867881, 39.2112095},
@@ -290,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RatingPrecedente{false, 4, 2, 0, 27, 0, true, 18351.2102, 509.252778, 45.2508038, 15.7256125, 7.00323123},
                       RatingPrecedente{false, 16, 5, 0, 27, 0, true, 18634.7547, 469.816085, 18.6618613, 15.7088412, 10.0021973},
                       RatingPrecedente{false, 13, -10, 0, 27, 0, true, 30703.3703, 1176.69226, 143.762763, 9.72165213, -4.99990877},
-                      RatingPrecedente{false, 78, -5, 0, 27, 0, true, 29146.1672, 794.08618, 86.6072788, 10.438012, 0.000171749544},
+                      RatingPrecedente{false, 78, -5, 0, 27, 0, true, 29134.6524, 793.772402, 86.5491407, 10.4442697, 0.000183761401},
                       RatingPrecedente{false, 12, 0, 0, 27, 0, true, 24656.075, 623.939957, 55.8227797, 12.7787098, 5.00421418},
                       RatingPrecedente{false, 14, -5, 0, 20, 0, true, 16233.9986, 62.4155619, 5.35144357, 8.88217148, 0.000307231162},
                       RatingPrecedente{false, 16, -30, 0, 10, 0, true, 25903.9804, 714.120343, 116.636211, -9.52050702, -24.9975515},

@@ -25,7 +25,8 @@ struct Controllo {
 // Fenghour et al. (1995) Table 6; Tufeu et al. (1984) background with the generic critical
 // enhancement against 452.23 mW/(m K) from the full correlation; Laesecke and Muzny (2017)
 // Table 8; Huber et al. (2016) Table 6; Perkins and Huber (2006); Perkins and Huber (2011)
-// Table 4; Marsh et al. (2002) dilute gas; Shan et al. (2000) check values. R143a, by
+// Table 4 (R1234ze(E); R1234yf, whose table is not at hand, at the paper's equations worked by
+// hand: dilute gas, and a cold liquid where the critical enhancement is below 0.3 %); Marsh et al. (2002) dilute gas; Shan et al. (2000) check values. R143a, by
 // corresponding states, against the check values of the reference model of M. L. Huber,
 // NISTIR 8209 (2018), Tables 7 and 9.
 const Controllo kControlli[] = {
@@ -50,6 +51,8 @@ const Controllo kControlli[] = {
     {&fluidi::kR1234ze, 300, 4.67948, false, 13.933e-3, 1e-4},
     {&fluidi::kR1234ze, 250, 1349.37, false, 100.66e-3, 2e-4},
     {&fluidi::kR1234ze, 300, 1233.82, false, 85.389e-3, 2e-4},
+    {&fluidi::kR1234yf, 300, 1e-13, false, 14.0351e-3, 1e-4},
+    {&fluidi::kR1234yf, 250, 1280.0, false, 85.064e-3, 3e-3},
     {&fluidi::kR290, 368, 1e-8, false, 26.6135e-3, 1e-4},
     {&fluidi::kR23, 180, 21097 * 0.07001385, true, 353.88e-6, 2e-4},
     {&fluidi::kR23, 420, 7564 * 0.07001385, true, 39.459e-6, 2e-4},
