@@ -1,7 +1,9 @@
 #include "CTrasporto.h"
 
+#include "CSaturazioneComponente.h"
 #include "CorrelazioniTrasporto.h"
 #include "Refrigeranti.h"
+#include "TabellaUniforme.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +18,9 @@ constexpr double kBoltzmann = 1.380649e-23;
 // state; below a tenth it takes the critical ratios. Nearer the critical point the ratios
 // would move the viscosity by 5-8 %.
 constexpr double kVaporeDiluito = 0.25;
+// Reduced temperature T / Tc,i from which a blend's component, as a liquid, passes to the
+// blend's density in corresponding states (see DensitaComponente).
+constexpr double kInizioPassaggio = 0.9;
 
 // Nodes of the blends' dilute-gas table, K, and of the reference-temperature derivative
 // in reduced density (to 4, past any liquid).
@@ -23,16 +28,6 @@ constexpr double kInizioTabella = 120.0, kPassoTabella = 5.0;
 constexpr int kNodiTabella = 117;  // to 700 K
 constexpr double kPassoDelta = 0.05;
 constexpr int kNodiDelta = 81;
-
-// Cubic through the four nodes of a uniform table nearest to x (x in node spacings from the
-// first node, within the table).
-double CubicaTabella(const std::vector<double>& y, double x) {
-    const int n = static_cast<int>(y.size());
-    const int k = std::clamp(static_cast<int>(x) - 1, 0, n - 4);
-    const double u = x - k;  // 0..3 across the four nodes
-    return -(u - 1.0) * (u - 2.0) * (u - 3.0) / 6.0 * y[k] + u * (u - 2.0) * (u - 3.0) / 2.0 * y[k + 1] -
-           u * (u - 1.0) * (u - 3.0) / 2.0 * y[k + 2] + u * (u - 1.0) * (u - 2.0) / 6.0 * y[k + 3];
-}
 
 std::span<const Componente> Riferimento(const DatiFluido& f) {
     return f.trasporto.riferimento == RiferimentoECS::Propano ? std::span<const Componente>(refrigeranti_puri::kR290)
@@ -49,10 +44,12 @@ double Polinomio(const double (&c)[N], double x) {
 }  // namespace
 
 struct CTrasporto::Puro {
-    explicit Puro(const DatiFluido* f) : componente{f, 1.0}, eos({&componente, 1}), trasporto(eos) {}
+    explicit Puro(const DatiFluido* f)
+        : componente{f, 1.0}, eos({&componente, 1}), trasporto(eos), saturazione(CSaturazioneComponente::Di(*f)) {}
     Componente componente;
     CEquazioneStato eos;
     CTrasporto trasporto;
+    const CSaturazioneComponente& saturazione;
 };
 
 CTrasporto::~CTrasporto() = default;
@@ -217,7 +214,7 @@ double CTrasporto::ConducibilitaECS(double rho, double lambda0, const Conforme& 
 CTrasporto::Valori CTrasporto::Calcola(double T, double rho, int richiesta) const {
     if (!m_componenti.empty() && rho > m_rhoc) return LiquidoMiscela(T, rho, richiesta);
     const bool conducibilita = (richiesta & kConducibilita) != 0;
-    const bool critica = conducibilita && m_critici.qDinv > 0.0;
+    const bool critica = conducibilita && m_critici.qDinv > 0.0 && (richiesta & kSenzaCritica) == 0;
     // The critical enhancement needs the viscosity too.
     const bool viscosita = (richiesta & kViscosita) != 0 || critica;
     const bool ecs = (viscosita && m_viscosita == nullptr) || (conducibilita && m_conducibilita == nullptr);
@@ -246,27 +243,44 @@ double CTrasporto::Conducibilita(double T, double rho) const { return Calcola(T,
 CTrasporto::Valori CTrasporto::Proprieta(double T, double rho) const { return Calcola(T, rho, kEntrambe); }
 
 double CTrasporto::DensitaComponente(std::size_t i, double T, double p, double rho) const {
-    // The liquid root, metastable for the components more volatile than the blend.
+    // Each component as a liquid of its own at the blend's T and p, where that liquid is
+    // stable. A component more volatile than the blend would be superheated at the blend's
+    // pressure, metastable and, towards its spinodal, without a liquid root at all (the
+    // viscosity jumped by up to 14 % there): it is taken as its saturated liquid instead.
+    // Over the last tenth below its critical temperature, where its own liquid thins out
+    // although the blend around it does not, it passes smoothly to the blend's density in
+    // corresponding states (rho rhoc,i / rhoc), which it keeps above; the saturated-liquid
+    // viscosities of R404A, R407C and R410A at 60 °C then stay within 5 % of the measured.
     const Puro& c = *m_componenti[i];
-    const double inizio = rho * c.eos.Dati(0).rhoc / m_rhoc;
-    const double rhoi = c.eos.Densita(T, p, inizio);
-    return rhoi > 0.0 ? rhoi : inizio;
+    const DatiFluido& f = c.eos.Dati(0);
+    const double corrispondente = rho * f.rhoc / m_rhoc;
+    const double u = std::clamp((T / f.Tc - kInizioPassaggio) / (1.0 - kInizioPassaggio), 0.0, 1.0);
+    if (u >= 1.0) return corrispondente;
+    // From the dense side Newton's method stays on the liquid branch.
+    const double inizio = 1.02 * c.saturazione.DensitaLiquido(T);
+    const double trovata = c.eos.Densita(T, std::max(p, c.saturazione.Pressione(T)), inizio);
+    const double proprio = trovata > 0.0 ? trovata : inizio;
+    return proprio + u * u * (3.0 - 2.0 * u) * (corrispondente - proprio);
 }
 
 CTrasporto::Valori CTrasporto::LiquidoMiscela(double T, double rho, int richiesta) const {
     // Viscosity: the components' logarithmically by mole fraction. Conductivity: Li's rule
     // (B. E. Poling, J. M. Prausnitz, J. P. O'Connell, The Properties of Gases and Liquids,
     // 5th ed., sec. 10-12), sum over i, j of phi_i phi_j 2 / (1/lambda_i + 1/lambda_j) with the
-    // components' superficial volume fractions phi.
+    // components' superficial volume fractions phi; then the blend's own critical enhancement
+    // (the components' belongs to states the blend is not in).
     const double* x = m_eos.FrazioniMolari();
     const double p = m_eos.Pressione(T, rho);
     const std::size_t n = m_componenti.size();
     double lambda[CEquazioneStato::kMaxComponenti], phi[CEquazioneStato::kMaxComponenti];
-    const bool viscosita = (richiesta & kViscosita) != 0, conducibilita = (richiesta & kConducibilita) != 0;
+    const bool conducibilita = (richiesta & kConducibilita) != 0;
+    const bool critica = conducibilita && m_critici.qDinv > 0.0 && (richiesta & kSenzaCritica) == 0;
+    const bool viscosita = (richiesta & kViscosita) != 0 || critica;
+    const int richiestaComponenti = (viscosita ? kViscosita : 0) | (conducibilita ? kConducibilita : 0) | kSenzaCritica;
     double lnEta = 0.0, volume = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
         const double rhoi = DensitaComponente(i, T, p, rho);
-        const Valori vi = m_componenti[i]->trasporto.Calcola(T, rhoi, richiesta);
+        const Valori vi = m_componenti[i]->trasporto.Calcola(T, rhoi, richiestaComponenti);
         if (viscosita) lnEta += x[i] * std::log(vi.viscosita);
         lambda[i] = vi.conducibilita;
         phi[i] = x[i] / rhoi;
@@ -276,7 +290,9 @@ CTrasporto::Valori CTrasporto::LiquidoMiscela(double T, double rho, int richiest
     for (std::size_t i = 0; conducibilita && i < n; ++i)
         for (std::size_t j = 0; j < n; ++j)
             somma += phi[i] * phi[j] / (volume * volume) * 2.0 / (1.0 / lambda[i] + 1.0 / lambda[j]);
-    return {viscosita ? std::exp(lnEta) : 0.0, somma};
+    const double eta = viscosita ? std::exp(lnEta) : 0.0;
+    if (critica) somma += Critica(T, rho, eta, DiluitoA(T).cp0, m_eos.Residuo(m_eos.Tr() / T, rho / m_eos.RhoR()));
+    return {eta, somma};
 }
 
 double CTrasporto::Critica(double T, double rho, double eta, double cp0, const CEquazioneStato::Derivate& a) const {

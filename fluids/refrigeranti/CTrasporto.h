@@ -13,7 +13,7 @@
 // correlation or its own Eucken factor, by Wassiljewa's equation (see DiluitoDiretto); a
 // single generic Eucken factor for the blend overstated it by 5-10 % for the blends with R32.
 // The liquid viscosity of a blend mixes those of its components, each as a liquid at the
-// blend's temperature and pressure, logarithmically by mole fraction: one-fluid
+// blend's temperature and pressure (see DensitaComponente), logarithmically by mole fraction: one-fluid
 // corresponding states on R134a overstate it by 10-25 % for the blends with R32. The liquid
 // conductivity mixes the components' likewise, by Li's rule.
 
@@ -53,7 +53,7 @@ private:
     struct Diluito {
         double eta, lambda, cp0;
     };
-    enum Richiesta { kViscosita = 1, kConducibilita = 2, kEntrambe = 3 };
+    enum Richiesta { kViscosita = 1, kConducibilita = 2, kEntrambe = 3, kSenzaCritica = 4 };
 
     Valori Calcola(double T, double rho, int richiesta) const;
     bool ServeConforme() const { return m_viscosita == nullptr || m_conducibilita == nullptr; }
@@ -67,7 +67,9 @@ private:
     double ConducibilitaECS(double rho, double lambda0, const Conforme& c) const;
     double Critica(double T, double rho, double eta, double cp0, const CEquazioneStato::Derivate& a) const;
     Valori LiquidoMiscela(double T, double rho, int richiesta) const;
-    // Density of component i as a liquid at the blend's T and p (blend density rho).
+    // Density of component i as a liquid at the blend's T and p (blend density rho), or as
+    // its saturated liquid where it would be superheated; near its critical temperature, in
+    // corresponding states with the blend.
     double DensitaComponente(std::size_t i, double T, double p, double rho) const;
 
     // (dp/drho)_T / (R T) at the critical enhancement's reference temperature.

@@ -251,8 +251,10 @@ class RatingComePrima : public ::testing::TestWithParam<RatingPrecedente> {};
 // Within the error of the tables then (their vapour enthalpy up to 0.3 % of
 // the latent heat off the refrigerant object's; now 0.04 %). Taken again after
 // the R448A pairs with R1234ze(E), R32's own transport correlations, the
-// blends' vapour conductivity from their components' and R1234yf's own
-// conductivity correlation changed the properties.
+// blends' vapour conductivity from their components', R1234yf's own
+// conductivity correlation and the blends' liquid transport taking volatile
+// components as saturated liquids (continuous up to the critical region)
+// changed the properties.
 TEST_P(RatingComePrima, EntroLErroreDelleTabelle)
 {
     const RatingPrecedente c = GetParam();
@@ -280,14 +282,14 @@ TEST_P(RatingComePrima, EntroLErroreDelleTabelle)
 
 INSTANTIATE_TEST_SUITE_P(
     Engines, RatingComePrima,
-    ::testing::Values(RatingPrecedente{true, 16, 45, 25, 35, 0, false, 10467.9838, 222.890465, 0.608114425, 38.9215623, 39.8762761},
+    ::testing::Values(RatingPrecedente{true, 16, 45, 25, 35, 0, false, 10499.1189, 223.553196, 0.611499065, 38.933225, 39.8761745},
                       RatingPrecedente{true, 4, 40, 20, 30, 0, false, 9863.7862, 214.731642, 1.12699339, 33.7200906, 34.9578182},
                       RatingPrecedente{true, 13, 40, 25, 30, 0, false, 9722.90991, 252.070722, 0.823771457, 33.6669647, 34.646426},
-                      RatingPrecedente{true, 78, 50, 25, 35, 0, false, 13923.8696, 309.480048, 1.19076425, 40.2160257, 40.5840084},
-                      RatingPrecedente{true, 12, 50, 25, 35, 0, false, 13693.8881, 290.400266, 1.15972328, 40.1298852, 40.3039581},
+                      RatingPrecedente{true, 78, 50, 25, 35, 0, false, 13956.8005, 310.211973, 1.19412019, 40.2283601, 40.5840028},
+                      RatingPrecedente{true, 12, 50, 25, 35, 0, false, 13726.2972, 291.087483, 1.16249805, 40.1420241, 40.3039301},
                       RatingPrecedente{true, 14, 35, 60, 25, 0, false, 13548.6686, 43.0478373, 0.364254372, 30.1364513, 29.9897176},
                       RatingPrecedente{true, 4, 45, 20, 5, 0, false, 52663.3009, 1167.68149, 23.5516765, 25.1867881, 39.2112095},
-                      RatingPrecedente{true, 16, 45, 25, 35, 400, false, 13047.1752, 400, 2.23908568, 39.8876537, 44.889354},
+                      RatingPrecedente{true, 16, 45, 25, 35, 400, false, 13069.3577, 400, 2.2369991, 39.8959624, 44.8892062},
                       RatingPrecedente{false, 4, 2, 0, 27, 0, true, 18351.2102, 509.252778, 45.2508038, 15.7256125, 7.00323123},
                       RatingPrecedente{false, 16, 5, 0, 27, 0, true, 18634.7547, 469.816085, 18.6618613, 15.7088412, 10.0021973},
                       RatingPrecedente{false, 13, -10, 0, 27, 0, true, 30703.3703, 1176.69226, 143.762763, 9.72165213, -4.99990877},

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace refrigeranti;
 
@@ -104,6 +105,35 @@ TEST(Trasporto, MiscelaSaturaComeLeMisure) {
         const double v = m.viscosita ? (m.liquido ? f->vilp(p) : f->vivp(p)) * 1e6
                                      : (m.liquido ? f->condlp(p) : f->condvp(p)) * 1e3;
         EXPECT_NEAR(v / m.valore, 1.0, 0.05) << m.codice << " " << m.t << " " << m.liquido << " " << m.viscosita;
+    }
+}
+
+TEST(Trasporto, MisceleSatureContinueInTemperatura) {
+    // Along the bubble and dew lines from -40 to 64.9 °C (the end of the blends' tables) in steps of 0.1 K, the slope of the log of
+    // each property changes by less than 0.05 % from one step to the next. A blend's liquid used
+    // to take a volatile component as a superheated liquid at the blend's pressure, and to fall
+    // back to another density where that liquid had no root: its viscosity jumped by 10-14 %
+    // near 55-60 °C (R404A, R507A, R407C, R448A, R449A, R452A) and by 1.6 % at 42.4 °C (R404A).
+    for (int codice : {12, 13, 15, 16, 72, 78, 79, 80, 81}) {
+        auto f = CreaFreon(codice);
+        for (const bool liquido : {true, false}) {
+            double precedente[2] = {0.0, 0.0}, pendenza[2] = {0.0, 0.0};
+            for (int k = 0; k <= 1049; ++k) {
+                const double t = -40.0 + 0.1 * k;
+                const double p = f->psat(t, liquido ? 1 : 2);
+                const double v[2] = {liquido ? f->vilp(p) : f->vivp(p), liquido ? f->condlp(p) : f->condvp(p)};
+                for (int q = 0; q < 2; ++q) {
+                    ASSERT_GT(v[q], 0.0) << codice << " " << t;
+                    const double d = k > 0 ? std::log(v[q] / precedente[q]) : 0.0;
+                    if (k > 1) {
+                        EXPECT_LT(std::abs(d - pendenza[q]), 5e-4)
+                            << codice << (liquido ? " liquid " : " vapour ") << t << (q == 0 ? " viscosity" : " conductivity");
+                    }
+                    pendenza[q] = d;
+                    precedente[q] = v[q];
+                }
+            }
+        }
     }
 }
 
