@@ -374,6 +374,12 @@ void CDlgStampa::OnInitDialog()
         m_chkAnteprima->setEnabled(false);
     if (!UsaSalvataggio())
         return;
+    // A batch stores each of its rows itself: a save-as choice here would
+    // change nothing, so it is not offered.
+    if (!m_bSalvataggio) {
+        m_gruppoSalva->setVisible(false);
+        return;
+    }
 
     if (!m_pDoc || m_pDoc->NuovoProgetto()) {
         m_radioNuovoProgetto->setChecked(true);

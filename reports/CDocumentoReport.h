@@ -62,6 +62,12 @@ public:
     virtual double TMax() const { return -1.0; }
     virtual double PMax() const { return -1.0; }
     virtual double PLav() const { return -1.0; }
+    // Whether the document holds the limit: a calculation no coil screen
+    // has rated holds the values of none (-1, a minimum of -999 and a
+    // maximum temperature loaded as 99999), which are never printed.
+    bool HaTemperatureProgetto() const { return TMax() >= 0.0 && TMax() < 99999.0 && TMin() > -999.0; }
+    bool HaPMax() const { return PMax() > 0.0; }
+    bool HaPLav() const { return PLav() != -1.0; }
     // Number of coils, price multiplier, exchange rate (the divisor of the
     // price) and extra amount of the offer line.
     virtual short Quantita() const { return 1; }

@@ -301,7 +301,10 @@ std::optional<CValoreCodice> CStampaJov::ValoreJov(int codice)
         if (indice < 0 || indice >= static_cast<int>(DN.size()))
             return C::Problema(TestoControllo(TST_DN_IGNOTO, "the header size has no nominal size"));
         const double dn = DN[static_cast<std::size_t>(indice)];
-        return C::Numero("%.0f", codice == 136 ? dn : dn * (m_pDoc ? m_pDoc->PMax() : 0.0));
+        if (codice == 136)
+            return C::Numero("%.0f", dn);
+        // DN x PS needs the design pressure.
+        return m_pDoc && m_pDoc->HaPMax() ? C::Numero("%.0f", dn * m_pDoc->PMax()) : testo(QString());
     }
     case 138: {
         const int categoria = m_pDoc ? m_pDoc->CategoriaPED() : -1;

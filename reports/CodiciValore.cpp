@@ -369,10 +369,18 @@ const std::pair<int, Regola> REGOLE[] = {
     {112, [](const C& c) { return C::Numero("%.5f", c.G().aletta.fouling / KCALH_PER_W); }},
     {133, [](const C& c) {
          const CDocumentoReport* doc = c.Fonti().doc;
-         return doc ? C::Testo(FormatNumero(doc->TMin(), 1) + QLatin1Char('/') + FormatNumero(doc->TMax(), 1)) : C::Vuoto();
+         return doc && doc->HaTemperatureProgetto()
+                    ? C::Testo(FormatNumero(doc->TMin(), 1) + QLatin1Char('/') + FormatNumero(doc->TMax(), 1))
+                    : C::Vuoto();
      }},
-    {134, [](const C& c) { return c.Fonti().doc ? C::Numero("%.1f", c.Fonti().doc->PMax()) : C::Vuoto(); }},
-    {135, [](const C& c) { return c.Fonti().doc ? C::Numero("%.1f", c.Fonti().doc->PLav()) : C::Vuoto(); }},
+    {134, [](const C& c) {
+         const CDocumentoReport* doc = c.Fonti().doc;
+         return doc && doc->HaPMax() ? C::Numero("%.1f", doc->PMax()) : C::Vuoto();
+     }},
+    {135, [](const C& c) {
+         const CDocumentoReport* doc = c.Fonti().doc;
+         return doc && doc->HaPLav() ? C::Numero("%.1f", doc->PLav()) : C::Vuoto();
+     }},
     {171, [](const C& c) { return C::Numero("%.2f", Fahrenheit(c.D().tAriaIngresso)); }},
     {181, [](const C& c) { return C::Numero("%.2f", Fahrenheit(c.R().tUscitaGas)); }},
     {201, [](const C& c) { return ComponenteGas(c, 0, "kg %.0f"); }},

@@ -2,6 +2,8 @@
 #include "CTrackLookButton.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QHBoxLayout>
 #include <QEnterEvent>
 #include <QPainter>
 #include <QSignalSpy>
@@ -193,3 +195,53 @@ TEST(Dib, CaricamentoDimensioniEDisegno)
 }
 
 } // namespace
+
+namespace {
+
+// The pictures of the program's bitmap-only buttons: the header-size button
+// (208 sized by hand, 209 automatic), the tube-kind button (216 smooth, 217
+// finned, 223 spiral fin), the customer-model button (254 chosen, 255 none)
+// and the help buttons (2860).
+constexpr int BITMAP_PULSANTI[] = {208, 209, 216, 217, 223, 254, 255, 2860};
+
+// Pixels that differ from the face around the picture (its corner).
+int PixelDisegnati(const QImage& immagine)
+{
+    const QRgb fondo = immagine.pixel(0, 0);
+    int disegnati = 0;
+    for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x)
+            disegnati += immagine.pixel(x, y) != fondo;
+    return disegnati;
+}
+
+} // namespace
+
+// Each button face the screens load is shipped and draws a picture that
+// fills a good part of the face, in every state.
+TEST(BitmapPulsanti, OgniPulsanteMostraLaSuaFigura)
+{
+    QWidget galleria;
+    auto* riga = new QHBoxLayout(&galleria);
+    for (const int id : BITMAP_PULSANTI) {
+        auto* pulsante = new CTrackLookButton(&galleria);
+        ASSERT_TRUE(pulsante->LoadBitmaps(id, id, id)) << id;
+        pulsante->SetBitmapOnly(true);
+        const QSize dimensione = pulsante->sizeHint();
+        EXPECT_GE(dimensione.width(), 16) << id;
+        EXPECT_LE(dimensione.height(), 26) << id << ": taller than the combo beside it";
+        riga->addWidget(pulsante);
+    }
+    galleria.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&galleria));
+    for (CTrackLookButton* pulsante : galleria.findChildren<CTrackLookButton*>()) {
+        const QImage faccia = pulsante->grab().toImage();
+        const int area = faccia.width() * faccia.height();
+        EXPECT_GT(PixelDisegnati(faccia), area / 5);
+        pulsante->setEnabled(false);
+        EXPECT_GT(PixelDisegnati(pulsante->grab().toImage()), area / 5);
+        pulsante->setEnabled(true);
+    }
+    QDir().mkpath(QStringLiteral(PLUVINA_SCREENSHOT_DIR));
+    galleria.grab().scaled(galleria.size() * 4).save(QStringLiteral(PLUVINA_SCREENSHOT_DIR "/pulsanti-bitmap.png"));
+}

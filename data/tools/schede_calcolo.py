@@ -113,8 +113,10 @@ PRESTAZIONI_DESTRA = [
     ("/d20580", "/n/v12", ""),
     ("/d187200", "/v960", "m"),
 ]
+# The coil code runs to some seventy characters (a steam condenser names its
+# headers and connections): it takes a row of its own across the sheet.
+CODICE = ("/d187050", "/v59")
 COSTRUZIONE_SINISTRA = [
-    ("/d187050", "/v59", ""),
     ("/d187110", "/v7", "mm"),
     ("/d187120", "/v8", "mm"),
     ("/d187220", "/v3", "mm"),
@@ -170,7 +172,9 @@ class Foglio:
             self.cella(r, 3, valore, "testo")
             self.righe.append(f"copri {r} 3 {r} 8")
 
-    def sezione_doppia(self, titolo_sx, sx, titolo_dx, dx):
+    def sezione_doppia(self, titolo_sx, sx, titolo_dx, dx, intera=None):
+        """Two columns of label/value/unit rows under their titles; `intera`,
+        a (label, value) pair, first takes a row across both columns."""
         self.riga(8)
         r = self.riga(20)
         if titolo_sx:
@@ -179,6 +183,12 @@ class Foglio:
         if titolo_dx:
             self.cella(r, 6, titolo_dx, "sezione")
             self.righe.append(f"copri {r} 6 {r} 8")
+        if intera:
+            r = self.riga()
+            self.cella(r, 2, intera[0], "etichetta")
+            self.cella(r, 3, intera[1], "testo")
+            self.righe.append(f"copri {r} 3 {r} 8")
+            self.righe.append(f"area {r} 2 {r} 8 bordo-sotto=punteggiato:1:#c0c0c0")
         for i in range(max(len(sx), len(dx))):
             r = self.riga()
             for voci, c in ((sx, 2), (dx, 6)):
@@ -245,7 +255,7 @@ def scheda(edizione, tipo):
                      lato_tubi(tipo) + (VELOCITA_CONDENSATORE if tipo == 3 else []))
     if tipo == 2:
         f.sezione_doppia("/d187160", DISTRIBUTORE, None, [("/d187190", "/v950", "kW")])
-    f.sezione_doppia("/d186920", COSTRUZIONE_SINISTRA, None, COSTRUZIONE_DESTRA)
+    f.sezione_doppia("/d186920", COSTRUZIONE_SINISTRA, None, COSTRUZIONE_DESTRA, CODICE)
     if offerta:
         f.sezione_doppia(None, MATERIALI, None, PROGETTO)
         f.fine_pagina()
@@ -296,7 +306,7 @@ def offerta(edizione, tipo):
     sintesi_tubi = [v for v in lato_tubi(tipo) if v[1] in ("/v1017", "/v40", "/v41", "/v44", "/v1022", "/v1024",
                                                            "/v48", "/v81", "/v71")]
     f.sezione_doppia("/d186930", [PRESTAZIONI_SINISTRA[0]] + sintesi_aria, "/d186940", sintesi_tubi)
-    f.sezione_doppia("/d20260", COSTRUZIONE_SINISTRA[:3], None, MATERIALI)
+    f.sezione_doppia("/d20260", COSTRUZIONE_SINISTRA[:2], None, MATERIALI, CODICE)
     f.nota("/d186920", "/p/v151", 1)
     r = f.riga(4)
     f.cella(r, 9, "/g")

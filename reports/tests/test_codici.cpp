@@ -35,6 +35,37 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{2, 48, "0.25"}, Caso{2, 1025, "90"}, Caso{3, 1024, "360"}, Caso{3, 1022, " "},
                       Caso{1, 950, "5.00"}, Caso{1, 960, "12.00"}, Caso{1, 99999, "<unknown>"}));
 
+// The design limits print as the document holds them; a document that no
+// coil screen has rated holds none, and the sheet shows empty fields rather
+// than the values that mean none.
+TEST(CodiciCalcolo, DesignLimitsPrintOnlyWhenTheDocumentHoldsThem)
+{
+    struct Limiti {
+        double tMin, tMax, pMax, pLav;
+        const char *temperature, *pressioneMax, *pressioneLavoro;
+    };
+    const Limiti casi[] = {
+        {-10.0, 90.0, 15.0, 15.0, "-10/90", "15.0", "15.0"},
+        {-15.0, 80.0, 21.0, 7.5, "-15/80", "21.0", "7.5"},
+        // A new document, a new calculation, a stored row of none.
+        {-45.0, -1.0, -1.0, -1.0, " ", " ", " "},
+        {-999.0, -1.0, -1.0, -1.0, " ", " ", " "},
+        {-999.0, 99999.0, 0.0, -0.4, " ", " ", "-0.4"},
+    };
+    for (const Limiti& l : casi) {
+        CalcoloProva c(2);
+        c.foto.tMin = l.tMin;
+        c.foto.tMax = l.tMax;
+        c.foto.pMax = l.pMax;
+        c.foto.pLav = l.pLav;
+        CDocumentoFoto documento(c.foto);
+        c.fonti.doc = &documento;
+        EXPECT_EQ(c.Valore(133), QString::fromUtf8(l.temperature)) << l.tMin << "/" << l.tMax;
+        EXPECT_EQ(c.Valore(134), QString::fromUtf8(l.pressioneMax)) << l.pMax;
+        EXPECT_EQ(c.Valore(135), QString::fromUtf8(l.pressioneLavoro)) << l.pLav;
+    }
+}
+
 TEST(CodiciCalcolo, EditionOnePrintsAirTemperaturesWithOneDecimal)
 {
     const CalcoloProva lumo(1, 1);

@@ -117,6 +117,26 @@ TEST_F(Dialoghi, SalvataggioSecondoLoStatoDelDocumento)
     }
 }
 
+// The batch prints store each row themselves: the JOV dialog they show
+// offers no save-as choice, and its OK leaves the document's choice alone.
+TEST_F(Dialoghi, JovInUnaStampaInSerieNonOffreIlSalvataggio)
+{
+    m_doc.nuovoProgetto = false;
+    m_doc.idCalcolo = 12;
+    CJovDlgStampa d(&m_doc, m_ambiente);
+    d.m_nTipoReport = 1;
+    d.m_bSalvataggio = false;
+    d.show();
+    for (int id : {1463, 1197, 1198, 1199, 1226, 1426})
+        EXPECT_FALSE(Ctrl<QWidget>(d, id)->isVisibleTo(&d)) << id;
+    EXPECT_TRUE(Ctrl<QWidget>(d, 1209)->isVisibleTo(&d));
+    Fotografa(d, QStringLiteral("dialogo-jov-stampa-in-serie"));
+    Clic(d, 1222);
+    Clic(d, IDOK);
+    EXPECT_FALSE(m_doc.nuovoProgetto);
+    EXPECT_FALSE(m_doc.nuovaRevisione) << "a preview in a batch adds no revision";
+}
+
 TEST_F(Dialoghi, AnteprimaDiUnCalcoloSalvatoPropostaComeRevisioneFuoriLumo)
 {
     m_doc.nuovoProgetto = false;

@@ -6,10 +6,13 @@
 #include "CDlgStampa.h"
 #include "CStampLumo.h"
 #include "CStampaJov.h"
+#include "CPittoreCella.h"
 #include "CalcoloProva.h"
 #include "Pressione.h"
 
 #include <QDirIterator>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -54,6 +57,32 @@ protected:
         Scrivi("Path", "ReportPath", QStringLiteral(PLUVINA_REPORT_DIR));
         Scrivi("Settings", "version", QStringLiteral("Pluvina 1.0"));
     }
+
+    // The sheet `s` of the calculation printed to PDF, the print dialog
+    // answered with its layout and language; null when nothing was printed.
+    std::unique_ptr<CStampaCalcolo> Stampa(const Scheda& s, CalcoloProva& calcolo, CDocumentoFoto& documento)
+    {
+        std::unique_ptr<CStampaCalcolo> report;
+        if (s.ditta == DITTA_LUMO)
+            report = std::make_unique<CStampLumo>(m_ambiente);
+        else
+            report = std::make_unique<CStampaJov>(m_ambiente);
+        report->m_pDoc = &documento;
+        report->m_pRisultato = &calcolo.foto.r;
+        report->m_pImpostazioni = &calcolo.foto.impostazioni;
+        CSostituisciModali modali{[&](QDialog& d) {
+            auto* dlg = dynamic_cast<CDlgStampa*>(&d);
+            if (!dlg)
+                return static_cast<int>(QDialog::Rejected);
+            dlg->m_strNomeReport = QLatin1String(s.layout);
+            dlg->m_strLingua = QLatin1String(s.lingua);
+            dlg->m_bPdf = 1;
+            return static_cast<int>(QDialog::Accepted);
+        }};
+        if (!report->Stampa(3, s.tipo, 42, 0))
+            report.reset();
+        return report;
+    }
 };
 
 TEST_P(Schede, EveryDirectiveIsReplacedAndTheSheetShowsTheResults)
@@ -69,25 +98,8 @@ TEST_P(Schede, EveryDirectiveIsReplacedAndTheSheetShowsTheResults)
     calcolo.foto.pLav = 20.0;
     CDocumentoFoto documento(calcolo.foto);
 
-    std::unique_ptr<CStampaCalcolo> report;
-    if (s.ditta == DITTA_LUMO)
-        report = std::make_unique<CStampLumo>(m_ambiente);
-    else
-        report = std::make_unique<CStampaJov>(m_ambiente);
-    report->m_pDoc = &documento;
-    report->m_pRisultato = &calcolo.foto.r;
-    report->m_pImpostazioni = &calcolo.foto.impostazioni;
-
-    CSostituisciModali modali{[&](QDialog& d) {
-        auto* dlg = dynamic_cast<CDlgStampa*>(&d);
-        if (!dlg)
-            return static_cast<int>(QDialog::Rejected);
-        dlg->m_strNomeReport = QLatin1String(s.layout);
-        dlg->m_strLingua = QLatin1String(s.lingua);
-        dlg->m_bPdf = 1;
-        return static_cast<int>(QDialog::Accepted);
-    }};
-    ASSERT_TRUE(report->Stampa(3, s.tipo, 42, 0)) << s.layout;
+    const std::unique_ptr<CStampaCalcolo> report = Stampa(s, calcolo, documento);
+    ASSERT_TRUE(report) << s.layout;
 
     const QStringList testi = TestiCelle(report->Griglia());
     static const QRegularExpression direttiva(QStringLiteral("/[vd][0-9]"));
@@ -129,6 +141,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Scheda>& i) {
         return QFileInfo(QLatin1String(i.param.layout)).baseName().toStdString() + "_" + i.param.lingua;
     });
+
+// The coil code of a steam condenser names its headers and connections: the
+// longest code a sheet prints. Every data sheet and offer gives it a cell
+// wide enough for the whole of it.
+TEST_P(Schede, TheWholeCoilCodeFitsItsCell)
+{
+    const Scheda s = GetParam();
+    g_nDitta = s.ditta;
+    CalcoloProva calcolo(s.tipo, s.ditta);
+    const QString codice = QStringLiteral("CU-AL-FE P40VAP 4R-32T-2500A-2.5pa 16C 76 mm 2\" GAS - 42 mm 1 1/4\" GAS");
+    calcolo.foto.g.codiceBatteria = codice.toStdString();
+    CDocumentoFoto documento(calcolo.foto);
+    const std::unique_ptr<CStampaCalcolo> report = Stampa(s, calcolo, documento);
+    ASSERT_TRUE(report) << s.layout;
+
+    const CParametriGriglia& g = report->Griglia();
+    const QImage pagina(1, 1, QImage::Format_RGB32); // 96 dpi, the grid's own pixels
+    bool trovato = false;
+    for (int r = 1; r <= g.NumeroRighe(); ++r)
+        for (int c = 1; c <= g.NumeroColonne(); ++c) {
+            if (g.TestoMostrato(r, c).trimmed() != codice)
+                continue;
+            trovato = true;
+            int ultima = c;
+            if (const CIntervalloCelle* copertura = g.Copertura(r, c))
+                ultima = copertura->ultimaColonna;
+            int larghezza = 0;
+            for (int k = c; k <= ultima; ++k)
+                larghezza += g.LarghezzaColonna(k);
+            const QFontMetricsF metriche(CPittoreCella::Font(g.StileCompleto(r, c), &pagina), &pagina);
+            EXPECT_LE(metriche.horizontalAdvance(codice) + 4.0, larghezza) << s.layout << " row " << r;
+        }
+    EXPECT_TRUE(trovato) << s.layout;
+}
 
 // A value a code cannot print leaves its cell empty; the report names the
 // cells in one warning and the sheet is still printed.

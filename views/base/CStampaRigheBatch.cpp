@@ -5,6 +5,7 @@
 #include "CColonneMono.h"
 #include "CPluvinaDoc.h"
 #include "Fluidi.h"
+#include "LimitiProgetto.h"
 #include "risultato.h"
 
 #include <algorithm>
@@ -91,6 +92,13 @@ void CStampaRigheBatch::Carica(int tipo, const dim& d, const geom& g)
     m_doc.m_geom = g;
     m_doc.m_geom.pMaker = &m_doc.m_maker;
     m_doc.m_nTipoCalcolo = tipo;
+    // The row's own design limits, as its coil screen would give them: the
+    // page prints them and the row is stored with them.
+    const LimitiDocumento limiti = LimitiProgettoRiga(tipo, d, g);
+    m_doc.m_tMin = limiti.tMin;
+    m_doc.m_tMax = limiti.tMax;
+    m_doc.m_pressioneMax = limiti.pressioneMax;
+    m_doc.m_pressioneLavoro = limiti.pressioneLavoro;
     if (LiquidoUtenteRiga(d.liquido.id)) {
         liq& altro = m_doc.m_altroLiquido;
         if (!d.liquido.nome.empty() || altro.id != d.liquido.id)

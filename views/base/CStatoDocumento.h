@@ -15,13 +15,15 @@ struct CStatoDocumento {
     int tipo, idCalcolo, idProgetto, idCaricato, idPrecedente;
     bool nuovoProgetto, nuovaRevisione, nuovoCalcolo, progettoCollegato;
     QString revisione;
+    double tMin, tMax, pressioneMax, pressioneLavoro;
 
     explicit CStatoDocumento(const CPluvinaDoc& doc)
         : d(doc.m_dim), g(doc.m_geom), altroLiquido(doc.m_altroLiquido), cliente(doc.m_strCliente), riferimento(doc.m_strRiferimento),
           posizione(doc.m_strPosizione), tipo(doc.m_nTipoCalcolo), idCalcolo(doc.m_nIdCalcolo),
           idProgetto(doc.m_nIdProgetto), idCaricato(doc.m_nIdCaricato), idPrecedente(doc.m_nIdPrecedente),
           nuovoProgetto(doc.m_bNuovoProgetto), nuovaRevisione(doc.m_bNuovaRevisione),
-          nuovoCalcolo(doc.m_bNuovoCalcolo), progettoCollegato(doc.m_bProgettoCollegato), revisione(doc.m_strRevisione)
+          nuovoCalcolo(doc.m_bNuovoCalcolo), progettoCollegato(doc.m_bProgettoCollegato), revisione(doc.m_strRevisione),
+          tMin(doc.m_tMin), tMax(doc.m_tMax), pressioneMax(doc.m_pressioneMax), pressioneLavoro(doc.m_pressioneLavoro)
     {
     }
 
@@ -43,5 +45,9 @@ struct CStatoDocumento {
         doc.m_bNuovoCalcolo = nuovoCalcolo;
         doc.m_bProgettoCollegato = progettoCollegato;
         doc.m_strRevisione = revisione;
+        doc.m_tMin = tMin;
+        doc.m_tMax = tMax;
+        doc.m_pressioneMax = pressioneMax;
+        doc.m_pressioneLavoro = pressioneLavoro;
     }
 };

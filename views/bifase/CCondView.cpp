@@ -18,7 +18,7 @@
 #include "Messaggi.h"
 #include "Numeri.h"
 #include "PassaggioBifase.h"
-#include "PressioneProgetto.h"
+#include "TuboVista.h"
 #include "Refrigeranti.h"
 #include "RisultatiCalcolo.h"
 #include "TestiVista.h"

@@ -43,7 +43,3 @@ std::optional<double> TitoloIngresso(refrigeranti::CFreon& freon, double tLiquid
     return x;
 }
 
-double TemperaturaProgetto(double t)
-{
-    return 5.0 * std::round(t / 5.0 + 0.49) + 5.0;
-}

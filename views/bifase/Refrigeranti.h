@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "ClassiFluidi.h"
+#include "LimitiProgetto.h"
 
 namespace refrigeranti {
 class CFreon;
@@ -37,5 +38,4 @@ std::optional<double> PressioneSaturazione(refrigeranti::CFreon& freon, double t
 // cannot feed the coil.
 std::optional<double> TitoloIngresso(refrigeranti::CFreon& freon, double tLiquido, double tEvap);
 
-// Design temperature of a run: the next multiple of 5 above t, plus 5 °C.
-double TemperaturaProgetto(double t);
+// Design temperature of a run: TemperaturaProgetto of LimitiProgetto.h.

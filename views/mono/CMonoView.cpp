@@ -81,6 +81,8 @@ void CMonoView::CreaControlliMono()
     m_selTemperatura = new CSelEdit(gruppo);
     ImpostaIdControllo(m_selTemperatura, ID_TIPO_TEMPERATURA);
     m_selTemperatura->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Never narrower than its longer entry, as the other selectors of the form.
+    m_selTemperatura->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     // The selectors of the first column carry the long captions.
     f->setColumnStretch(0, 1);
     // The selector takes the place of the inlet-temperature caption.

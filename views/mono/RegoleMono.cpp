@@ -54,17 +54,6 @@ double VelocitaMaxAcqua(int materialeTubo, double t)
     return 2.5;
 }
 
-LimitiProgetto CalcolaLimitiProgetto(double tAria, double tLiquido)
-{
-    LimitiProgetto l;
-    const double alta = RoundTo(std::max(tAria, tLiquido) / 5.0 + 0.49, 0) * 5.0 + 5.0;
-    l.tMax = std::max(alta, 90.0);
-    l.pressione = l.tMax > 110.0 ? 10.0 : 15.0;
-    const int m = static_cast<int>(std::trunc(std::min(tAria, tLiquido)));
-    l.tMin = std::min(-10.0, 5.0 * (m / 5) - 5.0);
-    return l;
-}
-
 bool StatoAccettato(int stato)
 {
     return stato == 0 || stato == 2008 || stato == 2101 || stato == 2102 || stato == 41100;

@@ -1,6 +1,8 @@
 #pragma once
 #include <optional>
 
+#include "LimitiProgetto.h"
+
 // The rules of the single-phase screen that do not depend on its widgets:
 // how its selectors map onto the operating conditions and the stored row,
 // the limits it gives the liquid and the coil, and what the run makes of
@@ -30,13 +32,8 @@ std::optional<int> VoceGlicole(int codice, double percentuale);
 // Largest water velocity (m/s) by tube material and liquid inlet temperature.
 double VelocitaMaxAcqua(int materialeTubo, double tIngresso);
 
-// Design limits of a coil between the air and liquid temperatures.
-struct LimitiProgetto {
-    double tMax = 0.0;
-    double tMin = 0.0;
-    double pressione = 0.0; // working, maximum and design pressure, bar
-};
-LimitiProgetto CalcolaLimitiProgetto(double tAria, double tLiquido);
+// Design limits of a coil between the air and liquid temperatures:
+// CalcolaLimitiProgetto of LimitiProgetto.h.
 
 // ---- Engine status ----
 // A status the run goes on with (results shown).

@@ -492,6 +492,17 @@ TEST_F(StampaTutti, TheCheckedRowsPrintOnTheirOwnDataSheetsInOnePdf)
     // Each row on its own kind's data sheet.
     for (const char* titolo : {"Scheda tecnica batteria monofase", "Scheda tecnica condensatore", "Scheda tecnica evaporatore"})
         EXPECT_TRUE(testo.contains(QLatin1String(titolo))) << titolo;
+    // Each sheet prints its row's design limits by its coil screen's rules
+    // (the single-phase row: air at 0 °C, water at 80 °C), never the
+    // values a document holds before any coil screen has rated it.
+    EXPECT_TRUE(testo.contains(QStringLiteral("-10/90"))) << testo.toStdString();
+    EXPECT_FALSE(testo.contains(QStringLiteral("-45/-1")));
+    static const QRegularExpression pressioni(QStringLiteral("Pressione massima\\s+(\\d+\\.\\d) bar"));
+    QStringList massime;
+    for (auto m = pressioni.globalMatch(testo); m.hasNext();)
+        massime << m.next().captured(1);
+    EXPECT_EQ(massime.size(), 3) << massime.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(massime.value(0), QStringLiteral("15.0"));
     EXPECT_EQ(StatoDocumento(*m_doc), prima);
     QDir().mkpath(QStringLiteral(PLUVINA_SCREENSHOT_DIR));
     QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),

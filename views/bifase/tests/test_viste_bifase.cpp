@@ -23,8 +23,10 @@
 #include "CLiquidiCombo.h"
 #include "CPluvinaDoc.h"
 #include "CSelEdit.h"
+#include "CTrackLookButton.h"
 #include "CTubiEdit.h"
 #include "DatiCalcolo.h"
+#include "Didascalie.h"
 #include "DigitaCampo.h"
 #include "Fotografia.h"
 #include "IdControllo.h"
@@ -232,6 +234,35 @@ protected:
         EXPECT_DOUBLE_EQ(ricalcolato.portataLiquido, r.portataLiquido);
     }
 
+    // At the smallest size its layout allows, in both languages, for each
+    // fluid given and each tube-side value kind, the screen shows every
+    // caption whole and every bitmap button its picture.
+    void DidascalieIntere(std::initializer_list<long> fluidi, const char* nome)
+    {
+        for (const QString& lingua : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+            ASSERT_TRUE(g_language.Open(lingua, theApp().m_pConnLang));
+            m_vista.reset();
+            m_vista = NuovaVista(m_doc);
+            V& v = *m_vista;
+            for (const long fluido : fluidi) {
+                Fluido(v, fluido);
+                for (int i = 0; i < v.m_tipoDatoLiquido->count(); ++i) {
+                    v.m_tipoDatoLiquido->setCurrentIndex(i);
+                    emit v.m_tipoDatoLiquido->activated(i);
+                    v.resize(v.minimumSizeHint());
+                    QApplication::processEvents();
+                    EXPECT_EQ(DidascalieTagliate(v), QStringList()) << lingua.toStdString() << " fluid " << fluido;
+                }
+                for (const CTrackLookButton* b : v.template findChildren<CTrackLookButton*>())
+                    if (b->isVisibleTo(&v)) {
+                        EXPECT_TRUE(b->HaBitmap()) << IdControllo(b);
+                        EXPECT_GE(b->width(), b->sizeHint().width()) << IdControllo(b);
+                    }
+                Fotografa(v, QStringLiteral("%1-minima-%2-%3").arg(QLatin1String(nome), lingua).arg(fluido));
+            }
+        }
+    }
+
     std::unique_ptr<CAmbienteProva> m_ambiente;
     std::unique_ptr<CSostituisciServizi> m_servizi;
     std::unique_ptr<CSostituisciModali> m_modali;
@@ -248,6 +279,16 @@ using VistaCond = VistaBifase<CCondView>;
 using VistaEvap = VistaBifase<CEvapView>;
 
 // The saturation pair follows the field the user left.
+TEST_F(VistaCond, DidascalieIntereAllaMisuraMinima)
+{
+    DidascalieIntere({12, CODICE_VAPORE}, "cond");
+}
+
+TEST_F(VistaEvap, DidascalieIntereAllaMisuraMinima)
+{
+    DidascalieIntere({13}, "evap");
+}
+
 TEST_F(VistaCond, CoppiaSaturazioneSegueIlCampo)
 {
     CCondView& v = *m_vista;

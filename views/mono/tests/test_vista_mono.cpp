@@ -16,10 +16,12 @@
 #include "ColonneRisultati.h"
 #include "CMonoView.h"
 #include "CPluvinaDoc.h"
+#include "Didascalie.h"
 #include "DigitaCampo.h"
 #include "CRisultatoSheet.h"
 #include "CSelEdit.h"
 #include "CSolventiInputDlg.h"
+#include "CTrackLookButton.h"
 #include "CTubiEdit.h"
 #include "DatiCalcolo.h"
 #include "Fotografia.h"
@@ -678,6 +680,32 @@ TEST_F(VistaMono, ModelloClientePiuCortoDelleQuote)
     EXPECT_TRUE(m_schede.empty());
     ASSERT_FALSE(m_ambiente->m_mostrati.empty());
     EXPECT_EQ(m_ambiente->m_mostrati.back().testo, TestoVista(TM_LUNGHEZZA_MODELLO));
+}
+
+// At the smallest size its layout allows, in both languages and with either
+// liquid temperature given, the screen shows every caption whole and every
+// bitmap button its picture.
+TEST_F(VistaMono, DidascalieIntereAllaMisuraMinima)
+{
+    for (const QString& lingua : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+        ASSERT_TRUE(g_language.Open(lingua, theApp().m_pConnLang));
+        m_vista.reset();
+        m_vista = NuovaVista(m_doc);
+        CMonoView& v = *m_vista;
+        for (const int temperatura : {0, 1}) {
+            v.m_selTemperatura->setCurrentIndex(temperatura);
+            emit v.m_selTemperatura->activated(temperatura);
+            v.resize(v.minimumSizeHint());
+            QApplication::processEvents();
+            EXPECT_EQ(DidascalieTagliate(v), QStringList()) << lingua.toStdString() << " " << temperatura;
+        }
+        for (const CTrackLookButton* b : v.findChildren<CTrackLookButton*>())
+            if (b->isVisibleTo(&v)) {
+                EXPECT_TRUE(b->HaBitmap()) << IdControllo(b);
+                EXPECT_GE(b->width(), b->sizeHint().width()) << IdControllo(b);
+            }
+        Fotografa(v, QStringLiteral("mono-minima-") + lingua);
+    }
 }
 
 // The screen and the results of a chilled-water coil, in both languages.

@@ -30,10 +30,3 @@ std::optional<double> PressioneProgettoCondensatore(const TuboProgetto& t, doubl
 // Empty when the family's tubes cannot hold pe.
 std::optional<double> PressioneProgettoEvaporatore(const TuboProgetto& t, double pe, double pc,
                                                    const SelezionaParete& seleziona);
-
-class CPluvinaView;
-
-// The tube family, wall and outlet header of a coil screen's form, and the
-// selector that moves its tube list to another wall of the same material.
-TuboProgetto TuboDellaVista(const CPluvinaView& vista);
-SelezionaParete SelettoreParete(CPluvinaView& vista);
