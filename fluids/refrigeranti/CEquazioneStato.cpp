@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace refrigeranti {
 
@@ -41,19 +42,23 @@ void SommaPotenze(std::span<const TerminePotenza> termini, double peso, double t
     }
 }
 
+// Gaussian bell-shaped terms; without ConTau only a, a_d and a_dd.
+template <bool ConTau>
 void SommaGauss(std::span<const TermineGauss> termini, double tau, double delta, double lnTau,
                 double lnDelta, Derivate& r) {
     for (const TermineGauss& k : termini) {
         const double dd = delta - k.epsilon, dt = tau - k.gamma;
         const double v = k.n * std::exp(k.d * lnDelta + k.t * lnTau - k.eta * dd * dd - k.beta * dt * dt);
         const double A = k.d / delta - 2.0 * k.eta * dd;
-        const double B = k.t / tau - 2.0 * k.beta * dt;
         r.a += v;
         r.a_d += v * A;
         r.a_dd += v * (A * A - k.d / (delta * delta) - 2.0 * k.eta);
-        r.a_t += v * B;
-        r.a_tt += v * (B * B - k.t / (tau * tau) - 2.0 * k.beta);
-        r.a_dt += v * A * B;
+        if constexpr (ConTau) {
+            const double B = k.t / tau - 2.0 * k.beta * dt;
+            r.a_t += v * B;
+            r.a_tt += v * (B * B - k.t / (tau * tau) - 2.0 * k.beta);
+            r.a_dt += v * A * B;
+        }
     }
 }
 
@@ -110,11 +115,19 @@ void SommaNonAnalitici(std::span<const TermineNonAnalitico> termini, double tau,
     }
 }
 
+// The power terms must fit the isotherm's table of powers of delta.
+void ControllaPotenze(std::span<const TerminePotenza> termini) {
+    using Isoterma = CEquazioneStato::Isoterma;
+    for (const TerminePotenza& k : termini)
+        if (k.d != std::floor(k.d) || k.d < 0 || k.d > Isoterma::kGradoMassimo || k.l < 0 || k.l > Isoterma::kLMassimo)
+            throw std::invalid_argument("equation of state: power term outside the supported powers of delta");
+}
+
 Derivate ResiduoPuro(const DatiFluido& f, double tau, double delta) {
     Derivate r;
     const double lnTau = std::log(tau), lnDelta = std::log(delta);
     SommaPotenze(f.potenze, 1.0, tau, delta, lnTau, lnDelta, r);
-    SommaGauss(f.gauss, tau, delta, lnTau, lnDelta, r);
+    SommaGauss<true>(f.gauss, tau, delta, lnTau, lnDelta, r);
     SommaNonAnalitici(f.nonAnalitici, tau, delta, r);
     return r;
 }
@@ -131,6 +144,7 @@ CEquazioneStato::CEquazioneStato(std::span<const Componente> componenti, std::sp
     }
     for (int i = 0; i < m_n; ++i) {
         m_x[i] /= moli;
+        ControllaPotenze(m_dati[i]->potenze);
         for (int j = 0; j < m_n; ++j) {
             for (const CoppiaBinaria& c : coppie) {
                 if (c.i == m_dati[i] && c.j == m_dati[j]) {
@@ -143,6 +157,9 @@ CEquazioneStato::CEquazioneStato(std::span<const Componente> componenti, std::sp
             }
         }
     }
+    for (int i = 0; i < m_n; ++i)
+        for (int j = i + 1; j < m_n; ++j)
+            if (m_coppia[i][j] != nullptr) ControllaPotenze(m_coppia[i][j]->partenza);
     CalcolaRiduzione();
 }
 
@@ -276,59 +293,11 @@ double CEquazioneStato::Cp0Molare(double T) const {
 }
 
 double CEquazioneStato::Densita(double T, double p, double rhoIniziale) const {
-    const double tau = m_Tr / T;
-    double rho = rhoIniziale;
-    for (int k = 0; k < 100; ++k) {
-        const double delta = rho / m_rhor;
-        const Derivate r = Residuo(tau, delta);
-        const double pr = rho * m_R * T * (1.0 + delta * r.a_d);
-        const double dpdrho = m_R * T * (1.0 + 2.0 * delta * r.a_d + delta * delta * r.a_dd);
-        if (!(dpdrho > 0.0)) return -1.0;
-        double passo = (p - pr) / dpdrho;
-        passo = std::clamp(passo, -0.5 * rho, rho);
-        rho += passo;
-        if (std::abs(passo) < 1e-12 * rho) return rho;
-    }
-    return -1.0;
+    return Isoterma(*this, T).Densita(p, rhoIniziale);
 }
 
 bool CEquazioneStato::SaturazionePura(double T, double& rhoL, double& rhoV) const {
-    const double tau = m_Tr / T;
-    double dL = rhoL / m_rhor, dV = rhoV / m_rhor;
-    for (int k = 0; k < 100; ++k) {
-        const Derivate L = Residuo(tau, dL), V = Residuo(tau, dV);
-        const double JL = dL * (1.0 + dL * L.a_d), JV = dV * (1.0 + dV * V.a_d);
-        const double KL = dL * L.a_d + L.a + std::log(dL), KV = dV * V.a_d + V.a + std::log(dV);
-        const double JdL = 1.0 + 2.0 * dL * L.a_d + dL * dL * L.a_dd;
-        const double JdV = 1.0 + 2.0 * dV * V.a_d + dV * dV * V.a_dd;
-        const double KdL = 2.0 * L.a_d + dL * L.a_dd + 1.0 / dL;
-        const double KdV = 2.0 * V.a_d + dV * V.a_dd + 1.0 / dV;
-        // The liquid pressure carries a cancellation error near 1e-10 at low reduced temperature.
-        const bool risolto = std::abs(JV - JL) < 1e-9 * std::abs(JL) && std::abs(KV - KL) < 1e-12 * (1.0 + std::abs(KL));
-        if (risolto && k > 0) {
-            if (std::abs(dL - dV) < 1e-6 * dL) return false;  // collapsed onto one phase
-            rhoL = dL * m_rhor;
-            rhoV = dV * m_rhor;
-            return true;
-        }
-        const double det = JdV * KdL - JdL * KdV;
-        if (!std::isfinite(det) || det == 0.0) return false;
-        double pL = ((KV - KL) * JdV - (JV - JL) * KdV) / det;
-        double pV = ((KV - KL) * JdL - (JV - JL) * KdL) / det;
-        // Damp steps that would leave the physical branches.
-        double smorza = 1.0;
-        while ((dL + smorza * pL <= 0.0 || dV + smorza * pV <= 0.0) && smorza > 1e-6) smorza *= 0.5;
-        dL += smorza * pL;
-        dV += smorza * pV;
-        if (!(std::isfinite(dL) && std::isfinite(dV))) return false;
-        // Steps at round-off level: as close as double precision gets.
-        if (std::abs(pL) < 1e-13 * dL && std::abs(pV) < 1e-13 * dV && std::abs(dL - dV) > 1e-6 * dL) {
-            rhoL = dL * m_rhor;
-            rhoV = dV * m_rhor;
-            return true;
-        }
-    }
-    return false;
+    return Isoterma(*this, T).SaturazionePura(rhoL, rhoV);
 }
 
 double CEquazioneStato::ResiduoScalare(double tau, double delta) const { return Residuo(tau, delta).a; }
@@ -355,6 +324,126 @@ void CEquazioneStato::LnCoefficientiFugacita(double T, double rho, double* lnPhi
         }
         lnPhi[i] = (f[1] - f[0]) / (2.0 * h) - std::log(Z);
     }
+}
+
+CEquazioneStato::Isoterma::Isoterma(const CEquazioneStato& eos, double T)
+    : m_eos(eos), m_T(T), m_tau(eos.m_Tr / T), m_lnTau(std::log(m_tau)) {
+    std::fill(std::begin(m_grado), std::end(m_grado), -1);
+    const auto somma = [this](std::span<const TerminePotenza> termini, double peso) {
+        for (const TerminePotenza& k : termini) {
+            double esponente = k.t * m_lnTau;
+            if (k.m != 0.0) esponente -= std::exp(k.m * m_lnTau);
+            const int d = static_cast<int>(k.d);
+            m_c[k.l][d] += peso * k.n * std::exp(esponente);
+            m_grado[k.l] = std::max(m_grado[k.l], d);
+            m_lMassimo = std::max(m_lMassimo, k.l);
+        }
+    };
+    for (int i = 0; i < eos.m_n; ++i) {
+        somma(eos.m_dati[i]->potenze, eos.m_x[i]);
+        for (int j = i + 1; j < eos.m_n; ++j) {
+            const CoppiaBinaria* c = eos.m_coppia[i][j];
+            if (c != nullptr && c->F != 0.0) somma(c->partenza, eos.m_x[i] * eos.m_x[j] * c->F);
+        }
+    }
+}
+
+CEquazioneStato::Derivate CEquazioneStato::Isoterma::Residuo(double delta) const {
+    Derivate r;
+    // Power terms: for each l, with P(delta) the polynomial of its coefficients and
+    // g = delta^l, sum c delta^d exp(-g) = exp(-g) P and its derivatives by Horner's scheme.
+    double g = 1.0;
+    for (int l = 0; l <= m_lMassimo; ++l, g *= delta) {
+        const int n = m_grado[l];
+        if (n < 0) continue;
+        const double* c = m_c[l];
+        double p0 = c[n], p1 = 0.0, p2 = 0.0;  // P, P' and P'' / 2
+        for (int d = n - 1; d >= 0; --d) {
+            p2 = p2 * delta + p1;
+            p1 = p1 * delta + p0;
+            p0 = p0 * delta + c[d];
+        }
+        // Sums of c delta^d times 1, d and d (d - 1).
+        const double S0 = p0, S1 = delta * p1, S2 = 2.0 * delta * delta * p2;
+        const double E = l == 0 ? 1.0 : std::exp(-g);
+        const double lg = l * g;
+        r.a += E * S0;
+        r.a_d += E * (S1 - lg * S0);
+        r.a_dd += E * (S2 - 2.0 * lg * S1 + (lg * lg + lg - l * lg) * S0);
+    }
+    r.a_d /= delta;
+    r.a_dd /= delta * delta;
+    for (int i = 0; i < m_eos.m_n; ++i) {
+        const DatiFluido& f = *m_eos.m_dati[i];
+        if (f.gauss.empty() && f.nonAnalitici.empty()) continue;
+        Derivate ri;
+        SommaGauss<false>(f.gauss, m_tau, delta, m_lnTau, std::log(delta), ri);
+        SommaNonAnalitici(f.nonAnalitici, m_tau, delta, ri);
+        r.a += m_eos.m_x[i] * ri.a;
+        r.a_d += m_eos.m_x[i] * ri.a_d;
+        r.a_dd += m_eos.m_x[i] * ri.a_dd;
+    }
+    return r;
+}
+
+double CEquazioneStato::Isoterma::Densita(double p, double rhoIniziale) const {
+    const double RT = m_eos.m_R * m_T;
+    double rho = rhoIniziale, passoPrima = 0.0;
+    for (int k = 0; k < 100; ++k) {
+        const double delta = rho / m_eos.m_rhor;
+        const Derivate r = Residuo(delta);
+        const double pr = rho * RT * (1.0 + delta * r.a_d);
+        const double dpdrho = RT * (1.0 + 2.0 * delta * r.a_d + delta * delta * r.a_dd);
+        if (!(dpdrho > 0.0)) return -1.0;
+        const double passo = std::clamp((p - pr) / dpdrho, -0.5 * rho, rho);
+        rho += passo;
+        // Newton converges quadratically: once two steps have shrunk that way, the next one
+        // would be about passo (passo / passoPrima)^2, below what double precision resolves.
+        const double relativo = std::abs(passo) / rho;
+        if (relativo < 1e-12) return rho;
+        if (k > 0 && relativo < 1e-6 && relativo * (passo / passoPrima) * (passo / passoPrima) < 1e-15) return rho;
+        passoPrima = passo;
+    }
+    return -1.0;
+}
+
+bool CEquazioneStato::Isoterma::SaturazionePura(double& rhoL, double& rhoV) const {
+    const double rhor = m_eos.m_rhor;
+    double dL = rhoL / rhor, dV = rhoV / rhor;
+    for (int k = 0; k < 100; ++k) {
+        const Derivate L = Residuo(dL), V = Residuo(dV);
+        const double JL = dL * (1.0 + dL * L.a_d), JV = dV * (1.0 + dV * V.a_d);
+        const double KL = dL * L.a_d + L.a + std::log(dL), KV = dV * V.a_d + V.a + std::log(dV);
+        const double JdL = 1.0 + 2.0 * dL * L.a_d + dL * dL * L.a_dd;
+        const double JdV = 1.0 + 2.0 * dV * V.a_d + dV * dV * V.a_dd;
+        const double KdL = 2.0 * L.a_d + dL * L.a_dd + 1.0 / dL;
+        const double KdV = 2.0 * V.a_d + dV * V.a_dd + 1.0 / dV;
+        // The liquid pressure carries a cancellation error near 1e-10 at low reduced temperature.
+        const bool risolto = std::abs(JV - JL) < 1e-9 * std::abs(JL) && std::abs(KV - KL) < 1e-12 * (1.0 + std::abs(KL));
+        if (risolto && k > 0) {
+            if (std::abs(dL - dV) < 1e-6 * dL) return false;  // collapsed onto one phase
+            rhoL = dL * rhor;
+            rhoV = dV * rhor;
+            return true;
+        }
+        const double det = JdV * KdL - JdL * KdV;
+        if (!std::isfinite(det) || det == 0.0) return false;
+        double pL = ((KV - KL) * JdV - (JV - JL) * KdV) / det;
+        double pV = ((KV - KL) * JdL - (JV - JL) * KdL) / det;
+        // Damp steps that would leave the physical branches.
+        double smorza = 1.0;
+        while ((dL + smorza * pL <= 0.0 || dV + smorza * pV <= 0.0) && smorza > 1e-6) smorza *= 0.5;
+        dL += smorza * pL;
+        dV += smorza * pV;
+        if (!(std::isfinite(dL) && std::isfinite(dV))) return false;
+        // Steps at round-off level: as close as double precision gets.
+        if (std::abs(pL) < 1e-13 * dL && std::abs(pV) < 1e-13 * dV && std::abs(dL - dV) > 1e-6 * dL) {
+            rhoL = dL * rhor;
+            rhoV = dV * rhor;
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace refrigeranti

@@ -62,6 +62,8 @@ public:
     // given starting densities (Akasaka's method). False when it does not converge.
     bool SaturazionePura(double T, double& rhoL, double& rhoV) const;
 
+    class Isoterma;
+
     // ln of the fugacity coefficients of every component at (T, rho).
     void LnCoefficientiFugacita(double T, double rho, double* lnPhi) const;
 
@@ -75,6 +77,33 @@ private:
     const CoppiaBinaria* m_coppia[kMaxComponenti][kMaxComponenti] = {};
     bool m_invertita[kMaxComponenti][kMaxComponenti] = {};
     double m_Tr = 0, m_rhor = 0, m_M = 0, m_R = 0;
+};
+
+// The residual part along one isotherm, for the solvers that work at a fixed temperature
+// (density at (T, p), saturation). The temperature factors of the power terms,
+// n tau^t exp(-tau^m), are worked out once and summed by the powers of delta they
+// multiply, delta^d exp(-delta^l): each evaluation is then a polynomial in delta per l
+// and one exponential per l and per Gaussian term. A stack object; nothing allocates.
+class CEquazioneStato::Isoterma {
+public:
+    Isoterma(const CEquazioneStato& eos, double T);
+
+    // a, a_d and a_dd at delta; the tau derivatives are left at zero.
+    Derivate Residuo(double delta) const;
+    // As CEquazioneStato::Densita and SaturazionePura at this temperature.
+    double Densita(double p, double rhoIniziale) const;
+    bool SaturazionePura(double& rhoL, double& rhoV) const;
+
+    // Highest powers of delta the power terms may carry (d whole).
+    static constexpr int kGradoMassimo = 15;
+    static constexpr int kLMassimo = 7;
+
+private:
+    const CEquazioneStato& m_eos;
+    double m_T, m_tau, m_lnTau;
+    double m_c[kLMassimo + 1][kGradoMassimo + 1] = {};  // by l, then d
+    int m_grado[kLMassimo + 1];                         // highest d of each l, -1 without terms
+    int m_lMassimo = -1;
 };
 
 }  // namespace refrigeranti

@@ -56,18 +56,19 @@ CRefrigerante::CRefrigerante(int codice)
 
 bool CRefrigerante::InCampo(double T) const { return T >= m_anc.Tmin && T <= m_Tlimite; }
 
-bool CRefrigerante::SaturazionePura(double T, double& rhoL, double& rhoV) const {
+void CRefrigerante::DensitaSature(double T, double& rhoL, double& rhoV) const {
     const double theta = 1.0 - T / m_anc.Tr;
     rhoL = m_anc.rhor * (1.0 + (theta > 0 ? SerieTheta(m_anc.rhoLiquido, kEsponentiDensita, theta) : 0.0));
     rhoV = m_anc.rhor * std::exp(theta > 0 ? SerieTheta(m_anc.rhoVapore, kEsponentiDensita, theta) : 0.0);
-    // In the last tenth of a kelvin below the critical point the ancillaries stand alone.
-    if (T > m_anc.Tmax) return true;
+    // A blend's phases differ in composition: its callers refine each at its own pressure,
+    // from the ancillary densities (within about 1e-4 of the equation's). In the last tenth of a
+    // kelvin below the critical point the ancillaries stand alone.
+    if (!m_puro || T > m_anc.Tmax) return;
     double l = rhoL, v = rhoV;
     if (m_eos.SaturazionePura(T, l, v)) {
         rhoL = l;
         rhoV = v;
     }
-    return true;
 }
 
 bool CRefrigerante::Liquido(double p, StatoSat& s) const {
@@ -115,7 +116,7 @@ CTrasporto::Valori CRefrigerante::Trasporto(double T, double rho) const {
 bool CRefrigerante::LiquidoNuovo(double p, StatoSat& s) const {
     if (!m_bolla.Temperatura(p, s.T)) return false;
     double rhoV = 0.0;
-    SaturazionePura(s.T, s.rho, rhoV);
+    DensitaSature(s.T, s.rho, rhoV);
     if (m_puro) return true;
     const double rho = m_eos.Densita(s.T, p, s.rho);
     if (rho > 0.0) s.rho = rho;
@@ -125,7 +126,7 @@ bool CRefrigerante::LiquidoNuovo(double p, StatoSat& s) const {
 bool CRefrigerante::VaporeNuovo(double p, StatoSat& s) const {
     if (!m_rugiada.Temperatura(p, s.T)) return false;
     double rhoL = 0.0;
-    SaturazionePura(s.T, rhoL, s.rho);
+    DensitaSature(s.T, rhoL, s.rho);
     if (m_puro) return true;
     const double rho = m_eos.Densita(s.T, p, s.rho);
     if (rho > 0.0) s.rho = rho;

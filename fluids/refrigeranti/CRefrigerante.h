@@ -55,8 +55,9 @@ private:
     // Saturated liquid (bubble point) and saturated vapour (dew point) at p in Pa.
     bool Liquido(double p, StatoSat& s) const;
     bool Vapore(double p, StatoSat& s) const;
-    // Pure fluid: both saturated phases at T, refined on the equation of state.
-    bool SaturazionePura(double T, double& rhoL, double& rhoV) const;
+    // Both saturated densities at T: a pure fluid's on the equation of state, a blend's from
+    // the ancillaries.
+    void DensitaSature(double T, double& rhoL, double& rhoV) const;
     bool VaporeSurriscaldato(double t, double p, double& T, double& rho) const;
     double Entalpia(double T, double rho) const;
 
