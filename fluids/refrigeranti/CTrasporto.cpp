@@ -246,11 +246,17 @@ double CTrasporto::Conducibilita(double T, double rho) const { return Calcola(T,
 CTrasporto::Valori CTrasporto::Proprieta(double T, double rho) const { return Calcola(T, rho, kEntrambe); }
 
 double CTrasporto::DensitaComponente(std::size_t i, double T, double p, double rho) const {
-    // The liquid root, metastable for the components more volatile than the blend.
+    // The liquid root, metastable for the components more volatile than the blend, sought
+    // from the dense side: 10 % above the component's saturated liquid by the generic
+    // corresponding-states estimate. From the blend's density scaled by the critical
+    // densities, up to 15 % below the root, Newton's method strayed past the spinodal of the
+    // less volatile components near 50 °C (R134a in R404A, R1234yf in R452A). Where the
+    // component has no liquid at (T, p), that scaled density stands in.
     const Puro& c = *m_componenti[i];
-    const double inizio = rho * c.eos.Dati(0).rhoc / m_rhoc;
-    const double rhoi = c.eos.Densita(T, p, inizio);
-    return rhoi > 0.0 ? rhoi : inizio;
+    const DatiFluido& f = c.eos.Dati(0);
+    const double tr = std::min(T / f.Tc, 0.999);
+    const double rhoi = c.eos.Densita(T, p, 1.1 * f.rhoc * (1.0 + 1.75 * std::cbrt(1.0 - tr) + 0.75 * (1.0 - tr)));
+    return rhoi > 0.0 ? rhoi : rho * f.rhoc / m_rhoc;
 }
 
 CTrasporto::Valori CTrasporto::LiquidoMiscela(double T, double rho, int richiesta) const {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace refrigeranti;
 
@@ -101,6 +102,27 @@ TEST(Trasporto, MiscelaSaturaComeLeMisure) {
         const double v = m.viscosita ? (m.liquido ? f->vilp(p) : f->vivp(p)) * 1e6
                                      : (m.liquido ? f->condlp(p) : f->condvp(p)) * 1e3;
         EXPECT_NEAR(v / m.valore, 1.0, 0.05) << m.codice << " " << m.t << " " << m.liquido << " " << m.viscosita;
+    }
+}
+
+TEST(Trasporto, LiquidoDelleMisceleSenzaSaltiInTemperatura) {
+    // The blend's liquid mixes its components' each as a liquid at the blend's T and p; a
+    // component whose liquid was not found fell back to a density 15 % low, and the saturated
+    // liquid viscosity fell below its curve by 1.5 % (R404A, 42.5 °C) to 9 % (R452A, 55 °C).
+    // Second differences over 2.5 K steps up to 55 °C within 1 %.
+    for (const DatiRefrigerante& r : kRefrigeranti) {
+        if (r.componenti.size() == 1) continue;
+        auto f = CreaFreon(r.codice);
+        for (double t = -37.5; t <= 52.5; t += 2.5) {
+            double mu[3], k[3];
+            for (int i = 0; i < 3; ++i) {
+                const double p = f->psat(t + (i - 1) * 2.5, 1.0f);
+                mu[i] = f->vilp(p);
+                k[i] = f->condlp(p);
+            }
+            EXPECT_LT(std::abs(mu[0] - 2.0 * mu[1] + mu[2]), 0.01 * mu[1]) << r.nome << " " << t;
+            EXPECT_LT(std::abs(k[0] - 2.0 * k[1] + k[2]), 0.01 * k[1]) << r.nome << " " << t;
+        }
     }
 }
 
