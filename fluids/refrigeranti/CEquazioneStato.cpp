@@ -10,53 +10,62 @@ namespace {
 
 using Derivate = CEquazioneStato::Derivate;
 
-double PotenzaIntera(double x, int n) {
-    double r = 1.0;
-    for (int k = 0; k < n; ++k) r *= x;
-    return r;
-}
+// A state in reduced variables with what every term asks of it.
+struct Variabili {
+    Variabili(double t, double d) : tau(t), delta(d), lnTau(std::log(t)), lnDelta(std::log(d)) {
+        potenzeDelta[0] = 1.0;
+        for (int l = 1; l <= CEquazioneStato::Isoterma::kLMassimo; ++l) potenzeDelta[l] = potenzeDelta[l - 1] * d;
+    }
+    double tau, delta, lnTau, lnDelta;
+    double potenzeDelta[CEquazioneStato::Isoterma::kLMassimo + 1];
+};
 
-// Power and exponential terms: n delta^d tau^t exp(-delta^l) exp(-tau^m).
-void SommaPotenze(std::span<const TerminePotenza> termini, double peso, double tau, double delta,
-                  double lnTau, double lnDelta, Derivate& r) {
+// Power and exponential terms: n delta^d tau^t exp(-delta^l) exp(-tau^m), summed before
+// the common factors 1/delta and 1/tau.
+void SommaPotenze(std::span<const TerminePotenza> termini, double peso, const Variabili& x, Derivate& r) {
+    double a = 0.0, ad = 0.0, add = 0.0, at = 0.0, att = 0.0, adt = 0.0;
     for (const TerminePotenza& k : termini) {
-        double esponente = k.d * lnDelta + k.t * lnTau;
-        double A = k.d, B = k.t, gd = 0.0, gt = 0.0;
-        if (k.l > 0) {
-            gd = PotenzaIntera(delta, k.l);
-            esponente -= gd;
-            A -= k.l * gd;
-        }
+        const double gd = k.l > 0 ? x.potenzeDelta[k.l] : 0.0;
+        double esponente = k.d * x.lnDelta + k.t * x.lnTau - gd;
+        const double A = k.d - k.l * gd;
+        double B = k.t, gt = 0.0;
         if (k.m != 0.0) {
-            gt = std::exp(k.m * lnTau);
+            gt = std::exp(k.m * x.lnTau);
             esponente -= gt;
             B -= k.m * gt;
         }
-        const double v = peso * k.n * std::exp(esponente);
-        r.a += v;
-        r.a_d += v * A / delta;
-        r.a_dd += v * (A * (A - 1.0) - k.l * k.l * gd) / (delta * delta);
-        r.a_t += v * B / tau;
-        r.a_tt += v * (B * (B - 1.0) - k.m * k.m * gt) / (tau * tau);
-        r.a_dt += v * A * B / (delta * tau);
+        const double v = k.n * std::exp(esponente);
+        a += v;
+        ad += v * A;
+        add += v * (A * (A - 1.0) - k.l * k.l * gd);
+        at += v * B;
+        att += v * (B * (B - 1.0) - k.m * k.m * gt);
+        adt += v * A * B;
     }
+    const double sd = peso / x.delta, st = peso / x.tau;
+    r.a += peso * a;
+    r.a_d += sd * ad;
+    r.a_dd += sd / x.delta * add;
+    r.a_t += st * at;
+    r.a_tt += st / x.tau * att;
+    r.a_dt += sd / x.tau * adt;
 }
 
 // Gaussian bell-shaped terms; without ConTau only a, a_d and a_dd.
 template <bool ConTau>
-void SommaGauss(std::span<const TermineGauss> termini, double tau, double delta, double lnTau,
-                double lnDelta, Derivate& r) {
+void SommaGauss(std::span<const TermineGauss> termini, const Variabili& x, Derivate& r) {
+    const double inversoDelta = 1.0 / x.delta, inversoTau = 1.0 / x.tau;
     for (const TermineGauss& k : termini) {
-        const double dd = delta - k.epsilon, dt = tau - k.gamma;
-        const double v = k.n * std::exp(k.d * lnDelta + k.t * lnTau - k.eta * dd * dd - k.beta * dt * dt);
-        const double A = k.d / delta - 2.0 * k.eta * dd;
+        const double dd = x.delta - k.epsilon, dt = x.tau - k.gamma;
+        const double v = k.n * std::exp(k.d * x.lnDelta + k.t * x.lnTau - k.eta * dd * dd - k.beta * dt * dt);
+        const double A = k.d * inversoDelta - 2.0 * k.eta * dd;
         r.a += v;
         r.a_d += v * A;
-        r.a_dd += v * (A * A - k.d / (delta * delta) - 2.0 * k.eta);
+        r.a_dd += v * (A * A - k.d * inversoDelta * inversoDelta - 2.0 * k.eta);
         if constexpr (ConTau) {
-            const double B = k.t / tau - 2.0 * k.beta * dt;
+            const double B = k.t * inversoTau - 2.0 * k.beta * dt;
             r.a_t += v * B;
-            r.a_tt += v * (B * B - k.t / (tau * tau) - 2.0 * k.beta);
+            r.a_tt += v * (B * B - k.t * inversoTau * inversoTau - 2.0 * k.beta);
             r.a_dt += v * A * B;
         }
     }
@@ -123,12 +132,11 @@ void ControllaPotenze(std::span<const TerminePotenza> termini) {
             throw std::invalid_argument("equation of state: power term outside the supported powers of delta");
 }
 
-Derivate ResiduoPuro(const DatiFluido& f, double tau, double delta) {
+Derivate ResiduoPuro(const DatiFluido& f, const Variabili& x) {
     Derivate r;
-    const double lnTau = std::log(tau), lnDelta = std::log(delta);
-    SommaPotenze(f.potenze, 1.0, tau, delta, lnTau, lnDelta, r);
-    SommaGauss<true>(f.gauss, tau, delta, lnTau, lnDelta, r);
-    SommaNonAnalitici(f.nonAnalitici, tau, delta, r);
+    SommaPotenze(f.potenze, 1.0, x, r);
+    SommaGauss<true>(f.gauss, x, r);
+    SommaNonAnalitici(f.nonAnalitici, x.tau, x.delta, r);
     return r;
 }
 
@@ -208,11 +216,11 @@ void CEquazioneStato::CalcolaRiduzione() {
 }
 
 CEquazioneStato::Derivate CEquazioneStato::Residuo(double tau, double delta) const {
-    if (m_n == 1) return ResiduoPuro(*m_dati[0], tau, delta);
+    const Variabili x(tau, delta);
+    if (m_n == 1) return ResiduoPuro(*m_dati[0], x);
     Derivate r;
-    const double lnTau = std::log(tau), lnDelta = std::log(delta);
     for (int i = 0; i < m_n; ++i) {
-        const Derivate ri = ResiduoPuro(*m_dati[i], tau, delta);
+        const Derivate ri = ResiduoPuro(*m_dati[i], x);
         r.a += m_x[i] * ri.a;
         r.a_d += m_x[i] * ri.a_d;
         r.a_dd += m_x[i] * ri.a_dd;
@@ -222,7 +230,7 @@ CEquazioneStato::Derivate CEquazioneStato::Residuo(double tau, double delta) con
         for (int j = i + 1; j < m_n; ++j) {
             const CoppiaBinaria* c = m_coppia[i][j];
             if (c != nullptr && c->F != 0.0)
-                SommaPotenze(c->partenza, m_x[i] * m_x[j] * c->F, tau, delta, lnTau, lnDelta, r);
+                SommaPotenze(c->partenza, m_x[i] * m_x[j] * c->F, x, r);
         }
     }
     return r;
@@ -326,13 +334,13 @@ void CEquazioneStato::LnCoefficientiFugacita(double T, double rho, double* lnPhi
     }
 }
 
-CEquazioneStato::Isoterma::Isoterma(const CEquazioneStato& eos, double T)
-    : m_eos(eos), m_T(T), m_tau(eos.m_Tr / T), m_lnTau(std::log(m_tau)) {
+CEquazioneStato::Isoterma::Isoterma(const CEquazioneStato& eos, double T) : m_eos(eos), m_T(T), m_tau(eos.m_Tr / T) {
     std::fill(std::begin(m_grado), std::end(m_grado), -1);
-    const auto somma = [this](std::span<const TerminePotenza> termini, double peso) {
+    const double lnTau = std::log(m_tau);
+    const auto somma = [&](std::span<const TerminePotenza> termini, double peso) {
         for (const TerminePotenza& k : termini) {
-            double esponente = k.t * m_lnTau;
-            if (k.m != 0.0) esponente -= std::exp(k.m * m_lnTau);
+            double esponente = k.t * lnTau;
+            if (k.m != 0.0) esponente -= std::exp(k.m * lnTau);
             const int d = static_cast<int>(k.d);
             m_c[k.l][d] += peso * k.n * std::exp(esponente);
             m_grado[k.l] = std::max(m_grado[k.l], d);
@@ -340,7 +348,9 @@ CEquazioneStato::Isoterma::Isoterma(const CEquazioneStato& eos, double T)
         }
     };
     for (int i = 0; i < eos.m_n; ++i) {
-        somma(eos.m_dati[i]->potenze, eos.m_x[i]);
+        const DatiFluido& f = *eos.m_dati[i];
+        somma(f.potenze, eos.m_x[i]);
+        m_altriTermini = m_altriTermini || !f.gauss.empty() || !f.nonAnalitici.empty();
         for (int j = i + 1; j < eos.m_n; ++j) {
             const CoppiaBinaria* c = eos.m_coppia[i][j];
             if (c != nullptr && c->F != 0.0) somma(c->partenza, eos.m_x[i] * eos.m_x[j] * c->F);
@@ -373,11 +383,13 @@ CEquazioneStato::Derivate CEquazioneStato::Isoterma::Residuo(double delta) const
     }
     r.a_d /= delta;
     r.a_dd /= delta * delta;
+    if (!m_altriTermini) return r;
+    const Variabili x(m_tau, delta);
     for (int i = 0; i < m_eos.m_n; ++i) {
         const DatiFluido& f = *m_eos.m_dati[i];
         if (f.gauss.empty() && f.nonAnalitici.empty()) continue;
         Derivate ri;
-        SommaGauss<false>(f.gauss, m_tau, delta, m_lnTau, std::log(delta), ri);
+        SommaGauss<false>(f.gauss, x, ri);
         SommaNonAnalitici(f.nonAnalitici, m_tau, delta, ri);
         r.a += m_eos.m_x[i] * ri.a;
         r.a_d += m_eos.m_x[i] * ri.a_d;

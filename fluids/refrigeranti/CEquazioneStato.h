@@ -100,10 +100,11 @@ public:
 
 private:
     const CEquazioneStato& m_eos;
-    double m_T, m_tau, m_lnTau;
+    double m_T, m_tau;
     double m_c[kLMassimo + 1][kGradoMassimo + 1] = {};  // by l, then d
     int m_grado[kLMassimo + 1];                         // highest d of each l, -1 without terms
     int m_lMassimo = -1;
+    bool m_altriTermini = false;  // Gaussian or non-analytic terms, summed term by term
 };
 
 }  // namespace refrigeranti
