@@ -278,8 +278,11 @@ double CEquazioneStato::DensitaSuPressione(double T, double rho) const {
 }
 
 CEquazioneStato::Proprieta CEquazioneStato::Stato(double T, double rho) const {
+    return Stato(T, rho, Residuo(m_Tr / T, rho / m_rhor));
+}
+
+CEquazioneStato::Proprieta CEquazioneStato::Stato(double T, double rho, const Derivate& r) const {
     const double tau = m_Tr / T, delta = rho / m_rhor;
-    const Derivate r = Residuo(tau, delta);
     const Derivate o = Ideale(tau, delta);
     const double RM = m_R / m_M;
     const double num = 1.0 + delta * r.a_d - delta * tau * r.a_dt;
@@ -334,15 +337,27 @@ void CEquazioneStato::LnCoefficientiFugacita(double T, double rho, double* lnPhi
     }
 }
 
-CEquazioneStato::Isoterma::Isoterma(const CEquazioneStato& eos, double T) : m_eos(eos), m_T(T), m_tau(eos.m_Tr / T) {
+CEquazioneStato::Isoterma::Isoterma(const CEquazioneStato& eos, double T, bool derivateTau)
+    : m_eos(eos), m_T(T), m_tau(eos.m_Tr / T), m_derivateTau(derivateTau) {
     std::fill(std::begin(m_grado), std::end(m_grado), -1);
+    std::fill(&m_c[0][0][0], &m_c[0][0][0] + (derivateTau ? 3 : 1) * (kLMassimo + 1) * (kGradoMassimo + 1), 0.0);
     const double lnTau = std::log(m_tau);
     const auto somma = [&](std::span<const TerminePotenza> termini, double peso) {
         for (const TerminePotenza& k : termini) {
-            double esponente = k.t * lnTau;
-            if (k.m != 0.0) esponente -= std::exp(k.m * lnTau);
+            double esponente = k.t * lnTau, B = k.t, gt = 0.0;
+            if (k.m != 0.0) {
+                gt = std::exp(k.m * lnTau);
+                esponente -= gt;
+                B -= k.m * gt;
+            }
             const int d = static_cast<int>(k.d);
-            m_c[k.l][d] += peso * k.n * std::exp(esponente);
+            const double c = peso * k.n * std::exp(esponente);
+            m_c[0][k.l][d] += c;
+            if (derivateTau) {
+                // tau times and tau^2 times the first and second tau derivatives of the factor
+                m_c[1][k.l][d] += c * B;
+                m_c[2][k.l][d] += c * (B * (B - 1.0) - k.m * k.m * gt);
+            }
             m_grado[k.l] = std::max(m_grado[k.l], d);
             m_lMassimo = std::max(m_lMassimo, k.l);
         }
@@ -358,15 +373,23 @@ CEquazioneStato::Isoterma::Isoterma(const CEquazioneStato& eos, double T) : m_eo
     }
 }
 
-CEquazioneStato::Derivate CEquazioneStato::Isoterma::Residuo(double delta) const {
+CEquazioneStato::Derivate CEquazioneStato::Isoterma::Residuo(double delta) const { return Valuta<false>(delta); }
+
+CEquazioneStato::Derivate CEquazioneStato::Isoterma::ResiduoCompleto(double delta) const {
+    return m_derivateTau ? Valuta<true>(delta) : m_eos.Residuo(m_tau, delta);
+}
+
+template <bool ConTau>
+CEquazioneStato::Derivate CEquazioneStato::Isoterma::Valuta(double delta) const {
     Derivate r;
     // Power terms: for each l, with P(delta) the polynomial of its coefficients and
-    // g = delta^l, sum c delta^d exp(-g) = exp(-g) P and its derivatives by Horner's scheme.
+    // g = delta^l, sum c delta^d exp(-g) = exp(-g) P and its derivatives by Horner's scheme;
+    // likewise Q and R of the tau derivatives.
     double g = 1.0;
     for (int l = 0; l <= m_lMassimo; ++l, g *= delta) {
         const int n = m_grado[l];
         if (n < 0) continue;
-        const double* c = m_c[l];
+        const double* c = m_c[0][l];
         double p0 = c[n], p1 = 0.0, p2 = 0.0;  // P, P' and P'' / 2
         for (int d = n - 1; d >= 0; --d) {
             p2 = p2 * delta + p1;
@@ -380,20 +403,40 @@ CEquazioneStato::Derivate CEquazioneStato::Isoterma::Residuo(double delta) const
         r.a += E * S0;
         r.a_d += E * (S1 - lg * S0);
         r.a_dd += E * (S2 - 2.0 * lg * S1 + (lg * lg + lg - l * lg) * S0);
+        if constexpr (ConTau) {
+            const double *ct = m_c[1][l], *ctt = m_c[2][l];
+            double q0 = ct[n], q1 = 0.0, r0 = ctt[n];  // Q, Q' and R
+            for (int d = n - 1; d >= 0; --d) {
+                q1 = q1 * delta + q0;
+                q0 = q0 * delta + ct[d];
+                r0 = r0 * delta + ctt[d];
+            }
+            r.a_t += E * q0;
+            r.a_dt += E * (delta * q1 - lg * q0);
+            r.a_tt += E * r0;
+        }
     }
     r.a_d /= delta;
     r.a_dd /= delta * delta;
+    r.a_t /= m_tau;
+    r.a_dt /= delta * m_tau;
+    r.a_tt /= m_tau * m_tau;
     if (!m_altriTermini) return r;
     const Variabili x(m_tau, delta);
     for (int i = 0; i < m_eos.m_n; ++i) {
         const DatiFluido& f = *m_eos.m_dati[i];
         if (f.gauss.empty() && f.nonAnalitici.empty()) continue;
         Derivate ri;
-        SommaGauss<false>(f.gauss, x, ri);
+        SommaGauss<ConTau>(f.gauss, x, ri);
         SommaNonAnalitici(f.nonAnalitici, m_tau, delta, ri);
         r.a += m_eos.m_x[i] * ri.a;
         r.a_d += m_eos.m_x[i] * ri.a_d;
         r.a_dd += m_eos.m_x[i] * ri.a_dd;
+        if constexpr (ConTau) {
+            r.a_t += m_eos.m_x[i] * ri.a_t;
+            r.a_tt += m_eos.m_x[i] * ri.a_tt;
+            r.a_dt += m_eos.m_x[i] * ri.a_dt;
+        }
     }
     return r;
 }

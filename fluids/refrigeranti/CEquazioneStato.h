@@ -51,6 +51,8 @@ public:
     // (d rho / d p) at constant T, mol/(m3 Pa).
     double DensitaSuPressione(double T, double rho) const;
     Proprieta Stato(double T, double rho) const;
+    // The same with the residual part at the state already found (Isoterma::ResiduoCompleto).
+    Proprieta Stato(double T, double rho, const Derivate& residuo) const;
     // Ideal-gas isobaric heat capacity, J/(mol K).
     double Cp0Molare(double T) const;
 
@@ -86,10 +88,13 @@ private:
 // and one exponential per l and per Gaussian term. A stack object; nothing allocates.
 class CEquazioneStato::Isoterma {
 public:
-    Isoterma(const CEquazioneStato& eos, double T);
+    // 'derivateTau': sums for the tau derivatives too, for ResiduoCompleto.
+    Isoterma(const CEquazioneStato& eos, double T, bool derivateTau = false);
 
     // a, a_d and a_dd at delta; the tau derivatives are left at zero.
     Derivate Residuo(double delta) const;
+    // All six: the properties at a state the isotherm has found.
+    Derivate ResiduoCompleto(double delta) const;
     // As CEquazioneStato::Densita and SaturazionePura at this temperature.
     double Densita(double p, double rhoIniziale) const;
     bool SaturazionePura(double& rhoL, double& rhoV) const;
@@ -99,10 +104,16 @@ public:
     static constexpr int kLMassimo = 7;
 
 private:
+    template <bool ConTau>
+    Derivate Valuta(double delta) const;
+
     const CEquazioneStato& m_eos;
     double m_T, m_tau;
-    double m_c[kLMassimo + 1][kGradoMassimo + 1] = {};  // by l, then d
-    int m_grado[kLMassimo + 1];                         // highest d of each l, -1 without terms
+    bool m_derivateTau;
+    // By l and d, the sums of the temperature factors f = n tau^t exp(-tau^m) and, with
+    // derivateTau, of tau f' and tau^2 f'' (zero where no term).
+    double m_c[3][kLMassimo + 1][kGradoMassimo + 1];
+    int m_grado[kLMassimo + 1];  // highest d of each l, -1 without terms
     int m_lMassimo = -1;
     bool m_altriTermini = false;  // Gaussian or non-analytic terms, summed term by term
 };

@@ -214,8 +214,8 @@ double CTrasporto::ConducibilitaECS(double rho, double lambda0, const Conforme& 
     return lambda0 + F * m_conducibilitaRif->residua(c.T0, c.rho0 * Polinomio(m_chi, rho / m_rhoc));
 }
 
-CTrasporto::Valori CTrasporto::Calcola(double T, double rho, int richiesta) const {
-    if (!m_componenti.empty() && rho > m_rhoc) return LiquidoMiscela(T, rho, richiesta);
+CTrasporto::Valori CTrasporto::Calcola(double T, double rho, int richiesta, const CEquazioneStato::Derivate* residuo) const {
+    if (!m_componenti.empty() && rho > m_rhoc) return LiquidoMiscela(T, rho, richiesta, residuo);
     const bool conducibilita = (richiesta & kConducibilita) != 0;
     const bool critica = conducibilita && m_critici.qDinv > 0.0;
     // The critical enhancement needs the viscosity too.
@@ -224,7 +224,8 @@ CTrasporto::Valori CTrasporto::Calcola(double T, double rho, int richiesta) cons
     // The residual Helmholtz energy at the state, shared by the conformal state and the
     // critical enhancement.
     CEquazioneStato::Derivate a;
-    if (critica || (ecs && PesoEsatto(rho) > 0.0)) a = m_eos.Residuo(m_eos.Tr() / T, rho / m_eos.RhoR());
+    if (residuo != nullptr) a = *residuo;
+    else if (critica || (ecs && PesoEsatto(rho) > 0.0)) a = m_eos.Residuo(m_eos.Tr() / T, rho / m_eos.RhoR());
     const Diluito d = ecs || critica ? DiluitoA(T) : Diluito{};
     const Conforme c = ecs ? StatoConforme(T, rho, a) : Conforme{};
     Valori v{0.0, 0.0};
@@ -245,7 +246,12 @@ double CTrasporto::Conducibilita(double T, double rho) const { return Calcola(T,
 
 CTrasporto::Valori CTrasporto::Proprieta(double T, double rho) const { return Calcola(T, rho, kEntrambe); }
 
-double CTrasporto::DensitaComponente(std::size_t i, double T, double p, double rho) const {
+CTrasporto::Valori CTrasporto::Proprieta(double T, double rho, const CEquazioneStato::Derivate& residuo) const {
+    return Calcola(T, rho, kEntrambe, &residuo);
+}
+
+CTrasporto::Valori CTrasporto::LiquidoComponente(std::size_t i, double T, double p, double rho, int richiesta,
+                                                double& rhoi) const {
     // The liquid root, metastable for the components more volatile than the blend, sought
     // from the dense side: 10 % above the component's saturated liquid by the generic
     // corresponding-states estimate. From the blend's density scaled by the critical
@@ -255,24 +261,32 @@ double CTrasporto::DensitaComponente(std::size_t i, double T, double p, double r
     const Puro& c = *m_componenti[i];
     const DatiFluido& f = c.eos.Dati(0);
     const double tr = std::min(T / f.Tc, 0.999);
-    const double rhoi = c.eos.Densita(T, p, 1.1 * f.rhoc * (1.0 + 1.75 * std::cbrt(1.0 - tr) + 0.75 * (1.0 - tr)));
-    return rhoi > 0.0 ? rhoi : rho * f.rhoc / m_rhoc;
+    const CEquazioneStato::Isoterma isoterma(c.eos, T, true);
+    rhoi = isoterma.Densita(p, 1.1 * f.rhoc * (1.0 + 1.75 * std::cbrt(1.0 - tr) + 0.75 * (1.0 - tr)));
+    if (!(rhoi > 0.0)) {
+        rhoi = rho * f.rhoc / m_rhoc;
+        return c.trasporto.Calcola(T, rhoi, richiesta);
+    }
+    const CEquazioneStato::Derivate a = isoterma.ResiduoCompleto(rhoi / c.eos.RhoR());
+    return c.trasporto.Calcola(T, rhoi, richiesta, &a);
 }
 
-CTrasporto::Valori CTrasporto::LiquidoMiscela(double T, double rho, int richiesta) const {
+CTrasporto::Valori CTrasporto::LiquidoMiscela(double T, double rho, int richiesta,
+                                             const CEquazioneStato::Derivate* residuo) const {
     // Viscosity: the components' logarithmically by mole fraction. Conductivity: Li's rule
     // (B. E. Poling, J. M. Prausnitz, J. P. O'Connell, The Properties of Gases and Liquids,
     // 5th ed., sec. 10-12), sum over i, j of phi_i phi_j 2 / (1/lambda_i + 1/lambda_j) with the
     // components' superficial volume fractions phi.
     const double* x = m_eos.FrazioniMolari();
-    const double p = m_eos.Pressione(T, rho);
+    const double delta = rho / m_eos.RhoR();
+    const double p = residuo != nullptr ? rho * m_eos.R() * T * (1.0 + delta * residuo->a_d) : m_eos.Pressione(T, rho);
     const std::size_t n = m_componenti.size();
     double lambda[CEquazioneStato::kMaxComponenti], phi[CEquazioneStato::kMaxComponenti];
     const bool viscosita = (richiesta & kViscosita) != 0, conducibilita = (richiesta & kConducibilita) != 0;
     double lnEta = 0.0, volume = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
-        const double rhoi = DensitaComponente(i, T, p, rho);
-        const Valori vi = m_componenti[i]->trasporto.Calcola(T, rhoi, richiesta);
+        double rhoi = 0.0;
+        const Valori vi = LiquidoComponente(i, T, p, rho, richiesta, rhoi);
         if (viscosita) lnEta += x[i] * std::log(vi.viscosita);
         lambda[i] = vi.conducibilita;
         phi[i] = x[i] / rhoi;

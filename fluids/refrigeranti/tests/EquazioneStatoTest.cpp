@@ -77,15 +77,23 @@ TEST(EquazioneStato, IsotermaComeIlResiduoCompleto) {
     for (const DatiRefrigerante& r : kRefrigeranti) {
         const CEquazioneStato eos(r.componenti);
         for (double T : {200.0, 253.15, 300.0, 340.0, 420.0}) {
-            const CEquazioneStato::Isoterma isoterma(eos, T);
+            const double tau = eos.Tr() / T;
+            const CEquazioneStato::Isoterma isoterma(eos, T), completa(eos, T, true);
             for (double delta : {1e-4, 0.05, 0.4, 0.999, 1.3, 2.2, 3.1}) {
-                const CEquazioneStato::Derivate a = eos.Residuo(eos.Tr() / T, delta);
-                const CEquazioneStato::Derivate b = isoterma.Residuo(delta);
+                const CEquazioneStato::Derivate a = eos.Residuo(tau, delta);
+                const CEquazioneStato::Derivate b = isoterma.Residuo(delta), c = completa.ResiduoCompleto(delta);
                 // Each sum is as exact as its largest terms allow.
-                const double scala = 1e-12 * (1.0 + std::abs(a.a) + std::abs(a.a_d) + std::abs(a.a_dd));
-                EXPECT_NEAR(b.a, a.a, scala) << r.nome << " " << T << " " << delta;
-                EXPECT_NEAR(b.a_d, a.a_d, scala / delta) << r.nome << " " << T << " " << delta;
-                EXPECT_NEAR(b.a_dd, a.a_dd, scala / (delta * delta)) << r.nome << " " << T << " " << delta;
+                const double scala = 1e-12 * (1.0 + std::abs(a.a) + std::abs(a.a_d) + std::abs(a.a_dd) +
+                                              std::abs(a.a_t) + std::abs(a.a_tt));
+                for (const CEquazioneStato::Derivate& x : {b, c}) {
+                    EXPECT_NEAR(x.a, a.a, scala) << r.nome << " " << T << " " << delta;
+                    EXPECT_NEAR(x.a_d, a.a_d, scala / delta) << r.nome << " " << T << " " << delta;
+                    EXPECT_NEAR(x.a_dd, a.a_dd, scala / (delta * delta)) << r.nome << " " << T << " " << delta;
+                }
+                EXPECT_EQ(b.a_t, 0.0);
+                EXPECT_NEAR(c.a_t, a.a_t, scala / tau) << r.nome << " " << T << " " << delta;
+                EXPECT_NEAR(c.a_tt, a.a_tt, scala / (tau * tau)) << r.nome << " " << T << " " << delta;
+                EXPECT_NEAR(c.a_dt, a.a_dt, scala / (tau * delta)) << r.nome << " " << T << " " << delta;
             }
         }
     }
