@@ -93,16 +93,29 @@ const DatiRefrigerante& Refrigerante(int codice) {
     return kRefrigeranti[0];
 }
 
+// A blend at the dew pressure of range(1) °C, its vapour states from 5 K above the dew point.
+struct VaporeMiscela {
+    explicit VaporeMiscela(const benchmark::State& stato)
+        : dati(Refrigerante(static_cast<int>(stato.range(0)))),
+          eos(dati.componenti),
+          trasporto(eos),
+          p(CreaFreon(dati.codice)->psat(static_cast<double>(stato.range(1)), 2) * 1e5),
+          T0(static_cast<double>(stato.range(1)) + 278.15) {}
+    const DatiRefrigerante& dati;
+    const CEquazioneStato eos;
+    const CTrasporto trasporto;
+    const double p, T0;
+};
+
 // The same states at a known density, transport alone: both properties from one evaluation,
 // and side by side asked one at a time (each finding the equation of state's residual part
 // and the conformal state again).
 template <bool Insieme>
 void TrasportoStatoMiscela(benchmark::State& stato) {
-    const CEquazioneStato eos(Refrigerante(static_cast<int>(stato.range(0))).componenti);
-    const CTrasporto trasporto(eos);
-    auto f = CreaFreon(static_cast<int>(stato.range(0)));
-    const double p = f->psat(static_cast<double>(stato.range(1)), 2) * 1e5;
-    const double T0 = stato.range(1) + 278.15;
+    const VaporeMiscela m(stato);
+    const CEquazioneStato& eos = m.eos;
+    const CTrasporto& trasporto = m.trasporto;
+    const double p = m.p, T0 = m.T0;
     double rho[70];
     for (int k = 0; k < 70; ++k) rho[k] = eos.Densita(T0 + 0.37 * k, p, p / (eos.R() * (T0 + 0.37 * k)));
     int k = 0;
@@ -151,11 +164,10 @@ void Densita(benchmark::State& stato) {
 // again.
 template <bool Precedente>
 void TrasportoVaporeDaTP(benchmark::State& stato) {
-    const CEquazioneStato eos(Refrigerante(static_cast<int>(stato.range(0))).componenti);
-    const CTrasporto trasporto(eos);
-    auto f = CreaFreon(static_cast<int>(stato.range(0)));
-    const double p = f->psat(static_cast<double>(stato.range(1)), 2) * 1e5;
-    const double T0 = stato.range(1) + 278.15;
+    const VaporeMiscela m(stato);
+    const CEquazioneStato& eos = m.eos;
+    const CTrasporto& trasporto = m.trasporto;
+    const double p = m.p, T0 = m.T0;
     int k = 0;
     for (auto _ : stato) {
         const double T = T0 + 0.37 * k, inizio = p / (eos.R() * T);
@@ -170,7 +182,7 @@ void TrasportoVaporeDaTP(benchmark::State& stato) {
         benchmark::DoNotOptimize(v.viscosita + v.conducibilita);
         k = k == 69 ? 0 : k + 1;
     }
-    stato.SetLabel(Refrigerante(static_cast<int>(stato.range(0))).nome);
+    stato.SetLabel(m.dati.nome);
 }
 
 // The exact conformal state at every density, each property with its own density solve:
