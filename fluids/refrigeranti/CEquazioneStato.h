@@ -64,6 +64,7 @@ public:
     // given starting densities (Akasaka's method). False when it does not converge.
     bool SaturazionePura(double T, double& rhoL, double& rhoV) const;
 
+    // The residual part along one isotherm, for the solvers at fixed temperature (below).
     class Isoterma;
 
     // ln of the fugacity coefficients of every component at (T, rho).
@@ -93,13 +94,15 @@ public:
 
     // a, a_d and a_dd at delta; the tau derivatives are left at zero.
     Derivate Residuo(double delta) const;
-    // All six: the properties at a state the isotherm has found.
+    // All six, for the properties at a state the isotherm has found (summed term by term
+    // where the isotherm was built without derivateTau).
     Derivate ResiduoCompleto(double delta) const;
     // As CEquazioneStato::Densita and SaturazionePura at this temperature.
     double Densita(double p, double rhoIniziale) const;
     bool SaturazionePura(double& rhoL, double& rhoV) const;
 
-    // Highest powers of delta the power terms may carry (d whole).
+    // Highest powers of delta the power terms may carry (d whole); the equation of state's
+    // constructor throws std::invalid_argument for a term beyond them.
     static constexpr int kGradoMassimo = 15;
     static constexpr int kLMassimo = 7;
 
