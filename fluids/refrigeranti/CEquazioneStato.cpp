@@ -442,6 +442,7 @@ CEquazioneStato::Derivate CEquazioneStato::Isoterma::Valuta(double delta) const 
 }
 
 double CEquazioneStato::Isoterma::Densita(double p, double rhoIniziale) const {
+    if (!(rhoIniziale > 0.0)) return -1.0;
     const double RT = m_eos.m_R * m_T;
     double rho = rhoIniziale, passoPrima = 0.0;
     for (int k = 0; k < 100; ++k) {

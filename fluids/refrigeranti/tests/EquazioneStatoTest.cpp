@@ -130,13 +130,16 @@ TEST(EquazioneStato, DensitaComeColResiduoCompleto) {
     }
 }
 
-TEST(EquazioneStato, DensitaDaUnoStatoInstabileNegativa) {
-    // A start between the spinodals (dp/drho < 0 there) has no stable state to go to.
+TEST(EquazioneStato, DensitaSenzaStatoStabileNegativa) {
+    // A start between the spinodals (dp/drho < 0 there) has no stable state to go to; nor
+    // has a start at or below zero density, or a pressure that is not a number.
     const CEquazioneStato eos(refrigeranti_puri::kR134a);
     const double T = 273.15, rho = eos.RhoR();
     ASSERT_LT(eos.DensitaSuPressione(T, rho), 0.0);
     EXPECT_LT(DensitaPrecedente(eos, T, 3e5, rho), 0.0);
     EXPECT_LT(eos.Densita(T, 3e5, rho), 0.0);
+    for (double inizio : {0.0, -50.0}) EXPECT_LT(eos.Densita(T, 3e5, inizio), 0.0) << inizio;
+    EXPECT_LT(eos.Densita(T, NAN, 100.0), 0.0);
 }
 
 TEST(Ancillari, SeguonoLEquazioneCompleta) {
