@@ -2,6 +2,7 @@
 #include "CRefrigerante.h"
 #include "CTrasporto.h"
 #include "CreaFreon.h"
+#include "DensitaPrecedente.h"
 #include "Refrigeranti.h"
 
 #include <benchmark/benchmark.h>
@@ -92,16 +93,29 @@ const DatiRefrigerante& Refrigerante(int codice) {
     return kRefrigeranti[0];
 }
 
+// A blend at the dew pressure of range(1) °C, its vapour states from 5 K above the dew point.
+struct VaporeMiscela {
+    explicit VaporeMiscela(const benchmark::State& stato)
+        : dati(Refrigerante(static_cast<int>(stato.range(0)))),
+          eos(dati.componenti),
+          trasporto(eos),
+          p(CreaFreon(dati.codice)->psat(static_cast<double>(stato.range(1)), 2) * 1e5),
+          T0(static_cast<double>(stato.range(1)) + 278.15) {}
+    const DatiRefrigerante& dati;
+    const CEquazioneStato eos;
+    const CTrasporto trasporto;
+    const double p, T0;
+};
+
 // The same states at a known density, transport alone: both properties from one evaluation,
 // and side by side asked one at a time (each finding the equation of state's residual part
 // and the conformal state again).
 template <bool Insieme>
 void TrasportoStatoMiscela(benchmark::State& stato) {
-    const CEquazioneStato eos(Refrigerante(static_cast<int>(stato.range(0))).componenti);
-    const CTrasporto trasporto(eos);
-    auto f = CreaFreon(static_cast<int>(stato.range(0)));
-    const double p = f->psat(static_cast<double>(stato.range(1)), 2) * 1e5;
-    const double T0 = stato.range(1) + 278.15;
+    const VaporeMiscela m(stato);
+    const CEquazioneStato& eos = m.eos;
+    const CTrasporto& trasporto = m.trasporto;
+    const double p = m.p, T0 = m.T0;
     double rho[70];
     for (int k = 0; k < 70; ++k) rho[k] = eos.Densita(T0 + 0.37 * k, p, p / (eos.R() * (T0 + 0.37 * k)));
     int k = 0;
@@ -115,6 +129,60 @@ void TrasportoStatoMiscela(benchmark::State& stato) {
         }
         k = k == 69 ? 0 : k + 1;
     }
+}
+
+// Density at (T, p) of the superheated vapour at the dew pressure of range(1) °C, 5 to 30 K
+// above it, from the ideal-gas start, and of the liquid 5 to 30 K below the bubble point at
+// the same pressure: on the isotherm (the solve the program uses) and side by side as it was,
+// Newton's method on the full residual part at every step (Precedente). Both run on today's
+// full residual part, itself faster than before: the ratio understates the gain.
+template <bool Precedente>
+void Densita(benchmark::State& stato) {
+    const CEquazioneStato eos(Refrigerante(static_cast<int>(stato.range(0))).componenti);
+    auto f = CreaFreon(static_cast<int>(stato.range(0)));
+    const double p = f->psat(static_cast<double>(stato.range(1)), 2) * 1e5;
+    const double Tvapore = stato.range(1) + 278.15, Tliquido = f->BubblePoint(p / 1e5) - 5.0;
+    const double rhoLiquido = 3.0 * eos.RhoR();
+    int k = 0;
+    for (auto _ : stato) {
+        const double Tv = Tvapore + 0.37 * k, Tl = Tliquido - 0.37 * k;
+        if constexpr (Precedente) {
+            benchmark::DoNotOptimize(DensitaPrecedente(eos, Tv, p, p / (eos.R() * Tv)) +
+                                     DensitaPrecedente(eos, Tl, p, rhoLiquido));
+        } else {
+            benchmark::DoNotOptimize(eos.Densita(Tv, p, p / (eos.R() * Tv)) + eos.Densita(Tl, p, rhoLiquido));
+        }
+        k = k == 69 ? 0 : k + 1;
+    }
+    stato.SetLabel(Refrigerante(static_cast<int>(stato.range(0))).nome);
+}
+
+// Blend vapour viscosity and conductivity at (T, p), the density solve included, as
+// TrasportoVaporeMiscela: as the refrigerant object does it, the solve on the isotherm
+// handing the transport its residual part at the state, and side by side as it was
+// (Precedente), Newton's method on the full residual part and the transport evaluating it
+// again.
+template <bool Precedente>
+void TrasportoVaporeDaTP(benchmark::State& stato) {
+    const VaporeMiscela m(stato);
+    const CEquazioneStato& eos = m.eos;
+    const CTrasporto& trasporto = m.trasporto;
+    const double p = m.p, T0 = m.T0;
+    int k = 0;
+    for (auto _ : stato) {
+        const double T = T0 + 0.37 * k, inizio = p / (eos.R() * T);
+        CTrasporto::Valori v{};
+        if constexpr (Precedente) {
+            v = trasporto.Proprieta(T, DensitaPrecedente(eos, T, p, inizio));
+        } else {
+            const CEquazioneStato::Isoterma isoterma(eos, T, true);
+            const double rho = isoterma.Densita(p, inizio);
+            v = trasporto.Proprieta(T, rho, isoterma.ResiduoCompleto(rho / eos.RhoR()));
+        }
+        benchmark::DoNotOptimize(v.viscosita + v.conducibilita);
+        k = k == 69 ? 0 : k + 1;
+    }
+    stato.SetLabel(m.dati.nome);
 }
 
 // The exact conformal state at every density, each property with its own density solve:
@@ -141,6 +209,11 @@ void Miscele(benchmark::internal::Benchmark* b) {
             for (int tRugiada : {0, 40}) b->Args({r.codice, tRugiada});
 }
 
+void TuttiADueTemperature(benchmark::internal::Benchmark* b) {
+    for (const DatiRefrigerante& r : kRefrigeranti)
+        for (int tRugiada : {0, 40}) b->Args({r.codice, tRugiada});
+}
+
 void Argomenti(benchmark::internal::Benchmark* b) {
     for (int c : kCodici) b->Arg(c);
 }
@@ -150,7 +223,11 @@ void Argomenti(benchmark::internal::Benchmark* b) {
 BENCHMARK(PressioneSaturazione)->Apply(Argomenti);
 BENCHMARK_TEMPLATE(TemperaturaSaturazione, false)->Name("TemperaturaSaturazione")->Apply(TuttiIRefrigeranti);
 BENCHMARK_TEMPLATE(TemperaturaSaturazione, true)->Name("TemperaturaSaturazioneNewton")->Apply(TuttiIRefrigeranti);
+BENCHMARK_TEMPLATE(Densita, true)->Name("DensitaPrecedente")->Apply(TuttiADueTemperature);
+BENCHMARK_TEMPLATE(Densita, false)->Name("Densita")->Apply(TuttiADueTemperature);
 BENCHMARK(TrasportoVaporeMiscela)->Apply(Miscele);
+BENCHMARK_TEMPLATE(TrasportoVaporeDaTP, true)->Name("TrasportoVaporeDaTPPrecedente")->Apply(Miscele);
+BENCHMARK_TEMPLATE(TrasportoVaporeDaTP, false)->Name("TrasportoVaporeDaTP")->Apply(Miscele);
 BENCHMARK_TEMPLATE(TrasportoStatoMiscela, true)->Name("TrasportoStatoMiscela")->Apply(Miscele);
 BENCHMARK_TEMPLATE(TrasportoStatoMiscela, false)->Name("TrasportoStatoMiscelaSeparate")->Apply(Miscele);
 BENCHMARK(TrasportoVaporeMiscelaConformeEsatto)->Apply(Miscele);

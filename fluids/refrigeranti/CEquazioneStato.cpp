@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace refrigeranti {
 
@@ -9,51 +10,64 @@ namespace {
 
 using Derivate = CEquazioneStato::Derivate;
 
-double PotenzaIntera(double x, int n) {
-    double r = 1.0;
-    for (int k = 0; k < n; ++k) r *= x;
-    return r;
-}
+// A state in reduced variables with what every term asks of it.
+struct Variabili {
+    Variabili(double t, double d) : tau(t), delta(d), lnTau(std::log(t)), lnDelta(std::log(d)) {
+        potenzeDelta[0] = 1.0;
+        for (int l = 1; l <= CEquazioneStato::Isoterma::kLMassimo; ++l) potenzeDelta[l] = potenzeDelta[l - 1] * d;
+    }
+    double tau, delta, lnTau, lnDelta;
+    double potenzeDelta[CEquazioneStato::Isoterma::kLMassimo + 1];
+};
 
-// Power and exponential terms: n delta^d tau^t exp(-delta^l) exp(-tau^m).
-void SommaPotenze(std::span<const TerminePotenza> termini, double peso, double tau, double delta,
-                  double lnTau, double lnDelta, Derivate& r) {
+// Power and exponential terms: n delta^d tau^t exp(-delta^l) exp(-tau^m), summed before
+// the common factors 1/delta and 1/tau.
+void SommaPotenze(std::span<const TerminePotenza> termini, double peso, const Variabili& x, Derivate& r) {
+    double a = 0.0, ad = 0.0, add = 0.0, at = 0.0, att = 0.0, adt = 0.0;
     for (const TerminePotenza& k : termini) {
-        double esponente = k.d * lnDelta + k.t * lnTau;
-        double A = k.d, B = k.t, gd = 0.0, gt = 0.0;
-        if (k.l > 0) {
-            gd = PotenzaIntera(delta, k.l);
-            esponente -= gd;
-            A -= k.l * gd;
-        }
+        const double gd = k.l > 0 ? x.potenzeDelta[k.l] : 0.0;
+        double esponente = k.d * x.lnDelta + k.t * x.lnTau - gd;
+        const double A = k.d - k.l * gd;
+        double B = k.t, gt = 0.0;
         if (k.m != 0.0) {
-            gt = std::exp(k.m * lnTau);
+            gt = std::exp(k.m * x.lnTau);
             esponente -= gt;
             B -= k.m * gt;
         }
-        const double v = peso * k.n * std::exp(esponente);
-        r.a += v;
-        r.a_d += v * A / delta;
-        r.a_dd += v * (A * (A - 1.0) - k.l * k.l * gd) / (delta * delta);
-        r.a_t += v * B / tau;
-        r.a_tt += v * (B * (B - 1.0) - k.m * k.m * gt) / (tau * tau);
-        r.a_dt += v * A * B / (delta * tau);
+        const double v = k.n * std::exp(esponente);
+        a += v;
+        ad += v * A;
+        add += v * (A * (A - 1.0) - k.l * k.l * gd);
+        at += v * B;
+        att += v * (B * (B - 1.0) - k.m * k.m * gt);
+        adt += v * A * B;
     }
+    const double sd = peso / x.delta, st = peso / x.tau;
+    r.a += peso * a;
+    r.a_d += sd * ad;
+    r.a_dd += sd / x.delta * add;
+    r.a_t += st * at;
+    r.a_tt += st / x.tau * att;
+    r.a_dt += sd / x.tau * adt;
 }
 
-void SommaGauss(std::span<const TermineGauss> termini, double tau, double delta, double lnTau,
-                double lnDelta, Derivate& r) {
+// Gaussian bell-shaped terms; without ConTau only a, a_d and a_dd.
+template <bool ConTau>
+void SommaGauss(std::span<const TermineGauss> termini, const Variabili& x, Derivate& r) {
+    const double inversoDelta = 1.0 / x.delta, inversoTau = 1.0 / x.tau;
     for (const TermineGauss& k : termini) {
-        const double dd = delta - k.epsilon, dt = tau - k.gamma;
-        const double v = k.n * std::exp(k.d * lnDelta + k.t * lnTau - k.eta * dd * dd - k.beta * dt * dt);
-        const double A = k.d / delta - 2.0 * k.eta * dd;
-        const double B = k.t / tau - 2.0 * k.beta * dt;
+        const double dd = x.delta - k.epsilon, dt = x.tau - k.gamma;
+        const double v = k.n * std::exp(k.d * x.lnDelta + k.t * x.lnTau - k.eta * dd * dd - k.beta * dt * dt);
+        const double A = k.d * inversoDelta - 2.0 * k.eta * dd;
         r.a += v;
         r.a_d += v * A;
-        r.a_dd += v * (A * A - k.d / (delta * delta) - 2.0 * k.eta);
-        r.a_t += v * B;
-        r.a_tt += v * (B * B - k.t / (tau * tau) - 2.0 * k.beta);
-        r.a_dt += v * A * B;
+        r.a_dd += v * (A * A - k.d * inversoDelta * inversoDelta - 2.0 * k.eta);
+        if constexpr (ConTau) {
+            const double B = k.t * inversoTau - 2.0 * k.beta * dt;
+            r.a_t += v * B;
+            r.a_tt += v * (B * B - k.t * inversoTau * inversoTau - 2.0 * k.beta);
+            r.a_dt += v * A * B;
+        }
     }
 }
 
@@ -110,12 +124,19 @@ void SommaNonAnalitici(std::span<const TermineNonAnalitico> termini, double tau,
     }
 }
 
-Derivate ResiduoPuro(const DatiFluido& f, double tau, double delta) {
+// The power terms must fit the isotherm's table of powers of delta.
+void ControllaPotenze(std::span<const TerminePotenza> termini) {
+    using Isoterma = CEquazioneStato::Isoterma;
+    for (const TerminePotenza& k : termini)
+        if (k.d != std::floor(k.d) || k.d < 0 || k.d > Isoterma::kGradoMassimo || k.l < 0 || k.l > Isoterma::kLMassimo)
+            throw std::invalid_argument("equation of state: power term outside the supported powers of delta");
+}
+
+Derivate ResiduoPuro(const DatiFluido& f, const Variabili& x) {
     Derivate r;
-    const double lnTau = std::log(tau), lnDelta = std::log(delta);
-    SommaPotenze(f.potenze, 1.0, tau, delta, lnTau, lnDelta, r);
-    SommaGauss(f.gauss, tau, delta, lnTau, lnDelta, r);
-    SommaNonAnalitici(f.nonAnalitici, tau, delta, r);
+    SommaPotenze(f.potenze, 1.0, x, r);
+    SommaGauss<true>(f.gauss, x, r);
+    SommaNonAnalitici(f.nonAnalitici, x.tau, x.delta, r);
     return r;
 }
 
@@ -131,6 +152,7 @@ CEquazioneStato::CEquazioneStato(std::span<const Componente> componenti, std::sp
     }
     for (int i = 0; i < m_n; ++i) {
         m_x[i] /= moli;
+        ControllaPotenze(m_dati[i]->potenze);
         for (int j = 0; j < m_n; ++j) {
             for (const CoppiaBinaria& c : coppie) {
                 if (c.i == m_dati[i] && c.j == m_dati[j]) {
@@ -143,6 +165,9 @@ CEquazioneStato::CEquazioneStato(std::span<const Componente> componenti, std::sp
             }
         }
     }
+    for (int i = 0; i < m_n; ++i)
+        for (int j = i + 1; j < m_n; ++j)
+            if (m_coppia[i][j] != nullptr) ControllaPotenze(m_coppia[i][j]->partenza);
     CalcolaRiduzione();
 }
 
@@ -191,11 +216,11 @@ void CEquazioneStato::CalcolaRiduzione() {
 }
 
 CEquazioneStato::Derivate CEquazioneStato::Residuo(double tau, double delta) const {
-    if (m_n == 1) return ResiduoPuro(*m_dati[0], tau, delta);
+    const Variabili x(tau, delta);
+    if (m_n == 1) return ResiduoPuro(*m_dati[0], x);
     Derivate r;
-    const double lnTau = std::log(tau), lnDelta = std::log(delta);
     for (int i = 0; i < m_n; ++i) {
-        const Derivate ri = ResiduoPuro(*m_dati[i], tau, delta);
+        const Derivate ri = ResiduoPuro(*m_dati[i], x);
         r.a += m_x[i] * ri.a;
         r.a_d += m_x[i] * ri.a_d;
         r.a_dd += m_x[i] * ri.a_dd;
@@ -205,7 +230,7 @@ CEquazioneStato::Derivate CEquazioneStato::Residuo(double tau, double delta) con
         for (int j = i + 1; j < m_n; ++j) {
             const CoppiaBinaria* c = m_coppia[i][j];
             if (c != nullptr && c->F != 0.0)
-                SommaPotenze(c->partenza, m_x[i] * m_x[j] * c->F, tau, delta, lnTau, lnDelta, r);
+                SommaPotenze(c->partenza, m_x[i] * m_x[j] * c->F, x, r);
         }
     }
     return r;
@@ -253,8 +278,11 @@ double CEquazioneStato::DensitaSuPressione(double T, double rho) const {
 }
 
 CEquazioneStato::Proprieta CEquazioneStato::Stato(double T, double rho) const {
+    return Stato(T, rho, Residuo(m_Tr / T, rho / m_rhor));
+}
+
+CEquazioneStato::Proprieta CEquazioneStato::Stato(double T, double rho, const Derivate& r) const {
     const double tau = m_Tr / T, delta = rho / m_rhor;
-    const Derivate r = Residuo(tau, delta);
     const Derivate o = Ideale(tau, delta);
     const double RM = m_R / m_M;
     const double num = 1.0 + delta * r.a_d - delta * tau * r.a_dt;
@@ -276,59 +304,11 @@ double CEquazioneStato::Cp0Molare(double T) const {
 }
 
 double CEquazioneStato::Densita(double T, double p, double rhoIniziale) const {
-    const double tau = m_Tr / T;
-    double rho = rhoIniziale;
-    for (int k = 0; k < 100; ++k) {
-        const double delta = rho / m_rhor;
-        const Derivate r = Residuo(tau, delta);
-        const double pr = rho * m_R * T * (1.0 + delta * r.a_d);
-        const double dpdrho = m_R * T * (1.0 + 2.0 * delta * r.a_d + delta * delta * r.a_dd);
-        if (!(dpdrho > 0.0)) return -1.0;
-        double passo = (p - pr) / dpdrho;
-        passo = std::clamp(passo, -0.5 * rho, rho);
-        rho += passo;
-        if (std::abs(passo) < 1e-12 * rho) return rho;
-    }
-    return -1.0;
+    return Isoterma(*this, T).Densita(p, rhoIniziale);
 }
 
 bool CEquazioneStato::SaturazionePura(double T, double& rhoL, double& rhoV) const {
-    const double tau = m_Tr / T;
-    double dL = rhoL / m_rhor, dV = rhoV / m_rhor;
-    for (int k = 0; k < 100; ++k) {
-        const Derivate L = Residuo(tau, dL), V = Residuo(tau, dV);
-        const double JL = dL * (1.0 + dL * L.a_d), JV = dV * (1.0 + dV * V.a_d);
-        const double KL = dL * L.a_d + L.a + std::log(dL), KV = dV * V.a_d + V.a + std::log(dV);
-        const double JdL = 1.0 + 2.0 * dL * L.a_d + dL * dL * L.a_dd;
-        const double JdV = 1.0 + 2.0 * dV * V.a_d + dV * dV * V.a_dd;
-        const double KdL = 2.0 * L.a_d + dL * L.a_dd + 1.0 / dL;
-        const double KdV = 2.0 * V.a_d + dV * V.a_dd + 1.0 / dV;
-        // The liquid pressure carries a cancellation error near 1e-10 at low reduced temperature.
-        const bool risolto = std::abs(JV - JL) < 1e-9 * std::abs(JL) && std::abs(KV - KL) < 1e-12 * (1.0 + std::abs(KL));
-        if (risolto && k > 0) {
-            if (std::abs(dL - dV) < 1e-6 * dL) return false;  // collapsed onto one phase
-            rhoL = dL * m_rhor;
-            rhoV = dV * m_rhor;
-            return true;
-        }
-        const double det = JdV * KdL - JdL * KdV;
-        if (!std::isfinite(det) || det == 0.0) return false;
-        double pL = ((KV - KL) * JdV - (JV - JL) * KdV) / det;
-        double pV = ((KV - KL) * JdL - (JV - JL) * KdL) / det;
-        // Damp steps that would leave the physical branches.
-        double smorza = 1.0;
-        while ((dL + smorza * pL <= 0.0 || dV + smorza * pV <= 0.0) && smorza > 1e-6) smorza *= 0.5;
-        dL += smorza * pL;
-        dV += smorza * pV;
-        if (!(std::isfinite(dL) && std::isfinite(dV))) return false;
-        // Steps at round-off level: as close as double precision gets.
-        if (std::abs(pL) < 1e-13 * dL && std::abs(pV) < 1e-13 * dV && std::abs(dL - dV) > 1e-6 * dL) {
-            rhoL = dL * m_rhor;
-            rhoV = dV * m_rhor;
-            return true;
-        }
-    }
-    return false;
+    return Isoterma(*this, T).SaturazionePura(rhoL, rhoV);
 }
 
 double CEquazioneStato::ResiduoScalare(double tau, double delta) const { return Residuo(tau, delta).a; }
@@ -355,6 +335,171 @@ void CEquazioneStato::LnCoefficientiFugacita(double T, double rho, double* lnPhi
         }
         lnPhi[i] = (f[1] - f[0]) / (2.0 * h) - std::log(Z);
     }
+}
+
+CEquazioneStato::Isoterma::Isoterma(const CEquazioneStato& eos, double T, bool derivateTau)
+    : m_eos(eos), m_T(T), m_tau(eos.m_Tr / T), m_derivateTau(derivateTau) {
+    std::fill(std::begin(m_grado), std::end(m_grado), -1);
+    std::fill(&m_c[0][0][0], &m_c[0][0][0] + (derivateTau ? 3 : 1) * (kLMassimo + 1) * (kGradoMassimo + 1), 0.0);
+    const double lnTau = std::log(m_tau);
+    const auto somma = [&](std::span<const TerminePotenza> termini, double peso) {
+        for (const TerminePotenza& k : termini) {
+            double esponente = k.t * lnTau, B = k.t, gt = 0.0;
+            if (k.m != 0.0) {
+                gt = std::exp(k.m * lnTau);
+                esponente -= gt;
+                B -= k.m * gt;
+            }
+            const int d = static_cast<int>(k.d);
+            const double c = peso * k.n * std::exp(esponente);
+            m_c[0][k.l][d] += c;
+            if (derivateTau) {
+                // tau times and tau^2 times the first and second tau derivatives of the factor
+                m_c[1][k.l][d] += c * B;
+                m_c[2][k.l][d] += c * (B * (B - 1.0) - k.m * k.m * gt);
+            }
+            m_grado[k.l] = std::max(m_grado[k.l], d);
+            m_lMassimo = std::max(m_lMassimo, k.l);
+        }
+    };
+    for (int i = 0; i < eos.m_n; ++i) {
+        const DatiFluido& f = *eos.m_dati[i];
+        somma(f.potenze, eos.m_x[i]);
+        m_altriTermini = m_altriTermini || !f.gauss.empty() || !f.nonAnalitici.empty();
+        for (int j = i + 1; j < eos.m_n; ++j) {
+            const CoppiaBinaria* c = eos.m_coppia[i][j];
+            if (c != nullptr && c->F != 0.0) somma(c->partenza, eos.m_x[i] * eos.m_x[j] * c->F);
+        }
+    }
+}
+
+CEquazioneStato::Derivate CEquazioneStato::Isoterma::Residuo(double delta) const { return Valuta<false>(delta); }
+
+CEquazioneStato::Derivate CEquazioneStato::Isoterma::ResiduoCompleto(double delta) const {
+    return m_derivateTau ? Valuta<true>(delta) : m_eos.Residuo(m_tau, delta);
+}
+
+template <bool ConTau>
+CEquazioneStato::Derivate CEquazioneStato::Isoterma::Valuta(double delta) const {
+    Derivate r;
+    // Power terms: for each l, with P(delta) the polynomial of its coefficients and
+    // g = delta^l, sum c delta^d exp(-g) = exp(-g) P and its derivatives by Horner's scheme;
+    // likewise Q and R of the tau derivatives.
+    double g = 1.0;
+    for (int l = 0; l <= m_lMassimo; ++l, g *= delta) {
+        const int n = m_grado[l];
+        if (n < 0) continue;
+        const double* c = m_c[0][l];
+        double p0 = c[n], p1 = 0.0, p2 = 0.0;  // P, P' and P'' / 2
+        for (int d = n - 1; d >= 0; --d) {
+            p2 = p2 * delta + p1;
+            p1 = p1 * delta + p0;
+            p0 = p0 * delta + c[d];
+        }
+        // Sums of c delta^d times 1, d and d (d - 1).
+        const double S0 = p0, S1 = delta * p1, S2 = 2.0 * delta * delta * p2;
+        const double E = l == 0 ? 1.0 : std::exp(-g);
+        const double lg = l * g;
+        r.a += E * S0;
+        r.a_d += E * (S1 - lg * S0);
+        r.a_dd += E * (S2 - 2.0 * lg * S1 + (lg * lg + lg - l * lg) * S0);
+        if constexpr (ConTau) {
+            const double *ct = m_c[1][l], *ctt = m_c[2][l];
+            double q0 = ct[n], q1 = 0.0, r0 = ctt[n];  // Q, Q' and R
+            for (int d = n - 1; d >= 0; --d) {
+                q1 = q1 * delta + q0;
+                q0 = q0 * delta + ct[d];
+                r0 = r0 * delta + ctt[d];
+            }
+            r.a_t += E * q0;
+            r.a_dt += E * (delta * q1 - lg * q0);
+            r.a_tt += E * r0;
+        }
+    }
+    r.a_d /= delta;
+    r.a_dd /= delta * delta;
+    r.a_t /= m_tau;
+    r.a_dt /= delta * m_tau;
+    r.a_tt /= m_tau * m_tau;
+    if (!m_altriTermini) return r;
+    const Variabili x(m_tau, delta);
+    for (int i = 0; i < m_eos.m_n; ++i) {
+        const DatiFluido& f = *m_eos.m_dati[i];
+        if (f.gauss.empty() && f.nonAnalitici.empty()) continue;
+        Derivate ri;
+        SommaGauss<ConTau>(f.gauss, x, ri);
+        SommaNonAnalitici(f.nonAnalitici, m_tau, delta, ri);
+        r.a += m_eos.m_x[i] * ri.a;
+        r.a_d += m_eos.m_x[i] * ri.a_d;
+        r.a_dd += m_eos.m_x[i] * ri.a_dd;
+        if constexpr (ConTau) {
+            r.a_t += m_eos.m_x[i] * ri.a_t;
+            r.a_tt += m_eos.m_x[i] * ri.a_tt;
+            r.a_dt += m_eos.m_x[i] * ri.a_dt;
+        }
+    }
+    return r;
+}
+
+double CEquazioneStato::Isoterma::Densita(double p, double rhoIniziale) const {
+    if (!(rhoIniziale > 0.0)) return -1.0;
+    const double RT = m_eos.m_R * m_T;
+    double rho = rhoIniziale, passoPrima = 0.0;
+    for (int k = 0; k < 100; ++k) {
+        const double delta = rho / m_eos.m_rhor;
+        const Derivate r = Residuo(delta);
+        const double pr = rho * RT * (1.0 + delta * r.a_d);
+        const double dpdrho = RT * (1.0 + 2.0 * delta * r.a_d + delta * delta * r.a_dd);
+        if (!(dpdrho > 0.0)) return -1.0;
+        const double passo = std::clamp((p - pr) / dpdrho, -0.5 * rho, rho);
+        rho += passo;
+        // Newton converges quadratically: once two steps have shrunk that way, the next one
+        // would be about passo (passo / passoPrima)^2, below what double precision resolves.
+        const double relativo = std::abs(passo) / rho;
+        if (relativo < 1e-12) return rho;
+        if (k > 0 && relativo < 1e-6 && relativo * (passo / passoPrima) * (passo / passoPrima) < 1e-15) return rho;
+        passoPrima = passo;
+    }
+    return -1.0;
+}
+
+bool CEquazioneStato::Isoterma::SaturazionePura(double& rhoL, double& rhoV) const {
+    const double rhor = m_eos.m_rhor;
+    double dL = rhoL / rhor, dV = rhoV / rhor;
+    for (int k = 0; k < 100; ++k) {
+        const Derivate L = Residuo(dL), V = Residuo(dV);
+        const double JL = dL * (1.0 + dL * L.a_d), JV = dV * (1.0 + dV * V.a_d);
+        const double KL = dL * L.a_d + L.a + std::log(dL), KV = dV * V.a_d + V.a + std::log(dV);
+        const double JdL = 1.0 + 2.0 * dL * L.a_d + dL * dL * L.a_dd;
+        const double JdV = 1.0 + 2.0 * dV * V.a_d + dV * dV * V.a_dd;
+        const double KdL = 2.0 * L.a_d + dL * L.a_dd + 1.0 / dL;
+        const double KdV = 2.0 * V.a_d + dV * V.a_dd + 1.0 / dV;
+        // The liquid pressure carries a cancellation error near 1e-10 at low reduced temperature.
+        const bool risolto = std::abs(JV - JL) < 1e-9 * std::abs(JL) && std::abs(KV - KL) < 1e-12 * (1.0 + std::abs(KL));
+        if (risolto && k > 0) {
+            if (std::abs(dL - dV) < 1e-6 * dL) return false;  // collapsed onto one phase
+            rhoL = dL * rhor;
+            rhoV = dV * rhor;
+            return true;
+        }
+        const double det = JdV * KdL - JdL * KdV;
+        if (!std::isfinite(det) || det == 0.0) return false;
+        double pL = ((KV - KL) * JdV - (JV - JL) * KdV) / det;
+        double pV = ((KV - KL) * JdL - (JV - JL) * KdL) / det;
+        // Damp steps that would leave the physical branches.
+        double smorza = 1.0;
+        while ((dL + smorza * pL <= 0.0 || dV + smorza * pV <= 0.0) && smorza > 1e-6) smorza *= 0.5;
+        dL += smorza * pL;
+        dV += smorza * pV;
+        if (!(std::isfinite(dL) && std::isfinite(dV))) return false;
+        // Steps at round-off level: as close as double precision gets.
+        if (std::abs(pL) < 1e-13 * dL && std::abs(pV) < 1e-13 * dV && std::abs(dL - dV) > 1e-6 * dL) {
+            rhoL = dL * rhor;
+            rhoV = dV * rhor;
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace refrigeranti

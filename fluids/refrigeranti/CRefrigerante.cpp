@@ -46,9 +46,9 @@ CRefrigerante::CRefrigerante(int codice)
       m_puro(m_eos.NumeroComponenti() == 1),
       m_Tlimite(m_puro ? m_eos.Dati(0).Tc : m_anc.Tmax) {
     // IIR reference state: 200 kJ/kg and 1 kJ/(kg K) for the saturated liquid at 0 °C.
-    StatoSat l{};
+    Punto l{};
     if (Liquido(m_bolla.Pressione(kZeroC), l)) {
-        const CEquazioneStato::Proprieta s = m_eos.Stato(l.T, l.rho);
+        const CEquazioneStato::Proprieta s = Proprieta(l);
         m_dh = 200000.0 - s.h;
         m_ds = 1000.0 - s.s;
     }
@@ -56,21 +56,23 @@ CRefrigerante::CRefrigerante(int codice)
 
 bool CRefrigerante::InCampo(double T) const { return T >= m_anc.Tmin && T <= m_Tlimite; }
 
-bool CRefrigerante::SaturazionePura(double T, double& rhoL, double& rhoV) const {
+void CRefrigerante::DensitaSature(const CEquazioneStato::Isoterma& isoterma, double T, double& rhoL,
+                                  double& rhoV) const {
     const double theta = 1.0 - T / m_anc.Tr;
     rhoL = m_anc.rhor * (1.0 + (theta > 0 ? SerieTheta(m_anc.rhoLiquido, kEsponentiDensita, theta) : 0.0));
     rhoV = m_anc.rhor * std::exp(theta > 0 ? SerieTheta(m_anc.rhoVapore, kEsponentiDensita, theta) : 0.0);
-    // In the last tenth of a kelvin below the critical point the ancillaries stand alone.
-    if (T > m_anc.Tmax) return true;
+    // A blend's phases differ in composition: its callers refine each at its own pressure,
+    // from the ancillary densities (within about 1e-4 of the equation's). In the last tenth of a
+    // kelvin below the critical point the ancillaries stand alone.
+    if (!m_puro || T > m_anc.Tmax) return;
     double l = rhoL, v = rhoV;
-    if (m_eos.SaturazionePura(T, l, v)) {
+    if (isoterma.SaturazionePura(l, v)) {
         rhoL = l;
         rhoV = v;
     }
-    return true;
 }
 
-bool CRefrigerante::Liquido(double p, StatoSat& s) const {
+bool CRefrigerante::Liquido(double p, Punto& s) const {
     UltimoSat& u = m_ultimoLiquido;
     if (p != u.p) {
         u.p = p;
@@ -80,7 +82,7 @@ bool CRefrigerante::Liquido(double p, StatoSat& s) const {
     return u.ok;
 }
 
-bool CRefrigerante::Vapore(double p, StatoSat& s) const {
+bool CRefrigerante::Vapore(double p, Punto& s) const {
     UltimoSat& u = m_ultimoVapore;
     if (p != u.p) {
         u.p = p;
@@ -90,67 +92,75 @@ bool CRefrigerante::Vapore(double p, StatoSat& s) const {
     return u.ok;
 }
 
-bool CRefrigerante::VaporeSurriscaldato(double t, double p, double& T, double& rho) const {
+bool CRefrigerante::VaporeSurriscaldato(double t, double p, Punto& s) const {
     UltimoSurriscaldato& u = m_ultimoSurriscaldato;
     if (t != u.t || p != u.p) {
         u.t = t;
         u.p = p;
-        u.ok = VaporeSurriscaldatoNuovo(t, p, u.T, u.rho);
+        u.ok = VaporeSurriscaldatoNuovo(t, p, u.s);
     }
-    T = u.T;
-    rho = u.rho;
+    s = u.s;
     return u.ok;
 }
 
-CTrasporto::Valori CRefrigerante::Trasporto(double T, double rho) const {
+CTrasporto::Valori CRefrigerante::Trasporto(const Punto& s) const {
     UltimoTrasporto& u = m_ultimoTrasporto;
-    if (T != u.T || rho != u.rho) {
-        u.T = T;
-        u.rho = rho;
-        u.v = m_trasporto.Proprieta(T, rho);
+    if (s.T != u.T || s.rho != u.rho) {
+        u.T = s.T;
+        u.rho = s.rho;
+        u.v = m_trasporto.Proprieta(s.T, s.rho, s.r);
     }
     return u.v;
 }
 
-bool CRefrigerante::LiquidoNuovo(double p, StatoSat& s) const {
+bool CRefrigerante::LiquidoNuovo(double p, Punto& s) const {
     if (!m_bolla.Temperatura(p, s.T)) return false;
+    const CEquazioneStato::Isoterma isoterma(m_eos, s.T, true);
     double rhoV = 0.0;
-    SaturazionePura(s.T, s.rho, rhoV);
-    if (m_puro) return true;
-    const double rho = m_eos.Densita(s.T, p, s.rho);
-    if (rho > 0.0) s.rho = rho;
+    DensitaSature(isoterma, s.T, s.rho, rhoV);
+    if (!m_puro) {
+        const double rho = isoterma.Densita(p, s.rho);
+        if (rho > 0.0) s.rho = rho;
+    }
+    s.r = isoterma.ResiduoCompleto(s.rho / m_eos.RhoR());
     return true;
 }
 
-bool CRefrigerante::VaporeNuovo(double p, StatoSat& s) const {
+bool CRefrigerante::VaporeNuovo(double p, Punto& s) const {
     if (!m_rugiada.Temperatura(p, s.T)) return false;
+    const CEquazioneStato::Isoterma isoterma(m_eos, s.T, true);
     double rhoL = 0.0;
-    SaturazionePura(s.T, rhoL, s.rho);
-    if (m_puro) return true;
-    const double rho = m_eos.Densita(s.T, p, s.rho);
-    if (rho > 0.0) s.rho = rho;
+    DensitaSature(isoterma, s.T, rhoL, s.rho);
+    if (!m_puro) {
+        const double rho = isoterma.Densita(p, s.rho);
+        if (rho > 0.0) s.rho = rho;
+    }
+    s.r = isoterma.ResiduoCompleto(s.rho / m_eos.RhoR());
     return true;
 }
 
-bool CRefrigerante::VaporeSurriscaldatoNuovo(double t, double p, double& T, double& rho) const {
-    T = t + kZeroC;
+bool CRefrigerante::VaporeSurriscaldatoNuovo(double t, double p, Punto& s) const {
+    s.T = t + kZeroC;
     const double pa = p * kBar;
-    if (!(T > 0.0 && pa > 0.0) || T > 600.0) return false;
+    if (!(s.T > 0.0 && pa > 0.0) || s.T > 600.0) return false;
     // Near or below the dew point the saturated vapour is the safer start. The start
     // depends on the state alone, so a property never depends on the one asked before.
-    double start = pa / (m_eos.R() * T);
+    double start = pa / (m_eos.R() * s.T);
     double Tdew = 0.0;
-    StatoSat dew{};
-    if (m_rugiada.Temperatura(pa, Tdew) && T < Tdew + 5.0 && Vapore(pa, dew)) start = dew.rho;
-    rho = m_eos.Densita(T, pa, start);
-    return rho > 0.0;
+    Punto dew{};
+    if (m_rugiada.Temperatura(pa, Tdew) && s.T < Tdew + 5.0 && Vapore(pa, dew)) start = dew.rho;
+    const CEquazioneStato::Isoterma isoterma(m_eos, s.T, true);
+    s.rho = isoterma.Densita(pa, start);
+    if (!(s.rho > 0.0)) return false;
+    s.r = isoterma.ResiduoCompleto(s.rho / m_eos.RhoR());
+    return true;
 }
 
-double CRefrigerante::Entalpia(double T, double rho) const { return m_eos.Stato(T, rho).h + m_dh; }
+double CRefrigerante::Entalpia(const Punto& s) const { return Proprieta(s).h + m_dh; }
 
 double CRefrigerante::tsat(double p) {
     m_errore = 0.0;
-    StatoSat s{};
+    Punto s{};
     if (!m_rugiada.Temperatura(p * kBar, s.T)) return Fallisce();
     return s.T - kZeroC;
 }
@@ -174,95 +184,95 @@ double CRefrigerante::psat(double t, float modo) {
 double CRefrigerante::hprimt(double t) {
     const double T = t + kZeroC;
     if (!InCampo(T)) return Fallisce();
-    StatoSat l{};
+    Punto l{};
     if (!Liquido(m_rugiada.Pressione(T), l)) return Fallisce();
-    return Entalpia(l.T, l.rho);
+    return Entalpia(l);
 }
 
 double CRefrigerante::hbist(double t) {
     const double T = t + kZeroC;
     if (!InCampo(T)) return Fallisce();
-    StatoSat v{};
+    Punto v{};
     if (!Vapore(m_rugiada.Pressione(T), v)) return Fallisce();
-    return Entalpia(v.T, v.rho);
+    return Entalpia(v);
 }
 
 double CRefrigerante::rcondp(double p) {
-    StatoSat l{}, v{};
+    Punto l{}, v{};
     if (!Liquido(p * kBar, l) || !Vapore(p * kBar, v)) return Fallisce();
-    return Entalpia(v.T, v.rho) - Entalpia(l.T, l.rho);
+    return Entalpia(v) - Entalpia(l);
 }
 
 double CRefrigerante::vprimp(double p) {
-    StatoSat l{};
+    Punto l{};
     if (!Liquido(p * kBar, l)) return Fallisce();
     return 1.0 / (l.rho * m_eos.MassaMolare());
 }
 
 double CRefrigerante::vbisp(double p) {
-    StatoSat v{};
+    Punto v{};
     if (!Vapore(p * kBar, v)) return Fallisce();
     return 1.0 / (v.rho * m_eos.MassaMolare());
 }
 
 double CRefrigerante::cplp(double p) {
-    StatoSat l{};
+    Punto l{};
     if (!Liquido(p * kBar, l)) return Fallisce();
-    return m_eos.Stato(l.T, l.rho).cp / 1000.0;
+    return Proprieta(l).cp / 1000.0;
 }
 
 double CRefrigerante::cpbisp(double p) {
-    StatoSat v{};
+    Punto v{};
     if (!Vapore(p * kBar, v)) return Fallisce();
-    return m_eos.Stato(v.T, v.rho).cp / 1000.0;
+    return Proprieta(v).cp / 1000.0;
 }
 
 double CRefrigerante::vilp(double p) {
-    StatoSat l{};
+    Punto l{};
     if (!Liquido(p * kBar, l)) return Fallisce();
-    return Trasporto(l.T, l.rho).viscosita;
+    return Trasporto(l).viscosita;
 }
 
 double CRefrigerante::vivp(double p) {
-    StatoSat v{};
+    Punto v{};
     if (!Vapore(p * kBar, v)) return Fallisce();
-    return Trasporto(v.T, v.rho).viscosita;
+    return Trasporto(v).viscosita;
 }
 
 double CRefrigerante::condlp(double p) {
-    StatoSat l{};
+    Punto l{};
     if (!Liquido(p * kBar, l)) return Fallisce();
-    return Trasporto(l.T, l.rho).conducibilita;
+    return Trasporto(l).conducibilita;
 }
 
 double CRefrigerante::condvp(double p) {
-    StatoSat v{};
+    Punto v{};
     if (!Vapore(p * kBar, v)) return Fallisce();
-    return Trasporto(v.T, v.rho).conducibilita;
+    return Trasporto(v).conducibilita;
 }
 
 double CRefrigerante::vvap(double t, double p) {
-    double T = 0.0, rho = 0.0;
-    if (!VaporeSurriscaldato(t, p, T, rho)) return Fallisce();
-    return 1.0 / (rho * m_eos.MassaMolare());
+    Punto s{};
+    if (!VaporeSurriscaldato(t, p, s)) return Fallisce();
+    return 1.0 / (s.rho * m_eos.MassaMolare());
 }
 
 double CRefrigerante::cpvap(double t, double p) {
-    double T = 0.0, rho = 0.0;
-    if (!VaporeSurriscaldato(t, p, T, rho)) return Fallisce();
-    return m_eos.Stato(T, rho).cp / 1000.0;
+    Punto s{};
+    if (!VaporeSurriscaldato(t, p, s)) return Fallisce();
+    return Proprieta(s).cp / 1000.0;
 }
 
 double CRefrigerante::vivap(double t, double p) {
-    double T = 0.0, rho = 0.0;
-    if (!VaporeSurriscaldato(t, p, T, rho)) return Fallisce();
-    return Trasporto(T, rho).viscosita;
+    Punto s{};
+    if (!VaporeSurriscaldato(t, p, s)) return Fallisce();
+    return Trasporto(s).viscosita;
 }
 
 double CRefrigerante::condvap(double t, double p) {
-    double T = 0.0, rho = 0.0;
-    if (!VaporeSurriscaldato(t, p, T, rho)) return Fallisce();
-    return Trasporto(T, rho).conducibilita;
+    Punto s{};
+    if (!VaporeSurriscaldato(t, p, s)) return Fallisce();
+    return Trasporto(s).conducibilita;
 }
 
 double CRefrigerante::BubblePoint(double p) {

@@ -45,42 +45,48 @@ public:
     double TsatIterativa(double p);
 
 private:
-    struct StatoSat {
+    // A state found on the equation of state, with the residual part there (from the
+    // isotherm of the solve that found it) for its properties.
+    struct Punto {
         double T;    // K
         double rho;  // mol/m3
+        CEquazioneStato::Derivate r;
     };
 
     const CInversaSaturazione& Linea(bool bolla) const { return bolla ? m_bolla : m_rugiada; }
     bool InCampo(double T) const;
     // Saturated liquid (bubble point) and saturated vapour (dew point) at p in Pa.
-    bool Liquido(double p, StatoSat& s) const;
-    bool Vapore(double p, StatoSat& s) const;
-    // Pure fluid: both saturated phases at T, refined on the equation of state.
-    bool SaturazionePura(double T, double& rhoL, double& rhoV) const;
-    bool VaporeSurriscaldato(double t, double p, double& T, double& rho) const;
-    double Entalpia(double T, double rho) const;
+    bool Liquido(double p, Punto& s) const;
+    bool Vapore(double p, Punto& s) const;
+    // Both saturated densities at the isotherm's T: a pure fluid's on the equation of state,
+    // a blend's from the ancillaries.
+    void DensitaSature(const CEquazioneStato::Isoterma& isoterma, double T, double& rhoL, double& rhoV) const;
+    // Vapour at t °C and p bar.
+    bool VaporeSurriscaldato(double t, double p, Punto& s) const;
+    CEquazioneStato::Proprieta Proprieta(const Punto& s) const { return m_eos.Stato(s.T, s.rho, s.r); }
+    double Entalpia(const Punto& s) const;
 
     // The last states found, which the next call at the same pressure (and temperature)
     // takes again: a tube element asks several properties of one state in a row.
     struct UltimoSat {
         double p = -1.0;
         bool ok = false;
-        StatoSat s{};
+        Punto s{};
     };
     struct UltimoSurriscaldato {
         double t = 0.0, p = -1.0;
         bool ok = false;
-        double T = 0.0, rho = 0.0;
+        Punto s{};
     };
     // Viscosity and conductivity of one state, found together: a tube element asks both.
     struct UltimoTrasporto {
         double T = -1.0, rho = -1.0;
         CTrasporto::Valori v{};
     };
-    CTrasporto::Valori Trasporto(double T, double rho) const;
-    bool LiquidoNuovo(double p, StatoSat& s) const;
-    bool VaporeNuovo(double p, StatoSat& s) const;
-    bool VaporeSurriscaldatoNuovo(double t, double p, double& T, double& rho) const;
+    CTrasporto::Valori Trasporto(const Punto& s) const;
+    bool LiquidoNuovo(double p, Punto& s) const;
+    bool VaporeNuovo(double p, Punto& s) const;
+    bool VaporeSurriscaldatoNuovo(double t, double p, Punto& s) const;
     mutable UltimoSat m_ultimoLiquido, m_ultimoVapore;
     mutable UltimoSurriscaldato m_ultimoSurriscaldato;
     mutable UltimoTrasporto m_ultimoTrasporto;

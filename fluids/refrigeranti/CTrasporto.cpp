@@ -19,7 +19,7 @@ constexpr double kBoltzmann = 1.380649e-23;
 // would move the viscosity by 5-8 %.
 constexpr double kVaporeDiluito = 0.25;
 // Reduced temperature T / Tc,i from which a blend's component, as a liquid, passes to the
-// blend's density in corresponding states (see DensitaComponente).
+// blend's density in corresponding states (see LiquidoComponente).
 constexpr double kInizioPassaggio = 0.9;
 
 // Nodes of the blends' dilute-gas table, K, and of the reference-temperature derivative
@@ -211,8 +211,8 @@ double CTrasporto::ConducibilitaECS(double rho, double lambda0, const Conforme& 
     return lambda0 + F * m_conducibilitaRif->residua(c.T0, c.rho0 * Polinomio(m_chi, rho / m_rhoc));
 }
 
-CTrasporto::Valori CTrasporto::Calcola(double T, double rho, int richiesta) const {
-    if (!m_componenti.empty() && rho > m_rhoc) return LiquidoMiscela(T, rho, richiesta);
+CTrasporto::Valori CTrasporto::Calcola(double T, double rho, int richiesta, const CEquazioneStato::Derivate* residuo) const {
+    if (!m_componenti.empty() && rho > m_rhoc) return LiquidoMiscela(T, rho, richiesta, residuo);
     const bool conducibilita = (richiesta & kConducibilita) != 0;
     const bool critica = conducibilita && m_critici.qDinv > 0.0 && (richiesta & kSenzaCritica) == 0;
     // The critical enhancement needs the viscosity too.
@@ -221,7 +221,8 @@ CTrasporto::Valori CTrasporto::Calcola(double T, double rho, int richiesta) cons
     // The residual Helmholtz energy at the state, shared by the conformal state and the
     // critical enhancement.
     CEquazioneStato::Derivate a;
-    if (critica || (ecs && PesoEsatto(rho) > 0.0)) a = m_eos.Residuo(m_eos.Tr() / T, rho / m_eos.RhoR());
+    if (residuo != nullptr) a = *residuo;
+    else if (critica || (ecs && PesoEsatto(rho) > 0.0)) a = m_eos.Residuo(m_eos.Tr() / T, rho / m_eos.RhoR());
     const Diluito d = ecs || critica ? DiluitoA(T) : Diluito{};
     const Conforme c = ecs ? StatoConforme(T, rho, a) : Conforme{};
     Valori v{0.0, 0.0};
@@ -242,7 +243,12 @@ double CTrasporto::Conducibilita(double T, double rho) const { return Calcola(T,
 
 CTrasporto::Valori CTrasporto::Proprieta(double T, double rho) const { return Calcola(T, rho, kEntrambe); }
 
-double CTrasporto::DensitaComponente(std::size_t i, double T, double p, double rho) const {
+CTrasporto::Valori CTrasporto::Proprieta(double T, double rho, const CEquazioneStato::Derivate& residuo) const {
+    return Calcola(T, rho, kEntrambe, &residuo);
+}
+
+CTrasporto::Valori CTrasporto::LiquidoComponente(std::size_t i, double T, double p, double rho, int richiesta,
+                                                double& rhoi) const {
     // Each component as a liquid of its own at the blend's T and p, where that liquid is
     // stable. A component more volatile than the blend would be superheated at the blend's
     // pressure, metastable and, towards its spinodal, without a liquid root at all (the
@@ -255,22 +261,34 @@ double CTrasporto::DensitaComponente(std::size_t i, double T, double p, double r
     const DatiFluido& f = c.eos.Dati(0);
     const double corrispondente = rho * f.rhoc / m_rhoc;
     const double u = std::clamp((T / f.Tc - kInizioPassaggio) / (1.0 - kInizioPassaggio), 0.0, 1.0);
-    if (u >= 1.0) return corrispondente;
+    if (u >= 1.0) {
+        rhoi = corrispondente;
+        return c.trasporto.Calcola(T, rhoi, richiesta);
+    }
     // From the dense side Newton's method stays on the liquid branch.
+    const CEquazioneStato::Isoterma isoterma(c.eos, T, true);
     const double inizio = 1.02 * c.saturazione.DensitaLiquido(T);
-    const double trovata = c.eos.Densita(T, std::max(p, c.saturazione.Pressione(T)), inizio);
+    const double trovata = isoterma.Densita(std::max(p, c.saturazione.Pressione(T)), inizio);
+    if (u <= 0.0 && trovata > 0.0) {
+        rhoi = trovata;
+        const CEquazioneStato::Derivate a = isoterma.ResiduoCompleto(rhoi / c.eos.RhoR());
+        return c.trasporto.Calcola(T, rhoi, richiesta, &a);
+    }
     const double proprio = trovata > 0.0 ? trovata : inizio;
-    return proprio + u * u * (3.0 - 2.0 * u) * (corrispondente - proprio);
+    rhoi = proprio + u * u * (3.0 - 2.0 * u) * (corrispondente - proprio);
+    return c.trasporto.Calcola(T, rhoi, richiesta);
 }
 
-CTrasporto::Valori CTrasporto::LiquidoMiscela(double T, double rho, int richiesta) const {
+CTrasporto::Valori CTrasporto::LiquidoMiscela(double T, double rho, int richiesta,
+                                             const CEquazioneStato::Derivate* residuo) const {
     // Viscosity: the components' logarithmically by mole fraction. Conductivity: Li's rule
     // (B. E. Poling, J. M. Prausnitz, J. P. O'Connell, The Properties of Gases and Liquids,
     // 5th ed., sec. 10-12), sum over i, j of phi_i phi_j 2 / (1/lambda_i + 1/lambda_j) with the
     // components' superficial volume fractions phi; then the blend's own critical enhancement
     // (the components' belongs to states the blend is not in).
     const double* x = m_eos.FrazioniMolari();
-    const double p = m_eos.Pressione(T, rho);
+    const double delta = rho / m_eos.RhoR();
+    const double p = residuo != nullptr ? rho * m_eos.R() * T * (1.0 + delta * residuo->a_d) : m_eos.Pressione(T, rho);
     const std::size_t n = m_componenti.size();
     double lambda[CEquazioneStato::kMaxComponenti], phi[CEquazioneStato::kMaxComponenti];
     const bool conducibilita = (richiesta & kConducibilita) != 0;
@@ -279,8 +297,8 @@ CTrasporto::Valori CTrasporto::LiquidoMiscela(double T, double rho, int richiest
     const int richiestaComponenti = (viscosita ? kViscosita : 0) | (conducibilita ? kConducibilita : 0) | kSenzaCritica;
     double lnEta = 0.0, volume = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
-        const double rhoi = DensitaComponente(i, T, p, rho);
-        const Valori vi = m_componenti[i]->trasporto.Calcola(T, rhoi, richiestaComponenti);
+        double rhoi = 0.0;
+        const Valori vi = LiquidoComponente(i, T, p, rho, richiestaComponenti, rhoi);
         if (viscosita) lnEta += x[i] * std::log(vi.viscosita);
         lambda[i] = vi.conducibilita;
         phi[i] = x[i] / rhoi;
@@ -291,7 +309,8 @@ CTrasporto::Valori CTrasporto::LiquidoMiscela(double T, double rho, int richiest
         for (std::size_t j = 0; j < n; ++j)
             somma += phi[i] * phi[j] / (volume * volume) * 2.0 / (1.0 / lambda[i] + 1.0 / lambda[j]);
     const double eta = viscosita ? std::exp(lnEta) : 0.0;
-    if (critica) somma += Critica(T, rho, eta, DiluitoA(T).cp0, m_eos.Residuo(m_eos.Tr() / T, rho / m_eos.RhoR()));
+    if (critica)
+        somma += Critica(T, rho, eta, DiluitoA(T).cp0, residuo != nullptr ? *residuo : m_eos.Residuo(m_eos.Tr() / T, delta));
     return {eta, somma};
 }
 

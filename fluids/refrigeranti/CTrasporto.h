@@ -13,7 +13,7 @@
 // correlation or its own Eucken factor, by Wassiljewa's equation (see DiluitoDiretto); a
 // single generic Eucken factor for the blend overstated it by 5-10 % for the blends with R32.
 // The liquid viscosity of a blend mixes those of its components, each as a liquid at the
-// blend's temperature and pressure (see DensitaComponente), logarithmically by mole fraction: one-fluid
+// blend's temperature and pressure (see LiquidoComponente), logarithmically by mole fraction: one-fluid
 // corresponding states on R134a overstate it by 10-25 % for the blends with R32. The liquid
 // conductivity mixes the components' likewise, by Li's rule.
 
@@ -43,6 +43,9 @@ public:
     // Both at one state, the equation of state and the conformal state evaluated once: what
     // a caller that needs both should ask.
     Valori Proprieta(double T, double rho) const;
+    // The same with the residual part of the equation of state at (T, rho) already at hand
+    // (CEquazioneStato::Isoterma::ResiduoCompleto of the solve that found rho).
+    Valori Proprieta(double T, double rho, const CEquazioneStato::Derivate& residuo) const;
 
 private:
     struct Conforme {
@@ -55,7 +58,8 @@ private:
     };
     enum Richiesta { kViscosita = 1, kConducibilita = 2, kEntrambe = 3, kSenzaCritica = 4 };
 
-    Valori Calcola(double T, double rho, int richiesta) const;
+    // 'residuo': the residual part at (T, rho) where the caller has it.
+    Valori Calcola(double T, double rho, int richiesta, const CEquazioneStato::Derivate* residuo = nullptr) const;
     bool ServeConforme() const { return m_viscosita == nullptr || m_conducibilita == nullptr; }
     // Weight of the exact conformal state against the critical ratios; 'a' (the residual
     // part at the state) is read only where it is above zero.
@@ -66,11 +70,11 @@ private:
     double ViscositaECS(double rho, double eta0, const Conforme& c) const;
     double ConducibilitaECS(double rho, double lambda0, const Conforme& c) const;
     double Critica(double T, double rho, double eta, double cp0, const CEquazioneStato::Derivate& a) const;
-    Valori LiquidoMiscela(double T, double rho, int richiesta) const;
-    // Density of component i as a liquid at the blend's T and p (blend density rho), or as
-    // its saturated liquid where it would be superheated; near its critical temperature, in
-    // corresponding states with the blend.
-    double DensitaComponente(std::size_t i, double T, double p, double rho) const;
+    Valori LiquidoMiscela(double T, double rho, int richiesta, const CEquazioneStato::Derivate* residuo) const;
+    // Component i as a liquid at the blend's T and p (blend density rho), or as its saturated
+    // liquid where it would be superheated; near its critical temperature, in corresponding
+    // states with the blend: its transport and, in rhoi, its density.
+    Valori LiquidoComponente(std::size_t i, double T, double p, double rho, int richiesta, double& rhoi) const;
 
     // (dp/drho)_T / (R T) at the critical enhancement's reference temperature.
     double DerivataRiferimento(double rho) const;

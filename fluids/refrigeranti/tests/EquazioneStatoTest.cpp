@@ -3,6 +3,7 @@
 
 #include "AncillariGenerati.h"
 #include "CEquilibrioLV.h"
+#include "DensitaPrecedente.h"
 #include "Refrigeranti.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,77 @@ TEST(EquazioneStato, DerivateCoerentiConLaPressione) {
         const double cp = (eos.Stato(T + 0.01, rhoPiu).h - eos.Stato(T - 0.01, rhoMeno).h) / 0.02;
         EXPECT_NEAR(eos.Stato(T, rho).cp / cp, 1.0, 1e-5) << r.nome;
     }
+}
+
+TEST(EquazioneStato, IsotermaComeIlResiduoCompleto) {
+    // The isotherm's residual part, summed by powers of delta, against the term-by-term sum,
+    // from the dilute gas to the compressed liquid.
+    for (const DatiRefrigerante& r : kRefrigeranti) {
+        const CEquazioneStato eos(r.componenti);
+        for (double T : {200.0, 253.15, 300.0, 340.0, 420.0}) {
+            const double tau = eos.Tr() / T;
+            const CEquazioneStato::Isoterma isoterma(eos, T), completa(eos, T, true);
+            for (double delta : {1e-4, 0.05, 0.4, 0.999, 1.3, 2.2, 3.1}) {
+                const CEquazioneStato::Derivate a = eos.Residuo(tau, delta);
+                const CEquazioneStato::Derivate b = isoterma.Residuo(delta), c = completa.ResiduoCompleto(delta);
+                // Each sum is as exact as its largest terms allow.
+                const double scala = 1e-12 * (1.0 + std::abs(a.a) + std::abs(a.a_d) + std::abs(a.a_dd) +
+                                              std::abs(a.a_t) + std::abs(a.a_tt));
+                for (const CEquazioneStato::Derivate& x : {b, c}) {
+                    EXPECT_NEAR(x.a, a.a, scala) << r.nome << " " << T << " " << delta;
+                    EXPECT_NEAR(x.a_d, a.a_d, scala / delta) << r.nome << " " << T << " " << delta;
+                    EXPECT_NEAR(x.a_dd, a.a_dd, scala / (delta * delta)) << r.nome << " " << T << " " << delta;
+                }
+                EXPECT_EQ(b.a_t, 0.0);
+                EXPECT_NEAR(c.a_t, a.a_t, scala / tau) << r.nome << " " << T << " " << delta;
+                EXPECT_NEAR(c.a_tt, a.a_tt, scala / (tau * tau)) << r.nome << " " << T << " " << delta;
+                EXPECT_NEAR(c.a_dt, a.a_dt, scala / (tau * delta)) << r.nome << " " << T << " " << delta;
+            }
+        }
+    }
+}
+
+TEST(EquazioneStato, DensitaComeColResiduoCompleto) {
+    // The solve on the isotherm finds the root Newton's method on the full residual part
+    // finds, from the same start, and fails where that fails: vapour and liquid starts over
+    // the working range of every refrigerant.
+    for (const DatiRefrigerante& r : kRefrigeranti) {
+        const CEquazioneStato eos(r.componenti);
+        int vapori = 0, liquidi = 0;
+        for (double t = -40.0; t <= 60.0; t += 10.0) {
+            const double T = t + 273.15;
+            for (double bar : {1.0, 2.0, 3.5, 5.0, 8.0, 12.0, 18.0, 25.0, 32.0, 40.0}) {
+                const double p = bar * 1e5;
+                for (const bool liquido : {false, true}) {
+                    const double inizio = liquido ? 3.0 * eos.RhoR() : p / (eos.R() * T);
+                    const double atteso = DensitaPrecedente(eos, T, p, inizio);
+                    const double rho = eos.Densita(T, p, inizio);
+                    if (atteso < 0.0) {
+                        EXPECT_LT(rho, 0.0) << r.nome << " " << t << " " << bar << " " << liquido;
+                        continue;
+                    }
+                    ASSERT_GT(rho, 0.0) << r.nome << " " << t << " " << bar << " " << liquido;
+                    EXPECT_NEAR(rho / atteso, 1.0, 1e-11) << r.nome << " " << t << " " << bar << " " << liquido;
+                    EXPECT_NEAR(eos.Pressione(T, rho) / p, 1.0, 1e-9) << r.nome << " " << t << " " << bar;
+                    ++(rho > eos.RhoR() ? liquidi : vapori);
+                }
+            }
+        }
+        EXPECT_GT(vapori, 10) << r.nome;
+        EXPECT_GT(liquidi, 10) << r.nome;
+    }
+}
+
+TEST(EquazioneStato, DensitaSenzaStatoStabileNegativa) {
+    // A start between the spinodals (dp/drho < 0 there) has no stable state to go to; nor
+    // has a start at or below zero density, or a pressure that is not a number.
+    const CEquazioneStato eos(refrigeranti_puri::kR134a);
+    const double T = 273.15, rho = eos.RhoR();
+    ASSERT_LT(eos.DensitaSuPressione(T, rho), 0.0);
+    EXPECT_LT(DensitaPrecedente(eos, T, 3e5, rho), 0.0);
+    EXPECT_LT(eos.Densita(T, 3e5, rho), 0.0);
+    for (double inizio : {0.0, -50.0}) EXPECT_LT(eos.Densita(T, 3e5, inizio), 0.0) << inizio;
+    EXPECT_LT(eos.Densita(T, NAN, 100.0), 0.0);
 }
 
 TEST(Ancillari, SeguonoLEquazioneCompleta) {

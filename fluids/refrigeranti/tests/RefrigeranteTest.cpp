@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cmath>
 
 using namespace refrigeranti;
@@ -183,6 +185,27 @@ TEST(CFreon, NienteNaNNelCampoDiLavoro) {
             EXPECT_GT(f->hbist(t), f->hprimt(t)) << r.nome;
             EXPECT_EQ(f->Errore(), 0.0) << r.nome << " " << t;
         }
+    }
+}
+
+TEST(CFreon, UnaProprietaNonDipendeDaQuellaChiestaPrima) {
+    // Every state is solved from a start of its own: the same property asked of a new object
+    // and of one that has just computed the neighbouring states agrees to the last bit.
+    for (int codice : {4, 13, 78, 43}) {
+        auto usato = CreaFreon(codice);
+        const double p = usato->psat(5.0, 2);
+        const auto valori = [p](CFreon& f) {
+            return std::array<double, 10>{f.vvap(20.0, p), f.cpvap(20.0, p), f.vivap(20.0, p), f.condvap(20.0, p),
+                                          f.vprimp(p),     f.vbisp(p),       f.cplp(p),        f.vilp(p),
+                                          f.condvp(p),     f.hprimt(5.0)};
+        };
+        for (double t : {18.0, 20.000001, 35.0}) usato->condvap(t, 1.01 * p);
+        for (double q : {0.99 * p, 1.0000001 * p}) {
+            usato->cplp(q);
+            usato->condvp(q);
+        }
+        usato->hprimt(4.0);
+        EXPECT_EQ(valori(*usato), valori(*CreaFreon(codice))) << codice;
     }
 }
 

@@ -109,12 +109,15 @@ TEST(Trasporto, MiscelaSaturaComeLeMisure) {
 }
 
 TEST(Trasporto, MisceleSatureContinueInTemperatura) {
-    // Along the bubble and dew lines from -40 to 64.9 °C (the end of the blends' tables) in steps of 0.1 K, the slope of the log of
-    // each property changes by less than 0.05 % from one step to the next. A blend's liquid used
-    // to take a volatile component as a superheated liquid at the blend's pressure, and to fall
-    // back to another density where that liquid had no root: its viscosity jumped by 10-14 %
-    // near 55-60 °C (R404A, R507A, R407C, R448A, R449A, R452A) and by 1.6 % at 42.4 °C (R404A).
-    for (int codice : {12, 13, 15, 16, 72, 78, 79, 80, 81}) {
+    // Along the bubble and dew lines of every blend from -40 to 64.9 °C (the end of the blends'
+    // tables) in steps of 0.1 K, the slope of the log of each property changes by less than
+    // 0.05 % from one step to the next. A blend's liquid used to take a volatile component as a
+    // superheated liquid at the blend's pressure, and to fall back to a density up to 15 % low
+    // where that liquid was not found: its viscosity jumped by 10-14 % near 55-60 °C (R404A,
+    // R507A, R407C, R448A, R449A, R452A) and by 1.6 % at 42.4 °C (R404A).
+    for (const DatiRefrigerante& r : kRefrigeranti) {
+        if (r.componenti.size() == 1) continue;
+        const int codice = r.codice;
         auto f = CreaFreon(codice);
         for (const bool liquido : {true, false}) {
             double precedente[2] = {0.0, 0.0}, pendenza[2] = {0.0, 0.0};
