@@ -13,9 +13,10 @@
 // correlation or its own Eucken factor, by Wassiljewa's equation (see DiluitoDiretto); a
 // single generic Eucken factor for the blend overstated it by 5-10 % for the blends with R32.
 // The liquid viscosity of a blend mixes those of its components, each as a liquid at the
-// blend's temperature and pressure (see LiquidoComponente), logarithmically by mole fraction: one-fluid
-// corresponding states on R134a overstate it by 10-25 % for the blends with R32. The liquid
-// conductivity mixes the components' likewise, by Li's rule.
+// blend's temperature and pressure (see LiquidoComponente), logarithmically by mole
+// fraction: one-fluid corresponding states on R134a overstate it by 10-25 % for the blends
+// with R32. The liquid conductivity mixes the components' likewise, by Li's rule, and adds
+// the blend's own critical enhancement.
 
 #include "CEquazioneStato.h"
 
