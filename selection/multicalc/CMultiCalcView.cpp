@@ -569,7 +569,7 @@ void CMultiCalcView::OnEseguiCalcolo()
     m_geom = doc.m_geom;
     m_geom.pRecordset = nullptr;
     m_geom.pMaker = &doc.m_maker;
-    NomiCostruzioneDaListe(m_geom);
+    CompletaCostruzioneDaListe(m_geom);
     m_risultato = risultato{};
     m_dim.sicurezzaSuperficie = g_sicurezzaSuperficie;
     m_dim.sicurezzaPotenza = static_cast<int>(g_sicurezzaPotenza);

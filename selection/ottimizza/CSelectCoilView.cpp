@@ -350,7 +350,7 @@ void CSelectCoilView::PrendiBatteria()
     m_geom = *m_pGeomCalcolo;
     m_risultato = risultato{};
     m_geom.pMaker = &m_pDoc->m_maker;
-    NomiCostruzioneDaListe(m_geom);
+    CompletaCostruzioneDaListe(m_geom);
     m_pDoc->m_maker.m_nIdCliente = m_pDoc->m_nIdCliente;
 }
 

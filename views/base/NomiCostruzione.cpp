@@ -9,49 +9,52 @@
 
 namespace {
 
-// The text in column `colonnaNome` of the saved query's row whose column
-// `colonnaId` is `id`; `trovato` tells whether there was one.
-std::string NomeDaListaCostruzione(ADOConn* conn, const char* query, long parametro, int colonnaId, int id,
-                                   int colonnaNome, bool& trovato)
+// Runs `leggi` on the saved query's row whose column `colonnaId` is `id`;
+// false when there is none.
+template <typename Lettura>
+bool RigaListaCostruzione(ADOConn* conn, const char* query, long parametro, int colonnaId, int id, Lettura leggi)
 {
-    trovato = false;
     ADORecSet rs(conn);
     const QVariantList valori{QVariant::fromValue<qlonglong>(parametro)};
     if (!rs.OpenQuery(adOpenStatic, QString::fromLatin1(query), &valori, adLockReadOnly))
-        return {};
+        return false;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         if (rs.GetFieldValue(colonnaId).toInt() == id) {
-            trovato = true;
-            return rs.GetFieldValue(colonnaNome).toString().toStdString();
+            leggi(rs);
+            return true;
         }
     }
-    return {};
+    return false;
 }
 
-void AssegnaNomeLista(std::string& nome, ADOConn* conn, const char* query, long parametro, int colonnaId, int id,
-                      int colonnaNome)
+std::string TestoListaCostruzione(ADORecSet& rs, int colonna)
 {
-    bool trovato = false;
-    std::string letto = NomeDaListaCostruzione(conn, query, parametro, colonnaId, id, colonnaNome, trovato);
-    if (trovato)
-        nome = std::move(letto);
+    return rs.GetFieldValue(colonna).toString().toStdString();
 }
 
 } // namespace
 
-void NomiCostruzioneDaListe(geom& g)
+void CompletaCostruzioneDaListe(geom& g)
 {
     if (g.tuboLiscio)
         g.aletta.codice.clear();
     ADOConn* conn = theApp().m_pConnBatterie;
     if (!conn)
         return;
-    // Columns as the coil screens' lists read them: tube code 4, fin code 5
-    // (value column 1 of both), frame code 3 (value column 0).
-    AssegnaNomeLista(g.tubo.codice, conn, "TUBI: DIAMETRO SPESSORE E MATERIALE PER GEOMETRIA", g.idGeometria, 1,
-                     g.tubo.id, 4);
+    // Columns as the coil screens' lists read them.
+    RigaListaCostruzione(conn, "TUBI: DIAMETRO SPESSORE E MATERIALE PER GEOMETRIA", g.idGeometria, 1, g.tubo.id,
+                         [&g](ADORecSet& rs) { g.tubo.codice = TestoListaCostruzione(rs, 4); });
     if (!g.tuboLiscio)
-        AssegnaNomeLista(g.aletta.codice, conn, "ALETTE: SPESSORE E MATERIALE PER GEOMETRIA", g.idGeometria, 1,
-                         g.aletta.id, 5);
-    AssegnaNomeLista(g.telaio.codice, conn, "TELAIO: SPESSORE E MATERIALE", g_nDitta, 0, g.telaio.id, 3);
+        RigaListaCostruzione(conn, "ALETTE: SPESSORE E MATERIALE PER GEOMETRIA", g.idGeometria, 1, g.aletta.id,
+                             [&g](ADORecSet& rs) { g.aletta.codice = TestoListaCostruzione(rs, 5); });
+    RigaListaCostruzione(conn, "TELAIO: SPESSORE E MATERIALE", g_nDitta, 0, g.telaio.id, [&g](ADORecSet& rs) {
+        telaioGeom& f = g.telaio;
+        f.tipoMateriale = rs.GetFieldValue(1).toInt();
+        f.materiale = TestoListaCostruzione(rs, 2);
+        f.descrizione = f.materiale;
+        f.codice = TestoListaCostruzione(rs, 3);
+        f.spessore = rs.GetFieldValue(4).toDouble();
+        f.valore2 = rs.GetFieldValue(6).toDouble();
+        f.costoKg = rs.GetFieldValue(QStringLiteral("costokg")).toDouble();
+    });
 }

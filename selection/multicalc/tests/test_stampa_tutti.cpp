@@ -353,7 +353,7 @@ geom CostruzioneComeSchermata(const geom& base, CMaker& regole)
 // Every printed row's coil code is the one its coil screen gives the same
 // coil: tube, fin and frame codes of the construction it was rated on, never
 // left out (a calculation loaded from the store carries only their ids) nor
-// a former calculation's.
+// a former calculation's; its frame is the construction's.
 TEST_F(StampaTutti, EachRowIsStoredAndPrintedWithItsCoilScreensCode)
 {
     struct Nomi {
@@ -410,6 +410,9 @@ TEST_F(StampaTutti, EachRowIsStoredAndPrintedWithItsCoilScreensCode)
             EXPECT_EQ(ris.GetFieldValue(9).toString().toStdString(), atteso);
             EXPECT_EQ(ris.GetFieldValue(10).toString().toStdString(), "3/8");
             EXPECT_EQ(ris.GetFieldValue(11).toString().toStdString(), "AL-L");
+            // The frame the sheet names and the weight counts is the construction's too.
+            EXPECT_EQ(p.g.telaio.tipoMateriale, costruzione.telaio.tipoMateriale);
+            EXPECT_DOUBLE_EQ(p.g.telaio.spessore, costruzione.telaio.spessore);
         }
         // The open calculation keeps the names it had.
         EXPECT_EQ(m_doc->m_geom.tubo.codice, nomi.tubo);
@@ -597,6 +600,7 @@ TEST_F(StampaTutti, TheCheckedRowsPrintOnTheirOwnDataSheetsInOnePdf)
     for (const char* codice : {"3/8-AL-L P25AC 3R-", "3/8-AL-L-Zn 1.5 P25COND 3R-", "3/8-AL-L P25ED 3R-"})
         EXPECT_TRUE(testo.contains(QLatin1String(codice))) << codice;
     EXPECT_FALSE(testo.contains(QStringLiteral("-- P25")));
+    EXPECT_FALSE(testo.contains(QStringLiteral("Materiale non definito")));
     // Each row on its own kind's data sheet.
     for (const char* titolo : {"Scheda tecnica batteria monofase", "Scheda tecnica condensatore", "Scheda tecnica evaporatore"})
         EXPECT_TRUE(testo.contains(QLatin1String(titolo))) << titolo;
