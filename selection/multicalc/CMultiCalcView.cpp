@@ -15,7 +15,7 @@
 #include "CPluvinaDoc.h"
 #include "CStampaMultiCalcGrid.h"
 #include "CStampaRigheBatch.h"
-#include "NomiCostruzione.h"
+#include "CostruzioneDaListe.h"
 #include "CollettoriCorsa.h"
 #include "ColonneMultiCalc.h"
 #include "CostruzioneRiga.h"

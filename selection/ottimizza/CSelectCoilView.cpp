@@ -3,7 +3,7 @@
 #include "CSelectCoilView.h"
 
 #include "CStampaRigheBatch.h"
-#include "NomiCostruzione.h"
+#include "CostruzioneDaListe.h"
 
 #include "CCalcoloOpt.h"
 #include "CDAOCombo.h"

@@ -1,4 +1,4 @@
-#include "NomiCostruzione.h"
+#include "CostruzioneDaListe.h"
 
 #include "ADORecSet.h"
 #include "CPluvinaApp.h"
