@@ -15,6 +15,7 @@
 #include "CPluvinaDoc.h"
 #include "CStampaMultiCalcGrid.h"
 #include "CStampaRigheBatch.h"
+#include "CostruzioneDaListe.h"
 #include "CollettoriCorsa.h"
 #include "ColonneMultiCalc.h"
 #include "CostruzioneRiga.h"
@@ -568,6 +569,7 @@ void CMultiCalcView::OnEseguiCalcolo()
     m_geom = doc.m_geom;
     m_geom.pRecordset = nullptr;
     m_geom.pMaker = &doc.m_maker;
+    CompletaCostruzioneDaListe(m_geom);
     m_risultato = risultato{};
     m_dim.sicurezzaSuperficie = g_sicurezzaSuperficie;
     m_dim.sicurezzaPotenza = static_cast<int>(g_sicurezzaPotenza);

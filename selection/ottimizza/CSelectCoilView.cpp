@@ -3,6 +3,7 @@
 #include "CSelectCoilView.h"
 
 #include "CStampaRigheBatch.h"
+#include "CostruzioneDaListe.h"
 
 #include "CCalcoloOpt.h"
 #include "CDAOCombo.h"
@@ -349,6 +350,7 @@ void CSelectCoilView::PrendiBatteria()
     m_geom = *m_pGeomCalcolo;
     m_risultato = risultato{};
     m_geom.pMaker = &m_pDoc->m_maker;
+    CompletaCostruzioneDaListe(m_geom);
     m_pDoc->m_maker.m_nIdCliente = m_pDoc->m_nIdCliente;
 }
 

@@ -10,11 +10,14 @@
 #include "CColonneCond.h"
 #include "CColonneEvap.h"
 #include "CColonneMono.h"
+#include "CDAOCombo.h"
 #include "CDlgStampa.h"
+#include "CGeometriaC.h"
 #include "CMultiCalcView.h"
 #include "CPluvinaDoc.h"
 #include "CReportVista.h"
 #include "ColonneMultiCalc.h"
+#include "CostruzioneCombo.h"
 #include "Fotografia.h"
 #include "IdControllo.h"
 #include "MotoriBatteria.h"
@@ -132,6 +135,12 @@ constexpr RigaProva MONO{TB_MONOFASE, 1, 0.0, "80", "2000", "8"};
 constexpr RigaProva COND{TB_CONDENSATORE, 4, 30.0, "", "45", "25"};
 constexpr RigaProva EVAP{TB_EVAPORATORE, 16, 27.0, "", "3", "5"};
 
+// The construction of the open calculation in the JOV lists.
+constexpr int ID_GEOMETRIA_P25 = 113;
+constexpr int ID_TUBO_P25 = 102;
+constexpr int ID_ALETTA_P25 = 11;
+constexpr int ID_TELAIO_ZN15 = 11;
+
 class StampaTutti : public ::testing::Test {
 protected:
     void Avvia(int ditta = DITTA_JOV, std::vector<std::pair<QString, QString>> opzioni = {})
@@ -143,8 +152,14 @@ protected:
         geom& g = m_doc->m_geom;
         g = BatteriaTipica(3, 8);
         g.passoAletta = 2.5;
-        g.idGeometria = 2;
+        // The edition's P25 3/8 geometry, 0.35 mm copper tube, aluminium fin
+        // and galvanised frame, by their ids only: a calculation loaded from
+        // the store carries no names for them.
+        g.idGeometria = ID_GEOMETRIA_P25;
         g.tipoGeometria = "P25";
+        g.tubo.id = ID_TUBO_P25;
+        g.aletta.id = ID_ALETTA_P25;
+        g.telaio.id = ID_TELAIO_ZN15;
         g.collettoreIn.materiale = g.collettoreOut.materiale = 1; // copper headers
         dim& d = m_doc->m_dim;
         d = CondizioniTipiche(false);
@@ -310,6 +325,98 @@ TEST_F(StampaTutti, CheckedRowsOfAMixedBatchAreStoredInTheirTablesUnderOneNewPro
     }
     // The open calculation is as it was: records, ids and project.
     EXPECT_EQ(StatoDocumento(*m_doc), prima);
+}
+
+// The records of the open calculation's construction through lists of their
+// own, as a coil screen fills them from what the user chose in its lists.
+geom CostruzioneComeSchermata(const geom& base, CMaker& regole)
+{
+    ADOConn* conn = theApp().m_pConnBatterie;
+    QWidget modulo;
+    CGeometriaC geometria(&modulo);
+    CDAOCombo passi(&modulo), tubi(&modulo), alette(&modulo), telaio(&modulo), collettori(&modulo);
+    telaio.SetColumns(conn, 0, 2);
+    EXPECT_TRUE(telaio.Open(QStringLiteral("TELAIO: SPESSORE E MATERIALE"), CDAOCombo::SORGENTE_QUERY, g_nDitta));
+    telaio.Load();
+    geometria.Init(conn, &passi, &tubi, &alette, nullptr, &telaio, &collettori, false);
+    EXPECT_TRUE(geometria.SelectValue(base.idGeometria));
+    geometria.CaricaComboDipendenti();
+    EXPECT_TRUE(tubi.SelectValue(base.tubo.id));
+    EXPECT_TRUE(alette.SelectValue(base.aletta.id));
+    EXPECT_TRUE(telaio.SelectValue(base.telaio.id));
+    EXPECT_TRUE(collettori.SelectValue(base.collettoreIn.materiale));
+    geom g = base;
+    CopiaCostruzione({&geometria, &tubi, &alette, &telaio, &collettori}, g, regole);
+    return g;
+}
+
+// Every printed row's coil code is the one its coil screen gives the same
+// coil: tube, fin and frame codes of the construction it was rated on, never
+// left out (a calculation loaded from the store carries only their ids) nor
+// a former calculation's; its frame is the construction's.
+TEST_F(StampaTutti, EachRowIsStoredAndPrintedWithItsCoilScreensCode)
+{
+    struct Nomi {
+        const char* caso;
+        const char* tubo;
+        const char* aletta;
+        const char* telaio;
+    };
+    const Nomi casi[] = {{"names not loaded", "", "", ""}, {"a former calculation's names", "5/8", "AL-O", "Al 2.0"}};
+    for (const Nomi& nomi : casi) {
+        SCOPED_TRACE(nomi.caso);
+        m_pagine.clear();
+        // The application of the run before goes before this run's starts.
+        m_vista.reset();
+        m_doc.reset();
+        m_ambiente.reset();
+        Avvia();
+        geom& aperta = m_doc->m_geom;
+        aperta.tubo.codice = nomi.tubo;
+        aperta.aletta.codice = nomi.aletta;
+        aperta.telaio.codice = nomi.telaio;
+        const geom costruzione = CostruzioneComeSchermata(aperta, m_doc->m_maker);
+        ASSERT_EQ(costruzione.tubo.codice, "3/8");
+        ASSERT_EQ(costruzione.aletta.codice, "AL-L");
+        ASSERT_EQ(costruzione.telaio.codice, "Zn 1.5");
+        Schermata();
+        Scrivi(2, MONO);
+        Scrivi(3, COND);
+        Scrivi(4, EVAP);
+        Calcola();
+        m_vista->OnComando(CMultiCalcView::ID_STAMPA_TUTTI);
+        ASSERT_EQ(m_pagine.size(), 3u);
+
+        const char* prefissi[] = {"3/8-AL-L P25AC 3R-", "3/8-AL-L-Zn 1.5 P25COND 3R-", "3/8-AL-L P25ED 3R-"};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const PaginaStampata& p = m_pagine[i];
+            const int riga = static_cast<int>(i) + 2;
+            SCOPED_TRACE(QStringLiteral("row %1, kind %2").arg(riga).arg(p.tipo).toStdString());
+            // The coil screen's code: its construction's names on the coil as rated and sized.
+            geom schermata = p.g;
+            schermata.tubo.codice = costruzione.tubo.codice;
+            schermata.aletta.codice = costruzione.aletta.codice;
+            schermata.telaio.codice = costruzione.telaio.codice;
+            schermata.tipoGeometria = costruzione.tipoGeometria;
+            const std::string atteso = m_doc->m_maker.CodiceBatteria(schermata, p.tipo, &p.d).toStdString();
+            EXPECT_EQ(atteso.rfind(prefissi[i], 0), 0u) << atteso;
+            EXPECT_EQ(p.g.codiceBatteria, atteso);
+            EXPECT_EQ(Risultati().Testo(riga, cr::CODICE).toStdString(), atteso);
+            ADORecSet ris(theApp().m_pConnCalcoli);
+            ASSERT_TRUE(ris.OpenSql(adOpenStatic,
+                                    QStringLiteral("SELECT * FROM RISULTATI WHERE IDCALCOLI = ?1 AND TIPOTABELLA = ?2"),
+                                    {p.idCalcolo, p.tipo}, adLockReadOnly));
+            ASSERT_FALSE(ris.IsEOF());
+            EXPECT_EQ(ris.GetFieldValue(9).toString().toStdString(), atteso);
+            EXPECT_EQ(ris.GetFieldValue(10).toString().toStdString(), "3/8");
+            EXPECT_EQ(ris.GetFieldValue(11).toString().toStdString(), "AL-L");
+            // The frame the sheet names and the weight counts is the construction's too.
+            EXPECT_EQ(p.g.telaio.tipoMateriale, costruzione.telaio.tipoMateriale);
+            EXPECT_DOUBLE_EQ(p.g.telaio.spessore, costruzione.telaio.spessore);
+        }
+        // The open calculation keeps the names it had.
+        EXPECT_EQ(m_doc->m_geom.tubo.codice, nomi.tubo);
+    }
 }
 
 // A user liquid and a liquid mixture keep the properties they were rated
@@ -489,6 +596,11 @@ TEST_F(StampaTutti, TheCheckedRowsPrintOnTheirOwnDataSheetsInOnePdf)
         const QString potenza = QString::asprintf("%.2f", Risultati().Numero(riga, cr::POTENZA));
         EXPECT_TRUE(testo.contains(potenza)) << "row " << riga << " capacity " << potenza.toStdString();
     }
+    // Each sheet names its coil by the code its coil screen gives it.
+    for (const char* codice : {"3/8-AL-L P25AC 3R-", "3/8-AL-L-Zn 1.5 P25COND 3R-", "3/8-AL-L P25ED 3R-"})
+        EXPECT_TRUE(testo.contains(QLatin1String(codice))) << codice;
+    EXPECT_FALSE(testo.contains(QStringLiteral("-- P25")));
+    EXPECT_FALSE(testo.contains(QStringLiteral("Materiale non definito")));
     // Each row on its own kind's data sheet.
     for (const char* titolo : {"Scheda tecnica batteria monofase", "Scheda tecnica condensatore", "Scheda tecnica evaporatore"})
         EXPECT_TRUE(testo.contains(QLatin1String(titolo))) << titolo;

@@ -549,3 +549,25 @@ TEST_F(Ottimizzazione, PortataComeVelocitaFrontale)
     EXPECT_GE(portate.size(), 2u) << "the flows follow the sizes and velocities";
     EXPECT_EQ(Stato(*m_doc).portataAria, m_prima.portataAria);
 }
+
+// Each candidate's code names the construction the coil screen rated the
+// calculation on, also when the calculation's records carry only the ids of
+// its tube, fin and frame (as one loaded from the store does).
+TEST_F(Ottimizzazione, CandidatesAreNamedByTheCoilScreensConstruction)
+{
+    const QStringList parti = QString::fromStdString(m_doc->m_geom.codiceBatteria).split(QLatin1Char(' '));
+    ASSERT_GE(parti.size(), 3) << m_doc->m_geom.codiceBatteria;
+    // Tube and fin, then geometry and fluid kind: "3/8-AL-L P25AR ".
+    const QString costruzione = parti[0] + QLatin1Char(' ') + parti[1] + QLatin1Char(' ');
+    ASSERT_FALSE(costruzione.startsWith(QLatin1Char('-'))) << costruzione.toStdString();
+    geom& g = m_doc->m_geom;
+    g.tubo.codice.clear();
+    g.aletta.codice.clear();
+    g.telaio.codice.clear();
+    Limiti("2", "3", "900", "1800", "120");
+    Esegui();
+    ASSERT_GE(G().NumeroRighe(), 2);
+    for (int r = 2; r <= G().NumeroRighe(); ++r)
+        EXPECT_TRUE(G().Testo(r, CODICE).startsWith(costruzione))
+            << "row " << r << ": " << G().Testo(r, CODICE).toStdString() << " against " << costruzione.toStdString();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+struct geom;
+
+// The tube, fin and frame codes the coil code is made of, and the frame the
+// data sheet and the weight read, from the same construction lists the coil
+// screens choose them in, by the ids `g` carries. A calculation loaded from
+// the store carries only those ids (its names may still be a former
+// calculation's): a batch screen that rates rows on the open calculation's
+// construction calls this first, so that the code each row is listed, stored
+// and printed with reads as the coil screen's for the same coil. The tube and
+// fin the rating reads stay as the calculation has them. A bare-tube coil has
+// no fin name; an id the lists do not hold for the coil's geometry (or
+// edition, for the frame) leaves its part as it was.
+void CompletaCostruzioneDaListe(geom& g);
