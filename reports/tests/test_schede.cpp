@@ -176,6 +176,40 @@ TEST_P(Schede, TheWholeCoilCodeFitsItsCell)
     EXPECT_TRUE(trovato) << s.layout;
 }
 
+// The labels of a sheet sit in their own column beside their values: each
+// shows whole in its cell, in the sheet's language.
+TEST_P(Schede, EveryLabelFitsItsCell)
+{
+    const Scheda s = GetParam();
+    g_nDitta = s.ditta;
+    CalcoloProva calcolo(s.tipo, s.ditta);
+    CDocumentoFoto documento(calcolo.foto);
+    const std::unique_ptr<CStampaCalcolo> report = Stampa(s, calcolo, documento);
+    ASSERT_TRUE(report) << s.layout;
+
+    const CParametriGriglia& g = report->Griglia();
+    const QImage pagina(1, 1, QImage::Format_RGB32); // 96 dpi, the grid's own pixels
+    for (int r = 1; r <= g.NumeroRighe(); ++r) {
+        if (g.AltezzaRiga(r) == 0 || g.RigaNascosta(r))
+            continue;
+        for (const int c : {2, 6}) {
+            const QString testo = g.TestoMostrato(r, c).trimmed();
+            const CStileCella stile = g.StileCompleto(r, c);
+            if (testo.isEmpty() || stile.m_aCapo.value_or(false))
+                continue;
+            int ultima = c;
+            if (const CIntervalloCelle* copertura = g.Copertura(r, c))
+                ultima = copertura->ultimaColonna;
+            int larghezza = 0;
+            for (int k = c; k <= ultima; ++k)
+                larghezza += g.LarghezzaColonna(k);
+            const QFontMetricsF metriche(CPittoreCella::Font(stile, &pagina), &pagina);
+            EXPECT_LE(metriche.horizontalAdvance(testo) + 4.0, larghezza)
+                << s.layout << " row " << r << ": " << testo.toStdString();
+        }
+    }
+}
+
 // A value a code cannot print leaves its cell empty; the report names the
 // cells in one warning and the sheet is still printed.
 TEST_F(Schede, AValueThatCannotBePrintedIsNamedInAWarning)
