@@ -1,5 +1,6 @@
 #include "CTabFormView.h"
 
+#include "CPaginaTab.h"
 #include "CRegistroSchermate.h"
 #include "CVistaTab.h"
 #include "Messaggi.h"
@@ -57,9 +58,9 @@ void CTabFormView::AggiungiFinestra(QWidget* finestra, const QString& etichetta,
     Aggiungi(finestra, etichetta, tooltip);
 }
 
-void CTabFormView::Aggiungi(QWidget* pagina, const QString& etichetta, const QString& tooltip)
+void CTabFormView::Aggiungi(QWidget* schermata, const QString& etichetta, const QString& tooltip)
 {
-    m_pila->addWidget(pagina);
+    m_pila->addWidget(new CPaginaTab(schermata, m_pila));
     m_arrTooltip.append(tooltip);
     const int indice = m_barra->addTab(etichetta);
     m_barra->setTabToolTip(indice, tooltip.left(MAX_TOOLTIP));
@@ -68,8 +69,9 @@ void CTabFormView::Aggiungi(QWidget* pagina, const QString& etichetta, const QSt
 QWidget* CTabFormView::GetView(int indice) const
 {
     if (indice == -1)
-        return m_pila->count() > 0 ? m_pila->currentWidget() : nullptr;
-    return indice >= 0 && indice < m_pila->count() ? m_pila->widget(indice) : nullptr;
+        indice = m_pila->currentIndex();
+    const auto* pagina = qobject_cast<const CPaginaTab*>(m_pila->widget(indice));
+    return pagina ? pagina->Schermata() : nullptr;
 }
 
 int CTabFormView::NumeroTab() const
@@ -79,7 +81,12 @@ int CTabFormView::NumeroTab() const
 
 int CTabFormView::IndiceDi(const QWidget* vista) const
 {
-    return vista ? m_pila->indexOf(const_cast<QWidget*>(vista)) : -1;
+    if (!vista)
+        return -1;
+    for (int i = 0; i < m_pila->count(); ++i)
+        if (GetView(i) == vista)
+            return i;
+    return -1;
 }
 
 void CTabFormView::SetActiveView(int indice)

@@ -53,7 +53,9 @@ signals:
 
 private:
     void OnCambioBarra(int nuovo);
-    void Aggiungi(QWidget* pagina, const QString& etichetta, const QString& tooltip);
+    // Each screen sits in a page of its own that scrolls where the window
+    // is smaller than the screen's least size.
+    void Aggiungi(QWidget* schermata, const QString& etichetta, const QString& tooltip);
 
     const CRegistroSchermate& m_registro;
     QTabBar* m_barra;

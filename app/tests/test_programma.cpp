@@ -7,6 +7,8 @@
 #include "CMonoView.h"
 #include "CSelEdit.h"
 #include "CTubiEdit.h"
+#include "Didascalie.h"
+#include "bifase/Refrigeranti.h"
 #include "CLanguage.h"
 #include "CInitTabView.h"
 #include "CMainFrame.h"
@@ -24,6 +26,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QDialog>
 #include <QTest>
 #include <QDir>
@@ -424,6 +427,70 @@ TEST_F(Programma, LAnalisiResaEICalcoliMultipliDelCondensatore)
         QWidget* multi = frame.VistaAttiva();
         ASSERT_NE(multi, nullptr);
         EXPECT_STREQ(multi->metaObject()->className(), "CMultiCalcView");
+    });
+    for (const auto& m : m_mostrati)
+        ADD_FAILURE() << m.testo.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// At a common laptop size the frame leaves the coil screens less room than
+// their layouts need once the shortcuts bar and the property pane have theirs:
+// the window still fits the screen, each screen keeps its least size, so no
+// caption, selector or field is cut, and its page scrolls to whatever lies
+// beyond the window.
+TEST_F(Programma, LeSchermateDelleBatterieScorronoSuUnoSchermoPortatile)
+{
+    struct Caso {
+        int tab;
+        const char* classe;
+        long fluido; // the condenser also for steam; 0 as the screen starts
+    };
+    const Caso casi[] = {{0, "CMonoView", 0}, {1, "CEvapView", 0}, {2, "CCondView", 0}, {2, "CCondView", CODICE_VAPORE}};
+    Avvia([&](CMainFrame& frame) {
+        for (const QSize schermo : {QSize(1366, 768), QSize(1400, 900)}) {
+            frame.show();
+            QTest::qWait(50);
+            frame.resize(schermo);
+            QTest::qWait(50);
+            // The window fits the screen.
+            ASSERT_EQ(frame.size(), schermo);
+            for (const Caso& caso : casi) {
+                const std::string nome = caso.classe + std::string(caso.fluido ? " steam " : " ") +
+                                         std::to_string(schermo.width());
+                frame.TabView()->SetActiveView(caso.tab);
+                QWidget* vista = frame.VistaAttiva();
+                ASSERT_NE(vista, nullptr) << nome;
+                ASSERT_STREQ(vista->metaObject()->className(), caso.classe);
+                if (caso.fluido) {
+                    auto* cond = qobject_cast<CCondView*>(vista);
+                    ASSERT_TRUE(cond->m_comboFluido->SelectValue(caso.fluido)) << nome;
+                    cond->OnLiquidoCambiato();
+                }
+                QTest::qWait(50);
+                EXPECT_GE(vista->width(), vista->minimumSizeHint().width()) << nome;
+                EXPECT_GE(vista->height(), vista->minimumSizeHint().height()) << nome;
+                EXPECT_EQ(DidascalieTagliate(*vista).join(QStringLiteral("; ")).toStdString(), "") << nome;
+                for (const QLineEdit* campo : vista->findChildren<QLineEdit*>())
+                    if (campo->isVisibleTo(vista))
+                        EXPECT_GE(campo->width(), campo->minimumSizeHint().width()) << nome << " " << IdControllo(campo);
+                // What the window does not show is reached by scrolling.
+                auto* pagina = vista->parentWidget() ? qobject_cast<QAbstractScrollArea*>(
+                                                           vista->parentWidget()->parentWidget())
+                                                     : nullptr;
+                ASSERT_NE(pagina, nullptr) << nome;
+                EXPECT_GE(pagina->horizontalScrollBar()->maximum(), vista->width() - pagina->viewport()->width())
+                    << nome;
+                EXPECT_GE(pagina->verticalScrollBar()->maximum(), vista->height() - pagina->viewport()->height())
+                    << nome;
+                SalvaSchermata(frame, QStringLiteral("%1-%2%3")
+                                          .arg(QLatin1String(caso.classe))
+                                          .arg(schermo.width())
+                                          .arg(caso.fluido ? QStringLiteral("-vapore") : QString()));
+            }
+        }
     });
     for (const auto& m : m_mostrati)
         ADD_FAILURE() << m.testo.toStdString();

@@ -31,16 +31,20 @@ stile nota acapo verticale=alto
 stile piede punti=7 colore=#7f7f7f corsivo
 
 colonna 1 larghezza=38
-colonna 2 larghezza=196
+colonna 2 larghezza=206
 colonna 3 larghezza=84
 colonna 4 larghezza=46
 colonna 5 larghezza=14
-colonna 6 larghezza=196
+colonna 6 larghezza=206
 colonna 7 larghezza=84
 colonna 8 larghezza=46
 colonna 9 larghezza=38
 riga 1 altezza=34
 """
+
+# The label columns (2 and 6) take the longest label of either language
+# whole, "Vapour/liquid velocity, headers and tubes" among them; the grid
+# stays within the page's 794 px.
 
 # Sections: (label, value, unit). A label is a language text id (printed
 # with /d) or a label code of the calculation report; a value is the

@@ -33,6 +33,21 @@ QStringList TestiCelle(const CParametriGriglia& g)
     return testi;
 }
 
+// Whether the shown text of cell (r, c) fits the cell, with the columns it
+// covers and the painter's margins, at the grid's own 96 dpi.
+bool TestoIntero(const CParametriGriglia& g, int r, int c)
+{
+    int ultima = c;
+    if (const CIntervalloCelle* copertura = g.Copertura(r, c))
+        ultima = copertura->ultimaColonna;
+    int larghezza = 0;
+    for (int k = c; k <= ultima; ++k)
+        larghezza += g.LarghezzaColonna(k);
+    const QImage pagina(1, 1, QImage::Format_RGB32);
+    const QFontMetricsF metriche(CPittoreCella::Font(g.StileCompleto(r, c), &pagina), &pagina);
+    return metriche.horizontalAdvance(g.TestoMostrato(r, c).trimmed()) + 4.0 <= larghezza;
+}
+
 // Renders the PDF's pages into `cartella` as <nome>-<page>.png.
 void SalvaPng(const QString& pdf, const QString& cartella, const QString& nome)
 {
@@ -157,23 +172,38 @@ TEST_P(Schede, TheWholeCoilCodeFitsItsCell)
     ASSERT_TRUE(report) << s.layout;
 
     const CParametriGriglia& g = report->Griglia();
-    const QImage pagina(1, 1, QImage::Format_RGB32); // 96 dpi, the grid's own pixels
     bool trovato = false;
     for (int r = 1; r <= g.NumeroRighe(); ++r)
         for (int c = 1; c <= g.NumeroColonne(); ++c) {
             if (g.TestoMostrato(r, c).trimmed() != codice)
                 continue;
             trovato = true;
-            int ultima = c;
-            if (const CIntervalloCelle* copertura = g.Copertura(r, c))
-                ultima = copertura->ultimaColonna;
-            int larghezza = 0;
-            for (int k = c; k <= ultima; ++k)
-                larghezza += g.LarghezzaColonna(k);
-            const QFontMetricsF metriche(CPittoreCella::Font(g.StileCompleto(r, c), &pagina), &pagina);
-            EXPECT_LE(metriche.horizontalAdvance(codice) + 4.0, larghezza) << s.layout << " row " << r;
+            EXPECT_TRUE(TestoIntero(g, r, c)) << s.layout << " row " << r;
         }
     EXPECT_TRUE(trovato) << s.layout;
+}
+
+// The labels of a sheet sit in their own column beside their values: each
+// shows whole in its cell, in the sheet's language.
+TEST_P(Schede, EveryLabelFitsItsCell)
+{
+    const Scheda s = GetParam();
+    g_nDitta = s.ditta;
+    CalcoloProva calcolo(s.tipo, s.ditta);
+    CDocumentoFoto documento(calcolo.foto);
+    const std::unique_ptr<CStampaCalcolo> report = Stampa(s, calcolo, documento);
+    ASSERT_TRUE(report) << s.layout;
+
+    const CParametriGriglia& g = report->Griglia();
+    for (int r = 1; r <= g.NumeroRighe(); ++r) {
+        if (g.AltezzaRiga(r) == 0 || g.RigaNascosta(r))
+            continue;
+        for (const int c : {2, 6}) {
+            const QString testo = g.TestoMostrato(r, c).trimmed();
+            if (!testo.isEmpty() && !g.StileCompleto(r, c).m_aCapo.value_or(false))
+                EXPECT_TRUE(TestoIntero(g, r, c)) << s.layout << " row " << r << ": " << testo.toStdString();
+        }
+    }
 }
 
 // A value a code cannot print leaves its cell empty; the report names the

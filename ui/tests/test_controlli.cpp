@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -179,6 +181,19 @@ TEST_F(Controlli, LaVistaATabelleELeSueSchede)
     tab.SetActiveView(1);
     EXPECT_EQ(cambi, 1);
     EXPECT_EQ(tab.GetView(-1), vuota);
+    EXPECT_EQ(tab.IndiceDi(vuota), 1);
+    // Each screen scrolls in a page of its own; a screen that closes itself
+    // takes its page with it at once.
+    auto* pagina = qobject_cast<QScrollArea*>(prova->parentWidget()->parentWidget());
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_EQ(pagina->widget(), prova);
+    const QPointer<QScrollArea> paginaChiusa(pagina);
+    delete prova;
+    EXPECT_EQ(tab.NumeroTab(), 1);
+    EXPECT_EQ(tab.GetView(0), vuota);
+    EXPECT_EQ(tab.IndiceDi(vuota), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(paginaChiusa.isNull());
 }
 
 } // namespace

@@ -1,0 +1,55 @@
+#include "CPaginaTab.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QStackedWidget>
+
+CPaginaTab::CPaginaTab(QWidget* schermata, QWidget* genitore) : QScrollArea(genitore), m_schermata(schermata)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    // The screen's own controls take the focus, never the page around them.
+    setFocusPolicy(Qt::NoFocus);
+    // The screen paints its background as it did when it sat in the tab
+    // itself; the view port shows what lies behind it.
+    const bool riempie = schermata->autoFillBackground();
+    setWidget(schermata);
+    schermata->setAutoFillBackground(riempie);
+    viewport()->setAutoFillBackground(false);
+    schermata->installEventFilter(this);
+    connect(schermata, &QObject::destroyed, this, &CPaginaTab::OnSchermataChiusa);
+}
+
+CPaginaTab::~CPaginaTab()
+{
+    // Closing the page closes its screen: nothing more to tell the stack.
+    if (m_schermata)
+        disconnect(m_schermata, nullptr, this, nullptr);
+}
+
+bool CPaginaTab::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    // A screen that grew while its page was hidden is enlarged by the page
+    // as it is shown, inside its own resize; its layout may then keep the
+    // old size. Laid out again once shown, at the size it has.
+    if (oggetto == m_schermata && evento->type() == QEvent::Show)
+        QMetaObject::invokeMethod(this, &CPaginaTab::Ridisponi, Qt::QueuedConnection);
+    return QScrollArea::eventFilter(oggetto, evento);
+}
+
+void CPaginaTab::Ridisponi()
+{
+    QLayout* layout = m_schermata ? m_schermata->layout() : nullptr;
+    if (layout && layout->geometry() != m_schermata->contentsRect()) {
+        layout->invalidate();
+        layout->activate();
+    }
+}
+
+void CPaginaTab::OnSchermataChiusa()
+{
+    if (auto* pila = qobject_cast<QStackedWidget*>(parentWidget()))
+        pila->removeWidget(this);
+    hide();
+    deleteLater();
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include <QPointer>
+#include <QScrollArea>
+
+// The page a tab shows around its screen. On a wide window the screen fills
+// the page as it always did; where the window gives it less room than its
+// layout needs, the screen keeps its least size and the page scrolls to the
+// rest, so no caption or field is cut. The page goes with its screen: when
+// the screen closes itself, the page leaves the tab host's stack at once.
+class CPaginaTab : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit CPaginaTab(QWidget* schermata, QWidget* genitore = nullptr);
+    ~CPaginaTab() override;
+
+    QWidget* Schermata() const { return m_schermata; }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void Ridisponi();
+    void OnSchermataChiusa();
+
+    QPointer<QWidget> m_schermata;
+};
