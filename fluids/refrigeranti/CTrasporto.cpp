@@ -265,8 +265,9 @@ CTrasporto::Valori CTrasporto::LiquidoComponente(std::size_t i, double T, double
         rhoi = corrispondente;
         return c.trasporto.Calcola(T, rhoi, richiesta);
     }
-    // From the dense side Newton's method stays on the liquid branch.
-    const CEquazioneStato::Isoterma isoterma(c.eos, T, true);
+    // From the dense side Newton's method stays on the liquid branch. The tau sums serve
+    // only the residual part handed on below, outside the passage.
+    const CEquazioneStato::Isoterma isoterma(c.eos, T, u <= 0.0);
     const double inizio = 1.02 * c.saturazione.DensitaLiquido(T);
     const double trovata = isoterma.Densita(std::max(p, c.saturazione.Pressione(T)), inizio);
     if (u <= 0.0 && trovata > 0.0) {
