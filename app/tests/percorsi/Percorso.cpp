@@ -82,9 +82,16 @@ int Percorso::RispondiDialogo(QDialog& dialogo)
         return QDialog::Rejected;
     }
     // The dialog runs as in the program; the user acts once it shows.
-    QTimer::singleShot(0, &dialogo, [&dialogo, r = *risposta] {
+    QTimer::singleShot(0, &dialogo, [&dialogo, r = *risposta, classe] {
         CUtente::Attendi();
         r(dialogo);
+        // A dialog the answer did not close would wait for ever.
+        QTimer::singleShot(10000, &dialogo, [&dialogo, classe] {
+            if (dialogo.isVisible()) {
+                ADD_FAILURE() << "dialog " << classe.toStdString() << " left open";
+                dialogo.reject();
+            }
+        });
     });
     return dialogo.exec();
 }

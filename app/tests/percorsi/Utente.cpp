@@ -124,6 +124,12 @@ bool CUtente::Scorciatoia(int id)
 void CUtente::Tasto(int tasto, Qt::KeyboardModifiers modificatori)
 {
     Attendi();
+    // When a dialog closes the window system gives the main window back its
+    // activation; the offscreen platform leaves none active.
+    if (!QApplication::activeWindow()) {
+        QApplication::setActiveWindow(&m_frame);
+        Attendi();
+    }
     QWidget* destinazione = QApplication::focusWidget();
     if (!destinazione)
         destinazione = &m_frame;

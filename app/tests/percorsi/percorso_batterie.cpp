@@ -65,3 +65,45 @@ TEST_F(Percorso, AcquaRefrigerataDallaDigitazioneAllaSchedaPdf)
     EXPECT_TRUE(testo.contains(potenza)) << "capacity " << potenza.toStdString() << " not on the data sheet";
     EXPECT_TRUE(testo.contains(QStringLiteral("Acqua")));
 }
+
+// Work saved yesterday is found today: a rated coil saved by its print,
+// the program closed and started again on the same folder, the calculation
+// reopened with Ctrl+O from the stored-calculation picker and rated again
+// to the same capacity.
+TEST_F(Percorso, CalcoloSalvatoRiapertoDopoIlRiavvio)
+{
+    QStringList potenze;
+    Rispondi("CRisultatoSheet", [&](QDialog& d) {
+        potenze << TrovaControllo<QLineEdit>(&d, 1002)->text();
+        if (potenze.size() == 1)
+            CUtente::Premi(&d, QStringLiteral("Stampa"));
+        else
+            CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Rispondi("CJovDlgStampa", [](QDialog& d) {
+        CUtente::Spunta(&d, QStringLiteral("Anteprima di stampa"), false);
+        CUtente::Spunta(&d, QStringLiteral("Esporta in PDF"));
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        AcquaRefrigerata(u);
+        u.Tasto(Qt::Key_F3);
+    });
+    ASSERT_EQ(potenze.size(), 1);
+
+    Rispondi("CLoadData", [](QDialog& d) {
+        Fotografa(d, QStringLiteral("legge-calcolo"));
+        // The calculation saved last is the one chosen when the picker opens.
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        u.Tasto(Qt::Key_O, Qt::ControlModifier);
+        auto* v = qobject_cast<CMonoView*>(u.Schermata());
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->m_numLunghezza->text(), QStringLiteral("1200"));
+        u.Tasto(Qt::Key_F3);
+    });
+    ASSERT_EQ(potenze.size(), 2);
+    EXPECT_EQ(potenze[1], potenze[0]);
+    EXPECT_TRUE(m_messaggi.empty()) << m_messaggi.front().testo.toStdString();
+}
