@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kMaxGiri = 80;           // sweeps before the evaluation is declared not converged
+constexpr int kGiriStallo = 20;        // sweeps within which the largest change must halve, or the sweeps have stalled
 constexpr int kMaxParti = 5;           // parts of one tube (a zone change each)
 constexpr double kKImbocco = 0.5;      // header to tube (sudden contraction)
 constexpr double kKSbocco = 1.0;       // tube to header (sudden expansion)
@@ -103,6 +104,7 @@ CModelloBifase::Zona CModelloBifase::ZonaDi(double h, const Saturo& s, int verso
 
 double CModelloBifase::Elemento(const Costanti& k, const Contesto& ctx, double tR, double cR, double ri, double f, Parte& pt) const
 {
+    ++m_lavoro;
     const Dati& d = *m_d;
     const Aria& in = *ctx.in;
     const double cpA = ctx.cpAria;
@@ -645,6 +647,12 @@ CModelloBifase::Esito CModelloBifase::Valuta(const Dati& d)
     const double tolH = d.tolleranza * kScalaAria, tolP = d.tolleranza * d.pNota, tolT = d.tolleranza * kScalaT;
     bool convergito = false;
     m_storia = -1;
+    // Sweeps that stop converging (a tube flipping between two states, wet and
+    // dry or two flow patterns, so that they alternate for ever) are given up
+    // once the largest change, relative to its tolerance, has not halved for
+    // kGiriStallo sweeps.
+    double scartoRiferimento = kInfinito;
+    int giroRiferimento = 0;
     for (es.giri = 1; es.giri <= kMaxGiri && !convergito; ++es.giri) {
         Raccogli(tFilm, m_statoX);
         AggiornaAria(k, tFilm, es);
@@ -681,6 +689,13 @@ CModelloBifase::Esito CModelloBifase::Valuta(const Dati& d)
         for (int c = 0; c < circuiti; ++c) variazioneP = std::max(variazioneP, std::fabs(m_statoG[2 * n + c] - m_statoX[2 * n + c]) / kScalaPressione);
         const double variazioneT = std::fabs(m_statoG.back() - m_statoX.back()) / kScalaFilm;
         convergito = variazioneH <= tolH && variazioneP <= tolP && variazioneT <= tolT;
+        const double scarto = std::max({variazioneH / tolH, variazioneP / tolP, variazioneT / tolT});
+        if (scarto < 0.5 * scartoRiferimento) {
+            scartoRiferimento = scarto;
+            giroRiferimento = es.giri;
+        } else if (!convergito && es.giri - giroRiferimento >= kGiriStallo) {
+            break;
+        }
         if (convergito) break;
         if (Accelera()) Applica(m_statoX, tFilm);
     }

@@ -113,6 +113,9 @@ public:
 
     // The tube rango x tubi + posizione after the last evaluation.
     const StatoTubo& Tubo(int cella) const { return m_tubi[static_cast<std::size_t>(cella)]; }
+    // Tube parts rated since the last AzzeraLavoro (the unit of work of an evaluation).
+    long Lavoro() const { return m_lavoro; }
+    void AzzeraLavoro() { m_lavoro = 0; }
     // Forgets the last evaluation, so that the next one starts afresh.
     void Dimentica()
     {
@@ -191,6 +194,7 @@ private:
     };
     Storico m_storico[2];
     latoBifase::GruppiEbollizione m_gruppi; // of the evaluation under way
+    mutable long m_lavoro = 0;           // tube parts rated
     double m_tFilm = 0.0;                // air film temperature of the last evaluation
     double m_tMinAria = 0.0, m_tMaxAria = 0.0; // span of the air temperatures
 };
