@@ -212,3 +212,29 @@ TEST(Robustezza, PressioniFuoriDalModelloBifase)
         EXPECT_EQ(stato == EVAP_REFRIGERANTE, k.rifiutato) << k.codice << " evaporating at " << k.t << " C: status " << stato;
     }
 }
+
+TEST(Robustezza, EstremiDelCampoDeiFluidi)
+{
+    // The ends of the fluid table's saturation ranges are rated: blends
+    // condensing up to their top (R407C at 75 °C, R513A at 85 °C), R23
+    // evaporating down to -90 °C.
+    const struct {
+        int codice;
+        double t;
+    } condensatori[] = {{12, 70.0}, {12, 75.0}, {80, 85.0}, {72, 72.0}, {78, 72.0}, {79, 70.0}};
+    for (const auto& k : condensatori) {
+        CasoCondensatore c(k.codice, k.t, 15.0);
+        c.d.tAriaIngresso = 35.0;
+        EXPECT_EQ(c.Calcola(), STATO_OK) << k.codice << " condensing at " << k.t;
+        EXPECT_GT(c.r.potenza, 0.0) << k.codice << " condensing at " << k.t;
+    }
+    for (double t : {-80.0, -90.0}) {
+        CasoEvaporatore c(48, t);
+        c.d.tCondensazione = -30.0; // the low stage of a cascade
+        c.Evaporazione(t);
+        c.d.tAriaIngresso = t + 10.0;
+        c.d.umiditaIngresso = 80.0;
+        EXPECT_EQ(c.Calcola(), STATO_OK) << "R23 evaporating at " << t;
+        EXPECT_GT(c.r.potenza, 0.0) << "R23 evaporating at " << t;
+    }
+}
