@@ -57,7 +57,10 @@ inline constexpr std::array<VoceStato, 21> kTabellaStatiCondensatore{{
 // the inlet headers, [1] liquid in the outlet headers (0 without a header size
 // in the geometry), [2] liquid and [3] vapour in the tubes (saturated liquid at
 // the outlet, vapour at the inlet); velLiquido the vapour velocity at the tube
-// inlet; dpTemperatura the fall of the condensing temperature along the tubes.
+// inlet; dpTemperatura the fall of the condensing temperature along the tubes;
+// testo1, when the circuits differ in tube count (the flow divides between the
+// headers so that each drops the same pressure), the circuit that leaves
+// warmest and so limits the subcooling, with its own subcooling.
 class CBattCond : public CBattRefrigerante {
 public:
     CBattCond();
