@@ -326,12 +326,12 @@ bool CPluvinaDoc::SalvaCalcolo(const CColonneCalcolo& colonne, const risultato* 
     QString fuoriCampo = tabella.isEmpty() ? QStringLiteral("TIPOCALCOLO = %1").arg(tipo) : colonne.Controlla();
     if (fuoriCampo.isEmpty())
         fuoriCampo = CDatiComuni::Controlla(*this);
-    if (fuoriCampo.isEmpty() && risultati && risultati->errore != 0) {
+    if (fuoriCampo.isEmpty() && risultati && !CRisultatiCalcolo::StatoAccettato(tipo, risultati->errore)) {
         Avvisa(Testo(TESTO_RISULTATI_NON_VALIDI).arg(risultati->errore));
         return false;
     }
     if (fuoriCampo.isEmpty() && risultati)
-        fuoriCampo = CRisultatiCalcolo::Controlla(*risultati);
+        fuoriCampo = CRisultatiCalcolo::Controlla(tipo, *risultati);
     if (!fuoriCampo.isEmpty()) {
         Avvisa(Testo(TESTO_VALORE_NON_MEMORIZZABILE).arg(fuoriCampo));
         return false;
@@ -385,6 +385,9 @@ bool CPluvinaDoc::SalvaCalcolo(const CColonneCalcolo& colonne, const risultato* 
     m_bNuovoProgetto = false;
     AvvisaPrincipale(WM_AGGIORNA_STATO, static_cast<WPARAM>(m_nIdProgetto), 4);
     AvvisaPrincipale(WM_AGGIORNA_STATO, static_cast<WPARAM>(m_nIdCalcolo), 0);
+    // Results accepted with a remark are stored as they are; the remark goes with them.
+    if (risultati && risultati->errore != 0)
+        Avvisa(Testo(TESTO_RISULTATI_CON_AVVISO).arg(risultati->errore));
     return true;
 }
 

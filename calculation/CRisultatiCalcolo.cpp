@@ -1,6 +1,8 @@
 #include "CRisultatiCalcolo.h"
 
 #include "ADOConn.h"
+#include "CBattCond.h"
+#include "CBattEvap.h"
 #include "CControlloValori.h"
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
@@ -10,6 +12,7 @@
 #include "Pressione.h"
 #include "risultato.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -93,9 +96,22 @@ QString CRisultatiCalcolo::Designazione(const CPluvinaDoc& doc, const risultato&
         .arg(static_cast<int>(std::trunc(r.margine)));
 }
 
-QString CRisultatiCalcolo::Controlla(const risultato& r)
+bool CRisultatiCalcolo::StatoAccettato(int tipo, int stato)
 {
-    if (r.errore != 0)
+    // The engines' own tables say which of their statuses come with results.
+    const auto valido = [stato](const auto& tabella) {
+        return std::any_of(std::begin(tabella), std::end(tabella), [stato](const VoceStato& v) { return v.codice == stato && v.risultatoValido; });
+    };
+    switch (tipo) {
+    case TB_EVAPORATORE: return valido(kTabellaStatiEvaporatore);
+    case TB_CONDENSATORE: return valido(kTabellaStatiCondensatore);
+    default: return valido(kTabellaStati);
+    }
+}
+
+QString CRisultatiCalcolo::Controlla(int tipo, const risultato& r)
+{
+    if (!StatoAccettato(tipo, r.errore))
         return QStringLiteral("errore = %1").arg(r.errore);
     return CControlloValori()
         .Finito("POTENZA", r.potenza)

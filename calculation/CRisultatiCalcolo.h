@@ -13,9 +13,14 @@ struct risultato;
 // new save replaces it.
 class CRisultatiCalcolo {
 public:
+    // Whether the engine's status of a run of this kind (TipoBatteria) comes
+    // with results that may be shown, priced and stored: 0, and the remarks
+    // the screen shows before the results (single-phase 2008, 2101, 2102,
+    // 41100; evaporator 2008, 2101, 10000).
+    static bool StatoAccettato(int tipo, int stato);
     // The first value of the results that cannot be stored, or empty. A
-    // failed run (status not 0) has no results to store.
-    static QString Controlla(const risultato& r);
+    // failed run (status not accepted) has no results to store.
+    static QString Controlla(int tipo, const risultato& r);
     // Replaces the row of the document's calculation with these results.
     // False after a database error (shown by the layer).
     static bool SalvaRisultati(ADOConn& conn, CPluvinaDoc& doc, const dim& d, const geom& g, const risultato& r);

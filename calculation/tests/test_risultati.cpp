@@ -2,8 +2,10 @@
 #include "CRisultatiCalcolo.h"
 #include "CalcoloProva.h"
 #include "ProvaDb.h"
+#include "TestiDocumento.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -123,6 +125,51 @@ TEST_F(Risultati, CondensatoreInBar)
     EXPECT_EQ(riga["EXT"].toString(), QStringLiteral("ACCOND"));
     EXPECT_TRUE(riga[49].isNull());
 }
+
+// Results that come with a remark of the engine are stored, and the remark is
+// shown; a status without results stores nothing.
+struct CasoStato {
+    int tipo;
+    int stato;
+    bool memorizzato;
+};
+
+class StatiRisultati : public ::testing::TestWithParam<CasoStato> {};
+
+TEST_P(StatiRisultati, MemorizzatiConLAvvertenza)
+{
+    const CasoStato caso = GetParam();
+    CAmbienteProva ambiente;
+    ASSERT_TRUE(ambiente.Avviato());
+    CPluvinaDoc doc;
+    std::unique_ptr<CColonneCalcolo> colonne;
+    switch (caso.tipo) {
+    case TB_EVAPORATORE: colonne = std::make_unique<CColonneEvap>(); break;
+    case TB_CONDENSATORE: colonne = std::make_unique<CColonneCond>(); break;
+    default: colonne = std::make_unique<CColonneMono>(); break;
+    }
+    RiempiCalcolo(doc, *colonne, 0);
+    risultato r = RisultatoProva(caso.tipo);
+    r.errore = caso.stato;
+    EXPECT_EQ(doc.SalvaCalcolo(*colonne, &r), caso.memorizzato);
+    ASSERT_EQ(ambiente.m_mostrati.size(), 1u);
+    const long testo = caso.memorizzato ? TESTO_RISULTATI_CON_AVVISO : TESTO_RISULTATI_NON_VALIDI;
+    EXPECT_EQ(ambiente.m_mostrati.front().testo, g_language.GetText(testo).arg(caso.stato));
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM RISULTATI")), caso.memorizzato ? 1 : 0);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM %1").arg(TabellaCalcolo(caso.tipo))), caso.memorizzato ? 1 : 0);
+    if (caso.memorizzato) {
+        RigaRisultati riga(doc);
+        ASSERT_TRUE(riga.Trovata());
+        EXPECT_DOUBLE_EQ(riga[22].toDouble(), 86000.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stati, StatiRisultati,
+                         ::testing::Values(CasoStato{TB_MONOFASE, 2008, true}, CasoStato{TB_MONOFASE, 2102, true},
+                                           CasoStato{TB_MONOFASE, 2101, true}, CasoStato{TB_MONOFASE, 41100, true},
+                                           CasoStato{TB_MONOFASE, 2001, false}, CasoStato{TB_EVAPORATORE, 2008, true},
+                                           CasoStato{TB_EVAPORATORE, 10000, true}, CasoStato{TB_EVAPORATORE, 2102, false},
+                                           CasoStato{TB_CONDENSATORE, 2008, false}));
 
 // The designation is empty without a calculation id.
 TEST(Designazione, SenzaId)

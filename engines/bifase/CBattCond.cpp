@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 namespace {
@@ -113,6 +114,14 @@ int CBattCond::ScriviMotore(const Richiesta&, const Prova& p)
     tab.Saturazione(es.pUscita, sOut);
     if (m_desurriscaldatore) ris.sottoraffreddamento = std::max(0.0, es.tUscita - es.tRugiadaUscita);
     else ris.sottoraffreddamento = es.hUscita < sOut.hL ? std::max(0.0, es.tBollaUscita - es.tUscita) : 0.0;
+    if (!m_desurriscaldatore && es.quotaMax > es.quotaMin) {
+        // Circuits of unequal tube counts leave at different states: the one leaving warmest limits the subcooling.
+        const double sottoraffreddamento = es.hUscitaLimite < sOut.hL ? std::max(0.0, sOut.tBolla - tab.TLiquido(es.hUscitaLimite, sOut)) : 0.0;
+        char testo[160];
+        std::snprintf(testo, sizeof testo, "circuit %d of %d (%d tubes) limits the subcooling: %.2f K", es.circuitoLimite + 1,
+                      p.circuiti, Circuitazione().TubiDi(es.circuitoLimite), sottoraffreddamento);
+        ris.testo1 = testo;
+    }
     const double rhoIngresso = es.gRefrigerante / Velocita(p);
     ris.velocitaBifase[0] = VelocitaCollettore(g.collettoreIn, p.mRefrigerante, rhoIngresso);
     ris.velocitaBifase[1] = VelocitaCollettore(g.collettoreOut, p.mRefrigerante, sOut.rhoL);

@@ -17,8 +17,8 @@ inline constexpr std::array<VoceStato, 21> kTabellaStatiCondensatore{{
     {STATO_OK, true, "calculation valid (a largest coil within the capacity or temperature tolerance included)"},
     {COND_NESSUNA_SOLUZIONE, false, "no refrigerant flow leaves the coil with the asked subcooling, or the circuits cannot carry the given flow"},
     {COND_RESA_NON_RAGGIUNTA, false, "the largest coil the search may try does not reach the required capacity or air outlet temperature"},
-    {COND_CONVERGENZA, false, "an iteration did not converge, or the rating failed the engine's own check of its result"},
-    {COND_REFRIGERANTE, false, "the refrigerant cannot be evaluated at the condensing pressure (outside its range), or a pressure or quality given is not a number within its limits"},
+    {COND_CONVERGENZA, false, "an iteration did not converge, the search needed more ratings than one calculation is given, or the rating failed the engine's own check of its result"},
+    {COND_REFRIGERANTE, false, "the refrigerant cannot be evaluated at the condensing pressure (outside its range), the condensing pressure is above 0.9 of the critical pressure (too near the critical point for a two-phase model), or a pressure or quality given is not a number within its limits"},
     {COND_INTERROTTO, false, "calculation stopped by the user"},
     {STATO_DP_LIQUIDO, false, "no number of circuits keeps the refrigerant pressure drop within the maximum: the most circuits are used"},
     {STATO_GEOMETRIA, false, "the geometry describes no coil (sizes, wall, fin thickness or pitches), or a size lies outside the limits of a coil"},
@@ -57,7 +57,10 @@ inline constexpr std::array<VoceStato, 21> kTabellaStatiCondensatore{{
 // the inlet headers, [1] liquid in the outlet headers (0 without a header size
 // in the geometry), [2] liquid and [3] vapour in the tubes (saturated liquid at
 // the outlet, vapour at the inlet); velLiquido the vapour velocity at the tube
-// inlet; dpTemperatura the fall of the condensing temperature along the tubes.
+// inlet; dpTemperatura the fall of the condensing temperature along the tubes;
+// testo1, when the circuits differ in tube count (the flow divides between the
+// headers so that each drops the same pressure), the circuit that leaves
+// warmest and so limits the subcooling, with its own subcooling.
 class CBattCond : public CBattRefrigerante {
 public:
     CBattCond();

@@ -22,7 +22,7 @@ constexpr double kEsponenteMassimo = 6.0;
 constexpr int kMaxValutazioniPortata = 40;
 constexpr double kPassoMax = 2.0;          // largest step of ln(flow)
 constexpr double kNtuMassimo = 30.0;       // of the subcooling or superheating zone, in the flow search
-constexpr double kLarghezzaMinima = 1e-3;  // of ln(flow), a bracket on the most flow the circuits carry
+constexpr double kLarghezzaMinima = 1e-2;  // of ln(flow), a bracket on the most flow the circuits carry
 
 } // namespace
 
@@ -110,6 +110,7 @@ int CBattRefrigerante::Prepara(Richiesta& rq)
     if (!m_pFreon) return STATO_LIQUIDO;
     Refrigerante r;
     if (const int s = PreparaRefrigerante(r)) return s;
+    if (!PressioneNelModello(r)) return StatiMotore().refrigerante;
     m_refrigerante = r;
     m_modello.Dimentica();
     m_ultimaPortata = 0.0;
@@ -146,6 +147,14 @@ int CBattRefrigerante::Prepara(Richiesta& rq)
     return STATO_OK;
 }
 
+bool CBattRefrigerante::PressioneNelModello(const Refrigerante& r) const
+{
+    const latoBifase::Critico* c = latoBifase::CriticoDi(m_pDim->liquido.id);
+    if (!c) return true;
+    const double ridotta = r.pNota / c->pCritica;
+    return ridotta <= kRidottaMassima && (r.condensatore || ridotta >= kRidottaMinimaEbollizione);
+}
+
 CModelloBifase::Dati CBattRefrigerante::DatiModello(const Richiesta& rq, double mRefrigerante) const
 {
     CModelloBifase::Dati md;
@@ -175,6 +184,11 @@ CBattRefrigerante::Prova CBattRefrigerante::ValutaRefrigerante(const Richiesta& 
 {
     Prova p;
     p.mRefrigerante = mRefrigerante;
+    if (LavoroEsaurito()) {
+        // Every search winds down at once: each rating left fails.
+        p.stato = StatiMotore().convergenza;
+        return p;
+    }
     const CModelloBifase::Dati md = DatiModello(rq, mRefrigerante);
     p.es = m_modello.Valuta(md);
     if (!p.es.valido) p.stato = p.es.fuoriCampo ? StatiMotore().portataImpossibile : StatiMotore().convergenza;
@@ -497,6 +511,7 @@ unsigned CBattRefrigerante::Calcolo()
 
     Richiesta rq;
     if (const int s = Prepara(rq)) return errore(s);
+    m_modello.AzzeraLavoro();
 
     const std::vector<double> passi = rq.ranghiDati ? std::vector<double>{g.passoAletta} : CandidatiPasso();
     Prova migliore, minima;
@@ -530,6 +545,7 @@ unsigned CBattRefrigerante::Calcolo()
             statoMigliore = stato;
         }
     }
+    if (LavoroEsaurito()) return errore(stati.convergenza);
     if (statoMigliore < 0) {
         if (statoInsufficiente == 0) return errore(ultimoErrore);
         migliore = insufficiente;
@@ -561,6 +577,7 @@ unsigned CBattRefrigerante::Calcolo()
     }
     if (migliore.stato) return errore(migliore.stato);
     ScriviRisultati(rq, migliore, conMinima ? &minima : nullptr);
+    if (LavoroEsaurito()) return errore(stati.convergenza);
     int stato = statoMigliore;
     if (stato == STATO_OK && migliore.dpFuori) stato = stati.dpFuori;
     if (const int proprio = ScriviMotore(rq, migliore); proprio && (stato == STATO_OK || usabile(stato))) stato = proprio;

@@ -33,6 +33,12 @@
 //   coefficient rows is tried and the fewest rows win (the wider pitch on a tie).
 // The minimum coil is the same search without the safety margins; the surface
 // margin is the finned surface over the surface that meets the duty exactly, less one, in %.
+// A calculation may rate kLavoroMassimo tube parts in all (about twice what the
+// sizing of a large coil takes, a 40-tube, 2 m condenser for 60 kW; about half
+// a second): a search that needs
+// more (a coil fed so little air, or asked for a state so near the flow at
+// which the sweeps stop settling, that every step is slow) ends with the
+// engine's convergence status instead of running on.
 // A refrigerant coil has one tube-side pass; its circuits are fed by one header
 // (a condenser's inlet pressure, an evaporator's outlet pressure is given).
 //
@@ -41,8 +47,15 @@
 // inlet and liquid temperatures within limiti::kTMin..kTMax °C, superheat and
 // subcooling up to kDifferenzaMax K [STATO_TEMPERATURA_FUORI]; the condensing
 // and evaporating pressures 0 (from the temperature) up to kPressioneMax bar, an
-// inlet quality and an outlet quality that are numbers [the engine's
-// refrigerant status]; a flow up to kPortataMax kg/s [STATO_PORTATA_LIQUIDO];
+// inlet quality and an outlet quality that are numbers, a condensing or
+// evaporating pressure above kRidottaMassima of the critical one (nearer the
+// critical point the latent heat and the phases' properties change too fast
+// for a two-phase model of a tube at a time; every refrigerant's usual range
+// ends below it), an evaporating pressure below kRidottaMinimaEbollizione of
+// the critical one (below the range of the nucleate-boiling term, Cooper 1984:
+// water below 48 °C, where its vapour's volume makes the pressure drop of any
+// useful flow of the order of the pressure itself) [the engine's refrigerant
+// status]; a flow up to kPortataMax kg/s [STATO_PORTATA_LIQUIDO];
 // the most pressure drop kDpMaxMin..kDpMaxMax bar, most rows
 // 1..limiti::kRanghiMax and the engine's own settings [STATO_IMPOSTAZIONI].
 class CBattRefrigerante : public CGenBatt {
@@ -51,6 +64,9 @@ public:
     static constexpr double kPressioneMax = 500.0;  // bar
     static constexpr double kPortataMax = 1e4;      // kg/s
     static constexpr double kDpMaxMin = 1e-3, kDpMaxMax = 100.0; // bar
+    static constexpr long kLavoroMassimo = 600000;            // tube parts rated in one calculation
+    static constexpr double kRidottaMassima = 0.9;            // of the critical pressure
+    static constexpr double kRidottaMinimaEbollizione = 1e-3; // of the critical pressure
 
     CBattRefrigerante();
     ~CBattRefrigerante() override;
@@ -150,6 +166,7 @@ protected:
     const CTabellaRefrigerante& Tabella() const { return m_tabella; }
     const Refrigerante& RefrigeranteCorrente() const { return m_refrigerante; }
     const CGeometriaBatteria& GeometriaCorrente() const { return m_geometria.geo; }
+    bool LavoroEsaurito() const { return m_modello.Lavoro() > kLavoroMassimo; }
     // Temperature of the dew line at pressure p (bar).
     double TRugiada(double p) const;
 
@@ -166,6 +183,8 @@ private:
     bool Coerente(const Prova& p) const;
     void ScriviRisultati(const Richiesta& rq, const Prova& finale, const Prova* minima);
     CModelloBifase::Dati DatiModello(const Richiesta& rq, double mRefrigerante) const;
+    // Whether the known pressure lies where the two-phase model holds (the limits above).
+    bool PressioneNelModello(const Refrigerante& r) const;
 
     Refrigerante m_refrigerante;
     double m_ultimaPortata = 0.0;      // kg/s, the last flow found, where the next search starts

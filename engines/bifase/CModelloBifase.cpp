@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kMaxGiri = 80;           // sweeps before the evaluation is declared not converged
+constexpr int kGiriStallo = 20;        // sweeps within which the largest change must halve, or the sweeps have stalled
 constexpr int kMaxParti = 5;           // parts of one tube (a zone change each)
 constexpr double kKImbocco = 0.5;      // header to tube (sudden contraction)
 constexpr double kKSbocco = 1.0;       // tube to header (sudden expansion)
@@ -27,6 +28,8 @@ constexpr double kRegolarizzazione = 1e-10; // of the mixing weights' normal equ
 constexpr double kTolleranzaParte = 1e-7; // relative, of the heat of a part and of the length where a zone ends
 constexpr double kWMinimo = 1e-3;        // W/m, below which the heat of a part is held to an absolute tolerance
 constexpr int kMaxPassiParte = 40;
+constexpr double kEsponenteDpPortata = 1.8; // a circuit's pressure drop ~ its flow^1.8 (turbulent friction)
+constexpr double kQuotaMinima = 1e-3;       // of the mean flow, the least a circuit is given
 
 using Saturo = CTabellaRefrigerante::Saturo;
 
@@ -103,6 +106,7 @@ CModelloBifase::Zona CModelloBifase::ZonaDi(double h, const Saturo& s, int verso
 
 double CModelloBifase::Elemento(const Costanti& k, const Contesto& ctx, double tR, double cR, double ri, double f, Parte& pt) const
 {
+    ++m_lavoro;
     const Dati& d = *m_d;
     const Aria& in = *ctx.in;
     const double cpA = ctx.cpAria;
@@ -450,7 +454,10 @@ void CModelloBifase::Raccogli(double tFilm, std::vector<double>& v) const
         v[2 * i] = m_uscita[i].h;
         v[2 * i + 1] = m_uscita[i].x * kScalaUmidita;
     }
-    for (std::size_t c = 0; c < m_pIngresso.size(); ++c) v[2 * n + c] = m_pIngresso[c] * kScalaPressione;
+    // An evaporator circuit's inlet pressure; a condenser circuit's share of
+    // the flow, on the scale of the pressure (a change of tolerance x pressure).
+    for (std::size_t c = 0; c < m_pIngresso.size(); ++c)
+        v[2 * n + c] = (m_d->uscitaNota ? m_pIngresso[c] : m_quota[c] * m_d->pNota) * kScalaPressione;
     v.back() = tFilm * kScalaFilm;
 }
 
@@ -468,8 +475,34 @@ void CModelloBifase::Applica(const std::vector<double>& v, double& tFilm)
     const CTabellaRefrigerante& tab = *m_d->refrigerante;
     for (std::size_t c = 0; c < m_pIngresso.size(); ++c)
         m_pIngresso[c] = m_d->uscitaNota ? std::clamp(v[2 * n + c] / kScalaPressione, m_d->pNota, tab.PMax()) : m_d->pNota;
+    if (m_ripartizione) {
+        for (std::size_t c = 0; c < m_quota.size(); ++c) m_quota[c] = std::max(v[2 * n + c] / kScalaPressione / m_d->pNota, kQuotaMinima);
+        Normalizza(m_quota);
+    }
     // The film temperature stays between the air inlet and the refrigerant.
     tFilm = std::clamp(v.back() / kScalaFilm, m_tMinAria, m_tMaxAria);
+}
+
+void CModelloBifase::Normalizza(std::vector<double>& quote)
+{
+    double somma = 0.0;
+    for (double q : quote) somma += q;
+    for (double& q : quote) q *= static_cast<double>(quote.size()) / somma;
+}
+
+void CModelloBifase::RipartisciPortata()
+{
+    // Each circuit's flow moves towards the one that would drop the mean
+    // pressure (dp ~ m^1.8), the total kept.
+    double dpMedio = 0.0;
+    for (std::size_t c = 0; c < m_quota.size(); ++c) dpMedio += m_d->pNota - m_pUscita[c];
+    dpMedio /= static_cast<double>(m_quota.size());
+    if (!(dpMedio > 0.0)) return;
+    for (std::size_t c = 0; c < m_quota.size(); ++c) {
+        const double dp = m_d->pNota - m_pUscita[c];
+        if (dp > 0.0) m_quota[c] = std::max(m_quota[c] * std::pow(dpMedio / dp, 1.0 / kEsponenteDpPortata), kQuotaMinima);
+    }
+    Normalizza(m_quota);
 }
 
 bool CModelloBifase::Accelera()
@@ -588,6 +621,7 @@ CModelloBifase::Esito CModelloBifase::Valuta(const Dati& d)
         m_uscitaPrima.assign(circ.TubiMax(), m_ariaIngresso);
         m_pUscita.assign(circuiti, d.pNota);
         m_hUscita.assign(circuiti, d.hIngresso);
+        m_quota.assign(circuiti, 1.0);
         m_tFilm = d.tAria;
         const std::size_t dimensione = 2 * static_cast<std::size_t>(n) + circuiti + 1;
         m_statoX.assign(dimensione, 0.0);
@@ -599,6 +633,10 @@ CModelloBifase::Esito CModelloBifase::Valuta(const Dati& d)
         for (Storico& st : m_storico) st.valido = false;
     }
 
+    // A condenser's circuits of unequal tube counts share the headers at both
+    // ends: the flow divides so that each drops the same pressure between them.
+    m_ripartizione = d.condensatore && !d.uscitaNota && circ.TubiDi(0) != circ.TubiDi(circuiti - 1);
+    if (!m_ripartizione) std::fill(m_quota.begin(), m_quota.end(), 1.0);
     Costanti k;
     k.mStriscia = d.mAria / tubi;
     k.mCircuito = d.mRefrigerante / circuiti;
@@ -645,13 +683,22 @@ CModelloBifase::Esito CModelloBifase::Valuta(const Dati& d)
     const double tolH = d.tolleranza * kScalaAria, tolP = d.tolleranza * d.pNota, tolT = d.tolleranza * kScalaT;
     bool convergito = false;
     m_storia = -1;
+    // Sweeps that stop converging (a tube flipping between two states, wet and
+    // dry or two flow patterns, so that they alternate for ever) are given up
+    // once the largest change, relative to its tolerance, has not halved for
+    // kGiriStallo sweeps.
+    double scartoRiferimento = kInfinito;
+    int giroRiferimento = 0;
     for (es.giri = 1; es.giri <= kMaxGiri && !convergito; ++es.giri) {
         Raccogli(tFilm, m_statoX);
         AggiornaAria(k, tFilm, es);
         for (int c : circ.Ordine()) {
             const int r = circ.Rappresentante(c);
             if (r == c) {
-                if (!Marcia(k, c)) {
+                Costanti kc = k;
+                kc.mCircuito *= m_quota[c];
+                kc.g *= m_quota[c];
+                if (!Marcia(kc, c)) {
                     es.fuoriCampo = true;
                     Dimentica();
                     return es;
@@ -670,6 +717,7 @@ CModelloBifase::Esito CModelloBifase::Valuta(const Dati& d)
             m_pUscita[c] = m_pUscita[r];
             m_hUscita[c] = m_hUscita[r];
         }
+        if (m_ripartizione) RipartisciPortata();
         double q = 0.0;
         for (int i = 0; i < n; ++i) q += m_tubi[i].q;
         tFilm = std::clamp(0.5 * (d.tAria + m_gas.Temperatura(m_ariaIngresso.h + q / d.mAria, d.xAria, 2.0 * tFilm - d.tAria)), m_tMinAria,
@@ -681,6 +729,13 @@ CModelloBifase::Esito CModelloBifase::Valuta(const Dati& d)
         for (int c = 0; c < circuiti; ++c) variazioneP = std::max(variazioneP, std::fabs(m_statoG[2 * n + c] - m_statoX[2 * n + c]) / kScalaPressione);
         const double variazioneT = std::fabs(m_statoG.back() - m_statoX.back()) / kScalaFilm;
         convergito = variazioneH <= tolH && variazioneP <= tolP && variazioneT <= tolT;
+        const double scarto = std::max({variazioneH / tolH, variazioneP / tolP, variazioneT / tolT});
+        if (scarto < 0.5 * scartoRiferimento) {
+            scartoRiferimento = scarto;
+            giroRiferimento = es.giri;
+        } else if (!convergito && es.giri - giroRiferimento >= kGiriStallo) {
+            break;
+        }
         if (convergito) break;
         if (Accelera()) Applica(m_statoX, tFilm);
     }
@@ -738,11 +793,21 @@ CModelloBifase::Esito CModelloBifase::Valuta(const Dati& d)
 
     // Refrigerant outlet: the circuits' flows mix in the outlet header.
     double pIn = 0.0, pOut = 0.0, hOut = 0.0;
+    es.hUscitaLimite = -kInfinito;
     for (int c = 0; c < circuiti; ++c) {
         pIn += m_pIngresso[c];
         pOut += m_pUscita[c];
-        hOut += m_hUscita[c];
+        hOut += m_quota[c] * m_hUscita[c];
+        if (m_hUscita[c] > es.hUscitaLimite) {
+            es.hUscitaLimite = m_hUscita[c];
+            es.circuitoLimite = c;
+        }
     }
+    const auto [pUscitaMin, pUscitaMax] = std::minmax_element(m_pUscita.begin(), m_pUscita.end());
+    const auto [pIngressoMin, pIngressoMax] = std::minmax_element(m_pIngresso.begin(), m_pIngresso.end());
+    es.dpDivario = ((*pIngressoMax - *pIngressoMin) + (*pUscitaMax - *pUscitaMin)) * 1e5;
+    es.quotaMin = *std::min_element(m_quota.begin(), m_quota.end());
+    es.quotaMax = *std::max_element(m_quota.begin(), m_quota.end());
     es.pIngresso = d.uscitaNota ? pIn / circuiti : d.pNota;
     es.pUscita = d.uscitaNota ? d.pNota : pOut / circuiti;
     es.hUscita = hOut / circuiti;

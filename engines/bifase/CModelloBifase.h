@@ -13,12 +13,15 @@
 // condenses or evaporates.
 //
 // The refrigerant state along each circuit is its pressure and enthalpy. It
-// enters every circuit with the same enthalpy and flow (circuits of unequal
-// length included: an evaporator's distributor feeds them alike through its
-// capillaries; for a condenser's header this is the approximation); a condenser's circuits
-// share their inlet pressure (the header), an evaporator's their outlet pressure
-// (the suction), so that an evaporator circuit's inlet pressure is a further
-// unknown of the sweeps below. In each tube the refrigerant is superheated
+// enters every circuit with the same enthalpy; an evaporator's circuits get the
+// same flow (its distributor feeds them alike through its capillaries, circuits
+// of unequal length included) and share their outlet pressure (the suction), so
+// that an evaporator circuit's inlet pressure is a further unknown of the
+// sweeps below; a condenser's circuits share both headers, so that where the
+// circuits differ in tube count the flow divides to give every circuit the
+// same pressure drop between them (each circuit's share of the flow is then
+// the further unknown of the sweeps, moved each sweep towards the share that
+// would drop the mean pressure, dp ~ m^1.8). In each tube the refrigerant is superheated
 // vapour, two-phase or subcooled liquid; a tube in which the state crosses a
 // saturation line is split at the length where it does, and each part is a
 // cross-flow element (air unmixed, refrigerant mixed) with the coefficients of
@@ -84,6 +87,10 @@ public:
         double quotaBagnata = 0.0;   // wet share of the active tubes
         double pIngresso = 0.0, pUscita = 0.0; // bar, mean over the circuits
         double hUscita = 0.0;        // mixed outlet enthalpy, J/kg
+        double hUscitaLimite = 0.0;  // J/kg, of the circuit leaving warmest (least subcooled) ...
+        int circuitoLimite = 0;      // ... and its number
+        double quotaMin = 1.0, quotaMax = 1.0; // least and most flow of a circuit, over the mean
+        double dpDivario = 0.0;      // Pa, most less least pressure drop of a circuit between the headers
         double tUscita = 0.0;        // outlet temperature, °C
         double titoloUscita = 0.0;   // outlet quality (h - hL) / (hV - hL), unbounded
         double tBollaUscita = 0.0, tRugiadaUscita = 0.0, tRugiadaIngresso = 0.0;
@@ -113,6 +120,9 @@ public:
 
     // The tube rango x tubi + posizione after the last evaluation.
     const StatoTubo& Tubo(int cella) const { return m_tubi[static_cast<std::size_t>(cella)]; }
+    // Tube parts rated since the last AzzeraLavoro (the unit of work of an evaluation).
+    long Lavoro() const { return m_lavoro; }
+    void AzzeraLavoro() { m_lavoro = 0; }
     // Forgets the last evaluation, so that the next one starts afresh.
     void Dimentica()
     {
@@ -156,6 +166,9 @@ private:
     void Applica(const std::vector<double>& v, double& tFilm);
     // The next start of the sweeps into m_statoX; false for the plain last sweep.
     bool Accelera();
+    // Condenser circuits' shares of the flow from their pressure drops of the last sweep.
+    void RipartisciPortata();
+    static void Normalizza(std::vector<double>& quote);
 
     const Dati* m_d = nullptr;
     CTabellaGas m_gas;
@@ -171,6 +184,8 @@ private:
     std::vector<int> m_posizione;        // place of each tube along the circuit being marched, -1 elsewhere
     std::vector<Aria> m_uscitaPrima;     // air leaving that circuit's tubes when its march began
     std::vector<double> m_hUscita;       // outlet enthalpy of each circuit, J/kg
+    std::vector<double> m_quota;         // each circuit's flow over the mean (1 but for a condenser's unequal circuits)
+    bool m_ripartizione = false;         // the flow divides by pressure drop (m_quota)
     // State of the sweeps (air enthalpy and humidity of every tube, circuit
     // inlet pressures, film temperature, scaled): at the start of the last
     // sweep, after it, after the one before, and the residual of the one before.
@@ -191,6 +206,7 @@ private:
     };
     Storico m_storico[2];
     latoBifase::GruppiEbollizione m_gruppi; // of the evaluation under way
+    mutable long m_lavoro = 0;           // tube parts rated
     double m_tFilm = 0.0;                // air film temperature of the last evaluation
     double m_tMinAria = 0.0, m_tMaxAria = 0.0; // span of the air temperatures
 };

@@ -4,6 +4,7 @@
 #include "CBattEvap.h"
 #include "CBatteria.h"
 #include "CPluvinaApp.h"
+#include "CRisultatiCalcolo.h"
 #include "DatiCalcolo.h"
 
 #include <algorithm>
@@ -91,8 +92,7 @@ void ImpostaMotore(CGenBatt& batt, int tipo, const dim& d, UsoMotore uso)
 
 bool StatoConRisultati(int tipo, int stato)
 {
-    const VoceStato* v = Voce(tipo, stato);
-    return v && v->risultatoValido;
+    return CRisultatiCalcolo::StatoAccettato(tipo, stato);
 }
 
 QString CausaStato(int tipo, int stato)

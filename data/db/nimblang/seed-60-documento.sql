@@ -9,6 +9,7 @@ INSERT INTO Italiano VALUES (79, 79450, 'I risultati non sono validi (calcolo no
 INSERT INTO Italiano VALUES (79, 79460, 'Il calcolo %1 non è stato caricato: il modulo e i dati sono rimasti come erano.');
 INSERT INTO Italiano VALUES (79, 79470, 'Alcuni valori del calcolo memorizzato non sono stati letti e sono rimasti come erano: %1');
 INSERT INTO Italiano VALUES (79, 79480, 'L''archivio dei calcoli non è aperto.');
+INSERT INTO Italiano VALUES (79, 79490, 'Il calcolo è stato salvato con i suoi risultati, validi con l''avvertenza del calcolo (codice %1).');
 INSERT INTO English VALUES (79, 79400, 'The calculation was not saved: nothing in the database has changed.');
 INSERT INTO English VALUES (79, 79410, 'The calculation database is in use by another program. Try again: nothing has been changed.');
 INSERT INTO English VALUES (79, 79420, 'A value cannot be stored: %1. The calculation was not saved.');
@@ -18,6 +19,7 @@ INSERT INTO English VALUES (79, 79450, 'The results are not valid (the calculati
 INSERT INTO English VALUES (79, 79460, 'Calculation %1 was not loaded: the form and the data are as they were.');
 INSERT INTO English VALUES (79, 79470, 'Some values of the stored calculation could not be read and were left as they were: %1');
 INSERT INTO English VALUES (79, 79480, 'The calculation database is not open.');
+INSERT INTO English VALUES (79, 79490, 'The calculation was saved with its results, valid with the calculation''s warning (code %1).');
 -- The seventh column of the picker's lower lists is the revision's reason.
 UPDATE Italiano SET DESCR = 'Motivo revisione' WHERE IDDESCR = 73280;
 UPDATE English SET DESCR = 'Reason for revision' WHERE IDDESCR = 73280;

@@ -377,6 +377,107 @@ Caso Genera(Motore motore, std::uint64_t seme)
     return c;
 }
 
+// ---- Cases that once ran long -----------------------------------------------
+
+struct Noto {
+    Motore motore;
+    int refrigerante;
+    double tSaturazione;                 // °C, evaporating or condensing
+    bool espansioneDiretta;
+    int tipoDato;                        // 0: rows for the capacity; 3: rows given
+    int tubi, ranghi, lunghezza, circuiti; // circuits 0: the engine's choice
+    double de, spessore, passoTubi, larghezza, passoAletta; // mm
+    double portataAria, tAria, umidita, potenza; // standard m3/h, °C, %, kcal/h
+    double surriscaldamento;             // K: asked at an evaporator's outlet, or entering a condenser
+    double titoloIngresso;               // below 0: from liquid at 38 °C
+};
+
+constexpr Noto kNoti[] = {
+    // Water evaporating at 0.0085 to 0.014 bar, direct expansion and overfeed.
+    {Motore::EVAPORATORE, 9, 4.6, true, 0, 28, 4, 1409, 0, 12.7, 0.4, 31.75, 27.5, 9.5, 2997.0, 21.8, 46.6, 1786.0, 9.7, 0.042},
+    {Motore::EVAPORATORE, 9, 11.9, true, 3, 28, 4, 1409, 0, 12.7, 0.4, 31.75, 27.5, 9.5, 2997.0, 21.8, 46.6, 1786.0, 9.7, 0.042},
+    {Motore::EVAPORATORE, 9, 8.0, false, 0, 28, 4, 1409, 0, 12.7, 0.4, 31.75, 27.5, 9.5, 2997.0, 21.8, 46.6, 1786.0, 0.0, 0.0},
+    {Motore::EVAPORATORE, 9, 4.6, false, 3, 28, 4, 1409, 0, 12.7, 0.4, 31.75, 27.5, 9.5, 2997.0, 21.8, 46.6, 1786.0, 0.0, 0.0},
+    // R513A at -37.7 °C for 29 915 kcal/h from one row of 55 tubes.
+    {Motore::EVAPORATORE, 80, -37.7, true, 0, 55, 1, 951, 0, 9.52, 0.35, 25.0, 21.65, 2.33, 5454.0, -10.3, 80.0, 29915.0, 5.0, -1.0},
+    // R1234ze(E) at -31.2 °C: twelve rows of 56 tubes, 2.25 m, 557 m3/h of air.
+    {Motore::EVAPORATORE, 83, -31.2, true, 3, 56, 12, 2251, 0, 12.7, 0.4, 31.75, 27.5, 3.0, 557.0, -18.0, 80.0, 1000.0, 5.0, -1.0},
+    // CO2 condensing at 27.5 °C (68.1 bar, 3.6 K below its critical point), one tube per circuit.
+    {Motore::CONDENSATORE, 43, 27.5, true, 0, 41, 5, 1746, 205, 15.88, 0.44, 38.1, 33.0, 3.0, 4650.0, 11.8, 50.0, 8500.0, 20.0, 0.0},
+};
+
+Caso GeneraNoto(const Noto& n)
+{
+    Caso c;
+    c.motore = n.motore;
+    geom& g = c.g;
+    g.tubi = n.tubi;
+    g.ranghi = n.ranghi;
+    g.circuiti = n.circuiti;
+    g.lunghezza = n.lunghezza;
+    g.tubo.diametroEsterno = n.de;
+    g.tubo.spessore = n.spessore;
+    g.tubo.diametroInterno = n.de - 2.0 * n.spessore;
+    g.tubo.tipoMateriale = 1;
+    g.aletta.spessore = 0.12;
+    g.aletta.tipoMateriale = 2;
+    g.passoTubi = n.passoTubi;
+    g.larghezza = n.larghezza;
+    g.altezza = n.tubi * n.passoTubi;
+    g.passoAletta = n.passoAletta;
+    g.disp2 = true;
+    g.idCoeff = 1;
+    for (int k = 0; k < 6; ++k) {
+        g.coeffAttivi[k] = RigaCoeffDefault(k + 1, n.passoAletta);
+        g.coefficienti.push_back(g.coeffAttivi[k]);
+    }
+    g.configurazioneCircuiti = 1;
+    dim& d = c.d;
+    d.gas.id = 1;
+    d.pressioneGas = 1.013;
+    d.tipoCorrenti = 1;
+    // Connections on one side where every circuit has an even number of tubes.
+    d.latoAttacchi = n.circuiti > 0 && (n.tubi * n.ranghi / n.circuiti) % 2 ? 2 : 1;
+    d.tipoDato = n.tipoDato;
+    d.tipoDatoLiquido = n.circuiti > 0 ? 1 : 0;
+    d.portataAria = n.portataAria;
+    d.tAriaIngresso = n.tAria;
+    d.umiditaIngresso = n.umidita;
+    d.potenza = n.potenza;
+    d.liquido.id = n.refrigerante;
+    c.m.refrigerante = n.refrigerante;
+    auto freon = CreaRefrigerante(n.refrigerante);
+    if (n.motore == Motore::CONDENSATORE) {
+        d.tCondensazione = n.tSaturazione;
+        d.pCondensazione = freon->psat(n.tSaturazione, 2.0f);
+        d.tLiquidoIngresso = n.tSaturazione + n.surriscaldamento;
+        d.sottoraffreddamento = 3.0;
+    } else {
+        const double te = n.tSaturazione;
+        d.tEvaporazione = te;
+        d.pEvaporazione = freon->psat(te, 2.0f);
+        d.tLiquidoIngresso = te;
+        d.tCondensazione = 40.0;
+        d.sottoraffreddamento = 2.0;
+        d.pCondensazione = freon->psat(d.tCondensazione, 2.0f);
+        d.bTempIngresso = n.espansioneDiretta;
+        d.surriscaldamento = n.surriscaldamento;
+        d.titoloIngresso = n.titoloIngresso;
+        if (n.titoloIngresso < 0.0) {
+            const double hL = freon->hprimt(38.0), h0 = freon->hprimt(te), hV = freon->hbist(te);
+            d.titoloIngresso = (hL - h0) / (hV - h0);
+        }
+        d.statoRefrigerante808 = 0.5;
+        c.m.dpMax = 0.4;
+        for (int fori = 1; fori <= 44; ++fori) c.m.distributori.push_back({fori, 16.0 + fori, 18.0 + fori, 22.0 + fori, 1});
+    }
+    c.descrizione << "known case: fluid " << n.refrigerante << (n.motore == Motore::CONDENSATORE ? " condensing at " : " evaporating at ")
+                  << n.tSaturazione << " C" << (n.motore == Motore::EVAPORATORE ? (n.espansioneDiretta ? " DX" : " overfeed") : "") << ", "
+                  << n.tubi << "x" << n.ranghi << " tubes, " << n.lunghezza << " mm, " << n.circuiti << " circuits, kind " << n.tipoDato
+                  << ", air " << n.portataAria << " m3/h at " << n.tAria << " C";
+    return c;
+}
+
 // ---- Checks -----------------------------------------------------------------
 
 template <std::size_t N>
@@ -654,9 +755,11 @@ std::string Dettagli(Motore motore, std::uint64_t seme)
     return s.str();
 }
 
-Esito Esegui(Motore motore, std::uint64_t seme)
+namespace {
+
+Esito EseguiCaso(Caso& c)
 {
-    Caso c = Genera(motore, seme);
+    const Motore motore = c.motore;
     Esito e;
     e.descrizione = c.descrizione.str();
     risultato r;
@@ -676,6 +779,30 @@ Esito Esegui(Motore motore, std::uint64_t seme)
     }
     e.violazione = v.Testo();
     return e;
+}
+
+} // namespace
+
+Esito Esegui(Motore motore, std::uint64_t seme)
+{
+    Caso c = Genera(motore, seme);
+    return EseguiCaso(c);
+}
+
+int CasiNoti()
+{
+    return static_cast<int>(std::size(kNoti));
+}
+
+Motore MotoreNoto(int i)
+{
+    return kNoti[i].motore;
+}
+
+Esito EseguiNoto(int i)
+{
+    Caso c = GeneraNoto(kNoti[i]);
+    return EseguiCaso(c);
 }
 
 } // namespace casuali

@@ -31,4 +31,11 @@ std::string Descrivi(Motore motore, std::uint64_t seme);
 // Every input of the case, one per line (to rebuild a failing case by hand).
 std::string Dettagli(Motore motore, std::uint64_t seme);
 
+// Cases found by wider random runs that once ran for seconds (automatic
+// circuits, evaporating water, a blend far below its usual range, CO2 close
+// to its critical point), kept as a table beside the seeds.
+int CasiNoti();
+Motore MotoreNoto(int i);
+Esito EseguiNoto(int i);
+
 } // namespace casuali

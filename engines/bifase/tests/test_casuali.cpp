@@ -70,6 +70,25 @@ TEST_P(Casuali, NessunRisultatoImpossibile)
     }
 }
 
+// The cases wider runs found slow end, each within a tenth of the time the
+// seeds may take, with a status of the table and, when it comes with results,
+// a consistent coil.
+TEST(CasiNoti, FinisconoPresto)
+{
+    constexpr int kSecondiNoti = 3;
+    for (int i = 0; i < casuali::CasiNoti(); ++i) {
+        const EsitoFiglio e = InFiglio(
+            [&] {
+                const casuali::Esito esito = casuali::EseguiNoto(i);
+                return esito.violazione.empty() ? std::string() : esito.descrizione + ": " + esito.violazione;
+            },
+            kSecondiNoti, kMegabyte);
+        EXPECT_EQ(e.tipo, EsitoFiglio::FINITO) << Nome(casuali::MotoreNoto(i)) << " known case " << i
+                                               << (e.tipo == EsitoFiglio::SCADUTO ? " ran out of time" : " crashed");
+        EXPECT_EQ(e.testo, "") << Nome(casuali::MotoreNoto(i)) << " known case " << i;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shard, Casuali,
                          ::testing::Combine(::testing::Values(Motore::MONOFASE, Motore::CONDENSATORE, Motore::EVAPORATORE),
                                             ::testing::Range(0, kShard)),

@@ -2,8 +2,11 @@
 // Calcolo, the results record and the statuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <vector>
 
 #include "CasiBifase.h"
 #include "Verifiche.h"
@@ -85,6 +88,47 @@ TEST(Condensatore, VelocitaNeiCollettori)
     const double m = c.r.portataLiquido / 3600.0;
     EXPECT_NEAR(c.r.velocitaBifase[0], m * c.freon->vvap(c.d.tLiquidoIngresso, c.d.pCondensazione) / area, 0.01 * c.r.velocitaBifase[0]);
     EXPECT_NEAR(c.r.velocitaBifase[1], m * c.freon->vprimp(c.d.pCondensazione - c.r.dpLiquido / 100.0) / area, 0.01 * c.r.velocitaBifase[1]);
+}
+
+TEST(Condensatore, CircuitiDisugualiConLaStessaPerditaDiCarico)
+{
+    // 72 tubes in 10 circuits (two of 8 tubes, eight of 7) between two
+    // headers: the flow divides so that every circuit drops the same pressure
+    // (not in proportion to the tubes: a longer circuit's last tube carries
+    // liquid), the flows adding up to the coil's.
+    CasoCondensatore c;
+    c.g.circuiti = 10;
+    c.d.latoAttacchi = 2;
+    ASSERT_EQ(c.Calcola(), STATO_OK);
+    const CCircuitazione& circ = c.batt.Circuitazione();
+    ASSERT_EQ(circ.TubiDi(0), 8);
+    ASSERT_EQ(circ.TubiDi(9), 7);
+    const double pc = c.d.pCondensazione;
+    double somma = 0.0, pMin = 1e9, pMax = 0.0;
+    std::vector<double> portate;
+    for (int k = 0; k < circ.Circuiti(); ++k) {
+        const CCircuitazione::Cella* percorso = circ.Percorso(k);
+        const auto& primo = c.batt.Modello().Tubo(percorso[0].rango * circ.Tubi() + percorso[0].posizione);
+        const auto& ultimo = c.batt.Modello().Tubo(percorso[circ.TubiDi(k) - 1].rango * circ.Tubi() + percorso[circ.TubiDi(k) - 1].posizione);
+        portate.push_back(primo.q / (primo.hIngresso - primo.hUscita));
+        somma += portate.back();
+        pMin = std::min(pMin, ultimo.pUscita);
+        pMax = std::max(pMax, ultimo.pUscita);
+    }
+    EXPECT_NEAR(somma / (c.r.portataLiquido / 3600.0), 1.0, 1e-6);
+    const auto [meno, piu] = std::minmax_element(portate.begin(), portate.end());
+    EXPECT_GT(*piu / *meno, 1.01);
+    // The circuits' ends differ only by their outlet losses, a few Pa against a drop of about a kPa.
+    EXPECT_LT((pMax - pMin) * 1e5, 0.01 * (pc - 0.5 * (pMin + pMax)) * 1e5);
+    VerificaPressioniLungoICircuiti(c.batt);
+    // The circuit leaving warmest is named, with a subcooling no larger than the mixed liquid's.
+    int limite = 0, tubi = 0;
+    double sottoraffreddamento = -1.0;
+    ASSERT_EQ(std::sscanf(c.r.testo1.c_str(), "circuit %d of 10 (%d tubes) limits the subcooling: %lf K", &limite, &tubi, &sottoraffreddamento), 3)
+        << c.r.testo1;
+    EXPECT_EQ(tubi, circ.TubiDi(limite - 1));
+    EXPECT_GE(sottoraffreddamento, 0.0);
+    EXPECT_LE(sottoraffreddamento, c.r.sottoraffreddamento + 1e-9);
 }
 
 TEST(Condensatore, PortataData)

@@ -173,3 +173,68 @@ TEST(Robustezza, IngressiCheNessunaBatteriaHa)
         EXPECT_EQ(c.Calcola(), k.stato) << k.cosa;
     }
 }
+
+TEST(Robustezza, PressioniFuoriDalModelloBifase)
+{
+    // Refused at once: a condensing or evaporating pressure above 0.9 of the
+    // critical one, an evaporating pressure below a thousandth of it; the
+    // highest temperature each fluid's range admits is rated.
+    const struct {
+        int codice;
+        double t;       // °C, condensing
+        bool rifiutato;
+    } condensatori[] = {
+        {43, 27.5, true},  // CO2, 68.1 bar: 0.92 of its critical pressure
+        {43, 25.0, false}, // the top of its range, 0.87
+        {48, 23.0, true},  // R23, 0.93
+        {48, 19.0, false},
+        {16, 62.0, false}, // R410A at the top of its range
+    };
+    for (const auto& k : condensatori) {
+        CasoCondensatore c(k.codice, k.t, 15.0);
+        c.d.tAriaIngresso = 5.0;
+        const int stato = c.Calcola();
+        EXPECT_EQ(stato == COND_REFRIGERANTE, k.rifiutato) << k.codice << " condensing at " << k.t << " C: status " << stato;
+    }
+    const struct {
+        int codice;
+        double t;       // °C, evaporating
+        bool rifiutato;
+    } evaporatori[] = {
+        {9, 10.0, true},   // water at 0.012 bar: 5.6e-5 of its critical pressure
+        {9, 20.0, true},
+        {4, -40.0, false}, // R134a at the bottom of its range, 0.013
+        {14, -50.0, false},
+    };
+    for (const auto& k : evaporatori) {
+        CasoEvaporatore c(k.codice, k.t);
+        const int stato = c.Calcola();
+        EXPECT_EQ(stato == EVAP_REFRIGERANTE, k.rifiutato) << k.codice << " evaporating at " << k.t << " C: status " << stato;
+    }
+}
+
+TEST(Robustezza, EstremiDelCampoDeiFluidi)
+{
+    // The ends of the fluid table's saturation ranges are rated: blends
+    // condensing up to their top (R407C at 75 °C, R513A at 85 °C), R23
+    // evaporating down to -90 °C.
+    const struct {
+        int codice;
+        double t;
+    } condensatori[] = {{12, 70.0}, {12, 75.0}, {80, 85.0}, {72, 72.0}, {78, 72.0}, {79, 70.0}};
+    for (const auto& k : condensatori) {
+        CasoCondensatore c(k.codice, k.t, 15.0);
+        c.d.tAriaIngresso = 35.0;
+        EXPECT_EQ(c.Calcola(), STATO_OK) << k.codice << " condensing at " << k.t;
+        EXPECT_GT(c.r.potenza, 0.0) << k.codice << " condensing at " << k.t;
+    }
+    for (double t : {-80.0, -90.0}) {
+        CasoEvaporatore c(48, t);
+        c.d.tCondensazione = -30.0; // the low stage of a cascade
+        c.Evaporazione(t);
+        c.d.tAriaIngresso = t + 10.0;
+        c.d.umiditaIngresso = 80.0;
+        EXPECT_EQ(c.Calcola(), STATO_OK) << "R23 evaporating at " << t;
+        EXPECT_GT(c.r.potenza, 0.0) << "R23 evaporating at " << t;
+    }
+}

@@ -1,5 +1,6 @@
 // The refrigerant objects as the screens and engines call them.
 
+#include "CEquilibrioLV.h"
 #include "CR134a.h"
 #include "CRefrigerante.h"
 #include "CreaFreon.h"
@@ -7,7 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include <cmath>
 
@@ -140,6 +146,70 @@ TEST(CFreon, SaturazioneAndataERitorno) {
             EXPECT_NEAR(f->tsat(p), t, 1e-7) << r.nome;
             EXPECT_NEAR(f->DewPoint(p) - kZeroC, t, 1e-7) << r.nome;
             EXPECT_LE(f->BubblePoint(p), f->DewPoint(p) + 1e-9) << r.nome;
+        }
+    }
+}
+
+// The saturation range of every fluid of the fluid table (TIPOLIQ, FASI 2, TMAX,
+// TMIN of its seed rows), as the screens admit it.
+struct CampoFluido {
+    int codice;
+    double tMax, tMin;  // °C
+};
+
+std::vector<CampoFluido> CampiTabellaFluidi() {
+    std::ifstream file(PLUVINA_SEED_LIQUIDI);
+    const std::string testo((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    static const std::regex riga(R"(\(\s*(\d+),\s*'[^']*',\s*2,\s*(-?[0-9.]+),\s*(-?[0-9.]+),)");
+    std::vector<CampoFluido> campi;
+    for (auto it = std::sregex_iterator(testo.begin(), testo.end(), riga); it != std::sregex_iterator(); ++it)
+        campi.push_back({std::stoi((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3])});
+    return campi;
+}
+
+TEST(CFreon, SaturazioneSuTuttoIlCampoDellaTabellaFluidi) {
+    // Every 0.25 K of each fluid's range: dew and bubble pressures, back to the
+    // temperature through tsat, DewPoint and BubblePoint, and the saturated enthalpies.
+    const std::vector<CampoFluido> campi = CampiTabellaFluidi();
+    ASSERT_EQ(campi.size(), 18u);  // steam and the seventeen refrigerants
+    for (const CampoFluido& c : campi) {
+        auto f = CreaFreon(c.codice);
+        ASSERT_TRUE(f) << c.codice;
+        int guasti = 0;
+        for (double t = c.tMin; t <= c.tMax + 1e-9 && guasti < 3; t += 0.25) {
+            const double pd = f->psat(t, 2);
+            const bool rugiada = f->Errore() == 0.0 && pd > 0.0;
+            const double pb = f->psat(t, 1);
+            const bool bolla = f->Errore() == 0.0 && pb > 0.0;
+            const double hL = f->hprimt(t), hV = f->hbist(t);
+            const bool ok = rugiada && bolla && std::fabs(f->tsat(pd) - t) <= 1e-7 && std::fabs(f->DewPoint(pd) - kZeroC - t) <= 1e-7
+                         && std::fabs(f->BubblePoint(pb) - kZeroC - t) <= 1e-7 && pb >= pd * (1.0 - 1e-6) && hL != CFreon::kFallito
+                         && hV > hL;
+            if (!ok) {
+                ++guasti;
+                ADD_FAILURE() << "code " << c.codice << " at " << t << " C: dew " << pd << " bubble " << pb << " tsat " << f->tsat(pd)
+                              << " hL " << hL << " hV " << hV;
+            }
+        }
+    }
+}
+
+TEST(CFreon, SaturazioneAgliEstremiComeLEquilibrio) {
+    // At both ends of the fluid table's range the ancillary pressures stay within
+    // 2e-4 of the phase equilibrium of the equation of state.
+    for (const CampoFluido& c : CampiTabellaFluidi()) {
+        const auto r = std::find_if(std::begin(kRefrigeranti), std::end(kRefrigeranti), [&](const DatiRefrigerante& d) { return d.codice == c.codice; });
+        if (r == std::end(kRefrigeranti)) continue;  // steam
+        CRefrigerante f(c.codice);
+        const CEquazioneStato eos(r->componenti);
+        const CEquilibrioLV vle(eos);
+        for (double t : {c.tMin, c.tMax}) {
+            CEquilibrioLV::Punto b{}, d{};
+            ASSERT_TRUE(vle.Risolvi(t + kZeroC, true, b)) << r->nome << " " << t;
+            if (eos.NumeroComponenti() == 1) d = b;
+            else ASSERT_TRUE(vle.Risolvi(t + kZeroC, false, d)) << r->nome << " " << t;
+            EXPECT_NEAR(f.psat(t, 1) * 1e5 / b.p, 1.0, 2e-4) << r->nome << " bubble at " << t;
+            EXPECT_NEAR(f.psat(t, 2) * 1e5 / d.p, 1.0, 2e-4) << r->nome << " dew at " << t;
         }
     }
 }

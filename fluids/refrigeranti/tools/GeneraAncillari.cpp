@@ -88,9 +88,9 @@ int main() {
         const CEquilibrioLV vle(eos);
         const bool puro = eos.NumeroComponenti() == 1;
         const DatiFluido& f = eos.Dati(0);
-        const double Tmin = puro ? std::max(f.Ttriplo + 0.01, 200.0) : 200.0;
-        const double Tmax = puro ? f.Tc - 0.1 : kTmaxMiscele;
-        const double Tr = puro ? f.Tc : kTrMiscele;
+        const double Tmin = std::max(f.Ttriplo + 0.01, puro ? kTminSaturazione : kTminMiscele);
+        const double Tmax = puro ? f.Tc - 0.1 : r.tMassima;
+        const double Tr = puro ? f.Tc : r.tMassima + kMargineTrMiscele;
         const double pr = puro ? f.pc : 1e6;
         const double rhor = puro ? f.rhoc : eos.RhoR();
         std::vector<Campione> bolla, rugiada, liquido, vapore;
@@ -98,7 +98,7 @@ int main() {
         double Tprima = 0.0, Tprima0 = 0.0;
         const int N = 240;
         for (int k = 0; k <= N; ++k) {
-            const double T = Tmin + (Tmax - Tmin) * std::sin(0.5 * M_PI * k / N);
+            const double T = Tmin + (Tmax - Tmin) * 0.5 * (1.0 - std::cos(M_PI * k / N));
             // Linear extrapolation of the two previous solutions: near the critical
             // point the previous one alone is too far from the next.
             const CEquilibrioLV::Punto b = pb, d = pd;
