@@ -520,6 +520,8 @@ void CMainFrame::ActivateFrame()
     m_pCondView = m_pTabView->GetView(2);
     m_wndPropsBar->CreaProprieta();
     m_wndPropsBar->AggiornaOpzioni(false);
+    // No project is open yet: the tree lists the user's stored ones.
+    m_wndProjectBar->CaricaProgetto(m_nTabCorrente, -1);
     OnAggiornaStato();
     PianificaAggiornamento();
 }

@@ -68,8 +68,10 @@ void CWorkspaceProjectBar::CaricaProgetto(int tipo, int idProgetto)
     if (!m_pDoc)
         return;
     m_wndTree->clear();
-    if (idProgetto == -1)
+    if (idProgetto == -1) {
+        ElencoProgetti();
         return;
+    }
     m_nIdProgetto = idProgetto;
     auto* radice = new QTreeWidgetItem(m_wndTree, {m_pDoc->m_strCliente + QStringLiteral(" - ") + m_pDoc->m_strRiferimento});
     radice->setIcon(0, Immagini::Striscia(15));
@@ -148,4 +150,50 @@ void CWorkspaceProjectBar::CaricaProgetto(int tipo, int idProgetto)
     m_wndTree->expandAll();
     if (daSelezionare)
         m_wndTree->setCurrentItem(daSelezionare);
+}
+
+void CWorkspaceProjectBar::ElencoProgetti()
+{
+    ADOConn* calcoli = theApp().m_pConnCalcoli;
+    if (!calcoli)
+        return;
+    // The operator's latest projects of this edition, each with its
+    // calculations of every kind: a double click opens one in its own tab.
+    QSqlQuery elenco(calcoli->GetConnection());
+    elenco.setForwardOnly(true);
+    const QSqlError errore = EseguiLegata(
+        elenco,
+        QStringLiteral(
+            "SELECT G.IDPROGETTO, G.CLIENTE, G.RIFERIMENTO, P.IDCALC, P.TIPO, "
+            "COALESCE(M.POSIZIONE, E.POSIZIONE, C.POSIZIONE), COALESCE(M.RIFERIMENTO, E.RIFERIMENTO, C.RIFERIMENTO) "
+            "FROM PROGETTI G INNER JOIN [CALCOLI PER PROGETTO] P ON P.IDPROGETTO = G.IDPROGETTO "
+            "LEFT JOIN CALCOLI M ON P.TIPO = 1 AND M.IDCALCOLI = P.IDCALC "
+            "LEFT JOIN CALCOLIEVAP E ON P.TIPO = 2 AND E.IDCALCOLI = P.IDCALC "
+            "LEFT JOIN CALCOLICOND C ON P.TIPO = 3 AND C.IDCALCOLI = P.IDCALC "
+            "WHERE G.IDPROGETTO IN (SELECT IDPROGETTO FROM PROGETTI WHERE OPERATORE = ?1 AND Ditta = ?2 "
+            "ORDER BY IDPROGETTO DESC LIMIT ?3) "
+            "ORDER BY G.IDPROGETTO DESC, P.IDCALCOLIPROG"),
+        {g_strUserName, g_nDitta, PROGETTI_ELENCATI});
+    if (errore.isValid()) {
+        MostraErroreDatabase(errore, calcoli->Sorgente());
+        return;
+    }
+    const auto testo = [](const QVariant& v) { return v.typeId() == QMetaType::QString ? v.toString() : QString(); };
+    QTreeWidgetItem* progetto = nullptr;
+    int idProgetto = -1;
+    while (elenco.next()) {
+        if (!progetto || elenco.value(0).toInt() != idProgetto) {
+            idProgetto = elenco.value(0).toInt();
+            progetto = new QTreeWidgetItem(
+                m_wndTree, {QStringLiteral("%1 - %2").arg(testo(elenco.value(1)), testo(elenco.value(2)))});
+            progetto->setIcon(0, Immagini::Striscia(15));
+        }
+        const int id = elenco.value(3).toInt();
+        const int tipo = elenco.value(4).toInt();
+        auto* calcolo = new QTreeWidgetItem(
+            progetto, {QStringLiteral("%1 - %2 %3").arg(id).arg(testo(elenco.value(5)), testo(elenco.value(6)))});
+        calcolo->setData(0, CMyTreeCtrl::RUOLO_CODICE, id * 10 + tipo);
+        calcolo->setIcon(0, Immagine(tipo + IMMAGINE_CALCOLO));
+    }
+    m_wndTree->expandAll();
 }

@@ -28,13 +28,18 @@ public:
     CWorkspaceProjectBar(CPluvinaDoc* doc, QWidget* genitore);
 
     // Rebuilds the tree for the calculation kind (1 single-phase, 2
-    // evaporator, 3 condenser) and the project; -1 leaves it empty.
+    // evaporator, 3 condenser) and the project; with no project (-1) it
+    // lists the operator's latest projects instead, so that stored work is
+    // found after a start or a new calculation.
     void CaricaProgetto(int tipo, int idProgetto);
 
     CMyTreeCtrl* Albero() const { return m_wndTree; }
     int m_nIdProgetto = 0;
 
 private:
+    static constexpr int PROGETTI_ELENCATI = 30;
+    void ElencoProgetti();
+
     CPluvinaDoc* m_pDoc;
     CMyTreeCtrl* m_wndTree;
 };

@@ -2,6 +2,10 @@
 #include "CEditHNum.h"
 #include "CMainFrame.h"
 #include "CTubiEdit.h"
+#include "CWorkspaceProjectBar.h"
+#include "CCondView.h"
+#include "CEvapView.h"
+#include "CLiquidiCombo.h"
 #include "CMonoView.h"
 #include "ComandiFrame.h"
 #include "IdControllo.h"
@@ -10,6 +14,8 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
 #include <QPushButton>
 
 using namespace ComandiFrame;
@@ -106,4 +112,79 @@ TEST_F(Percorso, CalcoloSalvatoRiapertoDopoIlRiavvio)
     ASSERT_EQ(potenze.size(), 2);
     EXPECT_EQ(potenze[1], potenze[0]);
     EXPECT_TRUE(m_messaggi.empty()) << m_messaggi.front().testo.toStdString();
+
+    // The same calculation found in the Progetti pane at the next start: a
+    // double click on it, Yes to the question, and it rates the same again.
+    m_rispostaMessaggi = IDYES;
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        QTreeWidget* albero = u.Frame().PannelloProgetto()->Albero();
+        ASSERT_TRUE(albero->isVisible());
+        const QList<QTreeWidgetItem*> calcoli = albero->findItems(QStringLiteral("1 - "), Qt::MatchStartsWith | Qt::MatchRecursive);
+        ASSERT_EQ(calcoli.size(), 1) << "the saved calculation is not in the Progetti pane";
+        const QRect riga = albero->visualItemRect(calcoli.front());
+        QTest::mouseDClick(albero->viewport(), Qt::LeftButton, {}, riga.center());
+        CUtente::Attendi();
+        u.Tasto(Qt::Key_F3);
+    });
+    ASSERT_EQ(m_messaggi.size(), 1u);
+    EXPECT_TRUE(m_messaggi.front().testo.contains(QStringLiteral("1 ?"))) << m_messaggi.front().testo.toStdString();
+    ASSERT_EQ(potenze.size(), 3);
+    EXPECT_EQ(potenze[2], potenze[0]);
+}
+
+namespace {
+
+// 24 tubes x 1200 mm, air at `tAria` with 40 % and 6000 m3/h, rows and
+// circuits given, the refrigerant picked from the list by its name.
+template <typename V>
+void Bifase(CUtente& u, const char* scheda, const char* tAria, const char* ranghi, const char* refrigerante)
+{
+    ASSERT_TRUE(u.Scheda(QLatin1String(scheda)));
+    auto* v = qobject_cast<V*>(u.Schermata());
+    ASSERT_NE(v, nullptr);
+    CUtente::Scrivi(v->m_editTubi, QStringLiteral("24"));
+    CUtente::Scrivi(v->m_numLunghezza, QStringLiteral("1200"));
+    CUtente::Scrivi(v->m_numTAria, QLatin1String(tAria));
+    CUtente::Scrivi(v->m_numUmidita, QStringLiteral("40"));
+    CUtente::Scrivi(v->m_numPortataAria, QStringLiteral("6000"));
+    EXPECT_TRUE(CUtente::Scegli(v->m_tipoDato, QStringLiteral("Numero ranghi")));
+    CUtente::Scrivi(v->m_numValore, QLatin1String(ranghi));
+    EXPECT_TRUE(CUtente::Scegli(v->m_tipoDatoLiquido, QStringLiteral("Numero circuiti")));
+    CUtente::Scrivi(v->m_numValoreLiquido, QStringLiteral("8"));
+    EXPECT_TRUE(CUtente::Scegli(v->m_comboFluido, QLatin1String(refrigerante)));
+}
+
+} // namespace
+
+// An R410A condenser and an R404A evaporator, each typed into its own tab
+// and rated with F3: heat goes the way it must and the sheet says so.
+TEST_F(Percorso, CondensatoreEdEvaporatore)
+{
+    struct Lettura {
+        double kw, tAriaIn, tAriaOut;
+    };
+    std::vector<Lettura> letture;
+    Rispondi("CRisultatoSheet", [&](QDialog& d) {
+        const auto valore = [&d](int id) { return TrovaControllo<QLineEdit>(&d, id)->text().toDouble(); };
+        letture.push_back({valore(1002), valore(1024), valore(1026)});
+        Fotografa(d, QStringLiteral("bifase-%1").arg(letture.size()));
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        Bifase<CCondView>(u, "Cond", "30", "3", "R410A");
+        CUtente::Scrivi(qobject_cast<CCondView*>(u.Schermata())->m_editTCondensazione, QStringLiteral("45"));
+        u.Tasto(Qt::Key_F3);
+        Bifase<CEvapView>(u, "Evap", "27", "4", "R404A");
+        auto* evap = qobject_cast<CEvapView*>(u.Schermata());
+        CUtente::Scrivi(evap->m_editTEvaporazione, QStringLiteral("0"));
+        CUtente::Scrivi(evap->m_editTCondensazione, QStringLiteral("40"));
+        u.Tasto(Qt::Key_F3);
+    });
+    EXPECT_TRUE(m_messaggi.empty()) << m_messaggi.front().testo.toStdString();
+    ASSERT_EQ(letture.size(), 2u);
+    // The condenser warms the air, the evaporator cools it.
+    EXPECT_GT(letture[0].kw, 10.0);
+    EXPECT_GT(letture[0].tAriaOut, letture[0].tAriaIn);
+    EXPECT_GT(letture[1].kw, 5.0);
+    EXPECT_LT(letture[1].tAriaOut, letture[1].tAriaIn);
 }

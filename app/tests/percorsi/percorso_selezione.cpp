@@ -1,0 +1,106 @@
+// Journeys through the batch and selection screens opened from a coil typed
+// into the single-phase screen: each run once, with F3, to its results.
+#include "CAnalisiResaView.h"
+#include "CEditHNum.h"
+#include "CGenGridWnd.h"
+#include "CMainFrame.h"
+#include "CMonoView.h"
+#include "CMultiCalcView.h"
+#include "CParametriGriglia.h"
+#include "CSelEdit.h"
+#include "CSelectCoilView.h"
+#include "CTubiEdit.h"
+#include "ComandiFrame.h"
+#include "Percorso.h"
+
+using namespace ComandiFrame;
+
+namespace {
+
+// A chilled-water coil of 24 tubes x 1200 mm: air 27 °C, 50 %, 5000 m3/h;
+// water 7 -> 12 °C. `ranghi` given (with 9 circuits) or the air outlet at 13 °C.
+void Batteria(CUtente& u, bool ranghi)
+{
+    auto* v = qobject_cast<CMonoView*>(u.Schermata());
+    ASSERT_NE(v, nullptr);
+    CUtente::Scrivi(v->m_numLunghezza, QStringLiteral("1200"));
+    CUtente::Scrivi(v->m_editTubi, QStringLiteral("24"));
+    if (ranghi) {
+        EXPECT_TRUE(CUtente::Scegli(v->m_tipoDato, QStringLiteral("Numero ranghi")));
+        CUtente::Scrivi(v->m_numValore, QStringLiteral("5"));
+        EXPECT_TRUE(CUtente::Scegli(v->m_tipoDatoLiquido, QStringLiteral("Numero circuiti")));
+        CUtente::Scrivi(v->m_numValoreLiquido, QStringLiteral("9"));
+    } else {
+        CUtente::Scrivi(v->m_numValore, QStringLiteral("13"));
+        CUtente::Scrivi(v->m_numValoreLiquido, QStringLiteral("40"));
+    }
+    CUtente::Scrivi(v->m_numTAria, QStringLiteral("27"));
+    CUtente::Scrivi(v->m_numUmidita, QStringLiteral("50"));
+    CUtente::Scrivi(v->m_numPortataAria, QStringLiteral("5000"));
+    CUtente::Scrivi(v->m_numTLiquido, QStringLiteral("7"));
+    CUtente::Scrivi(v->m_numPortataLiquido, QStringLiteral("12"));
+}
+
+} // namespace
+
+// The coil rated, then swept over the air flow on the capacity analysis:
+// F3 there rates one row per step, more air giving more capacity.
+TEST_F(Percorso, AnalisiResaDellaBatteriaCalcolata)
+{
+    Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        Batteria(u, true);
+        u.Tasto(Qt::Key_F3);
+        ASSERT_TRUE(u.Scorciatoia(ID_ANALISI_RESA));
+        auto* a = qobject_cast<CAnalisiResaView*>(u.Schermata());
+        ASSERT_NE(a, nullptr);
+        CUtente::Scrivi(a->Campo(CPuntiAnalisi::PORTATA_ARIA, 0), QStringLiteral("4000"));
+        CUtente::Scrivi(a->Campo(CPuntiAnalisi::PORTATA_ARIA, 1), QStringLiteral("6000"));
+        CUtente::Scrivi(a->Campo(CPuntiAnalisi::PORTATA_ARIA, 2), QStringLiteral("1000"));
+        ASSERT_TRUE(u.Barra(ID_ESEGUI_CALCOLO));
+        Fotografa(u.Frame(), QStringLiteral("analisi-resa"));
+        ASSERT_EQ(a->Righe().size(), 3u);
+        EXPECT_LT(a->Righe()[0].r.potenza, a->Righe()[2].r.potenza);
+    });
+    EXPECT_TRUE(m_messaggi.empty()) << m_messaggi.front().testo.toStdString();
+}
+
+// "Calcoli multipli" takes the typed coil into the multi-calculation's first
+// row; F3 there rates it.
+TEST_F(Percorso, CalcoliMultipliDellaBatteriaDigitata)
+{
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        Batteria(u, false);
+        ASSERT_TRUE(u.Menu(ID_CALCOLI_MULTIPLI));
+        auto* m = qobject_cast<CMultiCalcView*>(u.Schermata());
+        ASSERT_NE(m, nullptr);
+        EXPECT_FALSE(u.Abilitato(32883)) << "nothing to print before a run";
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi(100);
+        Fotografa(u.Frame(), QStringLiteral("calcoli-multipli"));
+        EXPECT_GE(m->ParametriRisultati().NumeroRighe(), 2);
+        EXPECT_TRUE(u.Abilitato(32883)) << "the results print once rated";
+    });
+    EXPECT_TRUE(m_messaggi.empty()) << m_messaggi.front().testo.toStdString();
+}
+
+// The optimisation opened on the typed coil lists candidates with F3.
+TEST_F(Percorso, OttimizzazioneDellaBatteriaDigitata)
+{
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        Batteria(u, false);
+        ASSERT_TRUE(u.Menu(ID_OTTIMIZZAZIONE));
+        auto* o = qobject_cast<CSelectCoilView*>(u.Schermata());
+        ASSERT_NE(o, nullptr);
+        CUtente::Scrivi(o->m_editVelMin, QStringLiteral("2"));
+        CUtente::Scrivi(o->m_editVelMax, QStringLiteral("3"));
+        CUtente::Scrivi(o->m_editLunghezzaMin, QStringLiteral("900"));
+        CUtente::Scrivi(o->m_editLunghezzaMax, QStringLiteral("1800"));
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi(100);
+        Fotografa(u.Frame(), QStringLiteral("ottimizzazione"));
+        EXPECT_GE(o->Griglia()->NumeroRighe(), 3) << "candidates listed";
+    });
+    for (const auto& m : m_messaggi)
+        ADD_FAILURE() << m.testo.toStdString();
+}
