@@ -142,9 +142,13 @@ void CTabFormView::OnCambioBarra(int nuovo)
         return;
     emit CambiandoTab(nuovo);
     SendMessage(GetView(-1), WM_TAB_FORM_USCITA);
-    // The screen left may have closed a tab before this one as it went.
-    if (!pagina)
+    // The screen left may have closed the tab being entered as it went: the
+    // bar then shows the active screen's tab again.
+    if (!pagina) {
+        const QSignalBlocker blocco(m_barra);
+        m_barra->setCurrentIndex(m_pila->indexOf(m_attiva));
         return;
+    }
     m_attiva = pagina;
     m_pila->setCurrentWidget(pagina);
     SendMessage(GetView(-1), WM_TAB_FORM_ENTRATA);

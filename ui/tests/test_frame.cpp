@@ -407,6 +407,21 @@ TEST_F(Frame, UnaSchedaCheSiChiudeSpostaLeSuccessive)
     EXPECT_TRUE(F().Barra(BARRA_REPORT)->isVisible());
 }
 
+// Entering a calculation tab shows again every other tab that was hidden,
+// the first one after the calculation tabs too.
+TEST_F(Frame, SulleSchedeDiCalcoloTornanoLeSchedeNascoste)
+{
+    Avvia();
+    Esegui(ID_GRAFICO_FLUIDI);
+    Esegui(ID_DRYCOOLER);
+    Tab().SetActiveView(0);
+    Tab().NascondiTab(3);
+    Tab().NascondiTab(4);
+    Tab().SetActiveView(1);
+    EXPECT_TRUE(Tab().TabVisibile(3));
+    EXPECT_TRUE(Tab().TabVisibile(4));
+}
+
 TEST_F(Frame, IListiniNascondonoIPannelliELeAltreSchermateLiRiportano)
 {
     Avvia({DITTA_JOV, QStringLiteral("Italiano"), {}});
