@@ -68,6 +68,7 @@ CDisegniLumoView::CDisegniLumoView(CPluvinaDoc* doc, QWidget* genitore)
 {
     setObjectName(QStringLiteral("CDisegniLumoView"));
     m_registro = std::make_unique<CRegistroDisegni>(*doc, theApp().m_pConnDisegni, Libreria());
+    GestisciComando(ID_SALVA, [this] { OnSalva(); });
 
     // The drawing fills the screen; the connections, finish and notes beside it.
     auto* pannello = new QVBoxLayout;
@@ -150,14 +151,6 @@ bool CDisegniLumoView::event(QEvent* e)
     if (aggiorna)
         OnUpdate(HINT_AGGIORNA);
     m->SetRisultato(aggiorna ? 1 : 0);
-    return true;
-}
-
-bool CDisegniLumoView::OnComando(int id)
-{
-    if (id != ID_SALVA)
-        return false;
-    OnSalva();
     return true;
 }
 

@@ -31,7 +31,6 @@ public:
     // Hint 1042: the drawing, overhangs, revisions and lists again from the document.
     void OnUpdate(int hint);
     // Commands of the frame: the save (57603); the others do nothing here.
-    bool OnComando(int id) override;
     std::optional<StatoComando> OnAggiornaComando(int id) const override;
 
     // Screen -> document (the notes, the finish and the connections) and back.

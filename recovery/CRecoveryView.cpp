@@ -86,6 +86,16 @@ CRecoveryView::CRecoveryView(CPluvinaDoc* documento, QWidget* genitore)
     const int molt = theApp().GetProfileInt(QStringLiteral("JOV"), QStringLiteral("Molt"), 100);
     m_dMoltiplicatore = molt > 0 ? molt / 100.0 : 1.0;
     CreaControlli();
+    DichiaraComandi();
+}
+
+void CRecoveryView::DichiaraComandi()
+{
+    GestisciComando(ID_CALCOLA, [this] { OnCalcola(); });
+    GestisciComando(ID_APRI, [this] { OnApri(); });
+    GestisciComando(ID_STAMPA, [this] { OnStampa(); });
+    GestisciComando(ID_NUOVO, [this] { OnNuovo(); });
+    GestisciComando(ID_INVIO, [this] { focusNextChild(); });
 }
 
 CRecoveryView::~CRecoveryView()
@@ -397,32 +407,6 @@ void CRecoveryView::ScriviDati()
     m_checkVerifica->setChecked(m_bVerifica);
     m_checkEco->setChecked(m_bEco);
     m_puntoCongelamento->setText(QStringLiteral("%1 °").arg(m_dPuntoCongelamento, 0, 'f', 2));
-}
-
-bool CRecoveryView::OnComando(int id)
-{
-    switch (id) {
-    case ID_CALCOLA: OnCalcola(); return true;
-    case ID_APRI: OnApri(); return true;
-    case ID_STAMPA: OnStampa(); return true;
-    case ID_NUOVO: OnNuovo(); return true;
-    case ID_INVIO: focusNextChild(); return true;
-    default: return false;
-    }
-}
-
-std::optional<CVistaTab::StatoComando> CRecoveryView::OnAggiornaComando(int id) const
-{
-    switch (id) {
-    case ID_CALCOLA:
-    case ID_APRI:
-    case ID_STAMPA:
-    case ID_NUOVO:
-    case ID_INVIO:
-        return StatoComando{};
-    default:
-        return std::nullopt;
-    }
 }
 
 void CRecoveryView::SvuotaSoluzioni()

@@ -56,9 +56,7 @@ public:
     // Fills the lists from the databases and gives the screen its first state.
     void OnInitialUpdate() override;
     // Menu and accelerator commands; true when handled.
-    bool OnComando(int id) override;
     // The screen's commands are always enabled while it is active.
-    std::optional<StatoComando> OnAggiornaComando(int id) const override;
     void CaricaTesti() override { ImpostaTesti(); }
 
     // Construction rules in place of the document's (not owned; null goes
@@ -121,6 +119,7 @@ protected:
     bool event(QEvent* evento) override;
 
 private:
+    void DichiaraComandi();
     struct Lato {
         CGeometriaC* geometria = nullptr;
         CDAOCombo* tubo = nullptr;

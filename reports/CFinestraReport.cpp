@@ -32,6 +32,10 @@ CFinestraReport::CFinestraReport(std::unique_ptr<CStampa> report, QWidget* genit
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_griglia);
     resize(900, 700);
+    for (const int id : {ID_SALVA_GRIGLIA, ID_STAMPA, ID_FORMATO_CELLE, ID_INSERISCI_COLONNA, ID_ELIMINA_COLONNE,
+                         ID_INSERISCI_RIGA, ID_ELIMINA_RIGHE, ID_NESSUNA_AZIONE, ID_UNISCI, ID_DIVIDI, ID_GRASSETTO,
+                         ID_CORSIVO, ID_SOTTOLINEATO, ID_ALLINEA_SINISTRA, ID_ALLINEA_CENTRO, ID_ALLINEA_DESTRA})
+        GestisciComando(id, [this, id] { Esegui(id); });
 }
 
 CFinestraReport::~CFinestraReport()
@@ -60,7 +64,7 @@ bool CFinestraReport::event(QEvent* evento)
 
 // ------------------------------------------------------------ commands
 
-std::optional<CFinestraReport::StatoComando> CFinestraReport::OnAggiornaComando(int id) const
+std::optional<CVistaTab::StatoComando> CFinestraReport::OnAggiornaComando(int id) const
 {
     const std::vector<CIntervalloCelle> intervalli = m_griglia->IntervalliSelezionati();
     const CGrigliaWnd::Cella corrente = m_griglia->CellaCorrente();
@@ -107,13 +111,10 @@ std::optional<CFinestraReport::StatoComando> CFinestraReport::OnAggiornaComando(
     return s;
 }
 
-bool CFinestraReport::OnComando(int id)
+void CFinestraReport::Esegui(int id)
 {
-    const std::optional<StatoComando> stato = OnAggiornaComando(id);
-    if (!stato)
-        return false;
-    if (!stato->abilitato)
-        return true;
+    if (const std::optional<StatoComando> stato = OnAggiornaComando(id); !stato || !stato->abilitato)
+        return;
     CParametriGriglia& g = m_report->Griglia();
     const std::vector<CIntervalloCelle> intervalli = m_griglia->IntervalliSelezionati();
     switch (id) {
@@ -138,7 +139,6 @@ bool CFinestraReport::OnComando(int id)
     default: Allinea(id); break;
     }
     m_griglia->Ridisegna();
-    return true;
 }
 
 void CFinestraReport::SalvaGriglia()

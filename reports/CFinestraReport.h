@@ -1,4 +1,6 @@
 #pragma once
+#include "CVistaTab.h"
+
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -12,7 +14,7 @@ class CStampa;
 // the cell-format dialog, each change one undo step (Ctrl+Z), the page saved
 // as a grid file or printed. The window holds the page and its print
 // settings; it closes itself when the user leaves its tab.
-class CFinestraReport : public QWidget {
+class CFinestraReport : public QWidget, public CVistaTab {
     Q_OBJECT
 public:
     // Command ids of the "Report Editor" toolbar.
@@ -38,14 +40,8 @@ public:
     CFinestraReport(std::unique_ptr<CStampa> report, QWidget* genitore = nullptr);
     ~CFinestraReport() override;
 
-    // A toolbar command; true when the window handled it.
-    bool OnComando(int id);
-    struct StatoComando {
-        bool abilitato = true;
-        bool selezionato = false;
-    };
     // The state of a toolbar command, or nothing when it is not the window's.
-    std::optional<StatoComando> OnAggiornaComando(int id) const;
+    std::optional<StatoComando> OnAggiornaComando(int id) const override;
 
     CGrigliaWnd* Griglia() const { return m_griglia; }
     CStampa& Report() const { return *m_report; }
@@ -54,6 +50,8 @@ protected:
     bool event(QEvent* evento) override;
 
 private:
+    // Runs a toolbar command while its state allows it.
+    void Esegui(int id);
     void SalvaGriglia();
     void InserisciColonna();
     void InserisciRiga();

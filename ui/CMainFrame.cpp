@@ -200,6 +200,9 @@ void CMainFrame::CreaAzioni()
 
 void CMainFrame::EseguiComando(int id)
 {
+    // A key or a stale button never runs a command that is disabled now.
+    if (!StatoComando(id).first)
+        return;
     CVistaTab* vista = VistaTab(VistaAttiva());
     if (!(vista && vista->OnComando(id))) {
         if (const auto gestore = m_gestori.constFind(id); gestore != m_gestori.constEnd())
@@ -208,7 +211,7 @@ void CMainFrame::EseguiComando(int id)
     PianificaAggiornamento();
 }
 
-std::optional<std::pair<bool, bool>> CMainFrame::StatoProprio(int id) const
+std::optional<std::pair<bool, bool>> CMainFrame::RegolaPropria(int id) const
 {
     switch (id) {
     case ID_LISTINI:
@@ -217,32 +220,41 @@ std::optional<std::pair<bool, bool>> CMainFrame::StatoProprio(int id) const
                          false};
     case ID_STAMPA_TUTTI:
         return std::pair{m_nTabCorrente == 4 || (g_nDitta == DITTA_LUMO && m_nTabCorrente == 5), false};
+    case ID_CALCOLO_PREZZI:
+        // The price sheet opens only where the edition's prices are switched on.
+        return std::pair{PrezziAttivi(), false};
     case ID_REGISTRO_DISEGNI:
         return std::pair{g_nDitta == DITTA_LUMO, false};
     default:
-        break;
+        return std::nullopt;
     }
-    if (m_gestori.contains(id))
-        return std::pair{true, false};
-    return std::nullopt;
+}
+
+std::pair<bool, bool> CMainFrame::StatoComando(int id) const
+{
+    // As the command would travel: the active screen's own rule, then what
+    // the screen handles, then the frame's (and the application's) rules and
+    // handlers; a command nobody handles is disabled.
+    const CVistaTab* vista = VistaTab(VistaAttiva());
+    std::pair<bool, bool> stato{false, false};
+    if (const auto regola = vista ? vista->OnAggiornaComando(id) : std::nullopt)
+        stato = {regola->abilitato, regola->selezionato};
+    else if (vista && vista->GestisceComando(id))
+        stato = {true, false};
+    else if (const auto propria = RegolaPropria(id))
+        stato = *propria;
+    else
+        stato = {m_gestori.contains(id), false};
+    // Multiple calculations are offered on the single-phase and condenser tabs only.
+    if (id == ID_CALCOLI_MULTIPLI)
+        stato.first = stato.first && (m_nTabCorrente == 1 || m_nTabCorrente == 3);
+    return stato;
 }
 
 void CMainFrame::AggiornaComandi()
 {
-    const CVistaTab* vista = VistaTab(VistaAttiva());
     for (auto it = m_azioni.cbegin(); it != m_azioni.cend(); ++it) {
-        const int id = it.key();
-        bool abilitato = false;
-        bool selezionato = false;
-        if (const auto stato = vista ? vista->OnAggiornaComando(id) : std::nullopt) {
-            abilitato = stato->abilitato;
-            selezionato = stato->selezionato;
-        } else if (const auto proprio = StatoProprio(id)) {
-            std::tie(abilitato, selezionato) = *proprio;
-        }
-        // Multiple calculations are offered on the single-phase and condenser tabs only.
-        if (id == ID_CALCOLI_MULTIPLI)
-            abilitato = abilitato && (m_nTabCorrente == 1 || m_nTabCorrente == 3);
+        const auto [abilitato, selezionato] = StatoComando(it.key());
         QAction* azione = it.value();
         azione->setEnabled(abilitato);
         azione->setCheckable(selezionato || azione->isCheckable());
@@ -730,12 +742,16 @@ void CMainFrame::OnStampaTutti()
         v->NessunaAzione();
 }
 
+bool CMainFrame::PrezziAttivi()
+{
+    return g_nDitta != DITTA_LUMO
+           && theApp().GetProfileInt(CPluvinaApp::SezioneDitta(g_nDitta), QStringLiteral("Prezzi"), 0) != 0;
+}
+
 void CMainFrame::OnCalcoloPrezzi()
 {
-    if (g_nDitta == DITTA_LUMO
-        || theApp().GetProfileInt(CPluvinaApp::SezioneDitta(g_nDitta), QStringLiteral("Prezzi"), 0) == 0)
-        return;
-    m_registro.Apri(QStringLiteral("CPrezziLumoSheet"), this);
+    if (PrezziAttivi())
+        m_registro.Apri(QStringLiteral("CPrezziLumoSheet"), this);
 }
 
 void CMainFrame::OnManuale(int id)

@@ -57,6 +57,8 @@ public:
     // Brings the commands' enabled and checked states and the idle status
     // panes up to date.
     void AggiornaComandi();
+    // Whether `id` is enabled, and checked, on the active tab now.
+    std::pair<bool, bool> StatoComando(int id) const;
 
     // Makes the tab of a screen opened by the frame visible and active;
     // the three calculation tabs are not searched.
@@ -138,8 +140,10 @@ private:
     void OnAppAbout();
     void OnImpostaStampante();
 
-    // The frame's and the application's rule for a command, when it has one.
-    std::optional<std::pair<bool, bool>> StatoProprio(int id) const;
+    // The frame's own update rule for a command, when it has one.
+    std::optional<std::pair<bool, bool>> RegolaPropria(int id) const;
+    // The edition's price sheet is switched on (never in the LUMO edition).
+    static bool PrezziAttivi();
 
     const CRegistroSchermate& m_registro;
     CPluvinaDoc* m_pDoc = nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 #include "Messaggi.h"
 
+#include <functional>
 #include <optional>
+#include <unordered_map>
 
 class QWidget;
 
@@ -15,15 +17,18 @@ public:
     // The framework's first update, once the screen sits in its tab.
     virtual void OnInitialUpdate() {}
 
-    // Menu, toolbar and accelerator commands reach the active screen first;
-    // true when the screen handled `id`.
-    virtual bool OnComando(int /*id*/) { return false; }
+    // Menu, toolbar and accelerator commands reach the active screen first:
+    // runs the screen's handler of `id`; false when the screen has none.
+    bool OnComando(int id);
+    bool GestisceComando(int id) const { return m_comandi.contains(id); }
 
     struct StatoComando {
         bool abilitato = true;
         bool selezionato = false; // shown pressed (toolbar) or ticked (menu)
     };
-    // The state of `id` when the screen handles that command, else nothing.
+    // The screen's own update rule for `id`, when it has one: it decides the
+    // command's state even where the frame runs the command. A command the
+    // screen handles and has no rule for is enabled.
     virtual std::optional<StatoComando> OnAggiornaComando(int /*id*/) const { return std::nullopt; }
 
     // Reloads the captions after the working language changed.
@@ -47,6 +52,16 @@ public:
     // object of the screen that asked for them, written every time the frame
     // activates them on request.
     virtual void ImpostaTipoBatteria(WPARAM /*tipo*/, LPARAM /*freon*/) {}
+
+protected:
+    // Declares that the screen handles `id` with `gestore`; the one place a
+    // screen names its commands, so what runs and what shows enabled agree.
+    // A later declaration of the same id (a derived screen's) replaces it.
+    void GestisciComando(int id, std::function<void()> gestore) { m_comandi[id] = std::move(gestore); }
+    void GestisciComandi(std::initializer_list<int> ids, const std::function<void()>& gestore);
+
+private:
+    std::unordered_map<int, std::function<void()>> m_comandi;
 };
 
 // The CVistaTab side of a hosted page, or null.

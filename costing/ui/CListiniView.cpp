@@ -54,6 +54,10 @@ CListiniView::CListiniView(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* 
 {
     using namespace testiPrezzi;
     m_prezzatore = std::make_unique<CPrezzatore>(m_ambiente.Regole(doc, m_regoleProprie), m_ambiente.connBatterie);
+    GestisciComando(ID_RICALCOLA, [this] { RicalcolaTutto(); });
+    GestisciComando(ID_APRI, [this] { ApriListino(); });
+    GestisciComando(ID_SALVA, [this] { SalvaListino(); });
+    GestisciComando(ID_STAMPA, [this] { Stampa(); });
 
     auto* griglia = new QGridLayout(this);
     m_form = new CFormBatteria(m_ambiente.connBatterie, m_ambiente.PrezziAperti(), this);
@@ -339,26 +343,6 @@ bool CListiniView::Stampa()
     return m_pStampa->Stampa(0, 1, 0, 0);
 }
 
-bool CListiniView::OnComando(int id)
-{
-    switch (id) {
-    case ID_RICALCOLA:
-        RicalcolaTutto();
-        return true;
-    case ID_APRI:
-        ApriListino();
-        return true;
-    case ID_SALVA:
-        SalvaListino();
-        return true;
-    case ID_STAMPA:
-        Stampa();
-        return true;
-    default:
-        return false;
-    }
-}
-
 std::optional<CVistaTab::StatoComando> CListiniView::OnAggiornaComando(int id) const
 {
     switch (id) {
@@ -366,8 +350,6 @@ std::optional<CVistaTab::StatoComando> CListiniView::OnAggiornaComando(int id) c
     case ID_SALVA:
     case ID_RICALCOLA:
         return StatoComando{m_listino.Righe() > 0, false};
-    case ID_APRI:
-        return StatoComando{};
     default:
         return std::nullopt;
     }

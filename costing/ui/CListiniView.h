@@ -36,7 +36,6 @@ public:
     ~CListiniView() override;
 
     void OnInitialUpdate() override;
-    bool OnComando(int id) override;
     std::optional<StatoComando> OnAggiornaComando(int id) const override;
     void CaricaTesti() override;
 

@@ -71,6 +71,16 @@ CAnalisiResaView::CAnalisiResaView(CPluvinaDoc* doc, QWidget* genitore) : QWidge
     m_nTotale = 0;
     m_pFinestraAttesa = this;
     CreaControlli();
+    GestisciComandi({ID_CALCOLA, ID_ESEGUI_CALCOLO}, [this] { EseguiAnalisi(); });
+    GestisciComando(ID_COPIA, [this] { m_griglia->Copia(); });
+    GestisciComandi({ID_FORMATTA, ID_FORMATTA_PULSANTE}, [this] {
+        if (m_griglia->HaSelezione())
+            m_griglia->FormatoCelle();
+    });
+    GestisciComando(ID_CONTROLLO_SUCCESSIVO, [this] { focusNextChild(); });
+    GestisciComandi({ID_STAMPA, ID_STAMPA_TUTTI, ID_STAMPA_BARRA, ID_STAMPA_PULSANTE, ID_STAMPA_FINESTRA},
+                    [this] { OnStampa(); });
+    GestisciComandi({ID_ESPORTA_EXCEL, ID_ESPORTA_EXCEL_PULSANTE}, [this] { OnEsportaExcel(); });
 }
 
 CAnalisiResaView::~CAnalisiResaView()
@@ -708,39 +718,9 @@ void CAnalisiResaView::ImpostaUnita(bool si)
 
 // ---------------------------------------------------------------- commands and messages
 
-bool CAnalisiResaView::OnComando(int id)
-{
-    switch (id) {
-    case ID_CALCOLA: EseguiAnalisi(); return true;
-    case ID_COPIA: m_griglia->Copia(); return true;
-    case ID_FORMATTA:
-    case ID_FORMATTA_PULSANTE:
-        if (m_griglia->HaSelezione())
-            m_griglia->FormatoCelle();
-        return true;
-    case ID_CONTROLLO_SUCCESSIVO: focusNextChild(); return true;
-    case ID_STAMPA:
-    case ID_STAMPA_TUTTI:
-    case ID_STAMPA_BARRA:
-    case ID_STAMPA_PULSANTE:
-    case ID_STAMPA_FINESTRA: OnStampa(); return true;
-    case ID_ESPORTA_EXCEL:
-    case ID_ESPORTA_EXCEL_PULSANTE: OnEsportaExcel(); return true;
-    default: return false;
-    }
-}
-
 std::optional<CVistaTab::StatoComando> CAnalisiResaView::OnAggiornaComando(int id) const
 {
     switch (id) {
-    case ID_CALCOLA:
-    case ID_COPIA:
-    case ID_CONTROLLO_SUCCESSIVO:
-    case ID_STAMPA:
-    case ID_STAMPA_PULSANTE:
-    case ID_STAMPA_FINESTRA:
-    case ID_ESPORTA_EXCEL:
-    case ID_ESPORTA_EXCEL_PULSANTE: return StatoComando{};
     // These two wait for a run's rows.
     case ID_STAMPA_TUTTI:
     case ID_STAMPA_BARRA: return StatoComando{m_griglia->Parametri()->NumeroRighe() > 1, false};

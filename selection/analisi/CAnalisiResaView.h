@@ -45,6 +45,7 @@ class CAnalisiResaView : public QWidget, public CMultiCalc, public CVistaTab {
 public:
     enum Comando : int {
         ID_CALCOLA = 32811,
+        ID_ESEGUI_CALCOLO = 1000, // the main window's run command (F3, its toolbar): the same sweep
         ID_COPIA = 32812,
         ID_FORMATTA = 32814,
         ID_FORMATTA_PULSANTE = 1209,
@@ -78,7 +79,6 @@ public:
 
     // ---- CVistaTab ----
     void OnInitialUpdate() override;
-    bool OnComando(int id) override;
     std::optional<StatoComando> OnAggiornaComando(int id) const override;
     void CaricaTesti() override;
 

@@ -83,6 +83,16 @@ CDrycoolerView::CDrycoolerView(CPluvinaDoc* doc, QWidget* genitore) : QWidget(ge
 {
     ImpostaDefault();
     CreaControlli();
+    GestisciComando(ID_ESEGUI, [this] { OnEsegui(); });
+    GestisciComando(ID_NUOVO, [this] { OnNuovo(); });
+    GestisciComando(ID_RICALCOLA_VENTILATORI, [this] { OnRicalcolaVentilatori(); });
+    GestisciComando(ID_SCAMBIA_GRIGLIA, [this] { OnScambiaGriglia(); });
+    GestisciComandi({ID_STAMPA, ID_STAMPA_SELEZIONE}, [this] { OnStampa(); });
+    GestisciComando(ID_CARICA_OFFERTA, [this] { OnCaricaOfferta(); });
+    GestisciComando(ID_PROPRIETA, [this] { OnProprietaLiquido(); });
+    GestisciComando(ID_CONTROLLO_SUCCESSIVO, [this] { focusNextChild(); });
+    for (const int id : {ID_FILE_STAMPA, ID_FILE_STAMPA_DIRETTA, ID_ANTEPRIMA})
+        GestisciComando(id, [this, id] { StampaGriglia(id); });
 }
 
 CDrycoolerView::~CDrycoolerView()
@@ -692,25 +702,6 @@ void CDrycoolerView::closeEvent(QCloseEvent* evento)
 {
     SalvaLarghezze();
     QWidget::closeEvent(evento);
-}
-
-bool CDrycoolerView::OnComando(int id)
-{
-    switch (id) {
-    case ID_ESEGUI: OnEsegui(); return true;
-    case ID_NUOVO: OnNuovo(); return true;
-    case ID_RICALCOLA_VENTILATORI: OnRicalcolaVentilatori(); return true;
-    case ID_SCAMBIA_GRIGLIA: OnScambiaGriglia(); return true;
-    case ID_STAMPA:
-    case ID_STAMPA_SELEZIONE: OnStampa(); return true;
-    case ID_CARICA_OFFERTA: OnCaricaOfferta(); return true;
-    case ID_PROPRIETA: OnProprietaLiquido(); return true;
-    case ID_CONTROLLO_SUCCESSIVO: focusNextChild(); return true;
-    case ID_FILE_STAMPA:
-    case ID_FILE_STAMPA_DIRETTA:
-    case ID_ANTEPRIMA: StampaGriglia(id); return true;
-    default: return false;
-    }
 }
 
 std::optional<CVistaTab::StatoComando> CDrycoolerView::OnAggiornaComando(int id) const

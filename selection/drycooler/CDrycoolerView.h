@@ -66,7 +66,6 @@ public:
 
     // ---- CVistaTab ----
     void OnInitialUpdate() override;
-    bool OnComando(int id) override;
     std::optional<StatoComando> OnAggiornaComando(int id) const override;
     void CaricaTesti() override;
 

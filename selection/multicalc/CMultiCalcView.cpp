@@ -132,6 +132,13 @@ CMultiCalcView::CMultiCalcView(CPluvinaDoc* doc, QWidget* genitore) : QWidget(ge
 {
     CreaControlli();
     PreparaGriglie();
+    GestisciComando(ID_CALCOLA, [this] { OnEseguiCalcolo(); });
+    GestisciComando(ID_STAMPA, [this] { OnStampa(); });
+    GestisciComando(ID_ESPORTA_EXCEL, [this] { OnEsportaExcel(); });
+    GestisciComando(ID_STAMPA_GRIGLIA, [this] { OnStampaGriglia(); });
+    GestisciComando(ID_STAMPA_TUTTI, [this] { OnStampaTutti(); });
+    GestisciComando(ID_APRI_GRIGLIA, [this] { OnApriGriglia(); });
+    GestisciComando(ID_SALVA_GRIGLIA, [this] { OnSalvaGriglia(); });
     m_pFinestraAttesa = this;
 }
 
@@ -1052,20 +1059,6 @@ void CMultiCalcView::OnCopiaRisultati()
 
 // ------------------------------------------------------------------ commands
 
-bool CMultiCalcView::OnComando(int id)
-{
-    switch (id) {
-    case ID_CALCOLA: OnEseguiCalcolo(); return true;
-    case ID_STAMPA: OnStampa(); return true;
-    case ID_ESPORTA_EXCEL: OnEsportaExcel(); return true;
-    case ID_STAMPA_GRIGLIA: OnStampaGriglia(); return true;
-    case ID_STAMPA_TUTTI: OnStampaTutti(); return true;
-    case ID_APRI_GRIGLIA: OnApriGriglia(); return true;
-    case ID_SALVA_GRIGLIA: OnSalvaGriglia(); return true;
-    default: return false;
-    }
-}
-
 std::optional<CVistaTab::StatoComando> CMultiCalcView::OnAggiornaComando(int id) const
 {
     switch (id) {
@@ -1073,9 +1066,6 @@ std::optional<CVistaTab::StatoComando> CMultiCalcView::OnAggiornaComando(int id)
     case ID_ESPORTA_EXCEL:
     case ID_STAMPA_GRIGLIA:
     case ID_STAMPA_TUTTI: return StatoComando{m_bRisultati, false};
-    case ID_CALCOLA:
-    case ID_APRI_GRIGLIA:
-    case ID_SALVA_GRIGLIA: return StatoComando{true, false};
     default: return std::nullopt;
     }
 }

@@ -79,6 +79,13 @@ QLabel* EtichettaOttimizza(QWidget* genitore, int id, const QString& testo = {})
 CSelectCoilView::CSelectCoilView(CPluvinaDoc* doc, QWidget* genitore) : QWidget(genitore), m_pDoc(doc)
 {
     m_info.cambio = 1.0;
+    GestisciComando(ID_ESEGUI, [this] { OnEsegui(); });
+    GestisciComando(ID_AGGIUNGI, [this] { OnAggiungiBatteria(); });
+    GestisciComando(ID_STAMPA_PAGINA, [this] { OnStampa(); });
+    GestisciComando(ID_STAMPA_SELEZIONATE, [this] { OnStampaTutti(); });
+    GestisciComando(ID_OPZIONI, [this] { OnOpzioni(); });
+    GestisciComando(ID_INVIO, [this] { focusNextChild(); });
+    GestisciComando(ID_NESSUNO, [] {});
     CreaModulo();
     ImpostaGriglia();
     SetDati(&m_dim, &m_geom, &m_risultato);
@@ -279,30 +286,11 @@ bool CSelectCoilView::event(QEvent* evento)
     }
 }
 
-bool CSelectCoilView::OnComando(int id)
-{
-    switch (id) {
-    case ID_ESEGUI: OnEsegui(); return true;
-    case ID_AGGIUNGI: OnAggiungiBatteria(); return true;
-    case ID_STAMPA_PAGINA: OnStampa(); return true;
-    case ID_STAMPA_SELEZIONATE: OnStampaTutti(); return true;
-    case ID_OPZIONI: OnOpzioni(); return true;
-    case ID_INVIO: focusNextChild(); return true;
-    case ID_NESSUNO: return true;
-    default: return false;
-    }
-}
-
 std::optional<CVistaTab::StatoComando> CSelectCoilView::OnAggiornaComando(int id) const
 {
-    switch (id) {
-    case ID_STAMPA_PAGINA: return StatoComando{m_bRisultati, false};
-    case ID_ESEGUI:
-    case ID_STAMPA_SELEZIONATE:
-    case ID_OPZIONI:
-    case ID_NESSUNO: return StatoComando{};
-    default: return std::nullopt;
-    }
+    if (id == ID_STAMPA_PAGINA)
+        return StatoComando{m_bRisultati, false};
+    return std::nullopt;
 }
 
 void CSelectCoilView::OnOpzioni()

@@ -77,7 +77,6 @@ public:
 
     // ---- CVistaTab ----
     void OnInitialUpdate() override;
-    bool OnComando(int id) override;
     std::optional<StatoComando> OnAggiornaComando(int id) const override;
     void CaricaTesti() override;
     void ImpostaTipoBatteria(WPARAM tipo, LPARAM) override { m_nTipoBatteria = static_cast<int>(tipo); }

@@ -139,6 +139,12 @@ CMultiCalcViewGen::CMultiCalcViewGen(CPluvinaDoc* doc, QWidget* genitore) : QWid
 {
     m_infoPrezzo.cambio = 1.0;
     CreaControlli();
+    GestisciComando(ID_ESEGUI, [this] { OnEsegui(); });
+    GestisciComando(ID_STAMPA_TUTTI, [this] { OnStampaTutti(); });
+    GestisciComando(ID_OPZIONI, [this] { OnOpzioni(); });
+    GestisciComando(ID_NESSUNA_AZIONE, [] {});
+    GestisciComando(ID_APRI_GRIGLIA, [this] { OnApriGriglia(); });
+    GestisciComando(ID_SALVA_GRIGLIA, [this] { OnSalvaGriglia(); });
 }
 
 CMultiCalcViewGen::~CMultiCalcViewGen()
@@ -612,29 +618,11 @@ void CMultiCalcViewGen::OnSalvaGriglia()
     SalvaGriglia(file);
 }
 
-bool CMultiCalcViewGen::OnComando(int id)
-{
-    switch (id) {
-    case ID_ESEGUI: OnEsegui(); return true;
-    case ID_STAMPA_TUTTI: OnStampaTutti(); return true;
-    case ID_OPZIONI: OnOpzioni(); return true;
-    case ID_NESSUNA_AZIONE: return true;
-    case ID_APRI_GRIGLIA: OnApriGriglia(); return true;
-    case ID_SALVA_GRIGLIA: OnSalvaGriglia(); return true;
-    default: return false;
-    }
-}
-
 std::optional<CVistaTab::StatoComando> CMultiCalcViewGen::OnAggiornaComando(int id) const
 {
-    switch (id) {
-    case ID_STAMPA_TUTTI: return StatoComando{m_bCalcolato, false};
-    case ID_ESEGUI:
-    case ID_OPZIONI:
-    case ID_APRI_GRIGLIA:
-    case ID_SALVA_GRIGLIA: return StatoComando{};
-    default: return std::nullopt;
-    }
+    if (id == ID_STAMPA_TUTTI)
+        return StatoComando{m_bCalcolato, false};
+    return std::nullopt;
 }
 
 bool CMultiCalcViewGen::event(QEvent* evento)

@@ -53,21 +53,17 @@ public:
         : QWidget(genitore), m_classe(classe), m_comandi(std::move(comandi))
     {
         setObjectName(classe);
+        for (const int id : m_comandi)
+            GestisciComando(id, [this, id] { Scrivi(CHIAMATA_COMANDO, static_cast<WPARAM>(id)); });
     }
 
     void OnInitialUpdate() override { Scrivi(CHIAMATA_AGGIORNAMENTO_INIZIALE); }
-    bool OnComando(int id) override
-    {
-        if (!m_comandi.count(id))
-            return false;
-        Scrivi(CHIAMATA_COMANDO, static_cast<WPARAM>(id));
-        return true;
-    }
+    // The one update rule of the test screen: its chosen command shows checked.
     std::optional<StatoComando> OnAggiornaComando(int id) const override
     {
-        if (!m_comandi.count(id))
+        if (id != m_selezionato || !m_comandi.count(id))
             return std::nullopt;
-        return StatoComando{true, id == m_selezionato};
+        return StatoComando{true, true};
     }
     void CaricaTesti() override { Scrivi(CHIAMATA_TESTI); }
     void CaricaCalcolo() override { Scrivi(CHIAMATA_CARICA_CALCOLO, m_bIdPreimpostato, g_bAttivazioneNormale); }

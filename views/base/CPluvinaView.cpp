@@ -119,6 +119,25 @@ CPluvinaView::CPluvinaView(CPluvinaDoc* doc, int tipoBatteria, QWidget* genitore
     CollegaSegnali();
     SetDati(&m_pDoc->m_dim, &m_pDoc->m_geom, &g_risultato);
     m_pFinestraAttesa = this;
+    DichiaraComandi();
+}
+
+void CPluvinaView::DichiaraComandi()
+{
+    GestisciComando(ID_CALCOLA, [this] { Calcola(); });
+    GestisciComando(ID_CARICA, [this] { CaricaCalcolo(); });
+    GestisciComando(ID_OTTIMIZZA, [this] { OnOttimizza(); });
+    GestisciComando(ID_OTTIMIZZA_LUNGHEZZA, [this] { OnOttimizzaLunghezza(); });
+    GestisciComando(ID_RISULTATI_ULTIMO, [this] { OnRisultatiUltimoCalcolo(); });
+    GestisciComando(ID_OPZIONI_CALCOLO, [this] { OnOpzioniCalcolo(); });
+    GestisciComando(ID_STAMPA_TUTTI, [this] { OnStampaTutti(); });
+    // The frame opens the optimisation screen on the coil this screen last
+    // put into the document.
+    GestisciComando(ID_MODULO_OTTIMIZZAZIONE, [this] {
+        if (OnUpdateOttimizza())
+            SendMessage(window(), WM_APRI_SELECTCOIL, TB_MONOFASE, 0);
+    });
+    GestisciComando(ID_CONTROLLO_SUCCESSIVO, [this] { focusNextChild(); });
 }
 
 CPluvinaView::~CPluvinaView()
@@ -690,26 +709,6 @@ bool CPluvinaView::event(QEvent* evento)
         return true;
     default:
         return QWidget::event(evento);
-    }
-}
-
-bool CPluvinaView::OnComando(int id)
-{
-    switch (id) {
-    case ID_CALCOLA: Calcola(); return true;
-    case ID_OTTIMIZZA: OnOttimizza(); return true;
-    case ID_OTTIMIZZA_LUNGHEZZA: OnOttimizzaLunghezza(); return true;
-    case ID_RISULTATI_ULTIMO: OnRisultatiUltimoCalcolo(); return true;
-    case ID_OPZIONI_CALCOLO: OnOpzioniCalcolo(); return true;
-    case ID_STAMPA_TUTTI: OnStampaTutti(); return true;
-    case ID_MODULO_OTTIMIZZAZIONE:
-        // The frame opens the optimisation screen on the coil this screen last
-        // put into the document.
-        if (OnUpdateOttimizza())
-            SendMessage(window(), WM_APRI_SELECTCOIL, TB_MONOFASE, 0);
-        return true;
-    case ID_CONTROLLO_SUCCESSIVO: focusNextChild(); return true;
-    default: return false;
     }
 }
 

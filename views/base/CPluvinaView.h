@@ -79,6 +79,7 @@ public:
     // Commands the base view answers (menus, toolbars, accelerators).
     enum Comando : int {
         ID_CALCOLA = 1000,                 // "Esegue calcolo" (F3): Calcola
+        ID_CARICA = 57601,                 // "Legge calcolo" (Ctrl+O): CaricaCalcolo
         ID_OTTIMIZZA = 117,                // optimisation (F5)
         ID_OTTIMIZZA_LUNGHEZZA = 32842,    // length optimisation (F4)
         ID_RISULTATI_ULTIMO = 32778,       // "Risultati ultimo calcolo"
@@ -136,7 +137,6 @@ public:
 
     // ---- CVistaTab ----
     void OnInitialUpdate() override;
-    bool OnComando(int id) override;
     std::optional<StatoComando> OnAggiornaComando(int id) const override;
     void CaricaTesti() override { ImpostaTesti(); }
     void NessunaAzione() override {}
@@ -425,6 +425,8 @@ protected:
 
 private:
     void CreaControlli();
+    // The commands of the menus and toolbars this screen runs.
+    void DichiaraComandi();
     void ImpostaGriglia();
     void CollegaSegnali();
     QCheckBox* CheckDi(int id) const;

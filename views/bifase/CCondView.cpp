@@ -71,6 +71,8 @@ TestiErroreCond TestiErrore(int codice)
 CCondView::CCondView(CPluvinaDoc* doc, QWidget* genitore) : CPluvinaView(doc, TB_CONDENSATORE, genitore)
 {
     CreaControlliCond();
+    GestisciComando(ID_NUOVO, [this] { OnNuovo(); });
+    GestisciComando(ID_CALCOLI_MULTIPLI_BIFASE, [this] { CalcoliMultipli(); });
     // Leaving a field the user changed brings the other half of the pair in
     // step; passing through it changes nothing.
     for (CEditHNum* campo : {m_editTCondensazione, m_numTLiquido})
@@ -240,15 +242,6 @@ bool CCondView::event(QEvent* evento)
         return true;
     }
     return CPluvinaView::event(evento);
-}
-
-bool CCondView::OnComando(int id)
-{
-    switch (id) {
-    case ID_NUOVO: OnNuovo(); return true;
-    case ID_CALCOLI_MULTIPLI_BIFASE: CalcoliMultipli(); return true;
-    default: return CPluvinaView::OnComando(id);
-    }
 }
 
 bool CCondView::ScambiaDati(bool salva)
@@ -469,7 +462,6 @@ std::optional<CVistaTab::StatoComando> CCondView::OnAggiornaComando(int id) cons
 {
     switch (id) {
     case ID_ANALISI_RESA_BIFASE: return StatoComando{AnalisiResaAbilitata(*this), false};
-    case ID_CALCOLI_MULTIPLI_BIFASE: return StatoComando{};
     default: return CPluvinaView::OnAggiornaComando(id);
     }
 }

@@ -50,7 +50,6 @@ public:
     void CaricaOpzioni() override;
     void OnInitialUpdate() override;
     void CaricaTesti() override;
-    bool OnComando(int id) override;
     bool ScambiaDati(bool salva) override;
     void MostraErroreCalcolo(int stato) override;
 

@@ -55,6 +55,7 @@ int CodiceConfigurazione(int indice)
 CEvapView::CEvapView(CPluvinaDoc* doc, QWidget* genitore) : CPluvinaView(doc, TB_EVAPORATORE, genitore)
 {
     CreaControlliEvap();
+    GestisciComando(ID_NUOVO, [this] { OnNuovo(); });
     connect(m_alimentazione, &QComboBox::activated, this, &CEvapView::OnSelchangeAlimentazione);
     for (CEditHNum* campo : {m_editTEvaporazione, m_editPEvaporazione, m_editTCondensazione, m_numTLiquido})
         connect(campo, &QLineEdit::editingFinished, this, [this, campo] {
@@ -249,14 +250,6 @@ bool CEvapView::event(QEvent* evento)
     return CPluvinaView::event(evento);
 }
 
-bool CEvapView::OnComando(int id)
-{
-    if (id == ID_NUOVO) {
-        OnNuovo();
-        return true;
-    }
-    return CPluvinaView::OnComando(id);
-}
 
 bool CEvapView::ScambiaDati(bool salva)
 {

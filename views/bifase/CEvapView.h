@@ -51,7 +51,6 @@ public:
     void CaricaOpzioni() override;
     void OnInitialUpdate() override;
     void CaricaTesti() override;
-    bool OnComando(int id) override;
     bool ScambiaDati(bool salva) override;
 
     void OnNuovo();

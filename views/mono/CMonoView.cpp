@@ -58,6 +58,9 @@ constexpr long GLICOLI[8] = {30120, 30135, 30130, 30145, 30146, 30147, 30148, 30
 CMonoView::CMonoView(CPluvinaDoc* doc, QWidget* genitore) : CPluvinaView(doc, TB_MONOFASE, genitore)
 {
     CreaControlliMono();
+    GestisciComando(ID_NUOVO, [this] { OnNuovo(); });
+    GestisciComando(ID_PROPRIETA, [this] { OnProprieta(); });
+    GestisciComando(ID_CALCOLI_MULTIPLI, [this] { CalcoliMultipli(); });
     connect(m_selTemperatura, &QComboBox::activated, this, &CMonoView::OnSelchangeTipoTemperatura);
     connect(m_tipoDato, &QComboBox::activated, this, &CMonoView::OnSelchangeTipoCalcoloMono);
     connect(m_btnProprieta, &QPushButton::clicked, this, &CMonoView::OnProprieta);
@@ -304,20 +307,8 @@ bool CMonoView::event(QEvent* evento)
     }
 }
 
-bool CMonoView::OnComando(int id)
-{
-    switch (id) {
-    case ID_NUOVO: OnNuovo(); return true;
-    case ID_PROPRIETA: OnProprieta(); return true;
-    case ID_CALCOLI_MULTIPLI: CalcoliMultipli(); return true;
-    default: return CPluvinaView::OnComando(id);
-    }
-}
-
 std::optional<CVistaTab::StatoComando> CMonoView::OnAggiornaComando(int id) const
 {
-    if (id == ID_CALCOLI_MULTIPLI)
-        return StatoComando{true, false};
     if (id == ID_ANALISI_RESA) {
         double ranghi = 0.0, circuiti = 0.0;
         const bool abilitato = m_tipoDato->currentIndex() == 3 && m_numValore->Leggi(ranghi) && ranghi > 0.0

@@ -49,7 +49,6 @@ public:
     void PassaDati(QWidget* vista) override;
     void OnInitialUpdate() override;
     void CaricaTesti() override;
-    bool OnComando(int id) override;
     std::optional<StatoComando> OnAggiornaComando(int id) const override;
     bool ScambiaDati(bool salva) override;
 

@@ -603,9 +603,12 @@ TEST_F(StampaAnalisi, ComandiDiStampaAbilitati)
     CAnalisiResaView& a = Apri();
     for (int id : {CAnalisiResaView::ID_STAMPA_TUTTI, CAnalisiResaView::ID_STAMPA_BARRA})
         EXPECT_FALSE(a.OnAggiornaComando(id)->abilitato) << id;
+    // Handled by the screen with no rule of their own: always enabled.
     for (int id : {CAnalisiResaView::ID_STAMPA, CAnalisiResaView::ID_STAMPA_PULSANTE,
-                   CAnalisiResaView::ID_ESPORTA_EXCEL, CAnalisiResaView::ID_ESPORTA_EXCEL_PULSANTE})
-        EXPECT_TRUE(a.OnAggiornaComando(id)->abilitato) << id;
+                   CAnalisiResaView::ID_ESPORTA_EXCEL, CAnalisiResaView::ID_ESPORTA_EXCEL_PULSANTE}) {
+        EXPECT_TRUE(a.GestisceComando(id)) << id;
+        EXPECT_FALSE(a.OnAggiornaComando(id).has_value()) << id;
+    }
     Intervallo(CPuntiAnalisi::PORTATA_ARIA, "5000", "6000", "1000");
     a.EseguiAnalisi();
     for (int id : {CAnalisiResaView::ID_STAMPA_TUTTI, CAnalisiResaView::ID_STAMPA_BARRA})

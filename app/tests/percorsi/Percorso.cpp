@@ -1,0 +1,148 @@
+#include "Percorso.h"
+
+#include "AvvioProgramma.h"
+#include "CMainFrame.h"
+#include "CPluvinaApp.h"
+#include "CRegistroSchermate.h"
+#include "CSplashWnd.h"
+#include "ComandiFrame.h"
+#include "RegistraSchermate.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+#include <algorithm>
+
+namespace {
+
+void CopiaCartella(const QString& da, const QString& a)
+{
+    QDirIterator it(da, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString destinazione = a + QLatin1Char('/') + QDir(da).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(destinazione).path());
+        QFile::copy(file, destinazione);
+    }
+}
+
+} // namespace
+
+void Percorso::SetUp()
+{
+    ASSERT_TRUE(m_radice.isValid());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    m_lavoro = m_radice.filePath(QStringLiteral("lavoro"));
+    const QString config = m_radice.filePath(QStringLiteral("config"));
+    QDir().mkpath(m_lavoro + QStringLiteral("/ARCHIVI"));
+    qputenv("XDG_CONFIG_HOME", config.toUtf8());
+    qputenv("HOME", m_radice.path().toUtf8());
+    for (const QString& db : QDir(QStringLiteral(PLUVINA_TEMPLATE_DIR)).entryList({QStringLiteral("*.db")}))
+        QFile::copy(QStringLiteral(PLUVINA_TEMPLATE_DIR "/") + db, m_lavoro + QStringLiteral("/ARCHIVI/") + db);
+    for (const QString& udl : QDir(QStringLiteral(PLUVINA_UDL_DIR)).entryList({QStringLiteral("*.udl")}))
+        QFile::copy(QStringLiteral(PLUVINA_UDL_DIR "/") + udl, m_lavoro + QLatin1Char('/') + udl);
+    CopiaCartella(QStringLiteral(PLUVINA_REPORT_DIR), m_lavoro + QStringLiteral("/report"));
+    for (const char* ditta : {"JOV", "FENDRIX"}) {
+        QDir().mkpath(config + QLatin1Char('/') + QLatin1String(ditta));
+        QFile ini(config + QLatin1Char('/') + QLatin1String(ditta) + QStringLiteral("/Pluvina.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Options]\nFirstRun=0\n");
+    }
+    m_cartellaPrecedente = QDir::currentPath();
+    QDir::setCurrent(m_lavoro);
+
+    m_sostituisciMessaggi = std::make_unique<CSostituisciMessaggi>([this](const MessaggioMostrato& m) {
+        m_messaggi.push_back(m);
+        return m_rispostaMessaggi;
+    });
+    m_sostituisciModali = std::make_unique<CSostituisciModali>([this](QDialog& d) { return RispondiDialogo(d); });
+    // The run dialog works by itself: the user waits for it.
+    Rispondi("CCalcoloDlg", [](QDialog&) {});
+}
+
+void Percorso::TearDown()
+{
+    m_sostituisciModali.reset();
+    m_sostituisciMessaggi.reset();
+    QDir::setCurrent(m_cartellaPrecedente);
+}
+
+int Percorso::RispondiDialogo(QDialog& dialogo)
+{
+    const QString classe = QString::fromLatin1(dialogo.metaObject()->className());
+    m_dialoghi << classe;
+    const auto risposta = m_risposte.constFind(classe);
+    if (risposta == m_risposte.constEnd()) {
+        ADD_FAILURE() << "unexpected dialog " << classe.toStdString() << " '" << dialogo.windowTitle().toStdString()
+                      << "'";
+        return QDialog::Rejected;
+    }
+    // The dialog runs as in the program; the user acts once it shows.
+    QTimer::singleShot(0, &dialogo, [&dialogo, r = *risposta] {
+        CUtente::Attendi();
+        r(dialogo);
+    });
+    return dialogo.exec();
+}
+
+void Percorso::Avvia(int ditta, const std::function<void(CUtente&)>& percorso)
+{
+    QByteArray nome("pluvina"), edizione(QByteArray::number(ditta));
+    char* argv[] = {nome.data(), edizione.data(), nullptr};
+    int argc = 2;
+    CPluvinaApp app(argc, argv);
+    CRegistroSchermate registro;
+    RegistraSchermate(registro);
+    ImpostaFinestreProgramma(app, registro);
+    ASSERT_TRUE(app.InitInstance());
+    auto* frame = qobject_cast<CMainFrame*>(app.FinestraPrincipale());
+    ASSERT_NE(frame, nullptr);
+    frame->showNormal();
+    frame->resize(1400, 900);
+    QApplication::setActiveWindow(frame);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
+    // The user waits for the edition's splash to go: a key or click on it
+    // only closes it.
+    EXPECT_TRUE(QTest::qWaitFor([] {
+        const QWidgetList finestre = QApplication::topLevelWidgets();
+        return std::none_of(finestre.begin(), finestre.end(),
+                            [](const QWidget* w) { return w->isVisible() && qobject_cast<const CSplashWnd*>(w); });
+    }, 5000));
+    CUtente utente(*frame);
+    CUtente::Attendi();
+    percorso(utente);
+    if (!::testing::Test::HasFatalFailure() && frame->isVisible())
+        utente.Menu(ComandiFrame::ID_ESCI);
+    app.ExitInstance();
+}
+
+QStringList Percorso::File(const QString& filtro) const
+{
+    QStringList trovati;
+    QDirIterator it(m_radice.path(), {filtro}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        trovati << it.next();
+    std::sort(trovati.begin(), trovati.end(), [](const QString& a, const QString& b) {
+        return QFileInfo(a).lastModified() > QFileInfo(b).lastModified();
+    });
+    return trovati;
+}
+
+void Percorso::Fotografa(QWidget& finestra, const QString& nome)
+{
+    const QString cartella = QStringLiteral(PLUVINA_SCREENSHOT_DIR "/percorsi");
+    QDir().mkpath(cartella);
+    finestra.grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral(".png"));
+}
+
+QString TestoPdf(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include "Interazione.h"
+#include "Utente.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+// A journey through the program: a working folder prepared as `scripts/run`
+// prepares it (template databases, Data Link files, report layouts, the
+// installer's configuration), the program started as main() starts it, and
+// a user who only does what a person can. Dialogs that open are answered
+// by the journey's own answers, by class; one it did not expect fails it.
+class Percorso : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the program of edition `ditta` on the working folder, lets the
+    // user walk `percorso` through it, and closes the program as a user
+    // does (File > Esci). Run twice in one test, it restarts on the same
+    // folder with what the first run left.
+    void Avvia(int ditta, const std::function<void(CUtente&)>& percorso);
+
+    // How the user answers a dialog of this class: act on the dialog shown
+    // (clicks, typing), then the dialog runs as it does in the program.
+    using Risposta = std::function<void(QDialog&)>;
+    void Rispondi(const char* classe, Risposta risposta) { m_risposte.insert(QLatin1String(classe), std::move(risposta)); }
+    // The message boxes shown so far, and the answer the next ones get.
+    std::vector<MessaggioMostrato> m_messaggi;
+    int m_rispostaMessaggi = IDOK;
+    // The dialogs opened so far, by class.
+    QStringList m_dialoghi;
+
+    QString Lavoro() const { return m_lavoro; }
+    // Files the program wrote (working folder, home, configuration) matching `filtro`, newest first.
+    QStringList File(const QString& filtro) const;
+    // A picture of `finestra` under build/screenshots/percorsi/<nome>.png.
+    static void Fotografa(QWidget& finestra, const QString& nome);
+
+private:
+    int RispondiDialogo(QDialog& dialogo);
+
+    QTemporaryDir m_radice;
+    QString m_lavoro;
+    QString m_cartellaPrecedente;
+    QHash<QString, Risposta> m_risposte;
+    std::unique_ptr<CSostituisciMessaggi> m_sostituisciMessaggi;
+    std::unique_ptr<CSostituisciModali> m_sostituisciModali;
+};
+
+// Text of a PDF (pdftotext -layout).
+QString TestoPdf(const QString& pdf);

@@ -1,0 +1,157 @@
+// The state of every command of the menus, toolbars, keys and Shortcuts bar
+// on each kind of tab of the started program, as the user finds it: a
+// command is enabled where the active screen, the main window or the
+// application handles it, unless that handler's update rule says otherwise;
+// a command nobody handles is greyed.
+#include "CEditHNum.h"
+#include "CMainFrame.h"
+#include "CMonoView.h"
+#include "CSelEdit.h"
+#include "CTubiEdit.h"
+#include "ComandiFrame.h"
+#include "IdControllo.h"
+#include "Percorso.h"
+
+#include <QAction>
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <string>
+
+using namespace ComandiFrame;
+
+namespace {
+
+using Comandi = std::set<int>;
+
+// What the main window and the application handle on every tab of the JOV
+// edition with its prices on: the sheets and screens they open, the manuals,
+// print setup, About and Exit. "Analisi resa" is the frame's too, but the
+// coil screens' own rule decides it on their tabs.
+const Comandi FRAME = {ID_LISTINI, ID_GRAFICO_FLUIDI, ID_PROGRAMMI_UTILITA, ID_OPZIONI, ID_ARCHIVI,
+                       ID_ANALISI_RESA, ID_CALCOLO_PREZZI, ID_CONFIGURAZIONE_CALCOLO, ID_SISTEMI_VAPORE,
+                       ID_DRYCOOLER, ID_RECUPERO, ID_CALCOLO_PED, ID_MANUALE_CONDIZIONI, ID_MANUALE,
+                       ID_CONDIZIONI_JOV_IT, ID_CONDIZIONI_JOV_EN, ID_CONDIZIONI_FEN_IT, ID_CONDIZIONI_FEN_EN,
+                       ID_TEST_OFFERTE, ID_IMPOSTA_STAMPANTE, ID_INFORMAZIONI, ID_ESCI};
+
+constexpr int ID_RISULTATI_ULTIMO = 32778, ID_INVIO = 32788, ID_OTTIMIZZA = 117, ID_OTTIMIZZA_LUNGHEZZA = 32842,
+              ID_SALVA = 57603, ID_NUOVO_DRYCOOLER = 57600, ID_STAMPA_FILE = 57607, ID_NESSUNA_AZIONE = 32835,
+              ID_STAMPA_SELEZIONATE = 32838, ID_STAMPA_GRIGLIA = 32873, ID_STAMPA_RISULTATI = 32883,
+              ID_EXCEL = 32884, ID_EXCEL_ANALISI = 32832, ID_STAMPA_ANALISI = 32834, ID_CARICA_OFFERTA = 32882,
+              ID_STAMPA_SELEZIONE = 32879;
+
+// The commands of the three coil screens (run, open, new, print all,
+// calculation options, optimisations, Enter); "Risultati ultimo calcolo"
+// waits for a run and "Analisi resa" for a coil given by its rows.
+const Comandi BATTERIA = {ID_ESEGUI_CALCOLO, ID_CARICA, ID_NUOVO, ID_INVIO, ID_STAMPA_TUTTI, ID_OPZIONI_CALCOLO,
+                          ID_OTTIMIZZA, ID_OTTIMIZZA_LUNGHEZZA};
+
+struct Scheda {
+    const char* nome;
+    Comandi abilitati; // besides FRAME
+    Comandi greyed;    // of FRAME, by the screen's own rule
+};
+
+std::string Elenco(const Comandi& ids)
+{
+    std::string testo;
+    for (const int id : ids)
+        testo += " " + std::to_string(id);
+    return testo.empty() ? " none" : testo;
+}
+
+Comandi Unione(Comandi a, const Comandi& b)
+{
+    a.insert(b.begin(), b.end());
+    return a;
+}
+
+// The commands shown enabled now, checked against what the tab's screen and
+// the frame handle.
+void Verifica(CUtente& u, const Scheda& s)
+{
+    CUtente::Attendi();
+    u.Frame().AggiornaComandi();
+    Comandi atteso = Unione(FRAME, s.abilitati);
+    for (const int id : s.greyed)
+        atteso.erase(id);
+    Comandi abilitati;
+    for (const int id : TuttiIComandi())
+        if (u.Frame().Azione(id)->isEnabled())
+            abilitati.insert(id);
+    Comandi inPiu, mancanti;
+    std::set_difference(abilitati.begin(), abilitati.end(), atteso.begin(), atteso.end(),
+                        std::inserter(inPiu, inPiu.end()));
+    std::set_difference(atteso.begin(), atteso.end(), abilitati.begin(), abilitati.end(),
+                        std::inserter(mancanti, mancanti.end()));
+    EXPECT_TRUE(inPiu.empty() && mancanti.empty())
+        << s.nome << " (" << u.Schermata()->metaObject()->className() << "): enabled but nobody runs them:"
+        << Elenco(inPiu) << "; greyed but handled:" << Elenco(mancanti);
+}
+
+} // namespace
+
+TEST_F(Percorso, OgniSchedaAbilitaICommandiCheGestisce)
+{
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        // The coil screens as the program starts. The single-phase screen
+        // also offers multiple calculations and the optimisation screen; the
+        // condenser multiple calculations.
+        Verifica(u, {"Mono", Unione(BATTERIA, {ID_CALCOLI_MULTIPLI, ID_OTTIMIZZAZIONE}), {ID_ANALISI_RESA}});
+        u.Scheda(QStringLiteral("Evap"));
+        Verifica(u, {"Evap", BATTERIA, {ID_ANALISI_RESA}});
+        u.Scheda(QStringLiteral("Cond"));
+        Verifica(u, {"Cond", Unione(BATTERIA, {ID_CALCOLI_MULTIPLI}), {ID_ANALISI_RESA}});
+
+        // A coil given by its rows (5) and circuits (9): the capacity analysis
+        // opens; the optimisation is not offered for a coil of given rows.
+        u.Scheda(QStringLiteral("Mono"));
+        auto* mono = qobject_cast<CMonoView*>(u.Schermata());
+        ASSERT_NE(mono, nullptr);
+        CUtente::Scrivi(mono->m_numLunghezza, QStringLiteral("1200"));
+        CUtente::Scrivi(mono->m_editTubi, QStringLiteral("24"));
+        EXPECT_TRUE(CUtente::Scegli(mono->m_tipoDato, QStringLiteral("Numero ranghi")));
+        CUtente::Scrivi(mono->m_numValore, QStringLiteral("5"));
+        CUtente::Scegli(mono->m_tipoDatoLiquido, QStringLiteral("Numero circuiti"));
+        CUtente::Scrivi(mono->m_numValoreLiquido, QStringLiteral("9"));
+        CUtente::Scrivi(mono->m_numTAria, QStringLiteral("27"));
+        CUtente::Scrivi(mono->m_numUmidita, QStringLiteral("50"));
+        CUtente::Scrivi(mono->m_numPortataAria, QStringLiteral("5000"));
+        CUtente::Scrivi(mono->m_numTLiquido, QStringLiteral("7"));
+        CUtente::Scrivi(mono->m_numPortataLiquido, QStringLiteral("12"));
+        Verifica(u, {"Mono, rows given", Unione(BATTERIA, {ID_CALCOLI_MULTIPLI}), {}});
+
+        // Each further screen, opened as a user opens it. Print commands
+        // that need results stay greyed until a run gave them.
+        const auto apri = [&](int id, const Scheda& s, bool dalMenu = false) {
+            u.Scheda(QStringLiteral("Mono"));
+            if (dalMenu)
+                u.Menu(id);
+            else
+                u.Scorciatoia(id);
+            Verifica(u, s);
+        };
+        apri(ID_ANALISI_RESA, {"capacity analysis", {ID_ESEGUI_CALCOLO, ID_INVIO, ID_EXCEL_ANALISI, ID_STAMPA_FILE}, {}});
+        apri(ID_CALCOLI_MULTIPLI, {"multi-calculation", {ID_ESEGUI_CALCOLO, ID_CARICA, ID_SALVA}, {}});
+        apri(ID_SISTEMI_VAPORE,
+             {"steam-condensate", {ID_ESEGUI_CALCOLO, ID_CARICA, ID_SALVA, ID_OPZIONI_CALCOLO, ID_NESSUNA_AZIONE}, {}});
+        apri(ID_DRYCOOLER, {"dry cooler",
+                            {ID_ESEGUI_CALCOLO, ID_NUOVO_DRYCOOLER, ID_CARICA_OFFERTA, ID_INVIO, ID_STAMPA_FILE},
+                            {}});
+        apri(ID_GRAFICO_FLUIDI, {"property charts", {}, {}});
+        apri(ID_LISTINI, {"price lists", {ID_CARICA}, {}});
+        Verifica(u, {"price lists", {ID_CARICA}, {}});
+        // The optimisation searches the rows itself: the coil is given by its air outlet.
+        u.Scheda(QStringLiteral("Mono"));
+        EXPECT_TRUE(CUtente::Scegli(mono->m_tipoDato, QStringLiteral("Temperatura aria uscita")));
+        CUtente::Scrivi(mono->m_numValore, QStringLiteral("13"));
+        apri(ID_OTTIMIZZAZIONE,
+             {"optimisation", {ID_ESEGUI_CALCOLO, ID_OPZIONI_CALCOLO, ID_INVIO, ID_NESSUNA_AZIONE, ID_STAMPA_SELEZIONATE},
+              {}},
+             true);
+        apri(ID_RECUPERO,
+             {"heat recovery", {ID_ESEGUI_CALCOLO, ID_CARICA, ID_NUOVO, ID_INVIO, ID_STAMPA_TUTTI}, {}}, true);
+    });
+    // Nothing on the way asked the user anything.
+    EXPECT_TRUE(m_messaggi.empty()) << m_messaggi.front().testo.toStdString();
+}
