@@ -143,12 +143,13 @@ bool CDisegniLumoView::event(QEvent* e)
     if (CMessaggio::NumeroDi(e) != WM_TAB_ATTIVATO)
         return QWidget::event(e);
     auto* m = static_cast<CMessaggio*>(e);
+    // The drawing takes the whole window whichever tab came before; it is
+    // drawn again only for a calculation that may have changed.
+    if (QMainWindow* frame = theApp().FinestraPrincipale(); frame && m_bPronto)
+        SendMessage(frame, WM_MOSTRA_PANNELLI, 1, 0);
     const bool aggiorna = m_bPronto && m->wParam() <= ULTIMA_SCHEDA_CALCOLO;
-    if (aggiorna) {
-        if (QMainWindow* frame = theApp().FinestraPrincipale())
-            SendMessage(frame, WM_MOSTRA_PANNELLI, 1, 0);
+    if (aggiorna)
         OnUpdate(HINT_AGGIORNA);
-    }
     m->SetRisultato(aggiorna ? 1 : 0);
     return true;
 }

@@ -109,6 +109,7 @@ CMainFrame::CMainFrame(const CRegistroSchermate& registro) : m_registro(registro
     setCentralWidget(m_pTabView);
     connect(m_pTabView, &CTabFormView::CambiandoTab, this, &CMainFrame::OnCambiandoTab);
     connect(m_pTabView, &CTabFormView::CambioTab, this, &CMainFrame::OnCambioTab);
+    connect(m_pTabView, &CTabFormView::TabChiusa, this, &CMainFrame::OnTabChiusa);
 
     CreaAzioni();
     CreaMenu();
@@ -346,12 +347,17 @@ void CMainFrame::RipristinaLayout()
         setWindowState(Qt::WindowMaximized);
     }
     m_bLayoutRipristinato = !barre.isEmpty() && restoreState(barre, VERSIONE_LAYOUT);
-    // The toolbar of the screen shown at start, whatever was shown at exit.
+    // The toolbar and panes of the screen shown at start, whatever was shown
+    // at exit.
     MostraBarra(BARRA_PRINCIPALE);
+    MostraPannelliDi(m_pTabView->GetView(0));
 }
 
 void CMainFrame::SalvaLayout()
 {
+    // A screen hides panes only while its tab is active: the layout kept is
+    // the one of the tab the program starts on.
+    MostraPannelliDi(m_pTabView->GetView(0));
     CPluvinaApp& app = theApp();
     app.WriteProfileString(WORKSPACE, QStringLiteral("Geometria"), QString::fromLatin1(saveGeometry().toBase64()));
     app.WriteProfileString(WORKSPACE, QStringLiteral("Barre"),
@@ -556,38 +562,58 @@ void CMainFrame::OnCambioTab(int nuovo)
     if (!attiva)
         return;
     if (nuovo < NUMERO_TAB_CALCOLO && m_pMonoView) {
-        for (int i = 4; i < m_pTabView->NumeroTab(); ++i)
+        for (int i = NUMERO_TAB_CALCOLO; i < m_pTabView->NumeroTab(); ++i)
             m_pTabView->MostraTab(i);
     }
     m_pVistaDati = attiva;
+    // The tab's panes come first, so that what the screen hides as it is
+    // entered stays hidden.
+    MostraPannelliDi(attiva);
     SendMessage(attiva, WM_TAB_ATTIVATO, m_nTabPrecedente, m_nTabCorrente);
     OnAggiornaStato();
+    MostraBarra(BarraDi(attiva));
+    PianificaAggiornamento();
+}
 
-    // One toolbar by the active screen; a later match wins.
-    int barra = -1;
-    if (nuovo < NUMERO_TAB_CALCOLO)
-        barra = BARRA_PRINCIPALE;
-    if (attiva == m_pAnalisiResaView)
-        barra = BARRA_ANALISI;
-    if (attiva == m_pDrycoolerView)
-        barra = BARRA_DRYCOOLER;
-    if (attiva == m_pSelectCoilView)
-        barra = BARRA_SELECT;
-    if (attiva == m_pMultiCalcView || attiva == m_pMultiCalcViewGen || attiva == m_pListiniView)
-        barra = BARRA_MULTI;
-    if (attiva == m_pReportEditor)
-        barra = BARRA_REPORT;
-    if (barra != -1)
-        MostraBarra(barra);
+int CMainFrame::BarraDi(const QWidget* vista) const
+{
+    if (vista == m_pAnalisiResaView)
+        return BARRA_ANALISI;
+    if (vista == m_pDrycoolerView)
+        return BARRA_DRYCOOLER;
+    if (vista == m_pSelectCoilView)
+        return BARRA_SELECT;
+    if (vista == m_pMultiCalcView || vista == m_pMultiCalcViewGen || vista == m_pListiniView)
+        return BARRA_MULTI;
+    if (vista == m_pReportEditor)
+        return BARRA_REPORT;
+    if (vista == m_pRecoveryView)
+        return BARRA_RECUPERO;
+    // The calculation tabs, and the screens with no commands on a toolbar.
+    return BARRA_PRINCIPALE;
+}
 
-    if (attiva == m_pListiniView) {
-        m_wndPropsBar->hide();
-        m_wndProjectBar->hide();
-    } else if (m_wndPropsBar->isHidden()) {
-        m_wndPropsBar->show();
-        if (m_wndProjectBar->isHidden())
-            m_wndProjectBar->show();
+void CMainFrame::MostraPannelliDi(const QWidget* vista)
+{
+    // The price list takes the whole width; every other screen starts with
+    // the project and properties panes.
+    const bool pannelli = !vista || vista != m_pListiniView;
+    for (QDockWidget* pannello : {static_cast<QDockWidget*>(m_wndProjectBar), static_cast<QDockWidget*>(m_wndPropsBar),
+                                  static_cast<QDockWidget*>(m_wndShortcuts)}) {
+        const bool mostra = pannello == m_wndShortcuts || pannelli;
+        if (pannello->isHidden() == mostra)
+            pannello->setVisible(mostra);
     }
+}
+
+void CMainFrame::OnTabChiusa(int indice)
+{
+    // Tab numbers are places: the tabs after the closed one moved down.
+    for (int* numero : {&m_nTabCorrente, &m_nTabPrecedente}) {
+        if (*numero > indice + 1)
+            --*numero;
+    }
+    OnAggiornaStato();
     PianificaAggiornamento();
 }
 

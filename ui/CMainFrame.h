@@ -24,7 +24,7 @@ class QToolBar;
 extern bool g_bAttivazioneNormale;
 
 // The program's one top-level window. It owns the calculation document, the
-// menu bar, the six toolbars (one shown at a time, by the active screen), the
+// menu bar, the toolbars (one shown at a time, by the active screen), the
 // status bar, the "Shortcuts" bar, the project and properties panes and the
 // tab view in the centre. It turns commands into actions: a command goes to
 // the active screen first, then to the frame's own handlers, then to the
@@ -106,8 +106,14 @@ private:
 
     void OnCambiandoTab(int nuovo);
     void OnCambioTab(int nuovo);
-    // Shows that toolbar and hides the other five.
+    void OnTabChiusa(int indice);
+    // The toolbar of a screen's tab.
+    int BarraDi(const QWidget* vista) const;
+    // Shows that toolbar and hides the others.
     void MostraBarra(int indice);
+    // The panes of a screen's tab as the frame sets them, before the screen
+    // hides any of them itself.
+    void MostraPannelliDi(const QWidget* vista);
     void PianificaAggiornamento();
     void AggiornaPannelliInattivo();
 

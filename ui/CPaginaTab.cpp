@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QLayout>
-#include <QStackedWidget>
 
 CPaginaTab::CPaginaTab(QWidget* schermata, QWidget* genitore) : QScrollArea(genitore), m_schermata(schermata)
 {
@@ -48,8 +47,7 @@ void CPaginaTab::Ridisponi()
 
 void CPaginaTab::OnSchermataChiusa()
 {
-    if (auto* pila = qobject_cast<QStackedWidget*>(parentWidget()))
-        pila->removeWidget(this);
+    emit SchermataChiusa(this);
     hide();
     deleteLater();
 }

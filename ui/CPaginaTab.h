@@ -6,7 +6,8 @@
 // the page as it always did; where the window gives it less room than its
 // layout needs, the screen keeps its least size and the page scrolls to the
 // rest, so no caption or field is cut. The page goes with its screen: when
-// the screen closes itself, the page leaves the tab host's stack at once.
+// the screen closes itself, the page says so (the tab host then drops its
+// tab) and closes too.
 class CPaginaTab : public QScrollArea {
     Q_OBJECT
 public:
@@ -14,6 +15,9 @@ public:
     ~CPaginaTab() override;
 
     QWidget* Schermata() const { return m_schermata; }
+
+signals:
+    void SchermataChiusa(CPaginaTab* pagina);
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;

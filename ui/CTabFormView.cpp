@@ -5,6 +5,7 @@
 #include "CVistaTab.h"
 #include "Messaggi.h"
 
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -31,6 +32,8 @@ CTabFormView::CTabFormView(const CRegistroSchermate& registro, QWidget* genitore
     m_barra->setExpanding(false);
     m_barra->setUsesScrollButtons(true);
     m_barra->setDrawBase(true);
+    // A tab that closes while active gives way to the one used before it.
+    m_barra->setSelectionBehaviorOnRemove(QTabBar::SelectPreviousTab);
     m_barra->setStyleSheet(QString::fromLatin1(STILE_TAB));
     m_pila->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(this);
@@ -60,17 +63,21 @@ void CTabFormView::AggiungiFinestra(QWidget* finestra, const QString& etichetta,
 
 void CTabFormView::Aggiungi(QWidget* schermata, const QString& etichetta, const QString& tooltip)
 {
-    m_pila->addWidget(new CPaginaTab(schermata, m_pila));
+    auto* pagina = new CPaginaTab(schermata, m_pila);
+    connect(pagina, &CPaginaTab::SchermataChiusa, this, &CTabFormView::OnSchermataChiusa);
+    m_pila->addWidget(pagina);
     m_arrTooltip.append(tooltip);
+    // The first tab becomes current as it is added, without a change of tab.
+    if (!m_attiva && m_pila->count() == 1)
+        m_attiva = pagina;
     const int indice = m_barra->addTab(etichetta);
     m_barra->setTabToolTip(indice, tooltip.left(MAX_TOOLTIP));
 }
 
 QWidget* CTabFormView::GetView(int indice) const
 {
-    if (indice == -1)
-        indice = m_pila->currentIndex();
-    const auto* pagina = qobject_cast<const CPaginaTab*>(m_pila->widget(indice));
+    const auto* pagina =
+        indice == -1 ? m_attiva.data() : qobject_cast<const CPaginaTab*>(m_pila->widget(indice));
     return pagina ? pagina->Schermata() : nullptr;
 }
 
@@ -130,12 +137,43 @@ QString CTabFormView::Tooltip(int indice) const
 
 void CTabFormView::OnCambioBarra(int nuovo)
 {
-    // The first tab added becomes current without being a change.
-    if (nuovo < 0 || nuovo == m_pila->currentIndex())
+    const QPointer<CPaginaTab> pagina = qobject_cast<CPaginaTab*>(m_pila->widget(nuovo));
+    if (!pagina || pagina == m_attiva)
         return;
     emit CambiandoTab(nuovo);
     SendMessage(GetView(-1), WM_TAB_FORM_USCITA);
-    m_pila->setCurrentIndex(nuovo);
+    // The screen left may have closed the tab being entered as it went: the
+    // bar then shows the active screen's tab again.
+    if (!pagina) {
+        const QSignalBlocker blocco(m_barra);
+        m_barra->setCurrentIndex(m_pila->indexOf(m_attiva));
+        return;
+    }
+    m_attiva = pagina;
+    m_pila->setCurrentWidget(pagina);
     SendMessage(GetView(-1), WM_TAB_FORM_ENTRATA);
-    emit CambioTab(nuovo);
+    emit CambioTab(m_pila->indexOf(pagina));
+}
+
+void CTabFormView::OnSchermataChiusa(CPaginaTab* pagina)
+{
+    const int indice = m_pila->indexOf(pagina);
+    if (indice < 0)
+        return;
+    const bool attiva = pagina == m_attiva;
+    if (attiva)
+        m_attiva = nullptr;
+    m_arrTooltip.removeAt(indice);
+    {
+        // The bar and the stack lose the same place before anyone hears of it.
+        const QSignalBlocker blocco(m_barra);
+        m_barra->removeTab(indice);
+        m_pila->removeWidget(pagina);
+    }
+    emit TabChiusa(indice);
+    // The active screen went: the tab the bar now shows is entered.
+    if (attiva)
+        OnCambioBarra(m_barra->currentIndex());
+    else if (m_attiva)
+        m_pila->setCurrentWidget(m_attiva);
 }

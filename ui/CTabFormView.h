@@ -1,15 +1,18 @@
 #pragma once
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
+class CPaginaTab;
 class CPluvinaDoc;
 class CRegistroSchermate;
 class QStackedWidget;
 class QTabBar;
 
 // The tab view that fills the main window: every screen is one tab, tabs are
-// only ever appended, each carries a tooltip of its own. When the active tab
-// changes, the signals and the tab messages go out in this order:
+// appended, each carries a tooltip of its own. A screen that closes itself
+// takes its tab with it, so tab i always shows the screen of page i. When the
+// active tab changes, the signals and the tab messages go out in this order:
 // CambiandoTab (the frame leaves the old screen), WM_TAB_FORM_USCITA to the
 // old screen, the switch, WM_TAB_FORM_ENTRATA to the new screen, CambioTab
 // (the frame enters the new screen).
@@ -50,9 +53,12 @@ public:
 signals:
     void CambiandoTab(int nuovo);
     void CambioTab(int nuovo);
+    // The tab at `indice` went with its screen; the later tabs moved down one.
+    void TabChiusa(int indice);
 
 private:
     void OnCambioBarra(int nuovo);
+    void OnSchermataChiusa(CPaginaTab* pagina);
     // Each screen sits in a page of its own that scrolls where the window
     // is smaller than the screen's least size.
     void Aggiungi(QWidget* schermata, const QString& etichetta, const QString& tooltip);
@@ -60,5 +66,8 @@ private:
     const CRegistroSchermate& m_registro;
     QTabBar* m_barra;
     QStackedWidget* m_pila;
+    // The page whose screen is active: null only while no tab is, or after
+    // the active screen closed itself until the next tab is entered.
+    QPointer<CPaginaTab> m_attiva;
     QStringList m_arrTooltip;
 };

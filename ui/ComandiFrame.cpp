@@ -56,6 +56,8 @@ constexpr int PULSANTI_REPORT[] = {57603, 0,     57607, 0,     32844, 32845, 328
                                    32849, 32850, 0,     32843, 32851, 32852, 32853, 32854, 32855, 32856};
 constexpr int PULSANTI_ANALISI[] = {ID_ESEGUI_CALCOLO, 32832, 0, ID_OPZIONI_CALCOLO, 0, 32834};
 constexpr int PULSANTI_DRYCOOLER[] = {57600, 32882, 57603, 0, ID_ESEGUI_CALCOLO, 0, 32879, 57607};
+// The heat-recovery screen's New, Open, Calculate and Print.
+constexpr int PULSANTI_RECUPERO[] = {ID_NUOVO, ID_CARICA, 0, ID_ESEGUI_CALCOLO, 0, ID_STAMPA_TUTTI};
 
 // Language text 165330 names the main toolbar in the window's bar list.
 constexpr BarraStrumenti BARRE[] = {
@@ -65,6 +67,7 @@ constexpr BarraStrumenti BARRE[] = {
     {123, 290, PULSANTI_DRYCOOLER},
     {125, 165910, PULSANTI_REPORT},
     {126, 129, PULSANTI_SELECT},
+    {127, TESTO_RECUPERO, PULSANTI_RECUPERO},
 };
 
 const Acceleratore ACCELERATORI[] = {

@@ -68,9 +68,10 @@ struct BarraStrumenti {
 };
 
 // In this order: main, multi-calculation, capacity analysis, dry cooler,
-// report editor, coil optimisation.
+// report editor, coil optimisation, heat recovery.
 enum IndiceBarra : int {
-    BARRA_PRINCIPALE, BARRA_MULTI, BARRA_ANALISI, BARRA_DRYCOOLER, BARRA_REPORT, BARRA_SELECT, NUMERO_BARRE
+    BARRA_PRINCIPALE, BARRA_MULTI, BARRA_ANALISI, BARRA_DRYCOOLER, BARRA_REPORT, BARRA_SELECT, BARRA_RECUPERO,
+    NUMERO_BARRE
 };
 std::span<const BarraStrumenti> Barre();
 

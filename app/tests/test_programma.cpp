@@ -1,3 +1,4 @@
+#include "Programma.h"
 #include "AvvioProgramma.h"
 #include "CAnalisiResaView.h"
 #include "CCondView.h"
@@ -36,91 +37,6 @@
 #include <optional>
 
 namespace {
-
-// Typed as the user does, leaving the field with Tab.
-void Scrivi(QLineEdit* campo, const char* testo)
-{
-    campo->setFocus();
-    campo->selectAll();
-    QTest::keyClick(campo, Qt::Key_Delete);
-    QTest::keyClicks(campo, QString::fromLatin1(testo));
-    QTest::keyClick(campo, Qt::Key_Tab);
-}
-
-void Scegli(QComboBox* lista, int indice)
-{
-    lista->setCurrentIndex(indice);
-    emit lista->activated(indice);
-}
-
-// The program as a user starts it (JOV edition, no splash) on a working
-// folder made from the template databases, with the screens it registers.
-class Programma : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        const QString lavoro = m_radice.filePath(QStringLiteral("lavoro"));
-        QDir().mkpath(lavoro + QStringLiteral("/ARCHIVI"));
-        QDir().mkpath(m_radice.filePath(QStringLiteral("config")));
-        qputenv("XDG_CONFIG_HOME", m_radice.filePath(QStringLiteral("config")).toUtf8());
-        qputenv("HOME", m_radice.path().toUtf8());
-        for (const QString& db : QDir(QStringLiteral(PLUVINA_TEMPLATE_DIR)).entryList({QStringLiteral("*.db")}))
-            QFile::copy(QStringLiteral(PLUVINA_TEMPLATE_DIR "/") + db, lavoro + QStringLiteral("/ARCHIVI/") + db);
-        // The Data Link files of the drawing databases, as the installation puts them.
-        for (const QString& udl : QDir(QStringLiteral(PLUVINA_UDL_DIR)).entryList({QStringLiteral("*.udl")}))
-            QFile::copy(QStringLiteral(PLUVINA_UDL_DIR "/") + udl, lavoro + QLatin1Char('/') + udl);
-        m_cartellaPrecedente = QDir::currentPath();
-        QDir::setCurrent(lavoro);
-    }
-    void TearDown() override { QDir::setCurrent(m_cartellaPrecedente); }
-
-    // Runs `prova` on the started program's frame, of edition `ditta` (none:
-    // started with no edition argument, as from the desktop).
-    void Avvia(const std::function<void(CMainFrame&)>& prova, std::optional<int> ditta = DITTA_JOV)
-    {
-        QByteArray nome("pluvina"), edizione(QByteArray::number(ditta.value_or(0)));
-        char* argv[] = {nome.data(), edizione.data()};
-        int argc = ditta ? 2 : 1;
-        CPluvinaApp app(argc, argv);
-        CRegistroSchermate registro;
-        RegistraSchermate(registro);
-        ImpostaFinestreProgramma(app, registro);
-        ASSERT_TRUE(app.InitInstance());
-        auto* frame = qobject_cast<CMainFrame*>(app.FinestraPrincipale());
-        ASSERT_NE(frame, nullptr);
-        prova(*frame);
-        app.ExitInstance();
-    }
-
-    // Every modal dialog is recorded by class in `aperti`, pictured and cancelled.
-    static CSostituisciModali RegistraDialoghi(QStringList& aperti)
-    {
-        return CSostituisciModali([&aperti](QDialog& dialogo) {
-            aperti.append(QString::fromLatin1(dialogo.metaObject()->className()));
-            dialogo.resize(dialogo.sizeHint().expandedTo(QSize(800, 600)));
-            SalvaSchermata(dialogo, aperti.last());
-            return static_cast<int>(QDialog::Rejected);
-        });
-    }
-
-    static void SalvaSchermata(QWidget& finestra, const QString& nome)
-    {
-        const QString cartella = qEnvironmentVariable("PLUVINA_SCHERMATE");
-        if (cartella.isEmpty())
-            return;
-        QDir().mkpath(cartella);
-        finestra.grab().save(QDir(cartella).filePath(nome + QStringLiteral(".png")));
-    }
-
-    QTemporaryDir m_radice;
-    QString m_cartellaPrecedente;
-    std::vector<MessaggioMostrato> m_mostrati;
-    CSostituisciMessaggi m_messaggi{[this](const MessaggioMostrato& m) {
-        m_mostrati.push_back(m);
-        return IDOK;
-    }};
-};
 
 // Each menu command that opens a screen of the program opens that screen as
 // the active tab, not the empty page of a screen that is not there.
@@ -344,21 +260,7 @@ TEST_F(Programma, LAnalisiResaSiApreSullaBatteriaMonofase)
         ASSERT_NE(mono, nullptr);
         QApplication::setActiveWindow(&frame);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-        Scrivi(mono->m_editTubi, "24");
-        Scrivi(mono->m_numLunghezza, "1200");
-        Scrivi(mono->m_numTAria, "27");
-        Scrivi(mono->m_numUmidita, "50");
-        Scrivi(mono->m_numPortataAria, "6000");
-        ASSERT_TRUE(mono->m_comboFluido->SelectValue(1));
-        mono->OnLiquidoCambiato();
-        Scegli(mono->m_tipoDato, 3);
-        Scrivi(mono->m_numValore, "4");
-        Scegli(mono->m_selTemperatura, 0);
-        Scrivi(mono->m_numTLiquido, "7");
-        Scegli(mono->m_unitaPortataLiquido, 4);
-        Scrivi(mono->m_numPortataLiquido, "4000");
-        Scegli(mono->m_tipoDatoLiquido, 1);
-        Scrivi(mono->m_numValoreLiquido, "8");
+        BatteriaMonofase(*mono, "4", "8");
 
         frame.EseguiComando(ComandiFrame::ID_ANALISI_RESA);
         auto* analisi = qobject_cast<CAnalisiResaView*>(frame.VistaAttiva());
@@ -393,17 +295,7 @@ TEST_F(Programma, LAnalisiResaEICalcoliMultipliDelCondensatore)
         ASSERT_NE(cond, nullptr);
         QApplication::setActiveWindow(&frame);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-        Scrivi(cond->m_editTubi, "24");
-        Scrivi(cond->m_numLunghezza, "1200");
-        Scrivi(cond->m_numTAria, "30");
-        Scrivi(cond->m_numPortataAria, "6000");
-        ASSERT_TRUE(cond->m_comboFluido->SelectValue(16));
-        cond->OnLiquidoCambiato();
-        Scegli(cond->m_tipoDato, 3);
-        Scrivi(cond->m_numValore, "3");
-        Scegli(cond->m_tipoDatoLiquido, 1);
-        Scrivi(cond->m_numValoreLiquido, "8");
-        Scrivi(cond->m_editTCondensazione, "45");
+        Condensatore(*cond);
         frame.AggiornaComandi();
         EXPECT_TRUE(frame.Azione(ComandiFrame::ID_ANALISI_RESA)->isEnabled());
         EXPECT_TRUE(frame.Azione(ComandiFrame::ID_CALCOLI_MULTIPLI)->isEnabled());

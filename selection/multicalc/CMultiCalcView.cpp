@@ -309,6 +309,9 @@ void CMultiCalcView::OnTabAttivato()
         m_nTipo = m_pDoc->m_nTipoCalcolo == TB_CONDENSATORE || m_pDoc->m_nTipoCalcolo == TB_EVAPORATORE
                       ? m_pDoc->m_nTipoCalcolo
                       : TB_MONOFASE;
+    // The grids take the Shortcuts bar's width while this tab is active.
+    if (QWidget* frame = window(); frame != this)
+        SendMessage(frame, WM_MOSTRA_PANNELLI, 2, 0);
     m_gridRisultati->Parametri()->SetNumeroRighe(1);
     ImpostaIntestazioni();
     {

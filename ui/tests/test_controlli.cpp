@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -190,10 +191,68 @@ TEST_F(Controlli, LaVistaATabelleELeSueSchede)
     const QPointer<QScrollArea> paginaChiusa(pagina);
     delete prova;
     EXPECT_EQ(tab.NumeroTab(), 1);
+    EXPECT_EQ(tab.BarraTab()->count(), 1);
+    EXPECT_EQ(tab.BarraTab()->tabText(0), QStringLiteral("Altra"));
+    EXPECT_EQ(tab.Tooltip(0), QString(79, QLatin1Char('x')));
     EXPECT_EQ(tab.GetView(0), vuota);
     EXPECT_EQ(tab.IndiceDi(vuota), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(paginaChiusa.isNull());
+}
+
+// A screen that closes itself takes its tab along: every tab still shows its
+// own screen, the active one stays active, and when the active screen goes
+// the tab used before it is entered with the usual notifications.
+TEST_F(Controlli, UnaSchermataCheSiChiudePortaViaLaSuaScheda)
+{
+    CRegistroSchermate registro;
+    CTabFormView tab(registro);
+    std::vector<QPointer<QLabel>> schermate;
+    for (const char* nome : {"A", "B", "C", "D", "E"}) {
+        auto* schermata = new QLabel(QString::fromLatin1(nome));
+        tab.AggiungiFinestra(schermata, QString::fromLatin1(nome), QStringLiteral("tip ") + QString::fromLatin1(nome));
+        schermate.emplace_back(schermata);
+    }
+    const auto controlla = [&tab](const QString& etichette, const QString& attiva) {
+        QString viste, schede;
+        for (int i = 0; i < tab.NumeroTab(); ++i) {
+            viste += static_cast<QLabel*>(tab.GetView(i))->text();
+            schede += tab.BarraTab()->tabText(i);
+            EXPECT_EQ(tab.Tooltip(i), QStringLiteral("tip ") + schede.back());
+        }
+        EXPECT_EQ(schede, etichette);
+        EXPECT_EQ(viste, etichette);
+        EXPECT_EQ(tab.BarraTab()->count(), tab.NumeroTab());
+        ASSERT_NE(tab.GetView(-1), nullptr);
+        EXPECT_EQ(static_cast<QLabel*>(tab.GetView(-1))->text(), attiva);
+        EXPECT_EQ(tab.BarraTab()->tabText(tab.BarraTab()->currentIndex()), attiva);
+    };
+    std::vector<std::pair<char, int>> cambi;
+    QObject::connect(&tab, &CTabFormView::CambiandoTab, [&cambi](int i) { cambi.emplace_back('-', i); });
+    QObject::connect(&tab, &CTabFormView::CambioTab, [&cambi](int i) { cambi.emplace_back('+', i); });
+    std::vector<int> chiuse;
+    QObject::connect(&tab, &CTabFormView::TabChiusa, [&chiuse](int i) { chiuse.push_back(i); });
+
+    tab.SetActiveView(3);
+    tab.SetActiveView(1);
+    // A tab before the active one goes: the active screen stays.
+    delete schermate[0];
+    EXPECT_EQ(chiuse, std::vector<int>{0});
+    controlla(QStringLiteral("BCDE"), QStringLiteral("B"));
+    // A tab after it goes: the one after it takes its place.
+    delete schermate[2];
+    controlla(QStringLiteral("BDE"), QStringLiteral("B"));
+    tab.SetActiveView(2);
+    controlla(QStringLiteral("BDE"), QStringLiteral("E"));
+    // The active one goes: the tab used before it becomes active.
+    cambi.clear();
+    delete schermate[4];
+    controlla(QStringLiteral("BD"), QStringLiteral("B"));
+    EXPECT_EQ(cambi, (std::vector<std::pair<char, int>>{{'-', 0}, {'+', 0}}));
+    // A new tab comes after the others and shows its own screen.
+    tab.AggiungiFinestra(new QLabel(QStringLiteral("F")), QStringLiteral("F"), QStringLiteral("tip F"));
+    tab.SetActiveView(2);
+    controlla(QStringLiteral("BDF"), QStringLiteral("F"));
 }
 
 } // namespace

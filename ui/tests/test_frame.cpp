@@ -355,6 +355,73 @@ TEST_F(Frame, LeBarreSeguonoLaSchermataAttiva)
     EXPECT_FALSE(Abilitato(ID_CALCOLI_MULTIPLI));
 }
 
+// A report window as the report editor tab holds it: it closes when its tab
+// is left.
+class CReportCheSiChiude : public QWidget {
+protected:
+    bool event(QEvent* evento) override
+    {
+        if (CMessaggio::NumeroDi(evento) == WM_TAB_DISATTIVATO) {
+            deleteLater();
+            return true;
+        }
+        return QWidget::event(evento);
+    }
+};
+
+// A screen that closes when its tab is left takes its tab along: the tabs
+// after it move down a place and their numbers with them, each keeps its
+// screen and its toolbar, and the next request makes a new tab.
+TEST_F(Frame, UnaSchedaCheSiChiudeSpostaLeSuccessive)
+{
+    Avvia();
+    SendMessage(&F(), WM_REGISTRA_REPORTEDITOR, reinterpret_cast<WPARAM>(new CReportCheSiChiude), 0);
+    SendMessage(&F(), WM_MOSTRA_REPORTEDITOR);
+    ASSERT_EQ(Tab().NumeroTab(), 4);
+    Esegui(ID_GRAFICO_FLUIDI);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(F().m_pReportEditor.isNull());
+    ASSERT_EQ(Tab().NumeroTab(), 4);
+    ASSERT_EQ(Tab().BarraTab()->count(), 4);
+    EXPECT_EQ(Tab().BarraTab()->tabText(3), QStringLiteral("Grafici proprietà fluidi"));
+    EXPECT_EQ(Tab().GetView(3), F().m_pGraphView);
+    EXPECT_EQ(Tab().BarraTab()->currentIndex(), 3);
+    EXPECT_EQ(F().m_nTabCorrente, 4);
+    EXPECT_EQ(F().BarraStato()->Testo(5), QStringLiteral("COIL"));
+
+    Esegui(ID_DRYCOOLER);
+    Tab().SetActiveView(3);
+    EXPECT_EQ(F().VistaAttiva(), F().m_pGraphView);
+    EXPECT_TRUE(F().Barra(BARRA_PRINCIPALE)->isVisible());
+    Tab().SetActiveView(4);
+    EXPECT_EQ(F().VistaAttiva(), F().m_pDrycoolerView);
+    EXPECT_TRUE(F().Barra(BARRA_DRYCOOLER)->isVisible());
+    EXPECT_EQ(F().m_nTabPrecedente, 4);
+    EXPECT_EQ(F().m_nTabCorrente, 5);
+
+    auto* altro = new CReportCheSiChiude;
+    SendMessage(&F(), WM_REGISTRA_REPORTEDITOR, reinterpret_cast<WPARAM>(altro), 0);
+    SendMessage(&F(), WM_MOSTRA_REPORTEDITOR);
+    ASSERT_EQ(Tab().NumeroTab(), 6);
+    EXPECT_EQ(Tab().GetView(5), altro);
+    EXPECT_TRUE(F().Barra(BARRA_REPORT)->isVisible());
+}
+
+// Entering a calculation tab shows again every other tab that was hidden,
+// the first one after the calculation tabs too.
+TEST_F(Frame, SulleSchedeDiCalcoloTornanoLeSchedeNascoste)
+{
+    Avvia();
+    Esegui(ID_GRAFICO_FLUIDI);
+    Esegui(ID_DRYCOOLER);
+    Tab().SetActiveView(0);
+    Tab().NascondiTab(3);
+    Tab().NascondiTab(4);
+    Tab().SetActiveView(1);
+    EXPECT_TRUE(Tab().TabVisibile(3));
+    EXPECT_TRUE(Tab().TabVisibile(4));
+}
+
 TEST_F(Frame, IListiniNascondonoIPannelliELeAltreSchermateLiRiportano)
 {
     Avvia({DITTA_JOV, QStringLiteral("Italiano"), {}});
