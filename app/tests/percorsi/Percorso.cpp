@@ -1,6 +1,7 @@
 #include "Percorso.h"
 
 #include "AvvioProgramma.h"
+#include "CErrorDlg.h"
 #include "CMainFrame.h"
 #include "CPluvinaApp.h"
 #include "CRegistroSchermate.h"
@@ -62,6 +63,12 @@ void Percorso::SetUp()
     m_sostituisciModali = std::make_unique<CSostituisciModali>([this](QDialog& d) { return RispondiDialogo(d); });
     // The run dialog works by itself: the user waits for it.
     Rispondi("CCalcoloDlg", [](QDialog&) {});
+    // An error box is read, kept with the messages, and closed.
+    Rispondi("CErrorDlg", [this](QDialog& d) {
+        const auto& errore = static_cast<CErrorDlg&>(d);
+        m_messaggi.push_back({errore.Numero() + QLatin1Char(' ') + errore.Messaggio(), d.windowTitle(), MB_ICONERROR});
+        d.accept();
+    });
 }
 
 void Percorso::TearDown()

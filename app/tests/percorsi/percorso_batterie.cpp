@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -122,6 +123,8 @@ TEST_F(Percorso, CalcoloSalvatoRiapertoDopoIlRiavvio)
         const QList<QTreeWidgetItem*> calcoli = albero->findItems(QStringLiteral("1 - "), Qt::MatchStartsWith | Qt::MatchRecursive);
         ASSERT_EQ(calcoli.size(), 1) << "the saved calculation is not in the Progetti pane";
         const QRect riga = albero->visualItemRect(calcoli.front());
+        QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, riga.center());
+        CUtente::Attendi(QApplication::doubleClickInterval() + 20);
         QTest::mouseDClick(albero->viewport(), Qt::LeftButton, {}, riga.center());
         CUtente::Attendi();
         u.Tasto(Qt::Key_F3);
@@ -171,20 +174,20 @@ TEST_F(Percorso, CondensatoreEdEvaporatore)
         CUtente::Premi(&d, QStringLiteral("OK"));
     });
     Avvia(DITTA_JOV, [&](CUtente& u) {
-        Bifase<CCondView>(u, "Cond", "30", "3", "R410A");
-        CUtente::Scrivi(qobject_cast<CCondView*>(u.Schermata())->m_editTCondensazione, QStringLiteral("45"));
-        u.Tasto(Qt::Key_F3);
         Bifase<CEvapView>(u, "Evap", "27", "4", "R404A");
         auto* evap = qobject_cast<CEvapView*>(u.Schermata());
         CUtente::Scrivi(evap->m_editTEvaporazione, QStringLiteral("0"));
         CUtente::Scrivi(evap->m_editTCondensazione, QStringLiteral("40"));
         u.Tasto(Qt::Key_F3);
+        Bifase<CCondView>(u, "Cond", "30", "3", "R410A");
+        CUtente::Scrivi(qobject_cast<CCondView*>(u.Schermata())->m_editTCondensazione, QStringLiteral("45"));
+        u.Tasto(Qt::Key_F3);
     });
     EXPECT_TRUE(m_messaggi.empty()) << m_messaggi.front().testo.toStdString();
     ASSERT_EQ(letture.size(), 2u);
-    // The condenser warms the air, the evaporator cools it.
-    EXPECT_GT(letture[0].kw, 10.0);
-    EXPECT_GT(letture[0].tAriaOut, letture[0].tAriaIn);
-    EXPECT_GT(letture[1].kw, 5.0);
-    EXPECT_LT(letture[1].tAriaOut, letture[1].tAriaIn);
+    // The evaporator cools the air, the condenser warms it.
+    EXPECT_GT(letture[0].kw, 5.0);
+    EXPECT_LT(letture[0].tAriaOut, letture[0].tAriaIn);
+    EXPECT_GT(letture[1].kw, 10.0);
+    EXPECT_GT(letture[1].tAriaOut, letture[1].tAriaIn);
 }

@@ -9,7 +9,11 @@
 #include "CParametriGriglia.h"
 #include "CSelEdit.h"
 #include "CSelectCoilView.h"
+#include "CServPage1.h"
 #include "CTubiEdit.h"
+#include "IdControllo.h"
+
+#include <QLineEdit>
 #include "ComandiFrame.h"
 #include "Percorso.h"
 
@@ -87,8 +91,11 @@ TEST_F(Percorso, CalcoliMultipliDellaBatteriaDigitata)
 // The optimisation opened on the typed coil lists candidates with F3.
 TEST_F(Percorso, OttimizzazioneDellaBatteriaDigitata)
 {
+    Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
     Avvia(DITTA_JOV, [&](CUtente& u) {
+        // The optimisation starts from the coil as last rated.
         Batteria(u, false);
+        u.Tasto(Qt::Key_F3);
         ASSERT_TRUE(u.Menu(ID_OTTIMIZZAZIONE));
         auto* o = qobject_cast<CSelectCoilView*>(u.Schermata());
         ASSERT_NE(o, nullptr);
@@ -103,4 +110,25 @@ TEST_F(Percorso, OttimizzazioneDellaBatteriaDigitata)
     });
     for (const auto& m : m_messaggi)
         ADD_FAILURE() << m.testo.toStdString();
+}
+
+// The property calculator of the Tools menu: moist air at 20 °C and 50 %
+// relative humidity at sea level has an enthalpy of about 38.6 kJ/kg of dry
+// air (psychrometric chart, ASHRAE Fundamentals).
+TEST_F(Percorso, CalcolatoreDiProprieta)
+{
+    double entalpia = 0.0;
+    Rispondi("CServSheet", [&](QDialog& d) {
+        // The moist-air page, open first.
+        auto* aria = d.findChild<CServPage1*>();
+        ASSERT_NE(aria, nullptr);
+        CUtente::Scrivi(TrovaControllo<QLineEdit>(aria, CServPage1::ID_TEMPERATURA), QStringLiteral("20"));
+        CUtente::Scrivi(TrovaControllo<QLineEdit>(aria, CServPage1::ID_UMIDITA), QStringLiteral("50"));
+        Fotografa(d, QStringLiteral("proprieta"));
+        entalpia = TrovaControllo<QLineEdit>(aria, CServPage1::ID_ENTALPIA)->text().toDouble();
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Avvia(DITTA_JOV, [&](CUtente& u) { ASSERT_TRUE(u.Menu(ID_PROGRAMMI_UTILITA)); });
+    EXPECT_NEAR(entalpia, 38.6, 0.5);
+    EXPECT_TRUE(m_messaggi.empty()) << m_messaggi.front().testo.toStdString();
 }
