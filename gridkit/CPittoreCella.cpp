@@ -171,6 +171,13 @@ QFont CPittoreCella::Font(const CStileCella& s, const QPaintDevice* dispositivo)
     return f;
 }
 
+double CPittoreCella::LarghezzaTesto(const CStileCella& s, const QString& testo)
+{
+    // Measured on a 96 dpi image, where a grid pixel is a device pixel.
+    static const QImage pagina(1, 1, QImage::Format_RGB32);
+    return FontPer(s, &pagina).metriche->horizontalAdvance(testo) + 2 * MARGINE_X;
+}
+
 QRectF CPittoreCella::RettangoloCasella(const QRectF& rett, const CStileCella& stile)
 {
     // Check boxes sit in the middle of their cell, whatever the text

@@ -34,6 +34,9 @@ public:
 
     // The style's font for painting on `dispositivo` in grid pixels.
     static QFont Font(const CStileCella& stile, const QPaintDevice* dispositivo);
+    // The width in grid pixels a cell of `stile` needs to show `testo` whole
+    // on one line, with the painter's margins.
+    static double LarghezzaTesto(const CStileCella& stile, const QString& testo);
     // The rectangle of a cell's check box.
     static QRectF RettangoloCasella(const QRectF& rett, const CStileCella& stile);
 };

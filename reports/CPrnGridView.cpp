@@ -3,6 +3,7 @@
 #include "CDocumentoReport.h"
 #include "CParametriGriglia.h"
 #include "CPluvinaApp.h"
+#include "ColonneAiTesti.h"
 #include "CProfilo.h"
 #include "CScrittoreRtf.h"
 #include "CStampaGriglia.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -49,6 +51,17 @@ QString SenzaSpaziFinali(QString testo)
     return testo;
 }
 
+// The printed width of the grid's shown columns and row headers, in grid
+// pixels.
+double LarghezzaGriglia(const CParametriGriglia& g)
+{
+    double larghezza = 0.0;
+    for (int c = g.Stampa().intestazioniRighe ? 0 : 1; c <= g.NumeroColonne(); ++c)
+        if (!g.ColonnaNascosta(c))
+            larghezza += g.LarghezzaColonna(c);
+    return larghezza;
+}
+
 } // namespace
 
 CPrnGridView::CPrnGridView(CAmbienteReport ambiente)
@@ -71,6 +84,7 @@ bool CPrnGridView::OnInitialUpdate()
     m_pParamModello = std::move(nuova);
     m_pDatiModello = nullptr;
     m_pImpaginazione.reset();
+    m_nZoomTesti = 100;
     return true;
 }
 
@@ -408,8 +422,24 @@ QSizeF CPrnGridView::AreaFoglio(const CParametriGriglia& g)
             (mm.height() - s.margineSuperiore - s.margineInferiore) * scala};
 }
 
+void CPrnGridView::AdattaAiTesti()
+{
+    // Every text shows whole whatever font the machine gives the layout's
+    // family; a page laid out one sheet wide stays one sheet wide, a little
+    // smaller.
+    CParametriGriglia& g = Griglia();
+    const double prima = LarghezzaGriglia(g);
+    AllargaColonneAiTesti(g);
+    const double dopo = LarghezzaGriglia(g);
+    const double foglio = AreaFoglio(g).width();
+    if (prima <= foglio && dopo > foglio)
+        m_nZoomTesti = std::min(m_nZoomTesti, static_cast<int>(std::floor(g.Stampa().zoom * foglio / dopo)));
+    g.Stampa().zoom = std::min(g.Stampa().zoom, m_nZoomTesti);
+}
+
 void CPrnGridView::OnBeginPrinting(QPainter*, CPrintInfo& info)
 {
+    AdattaAiTesti();
     CParametriGriglia& g = Griglia();
     std::vector<int>& inizi = g.Stampa().righeInizioPagina;
     inizi.assign(m_aPrimeRighe.begin(), m_aPrimeRighe.end());

@@ -104,6 +104,9 @@ public:
     bool m_bPdfDiretto = false;          // the extra PDF copy is being printed
     int m_nPagine = 1;
     std::unique_ptr<CParametriGriglia> m_pParamModello;
+    // Percent at which the page prints one sheet wide after its columns
+    // widened for texts wider in this machine's fonts than in the layout's.
+    int m_nZoomTesti = 100;
 
     // The document of the printed calculation (names of the output files).
     CDocumentoReport* m_pDoc = nullptr;
@@ -117,6 +120,9 @@ protected:
     int ProfiloIntero(const char* sezione, const char* valore, int predefinito) const;
 
 private:
+    // Widens the columns whose texts the machine's fonts print wider than the
+    // layout allows, and sets the zoom at which the page keeps its sheets.
+    void AdattaAiTesti();
     void SpostaNelBlocco(int r, int c, bool seguace, int& rigaBersaglio, int primaRigaBlocco);
     void Prolunga(int r, int c, int codice, int colonneIniziali);
 

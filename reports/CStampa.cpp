@@ -251,6 +251,7 @@ void CStampa::MostraEditor()
     copia->m_nIdCalcolo = m_nIdCalcolo;
     copia->m_nPagine = m_nPagine;
     copia->m_aPrimeRighe = m_aPrimeRighe;
+    copia->m_nZoomTesti = m_nZoomTesti;
     copia->m_pDoc = m_pDoc;
     copia->m_pGeom = m_pGeom;
     copia->m_strTitolo = m_strTitolo;

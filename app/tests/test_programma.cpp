@@ -361,7 +361,14 @@ TEST_F(Programma, LeSchermateDelleBatterieScorronoSuUnoSchermoPortatile)
                     ASSERT_TRUE(cond->m_comboFluido->SelectValue(caso.fluido)) << nome;
                     cond->OnLiquidoCambiato();
                 }
-                QTest::qWait(50);
+                // Nested layouts settle one event-loop pass after another: a
+                // busy machine needs more than a fixed pause.
+                (void)QTest::qWaitFor(
+                    [&] {
+                        return vista->width() >= vista->minimumSizeHint().width()
+                            && DidascalieTagliate(*vista).isEmpty();
+                    },
+                    3000);
                 EXPECT_GE(vista->width(), vista->minimumSizeHint().width()) << nome;
                 EXPECT_GE(vista->height(), vista->minimumSizeHint().height()) << nome;
                 EXPECT_EQ(DidascalieTagliate(*vista).join(QStringLiteral("; ")).toStdString(), "") << nome;

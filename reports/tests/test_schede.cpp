@@ -6,12 +6,11 @@
 #include "CDlgStampa.h"
 #include "CStampLumo.h"
 #include "CStampaJov.h"
-#include "CPittoreCella.h"
 #include "CalcoloProva.h"
 #include "Pressione.h"
+#include "TestoIntero.h"
 
 #include <QDirIterator>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -31,21 +30,6 @@ QStringList TestiCelle(const CParametriGriglia& g)
         }
     }
     return testi;
-}
-
-// Whether the shown text of cell (r, c) fits the cell, with the columns it
-// covers and the painter's margins, at the grid's own 96 dpi.
-bool TestoIntero(const CParametriGriglia& g, int r, int c)
-{
-    int ultima = c;
-    if (const CIntervalloCelle* copertura = g.Copertura(r, c))
-        ultima = copertura->ultimaColonna;
-    int larghezza = 0;
-    for (int k = c; k <= ultima; ++k)
-        larghezza += g.LarghezzaColonna(k);
-    const QImage pagina(1, 1, QImage::Format_RGB32);
-    const QFontMetricsF metriche(CPittoreCella::Font(g.StileCompleto(r, c), &pagina), &pagina);
-    return metriche.horizontalAdvance(g.TestoMostrato(r, c).trimmed()) + 4.0 <= larghezza;
 }
 
 // Renders the PDF's pages into `cartella` as <nome>-<page>.png.
@@ -201,7 +185,7 @@ TEST_P(Schede, EveryLabelFitsItsCell)
         for (const int c : {2, 6}) {
             const QString testo = g.TestoMostrato(r, c).trimmed();
             if (!testo.isEmpty() && !g.StileCompleto(r, c).m_aCapo.value_or(false))
-                EXPECT_TRUE(TestoIntero(g, r, c)) << s.layout << " row " << r << ": " << testo.toStdString();
+                EXPECT_TRUE(TestoIntero(g, r, c)) << s.layout << " row " << r;
         }
     }
 }

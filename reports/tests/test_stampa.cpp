@@ -6,6 +6,7 @@
 #include "Interazione.h"
 #include "NomiStampa.h"
 #include "ReportProva.h"
+#include "TestoIntero.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,10 +34,11 @@ public:
         QDir().mkpath(m_cartella.filePath(QStringLiteral("immagini")));
         QImage marchio(240, 72, QImage::Format_RGB32);
         marchio.fill(QColor(0x1f, 0x38, 0x64));
+        // A white frame and no lettering: the blue the test counts on the
+        // printed page must not depend on the machine's fonts.
         QPainter p(&marchio);
-        p.setPen(Qt::white);
-        p.setFont(QFont(QStringLiteral("Arial"), 26, QFont::Bold));
-        p.drawText(marchio.rect(), Qt::AlignCenter, QStringLiteral("PLUVINA"));
+        p.setPen(QPen(Qt::white, 6));
+        p.drawRect(marchio.rect().adjusted(12, 12, -12, -12));
         p.end();
         marchio.save(m_cartella.filePath(QStringLiteral("immagini/marchio.png")));
         QDir::setCurrent(m_cartella.path());
@@ -157,6 +159,45 @@ TEST_F(SchedaStampata, RtfLettoDaUnConvertitoreConGliStessiTesti)
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().count("\\page"), 1);
+}
+
+// A layout drawn for narrower fonts than the machine has: texts longer than
+// their cells in any font. Each is printed whole, and the page, one sheet
+// wide as drawn, stays one sheet wide however often it is printed.
+TEST(Stampa, TestiPiuLarghiDelleCelleStampatiInteriSulFoglio)
+{
+    QTemporaryDir cartella;
+    QTemporaryDir config;
+    CProfilo profilo(QStringLiteral("JOV"), config.path());
+    profilo.WriteProfileString(QStringLiteral("Path"), QStringLiteral("PDFPath"), cartella.path());
+    const int ditta = g_nDitta;
+    g_nDitta = DITTA_JOV;
+    CReportProva r;
+    r.m_ambiente.profilo = &profilo;
+    const QString lunga = QStringLiteral("Temperatura di bulbo umido dell'aria in ingresso alla batteria (°C)");
+    r.Carica(ModelloDi(2, 3, {{1, 1, "Temperatura di bulbo umido dell'aria in ingresso alla batteria (°C)"},
+                              {1, 3, "21.46"}, {2, 1, "corta"}},
+                       QStringLiteral("colonna 1 larghezza=60\ncolonna 2 larghezza=250\ncolonna 3 larghezza=400\n"
+                                      "cella 2 2 \"%1\"\ncopri 2 2 2 3\n")
+                           .arg(QString(120, QLatin1Char('W')))));
+    r.m_nIdCalcolo = 7;
+    r.m_strStampante = QString::fromLatin1(CPrnGridView::STAMPANTE_PDF);
+    const QString file = QDir(cartella.path()).filePath(QStringLiteral("-7-MONO.PDF"));
+    for (int volta = 1; volta <= 2; ++volta) {
+        ASSERT_TRUE(r.Print(ID_FILE_PRINT_DIRECT));
+        const CParametriGriglia& g = r.Griglia();
+        ASSERT_EQ(g.TestoMostrato(1, 1), lunga);
+        EXPECT_TRUE(TestoIntero(g, 1, 1));
+        EXPECT_TRUE(TestoIntero(g, 2, 2));
+        // A column whose own texts fit keeps its width.
+        EXPECT_EQ(g.LarghezzaColonna(2), 250);
+        const int fogli = PaginePdf(file);
+        if (fogli < 0)
+            GTEST_SKIP() << "poppler-utils are not installed";
+        EXPECT_EQ(fogli, 1) << "print " << volta;
+        EXPECT_TRUE(Esegui(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}).contains(lunga));
+    }
+    g_nDitta = ditta;
 }
 
 TEST(Stampa, TrePagineAccodateSonoTreFogli)

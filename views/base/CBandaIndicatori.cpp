@@ -4,6 +4,7 @@
 #include "CPluvinaApp.h"
 #include "DatiCalcolo.h"
 #include "IdControllo.h"
+#include "LarghezzaCampo.h"
 #include "Numeri.h"
 #include "TestiVista.h"
 
@@ -76,7 +77,8 @@ CBandaIndicatori::CBandaIndicatori(QWidget* genitore) : QWidget(genitore)
         edit->setFont(carattere);
         edit->setFrame(false);
         edit->setStyleSheet(QStringLiteral("background: black"));
-        edit->setMaximumWidth(edit->fontMetrics().averageCharWidth() * (i == 2 || i >= 5 ? 9 : 4));
+        // Sized from the font: the numbers and short codes shown fit in so many digits.
+        edit->setMaximumWidth(LarghezzaPerTesto(*edit, QString(i == 2 || i >= 5 ? 9 : 4, QLatin1Char('0'))));
         edit->setToolTip(Tooltip(1263 + i));
         m_edit[static_cast<std::size_t>(i)] = edit;
         layout->addWidget(didascalia);

@@ -1,0 +1,85 @@
+#include "ColonneAiTesti.h"
+
+#include "CParametriGriglia.h"
+#include "CPittoreCella.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// A covered range's first row and columns, and the width its text needs.
+struct Intervallo {
+    int prima;
+    int ultima;
+    int serve;
+};
+
+bool MostraTesto(const CStileCella& s)
+{
+    switch (s.m_controllo.value_or(TipoControllo::Modifica)) {
+    case TipoControllo::Immagine:
+    case TipoControllo::Casella:
+        return false;
+    case TipoControllo::Pulsante:
+        return !s.m_icona || s.m_icona->isEmpty();
+    default:
+        return !s.m_aCapo.value_or(false);
+    }
+}
+
+bool Visibile(const CParametriGriglia& g, int colonna)
+{
+    return !g.ColonnaNascosta(colonna) && g.LarghezzaColonna(colonna) > 0;
+}
+
+} // namespace
+
+void AllargaColonneAiTesti(CParametriGriglia& g)
+{
+    std::vector<Intervallo> intervalli;
+    for (int r = 1; r <= g.NumeroRighe(); ++r) {
+        if (g.RigaNascosta(r) || g.AltezzaRiga(r) == 0)
+            continue;
+        for (int c = 1; c <= g.NumeroColonne(); ++c) {
+            int ultima = c;
+            if (const CIntervalloCelle* copertura = g.Copertura(r, c)) {
+                // Only the range's first cell shows its text.
+                if (copertura->primaRiga != r || copertura->primaColonna != c)
+                    continue;
+                ultima = copertura->ultimaColonna;
+            }
+            if (!Visibile(g, c))
+                continue;
+            const QString testo = g.TestoMostrato(r, c).trimmed();
+            if (testo.isEmpty())
+                continue;
+            const CStileCella& stile = g.StileCompleto(r, c);
+            if (!MostraTesto(stile))
+                continue;
+            const int serve = static_cast<int>(std::ceil(CPittoreCella::LarghezzaTesto(stile, testo)));
+            if (ultima == c) {
+                if (g.LarghezzaColonna(c) < serve)
+                    g.SetLarghezzaColonna(c, serve);
+            } else {
+                intervalli.push_back({c, ultima, serve});
+            }
+        }
+    }
+    // Ranges after the single cells: a column widened for its own cells may
+    // already give a range the room it lacks.
+    for (const Intervallo& i : intervalli) {
+        int larghezza = 0;
+        int piuLarga = i.prima;
+        for (int c = i.prima; c <= i.ultima; ++c) {
+            if (!Visibile(g, c))
+                continue;
+            larghezza += g.LarghezzaColonna(c);
+            if (g.LarghezzaColonna(c) > g.LarghezzaColonna(piuLarga))
+                piuLarga = c;
+        }
+        // The first column is visible (its cell was measured), so the widest is too.
+        if (larghezza < i.serve)
+            g.SetLarghezzaColonna(piuLarga, g.LarghezzaColonna(piuLarga) + i.serve - larghezza);
+    }
+}
