@@ -225,33 +225,28 @@ bool ADOConn::ApriServer(const QString& fileUdl, const QHash<QString, QString>& 
     if (!valori.value(QStringLiteral("options")).isEmpty())
         opzioni += QLatin1Char(';') + valori.value(QStringLiteral("options"));
     db.setConnectOptions(opzioni);
-    const QString login = QStringLiteral("%1@%2:%3/%4")
-                              .arg(utente, host.isEmpty() ? QStringLiteral("localhost") : host)
-                              .arg(porta)
-                              .arg(db.databaseName());
+    m_login = QStringLiteral("%1@%2:%3/%4")
+                  .arg(utente, host.isEmpty() ? QStringLiteral("localhost") : host)
+                  .arg(porta)
+                  .arg(db.databaseName());
 
     // Without a password libpq reads its password file; the user is asked
     // only when the server still wants one.
-    if (const auto ricordata = AccessoServer::Ricordata(login))
+    if (const auto ricordata = AccessoServer::Ricordata(m_login))
         db.setPassword(*ricordata);
     bool aperto = db.open();
     for (int tentativo = 0; !aperto && PasswordRichiesta(db.lastError()) && tentativo < 3; ++tentativo) {
-        AccessoServer::Dimentica(login);
-        const auto password = AccessoServer::Chiedi(login, tentativo > 0 || !db.password().isEmpty());
+        AccessoServer::Dimentica(m_login);
+        const auto password = AccessoServer::Chiedi(m_login, tentativo > 0 || !db.password().isEmpty());
         if (!password)
             break;
         db.setPassword(*password);
         aperto = db.open();
         if (aperto)
-            AccessoServer::Ricorda(login, *password);
+            AccessoServer::Ricorda(m_login, *password);
     }
     if (!aperto) {
-        const QSqlError errore = db.lastError();
-        const QString testo = PasswordRichiesta(errore)
-            ? QStringLiteral("The database server %1 refused the user name or the password.").arg(login)
-            : QStringLiteral("The database server %1 cannot be reached.").arg(login);
-        ReportOleDbError(ErroreLayer(testo + QLatin1Char('\n') + errore.databaseText().trimmed()),
-                         QStringLiteral("PostgreSQL"));
+        ServerIrraggiungibile(db.lastError());
         Close();
         return false;
     }
@@ -354,15 +349,20 @@ bool ADOConn::Execute(const QString& sql)
 
 bool ADOConn::Execute(const QString& sql, const QVariantList& parametri)
 {
-    if (!IsOpen())
+    if (!Ripristina())
         return false;
     static const QRegularExpression schema(QStringLiteral("^\\s*(CREATE|DROP|ALTER)\\b"),
                                            QRegularExpression::CaseInsensitiveOption);
     if (schema.match(sql).hasMatch())
         m_tabelle.clear();
-    QSqlQuery q(GetConnection());
-    const QSqlError errore = parametri.isEmpty() ? (q.exec(SqlPerConnessione(GetConnection(), sql)) ? QSqlError() : q.lastError())
-                                                 : EseguiLegata(q, sql, parametri);
+    const auto esegui = [&]() {
+        QSqlQuery q(GetConnection());
+        return parametri.isEmpty() ? (q.exec(SqlPerConnessione(GetConnection(), sql)) ? QSqlError() : q.lastError())
+                                   : EseguiLegata(q, sql, parametri);
+    };
+    QSqlError errore = esegui();
+    if (errore.isValid() && RiapertaDopoErrore())
+        errore = esegui();
     if (errore.isValid())
         MostraErroreDatabase(errore, Sorgente());
     return !errore.isValid();
@@ -419,16 +419,20 @@ long ADOConn::BeginTrans()
 // here, where nothing of a transaction can be lost; then the write lock.
 long ADOConn::IniziaSuServer()
 {
-    if (!IsOpen())
+    if (!Ripristina())
         return -1;
     QSqlDatabase db = GetConnection();
     if (!db.transaction()) {
-        QSqlQuery prova(db);
-        if (prova.exec(QStringLiteral("SELECT 1")) || !Riapri() || !GetConnection().transaction()) {
-            MostraErroreDatabase(GetConnection().lastError(), Sorgente());
+        if (!RiapertaDopoErrore()) {
+            if (IsOpen())
+                MostraErroreDatabase(GetConnection().lastError(), Sorgente());
             return -1;
         }
         db = GetConnection();
+        if (!db.transaction()) {
+            MostraErroreDatabase(db.lastError(), Sorgente());
+            return -1;
+        }
     }
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(CHIAVE_BLOCCO_SCRITTURA))) {
@@ -440,17 +444,58 @@ long ADOConn::IniziaSuServer()
                                                QSqlError::TransactionError)
                                  : errore,
                              Sorgente());
-        return -1;
+        return errore.nativeErrorCode() == QLatin1String("55P03") ? ESITO_OCCUPATO : -1;
     }
     m_bTransazione = true;
     return 0;
 }
 
+bool ADOConn::Ripristina()
+{
+    if (IsOpen() || !QSqlDatabase::contains(m_nomeConnessione) || !Server() || m_bTransazione)
+        return IsOpen();
+    return Riapri();
+}
+
+bool ADOConn::Perduta() const
+{
+    return QSqlDatabase::contains(m_nomeConnessione) && Server() && !IsOpen();
+}
+
+bool ADOConn::RiapertaDopoErrore()
+{
+    if (!QSqlDatabase::contains(m_nomeConnessione) || !Server() || m_bTransazione)
+        return false;
+    if (IsOpen() && QSqlQuery(GetConnection()).exec(QStringLiteral("SELECT 1")))
+        return false; // the connection is sound: the statement itself failed
+    return Riapri();
+}
+
+// A failed reopening leaves the connection closed; the next save or read
+// tries again.
 bool ADOConn::Riapri()
 {
     QSqlDatabase db = GetConnection();
     db.close();
-    return db.open() && PreparaSessione();
+    if (!db.open()) {
+        ServerIrraggiungibile(db.lastError());
+        db.close();
+        return false;
+    }
+    if (!PreparaSessione()) {
+        db.close();
+        return false;
+    }
+    return true;
+}
+
+void ADOConn::ServerIrraggiungibile(const QSqlError& errore)
+{
+    const QString testo = PasswordRichiesta(errore)
+        ? QStringLiteral("The database server %1 refused the user name or the password.").arg(m_login)
+        : QStringLiteral("The database server %1 cannot be reached.").arg(m_login);
+    ReportOleDbError(ErroreLayer(testo + QLatin1Char('\n') + errore.databaseText().trimmed()),
+                     QStringLiteral("PostgreSQL"));
 }
 
 long ADOConn::CommitTrans()

@@ -178,6 +178,60 @@ TEST_F(Server, ConnessionePersaRiapertaAllInizioDelSalvataggio)
     EXPECT_EQ(Conta(m_conn, QStringLiteral("SELECT count(*) FROM RIGHE")), 3);
 }
 
+// The server stopped and started again under a running program: a save
+// begun while it is down fails, naming the server; once it is back, the next
+// save and the next read open the connection again by themselves.
+TEST(ServerRiavviato, SalvataggioELetturaDopoIlRiavvio)
+{
+    SALTA_SENZA_SERVER();
+    ServerProva::ServerProprio server;
+    ASSERT_TRUE(server.Avviato());
+    ServerProva::UsaFilePassword(server.Cartella());
+    ServerProva::Database db({}, server.Cartella());
+    QTemporaryDir dir;
+    const QString udl = dir.filePath(QStringLiteral("zoza.udl"));
+    ServerProva::ScriviDataLink(udl, db.Nome(), {}, server.Cartella());
+    QStringList mostrati;
+    CSostituisciMessaggi messaggi([&](const MessaggioMostrato& m) {
+        mostrati << m.testo;
+        return IDOK;
+    });
+    ADOConn conn;
+    ASSERT_TRUE(conn.Open(udl));
+    ASSERT_TRUE(conn.Execute(QStringLiteral("CREATE TABLE RIGHE (A INTEGER)")));
+    const auto salva = [&conn](int valore) {
+        return conn.BeginTrans() == 0 && conn.Execute(QStringLiteral("INSERT INTO RIGHE VALUES (?1)"), {valore})
+            && conn.CommitTrans() == 0;
+    };
+    const auto conta = [&conn]() {
+        ADORecSet rs(&conn);
+        return rs.Open(adOpenStatic, QStringLiteral("SELECT count(*) FROM RIGHE"), adLockReadOnly, adCmdText)
+            ? rs.GetFieldValue(0).toInt() : -1;
+    };
+
+    ASSERT_TRUE(server.Ferma());
+    for (int tentativo = 0; tentativo < 2; ++tentativo) {
+        mostrati.clear();
+        EXPECT_NE(conn.BeginTrans(), 0);
+        ASSERT_EQ(mostrati.size(), 1);
+        EXPECT_TRUE(mostrati[0].contains(QStringLiteral("cannot be reached"))) << mostrati[0].toStdString();
+    }
+    ASSERT_TRUE(server.Riprendi());
+    mostrati.clear();
+    EXPECT_TRUE(salva(1));
+    EXPECT_EQ(conta(), 1);
+
+    // Restarted between two reads, and between a read and a save.
+    ASSERT_TRUE(server.Ferma());
+    ASSERT_TRUE(server.Riprendi());
+    EXPECT_EQ(conta(), 1);
+    ASSERT_TRUE(server.Ferma());
+    ASSERT_TRUE(server.Riprendi());
+    EXPECT_TRUE(salva(2));
+    EXPECT_EQ(conta(), 2);
+    EXPECT_TRUE(mostrati.isEmpty()) << mostrati.join(QStringLiteral("\n")).toStdString();
+}
+
 TEST_F(Server, ServerIrraggiungibileMessaggioEDatabaseLocale)
 {
     const QString udl = m_dir.filePath(QStringLiteral("miscele.udl"));
