@@ -2,6 +2,7 @@
 #include <QDockWidget>
 #include <QTreeWidget>
 
+class ADOConn;
 class CPluvinaDoc;
 
 // The project tree: a double click on a calculation with no revisions below
@@ -35,6 +36,8 @@ public:
     int m_nIdProgetto = 0;
 
 private:
+    QString TestoProgetto(ADOConn* calcoli, int idProgetto) const;
+
     CPluvinaDoc* m_pDoc;
     CMyTreeCtrl* m_wndTree;
 };
