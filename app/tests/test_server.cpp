@@ -399,6 +399,31 @@ TEST_P(SchemiSuServer, QuerySalvateEVisteGirano)
     EXPECT_TRUE(m_mostrati.empty()) << m_mostrati.front().testo.toStdString();
 }
 
+// A database is built in one transaction, whatever its scripts say: a seed
+// that begins and commits its own rows does not end it, and a failure in a
+// later script leaves the server database empty.
+TEST_F(Server, DatabaseCostruitoInUnaTransazione)
+{
+    QTemporaryDir copia;
+    const QDir origine(QStringLiteral(PLUVINA_DATA_DB "/disegni"));
+    for (const QString& f : origine.entryList({QStringLiteral("*.sql")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(origine.filePath(f), copia.filePath(f)));
+    QFile guasto(copia.filePath(QStringLiteral("zz-guasto.sql")));
+    ASSERT_TRUE(guasto.open(QIODevice::WriteOnly));
+    guasto.write("INSERT INTO TABELLA_CHE_NON_ESISTE VALUES (1);\n");
+    guasto.close();
+    EXPECT_TRUE(CreaSchemaServer(m_conn, copia.path()).contains(QStringLiteral("zz-guasto.sql")));
+    ADORecSet tabelle(&m_conn);
+    ASSERT_TRUE(tabelle.Open(adOpenStatic,
+                             QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE table_schema = 'public'"),
+                             adLockReadOnly, adCmdText));
+    EXPECT_EQ(tabelle.GetFieldValue(0).toInt(), 0);
+
+    ASSERT_TRUE(guasto.remove());
+    EXPECT_EQ(CreaSchemaServer(m_conn, copia.path()), QString());
+    EXPECT_TRUE(m_mostrati.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Database, SchemiSuServer,
                          ::testing::Values("zoza", "miscele", "comp", "hrecprj", "hreczap", "disegni"),
                          [](const auto& info) { return std::string(info.param); });
