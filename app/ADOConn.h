@@ -75,6 +75,15 @@ public:
     // Name shown as the source of this layer's errors.
     QString Sorgente() const;
 
+    // What the connection works on, as the user knows it: the server's
+    // user@host:port/database, or the database file.
+    QString ArchivioInUso() const;
+    bool SuServer() const { return Server(); }
+    // The local file opened because the server its Data Link file names
+    // could not be reached: it is read, and nothing is saved in it, so that
+    // no row takes a number the shared database already uses.
+    bool SolaLettura() const { return m_bSolaLettura; }
+
 private:
     bool ApriSqlite(const QString& file, const QString& extra);
     bool ApriDataLink(const QString& fileUdl);
@@ -92,6 +101,11 @@ private:
     QString m_nomeConnessione;
     QString m_testoConnessione;
     QString m_login; // user@host:port/database of a server connection
+    QString m_file;  // the SQLite file
+    bool m_bSolaLettura = false;
+    QString m_serverMancante; // the server login whose absence made the file read-only
+    // While set, a server out of reach is written here instead of shown.
+    QString* m_pMotivo = nullptr;
     std::optional<QHash<QString, QString>> m_querySalvate; // lower-case name -> SQL
     // What a server said of its tables, asked once (its catalog queries cost
     // more than a save); forgotten when the layer changes a table's layout.

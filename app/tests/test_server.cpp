@@ -232,6 +232,11 @@ TEST(ServerRiavviato, SalvataggioELetturaDopoIlRiavvio)
     EXPECT_TRUE(mostrati.isEmpty()) << mostrati.join(QStringLiteral("\n")).toStdString();
 }
 
+// A server out of reach at start-up: one plain message per server (the
+// drawing database is opened through two Data Link files), no error record
+// of the layer; with the local file there, the program reads it and saves
+// nothing in it, so that nothing saved takes a number the server's
+// database already uses.
 TEST_F(Server, ServerIrraggiungibileMessaggioEDatabaseLocale)
 {
     const QString udl = m_dir.filePath(QStringLiteral("miscele.udl"));
@@ -239,9 +244,15 @@ TEST_F(Server, ServerIrraggiungibileMessaggioEDatabaseLocale)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QStringLiteral("Driver=QPSQL;Host=%1/manca;Port=1;Database=miscele\n").arg(m_dir.path()).toUtf8());
     f.close();
-    ADOConn c;
+    ASSERT_TRUE(QFile::copy(udl, m_dir.filePath(QStringLiteral("discfg.udl"))));
+    ADOConn c, d;
     EXPECT_FALSE(c.Open(udl));
-    EXPECT_TRUE(Mostrato(QStringLiteral("cannot be reached")));
+    EXPECT_FALSE(d.Open(m_dir.filePath(QStringLiteral("discfg.udl"))));
+    ASSERT_EQ(m_mostrati.size(), 1u);
+    EXPECT_TRUE(m_mostrati[0].testo.startsWith(QStringLiteral("The database server @%1/manca:1/miscele cannot be reached.")
+                                                   .arg(m_dir.path())))
+        << m_mostrati[0].testo.toStdString();
+    EXPECT_FALSE(m_mostrati[0].testo.contains(QStringLiteral("HResult")));
 
     // With the local file there, the program goes on with it and says so.
     m_mostrati.clear();
@@ -255,8 +266,23 @@ TEST_F(Server, ServerIrraggiungibileMessaggioEDatabaseLocale)
     QSqlDatabase::removeDatabase(QStringLiteral("locale"));
     ASSERT_TRUE(c.Open(m_dir.filePath(QStringLiteral("miscele.mdb"))));
     EXPECT_EQ(c.Sorgente(), QStringLiteral("SQLite"));
+    ASSERT_EQ(m_mostrati.size(), 1u);
     EXPECT_TRUE(Mostrato(QStringLiteral("cannot be reached")));
-    EXPECT_TRUE(Mostrato(QStringLiteral("The program goes on with the local database")));
+    EXPECT_TRUE(Mostrato(QStringLiteral("The program goes on with the local database %1 for reading only")
+                             .arg(QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("miscele.db"))))));
+    EXPECT_TRUE(c.SolaLettura());
+    EXPECT_EQ(c.ArchivioInUso(), QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("miscele.db"))));
+
+    ADORecSet letto(&c);
+    EXPECT_TRUE(letto.Open(adOpenStatic, QStringLiteral("SELECT count(*) FROM M"), adLockReadOnly, adCmdText));
+    m_mostrati.clear();
+    EXPECT_NE(c.BeginTrans(), 0);
+    ASSERT_EQ(m_mostrati.size(), 1u);
+    EXPECT_TRUE(m_mostrati[0].testo.startsWith(QStringLiteral("Nothing can be saved: the database server @%1/manca:1/miscele "
+                                                              "could not be reached")
+                                                   .arg(m_dir.path())))
+        << m_mostrati[0].testo.toStdString();
+    EXPECT_FALSE(c.InTransazione());
 }
 
 // The password is never kept in a file of the program nor shown: one written

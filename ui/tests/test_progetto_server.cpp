@@ -4,6 +4,8 @@
 #include "Schermate.h"
 #include "ServerProva.h"
 
+#include <QLabel>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,6 +69,53 @@ TEST_F(ProgettoSuServer, ElencaOgniCalcoloDelProgettoEIlCliente)
     EXPECT_EQ(Albero().currentItem()->text(0), attesi.last());
     EXPECT_TRUE(m_ambiente->m_mostrati.empty());
     SalvaSchermata(F().PannelloProgetto(), QStringLiteral("progetto-server"));
+    // The status bar names the database in use.
+    auto* archivio = F().statusBar()->findChild<QLabel*>(QStringLiteral("ArchivioInUso"));
+    ASSERT_NE(archivio, nullptr);
+    EXPECT_EQ(archivio->text(), QStringLiteral("Archivio: pluvina@%1:%2/%3")
+                                    .arg(ServerProva::Cartella(), ServerProva::Porta(), m_db->Nome()));
+}
+
+// Started while the server its Data Link file names is out of reach: the
+// program reads the local file, the status bar says so, and a save is
+// refused with a message instead of taking numbers in the local file.
+TEST(ArchivioLocale, ServerIrraggiungibileSolaLetturaNellaBarraDiStato)
+{
+    CAmbienteUi ambiente;
+    ASSERT_TRUE(ambiente.Avviato());
+    QFile udl(ambiente.Archivi() + QStringLiteral("/zoza.udl"));
+    ASSERT_TRUE(udl.open(QIODevice::WriteOnly));
+    udl.write(QStringLiteral("Driver=QPSQL;Host=%1/manca;Port=1;Database=zoza;User=pluvina\n").arg(ambiente.Lavoro()).toUtf8());
+    udl.close();
+    const QString file = ambiente.Archivio(QStringLiteral("zoza"));
+    ASSERT_TRUE(ambiente.App().m_connCalcoli.Open(ambiente.Archivi() + QStringLiteral("/zoza.mdb")));
+    ASSERT_EQ(ambiente.m_mostrati.size(), 1u);
+    EXPECT_TRUE(ambiente.m_mostrati[0].testo.contains(QStringLiteral("cannot be reached")));
+    EXPECT_TRUE(ambiente.m_mostrati[0].testo.contains(QStringLiteral("for reading only")));
+    ambiente.RegistraViste();
+    CMainFrame& frame = ambiente.Frame();
+    auto* archivio = frame.statusBar()->findChild<QLabel*>(QStringLiteral("ArchivioInUso"));
+    ASSERT_NE(archivio, nullptr);
+    EXPECT_EQ(archivio->text(), QStringLiteral("Archivio: %1, sola lettura (server non raggiungibile)")
+                                    .arg(QDir::toNativeSeparators(file)));
+    SalvaSchermata(frame.statusBar(), QStringLiteral("barra-stato-sola-lettura"));
+
+    QFile locale(file);
+    ASSERT_TRUE(locale.open(QIODevice::ReadOnly));
+    const QByteArray prima = locale.readAll();
+    locale.close();
+    CPluvinaDoc& doc = *frame.Documento();
+    doc.m_pDisegno = std::make_unique<CDisegnoFinto>(std::vector<valoreQuota>{{1, {}, 1500.0}});
+    auto colonne = ColonnePerTipo(TB_MONOFASE);
+    RiempiCalcolo(doc, *colonne, 0);
+    const risultato r = RisultatoProva(TB_MONOFASE);
+    ambiente.m_mostrati.clear();
+    EXPECT_FALSE(doc.SalvaCalcolo(*colonne, &r));
+    ASSERT_EQ(ambiente.m_mostrati.size(), 2u);
+    EXPECT_TRUE(ambiente.m_mostrati[0].testo.startsWith(QStringLiteral("Nothing can be saved")));
+    EXPECT_EQ(doc.m_nIdCalcolo, -1);
+    ASSERT_TRUE(locale.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(locale.readAll() == prima);
 }
 
 } // namespace
