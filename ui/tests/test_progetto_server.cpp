@@ -5,6 +5,8 @@
 #include "ServerProva.h"
 
 #include <QLabel>
+#include <QProcess>
+#include <QSet>
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
@@ -74,6 +76,78 @@ TEST_F(ProgettoSuServer, ElencaOgniCalcoloDelProgettoEIlCliente)
     ASSERT_NE(archivio, nullptr);
     EXPECT_EQ(archivio->text(), QStringLiteral("Archivio: pluvina@%1:%2/%3")
                                     .arg(ServerProva::Cartella(), ServerProva::Porta(), m_db->Nome()));
+}
+
+// A team's day: this program and a second one save into one project on a
+// server that is stopped and started again between their saves; afterwards
+// every calculation is in this program's Progetti tree and in the second
+// program's list of the project.
+TEST(PercorsoDiSquadra, DueProgrammiEUnRiavvioDelServer)
+{
+    SALTA_SENZA_SERVER();
+    CAmbienteUi ambiente;
+    ASSERT_TRUE(ambiente.Avviato());
+    ServerProva::ServerProprio server;
+    ASSERT_TRUE(server.Avviato());
+    ServerProva::UsaFilePassword(server.Cartella());
+    ServerProva::Database db(QStringLiteral("zoza"), server.Cartella());
+    ServerProva::ScriviDataLink(ambiente.Archivi() + QStringLiteral("/zoza.udl"), db.Nome(), {}, server.Cartella());
+    ADOConn& calcoli = ambiente.App().m_connCalcoli;
+    ASSERT_TRUE(calcoli.Open(ambiente.Archivi() + QStringLiteral("/zoza.mdb")));
+    ambiente.RegistraViste();
+    CMainFrame& frame = ambiente.Frame();
+    CPluvinaDoc& doc = *frame.Documento();
+    doc.m_pDisegno = std::make_unique<CDisegnoFinto>(std::vector<valoreQuota>{{1, {}, 1500.0}});
+    auto colonne = ColonnePerTipo(TB_MONOFASE);
+    const risultato r = RisultatoProva(TB_MONOFASE);
+    QSet<int> salvati;
+    const auto salvaQui = [&]() {
+        RiempiCalcolo(doc, *colonne, 0);
+        doc.m_bNuovoCalcolo = true;
+        const bool salvato = doc.SalvaCalcolo(*colonne, &r);
+        if (salvato)
+            salvati.insert(doc.m_nIdCalcolo);
+        return salvato;
+    };
+    QList<int> elencoAltro;
+    const auto salvaAltrove = [&]() {
+        QProcess altro;
+        altro.setWorkingDirectory(ambiente.Lavoro());
+        altro.start(QStringLiteral(FIGLIO_SALVATAGGIO),
+                    {QStringLiteral("progetto"), QString::number(doc.m_nIdProgetto), QString::number(TB_MONOFASE)});
+        EXPECT_TRUE(altro.waitForFinished(60000));
+        EXPECT_EQ(altro.exitCode(), 0) << altro.readAllStandardError().toStdString();
+        elencoAltro.clear();
+        for (const QByteArray& riga : altro.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> parti = riga.split(' ');
+            if (parti.value(0) == "salvato")
+                salvati.insert(parti.value(1).toInt());
+            if (parti.value(0) == "progetto")
+                for (const QByteArray& id : parti.mid(1))
+                    elencoAltro << id.toInt();
+        }
+    };
+
+    ASSERT_TRUE(salvaQui());
+    ASSERT_TRUE(server.Ferma());
+    EXPECT_FALSE(salvaQui());
+    ASSERT_TRUE(server.Riprendi());
+    salvaAltrove();
+    ASSERT_TRUE(server.Ferma());
+    ASSERT_TRUE(server.Riprendi());
+    EXPECT_TRUE(salvaQui());
+    salvaAltrove();
+    ASSERT_EQ(salvati.size(), 4);
+
+    SendMessage(&frame, WM_AGGIORNA_PROGETTO, TB_MONOFASE, doc.m_nIdProgetto);
+    ASSERT_EQ(frame.PannelloProgetto()->Albero()->topLevelItemCount(), 1);
+    QTreeWidgetItem* radice = frame.PannelloProgetto()->Albero()->topLevelItem(0);
+    QSet<int> nellAlbero;
+    for (int i = 0; i < radice->childCount(); ++i)
+        nellAlbero.insert(radice->child(i)->text(0).section(QLatin1Char(' '), 0, 0).toInt());
+    EXPECT_EQ(nellAlbero, salvati);
+    EXPECT_EQ(QSet<int>(elencoAltro.begin(), elencoAltro.end()), salvati);
+    calcoli.Close();
 }
 
 // Started while the server its Data Link file names is out of reach: the
