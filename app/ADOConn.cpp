@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlIndex>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -63,6 +64,23 @@ QString UtenteConfigurato()
     return app ? app->GetProfileString(QStringLiteral("Server"), QStringLiteral("User")) : QString();
 }
 
+// What was said of servers out of reach while the databases were being
+// opened: the drawing database is opened twice through two Data Link files,
+// and one message says it. Forgotten once a server is reached.
+QSet<QString>& ServerSegnalati()
+{
+    static QSet<QString> segnalati;
+    return segnalati;
+}
+
+void MostraUnaVolta(const QString& testo)
+{
+    if (ServerSegnalati().contains(testo))
+        return;
+    ServerSegnalati().insert(testo);
+    MessageBox(testo, QStringLiteral("PostgreSQL"), MB_OK | MB_ICONWARNING);
+}
+
 } // namespace
 
 ADOConn::ADOConn() : m_nomeConnessione(NuovoNomeConnessione()) {}
@@ -84,6 +102,8 @@ void ADOConn::Close()
     m_querySalvate.reset();
     m_tabelle.clear();
     m_bTransazione = false;
+    m_bSolaLettura = false;
+    m_serverMancante.clear();
 }
 
 bool ADOConn::Open(const QString& dataSource, const QString& password, const QString& provider,
@@ -93,7 +113,13 @@ bool ADOConn::Open(const QString& dataSource, const QString& password, const QSt
     const QString fornitore = provider.isEmpty() ? QString::fromLatin1(PROVIDER_PREDEFINITO) : provider;
     if (dataSource.contains(QStringLiteral(".udl"))) {
         m_testoConnessione = QStringLiteral("File Name=%1;").arg(dataSource);
-        return ApriDataLink(dataSource);
+        QString motivo;
+        m_pMotivo = &motivo;
+        const bool aperto = ApriDataLink(dataSource);
+        m_pMotivo = nullptr;
+        if (!motivo.isEmpty())
+            MostraUnaVolta(motivo);
+        return aperto;
     }
     m_testoConnessione = QStringLiteral("Data Source = %1;Provider=%2;").arg(dataSource, fornitore);
     if (!extra.isEmpty())
@@ -109,22 +135,48 @@ bool ADOConn::Open(const QString& dataSource, const QString& password, const QSt
     const QString dataLink = QFileInfo(file).path() + QLatin1Char('/') + QFileInfo(file).completeBaseName()
                            + QStringLiteral(".udl");
     if (QFileInfo(dataLink).isFile()) {
-        if (ApriDataLink(dataLink)) {
+        QString motivo;
+        m_pMotivo = &motivo;
+        const bool aperto = ApriDataLink(dataLink);
+        m_pMotivo = nullptr;
+        if (aperto) {
             m_testoConnessione = QStringLiteral("File Name=%1;").arg(dataLink);
             return true;
         }
-        if (!QFileInfo(file).isFile())
+        const QString login = m_login;
+        if (!QFileInfo(file).isFile()) {
+            if (!motivo.isEmpty())
+                MostraUnaVolta(motivo);
             return false;
-        MessageBox(QStringLiteral("The shared database named in %1 cannot be used.\n"
-                                  "The program goes on with the local database %2.")
-                       .arg(QDir::toNativeSeparators(dataLink), QDir::toNativeSeparators(file)),
-                   QString(), MB_OK | MB_ICONWARNING);
+        }
+        // The local file is only read: what would be saved there would take
+        // numbers the shared database already uses, and stay out of the
+        // team's sight.
+        if (!motivo.isEmpty())
+            MostraUnaVolta(motivo
+                           + QStringLiteral("\n\nThe program goes on with the local database %1 for reading only: "
+                                            "nothing can be saved until the program is started again with the "
+                                            "server within reach.")
+                                 .arg(QDir::toNativeSeparators(file)));
+        else
+            MessageBox(QStringLiteral("The shared database named in %1 cannot be used.\n"
+                                      "The program goes on with the local database %2 for reading only.")
+                           .arg(QDir::toNativeSeparators(dataLink), QDir::toNativeSeparators(file)),
+                       QString(), MB_OK | MB_ICONWARNING);
+        const QString opzioni = extra.isEmpty() ? QStringLiteral("QSQLITE_OPEN_READONLY")
+                                                : extra + QStringLiteral(";QSQLITE_OPEN_READONLY");
+        if (!ApriSqlite(file, opzioni))
+            return false;
+        m_bSolaLettura = true;
+        m_serverMancante = login.isEmpty() ? QDir::toNativeSeparators(dataLink) : login;
+        return true;
     }
     return ApriSqlite(file, extra);
 }
 
 bool ADOConn::ApriSqlite(const QString& file, const QString& extra)
 {
+    m_file = file;
     if (!QFileInfo(file).isFile()) {
         ReportOleDbError(ErroreFileMancante(file), Sorgente());
         return false;
@@ -225,33 +277,28 @@ bool ADOConn::ApriServer(const QString& fileUdl, const QHash<QString, QString>& 
     if (!valori.value(QStringLiteral("options")).isEmpty())
         opzioni += QLatin1Char(';') + valori.value(QStringLiteral("options"));
     db.setConnectOptions(opzioni);
-    const QString login = QStringLiteral("%1@%2:%3/%4")
-                              .arg(utente, host.isEmpty() ? QStringLiteral("localhost") : host)
-                              .arg(porta)
-                              .arg(db.databaseName());
+    m_login = QStringLiteral("%1@%2:%3/%4")
+                  .arg(utente, host.isEmpty() ? QStringLiteral("localhost") : host)
+                  .arg(porta)
+                  .arg(db.databaseName());
 
     // Without a password libpq reads its password file; the user is asked
     // only when the server still wants one.
-    if (const auto ricordata = AccessoServer::Ricordata(login))
+    if (const auto ricordata = AccessoServer::Ricordata(m_login))
         db.setPassword(*ricordata);
     bool aperto = db.open();
     for (int tentativo = 0; !aperto && PasswordRichiesta(db.lastError()) && tentativo < 3; ++tentativo) {
-        AccessoServer::Dimentica(login);
-        const auto password = AccessoServer::Chiedi(login, tentativo > 0 || !db.password().isEmpty());
+        AccessoServer::Dimentica(m_login);
+        const auto password = AccessoServer::Chiedi(m_login, tentativo > 0 || !db.password().isEmpty());
         if (!password)
             break;
         db.setPassword(*password);
         aperto = db.open();
         if (aperto)
-            AccessoServer::Ricorda(login, *password);
+            AccessoServer::Ricorda(m_login, *password);
     }
     if (!aperto) {
-        const QSqlError errore = db.lastError();
-        const QString testo = PasswordRichiesta(errore)
-            ? QStringLiteral("The database server %1 refused the user name or the password.").arg(login)
-            : QStringLiteral("The database server %1 cannot be reached.").arg(login);
-        ReportOleDbError(ErroreLayer(testo + QLatin1Char('\n') + errore.databaseText().trimmed()),
-                         QStringLiteral("PostgreSQL"));
+        ServerIrraggiungibile(db.lastError());
         Close();
         return false;
     }
@@ -259,6 +306,7 @@ bool ADOConn::ApriServer(const QString& fileUdl, const QHash<QString, QString>& 
         Close();
         return false;
     }
+    ServerSegnalati().clear();
     return true;
 }
 
@@ -354,15 +402,20 @@ bool ADOConn::Execute(const QString& sql)
 
 bool ADOConn::Execute(const QString& sql, const QVariantList& parametri)
 {
-    if (!IsOpen())
+    if (!Ripristina())
         return false;
     static const QRegularExpression schema(QStringLiteral("^\\s*(CREATE|DROP|ALTER)\\b"),
                                            QRegularExpression::CaseInsensitiveOption);
     if (schema.match(sql).hasMatch())
         m_tabelle.clear();
-    QSqlQuery q(GetConnection());
-    const QSqlError errore = parametri.isEmpty() ? (q.exec(SqlPerConnessione(GetConnection(), sql)) ? QSqlError() : q.lastError())
-                                                 : EseguiLegata(q, sql, parametri);
+    const auto esegui = [&]() {
+        QSqlQuery q(GetConnection());
+        return parametri.isEmpty() ? (q.exec(SqlPerConnessione(GetConnection(), sql)) ? QSqlError() : q.lastError())
+                                   : EseguiLegata(q, sql, parametri);
+    };
+    QSqlError errore = esegui();
+    if (errore.isValid() && RiapertaDopoErrore())
+        errore = esegui();
     if (errore.isValid())
         MostraErroreDatabase(errore, Sorgente());
     return !errore.isValid();
@@ -405,6 +458,15 @@ long ADOConn::Transazione(const QString& istruzione)
 
 long ADOConn::BeginTrans()
 {
+    if (m_bSolaLettura) {
+        MessageBox(QStringLiteral("Nothing can be saved: the database server %1 could not be reached when the program "
+                                  "started, and the local database %2 is open for reading only, so that nothing saved "
+                                  "takes a number the shared database already uses.\n"
+                                  "Start the program again once the server can be reached.")
+                       .arg(m_serverMancante, QDir::toNativeSeparators(m_file)),
+                   Sorgente(), MB_OK | MB_ICONWARNING);
+        return -1;
+    }
     if (Server())
         return IniziaSuServer();
     // IMMEDIATE: the write lock is taken now, while waiting for it is still
@@ -419,16 +481,20 @@ long ADOConn::BeginTrans()
 // here, where nothing of a transaction can be lost; then the write lock.
 long ADOConn::IniziaSuServer()
 {
-    if (!IsOpen())
+    if (!Ripristina())
         return -1;
     QSqlDatabase db = GetConnection();
     if (!db.transaction()) {
-        QSqlQuery prova(db);
-        if (prova.exec(QStringLiteral("SELECT 1")) || !Riapri() || !GetConnection().transaction()) {
-            MostraErroreDatabase(GetConnection().lastError(), Sorgente());
+        if (!RiapertaDopoErrore()) {
+            if (IsOpen())
+                MostraErroreDatabase(GetConnection().lastError(), Sorgente());
             return -1;
         }
         db = GetConnection();
+        if (!db.transaction()) {
+            MostraErroreDatabase(db.lastError(), Sorgente());
+            return -1;
+        }
     }
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(CHIAVE_BLOCCO_SCRITTURA))) {
@@ -440,17 +506,67 @@ long ADOConn::IniziaSuServer()
                                                QSqlError::TransactionError)
                                  : errore,
                              Sorgente());
-        return -1;
+        return errore.nativeErrorCode() == QLatin1String("55P03") ? ESITO_OCCUPATO : -1;
     }
     m_bTransazione = true;
     return 0;
 }
 
+bool ADOConn::Ripristina()
+{
+    if (IsOpen() || !QSqlDatabase::contains(m_nomeConnessione) || !Server() || m_bTransazione)
+        return IsOpen();
+    return Riapri();
+}
+
+bool ADOConn::Perduta() const
+{
+    return QSqlDatabase::contains(m_nomeConnessione) && Server() && !IsOpen();
+}
+
+bool ADOConn::RiapertaDopoErrore()
+{
+    if (!QSqlDatabase::contains(m_nomeConnessione) || !Server() || m_bTransazione)
+        return false;
+    if (IsOpen() && QSqlQuery(GetConnection()).exec(QStringLiteral("SELECT 1")))
+        return false; // the connection is sound: the statement itself failed
+    return Riapri();
+}
+
+// A failed reopening leaves the connection closed; the next save or read
+// tries again.
 bool ADOConn::Riapri()
 {
     QSqlDatabase db = GetConnection();
     db.close();
-    return db.open() && PreparaSessione();
+    if (!db.open()) {
+        ServerIrraggiungibile(db.lastError());
+        db.close();
+        return false;
+    }
+    if (!PreparaSessione()) {
+        db.close();
+        return false;
+    }
+    return true;
+}
+
+void ADOConn::ServerIrraggiungibile(const QSqlError& errore)
+{
+    const QString testo = (PasswordRichiesta(errore)
+                               ? QStringLiteral("The database server %1 refused the user name or the password.")
+                               : QStringLiteral("The database server %1 cannot be reached."))
+                              .arg(m_login)
+                        + QStringLiteral("\n(") + errore.databaseText().trimmed() + QLatin1Char(')');
+    if (m_pMotivo)
+        *m_pMotivo = testo;
+    else
+        MessageBox(testo, QStringLiteral("PostgreSQL"), MB_OK | MB_ICONWARNING);
+}
+
+QString ADOConn::ArchivioInUso() const
+{
+    return Server() ? m_login : QDir::toNativeSeparators(m_file);
 }
 
 long ADOConn::CommitTrans()

@@ -25,6 +25,17 @@ public:
               const QString& extra = {});
     bool IsOpen() const;
     void Close();
+    // A connection to a server that was lost (a restart, the network) is
+    // opened again, when no transaction of it is under way: nothing can be
+    // lost then. True when the connection is open; a server still out of
+    // reach is named in a message.
+    bool Ripristina();
+    // A server connection that was lost and could not be opened again yet.
+    bool Perduta() const;
+    // After a failed statement: true when the failure was a lost server
+    // connection and it has been opened again, so the statement may be run
+    // once more. Never inside a transaction, whose work the loss undid.
+    bool RiapertaDopoErrore();
 
     QSqlDatabase GetConnection() const;
     // The text the connection was opened with (file or Data Link form).
@@ -40,6 +51,9 @@ public:
     // second writer waits (up to the busy timeout) instead of failing half
     // way. Every failure is also shown by the layer; a commit that fails is
     // rolled back, so the database keeps what it held before BeginTrans.
+    // BeginTrans's status when another program holds the write lock past
+    // the busy timeout (SQLite's own code for a busy database).
+    static constexpr long ESITO_OCCUPATO = 5;
     long BeginTrans();
     long CommitTrans();
     long RollbackTrans();
@@ -61,11 +75,21 @@ public:
     // Name shown as the source of this layer's errors.
     QString Sorgente() const;
 
+    // What the connection works on, as the user knows it: the server's
+    // user@host:port/database, or the database file.
+    QString ArchivioInUso() const;
+    bool SuServer() const { return Server(); }
+    // The local file opened because the server its Data Link file names
+    // could not be reached: it is read, and nothing is saved in it, so that
+    // no row takes a number the shared database already uses.
+    bool SolaLettura() const { return m_bSolaLettura; }
+
 private:
     bool ApriSqlite(const QString& file, const QString& extra);
     bool ApriDataLink(const QString& fileUdl);
     bool ApriServer(const QString& fileUdl, const QHash<QString, QString>& valori);
     bool Riapri();
+    void ServerIrraggiungibile(const QSqlError& errore);
     bool PreparaSessione();
     long IniziaSuServer();
     bool Server() const;
@@ -76,6 +100,12 @@ private:
 
     QString m_nomeConnessione;
     QString m_testoConnessione;
+    QString m_login; // user@host:port/database of a server connection
+    QString m_file;  // the SQLite file
+    bool m_bSolaLettura = false;
+    QString m_serverMancante; // the server login whose absence made the file read-only
+    // While set, a server out of reach is written here instead of shown.
+    QString* m_pMotivo = nullptr;
     std::optional<QHash<QString, QString>> m_querySalvate; // lower-case name -> SQL
     // What a server said of its tables, asked once (its catalog queries cost
     // more than a save); forgotten when the layer changes a table's layout.

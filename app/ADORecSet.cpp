@@ -90,11 +90,17 @@ bool ADORecSet::OpenQuery(int tipoCursore, const QString& nome, const QVariantLi
 
 bool ADORecSet::Esegui(const QString& sql, const QVariantList& parametri)
 {
-    if (!m_pConn || !m_pConn->IsOpen())
+    if (!m_pConn || !m_pConn->Ripristina())
         return false;
     QSqlQuery q(m_pConn->GetConnection());
     q.setForwardOnly(true);
-    if (const QSqlError errore = EseguiLegata(q, sql, parametri); errore.isValid()) {
+    QSqlError errore = EseguiLegata(q, sql, parametri);
+    if (errore.isValid() && m_pConn->RiapertaDopoErrore()) {
+        q = QSqlQuery(m_pConn->GetConnection());
+        q.setForwardOnly(true);
+        errore = EseguiLegata(q, sql, parametri);
+    }
+    if (errore.isValid()) {
         MostraErroreDatabase(errore, m_pConn->Sorgente());
         return false;
     }

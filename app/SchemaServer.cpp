@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -20,6 +21,17 @@ QStringList FileScript(const QString& cartella)
     for (QString& f : file)
         f = dir.filePath(f);
     return file;
+}
+
+// A script's own BEGIN or COMMIT (a seed written for SQLite keeps its rows
+// in one transaction): on the server the whole database is built in one
+// transaction, which such a statement would end early.
+bool ControlloTransazione(const QString& istruzione)
+{
+    static const QRegularExpression controllo(
+        QStringLiteral("^\\s*(BEGIN|COMMIT|END|ROLLBACK)(\\s+(TRANSACTION|WORK|DEFERRED|IMMEDIATE|EXCLUSIVE))*\\s*;?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return controllo.match(istruzione).hasMatch();
 }
 
 } // namespace
@@ -45,6 +57,8 @@ QString CreaSchemaServer(ADOConn& connessione, const QString& cartellaScript)
             return QStringLiteral("cannot read %1").arg(nome);
         }
         for (const QString& istruzione : DialettoSql::ScriptPerPostgres(QString::fromUtf8(f.readAll()))) {
+            if (ControlloTransazione(istruzione))
+                continue;
             if (!q.exec(istruzione))
                 return fallita(QStringLiteral("%1, in\n%2\n").arg(QFileInfo(nome).fileName(), istruzione.left(400)));
         }

@@ -313,8 +313,10 @@ bool CPluvinaDoc::SalvaCalcolo(const CColonneCalcolo& colonne, const risultato* 
 {
     CPluvinaApp& app = theApp();
     ADOConn* conn = app.m_pConnCalcoli;
-    if (!conn || !conn->IsOpen()) {
-        Avvisa(Testo(TESTO_ARCHIVIO_CHIUSO));
+    // A server connection lost earlier is opened again here; when the server
+    // is still out of reach the layer has named it.
+    if (!conn || !conn->Ripristina()) {
+        Avvisa(Testo(conn && conn->Perduta() ? TESTO_NON_SALVATO : TESTO_ARCHIVIO_CHIUSO));
         return false;
     }
     const int tipo = colonne.Tipo();
@@ -339,7 +341,7 @@ bool CPluvinaDoc::SalvaCalcolo(const CColonneCalcolo& colonne, const risultato* 
 
     CTransazione transazione(*conn);
     if (!transazione.Aperta()) {
-        Avvisa(Testo(TESTO_ARCHIVIO_OCCUPATO));
+        Avvisa(Testo(transazione.Occupato() ? TESTO_ARCHIVIO_OCCUPATO : TESTO_NON_SALVATO));
         return false;
     }
     const auto scrivi = [&]() {

@@ -59,10 +59,19 @@ CCompattazione::Esito CCompattazione::Compatta(const QStringList& file)
         try {
             // A WAL file left with frames would be read into the compacted
             // file that takes the name: it is emptied first.
-            if (aperti[i]->Valore(QStringLiteral("PRAGMA journal_mode")).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
+            const bool wal = aperti[i]->Valore(QStringLiteral("PRAGMA journal_mode")).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+            if (wal)
                 aperti[i]->Esegui(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
             Avvisa(originale, Passo::CopiaIniziata);
             aperti[i]->Esegui(QStringLiteral("VACUUM INTO ?1"), {copia});
+            // The copy is written with a rollback journal; the programs that
+            // share the file rely on its WAL mode, which lives in the file.
+            if (wal) {
+                CDatabaseSqlite compattata;
+                if (compattata.Apri(copia, CDatabaseSqlite::Accesso::Esclusivo) != CDatabaseSqlite::Stato::Aperto)
+                    return fallisci(compattata.Descrizione());
+                compattata.Esegui(QStringLiteral("PRAGMA journal_mode=WAL"));
+            }
         } catch (const CErroreSql& e) {
             return fallisci(QStringLiteral("%1: %2").arg(originale, e.Descrizione()));
         }

@@ -72,7 +72,7 @@ CDravikDlg::CDravikDlg(QWidget* genitore) : QDialog(genitore)
     setWindowTitle(QStringLiteral("Zeduz6 - Data file maintenance"));
     setWindowIcon(IconaDravik());
 
-    auto* avviso = new QLabel(QStringLiteral("WARNING: It is reccomended to backup your ZEDUZ6 data files before doing "
+    auto* avviso = new QLabel(QStringLiteral("WARNING: It is recommended to backup your ZEDUZ6 data files before doing "
                                              "any database operation.\nFurthermore, check that no ZEDUZ6 users are connected."),
                               this);
     avviso->setWordWrap(true);
@@ -229,17 +229,46 @@ void CDravikDlg::Scansiona()
                    QString(), MB_ICONWARNING, this);
 }
 
+QString CDravikDlg::DataLink(const QString& file) const
+{
+    const QString dataLink = CFileSystem::Trova(QFileInfo(file).path(), QFileInfo(file).completeBaseName() + QStringLiteral(".udl"));
+    return QFileInfo(dataLink).isFile() ? dataLink : QString();
+}
+
+QString CDravikDlg::MessaggioDataLink(const QString& file, const QString& dataLink) const
+{
+    return QStringLiteral("%1 is not in use: the Data Link file %2 moves the program to the database it names "
+                          "(a database server). Dravik works on local files only: that database was not checked "
+                          "and %1 was left as it was.")
+        .arg(file, dataLink);
+}
+
 void CDravikDlg::Compatta()
 {
     LeggiDati();
+    CompattaTranne({});
+}
+
+void CDravikDlg::CompattaTranne(const QStringList& lasciati)
+{
     const QString batterie = FileBatterie();
     if (batterie.isEmpty())
         return;
-    QStringList file{batterie};
-    for (const char* nome : {"nimblang.mdb", "zoza.mdb"}) {
-        const QString f = FileDati(QString::fromLatin1(nome));
-        if (QFileInfo(f).isFile())
+    QStringList file, saltati;
+    for (const QString& f : {batterie, FileDati(QStringLiteral("nimblang.mdb")), FileDati(QStringLiteral("zoza.mdb"))}) {
+        if (!QFileInfo(f).isFile())
+            continue;
+        if (lasciati.contains(f))
+            saltati << QStringLiteral("%1: left as it was").arg(f);
+        else if (const QString dataLink = DataLink(f); !dataLink.isEmpty())
+            saltati << QStringLiteral("%1: not in use, the Data Link file %2 names the database in use").arg(f, dataLink);
+        else
             file << f;
+    }
+    if (file.isEmpty()) {
+        MessageBox(QStringLiteral("No ZEDUZ6 file in %1 has been compacted:\n").arg(m_strCartella) + saltati.join(QLatin1Char('\n')),
+                   QString(), MB_OK, this);
+        return;
     }
     CCompattazione compattazione;
     CCompattazione::Esito esito;
@@ -251,8 +280,13 @@ void CDravikDlg::Compatta()
         MessageBox(compattazione.Messaggio(), QString(), MB_ICONWARNING, this);
         return;
     }
-    MessageBox(QStringLiteral("All ZEDUZ6 files in ") + m_strCartella + QStringLiteral(" have been compacted"), QString(),
-               MB_OK, this);
+    if (saltati.isEmpty())
+        MessageBox(QStringLiteral("All ZEDUZ6 files in ") + m_strCartella + QStringLiteral(" have been compacted"), QString(),
+                   MB_OK, this);
+    else
+        MessageBox(QStringLiteral("These ZEDUZ6 files in %1 have been compacted:\n%2\n\nNot compacted:\n%3")
+                       .arg(m_strCartella, file.join(QLatin1Char('\n')), saltati.join(QLatin1Char('\n'))),
+                   QString(), MB_OK, this);
 }
 
 void CDravikDlg::Controlla()
@@ -268,26 +302,31 @@ void CDravikDlg::Controlla()
             return;
         }
     }
-    // The user's Cancel stops the whole check.
+    // The user's Cancel stops the whole check; a file left as it was is not
+    // compacted either.
+    QStringList lasciati;
     if (SincronizzaDatabase(QStringLiteral("Zoza.mdb"), calcoli))
         MessageBox(QStringLiteral("Zoza projects in ") + m_strCartella + QStringLiteral(" have been checked and updated")
                        + QStringLiteral("\n\n") + m_strResoconto,
                    QString(), MB_OK, this);
+    lasciati << m_lasciati;
     if (m_bAnnullato)
         return;
     if (SincronizzaDatabase(QStringLiteral("HRecPrj.mdb"), recuperi))
-        MessageBox(QStringLiteral("All REcovery coils projects in ") + m_strCartella
+        MessageBox(QStringLiteral("All Recovery coils projects in ") + m_strCartella
                        + QStringLiteral(" have been checked and updated") + QStringLiteral("\n\n") + m_strResoconto,
                    QString(), MB_OK, this);
+    lasciati << m_lasciati;
     if (m_bAnnullato)
         return;
-    Compatta();
+    CompattaTranne(lasciati);
 }
 
 bool CDravikDlg::SincronizzaDatabase(const QString& nome, const QString& modello)
 {
     m_strResoconto.clear();
     m_bAnnullato = false;
+    m_lasciati.clear();
     const QString file = FileDati(nome);
     if (m_strCartella.isEmpty() || !QFileInfo(file).isReadable()) {
         MessageBox(QStringLiteral("Please select a path containing the file ") + nome
@@ -295,6 +334,13 @@ bool CDravikDlg::SincronizzaDatabase(const QString& nome, const QString& modello
                    QString(), MB_OK, this);
         return false;
     }
+    if (const QString dataLink = DataLink(file); !dataLink.isEmpty()) {
+        m_lasciati << file;
+        MessageBox(MessaggioDataLink(file, dataLink), QString(), MB_ICONWARNING, this);
+        return false;
+    }
+    // Whatever the outcome but a change made, the file is left as it was.
+    m_lasciati << file;
     CSincronizzazione sincronizzazione(file, modello);
     if (nome == QLatin1String("Zoza.mdb"))
         sincronizzazione.RiparaDati(FileDati(QStringLiteral("batterie.mdb")));
@@ -309,11 +355,9 @@ bool CDravikDlg::SincronizzaDatabase(const QString& nome, const QString& modello
             attendi.SetPercentComplete(percento, 0);
             return attendi.Pump() && annulla != 0;
         });
-        sincronizzazione.ImpostaConferma([&](const std::vector<CProblema>& problemi) {
-            CResocontoSincronizzazione soloProblemi;
-            soloProblemi.problemi = problemi;
+        sincronizzazione.ImpostaConferma([&](const CResocontoSincronizzazione& resoconto) {
             const QString testo = QStringLiteral("Some changes of %1 cannot be made:\n\n%2\n\nMake the other changes?")
-                                      .arg(file, soloProblemi.Testo());
+                                      .arg(file, resoconto.Testo());
             QApplication::restoreOverrideCursor();
             const bool si = MessageBox(testo, QString(), MB_YESNO | MB_ICONWARNING, this) == IDYES;
             QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -324,6 +368,7 @@ bool CDravikDlg::SincronizzaDatabase(const QString& nome, const QString& modello
     switch (esito) {
     case CSincronizzazione::Esito::Aggiornato:
     case CSincronizzazione::Esito::GiaAllineato:
+        m_lasciati.clear();
         m_strResoconto = sincronizzazione.Resoconto().Testo();
         return true;
     case CSincronizzazione::Esito::Rifiutato:
@@ -338,7 +383,12 @@ bool CDravikDlg::SincronizzaDatabase(const QString& nome, const QString& modello
         MessageBox(QStringLiteral("Operation cancelled: %1 was left as it was.").arg(file), QString(), MB_OK, this);
         return false;
     case CSincronizzazione::Esito::NonConfermato:
-        MessageBox(QStringLiteral("%1 was left as it was.").arg(file), QString(), MB_OK, this);
+        // Without other changes to make the user was not asked: the report
+        // says what could not be done.
+        MessageBox((sincronizzazione.Resoconto().modifiche.isEmpty() ? sincronizzazione.Resoconto().Testo() + QStringLiteral("\n\n")
+                                                                       : QString())
+                       + QStringLiteral("%1 was left as it was.").arg(file),
+                   QString(), sincronizzazione.Resoconto().modifiche.isEmpty() ? MB_ICONWARNING : MB_OK, this);
         return false;
     }
     return false;

@@ -45,6 +45,14 @@ private:
     // The chosen folder's coil database; empty, after asking for a folder
     // that has one, when it has none.
     QString FileBatterie();
+    // The Data Link file beside the database `file` (zoza.udl by zoza.db),
+    // which moves the program to the database it names: the local file is
+    // then not in use. Empty when there is none.
+    QString DataLink(const QString& file) const;
+    QString MessaggioDataLink(const QString& file, const QString& dataLink) const;
+    // Compacts the folder's databases but those in `lasciati`, which the
+    // user or a failure left as they were.
+    void CompattaTranne(const QStringList& lasciati);
     void MostraAbout();
 
     CLabel* m_lblOperazione;   // 1009
@@ -58,4 +66,5 @@ private:
     CFileInfoArray m_fileInfo;
     QString m_strResoconto; // the report of the last synchronisation
     bool m_bAnnullato = false; // the user cancelled the last synchronisation
+    QStringList m_lasciati;    // files the last synchronisation left as they were
 };

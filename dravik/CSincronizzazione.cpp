@@ -90,7 +90,8 @@ CSincronizzazione::Esito CSincronizzazione::Esegui()
                 CRiparazioneDati riparazione(utente, m_fileBatterie);
                 riparazione.Esegui([this](const QString& t, int p) { return Avanza(t, p); }, m_resoconto);
             }
-            if (!m_resoconto.problemi.empty() && !(m_conferma && m_conferma(m_resoconto.problemi))) {
+            if (!m_resoconto.problemi.empty()
+                && (m_resoconto.modifiche.isEmpty() || !(m_conferma && m_conferma(m_resoconto)))) {
                 esito = Esito::NonConfermato;
             } else if (m_resoconto.modifiche.isEmpty()) {
                 esito = Esito::GiaAllineato;
@@ -141,6 +142,14 @@ void CSincronizzazione::Tabelle()
                 m_resoconto.modifiche << QStringLiteral("Table %1 added").arg(t.nome);
             continue;
         }
+        // SQLite cannot give an existing table another primary key.
+        if (t.chiave.join(QLatin1Char(',')).compare(u->chiave.join(QLatin1Char(',')), Qt::CaseInsensitive) != 0)
+            m_resoconto.problemi.push_back(
+                {QStringLiteral("Table %1: primary key %2, the template's %3; the key of an existing table cannot be "
+                                "changed")
+                     .arg(t.nome, u->chiave.isEmpty() ? QStringLiteral("none") : u->chiave.join(QStringLiteral(", ")),
+                          t.chiave.isEmpty() ? QStringLiteral("none") : t.chiave.join(QStringLiteral(", "))),
+                 {}});
         for (const QString& colonna : t.colonne) {
             if (u->colonne.contains(colonna, Qt::CaseInsensitive))
                 continue;
@@ -271,6 +280,14 @@ void CSincronizzazione::QuerySalvate()
             .toInt()
         == 0)
         return; // the table could not be added: already a problem of the report
+    for (const char* colonna : {"NOME", "TESTO"}) {
+        if (!CStrutturaDatabase::HaColonna(*m_utente, tabella, QLatin1String(colonna))) {
+            m_resoconto.problemi.push_back(
+                {QStringLiteral("The saved queries cannot be checked: table %1 has no column %2").arg(tabella, QLatin1String(colonna)),
+                 {}});
+            return;
+        }
+    }
     QHash<QString, QString> utente; // lower-case name -> text
     QStringList nomiUtente;
     {

@@ -24,11 +24,13 @@ public:
         GiaAllineato, // nothing to change: the file was not written
         Rifiutato,    // a file is missing, in use, not a database, read-only
         Annullato,    // stopped by the user: nothing changed
-        NonConfermato, // some changes could not be made and the user kept the file as it was
+        NonConfermato, // some changes could not be made, and the user kept the file as it was or
+                       // there was nothing else to change
         Fallito,      // an error: nothing changed
     };
-    // Asked, when some changes cannot be made, whether to make the others.
-    using Conferma = std::function<bool(const std::vector<CProblema>& problemi)>;
+    // Asked, when some changes cannot be made, whether to make the others:
+    // the report holds both, the changes not yet committed.
+    using Conferma = std::function<bool(const CResocontoSincronizzazione& resoconto)>;
 
     // A kind of schema object that is rebuilt from the template's text, and
     // the report's texts about it.

@@ -43,14 +43,28 @@ CStrutturaDatabase CStrutturaDatabase::Leggi(CDatabaseSqlite& db)
         QSqlQuery q = db.Esegui(QStringLiteral("SELECT name FROM pragma_table_info(?1) ORDER BY cid"), {t.nome});
         while (q.next())
             t.colonne << q.value(0).toString();
+        QSqlQuery k = db.Esegui(QStringLiteral("SELECT name FROM pragma_table_info(?1) WHERE pk > 0 ORDER BY pk"), {t.nome});
+        while (k.next())
+            t.chiave << k.value(0).toString();
     }
-    if (s.Tabella(QLatin1String(TABELLA_QUERY))) {
+    if (const CTabella* query = s.Tabella(QLatin1String(TABELLA_QUERY))) {
         s.haQuerySalvate = true;
+        if (!query->colonne.contains(QStringLiteral("NOME"), Qt::CaseInsensitive)
+            || !query->colonne.contains(QStringLiteral("TESTO"), Qt::CaseInsensitive))
+            return s;
         QSqlQuery q = db.Esegui(QStringLiteral("SELECT NOME, TESTO FROM QUERY_SALVATE ORDER BY rowid"));
         while (q.next())
             s.querySalvate.push_back({q.value(0).toString(), q.value(1).toString()});
     }
     return s;
+}
+
+bool CStrutturaDatabase::HaColonna(CDatabaseSqlite& db, const QString& tabella, const QString& colonna)
+{
+    return db.Valore(QStringLiteral("SELECT count(*) FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE"),
+                     {tabella, colonna})
+               .toInt()
+        > 0;
 }
 
 const CStrutturaDatabase::CTabella* CStrutturaDatabase::Tabella(const QString& nome) const

@@ -17,6 +17,7 @@ struct CStrutturaDatabase {
         QString sql;
         QStringList colonne;                          // names, in order
         std::vector<CTestoSql::CColonna> definizioni; // as the CREATE TABLE text writes them
+        QStringList chiave;                           // the primary key's columns, in key order
     };
     struct COggetto {
         QString nome;
@@ -34,6 +35,9 @@ struct CStrutturaDatabase {
     static CStrutturaDatabase Leggi(CDatabaseSqlite& db);
 
     const CTabella* Tabella(const QString& nome) const;
+    // The table of that database has the column (names without regard to
+    // case); throws CErroreSql.
+    static bool HaColonna(CDatabaseSqlite& db, const QString& tabella, const QString& colonna);
     static const COggetto* Trova(const std::vector<COggetto>& oggetti, const QString& nome);
     const CQuerySalvata* Query(const QString& nome) const;
 
@@ -42,5 +46,5 @@ struct CStrutturaDatabase {
     std::vector<COggetto> trigger;
     std::vector<COggetto> viste;
     bool haQuerySalvate = false;
-    std::vector<CQuerySalvata> querySalvate;
+    std::vector<CQuerySalvata> querySalvate; // none when the table lacks NOME or TESTO
 };

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 namespace pavrel {
@@ -35,14 +34,9 @@ int CPavrel::LOOKPF(const char* names, int len, double* z, int nc, const double*
   // Components of the file are read as the look-up reads them; a fraction's
   // slot is filled from its boiling point and gravity.
   if (nc < 1 || nc > kMaxComp) return -1;
+  // A fraction without its boiling point or gravity: status 2, nothing printed.
   for (int i = 0; i < nc; ++i)
-    if (itype[i] == 1 && (tb[i] == 0 || grav[i] == 0)) {
-      std::fputs(" Error in input for petroleum fraction.\n"
-                 " Avg. boiling point and/or specific gravity\n"
-                 " not specified correctly.\n",
-                 stdout);
-      return 2;
-    }
+    if (itype[i] == 1 && (tb[i] == 0 || grav[i] == 0)) return 2;
   int ierr = 0;
   const int modello = mix.modcur;
   const bool invariato = mix.File().Invariato();

@@ -9,8 +9,8 @@
 #include "CLibFile.h"
 #include "CPavrel.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
@@ -34,6 +34,7 @@ std::string PercorsoLibfile() {
 }
 
 // OPENLB: opened on first use; a failed open is tried again by the next call.
+// A failure is the caller's to report (PAVREL_DATI): the library prints nothing.
 const CLibFile* OPENLB() {
   static std::mutex m;
   static std::unique_ptr<CLibFile> file;
@@ -41,16 +42,21 @@ const CLibFile* OPENLB() {
   if (!file) {
     std::string errore;
     file = CLibFile::Apri(PercorsoLibfile(), errore);
-    if (!file) {
-      std::fputs(" An error has occurred attempting to read LIBFILE.\n"
-                 " Did you remember to compile and run Sobrix?\n"
-                 " Check that Quenra and Sobrix are present in the current directory. Then  compile and run Sobrix, "
-                 "which will create LIBFILE.\n",
-                 stdout);
-      std::fflush(stdout);
-    }
   }
   return file.get();
+}
+
+// Upper temperature of the models: the ideal-gas heat-capacity polynomials of
+// the data file are fitted up to 1500 K (Reid, Prausnitz and Poling,
+// Appendix A), and a sixth-degree polynomial means nothing far beyond.
+constexpr double kTMax = 1500.0;
+
+// The caller's temperature lies where the models hold: not below the lowest
+// temperature bound of the requested components, not above kTMax.
+bool NelCampo(const CPavrel& c, double t) {
+  double tmin = c.mix.comp[0].tmin;
+  for (int i = 1; i < c.mix.nc; ++i) tmin = std::min(tmin, c.mix.comp[i].tmin);
+  return t >= tmin && t <= kTMax;
 }
 
 int ControllaIngresso(const char* names, const double* z, double t, double p, int nc) {
@@ -87,12 +93,16 @@ extern "C" int32_t clprop(const char* names, double* z, double* props, double t,
   }
   const CLibFile* file = OPENLB();
   if (!file) {
-    props[kErrore] = PAVREL_COMPONENTE;
+    props[kErrore] = PAVREL_DATI;
     return 0;
   }
   CPavrel c(*file);
   if (c.LOOKUP(names, kLunNome, z, nc) != 0) {
     props[kErrore] = PAVREL_COMPONENTE;
+    return 0;
+  }
+  if (!NelCampo(c, t)) {
+    props[kErrore] = PAVREL_CAMPO;
     return 0;
   }
   // Every step runs; the status is that of the first step that failed.
@@ -115,9 +125,16 @@ extern "C" int32_t clprop(const char* names, double* z, double* props, double t,
   }
   if (ef != 0 && stato == PAVREL_OK) stato = ef == 2 ? PAVREL_FLASH_SOMME : PAVREL_FLASH;
   int erroreModello = 0;
-  const int ep = c.prop.PHPROP(p, t, xy.x.data(), xy.y.data(), l, iphase, 2, props, erroreModello);
+  double valori[40] = {};
+  const int ep = c.prop.PHPROP(p, t, xy.x.data(), xy.y.data(), l, iphase, 2, valori, erroreModello);
   if (ep == 1 && stato == PAVREL_OK) stato = CodiceRiduzione(erroreModello);
   if (ep == 3 && stato == PAVREL_OK) stato = PAVREL_FASE;
+  props[kErrore] = stato;
+  // A reduction or flash that failed leaves values that mean nothing: the
+  // caller gets the status alone. A speed of sound that could not be formed
+  // spoils that slot only.
+  if (stato != PAVREL_OK && stato != PAVREL_FASE) return 0;
+  std::copy(valori, valori + 40, props);
   for (int i = 0; i < nc; ++i) {
     if (x) x[i] = xy.x[i];
     if (y) y[i] = xy.y[i];

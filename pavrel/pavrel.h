@@ -12,8 +12,17 @@
  *   t, p   temperature in K and pressure in bar, by value
  *   x, y   [nc] out: liquid and vapour mole fractions
  * Returns 0. The outcome is in props[18] (phase state: 0 vapour, 1 liquid,
- * 2 two-phase) and props[19] (status, PAVREL_* below). With a status of 1 or
- * 10 and above nothing but props[19] is written (z may have been checked).
+ * 2 two-phase) and props[19] (status, PAVREL_* below). With a status other
+ * than 0 and 3 nothing but props[19] is written (z may have been checked):
+ * no value of a failed or out-of-range call reaches the caller.
+ *
+ * Range: T from the lowest temperature bound of the requested components in
+ * the data file (their triple points, about) up to 1500 K, the upper limit
+ * of the data file's ideal-gas heat capacities; outside it PAVREL_CAMPO.
+ *
+ * The library writes nothing to standard output or standard error: every
+ * failure, a missing or damaged data file included, is a status, and the
+ * caller decides what to tell its user.
  *
  * Slots of a block (k = 0 liquid, 1 vapour; slot 20k + i):
  *   0 phase mole fraction, 1 molar mass g/mol, 2 Z, 3 density mol/L,
@@ -42,7 +51,7 @@ extern "C" {
 
 enum PavrelStato {
   PAVREL_OK = 0,
-  PAVREL_COMPONENTE = 1,       /* a component not found or refused, or no data file */
+  PAVREL_COMPONENTE = 1,       /* a component not found in the data file, or its record refused */
   PAVREL_MODELLO = 2,          /* unknown model code (internal) */
   PAVREL_FASE = 3,             /* a phase could not be evaluated or its speed of sound formed */
   PAVREL_RIDUZIONE = 4,        /* the corresponding-states reduction did not converge */
@@ -52,7 +61,9 @@ enum PavrelStato {
   PAVREL_NC = 10,              /* nc below 1 or above 20 */
   PAVREL_NOME = 11,            /* a name field holds a NUL or is blank */
   PAVREL_COMPOSIZIONE = 12,    /* a fraction is negative or not finite, or none is positive */
-  PAVREL_STATO = 13            /* T or p not positive or not finite */
+  PAVREL_STATO = 13,           /* T or p not positive or not finite */
+  PAVREL_DATI = 14,            /* the data file is missing, unreadable or damaged */
+  PAVREL_CAMPO = 15            /* T outside the range of the models (see Range) */
 };
 
 PAVREL_API int32_t clprop(const char* names, double* z, double* props, double t, double p, int32_t nc, double* x,

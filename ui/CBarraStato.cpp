@@ -1,10 +1,21 @@
 #include "CBarraStato.h"
 
+#include "ADOConn.h"
+#include "CLanguage.h"
+#include "CPluvinaApp.h"
 #include "IdControllo.h"
 #include "Immagini.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+
+namespace {
+
+constexpr long TESTO_ARCHIVIO = 79490;
+constexpr long TESTO_ARCHIVIO_SOLA_LETTURA = 79500;
+
+} // namespace
 
 CBarraStato::CBarraStato(QWidget* genitore) : QStatusBar(genitore)
 {
@@ -28,6 +39,28 @@ CBarraStato::CBarraStato(QWidget* genitore) : QStatusBar(genitore)
             addPermanentWidget(riquadro);
         }
     }
+    // The databases are opened before the main window and stay what they
+    // are for the session.
+    m_archivio = new QLabel(this);
+    m_archivio->setObjectName(QStringLiteral("ArchivioInUso"));
+    m_archivio->setContentsMargins(4, 0, 6, 0);
+    // A long path does not widen the window: the pane gives way, its tip
+    // keeps the whole text.
+    m_archivio->setMinimumWidth(40);
+    auto* app = dynamic_cast<CPluvinaApp*>(QCoreApplication::instance());
+    if (const ADOConn* calcoli = app ? app->m_pConnCalcoli : nullptr; calcoli && calcoli->IsOpen()) {
+        m_archivio->setText(g_language.GetText(calcoli->SolaLettura() ? TESTO_ARCHIVIO_SOLA_LETTURA : TESTO_ARCHIVIO)
+                                .arg(calcoli->ArchivioInUso()));
+        m_archivio->setToolTip(m_archivio->text());
+        if (calcoli->SolaLettura())
+            m_archivio->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
+    }
+    addPermanentWidget(m_archivio);
+}
+
+QString CBarraStato::ArchivioInUso() const
+{
+    return m_archivio->text();
 }
 
 void CBarraStato::ImpostaTesto(int pannello, const QString& testo)

@@ -6,7 +6,8 @@ class QLabel;
 // The main window's status bar: pane 0 the command prompts beside the
 // edition's logo; then the customer (59146), the project id (59145), the
 // calculation id (59142), the operator (59143) and the kind of the current
-// tab (59144), each with its image.
+// tab (59144), each with its image; last, the calculation database in use
+// (a server or a local file, and whether it is only read).
 class CBarraStato : public QStatusBar {
     Q_OBJECT
 public:
@@ -20,6 +21,7 @@ public:
     QString Testo(int pannello) const;
     void ImpostaImmagine(int pannello, int immagineStriscia);
     int Immagine(int pannello) const;
+    QString ArchivioInUso() const;
 
 private:
     struct Pannello {
@@ -28,4 +30,5 @@ private:
         int indice = -1;
     };
     Pannello m_pannelli[NUMERO_PANNELLI];
+    QLabel* m_archivio;
 };

@@ -63,6 +63,28 @@ CWorkspaceProjectBar::CWorkspaceProjectBar(CPluvinaDoc* doc, QWidget* genitore)
     setWidget(m_wndTree);
 }
 
+// The customer and reference that the project's last save stored; the
+// document's own where the project row has none.
+QString CWorkspaceProjectBar::TestoProgetto(ADOConn* calcoli, int idProgetto) const
+{
+    QString cliente = m_pDoc->m_strCliente;
+    QString riferimento = m_pDoc->m_strRiferimento;
+    if (calcoli && calcoli->Ripristina()) {
+        QSqlQuery progetto(calcoli->GetConnection());
+        const QSqlError errore = EseguiLegata(
+            progetto, QStringLiteral("SELECT CLIENTE, RIFERIMENTO FROM PROGETTI WHERE IDPROGETTO = ?1"), {idProgetto});
+        if (errore.isValid())
+            MostraErroreDatabase(errore, calcoli->Sorgente());
+        else if (progetto.next()) {
+            if (!progetto.value(0).toString().isEmpty())
+                cliente = progetto.value(0).toString();
+            if (!progetto.value(1).toString().isEmpty())
+                riferimento = progetto.value(1).toString();
+        }
+    }
+    return cliente + QStringLiteral(" - ") + riferimento;
+}
+
 void CWorkspaceProjectBar::CaricaProgetto(int tipo, int idProgetto)
 {
     if (!m_pDoc)
@@ -73,38 +95,51 @@ void CWorkspaceProjectBar::CaricaProgetto(int tipo, int idProgetto)
         return;
     }
     m_nIdProgetto = idProgetto;
-    auto* radice = new QTreeWidgetItem(m_wndTree, {m_pDoc->m_strCliente + QStringLiteral(" - ") + m_pDoc->m_strRiferimento});
-    radice->setIcon(0, Immagini::Striscia(15));
-
     ADOConn* calcoli = theApp().m_pConnCalcoli;
-    if (!calcoli)
+    auto* radice = new QTreeWidgetItem(m_wndTree, {TestoProgetto(calcoli, idProgetto)});
+    radice->setIcon(0, Immagini::Striscia(15));
+    if (!calcoli || !calcoli->Ripristina())
         return;
     const QString tabella = TabellaCalcoli(tipo);
     // Only the project's calculations of this kind: each opens in its own tab.
-    QSqlQuery progetto(calcoli->GetConnection());
-    progetto.setForwardOnly(true);
-    QSqlError errore = EseguiLegata(
-        progetto,
-        QStringLiteral("SELECT C.IDCALCOLI, C.POSIZIONE, C.RIFERIMENTO, P.TIPO FROM [CALCOLI PER PROGETTO] P "
-                       "INNER JOIN %1 C ON P.IDCALC = C.IDCALCOLI WHERE P.IDPROGETTO = ?1 AND P.TIPO = ?2 "
-                       "ORDER BY P.IDCALCOLIPROG")
-            .arg(tabella),
-        {idProgetto, tipo});
-    if (errore.isValid()) {
-        MostraErroreDatabase(errore, calcoli->Sorgente());
-        return;
-    }
-    QTreeWidgetItem* daSelezionare = nullptr;
-    while (progetto.next()) {
-        const int id = progetto.value(0).toInt();
-        const int tipoRiga = progetto.value(3).toInt();
-        const int codice = id * 10 + tipoRiga;
+    // They are all read before the revisions are asked for: a server drops
+    // the rest of a result that is still being read when the connection runs
+    // another statement.
+    struct Riga {
+        int id;
+        QString posizione, riferimento;
+        int tipo;
+    };
+    std::vector<Riga> righe;
+    {
+        QSqlQuery progetto(calcoli->GetConnection());
+        progetto.setForwardOnly(true);
+        const QSqlError errore = EseguiLegata(
+            progetto,
+            QStringLiteral("SELECT C.IDCALCOLI, C.POSIZIONE, C.RIFERIMENTO, P.TIPO FROM [CALCOLI PER PROGETTO] P "
+                           "INNER JOIN %1 C ON P.IDCALC = C.IDCALCOLI WHERE P.IDPROGETTO = ?1 AND P.TIPO = ?2 "
+                           "ORDER BY P.IDCALCOLIPROG")
+                .arg(tabella),
+            {idProgetto, tipo});
+        if (errore.isValid()) {
+            MostraErroreDatabase(errore, calcoli->Sorgente());
+            return;
+        }
         // A position or reference that is not a text counts as empty.
         const auto testo = [](const QVariant& v) {
             return v.typeId() == QMetaType::QString ? v.toString() : QString();
         };
-        auto* calcolo = new QTreeWidgetItem(
-            radice, {QStringLiteral("%1 - %2 %3").arg(id).arg(testo(progetto.value(1)), testo(progetto.value(2)))});
+        while (progetto.next())
+            righe.push_back({progetto.value(0).toInt(), testo(progetto.value(1)), testo(progetto.value(2)),
+                             progetto.value(3).toInt()});
+    }
+    QTreeWidgetItem* daSelezionare = nullptr;
+    QSqlError errore;
+    for (const Riga& r : righe) {
+        const int id = r.id;
+        const int tipoRiga = r.tipo;
+        const int codice = id * 10 + tipoRiga;
+        auto* calcolo = new QTreeWidgetItem(radice, {QStringLiteral("%1 - %2 %3").arg(id).arg(r.posizione, r.riferimento)});
         calcolo->setData(0, CMyTreeCtrl::RUOLO_CODICE, codice);
         calcolo->setIcon(0, Immagine(tipoRiga + IMMAGINE_CALCOLO));
 
@@ -155,7 +190,7 @@ void CWorkspaceProjectBar::CaricaProgetto(int tipo, int idProgetto)
 void CWorkspaceProjectBar::ElencoProgetti()
 {
     ADOConn* calcoli = theApp().m_pConnCalcoli;
-    if (!calcoli)
+    if (!calcoli || !calcoli->Ripristina())
         return;
     // The operator's latest projects of this edition, each with its
     // calculations of every kind: a double click opens one in its own tab.

@@ -2,6 +2,7 @@
 #include <QDockWidget>
 #include <QTreeWidget>
 
+class ADOConn;
 class CPluvinaDoc;
 
 // The project tree: a double click on a calculation with no revisions below
@@ -39,6 +40,7 @@ public:
 private:
     static constexpr int PROGETTI_ELENCATI = 30;
     void ElencoProgetti();
+    QString TestoProgetto(ADOConn* calcoli, int idProgetto) const;
 
     CPluvinaDoc* m_pDoc;
     CMyTreeCtrl* m_wndTree;

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -38,52 +39,53 @@ inline std::optional<QString> Motivo()
     return std::nullopt;
 }
 
-inline QString Porta()
+inline QString Porta(const QString& cartella = Cartella())
 {
-    QFile f(Cartella() + QStringLiteral("/porta"));
+    QFile f(cartella + QStringLiteral("/porta"));
     f.open(QIODevice::ReadOnly);
     return QString::fromLatin1(f.readAll()).trimmed();
 }
 
-inline QString Password()
+inline QString Password(const QString& cartella = Cartella())
 {
-    QFile f(Cartella() + QStringLiteral("/password"));
+    QFile f(cartella + QStringLiteral("/password"));
     f.open(QIODevice::ReadOnly);
     return QString::fromUtf8(f.readAll()).trimmed();
 }
 
 // The password reaches the program as it would on a user's machine: through
 // PostgreSQL's password file.
-inline void UsaFilePassword()
+inline void UsaFilePassword(const QString& cartella = Cartella())
 {
-    qputenv("PGPASSFILE", QFile::encodeName(Cartella() + QStringLiteral("/pgpass")));
+    qputenv("PGPASSFILE", QFile::encodeName(cartella + QStringLiteral("/pgpass")));
 }
 
-inline QString TestoDataLink(const QString& database, const QString& extra = {})
+inline QString TestoDataLink(const QString& database, const QString& extra = {}, const QString& cartella = Cartella())
 {
     return QStringLiteral("Driver=QPSQL;Host=%1;Port=%2;Database=%3;User=pluvina%4\n")
-        .arg(Cartella(), Porta(), database, extra);
+        .arg(cartella, Porta(cartella), database, extra);
 }
 
-inline void ScriviDataLink(const QString& file, const QString& database, const QString& extra = {})
+inline void ScriviDataLink(const QString& file, const QString& database, const QString& extra = {},
+                           const QString& cartella = Cartella())
 {
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
-    f.write(TestoDataLink(database, extra).toUtf8());
+    f.write(TestoDataLink(database, extra, cartella).toUtf8());
 }
 
 // A connection outside the layer under test, to the server's maintenance
 // database, for creating and dropping the tests' databases.
 class Amministrazione {
 public:
-    Amministrazione()
+    explicit Amministrazione(const QString& cartella = Cartella())
         : m_nome(QStringLiteral("server-prova-%1").arg(reinterpret_cast<quintptr>(this)))
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_nome);
-        db.setHostName(Cartella());
-        db.setPort(Porta().toInt());
+        db.setHostName(cartella);
+        db.setPort(Porta(cartella).toInt());
         db.setUserName(QStringLiteral("pluvina"));
-        db.setPassword(Password());
+        db.setPassword(Password(cartella));
         db.setDatabaseName(QStringLiteral("postgres"));
         db.open();
     }
@@ -112,14 +114,15 @@ private:
 
 // The program's database `nome` (a folder of data/db) built on the server
 // once per run, by whichever test asks first, as a template for copies.
-inline QString Modello(Amministrazione& admin, const QString& nome, const QString& cartellaScript)
+inline QString Modello(Amministrazione& admin, const QString& nome, const QString& cartellaScript,
+                       const QString& cartella = Cartella())
 {
     const QString modello = QStringLiteral("modello_") + nome;
     admin.Valore(QStringLiteral("SELECT pg_advisory_lock(7001)"));
     if (!admin.Valore(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = '%1'").arg(modello)).isValid()) {
         admin.Esegui(QStringLiteral("CREATE DATABASE %1").arg(modello));
         const QString udl = QDir::temp().filePath(QStringLiteral("%1-%2.udl").arg(modello).arg(QCoreApplication::applicationPid()));
-        ScriviDataLink(udl, modello);
+        ScriviDataLink(udl, modello, {}, cartella);
         {
             ADOConn conn;
             const QString errore = conn.Open(udl) ? CreaSchemaServer(conn, cartellaScript) : QStringLiteral("open failed");
@@ -137,12 +140,12 @@ inline QString Modello(Amministrazione& admin, const QString& nome, const QStrin
 class Database {
 public:
     // Empty, or a copy of the program's database `programma` ("zoza", ...).
-    explicit Database(const QString& programma = {})
-        : m_nome(QStringLiteral("prova_%1_%2").arg(QCoreApplication::applicationPid()).arg(++Contatore()))
+    explicit Database(const QString& programma = {}, const QString& cartella = Cartella())
+        : m_admin(cartella), m_nome(QStringLiteral("prova_%1_%2").arg(QCoreApplication::applicationPid()).arg(++Contatore()))
     {
         const QString modello = programma.isEmpty()
             ? QString()
-            : Modello(m_admin, programma, QStringLiteral(PLUVINA_DATA_DB "/") + programma);
+            : Modello(m_admin, programma, QStringLiteral(PLUVINA_DATA_DB "/") + programma, cartella);
         const QString errore = m_admin.Esegui(
             QStringLiteral("CREATE DATABASE %1 STRATEGY FILE_COPY%2").arg(m_nome, modello.isEmpty() ? QString() : QStringLiteral(" TEMPLATE ") + modello));
         EXPECT_TRUE(errore.isEmpty()) << errore.toStdString();
@@ -159,6 +162,32 @@ private:
     }
     Amministrazione m_admin;
     QString m_nome;
+};
+
+// A server of the test's own, beside the run's, for stopping and starting
+// under a running program as a server is restarted; removed with the object.
+class ServerProprio {
+public:
+    ServerProprio()
+        : m_cartella(ServerProva::Cartella() + QStringLiteral("-proprio-%1").arg(QCoreApplication::applicationPid()))
+    {
+        Script(QStringLiteral("start"));
+    }
+    ~ServerProprio() { Script(QStringLiteral("stop")); }
+    ServerProprio(const ServerProprio&) = delete;
+    ServerProprio& operator=(const ServerProprio&) = delete;
+
+    QString Cartella() const { return m_cartella; }
+    bool Avviato() const { return QFile::exists(m_cartella + QStringLiteral("/porta")); }
+    bool Ferma() { return Script(QStringLiteral("pause")); }
+    bool Riprendi() { return Script(QStringLiteral("resume")); }
+
+private:
+    bool Script(const QString& azione)
+    {
+        return QProcess::execute(QStringLiteral(SERVER_PROVA_SCRIPT), {azione, m_cartella}) == 0;
+    }
+    QString m_cartella;
 };
 
 } // namespace ServerProva

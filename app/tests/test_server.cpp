@@ -178,6 +178,65 @@ TEST_F(Server, ConnessionePersaRiapertaAllInizioDelSalvataggio)
     EXPECT_EQ(Conta(m_conn, QStringLiteral("SELECT count(*) FROM RIGHE")), 3);
 }
 
+// The server stopped and started again under a running program: a save
+// begun while it is down fails, naming the server; once it is back, the next
+// save and the next read open the connection again by themselves.
+TEST(ServerRiavviato, SalvataggioELetturaDopoIlRiavvio)
+{
+    SALTA_SENZA_SERVER();
+    ServerProva::ServerProprio server;
+    ASSERT_TRUE(server.Avviato());
+    ServerProva::UsaFilePassword(server.Cartella());
+    ServerProva::Database db({}, server.Cartella());
+    QTemporaryDir dir;
+    const QString udl = dir.filePath(QStringLiteral("zoza.udl"));
+    ServerProva::ScriviDataLink(udl, db.Nome(), {}, server.Cartella());
+    QStringList mostrati;
+    CSostituisciMessaggi messaggi([&](const MessaggioMostrato& m) {
+        mostrati << m.testo;
+        return IDOK;
+    });
+    ADOConn conn;
+    ASSERT_TRUE(conn.Open(udl));
+    ASSERT_TRUE(conn.Execute(QStringLiteral("CREATE TABLE RIGHE (A INTEGER)")));
+    const auto salva = [&conn](int valore) {
+        return conn.BeginTrans() == 0 && conn.Execute(QStringLiteral("INSERT INTO RIGHE VALUES (?1)"), {valore})
+            && conn.CommitTrans() == 0;
+    };
+    const auto conta = [&conn]() {
+        ADORecSet rs(&conn);
+        return rs.Open(adOpenStatic, QStringLiteral("SELECT count(*) FROM RIGHE"), adLockReadOnly, adCmdText)
+            ? rs.GetFieldValue(0).toInt() : -1;
+    };
+
+    ASSERT_TRUE(server.Ferma());
+    for (int tentativo = 0; tentativo < 2; ++tentativo) {
+        mostrati.clear();
+        EXPECT_NE(conn.BeginTrans(), 0);
+        ASSERT_EQ(mostrati.size(), 1);
+        EXPECT_TRUE(mostrati[0].contains(QStringLiteral("cannot be reached"))) << mostrati[0].toStdString();
+    }
+    ASSERT_TRUE(server.Riprendi());
+    mostrati.clear();
+    EXPECT_TRUE(salva(1));
+    EXPECT_EQ(conta(), 1);
+
+    // Restarted between two reads, and between a read and a save.
+    ASSERT_TRUE(server.Ferma());
+    ASSERT_TRUE(server.Riprendi());
+    EXPECT_EQ(conta(), 1);
+    ASSERT_TRUE(server.Ferma());
+    ASSERT_TRUE(server.Riprendi());
+    EXPECT_TRUE(salva(2));
+    EXPECT_EQ(conta(), 2);
+    EXPECT_TRUE(mostrati.isEmpty()) << mostrati.join(QStringLiteral("\n")).toStdString();
+}
+
+// A server out of reach at start-up: one plain message per server (the
+// drawing database is opened through two Data Link files), no error record
+// of the layer; with the local file there, the program reads it and saves
+// nothing in it, so that nothing saved takes a number the server's
+// database already uses.
 TEST_F(Server, ServerIrraggiungibileMessaggioEDatabaseLocale)
 {
     const QString udl = m_dir.filePath(QStringLiteral("miscele.udl"));
@@ -185,9 +244,15 @@ TEST_F(Server, ServerIrraggiungibileMessaggioEDatabaseLocale)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QStringLiteral("Driver=QPSQL;Host=%1/manca;Port=1;Database=miscele\n").arg(m_dir.path()).toUtf8());
     f.close();
-    ADOConn c;
+    ASSERT_TRUE(QFile::copy(udl, m_dir.filePath(QStringLiteral("discfg.udl"))));
+    ADOConn c, d;
     EXPECT_FALSE(c.Open(udl));
-    EXPECT_TRUE(Mostrato(QStringLiteral("cannot be reached")));
+    EXPECT_FALSE(d.Open(m_dir.filePath(QStringLiteral("discfg.udl"))));
+    ASSERT_EQ(m_mostrati.size(), 1u);
+    EXPECT_TRUE(m_mostrati[0].testo.startsWith(QStringLiteral("The database server @%1/manca:1/miscele cannot be reached.")
+                                                   .arg(m_dir.path())))
+        << m_mostrati[0].testo.toStdString();
+    EXPECT_FALSE(m_mostrati[0].testo.contains(QStringLiteral("HResult")));
 
     // With the local file there, the program goes on with it and says so.
     m_mostrati.clear();
@@ -201,8 +266,23 @@ TEST_F(Server, ServerIrraggiungibileMessaggioEDatabaseLocale)
     QSqlDatabase::removeDatabase(QStringLiteral("locale"));
     ASSERT_TRUE(c.Open(m_dir.filePath(QStringLiteral("miscele.mdb"))));
     EXPECT_EQ(c.Sorgente(), QStringLiteral("SQLite"));
+    ASSERT_EQ(m_mostrati.size(), 1u);
     EXPECT_TRUE(Mostrato(QStringLiteral("cannot be reached")));
-    EXPECT_TRUE(Mostrato(QStringLiteral("The program goes on with the local database")));
+    EXPECT_TRUE(Mostrato(QStringLiteral("The program goes on with the local database %1 for reading only")
+                             .arg(QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("miscele.db"))))));
+    EXPECT_TRUE(c.SolaLettura());
+    EXPECT_EQ(c.ArchivioInUso(), QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("miscele.db"))));
+
+    ADORecSet letto(&c);
+    EXPECT_TRUE(letto.Open(adOpenStatic, QStringLiteral("SELECT count(*) FROM M"), adLockReadOnly, adCmdText));
+    m_mostrati.clear();
+    EXPECT_NE(c.BeginTrans(), 0);
+    ASSERT_EQ(m_mostrati.size(), 1u);
+    EXPECT_TRUE(m_mostrati[0].testo.startsWith(QStringLiteral("Nothing can be saved: the database server @%1/manca:1/miscele "
+                                                              "could not be reached")
+                                                   .arg(m_dir.path())))
+        << m_mostrati[0].testo.toStdString();
+    EXPECT_FALSE(c.InTransazione());
 }
 
 // The password is never kept in a file of the program nor shown: one written
@@ -343,6 +423,31 @@ TEST_P(SchemiSuServer, QuerySalvateEVisteGirano)
         EXPECT_TRUE(rs.Open(adOpenKeyset, vista, adLockReadOnly, adCmdStoredProc)) << vista.toStdString();
     }
     EXPECT_TRUE(m_mostrati.empty()) << m_mostrati.front().testo.toStdString();
+}
+
+// A database is built in one transaction, whatever its scripts say: a seed
+// that begins and commits its own rows does not end it, and a failure in a
+// later script leaves the server database empty.
+TEST_F(Server, DatabaseCostruitoInUnaTransazione)
+{
+    QTemporaryDir copia;
+    const QDir origine(QStringLiteral(PLUVINA_DATA_DB "/disegni"));
+    for (const QString& f : origine.entryList({QStringLiteral("*.sql")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(origine.filePath(f), copia.filePath(f)));
+    QFile guasto(copia.filePath(QStringLiteral("zz-guasto.sql")));
+    ASSERT_TRUE(guasto.open(QIODevice::WriteOnly));
+    guasto.write("INSERT INTO TABELLA_CHE_NON_ESISTE VALUES (1);\n");
+    guasto.close();
+    EXPECT_TRUE(CreaSchemaServer(m_conn, copia.path()).contains(QStringLiteral("zz-guasto.sql")));
+    ADORecSet tabelle(&m_conn);
+    ASSERT_TRUE(tabelle.Open(adOpenStatic,
+                             QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE table_schema = 'public'"),
+                             adLockReadOnly, adCmdText));
+    EXPECT_EQ(tabelle.GetFieldValue(0).toInt(), 0);
+
+    ASSERT_TRUE(guasto.remove());
+    EXPECT_EQ(CreaSchemaServer(m_conn, copia.path()), QString());
+    EXPECT_TRUE(m_mostrati.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Database, SchemiSuServer,

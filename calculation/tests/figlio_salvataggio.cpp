@@ -5,7 +5,13 @@
 //   figlio_salvataggio blocca TIPO     starts one save and stays inside its
 //                                      transaction (written rows spilled to
 //                                      the journal) until it is killed
+//   figlio_salvataggio progetto P TIPO saves one new calculation into project
+//                                      P, then lists the project's
+//                                      calculations as the pickers read them:
+//                                      "salvato ID", "progetto ID ID ...
 // Exits with the number of saves that failed or messages that were shown.
+#include "ADORecSet.h"
+#include "CElenchiCalcoli.h"
 #include "CalcoloProva.h"
 #include "Interazione.h"
 
@@ -36,7 +42,7 @@ int main(int argc, char** argv)
     if (!doc.OnNewDocument())
         return 253;
     doc.m_pDisegno = std::make_unique<CDisegnoFinto>(std::vector<valoreQuota>{{1, {}, 1500.0}, {2, {}, 600.0}});
-    const int tipo = std::atoi(argv[modo == "salva" ? 3 : 2]);
+    const int tipo = std::atoi(argv[modo == "blocca" ? 2 : 3]);
     auto colonne = ColonnePerTipo(tipo);
 
     if (modo == "blocca") {
@@ -55,6 +61,26 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         doc.SalvaCalcolo(*colonne, &r);
         return 252; // never reached: the test kills the program first
+    }
+
+    if (modo == "progetto") {
+        doc.m_nIdProgetto = std::atoi(argv[2]);
+        doc.m_bNuovoProgetto = false;
+        RiempiCalcolo(doc, *colonne, 1);
+        doc.m_bNuovoCalcolo = true;
+        const risultato r = RisultatoProva(tipo, 1);
+        if (!doc.SalvaCalcolo(*colonne, &r))
+            return std::min(problemi + 1, 250);
+        std::printf("salvato %d\n", doc.m_nIdCalcolo);
+        ADORecSet rs(app.m_pConnCalcoli);
+        if (!CElenchiCalcoli::ApriCalcoliProgetto(rs, tipo, doc.m_nIdProgetto))
+            return std::min(problemi + 1, 250);
+        std::printf("progetto");
+        for (; !rs.IsEOF(); rs.MoveNext())
+            std::printf(" %d", rs.GetFieldValue(QStringLiteral("IDCALCOLI")).toInt());
+        std::printf("\n");
+        app.ExitInstance();
+        return std::min(problemi, 250);
     }
 
     const int quanti = std::atoi(argv[2]);

@@ -3,6 +3,7 @@
 #include "CalcoloProva.h"
 #include "ProvaDb.h"
 #include "ServerProva.h"
+#include "TestiDocumento.h"
 
 #include <QProcess>
 #include <QSet>
@@ -109,6 +110,45 @@ TEST_P(DocumentoSuServer, SalvaECaricaComeSuSqlite)
     EXPECT_TRUE(m_ambiente.m_mostrati.empty()) << Mostrati();
 }
 
+// The server stopped under the program: a save says that the server cannot
+// be reached and that nothing was saved, not that another program holds the
+// database; started again, the next save goes through without a restart.
+class RiavvioServer : public DocumentoSuServer {};
+
+TEST_P(RiavvioServer, SalvaDopoIlRiavvioDelServer)
+{
+    ServerProva::ServerProprio server;
+    ASSERT_TRUE(server.Avviato());
+    ServerProva::UsaFilePassword(server.Cartella());
+    ServerProva::Database db(QStringLiteral("zoza"), server.Cartella());
+    ServerProva::ScriviDataLink(m_ambiente.Archivi() + QStringLiteral("/zoza.udl"), db.Nome(), {}, server.Cartella());
+    ASSERT_TRUE(m_ambiente.App().m_connCalcoli.Open(m_ambiente.Archivi() + QStringLiteral("/zoza.mdb")));
+    const int tipo = GetParam();
+    auto colonne = ColonnePerTipo(tipo);
+    auto doc = Documento(*colonne, 0);
+    const risultato r = RisultatoProva(tipo);
+    ASSERT_TRUE(doc->SalvaCalcolo(*colonne, &r)) << Mostrati();
+
+    ASSERT_TRUE(server.Ferma());
+    for (int tentativo = 0; tentativo < 2; ++tentativo) {
+        m_ambiente.m_mostrati.clear();
+        doc->m_bNuovoCalcolo = true;
+        EXPECT_FALSE(doc->SalvaCalcolo(*colonne, &r));
+        ASSERT_EQ(m_ambiente.m_mostrati.size(), 2u) << Mostrati();
+        EXPECT_TRUE(m_ambiente.m_mostrati[0].testo.contains(QStringLiteral("cannot be reached"))) << Mostrati();
+        EXPECT_EQ(m_ambiente.m_mostrati[1].testo, g_language.GetText(TESTO_NON_SALVATO));
+    }
+    ASSERT_TRUE(server.Riprendi());
+    m_ambiente.m_mostrati.clear();
+    doc->m_bNuovoCalcolo = true;
+    ASSERT_TRUE(doc->SalvaCalcolo(*colonne, &r)) << Mostrati();
+    const int secondo = doc->m_nIdCalcolo;
+    EXPECT_EQ(Differenze(Istantanea(*doc, *colonne), Caricato(*colonne, secondo, 0)), QStringList());
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM %1").arg(TabellaCalcolo(tipo))), 2);
+    EXPECT_TRUE(m_ambiente.m_mostrati.empty()) << Mostrati();
+    m_ambiente.App().m_connCalcoli.Close();
+}
+
 // Eight programs saving new calculations on one server at once: each is
 // stored exactly once, whole, and loads with the values it was saved with.
 class CaricoSuServer : public DocumentoSuServer {};
@@ -159,6 +199,8 @@ INSTANTIATE_TEST_SUITE_P(Tipi, DocumentoSuServer, ::testing::Values(TB_MONOFASE,
 namespace {
 
 INSTANTIATE_TEST_SUITE_P(Tipi, CaricoSuServer, ::testing::Values(TB_MONOFASE),
+                         [](const auto& info) { return std::string(NomeTipo(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Tipi, RiavvioServer, ::testing::Values(TB_MONOFASE),
                          [](const auto& info) { return std::string(NomeTipo(info.param)); });
 
 } // namespace

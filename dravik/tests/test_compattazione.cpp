@@ -80,6 +80,25 @@ TEST(Compattazione, KeepsEveryRowFreesTheEmptyPagesAndLeavesNoCopyBehind)
     EXPECT_EQ(CCompattazione::FileTemporaneo(QStringLiteral("/a/b.c/zoza.db")), QStringLiteral("/a/b.c/zoza.tmp"));
 }
 
+// The journal mode lives in the file: a file the programs share in WAL mode
+// comes back in WAL mode, one with a rollback journal with its own.
+TEST(Compattazione, KeepsEachFilesJournalMode)
+{
+    for (const bool wal : {true, false}) {
+        Archivio a;
+        Prepara(a, wal);
+        const QStringList file = File(a);
+        const auto prima = Impronte(file);
+        CCompattazione c;
+        ASSERT_EQ(c.Compatta(file), EsitoCompattazione::Compattato) << c.Messaggio().toStdString();
+        EXPECT_EQ(Impronte(file), prima);
+        EXPECT_EQ(Connessione(file[2]).Valore(QStringLiteral("PRAGMA journal_mode")),
+                  wal ? QStringLiteral("wal") : QStringLiteral("delete"));
+        for (const QString& f : file)
+            EXPECT_FALSE(QFile::exists(CCompattazione::FileTemporaneo(f) + QStringLiteral("-wal"))) << f.toStdString();
+    }
+}
+
 TEST(Compattazione, AFileInUseRefusesTheWholeCompactionBeforeAnythingIsWritten)
 {
     Archivio a;

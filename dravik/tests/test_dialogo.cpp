@@ -119,7 +119,7 @@ TEST_F(DialogoTest, ScanPickCheckAndRegisterAsAUserWould)
     EXPECT_TRUE(messaggi[0].testo.contains(QStringLiteral("Table STANDARD added")));
     EXPECT_TRUE(messaggi[0].testo.contains(QStringLiteral("Saved query MIE OFFERTE")));
     EXPECT_TRUE(messaggi[1].testo.startsWith(
-        QStringLiteral("All REcovery coils projects in ./ARCHIVI/ have been checked and updated")));
+        QStringLiteral("All Recovery coils projects in ./ARCHIVI/ have been checked and updated")));
     EXPECT_TRUE(messaggi[1].testo.contains(QStringLiteral("Index PROGETTI_OPERATORE of table PROGETTI added")));
     EXPECT_EQ(messaggi[2].testo, QStringLiteral("All ZEDUZ6 files in ./ARCHIVI/ have been compacted"));
     AllineatoAlModello(m_zoza, Modello(QStringLiteral("nimbzap")));
@@ -170,6 +170,52 @@ TEST_F(DialogoTest, AViolatedUniqueIndexIsShownWithItsRowsAndNoKeepsTheFile)
     EXPECT_TRUE(messaggi[0].testo.contains(QStringLiteral("row 8: OFFERTA = '24-7', POSIZIONE = 'A'")));
     EXPECT_TRUE(messaggi[0].testo.endsWith(QStringLiteral("Make the other changes?")));
     EXPECT_EQ(messaggi[1].testo, QStringLiteral("ARCHIVI/zoza.db was left as it was."));
+    EXPECT_TRUE(Contenuto(m_zoza) == prima);
+}
+
+// Answered No, the check leaves the file byte for byte to the end: it is not
+// compacted afterwards, and the question listed the changes it would make.
+TEST_F(DialogoTest, AFileTheUserLeftIsNotCompactedAfterTheCheck)
+{
+    Connessione(m_archivio.File(QStringLiteral("nimbzap.db")))
+        .Esegui(QStringLiteral("CREATE UNIQUE INDEX CALCOLI_POSIZIONE ON CALCOLI (OFFERTA, POSIZIONE)"));
+    {
+        Connessione c(m_zoza);
+        c.Esegui(QStringLiteral("INSERT INTO CALCOLI (OFFERTA, POSIZIONE) VALUES ('24-7', 'A'), ('24-7', 'A')"));
+        c.Esegui(QStringLiteral("PRAGMA journal_mode=WAL"));
+    }
+    const QByteArray prima = Contenuto(m_zoza);
+    CDravikDlg d;
+    const auto messaggi = Messaggi([&] { Premi(d, 1002); }, IDNO);
+    ASSERT_EQ(messaggi.size(), 4);
+    EXPECT_EQ(messaggi[0].stile, MB_YESNO | MB_ICONWARNING);
+    EXPECT_TRUE(messaggi[0].testo.contains(QStringLiteral("Table STANDARD added"))) << messaggi[0].testo.toStdString();
+    EXPECT_FALSE(messaggi[0].testo.contains(QStringLiteral("- none")));
+    EXPECT_EQ(messaggi[1].testo, QStringLiteral("ARCHIVI/zoza.db was left as it was."));
+    EXPECT_TRUE(messaggi[3].testo.contains(QStringLiteral("Not compacted:\nARCHIVI/zoza.db: left as it was")))
+        << messaggi[3].testo.toStdString();
+    EXPECT_TRUE(Contenuto(m_zoza) == prima);
+    EXPECT_EQ(Connessione(m_zoza).Valore(QStringLiteral("PRAGMA journal_mode")), QStringLiteral("wal"));
+}
+
+// A data folder whose calculation database a Data Link file moves to a
+// server: the local file is not in use, so it is neither checked nor
+// compacted, and the message says where the database in use is.
+TEST_F(DialogoTest, ADatabaseMovedToAServerIsNamedAndItsLocalFileLeft)
+{
+    QFile udl(m_archivio.File(QStringLiteral("zoza.udl")));
+    ASSERT_TRUE(udl.open(QIODevice::WriteOnly));
+    udl.write("Driver=QPSQL;Host=dbhost;Port=5432;Database=zoza;User=pluvina\n");
+    udl.close();
+    const QByteArray prima = Contenuto(m_zoza);
+    CDravikDlg d;
+    const auto messaggi = Messaggi([&] { Premi(d, 1002); });
+    ASSERT_EQ(messaggi.size(), 3);
+    EXPECT_TRUE(messaggi[0].testo.startsWith(QStringLiteral("ARCHIVI/zoza.db is not in use: the Data Link file ARCHIVI/zoza.udl")))
+        << messaggi[0].testo.toStdString();
+    EXPECT_TRUE(messaggi[0].testo.contains(QStringLiteral("was not checked")));
+    EXPECT_TRUE(messaggi[1].testo.startsWith(QStringLiteral("All Recovery coils projects")));
+    EXPECT_TRUE(messaggi[2].testo.contains(QStringLiteral("ARCHIVI/zoza.db: left as it was"))) << messaggi[2].testo.toStdString();
     EXPECT_TRUE(Contenuto(m_zoza) == prima);
 }
 

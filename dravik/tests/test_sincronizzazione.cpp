@@ -187,8 +187,9 @@ TEST_F(SincronizzazioneTest, AUniqueIndexTheDataViolatesIsReportedWithItsRowsAnd
     for (const bool accetta : {false, true}) {
         std::vector<CProblema> mostrati;
         CSincronizzazione s(m_zoza, modello);
-        s.ImpostaConferma([&](const std::vector<CProblema>& problemi) {
-            mostrati = problemi;
+        s.ImpostaConferma([&](const CResocontoSincronizzazione& resoconto) {
+            mostrati = resoconto.problemi;
+            EXPECT_TRUE(resoconto.modifiche.contains(QStringLiteral("Table STANDARD added")));
             return accetta;
         });
         const EsitoSincronizzazione esito = s.Esegui();
@@ -208,6 +209,46 @@ TEST_F(SincronizzazioneTest, AUniqueIndexTheDataViolatesIsReportedWithItsRowsAnd
             // The user's own index of that name stays as it was.
             EXPECT_EQ(Oggetti(m_zoza).value(QStringLiteral("index CALCOLI_POSIZIONE")), indicePrima);
             EXPECT_TRUE(s.Resoconto().modifiche.contains(QStringLiteral("Table STANDARD added")));
+        }
+    }
+}
+
+// A saved-query table that lost its name column or its key: each is named
+// in the report, the rest of the check goes on, and the user decides.
+TEST_F(SincronizzazioneTest, ASavedQueryTableWithoutItsNameOrItsKeyIsReported)
+{
+    struct Caso {
+        const char* tabella;
+        const char* problema;
+    } casi[] = {
+        {"CREATE TABLE QUERY_SALVATE (TESTO TEXT)", "The saved queries cannot be checked: table QUERY_SALVATE has no column NOME"},
+        {"CREATE TABLE QUERY_SALVATE (NOME TEXT, TESTO TEXT)",
+         "Table QUERY_SALVATE: primary key none, the template's NOME; the key of an existing table cannot be changed"},
+    };
+    for (const auto& caso : casi) {
+        Archivio a;
+        const QString zoza = a.Copia(QStringLiteral("nimbzap"), QStringLiteral("zoza.db"));
+        InvecchiaZoza(zoza);
+        Connessione(zoza).Esegui(
+            {QStringLiteral("DROP TABLE QUERY_SALVATE"), QString::fromLatin1(caso.tabella)});
+        const QByteArray prima = Contenuto(zoza);
+        for (const bool accetta : {false, true}) {
+            CSincronizzazione s(zoza, Modello(QStringLiteral("nimbzap")));
+            QStringList problemi;
+            s.ImpostaConferma([&](const CResocontoSincronizzazione& r) {
+                for (const auto& p : r.problemi)
+                    problemi << p.descrizione;
+                return accetta;
+            });
+            const EsitoSincronizzazione esito = s.Esegui();
+            EXPECT_TRUE(problemi.contains(QString::fromLatin1(caso.problema))) << problemi.join(QLatin1Char('\n')).toStdString();
+            if (!accetta) {
+                EXPECT_EQ(esito, EsitoSincronizzazione::NonConfermato);
+                EXPECT_TRUE(Contenuto(zoza) == prima);
+            } else {
+                EXPECT_EQ(esito, EsitoSincronizzazione::Aggiornato) << s.Messaggio().toStdString();
+                EXPECT_TRUE(Connessione(zoza).Tabelle().contains(QStringLiteral("STANDARD")));
+            }
         }
     }
 }

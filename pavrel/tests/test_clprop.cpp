@@ -222,21 +222,36 @@ TEST(Clprop, BlocksOfASinglePhaseAndOfTwoPhases) {
   for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(d.x[i], xy.x[i]);
 }
 
-// A failure inside the models reaches the status slot, and the block of the
-// phase that could not be evaluated holds only its fraction: no NaN anywhere.
-TEST(Clprop, InnerFailuresReachTheStatus) {
+// A temperature outside the models' range, and a failure inside the models,
+// reach the status slot, and not one value that would mean nothing: props
+// (the status aside), x and y keep what the caller had in them.
+TEST(Clprop, OutOfRangeAndInnerFailuresWriteOnlyTheStatus) {
   struct Caso {
-    const char* nome;
+    std::vector<std::string> nomi;
     double t, p, stato;
   } casi[] = {
-    {"METHANE", 300, 1e5, PAVREL_RIDUZIONE},  // beyond the reference equation's densities
-    {"PROPANE", 10, 1, PAVREL_RIDUZIONE},     // far below the triple point
+    {{"METHANE"}, 1, 1, PAVREL_CAMPO},                     // far below the triple point
+    {{"PROPANE"}, 10, 1, PAVREL_CAMPO},
+    {{"METHANE", "PROPANE"}, 60, 1, PAVREL_CAMPO},         // below both components' bounds
+    {{"METHANE"}, 1e5, 1, PAVREL_CAMPO},                   // beyond the heat-capacity fits
+    {{"NITROGEN"}, 1500.5, 1, PAVREL_CAMPO},
+    {{"METHANE"}, 300, 1e5, PAVREL_RIDUZIONE},             // beyond the reference equation's densities
   };
   for (const auto& c : casi) {
-    const Risultato r = Chiama({c.nome}, {1.0}, c.t, c.p);
-    EXPECT_EQ(r.props[19], c.stato) << c.nome;
-    for (double v : r.props) EXPECT_TRUE(std::isfinite(v)) << c.nome;
+    const Risultato r = Chiama(c.nomi, std::vector<double>(c.nomi.size(), 1.0 / c.nomi.size()), c.t, c.p);
+    EXPECT_EQ(r.ritorno, 0);
+    EXPECT_EQ(r.props[19], c.stato) << c.nomi[0] << " " << c.t << " K " << c.p << " bar";
+    for (int i = 0; i < 40; ++i) {
+      if (i != 19) {
+        EXPECT_EQ(r.props[i], -7) << c.nomi[0] << " " << c.t << " K, slot " << i;
+      }
+    }
+    for (double v : r.x) EXPECT_EQ(v, -7);
+    for (double v : r.y) EXPECT_EQ(v, -7);
   }
+  // The edges of the range are inside it.
+  EXPECT_EQ(Chiama({"NITROGEN"}, {1.0}, 1500, 1).props[19], PAVREL_OK);
+  EXPECT_EQ(Chiama({"NITROGEN"}, {1.0}, 77.35, 5).props[19], PAVREL_OK);
 }
 
 TEST(Clprop, FeedCheckAndIdealGasLimit) {

@@ -1,0 +1,195 @@
+#include "AmbienteUi.h"
+#include "CWorkspaceProjectBar.h"
+#include "CalcoloProva.h"
+#include "Schermate.h"
+#include "ServerProva.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QSet>
+#include <QStatusBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The started program with its calculation database on the test server and
+// the frame's project pane.
+class ProgettoSuServer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SALTA_SENZA_SERVER();
+        m_ambiente = std::make_unique<CAmbienteUi>();
+        ASSERT_TRUE(m_ambiente->Avviato());
+        ServerProva::UsaFilePassword();
+        m_db.emplace(QStringLiteral("zoza"));
+        ServerProva::ScriviDataLink(m_ambiente->Archivi() + QStringLiteral("/zoza.udl"), m_db->Nome());
+        ASSERT_TRUE(m_ambiente->App().m_connCalcoli.Open(m_ambiente->Archivi() + QStringLiteral("/zoza.mdb")));
+        ASSERT_EQ(m_ambiente->App().m_connCalcoli.Sorgente(), QStringLiteral("PostgreSQL"));
+        m_ambiente->RegistraViste();
+    }
+    void TearDown() override
+    {
+        if (m_ambiente)
+            m_ambiente->App().m_connCalcoli.Close();
+    }
+
+    CMainFrame& F() { return m_ambiente->Frame(); }
+    CMyTreeCtrl& Albero() { return *F().PannelloProgetto()->Albero(); }
+
+    std::unique_ptr<CAmbienteUi> m_ambiente;
+    std::optional<ServerProva::Database> m_db;
+};
+
+// Three calculations saved into one project: the tree lists all three, and
+// its top entry names the customer and reference the project was saved with.
+TEST_F(ProgettoSuServer, ElencaOgniCalcoloDelProgettoEIlCliente)
+{
+    CPluvinaDoc& doc = *F().Documento();
+    doc.m_pDisegno = std::make_unique<CDisegnoFinto>(std::vector<valoreQuota>{{1, {}, 1500.0}});
+    auto colonne = ColonnePerTipo(TB_MONOFASE);
+    const risultato r = RisultatoProva(TB_MONOFASE);
+    QStringList attesi;
+    for (int variante = 0; variante < 3; ++variante) {
+        RiempiCalcolo(doc, *colonne, variante);
+        doc.m_bNuovoCalcolo = true;
+        ASSERT_TRUE(doc.SalvaCalcolo(*colonne, &r));
+        attesi << QStringLiteral("%1 - POSIZIONE %2 RIFERIMENTO %2").arg(doc.m_nIdCalcolo).arg(variante);
+    }
+    doc.m_strCliente.clear();
+    doc.m_strRiferimento.clear();
+    SendMessage(&F(), WM_AGGIORNA_PROGETTO, TB_MONOFASE, doc.m_nIdProgetto);
+    ASSERT_EQ(Albero().topLevelItemCount(), 1);
+    QTreeWidgetItem* radice = Albero().topLevelItem(0);
+    EXPECT_EQ(radice->text(0), QStringLiteral("CLIENTE 2 - RIFERIMENTO 2"));
+    QStringList testi;
+    for (int i = 0; i < radice->childCount(); ++i)
+        testi << radice->child(i)->text(0);
+    EXPECT_EQ(testi, attesi);
+    // The last one saved is the document's, and the selected row.
+    ASSERT_NE(Albero().currentItem(), nullptr);
+    EXPECT_EQ(Albero().currentItem()->text(0), attesi.last());
+    EXPECT_TRUE(m_ambiente->m_mostrati.empty());
+    SalvaSchermata(F().PannelloProgetto(), QStringLiteral("progetto-server"));
+    // The status bar names the database in use.
+    auto* archivio = F().statusBar()->findChild<QLabel*>(QStringLiteral("ArchivioInUso"));
+    ASSERT_NE(archivio, nullptr);
+    EXPECT_EQ(archivio->text(), QStringLiteral("Archivio: pluvina@%1:%2/%3")
+                                    .arg(ServerProva::Cartella(), ServerProva::Porta(), m_db->Nome()));
+}
+
+// A team's day: this program and a second one save into one project on a
+// server that is stopped and started again between their saves; afterwards
+// every calculation is in this program's Progetti tree and in the second
+// program's list of the project.
+TEST(PercorsoDiSquadra, DueProgrammiEUnRiavvioDelServer)
+{
+    SALTA_SENZA_SERVER();
+    CAmbienteUi ambiente;
+    ASSERT_TRUE(ambiente.Avviato());
+    ServerProva::ServerProprio server;
+    ASSERT_TRUE(server.Avviato());
+    ServerProva::UsaFilePassword(server.Cartella());
+    ServerProva::Database db(QStringLiteral("zoza"), server.Cartella());
+    ServerProva::ScriviDataLink(ambiente.Archivi() + QStringLiteral("/zoza.udl"), db.Nome(), {}, server.Cartella());
+    ADOConn& calcoli = ambiente.App().m_connCalcoli;
+    ASSERT_TRUE(calcoli.Open(ambiente.Archivi() + QStringLiteral("/zoza.mdb")));
+    ambiente.RegistraViste();
+    CMainFrame& frame = ambiente.Frame();
+    CPluvinaDoc& doc = *frame.Documento();
+    doc.m_pDisegno = std::make_unique<CDisegnoFinto>(std::vector<valoreQuota>{{1, {}, 1500.0}});
+    auto colonne = ColonnePerTipo(TB_MONOFASE);
+    const risultato r = RisultatoProva(TB_MONOFASE);
+    QSet<int> salvati;
+    const auto salvaQui = [&]() {
+        RiempiCalcolo(doc, *colonne, 0);
+        doc.m_bNuovoCalcolo = true;
+        const bool salvato = doc.SalvaCalcolo(*colonne, &r);
+        if (salvato)
+            salvati.insert(doc.m_nIdCalcolo);
+        return salvato;
+    };
+    QList<int> elencoAltro;
+    const auto salvaAltrove = [&]() {
+        QProcess altro;
+        altro.setWorkingDirectory(ambiente.Lavoro());
+        altro.start(QStringLiteral(FIGLIO_SALVATAGGIO),
+                    {QStringLiteral("progetto"), QString::number(doc.m_nIdProgetto), QString::number(TB_MONOFASE)});
+        EXPECT_TRUE(altro.waitForFinished(60000));
+        EXPECT_EQ(altro.exitCode(), 0) << altro.readAllStandardError().toStdString();
+        elencoAltro.clear();
+        for (const QByteArray& riga : altro.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> parti = riga.split(' ');
+            if (parti.value(0) == "salvato")
+                salvati.insert(parti.value(1).toInt());
+            if (parti.value(0) == "progetto")
+                for (const QByteArray& id : parti.mid(1))
+                    elencoAltro << id.toInt();
+        }
+    };
+
+    ASSERT_TRUE(salvaQui());
+    ASSERT_TRUE(server.Ferma());
+    EXPECT_FALSE(salvaQui());
+    ASSERT_TRUE(server.Riprendi());
+    salvaAltrove();
+    ASSERT_TRUE(server.Ferma());
+    ASSERT_TRUE(server.Riprendi());
+    EXPECT_TRUE(salvaQui());
+    salvaAltrove();
+    ASSERT_EQ(salvati.size(), 4);
+
+    SendMessage(&frame, WM_AGGIORNA_PROGETTO, TB_MONOFASE, doc.m_nIdProgetto);
+    ASSERT_EQ(frame.PannelloProgetto()->Albero()->topLevelItemCount(), 1);
+    QTreeWidgetItem* radice = frame.PannelloProgetto()->Albero()->topLevelItem(0);
+    QSet<int> nellAlbero;
+    for (int i = 0; i < radice->childCount(); ++i)
+        nellAlbero.insert(radice->child(i)->text(0).section(QLatin1Char(' '), 0, 0).toInt());
+    EXPECT_EQ(nellAlbero, salvati);
+    EXPECT_EQ(QSet<int>(elencoAltro.begin(), elencoAltro.end()), salvati);
+    calcoli.Close();
+}
+
+// Started while the server its Data Link file names is out of reach: the
+// program reads the local file, the status bar says so, and a save is
+// refused with a message instead of taking numbers in the local file.
+TEST(ArchivioLocale, ServerIrraggiungibileSolaLetturaNellaBarraDiStato)
+{
+    CAmbienteUi ambiente;
+    ASSERT_TRUE(ambiente.Avviato());
+    QFile udl(ambiente.Archivi() + QStringLiteral("/zoza.udl"));
+    ASSERT_TRUE(udl.open(QIODevice::WriteOnly));
+    udl.write(QStringLiteral("Driver=QPSQL;Host=%1/manca;Port=1;Database=zoza;User=pluvina\n").arg(ambiente.Lavoro()).toUtf8());
+    udl.close();
+    const QString file = ambiente.Archivio(QStringLiteral("zoza"));
+    ASSERT_TRUE(ambiente.App().m_connCalcoli.Open(ambiente.Archivi() + QStringLiteral("/zoza.mdb")));
+    ASSERT_EQ(ambiente.m_mostrati.size(), 1u);
+    EXPECT_TRUE(ambiente.m_mostrati[0].testo.contains(QStringLiteral("cannot be reached")));
+    EXPECT_TRUE(ambiente.m_mostrati[0].testo.contains(QStringLiteral("for reading only")));
+    ambiente.RegistraViste();
+    CMainFrame& frame = ambiente.Frame();
+    auto* archivio = frame.statusBar()->findChild<QLabel*>(QStringLiteral("ArchivioInUso"));
+    ASSERT_NE(archivio, nullptr);
+    EXPECT_EQ(archivio->text(), QStringLiteral("Archivio: %1, sola lettura (server non raggiungibile)")
+                                    .arg(QDir::toNativeSeparators(file)));
+    SalvaSchermata(frame.statusBar(), QStringLiteral("barra-stato-sola-lettura"));
+
+    QFile locale(file);
+    ASSERT_TRUE(locale.open(QIODevice::ReadOnly));
+    const QByteArray prima = locale.readAll();
+    locale.close();
+    CPluvinaDoc& doc = *frame.Documento();
+    doc.m_pDisegno = std::make_unique<CDisegnoFinto>(std::vector<valoreQuota>{{1, {}, 1500.0}});
+    auto colonne = ColonnePerTipo(TB_MONOFASE);
+    RiempiCalcolo(doc, *colonne, 0);
+    const risultato r = RisultatoProva(TB_MONOFASE);
+    ambiente.m_mostrati.clear();
+    EXPECT_FALSE(doc.SalvaCalcolo(*colonne, &r));
+    ASSERT_EQ(ambiente.m_mostrati.size(), 2u);
+    EXPECT_TRUE(ambiente.m_mostrati[0].testo.startsWith(QStringLiteral("Nothing can be saved")));
+    EXPECT_EQ(doc.m_nIdCalcolo, -1);
+    ASSERT_TRUE(locale.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(locale.readAll() == prima);
+}
+
+} // namespace
