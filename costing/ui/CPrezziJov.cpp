@@ -40,10 +40,8 @@ QLabel* Grande(QWidget* genitore, const char* colore)
 
 } // namespace
 
-sceltaBatteria SceltaDaDocumento(const CPluvinaDoc& doc)
+sceltaBatteria SceltaDaCalcolo(const geom& g, const dim& d, int tipoCalcolo)
 {
-    const geom& g = doc.m_geom;
-    const dim& d = doc.m_dim;
     sceltaBatteria s;
     s.idGeometria = g.idGeometria;
     s.tuboLiscio = g.tuboLiscio;
@@ -65,9 +63,9 @@ sceltaBatteria SceltaDaDocumento(const CPluvinaDoc& doc)
     s.pressioneCollaudo = g.pressioneProgetto;
     s.daRisultati = true;
     s.pressioneSaturazione = d.pCondensazione;
-    s.monofase = doc.m_nTipoCalcolo == 1;
+    s.monofase = tipoCalcolo == 1;
     const int fluido = d.liquido.id;
-    switch (doc.m_nTipoCalcolo) {
+    switch (tipoCalcolo) {
     case 1:
         s.fluido = d.tLiquidoIngresso < d.tAriaIngresso ? sceltaBatteria::AR
                    : d.tLiquidoIngresso > 100.0       ? sceltaBatteria::AS
@@ -197,11 +195,8 @@ void CPrezziJov::OnValuta()
     m_cambio->SetValore(cambio == 0.0 ? 1.0 : cambio);
 }
 
-void CPrezziJov::DaRisultati()
+void CPrezziJov::DaRisultati(const sceltaBatteria& s)
 {
-    if (!m_pDoc)
-        return;
-    const sceltaBatteria s = SceltaDaDocumento(*m_pDoc);
     m_bDaRisultati = true;
     m_pressioneSaturazione = s.pressioneSaturazione;
     m_bMonofase = s.monofase;
