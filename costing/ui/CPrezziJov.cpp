@@ -12,6 +12,7 @@
 #include "CStampaPrezziJov.h"
 #include "DatiCalcolo.h"
 #include "Interazione.h"
+#include "MoltiplicatorePrezzi.h"
 #include "CTestPrezzi.h"
 #include "TestiPrezzi.h"
 
@@ -216,13 +217,10 @@ void CPrezziJov::DaRisultati(const sceltaBatteria& s)
 
 bool CPrezziJov::Calcola()
 {
-    double m = 0.0;
-    if (!m_moltiplicatore->Leggi(m) || m == 0.0)
+    const std::optional<double> moltiplicatore = MoltiplicatorePrezzi(*m_moltiplicatore, this);
+    if (!moltiplicatore)
         return false;
-    if (m < CPrezzatore::MOLTIPLICATORE_MINIMO) {
-        m_moltiplicatore->SetValore(CPrezzatore::MOLTIPLICATORE_MINIMO);
-        return false;
-    }
+    const double m = *moltiplicatore;
     sceltaBatteria s = m_form->Scelta();
     double valore = 0.0;
     s.extra = m_extra->Leggi(valore) ? valore : 0.0;

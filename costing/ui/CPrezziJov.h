@@ -34,8 +34,9 @@ public:
     void ImpostaDettaglio(CPrezziJovPage2* pagina) { m_pDettaglio = pagina; }
     // Takes the coil of a calculation and prices it at once.
     void DaRisultati(const sceltaBatteria& s);
-    // "Calculate": false when nothing was priced (no multiplier, raised to
-    // the minimum, or the coil refused with a message).
+    // "Calculate": false when nothing was priced (no multiplier, or the
+    // coil refused, each with a message); a multiplier below the minimum is
+    // raised to it, said, and the coil priced with it.
     bool Calcola();
 
     const esitoPrezzo& Esito() const { return m_esito; }

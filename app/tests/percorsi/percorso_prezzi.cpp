@@ -127,3 +127,32 @@ TEST_F(PercorsoPrezzi, DalMenuStrumentiIlPrezzoDellaBatteriaAppenaCalcolata)
     EXPECT_TRUE(vista.prezzo.startsWith(QStringLiteral("€ "))) << vista.prezzo.toStdString();
 }
 
+// A fresh installation has no multiplier: the price sheet says so and where
+// to set it, and prices the coil once the user types one.
+TEST_F(PercorsoPrezzi, SenzaMoltiplicatoreIlFoglioDiceDoveImpostarlo)
+{
+    PrezziAttivi("");
+    BatteriaPrezzata prima, dopo;
+    Rispondi("CRisultatoSheet", [](QDialog& d) {
+        CUtente::Premi(&d, QStringLiteral("Calcolo Prezzi"));
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Rispondi("CPrezziLumoSheet", [&](QDialog& d) {
+        prima = LeggiFoglioPrezzi(d);
+        auto* foglio = qobject_cast<CPrezziLumoSheet*>(&d);
+        ASSERT_NE(foglio, nullptr);
+        CUtente::Scrivi(foglio->Pagina()->m_moltiplicatore, QStringLiteral("1.89"));
+        CUtente::Clic(foglio->Pagina()->m_calcola);
+        dopo = LeggiFoglioPrezzi(d);
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        AcquaRefrigerataDaPrezzare(u);
+        u.Tasto(Qt::Key_F3);
+    });
+    ASSERT_EQ(m_messaggi.size(), 1u);
+    EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("moltiplicatore"))) << m_messaggi[0].testo.toStdString();
+    EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("Strumenti > Opzioni..., scheda JOV")));
+    EXPECT_FALSE(prima.prezzo.startsWith(QStringLiteral("€")));
+    EXPECT_TRUE(dopo.prezzo.startsWith(QStringLiteral("€ "))) << dopo.prezzo.toStdString();
+}

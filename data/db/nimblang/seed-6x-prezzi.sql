@@ -59,6 +59,12 @@ INSERT INTO Italiano VALUES (189, 189320, 'Manca il moltiplicatore dei prezzi (O
 INSERT INTO English VALUES (189, 189320, 'The price multiplier is missing (Options): the test was not run.');
 COMMIT;
 BEGIN;
+INSERT INTO Italiano VALUES (189, 189330, 'Manca il moltiplicatore dei prezzi: nessun prezzo è stato calcolato. Scriverlo nel campo Moltiplicatore, o impostarlo una volta per tutte in Strumenti > Opzioni..., scheda %1.');
+INSERT INTO English VALUES (189, 189330, 'The price multiplier is missing: no price was calculated. Type it into the Multiplier field, or set it once for all in Strumenti > Opzioni..., tab %1.');
+INSERT INTO Italiano VALUES (189, 189340, 'Il moltiplicatore %1 è sotto il minimo: i prezzi sono calcolati con %2.');
+INSERT INTO English VALUES (189, 189340, 'The multiplier %1 is below the minimum: prices are calculated with %2.');
+COMMIT;
+BEGIN;
 INSERT INTO Italiano VALUES (189, 189500, 'Conferma variazioni');
 INSERT INTO English VALUES (189, 189500, 'Confirm changes');
 INSERT INTO Italiano VALUES (189, 189510, 'Confermare variazione parametri prezzi ?');
