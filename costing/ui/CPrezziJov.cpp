@@ -296,6 +296,7 @@ bool CPrezziJov::StampaPrezzo()
     m_pStampa->m_pGeom = &m_esito.g;
     m_pStampa->m_pPrezzo = &m_esito.prezzo;
     m_pStampa->m_pPagina = this;
+    m_pStampa->m_nCalcoloPrezzato = m_bDaRisultati && m_pDoc ? m_pDoc->m_nIdCalcolo : 0;
     const CImpostazioniLocali opzioni(CPrezzatore::Opzioni(m_sceltaPrezzata, g_datiCalcolo));
     return m_pStampa->Stampa(0, 1, 0, 0);
 }

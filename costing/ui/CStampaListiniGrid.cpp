@@ -165,6 +165,12 @@ QString CStampaListiniGrid::Importo()
     return TestoImporto(g_nDitta == DITTA_LUMO ? importo : arrotondato);
 }
 
+CPrnGridView::IdentitaStampa CStampaListiniGrid::Identita() const
+{
+    const auto* dlg = dynamic_cast<const CDlgStampaListini*>(m_pDlg);
+    return {dlg ? dlg->m_strCliente : QString(), 0, QStringLiteral("LISTINO")};
+}
+
 QString CStampaListiniGrid::Costruzione() const
 {
     const auto mm = [this](int colonna) { return Cella(colonna) + QStringLiteral(" mm"); };

@@ -39,6 +39,12 @@ void CStampaPrezziJov::CreaDialogoStampa()
     ImpostaDialogo(std::move(dlg));
 }
 
+CPrnGridView::IdentitaStampa CStampaPrezziJov::Identita() const
+{
+    const auto* dlg = dynamic_cast<const CDlgStampaGen*>(m_pDlg);
+    return {dlg ? dlg->m_strCliente : QString(), m_nCalcoloPrezzato, QStringLiteral("PREZZO")};
+}
+
 QString CStampaPrezziJov::Materiale(int materiale) const
 {
     return TestoLingua(51000 + 10L * materiale);

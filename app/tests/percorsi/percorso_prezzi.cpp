@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -100,10 +101,46 @@ TEST_F(PercorsoPrezzi, DallaSchedaRisultatiAlPrezzoEAllOfferta)
 
     const QStringList pdf = File(QStringLiteral("*.PDF"));
     ASSERT_EQ(pdf.size(), 1);
+    // Named after the customer and the kind of document.
+    EXPECT_EQ(QFileInfo(pdf.front()).fileName(), QStringLiteral("Prova Clienti Srl-PREZZO.PDF"));
     const QString testo = TestoPdf(pdf.front());
     EXPECT_TRUE(testo.contains(QStringLiteral("Prova Clienti Srl")));
     EXPECT_TRUE(testo.contains(prezzo)) << "price " << prezzo.toStdString() << " not on the offer:\n"
                                         << testo.toStdString();
+}
+
+// Printing the offer again never replaces the first one without asking: the
+// user keeps it and the second goes beside it.
+TEST_F(PercorsoPrezzi, UnaSecondaStampaNonSovrascriveLaPrima)
+{
+    PrezziAttivi();
+    m_rispostaMessaggi = IDNO;
+    Rispondi("CRisultatoSheet", [](QDialog& d) {
+        CUtente::Premi(&d, QStringLiteral("Calcolo Prezzi"));
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Rispondi("CPrezziLumoSheet", [](QDialog& d) {
+        CUtente::Premi(&d, QStringLiteral("Stampa"));
+        CUtente::Premi(&d, QStringLiteral("Stampa"));
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Rispondi("CDlgStampaGen", [](QDialog& d) {
+        CUtente::Scrivi(TrovaControllo<QLineEdit>(&d, 1017), QStringLiteral("Rossi"));
+        CUtente::Spunta(&d, QStringLiteral("Esporta in PDF"));
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        AcquaRefrigerataDaPrezzare(u);
+        u.Tasto(Qt::Key_F3);
+    });
+    ASSERT_EQ(m_messaggi.size(), 1u);
+    EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("Rossi-PREZZO.PDF esiste già")))
+        << m_messaggi[0].testo.toStdString();
+    QStringList nomi;
+    for (const QString& f : File(QStringLiteral("*.PDF")))
+        nomi << QFileInfo(f).fileName();
+    nomi.sort();
+    EXPECT_EQ(nomi, (QStringList{"Rossi-PREZZO (2).PDF", "Rossi-PREZZO.PDF"}));
 }
 
 // Strumenti > Calcolo Prezzi after a run prices the coil just rated.
