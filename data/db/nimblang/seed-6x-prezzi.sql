@@ -19,6 +19,8 @@ INSERT INTO Italiano VALUES (189, 189130, 'Il listino non è stato salvato in %1
 INSERT INTO English VALUES (189, 189130, 'The price list was not saved to %1: %2');
 INSERT INTO Italiano VALUES (189, 189140, '%1 righe senza prezzo non sono nel totale.');
 INSERT INTO English VALUES (189, 189140, '%1 lines without a price are not in the total.');
+INSERT INTO Italiano VALUES (189, 189150, 'Il file %1 non c''è: è stato cercato nella cartella %2.');
+INSERT INTO English VALUES (189, 189150, 'There is no file %1: it was looked for in the folder %2.');
 INSERT INTO Italiano VALUES (189, 189300, 'Dettaglio prezzi');
 INSERT INTO English VALUES (189, 189300, 'Cost breakdown');
 COMMIT;
