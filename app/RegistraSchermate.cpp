@@ -54,7 +54,7 @@ void RegistraSchermate(CRegistroSchermate& registro)
     registro.RegistraVista(QStringLiteral("CListiniView"), [](CPluvinaDoc* doc, QWidget* g) {
         return new CListiniView(doc, CAmbientePrezzi::Applicazione(), g);
     });
-    registro.RegistraDialogo(QStringLiteral("CPrezziLumoSheet"), [](QWidget* frame) { CPrezziLumoSheet::Apri(frame); });
+    CPrezziLumoSheet::Registra(registro);
     registro.RegistraVista(QStringLiteral("CMultiCalcViewGen"),
                            [](CPluvinaDoc* doc, QWidget* g) { return new CMultiCalcViewGen(doc, g); });
     registro.RegistraDialogo(QStringLiteral("CDlgAutoTestCommon"), [](QWidget* frame) { CDlgAutoTestCommon::Apri(frame); });

@@ -4,39 +4,13 @@
 
 #include <QLocale>
 #include <cmath>
-#include <cstdio>
-
-namespace {
-
-// Without the locale's monetary conventions: groups of three joined by ".",
-// the decimals after a point.
-QString SenzaLocale(double valore, bool decimali)
-{
-    char testo[64];
-    if (decimali)
-        std::snprintf(testo, sizeof testo, "%.2f", valore);
-    else
-        std::snprintf(testo, sizeof testo, "%lld", static_cast<long long>(std::trunc(valore)));
-    QString numero = QString::fromLatin1(testo);
-    const bool negativo = numero.startsWith(QLatin1Char('-'));
-    if (negativo)
-        numero.remove(0, 1);
-    const qsizetype punto = numero.indexOf(QLatin1Char('.'));
-    QString intero = punto < 0 ? numero : numero.left(punto);
-    const QString decimale = punto < 0 ? QString() : numero.mid(punto);
-    for (qsizetype i = intero.size() - 3; i > 0; i -= 3)
-        intero.insert(i, QLatin1Char('.'));
-    return (negativo ? QStringLiteral("-") : QString()) + intero + decimale;
-}
-
-} // namespace
 
 QString infoPrezzo::FormatPrezzo(QString& out, bool decimali)
 {
     return FormatPrezzo(out, decimali, QLocale::system());
 }
 
-QString infoPrezzo::FormatPrezzo(QString& out, bool decimali, const QLocale& locale)
+QString infoPrezzo::FormatPrezzo(QString& out, bool /*decimali*/, const QLocale& locale)
 {
     if (prezzo == 0.0) {
         out = QStringLiteral("0");
@@ -46,11 +20,9 @@ QString infoPrezzo::FormatPrezzo(QString& out, bool decimali, const QLocale& loc
         cambio = 1.0;
     // The price as a currency value of four decimals.
     const double valore = static_cast<double>(DoubleToCurrency(prezzo)) / 10000.0;
-    if (locale.language() == QLocale::C) {
-        out = SenzaLocale(valore, decimali);
-        return out;
-    }
-    // Two decimals, grouped, with the locale's separators and no leading zero.
+    // Two decimals, grouped, with the locale's separators and no leading
+    // zero. A machine without a locale (C) groups too: its "," and "." never
+    // make a price read like another.
     QLocale formato(locale);
     formato.setNumberOptions(QLocale::DefaultNumberOptions);
     out = formato.toString(valore, 'f', 2);

@@ -19,10 +19,13 @@ struct infoPrezzo {
     int errore = 0;              // flange error: 0, 18 (no flange) or 19 (no flange price)
     QString motivo;              // why prezzo is -1, in the working language; empty with a price
 
-    // The price as text: "0" for a price of exactly 0, otherwise two decimals
-    // grouped by thousands with the locale's separators; without monetary
-    // conventions (the C locale) groups of three joined by "." and the
-    // decimals after a point ("%d" of the whole part when decimali is false).
+    // The price as text, the one money format of screens, prints and
+    // exports: "0" for a price of exactly 0, otherwise two decimals grouped
+    // by thousands with the locale's separators (the C locale's are "," and
+    // "."). `decimali` is the callers' wish and changes nothing: every price
+    // shows its two decimals.
     QString FormatPrezzo(QString& out, bool decimali);
+    // The price is in euro already: rate 1 (or 0) and the euro or no currency.
+    bool InEuro() const { return (cambio == 1.0 || cambio == 0.0) && (valuta.isEmpty() || valuta == QStringLiteral("€")); }
     QString FormatPrezzo(QString& out, bool decimali, const QLocale& locale);
 };

@@ -12,6 +12,7 @@
 #include "TestiReport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -348,6 +349,16 @@ void CPrnGridView::ImpostaProprietaStampa()
     Griglia().SetNumerazione(false, false);
 }
 
+CPrnGridView::IdentitaStampa CPrnGridView::Identita() const
+{
+    const QString sezione = g_nDitta == DITTA_LUMO ? QStringLiteral("LUMO") : CPluvinaApp::SezioneDitta(g_nDitta);
+    IdentitaStampa i;
+    i.cliente = m_ambiente.profilo ? m_ambiente.profilo->GetProfileString(sezione, QStringLiteral("CLIENTE")) : QString();
+    i.idCalcolo = m_nIdCalcolo;
+    i.documento = TipoPerNome(m_pDoc ? m_pDoc->TipoCalcolo() : 0);
+    return i;
+}
+
 QString CPrnGridView::DestinazionePdf() const
 {
     // The extra direct copy goes to its own folder, never into the shared file.
@@ -355,11 +366,9 @@ QString CPrnGridView::DestinazionePdf() const
         return Profilo("Options", "AddPDF", QStringLiteral("Zoza.pdf"));
     const QString cartella = m_bPdfDiretto ? Profilo("Path", "PDFPathDIRECT", QStringLiteral("./PDF/"))
                                            : Profilo("Path", "PDFPath");
-    const QString sezione = g_nDitta == DITTA_LUMO ? QStringLiteral("LUMO") : CPluvinaApp::SezioneDitta(g_nDitta);
-    const QString cliente =
-        m_ambiente.profilo ? m_ambiente.profilo->GetProfileString(sezione, QStringLiteral("CLIENTE")) : QString();
-    return FileInCartella(cartella, NomePdf(g_nDitta, cliente, m_pDoc ? m_pDoc->Revisione() : QString(), m_nIdCalcolo,
-                                            m_pDoc ? m_pDoc->TipoCalcolo() : 0));
+    const IdentitaStampa i = Identita();
+    return FileInCartella(cartella, NomeStampa(g_nDitta, i.cliente, m_pDoc ? m_pDoc->Revisione() : QString(),
+                                               i.idCalcolo, i.documento, QStringLiteral(".PDF")));
 }
 
 QString CPrnGridView::DestinazioneRtf() const
@@ -367,8 +376,25 @@ QString CPrnGridView::DestinazioneRtf() const
     const QString cartella =
         Profilo("Path", "RTFPath",
                 QDir(Profilo("Path", "INSTALLATION", QStringLiteral("."))).filePath(QStringLiteral("RTF")));
-    return FileInCartella(cartella, NomeRtf(m_pDoc ? m_pDoc->TipoCalcolo() : 0, m_pDoc ? m_pDoc->Revisione() : QString(),
-                                            m_nIdCalcolo));
+    const IdentitaStampa i = Identita();
+    return FileInCartella(cartella, NomeStampa(g_nDitta, i.cliente, m_pDoc ? m_pDoc->Revisione() : QString(),
+                                               i.idCalcolo, i.documento, QStringLiteral(".RTF")));
+}
+
+bool CPrnGridView::DestinazioneLibera(QString& file) const
+{
+    if (!QFileInfo::exists(file))
+        return true;
+    const QString libero = FileLibero(file);
+    const int risposta =
+        MessageBox(TestoControllo(TR_FILE_ESISTENTE, "%1 already exists. Replace it? (No: save as %2)")
+                       .arg(QDir::toNativeSeparators(file), QFileInfo(libero).fileName()),
+                   {}, MB_YESNOCANCEL | MB_ICONQUESTION, m_pWnd);
+    if (risposta == IDCANCEL)
+        return false;
+    if (risposta == IDNO)
+        file = libero;
+    return true;
 }
 
 bool CPrnGridView::OnPreparePrinting(CPrintInfo& info)
@@ -385,10 +411,15 @@ bool CPrnGridView::OnPreparePrinting(CPrintInfo& info)
         info.m_uscita = CPrintInfo::Uscita::Pdf;
         info.m_bAccoda = m_pDoc && m_pDoc->AggiungiPdf() && !m_bPdfDiretto;
         info.m_strFile = DestinazionePdf();
+        // The shared file grows page by page; any other is a document of its own.
+        if (!info.m_bAccoda && !DestinazioneLibera(info.m_strFile))
+            return false;
         info.m_strDispositivo = m_strStampante;
     } else if (m_strStampante == QLatin1String(STAMPANTE_RTF)) {
         info.m_uscita = CPrintInfo::Uscita::Rtf;
         info.m_strFile = DestinazioneRtf();
+        if (!DestinazioneLibera(info.m_strFile))
+            return false;
         info.m_strDispositivo = m_strStampante;
     } else {
         const QPrinterInfo stampante = QPrinterInfo::printerInfo(m_strStampante);

@@ -113,9 +113,23 @@ public:
     CAmbienteReport m_ambiente;
 
 protected:
+    // What the names of the PDF and RTF outputs carry: the customer, the
+    // calculation number (0 or less: none) and the kind of document.
+    struct IdentitaStampa {
+        QString cliente;
+        int idCalcolo = 0;
+        QString documento;
+    };
+    // By default the customer of the edition's offer header, the
+    // calculation printed and its kind (TipoPerNome).
+    virtual IdentitaStampa Identita() const;
     // Folder and file of the PDF and RTF outputs.
     QString DestinazionePdf() const;
     QString DestinazioneRtf() const;
+    // `file` may be written: it does not exist, or the user said to replace
+    // it; or, when the user says not to, a free name beside it in `file`.
+    // False when the user cancelled the print.
+    bool DestinazioneLibera(QString& file) const;
     QString Profilo(const char* sezione, const char* valore, const QString& predefinito = {}) const;
     int ProfiloIntero(const char* sezione, const char* valore, int predefinito) const;
 

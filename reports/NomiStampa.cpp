@@ -1,6 +1,8 @@
 #include "NomiStampa.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStringList>
 
 namespace {
 
@@ -26,20 +28,42 @@ QString TipoPerNome(int tipoCalcolo)
     }
 }
 
-QString NomePdf(int ditta, const QString& cliente, const QString& revisione, int idCalcolo, int tipoCalcolo)
+QString NomeStampa(int ditta, const QString& cliente, const QString& revisione, int idCalcolo,
+                   const QString& documento, const QString& estensione)
 {
-    const QString nome = ditta == 1 ? QStringLiteral("Zoza-%1-%2-%3-%4")
-                                          .arg(cliente, revisione)
-                                          .arg(idCalcolo)
-                                          .arg(TipoPerNome(tipoCalcolo))
-                                    : QStringLiteral("%1-%2-%3").arg(cliente).arg(idCalcolo).arg(TipoPerNome(tipoCalcolo));
-    return NomeFileSicuro(SenzaPrimoPunto(nome) + QStringLiteral(".PDF"));
+    QStringList parti;
+    if (ditta == 1)
+        parti << QStringLiteral("Zoza") << cliente << revisione;
+    else if (!cliente.isEmpty())
+        parti << cliente;
+    if (idCalcolo > 0)
+        parti << QString::number(idCalcolo);
+    parti << documento;
+    return NomeFileSicuro(SenzaPrimoPunto(parti.join(QLatin1Char('-'))) + estensione);
 }
 
-QString NomeRtf(int tipoCalcolo, const QString& revisione, int idCalcolo)
+QString NomePdf(int ditta, const QString& cliente, const QString& revisione, int idCalcolo, int tipoCalcolo)
 {
-    return NomeFileSicuro(
-        QStringLiteral("Zoza%1-%2-%3.RTF").arg(TipoPerNome(tipoCalcolo), revisione).arg(idCalcolo));
+    return NomeStampa(ditta, cliente, revisione, idCalcolo, TipoPerNome(tipoCalcolo), QStringLiteral(".PDF"));
+}
+
+QString NomeRtf(int ditta, const QString& cliente, const QString& revisione, int idCalcolo, int tipoCalcolo)
+{
+    return NomeStampa(ditta, cliente, revisione, idCalcolo, TipoPerNome(tipoCalcolo), QStringLiteral(".RTF"));
+}
+
+QString FileLibero(const QString& file)
+{
+    const QFileInfo info(file);
+    if (!info.exists())
+        return file;
+    const QString estensione = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    const QString base = info.suffix().isEmpty() ? info.fileName() : info.completeBaseName();
+    for (int n = 2;; ++n) {
+        const QString altro = info.dir().filePath(QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(estensione));
+        if (!QFileInfo::exists(altro))
+            return altro;
+    }
 }
 
 QString NomeFileSicuro(const QString& nome)

@@ -35,9 +35,10 @@ struct CServiziRisultati {
         dpAttacchiAria;
     // Droplet separator air pressure drop at a face velocity, Pa.
     std::function<double(double velocitaFrontale, int tipoSeparatore)> dpSeparatore;
-    // The edition's price calculation for a coil code (1 cooling and 0 heating
-    // single-phase coil, 2 steam coil, 3 condenser, 4 evaporator).
-    std::function<void(int codiceBatteria)> prezzi;
+    // The edition's price calculation of the coil shown (`g` rated at `d`)
+    // for a coil code (1 cooling and 0 heating single-phase coil, 2 steam
+    // coil, 3 condenser, 4 evaporator; see CodicePrezzi).
+    std::function<void(const geom& g, const dim& d, int codiceBatteria)> prezzi;
     // The fan selection: air flow m3/h, inlet temperature °C, air pressure drop
     // Pa, finned length and height mm.
     std::function<void(double portataAria, double tAria, double dpAria, int lunghezza, int altezza)> ventilatore;

@@ -11,6 +11,7 @@
 #include "IdControllo.h"
 #include "Numeri.h"
 #include "NumeriUtente.h"
+#include "ServiziCostruzione.h"
 #include "TestiRisultati.h"
 #include "TestiViste.h"
 
@@ -50,7 +51,6 @@ constexpr std::array<std::pair<int, long>, 5> INTESTAZIONI{{
 constexpr std::array<std::pair<int, long>, 5> INTESTAZIONI_TUBI{{
     {0, 30390}, {0, 30410}, {0, 30370}, {0, 30340}, {0, 30350},
 }};
-constexpr int CODICE_VAPORE_GEN = 9;
 constexpr long TESTO_CERTIFICAZIONE = 74370;
 const QColor GRIGIO_INTESTAZIONE(0x80, 0x80, 0x80);
 
@@ -448,14 +448,7 @@ void CRisGenPage::OnPrezzi()
     if (!m_contesto.servizi.prezzi || !m_pRisultato)
         return;
     const dim& d = *m_contesto.pDim;
-    int codice = 0;
-    switch (m_nTipo) {
-    case TB_MONOFASE: codice = d.tAriaIngresso > d.tLiquidoIngresso ? 1 : 0; break;
-    case TB_EVAPORATORE: codice = 4; break;
-    case TB_CONDENSATORE: codice = d.liquido.id == CODICE_VAPORE_GEN ? 2 : 3; break;
-    default: break;
-    }
-    m_contesto.servizi.prezzi(codice);
+    m_contesto.servizi.prezzi(*m_contesto.pGeom, d, CodicePrezzi(m_nTipo, d));
 }
 
 void CRisGenPage::OnVentilatore()

@@ -18,3 +18,13 @@ void ImpostaRegoleCostruzione(CServiziRisultati& servizi, CMaker& maker)
         return tipo < 0 ? 0.0 : std::max(0.0, CalcolaDpSeparatore(velocita, static_cast<unsigned>(tipo)));
     };
 }
+
+int CodicePrezzi(int tipo, const dim& d)
+{
+    switch (tipo) {
+    case TB_MONOFASE: return d.tAriaIngresso > d.tLiquidoIngresso ? 1 : 0;
+    case TB_EVAPORATORE: return 4;
+    case TB_CONDENSATORE: return d.liquido.id == CODICE_VAPORE_GEN ? 2 : 3;
+    default: return 0;
+    }
+}

@@ -121,10 +121,12 @@ TEST(FormatPrezzo, TextsOfAPrice)
     } casi[] = {
         {0.0, true, QLocale::c(), "0"},
         {0.0, false, QLocale(QLocale::Italian, QLocale::Italy), "0"},
-        {1234567.5, true, QLocale::c(), "1.234.567.50"},
-        {1234567.5, false, QLocale::c(), "1.234.567"},
+        // Without a locale: never "1.234.567.50", which reads as no number.
+        {1234567.5, true, QLocale::c(), "1,234,567.50"},
+        {1234567.5, false, QLocale::c(), "1,234,567.50"},
         {-1.0, true, QLocale::c(), "-1.00"},
-        {-98765.4, true, QLocale::c(), "-98.765.40"},
+        {-98765.4, true, QLocale::c(), "-98,765.40"},
+        {1535.0, false, QLocale(QLocale::Italian, QLocale::Italy), "1.535,00"},
         {1234567.5, true, QLocale(QLocale::Italian, QLocale::Italy), "1.234.567,50"},
         {1234567.5, false, QLocale(QLocale::English, QLocale::UnitedStates), "1,234,567.50"},
         {0.5, true, QLocale(QLocale::Italian, QLocale::Italy), ",50"},

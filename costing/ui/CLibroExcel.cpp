@@ -1,5 +1,7 @@
 #include "CLibroExcel.h"
 
+#include "TestiPrezzi.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -69,6 +71,10 @@ bool CLibroExcel::Posizione(const QString& cella, int& riga, int& colonna)
 bool CLibroExcel::Leggi(const QString& percorso, QString& errore)
 {
     const QString nome = QFileInfo(percorso).fileName();
+    if (!QFileInfo::exists(percorso)) {
+        errore = FileMancante(percorso);
+        return false;
+    }
     std::unique_ptr<void, int (*)(unzFile)> zip(unzOpen(QFile::encodeName(percorso).constData()), unzClose);
     if (!zip) {
         errore = QStringLiteral("%1: not an .xlsx workbook").arg(nome);

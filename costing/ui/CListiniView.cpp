@@ -12,6 +12,7 @@
 #include "CStampaListiniGrid.h"
 #include "DatiCalcolo.h"
 #include "Interazione.h"
+#include "MoltiplicatorePrezzi.h"
 #include "TestiPrezzi.h"
 
 #include <QApplication>
@@ -179,13 +180,8 @@ parametriPrezzo CListiniView::Parametri() const
 
 bool CListiniView::Prezza(int riga)
 {
-    const double m = Moltiplicatore();
-    if (m == 0.0)
+    if (!MoltiplicatorePrezzi(*m_moltiplicatore, this))
         return false;
-    if (m < CPrezzatore::MOLTIPLICATORE_MINIMO) {
-        m_moltiplicatore->SetValore(CPrezzatore::MOLTIPLICATORE_MINIMO);
-        return false;
-    }
     sceltaBatteria s = m_form->Scelta();
     int quantita = 1;
     s.quantita = m_quantita->Leggi(quantita) ? quantita : 1;
@@ -233,13 +229,8 @@ void CListiniView::RicalcolaTutto()
 {
     if (m_listino.Righe() == 0)
         return;
-    const double m = Moltiplicatore();
-    if (m == 0.0)
+    if (!MoltiplicatorePrezzi(*m_moltiplicatore, this))
         return;
-    if (m < CPrezzatore::MOLTIPLICATORE_MINIMO) {
-        m_moltiplicatore->SetValore(CPrezzatore::MOLTIPLICATORE_MINIMO);
-        return;
-    }
     m_listino.Ricalcola(*m_prezzatore, Parametri(), m_impostazioni);
     m_griglia->SetCellaCorrente(1, CListino::DESCRIZIONE);
     OnRigaCliccata(1);

@@ -338,6 +338,10 @@ bool CListino::Carica(const QString& percorso, QString& errore)
         errore = TestoPrezzi(PRC_DANNEGGIATO).arg(nome, motivo);
         return false;
     };
+    if (!QFileInfo::exists(percorso)) {
+        errore = FileMancante(percorso);
+        return false;
+    }
     QFile file(percorso);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         errore = TestoPrezzi(PRC_DANNEGGIATO).arg(nome, file.errorString());

@@ -8,6 +8,8 @@
 #include "TestiPrezzi.h"
 #include "dim.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <cmath>
 
 namespace {
@@ -73,6 +75,13 @@ std::string Std(const QVariant& v) { return v.toString().toStdString(); }
 QString TestoPrezzi(long id)
 {
     return g_language.GetText(id);
+}
+
+QString FileMancante(const QString& percorso)
+{
+    const QFileInfo file(percorso);
+    return TestoPrezzi(testiPrezzi::FILE_MANCANTE)
+        .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
 }
 
 CPrezzatore::CPrezzatore(CMaker& regole, ADOConn* batterie) : m_regole(regole), m_pBatterie(batterie) {}

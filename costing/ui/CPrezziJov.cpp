@@ -12,6 +12,7 @@
 #include "CStampaPrezziJov.h"
 #include "DatiCalcolo.h"
 #include "Interazione.h"
+#include "MoltiplicatorePrezzi.h"
 #include "CTestPrezzi.h"
 #include "TestiPrezzi.h"
 
@@ -40,10 +41,8 @@ QLabel* Grande(QWidget* genitore, const char* colore)
 
 } // namespace
 
-sceltaBatteria SceltaDaDocumento(const CPluvinaDoc& doc)
+sceltaBatteria SceltaDaCalcolo(const geom& g, const dim& d, int tipoCalcolo)
 {
-    const geom& g = doc.m_geom;
-    const dim& d = doc.m_dim;
     sceltaBatteria s;
     s.idGeometria = g.idGeometria;
     s.tuboLiscio = g.tuboLiscio;
@@ -65,9 +64,9 @@ sceltaBatteria SceltaDaDocumento(const CPluvinaDoc& doc)
     s.pressioneCollaudo = g.pressioneProgetto;
     s.daRisultati = true;
     s.pressioneSaturazione = d.pCondensazione;
-    s.monofase = doc.m_nTipoCalcolo == 1;
+    s.monofase = tipoCalcolo == 1;
     const int fluido = d.liquido.id;
-    switch (doc.m_nTipoCalcolo) {
+    switch (tipoCalcolo) {
     case 1:
         s.fluido = d.tLiquidoIngresso < d.tAriaIngresso ? sceltaBatteria::AR
                    : d.tLiquidoIngresso > 100.0       ? sceltaBatteria::AS
@@ -197,11 +196,8 @@ void CPrezziJov::OnValuta()
     m_cambio->SetValore(cambio == 0.0 ? 1.0 : cambio);
 }
 
-void CPrezziJov::DaRisultati()
+void CPrezziJov::DaRisultati(const sceltaBatteria& s)
 {
-    if (!m_pDoc)
-        return;
-    const sceltaBatteria s = SceltaDaDocumento(*m_pDoc);
     m_bDaRisultati = true;
     m_pressioneSaturazione = s.pressioneSaturazione;
     m_bMonofase = s.monofase;
@@ -221,13 +217,10 @@ void CPrezziJov::DaRisultati()
 
 bool CPrezziJov::Calcola()
 {
-    double m = 0.0;
-    if (!m_moltiplicatore->Leggi(m) || m == 0.0)
+    const std::optional<double> moltiplicatore = MoltiplicatorePrezzi(*m_moltiplicatore, this);
+    if (!moltiplicatore)
         return false;
-    if (m < CPrezzatore::MOLTIPLICATORE_MINIMO) {
-        m_moltiplicatore->SetValore(CPrezzatore::MOLTIPLICATORE_MINIMO);
-        return false;
-    }
+    const double m = *moltiplicatore;
     sceltaBatteria s = m_form->Scelta();
     double valore = 0.0;
     s.extra = m_extra->Leggi(valore) ? valore : 0.0;
@@ -303,6 +296,7 @@ bool CPrezziJov::StampaPrezzo()
     m_pStampa->m_pGeom = &m_esito.g;
     m_pStampa->m_pPrezzo = &m_esito.prezzo;
     m_pStampa->m_pPagina = this;
+    m_pStampa->m_nCalcoloPrezzato = m_bDaRisultati && m_pDoc ? m_pDoc->m_nIdCalcolo : 0;
     const CImpostazioniLocali opzioni(CPrezzatore::Opzioni(m_sceltaPrezzata, g_datiCalcolo));
     return m_pStampa->Stampa(0, 1, 0, 0);
 }

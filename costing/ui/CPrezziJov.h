@@ -16,6 +16,8 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+struct dim;
+struct geom;
 
 // The price page: a coil described by its construction (or the coil of the
 // open calculation, when the sheet comes from its results) and "Calculate",
@@ -30,10 +32,11 @@ public:
 
     // The page that receives the cost breakdown of each price, or null.
     void ImpostaDettaglio(CPrezziJovPage2* pagina) { m_pDettaglio = pagina; }
-    // Takes the coil of the open calculation and prices it at once.
-    void DaRisultati();
-    // "Calculate": false when nothing was priced (no multiplier, raised to
-    // the minimum, or the coil refused with a message).
+    // Takes the coil of a calculation and prices it at once.
+    void DaRisultati(const sceltaBatteria& s);
+    // "Calculate": false when nothing was priced (no multiplier, or the
+    // coil refused, each with a message); a multiplier below the minimum is
+    // raised to it, said, and the coil priced with it.
     bool Calcola();
 
     const esitoPrezzo& Esito() const { return m_esito; }
@@ -73,5 +76,7 @@ private:
     std::unique_ptr<CStampaPrezziJov> m_pStampa;
 };
 
-// The construction of the open calculation's coil, as the price page takes it.
-sceltaBatteria SceltaDaDocumento(const CPluvinaDoc& doc);
+// The construction of a rated coil, as the price page takes it: `g` rated
+// at `d` as a coil of kind `tipoCalcolo` (1 single-phase, 2 evaporator,
+// 3 condenser, 9 steam).
+sceltaBatteria SceltaDaCalcolo(const geom& g, const dim& d, int tipoCalcolo);

@@ -5,6 +5,10 @@
 #include "CPluvinaDoc.h"
 #include "CPrezziJov.h"
 #include "CPrezziJovPage2.h"
+#include "CRegistroSchermate.h"
+#include "RisultatiCalcolo.h"
+#include "ServiziCostruzione.h"
+#include "ServiziVista.h"
 #include "DatiCalcolo.h"
 #include "Interazione.h"
 #include "Messaggi.h"
@@ -18,6 +22,22 @@
 CPrezziLumoSheet::CPrezziLumoSheet(CPluvinaDoc* doc, CAmbientePrezzi ambiente, bool daRisultati, int tipo,
                                    QWidget* genitore)
     : QDialog(genitore)
+{
+    Costruisci(doc, ambiente, daRisultati, tipo);
+    if (daRisultati && doc && g_nDitta != DITTA_LUMO)
+        m_pagina->DaRisultati(SceltaDaCalcolo(doc->m_geom, doc->m_dim, doc->m_nTipoCalcolo));
+}
+
+CPrezziLumoSheet::CPrezziLumoSheet(CPluvinaDoc* doc, CAmbientePrezzi ambiente, const sceltaBatteria& batteria,
+                                   int tipo, QWidget* genitore)
+    : QDialog(genitore)
+{
+    Costruisci(doc, ambiente, true, tipo);
+    if (g_nDitta != DITTA_LUMO)
+        m_pagina->DaRisultati(batteria);
+}
+
+void CPrezziLumoSheet::Costruisci(CPluvinaDoc* doc, const CAmbientePrezzi& ambiente, bool daRisultati, int tipo)
 {
     using namespace testiPrezzi;
     setWindowTitle(TestoPrezzi(TITOLO));
@@ -57,9 +77,6 @@ CPrezziLumoSheet::CPrezziLumoSheet(CPluvinaDoc* doc, CAmbientePrezzi ambiente, b
     for (QAbstractButton* b : pulsanti->buttons())
         if (auto* p = qobject_cast<QPushButton*>(b))
             p->setAutoDefault(false);
-
-    if (daRisultati && g_nDitta != DITTA_LUMO)
-        m_pagina->DaRisultati();
 }
 
 CPrezziLumoSheet::~CPrezziLumoSheet() = default;
@@ -73,7 +90,32 @@ void CPrezziLumoSheet::done(int risultato)
 void CPrezziLumoSheet::Apri(QWidget* frame)
 {
     auto* principale = qobject_cast<CMainFrame*>(frame);
-    CPrezziLumoSheet sheet(principale ? principale->Documento() : nullptr, CAmbientePrezzi::Applicazione(), false, -1,
-                           frame);
+    CPluvinaDoc* doc = principale ? principale->Documento() : nullptr;
+    // Every coil screen and batch row rates into the document's records.
+    if (doc && g_risultato.ranghi != 0) {
+        ApriDaRisultati(*doc, doc->m_geom, doc->m_dim, doc->m_nTipoCalcolo,
+                        CodicePrezzi(doc->m_nTipoCalcolo, doc->m_dim), frame);
+        return;
+    }
+    CPrezziLumoSheet sheet(doc, CAmbientePrezzi::Applicazione(), false, -1, frame);
     EseguiModale(sheet);
+}
+
+void CPrezziLumoSheet::ApriDaRisultati(CPluvinaDoc& doc, const geom& g, const dim& d, int tipo, int codice,
+                                       QWidget* genitore)
+{
+    const CAmbientePrezzi ambiente = CAmbientePrezzi::Applicazione();
+    {
+        CPrezziLumoSheet sheet(&doc, ambiente, SceltaDaCalcolo(g, d, tipo), codice, genitore);
+        EseguiModale(sheet);
+    }
+    if (ambiente.finestraPrincipale)
+        SendMessage(ambiente.finestraPrincipale, WM_AGGIORNA_PROGETTO, doc.m_nTipoCalcolo, doc.m_nIdProgetto);
+}
+
+void CPrezziLumoSheet::Registra(CRegistroSchermate& registro)
+{
+    registro.RegistraDialogo(QStringLiteral("CPrezziLumoSheet"), [](QWidget* frame) { Apri(frame); });
+    ServiziVista().prezziRisultati = [](CPluvinaDoc& doc, const geom& g, const dim& d, int tipo, int codice,
+                                        QWidget* genitore) { ApriDaRisultati(doc, g, d, tipo, codice, genitore); };
 }

@@ -3,8 +3,12 @@
 
 #include "CAmbientePrezzi.h"
 #include "CImpostazioniLocali.h"
+#include "sceltaBatteria.h"
 
 class CPluvinaDoc;
+class CRegistroSchermate;
+struct dim;
+struct geom;
 class CPrezziJov;
 class CPrezziJovPage2;
 class QTabWidget;
@@ -18,12 +22,24 @@ class QTabWidget;
 class CPrezziLumoSheet : public QDialog {
     Q_OBJECT
 public:
+    // From results, the page prices the document's coil.
     CPrezziLumoSheet(CPluvinaDoc* doc, CAmbientePrezzi ambiente, bool daRisultati, int tipo = -1,
+                     QWidget* genitore = nullptr);
+    // From the results of `batteria`, a coil rated on the document's behalf.
+    CPrezziLumoSheet(CPluvinaDoc* doc, CAmbientePrezzi ambiente, const sceltaBatteria& batteria, int tipo,
                      QWidget* genitore = nullptr);
     ~CPrezziLumoSheet() override;
 
-    // The main window's price command.
+    // The main window's price command: the coil last rated, when there is
+    // one, else a coil described by hand.
     static void Apri(QWidget* frame);
+    // The results sheet's price button: coil `g` rated at `d` as kind
+    // `tipo`, `codice` the sheet's coil code. The project tree is refreshed
+    // afterwards, as the price may belong to a stored calculation.
+    static void ApriDaRisultati(CPluvinaDoc& doc, const geom& g, const dim& d, int tipo, int codice,
+                                QWidget* genitore);
+    // Both ways of opening it, for the program.
+    static void Registra(CRegistroSchermate& registro);
 
     void done(int risultato) override;
 
@@ -32,6 +48,8 @@ public:
     QTabWidget* Schede() const { return m_schede; }
 
 private:
+    void Costruisci(CPluvinaDoc* doc, const CAmbientePrezzi& ambiente, bool daRisultati, int tipo);
+
     CImpostazioniLocali m_impostazioni; // taken first, put back last
     QTabWidget* m_schede;
     CPrezziJov* m_pagina;

@@ -118,8 +118,12 @@ QString CStampaListiniGrid::Valore(int codice)
         return Cella(CL::DESCRIZIONE);
     case 5002:
         return Cella(CL::PESO);
-    case 5003:
-        return Cella(CL::PREZZO);
+    case 5003: {
+        // A price in the money format; a failed one as the grid says it.
+        double prezzo = 0.0;
+        return m_pGriglia && m_pGriglia->Prezzo(static_cast<int>(m_nRiga), prezzo) ? TestoImporto(prezzo)
+                                                                                  : Cella(CL::PREZZO);
+    }
     case 5004:
         return riga ? Importo() : QString();
     case 5005:
@@ -158,7 +162,13 @@ QString CStampaListiniGrid::Importo()
     const double arrotondato = RoundTo(importo + 0.49, 0);
     m_nQuantitaTotale += quantita;
     m_importoTotale += arrotondato;
-    return g_nDitta == DITTA_LUMO ? TestoImporto(importo) : QString::asprintf("%.0f", arrotondato);
+    return TestoImporto(g_nDitta == DITTA_LUMO ? importo : arrotondato);
+}
+
+CPrnGridView::IdentitaStampa CStampaListiniGrid::Identita() const
+{
+    const auto* dlg = dynamic_cast<const CDlgStampaListini*>(m_pDlg);
+    return {dlg ? dlg->m_strCliente : QString(), 0, QStringLiteral("LISTINO")};
 }
 
 QString CStampaListiniGrid::Costruzione() const

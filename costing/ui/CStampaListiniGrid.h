@@ -28,6 +28,11 @@ public:
     double m_importoTotale = 0.0;
     int m_nQuantitaTotale = 0;
 
+protected:
+    // The customer of the print dialog and "LISTINO": a price list never
+    // takes the name of a calculation's print.
+    IdentitaStampa Identita() const override;
+
 private:
     QString Cella(int colonna) const;
     double NumeroCella(int colonna) const;

@@ -39,6 +39,12 @@ void CStampaPrezziJov::CreaDialogoStampa()
     ImpostaDialogo(std::move(dlg));
 }
 
+CPrnGridView::IdentitaStampa CStampaPrezziJov::Identita() const
+{
+    const auto* dlg = dynamic_cast<const CDlgStampaGen*>(m_pDlg);
+    return {dlg ? dlg->m_strCliente : QString(), m_nCalcoloPrezzato, QStringLiteral("PREZZO")};
+}
+
 QString CStampaPrezziJov::Materiale(int materiale) const
 {
     return TestoLingua(51000 + 10L * materiale);
@@ -144,9 +150,12 @@ QString CStampaPrezziJov::Valore(int codice)
                    : QString();
     case 111:
         return g_tipoAG == 1 ? QStringLiteral("AGH-H") : QStringLiteral("Standard/AG-L");
+    case 522:
+        return m_pPrezzo && !m_pPrezzo->InEuro() ? QStringLiteral("€") : QString();
     case 521: {
-        // The euro price: the price in the chosen currency times its rate.
-        if (!m_pPrezzo)
+        // The euro price: the price in the chosen currency times its rate;
+        // a price in euro is not printed twice.
+        if (!m_pPrezzo || m_pPrezzo->InEuro())
             return {};
         infoPrezzo euro;
         euro.prezzo = m_pPrezzo->prezzo * (m_pPrezzo->cambio > 0.0 ? m_pPrezzo->cambio : 1.0);

@@ -24,6 +24,11 @@ public:
 
     infoPrezzo* m_pPrezzo = nullptr;
     CPrezziJov* m_pPagina = nullptr;
+    int m_nCalcoloPrezzato = 0; // the calculation whose coil is priced; 0 or less for none
+
+protected:
+    // The customer of the print dialog, the calculation priced, "PREZZO".
+    IdentitaStampa Identita() const override;
 
 private:
     QString Materiale(int materiale) const;

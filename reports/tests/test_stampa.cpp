@@ -145,7 +145,7 @@ TEST_F(SchedaStampata, RtfLettoDaUnConvertitoreConGliStessiTesti)
 {
     m_report.m_strStampante = QString::fromLatin1(CPrnGridView::STAMPANTE_RTF);
     ASSERT_TRUE(m_report.Print(ID_FILE_PRINT_DIRECT));
-    const QString file = m_lavoro.File("rtf/ZozaEVAP--15.RTF");
+    const QString file = m_lavoro.File("rtf/AB. Srl-15-EVAP.RTF");
     ASSERT_TRUE(QFileInfo::exists(file)) << QDir(m_lavoro.File("rtf")).entryList().join(',').toStdString();
     // The converter's text output is Latin-1.
     const QString testo = Esegui(QStringLiteral("unrtf"), {QStringLiteral("--text"), file}, true);
@@ -220,7 +220,7 @@ TEST(Stampa, TrePagineAccodateSonoTreFogli)
         r.m_nIdCalcolo = righe;
         r.m_strStampante = QString::fromLatin1(CPrnGridView::STAMPANTE_PDF);
         ASSERT_TRUE(r.Print(ID_FILE_PRINT_DIRECT));
-        const QString file = QDir(cartella.path()).filePath(QStringLiteral("-%1-MONO.PDF").arg(righe));
+        const QString file = QDir(cartella.path()).filePath(QStringLiteral("%1-MONO.PDF").arg(righe));
         ASSERT_TRUE(QFileInfo::exists(file));
         const int fogli = PaginePdf(file);
         if (fogli < 0)
@@ -361,9 +361,28 @@ const CasoNome NOMI[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Casi, NomePdfCaso, ::testing::ValuesIn(NOMI));
 
+TEST(NomiStampa, UnFileEsistenteDaUnNomeLiberoAccanto)
+{
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath(QStringLiteral("Rossi-MONO.PDF"));
+    EXPECT_EQ(FileLibero(file), file);
+    for (const QString& f : {file, cartella.filePath(QStringLiteral("Rossi-MONO (2).PDF"))}) {
+        QFile scritto(f);
+        ASSERT_TRUE(scritto.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(FileLibero(file), cartella.filePath(QStringLiteral("Rossi-MONO (3).PDF")));
+}
+
 TEST(NomiStampa, RtfENomiVuotiOLunghi)
 {
-    EXPECT_EQ(NomeRtf(1, QStringLiteral("S. 1/2"), 7), QStringLiteral("ZozaMONO-S. 1#2-7.RTF"));
+    // The RTF carries the customer and the number as the PDF does.
+    EXPECT_EQ(NomeRtf(2, QStringLiteral("Prova Clienti Srl"), {}, 7, 1), QStringLiteral("Prova Clienti Srl-7-MONO.RTF"));
+    EXPECT_EQ(NomeRtf(1, QStringLiteral("Rossi"), QStringLiteral("S. 1/2"), 7, 3),
+              QStringLiteral("Zoza-Rossi-S 1#2-7-COND.RTF"));
+    // A document without a calculation number has none in its name.
+    EXPECT_EQ(NomePdf(2, QStringLiteral("Rossi"), {}, 0, 1), QStringLiteral("Rossi-MONO.PDF"));
+    EXPECT_EQ(NomeStampa(2, QStringLiteral("Rossi"), {}, 12, QStringLiteral("PREZZO"), QStringLiteral(".PDF")),
+              QStringLiteral("Rossi-12-PREZZO.PDF"));
     EXPECT_EQ(NomeFileSicuro(QStringLiteral("...")), QStringLiteral("Zoza"));
     const QString lungo = NomeFileSicuro(QString(300, QLatin1Char('x')) + QStringLiteral(".PDF"));
     EXPECT_EQ(lungo.size(), 200);

@@ -7,6 +7,8 @@
 #include "ServiziCostruzione.h"
 #include "ServiziVista.h"
 
+#include <QApplication>
+
 int MostraSchedaRisultati(CPluvinaDoc& doc, risultato* r, const risultato* r2, int tempoMs, int tipo,
                           QWidget* genitore)
 {
@@ -49,6 +51,10 @@ CContestoRisultati ContestoRisultati(CPluvinaDoc& doc, int tipo)
     if (const auto& ventilatore = ServiziVista().selezioneVentilatore)
         contesto.servizi.ventilatore = [ventilatore](double portata, double tAria, double dp, int l, int h) {
             ventilatore({portata, tAria, dp, l, h});
+        };
+    if (const auto& prezzi = ServiziVista().prezziRisultati)
+        contesto.servizi.prezzi = [prezzi, &doc, tipo](const geom& g, const dim& d, int codice) {
+            prezzi(doc, g, d, tipo, codice, QApplication::activeWindow());
         };
     if (const auto& altri = ServiziVista().serviziRisultati)
         altri(contesto.servizi, tipo, doc);

@@ -130,6 +130,11 @@ struct CServiziVista {
     // The results sheet's services a coil kind adds (tipo: the coil kind) on
     // the document the sheet shows.
     std::function<void(CServiziRisultati& servizi, int tipo, CPluvinaDoc& doc)> serviziRisultati;
+    // The edition's price calculation of a rated coil: `g` at `d` (the
+    // document's records or a screen's own), coil kind `tipo`, the price
+    // sheet's coil code `codice` (CodicePrezzi).
+    std::function<void(CPluvinaDoc& doc, const geom& g, const dim& d, int tipo, int codice, QWidget* genitore)>
+        prezziRisultati;
 };
 
 // The program's services (filled at start-up; empty members are missing).

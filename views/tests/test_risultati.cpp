@@ -785,7 +785,7 @@ TEST_F(Risultati, PulsantiPrezziEVentilatoreECertificazione)
     c.g.fuoriCertificazione = true;
     c.imp.tipoCertificazione = 1;
     int codice = -1;
-    m_servizi.prezzi = [&](int k) { codice = k; };
+    m_servizi.prezzi = [&](const geom&, const dim&, int k) { codice = k; };
     m_profilo->WriteProfileInt("JOV", "Prezzi", 1);
     auto foglio = Apri(c, TB_MONOFASE);
     CRisGenPage& gen = *foglio->PaginaGenerale();

@@ -114,7 +114,7 @@ TEST_F(Percorso, OttimizzazioneDellaBatteriaDigitata)
 
 // The property calculator of the Tools menu: moist air at 20 °C and 50 %
 // relative humidity at sea level has an enthalpy of about 38.6 kJ/kg of dry
-// air (psychrometric chart, ASHRAE Fundamentals).
+// air (psychrometric chart, ASHRAE Fundamentals), shown in J/kg.
 TEST_F(Percorso, CalcolatoreDiProprieta)
 {
     double entalpia = 0.0;
@@ -124,11 +124,12 @@ TEST_F(Percorso, CalcolatoreDiProprieta)
         ASSERT_NE(aria, nullptr);
         CUtente::Scrivi(TrovaControllo<QLineEdit>(aria, CServPage1::ID_TEMPERATURA), QStringLiteral("20"));
         CUtente::Scrivi(TrovaControllo<QLineEdit>(aria, CServPage1::ID_UMIDITA), QStringLiteral("50"));
+        CUtente::Premi(aria, QStringLiteral("Proprietà"));
         Fotografa(d, QStringLiteral("proprieta"));
         entalpia = TrovaControllo<QLineEdit>(aria, CServPage1::ID_ENTALPIA)->text().toDouble();
         CUtente::Premi(&d, QStringLiteral("OK"));
     });
     Avvia(DITTA_JOV, [&](CUtente& u) { ASSERT_TRUE(u.Menu(ID_PROGRAMMI_UTILITA)); });
-    EXPECT_NEAR(entalpia, 38.6, 0.5);
+    EXPECT_NEAR(entalpia, 38600.0, 500.0);
     EXPECT_TRUE(m_messaggi.empty()) << m_messaggi.front().testo.toStdString();
 }

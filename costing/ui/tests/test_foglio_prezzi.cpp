@@ -152,13 +152,29 @@ TEST_F(FoglioPrezzi, WhatCalculateRefusesAndWhatItShowsAsFailed)
 {
     CPrezziLumoSheet foglio(nullptr, m_ambiente, false);
     CPrezziJov* pagina = foglio.Pagina();
-    // A multiplier below the minimum is raised first and nothing is priced.
+    // A multiplier below the minimum is raised, the user told, and the coil
+    // priced with the value the field now shows.
     Scrivi(pagina->m_moltiplicatore, QStringLiteral("1.5"));
-    Misure(pagina->m_form, 2, 3, 1000, 7);
-    EXPECT_FALSE(pagina->Calcola());
+    Misure(pagina->m_form, 2, 3, 1000, 6);
+    EXPECT_TRUE(pagina->Calcola());
     EXPECT_EQ(pagina->m_moltiplicatore->text(), QStringLiteral("1.7"));
-    EXPECT_TRUE(m_messaggi.isEmpty());
+    EXPECT_EQ(pagina->Esito().prezzo.moltiplicatore, 1.7);
+    ASSERT_EQ(m_messaggi.size(), 1);
+    EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("1.50"))) << m_messaggi[0].testo.toStdString();
+    EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("1.70")));
+    // No multiplier: nothing priced, and the user learns where to set it.
+    for (const QString& vuoto : {QStringLiteral("0"), QString()}) {
+        m_messaggi.clear();
+        Scrivi(pagina->m_moltiplicatore, vuoto);
+        EXPECT_FALSE(pagina->Calcola());
+        ASSERT_EQ(m_messaggi.size(), 1);
+        EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("Multiplier"))) << m_messaggi[0].testo.toStdString();
+        EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("Opzioni..., tab JOV")));
+    }
+    m_messaggi.clear();
+    Scrivi(pagina->m_moltiplicatore, QStringLiteral("1.89"));
     // More circuits than tubes.
+    Scrivi(pagina->m_form->m_circuiti, QStringLiteral("7"));
     EXPECT_FALSE(pagina->Calcola());
     ASSERT_EQ(m_messaggi.size(), 1);
     EXPECT_EQ(m_messaggi[0].testo, QStringLiteral("Invalid input data"));

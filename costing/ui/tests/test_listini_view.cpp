@@ -119,15 +119,25 @@ TEST_F(ListiniView, AddPricesTheFormsCoilIntoANewLine)
     EXPECT_EQ(m_messaggi.back().testo, QStringLiteral("Invalid input data"));
 }
 
-TEST_F(ListiniView, AMultiplierBelowTheMinimumIsRaisedFirst)
+TEST_F(ListiniView, AMultiplierBelowTheMinimumIsRaisedSaidAndUsed)
 {
     Scrivi(m_vista->m_moltiplicatore, QStringLiteral("1.5"));
     Misure(4, 20, 1000, 10);
-    EXPECT_FALSE(m_vista->Aggiungi());
-    EXPECT_EQ(m_vista->Listino().Righe(), 0);
-    EXPECT_EQ(m_vista->Moltiplicatore(), 1.7);
     EXPECT_TRUE(m_vista->Aggiungi());
     EXPECT_EQ(m_vista->Listino().Righe(), 1);
+    EXPECT_EQ(m_vista->Moltiplicatore(), 1.7);
+    ASSERT_EQ(m_messaggi.size(), 1);
+    EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("1.70"))) << m_messaggi[0].testo.toStdString();
+}
+
+TEST_F(ListiniView, WithoutAMultiplierAddSaysWhereToSetIt)
+{
+    Scrivi(m_vista->m_moltiplicatore, QStringLiteral("0"));
+    Misure(4, 20, 1000, 10);
+    EXPECT_FALSE(m_vista->Aggiungi());
+    EXPECT_EQ(m_vista->Listino().Righe(), 0);
+    ASSERT_EQ(m_messaggi.size(), 1);
+    EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("Opzioni..., tab JOV"))) << m_messaggi[0].testo.toStdString();
 }
 
 TEST_F(ListiniView, TwentyLinesSavedClearedReloadedRecomputedAndPrinted)

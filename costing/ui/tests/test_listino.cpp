@@ -4,6 +4,8 @@
 #include "CParametriGriglia.h"
 #include "Numeri.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -196,7 +198,9 @@ TEST_F(Listino, AFileThatIsNotAGoodPriceListLoadsNothing)
     }
     QString motivo;
     EXPECT_FALSE(destinazione.Carica(m_cartella.filePath(QStringLiteral("manca.prc")), motivo));
-    EXPECT_TRUE(motivo.startsWith(QStringLiteral("manca.prc is damaged")));
+    // Missing is not damaged: the user learns where it was looked for.
+    EXPECT_EQ(motivo, QStringLiteral("There is no file manca.prc: it was looked for in the folder %1.")
+                          .arg(QDir::toNativeSeparators(QFileInfo(m_cartella.path()).absoluteFilePath())));
     EXPECT_EQ(Celle(destinazione), prima);
 }
 

@@ -179,6 +179,8 @@ TEST_F(StampePrezzi, ThePricePagePrintsItsCoilPriceAndOptions)
         EXPECT_TRUE(testi.contains(atteso)) << atteso.toStdString() << "\n" << testi.join('|').toStdString();
     EXPECT_TRUE(testi.contains(QString::asprintf("%.2f x %.2f mm Copper", e.g.tubo.diametroEsterno, e.g.tubo.spessore)))
         << testi.join('|').toStdString();
+    // A price in euro has one price line.
+    EXPECT_EQ(testi.count(Formato(e.prezzo.prezzo, true)), 1) << testi.join('|').toStdString();
 
     const QStringList pdf = Pdf();
     ASSERT_EQ(pdf.size(), 1);
@@ -351,7 +353,9 @@ TEST_F(StampaListino, EveryLinePrintsWithItsTextsAndTheTotals)
         const int q = static_cast<int>(m_listino.Griglia().Numero(riga, CListino::QUANTITA));
         quantita += q;
         importo += RoundTo(q * prezzo + 0.49, 0);
-        EXPECT_TRUE(testi.contains(QString::asprintf("%.0f", RoundTo(q * prezzo + 0.49, 0)))) << riga;
+        // Unit price, line amount and total in one money format.
+        EXPECT_TRUE(testi.contains(Formato(prezzo, true))) << riga;
+        EXPECT_TRUE(testi.contains(Formato(RoundTo(q * prezzo + 0.49, 0), true))) << riga;
     }
     EXPECT_EQ(r.m_nQuantitaTotale, quantita);
     EXPECT_DOUBLE_EQ(r.m_importoTotale, importo);
@@ -416,8 +420,8 @@ TEST_F(StampaListino, LineAmountsRoundUpOutsideLumo)
         if (ditta == DITTA_LUMO) {
             EXPECT_EQ(prima, Formato(100.2, false));
         } else {
-            EXPECT_EQ(prima, QStringLiteral("101"));
-            EXPECT_EQ(seconda, QStringLiteral("100"));
+            EXPECT_EQ(prima, Formato(101.0, true));
+            EXPECT_EQ(seconda, Formato(100.0, true));
         }
         EXPECT_DOUBLE_EQ(r.m_importoTotale, 201.0) << ditta;
         EXPECT_EQ(r.m_nQuantitaTotale, 2);

@@ -133,6 +133,11 @@ TEST_F(TestPrezzi, AnEmptyListSavesAnUnchangedCopyAndAFileThatIsNotAWorkbookIsRe
     const CTestPrezzi::esito rifiutato = m_test.Esegui(falso, nonScritto, Parametri(), g_datiCalcolo, 1);
     EXPECT_EQ(rifiutato.errore, QStringLiteral("falso.xlsx: not an .xlsx workbook"));
     EXPECT_FALSE(QFile::exists(nonScritto));
+    // A workbook that is not there is missing, not foreign.
+    const CTestPrezzi::esito mancante =
+        m_test.Esegui(m_cartella.filePath(QStringLiteral("Testprezzi.xlsx")), nonScritto, Parametri(), g_datiCalcolo, 1);
+    EXPECT_TRUE(mancante.errore.startsWith(QStringLiteral("There is no file Testprezzi.xlsx"))) << mancante.errore.toStdString();
+    EXPECT_FALSE(QFile::exists(nonScritto));
 }
 
 TEST_F(TestPrezzi, ThePageButtonPricesBesideTheInstallationAndLeavesItsPathAlone)

@@ -41,6 +41,8 @@ INSERT INTO Italiano VALUES (184, 184190, 'Impossibile leggere %1: %2');
 INSERT INTO English VALUES (184, 184190, 'Cannot read %1: %2');
 INSERT INTO Italiano VALUES (184, 184200, 'Impossibile scrivere %1: %2');
 INSERT INTO English VALUES (184, 184200, 'Cannot write %1: %2');
+INSERT INTO Italiano VALUES (184, 184205, '%1 esiste già. Sostituirlo? (No: salvare come %2)');
+INSERT INTO English VALUES (184, 184205, '%1 already exists. Replace it? (No: save as %2)');
 INSERT INTO Italiano VALUES (184, 184300, 'Errore di stampa su %1: la stampante non esiste. Scegliere dove stampare.');
 INSERT INTO English VALUES (184, 184300, 'Error printing on %1: there is no such printer. Choose where to print.');
 INSERT INTO Italiano VALUES (184, 184310, 'Impossibile avviare il lavoro di stampa.');

@@ -1,0 +1,195 @@
+// Journeys from a rated coil to its price and its offer.
+#include "CFormBatteria.h"
+#include "CMonoView.h"
+#include "CPrezziJov.h"
+#include "CPrezziLumoSheet.h"
+#include "ComandiFrame.h"
+#include "IdControllo.h"
+#include "Percorso.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace ComandiFrame;
+
+namespace {
+
+// A chilled-water coil typed into the single-phase screen: 24 tubes of
+// 1200 mm, air 27 -> 13 °C at 50 % and 5000 m3/h, water 7 -> 12 °C, 40 kPa.
+void AcquaRefrigerataDaPrezzare(CUtente& u)
+{
+    auto* v = qobject_cast<CMonoView*>(u.Schermata());
+    ASSERT_NE(v, nullptr);
+    CUtente::Scrivi(v->m_numLunghezza, QStringLiteral("1200"));
+    CUtente::Scrivi(v->m_editTubi, QStringLiteral("24"));
+    CUtente::Scrivi(v->m_numValore, QStringLiteral("13"));
+    CUtente::Scrivi(v->m_numTAria, QStringLiteral("27"));
+    CUtente::Scrivi(v->m_numUmidita, QStringLiteral("50"));
+    CUtente::Scrivi(v->m_numPortataAria, QStringLiteral("5000"));
+    CUtente::Scrivi(v->m_numTLiquido, QStringLiteral("7"));
+    CUtente::Scrivi(v->m_numPortataLiquido, QStringLiteral("12"));
+    CUtente::Scrivi(v->m_numValoreLiquido, QStringLiteral("40"));
+}
+
+// What the price sheet showed of the coil it opened with.
+struct BatteriaPrezzata {
+    QString ranghi, tubi, lunghezza, circuiti, prezzo;
+};
+
+BatteriaPrezzata LeggiFoglioPrezzi(QDialog& d)
+{
+    auto* foglio = qobject_cast<CPrezziLumoSheet*>(&d);
+    if (!foglio)
+        return {};
+    const CPrezziJov& pagina = *foglio->Pagina();
+    const CFormBatteria& form = *pagina.m_form;
+    return {form.m_ranghi->text(), form.m_tubi->text(), form.m_lunghezza->text(), form.m_circuiti->text(),
+            pagina.m_prezzo->text()};
+}
+
+} // namespace
+
+class PercorsoPrezzi : public Percorso {
+protected:
+    // The configuration a salesman's installation has: prices on and, unless
+    // told otherwise, a multiplier of 1.70.
+    void PrezziAttivi(const char* moltiplicatore = "Molt=170\n")
+    {
+        QFile ini(QDir(Lavoro()).filePath(QStringLiteral("../config/JOV/Pluvina.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write(QByteArray("[JOV]\nPrezzi=1\n") + moltiplicatore);
+    }
+};
+
+// The main road: a coil rated with F3, its price opened from the results
+// sheet with the rated coil already priced, the offer printed to PDF with
+// a customer and read back.
+TEST_F(PercorsoPrezzi, DallaSchedaRisultatiAlPrezzoEAllOfferta)
+{
+    PrezziAttivi();
+    BatteriaPrezzata vista;
+    Rispondi("CRisultatoSheet", [&](QDialog& d) {
+        CUtente::Premi(&d, QStringLiteral("Calcolo Prezzi"));
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Rispondi("CPrezziLumoSheet", [&](QDialog& d) {
+        Fotografa(d, QStringLiteral("prezzo-da-risultati"));
+        vista = LeggiFoglioPrezzi(d);
+        CUtente::Premi(&d, QStringLiteral("Stampa"));
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Rispondi("CDlgStampaGen", [](QDialog& d) {
+        CUtente::Scrivi(TrovaControllo<QLineEdit>(&d, 1017), QStringLiteral("Prova Clienti Srl"));
+        CUtente::Spunta(&d, QStringLiteral("Esporta in PDF"));
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        AcquaRefrigerataDaPrezzare(u);
+        u.Tasto(Qt::Key_F3);
+    });
+    EXPECT_EQ(m_dialoghi, (QStringList{"CCalcoloDlg", "CRisultatoSheet", "CPrezziLumoSheet", "CDlgStampaGen"}));
+    EXPECT_TRUE(m_messaggi.empty()) << m_messaggi.front().testo.toStdString();
+    EXPECT_EQ(vista.tubi, QStringLiteral("24"));
+    EXPECT_EQ(vista.lunghezza, QStringLiteral("1200"));
+    EXPECT_NE(vista.ranghi.toInt(), 0);
+    EXPECT_NE(vista.circuiti.toInt(), 0);
+    ASSERT_TRUE(vista.prezzo.startsWith(QStringLiteral("€ "))) << vista.prezzo.toStdString();
+    const QString prezzo = vista.prezzo.mid(2);
+
+    const QStringList pdf = File(QStringLiteral("*.PDF"));
+    ASSERT_EQ(pdf.size(), 1);
+    // Named after the customer and the kind of document.
+    EXPECT_EQ(QFileInfo(pdf.front()).fileName(), QStringLiteral("Prova Clienti Srl-PREZZO.PDF"));
+    const QString testo = TestoPdf(pdf.front());
+    EXPECT_TRUE(testo.contains(QStringLiteral("Prova Clienti Srl")));
+    EXPECT_TRUE(testo.contains(prezzo)) << "price " << prezzo.toStdString() << " not on the offer:\n"
+                                        << testo.toStdString();
+}
+
+// Printing the offer again never replaces the first one without asking: the
+// user keeps it and the second goes beside it.
+TEST_F(PercorsoPrezzi, UnaSecondaStampaNonSovrascriveLaPrima)
+{
+    PrezziAttivi();
+    m_rispostaMessaggi = IDNO;
+    Rispondi("CRisultatoSheet", [](QDialog& d) {
+        CUtente::Premi(&d, QStringLiteral("Calcolo Prezzi"));
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Rispondi("CPrezziLumoSheet", [](QDialog& d) {
+        CUtente::Premi(&d, QStringLiteral("Stampa"));
+        CUtente::Premi(&d, QStringLiteral("Stampa"));
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Rispondi("CDlgStampaGen", [](QDialog& d) {
+        CUtente::Scrivi(TrovaControllo<QLineEdit>(&d, 1017), QStringLiteral("Rossi"));
+        CUtente::Spunta(&d, QStringLiteral("Esporta in PDF"));
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        AcquaRefrigerataDaPrezzare(u);
+        u.Tasto(Qt::Key_F3);
+    });
+    ASSERT_EQ(m_messaggi.size(), 1u);
+    EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("Rossi-PREZZO.PDF esiste già")))
+        << m_messaggi[0].testo.toStdString();
+    QStringList nomi;
+    for (const QString& f : File(QStringLiteral("*.PDF")))
+        nomi << QFileInfo(f).fileName();
+    nomi.sort();
+    EXPECT_EQ(nomi, (QStringList{"Rossi-PREZZO (2).PDF", "Rossi-PREZZO.PDF"}));
+}
+
+// Strumenti > Calcolo Prezzi after a run prices the coil just rated.
+TEST_F(PercorsoPrezzi, DalMenuStrumentiIlPrezzoDellaBatteriaAppenaCalcolata)
+{
+    PrezziAttivi();
+    BatteriaPrezzata vista;
+    Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+    Rispondi("CPrezziLumoSheet", [&](QDialog& d) {
+        vista = LeggiFoglioPrezzi(d);
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        AcquaRefrigerataDaPrezzare(u);
+        u.Tasto(Qt::Key_F3);
+        u.Menu(ID_CALCOLO_PREZZI);
+    });
+    EXPECT_EQ(m_dialoghi, (QStringList{"CCalcoloDlg", "CRisultatoSheet", "CPrezziLumoSheet"}));
+    EXPECT_EQ(vista.tubi, QStringLiteral("24"));
+    EXPECT_EQ(vista.lunghezza, QStringLiteral("1200"));
+    EXPECT_TRUE(vista.prezzo.startsWith(QStringLiteral("€ "))) << vista.prezzo.toStdString();
+}
+
+// A fresh installation has no multiplier: the price sheet says so and where
+// to set it, and prices the coil once the user types one.
+TEST_F(PercorsoPrezzi, SenzaMoltiplicatoreIlFoglioDiceDoveImpostarlo)
+{
+    PrezziAttivi("");
+    BatteriaPrezzata prima, dopo;
+    Rispondi("CRisultatoSheet", [](QDialog& d) {
+        CUtente::Premi(&d, QStringLiteral("Calcolo Prezzi"));
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Rispondi("CPrezziLumoSheet", [&](QDialog& d) {
+        prima = LeggiFoglioPrezzi(d);
+        auto* foglio = qobject_cast<CPrezziLumoSheet*>(&d);
+        ASSERT_NE(foglio, nullptr);
+        CUtente::Scrivi(foglio->Pagina()->m_moltiplicatore, QStringLiteral("1.89"));
+        CUtente::Clic(foglio->Pagina()->m_calcola);
+        dopo = LeggiFoglioPrezzi(d);
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        AcquaRefrigerataDaPrezzare(u);
+        u.Tasto(Qt::Key_F3);
+    });
+    ASSERT_EQ(m_messaggi.size(), 1u);
+    EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("moltiplicatore"))) << m_messaggi[0].testo.toStdString();
+    EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("Strumenti > Opzioni..., scheda JOV")));
+    EXPECT_FALSE(prima.prezzo.startsWith(QStringLiteral("€")));
+    EXPECT_TRUE(dopo.prezzo.startsWith(QStringLiteral("€ "))) << dopo.prezzo.toStdString();
+}
