@@ -58,6 +58,7 @@ TEST_F(Percorso, LinguaNuovaSuOgniSchedaBatteria)
             const long tubo = v->m_comboTubi->RetrieveValue();
             ASSERT_GT(fluidi, 0);
             ASSERT_TRUE(u.Menu(ID_OPZIONI));
+            Fotografa(u.Frame(), QStringLiteral("inglese-") + QLatin1String(scheda));
             EXPECT_EQ(v->m_comboFluido->count(), fluidi);
             EXPECT_EQ(v->m_comboFluido->RetrieveValue(), fluido);
             EXPECT_EQ(v->m_comboTubi->RetrieveValue(), tubo);
