@@ -9,6 +9,7 @@
 #include "CRigaScrittura.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
+#include "Glicoli.h"
 #include "Pressione.h"
 #include "risultato.h"
 
@@ -21,13 +22,6 @@ constexpr int UTENTE = 3;
 constexpr int ACQUA = 1;
 constexpr int LIQUIDO_VAPORE = 9;
 constexpr int OLI[] = {2, 11, 25, 33, 34, 35};
-
-// Glycol kinds 0-3: prefix and language text of the glycol's name.
-struct Glicole {
-    const char* prefisso;
-    long testo;
-};
-constexpr Glicole GLICOLI[] = {{"+GLIC.", 30120}, {"+ GLIC.", 30135}, {"+ GLIC.", 30130}, {"+ GLIC.", 30145}};
 
 QString Profilo(const QString& sezione, const char* nome)
 {
@@ -237,10 +231,9 @@ bool CRisultatiCalcolo::SalvaRisultati(ADOConn& conn, CPluvinaDoc& doc, const di
     }
     rs.SetFieldValue(QStringLiteral("LIQUIDO"), d.liquido.id);
     if (tipo == TB_MONOFASE && d.glicole != 0.0) {
-        const bool noto = d.tipoGlicole >= 0 && d.tipoGlicole < static_cast<int>(std::size(GLICOLI));
-        const QString testo = noto ? QString::asprintf("%s %.2f ", GLICOLI[d.tipoGlicole].prefisso, d.glicole)
-                                         + g_language.GetText(GLICOLI[d.tipoGlicole].testo)
-                                   : QString::asprintf("+ GLIC. %.2f", d.glicole);
+        QString testo = NotaGlicole(d.tipoGlicole, d.glicole, [](long id) { return g_language.GetText(id); });
+        if (testo.isEmpty())
+            testo = QString::asprintf("+ GLIC. %.2f", d.glicole);
         rs.SetFieldValue(55, testo.left(199));
         rs.SetFieldValue(QStringLiteral("GLICOLE"), d.glicole);
     } else {

@@ -54,15 +54,21 @@ bool CDAOCombo::Open(const QString& sorgente, int tipo, long parametro)
 {
     if (tipo == SORGENTE_QUERY) {
         const QVariantList parametri{QVariant::fromValue<qlonglong>(parametro)};
-        return Apri(sorgente, parametro, [&](ADORecSet& rs) {
+        return Apri(sorgente, tipo, parametro, [&](ADORecSet& rs) {
             return rs.OpenQuery(adOpenStatic, sorgente, &parametri, adLockReadOnly);
         });
     }
     Q_ASSERT(tipo == SORGENTE_SQL);
-    return Apri(sorgente, 0, [&](ADORecSet& rs) { return rs.Open(adOpenStatic, sorgente, adLockReadOnly, adCmdText); });
+    return Apri(sorgente, tipo, 0, [&](ADORecSet& rs) { return rs.Open(adOpenStatic, sorgente, adLockReadOnly, adCmdText); });
 }
 
-bool CDAOCombo::Apri(const QString& sorgente, long parametro, const std::function<bool(ADORecSet&)>& apertura)
+bool CDAOCombo::Riapri()
+{
+    const QString sorgente = m_strSorgente;
+    return !sorgente.isEmpty() && Open(sorgente, m_nTipoSorgente, m_nParametro);
+}
+
+bool CDAOCombo::Apri(const QString& sorgente, int tipo, long parametro, const std::function<bool(ADORecSet&)>& apertura)
 {
     ResetContent();
     if (!m_pConn)
@@ -72,6 +78,7 @@ bool CDAOCombo::Apri(const QString& sorgente, long parametro, const std::functio
         return false;
     m_righe.Leggi(records);
     m_strSorgente = sorgente;
+    m_nTipoSorgente = tipo;
     m_nParametro = parametro;
     return true;
 }

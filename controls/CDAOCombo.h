@@ -36,6 +36,9 @@ public:
     // with the records they showed. On failure the database layer has shown
     // its message and the list stays empty.
     bool Open(const QString& sorgente, int tipo, long parametro = 0);
+    // Reads the source of the last Open that succeeded again, of the same
+    // kind and with the same parameter (texts that follow the language).
+    bool Riapri();
 
     // One item per record. With no columns the text column is shown; otherwise
     // the listed columns in order, each with its decoration "before;after"
@@ -103,7 +106,7 @@ protected:
     QString TestoCampo(int riga, int colonna) const;
 
 private:
-    bool Apri(const QString& sorgente, long parametro, const std::function<bool(ADORecSet&)>& apertura);
+    bool Apri(const QString& sorgente, int tipo, long parametro, const std::function<bool(ADORecSet&)>& apertura);
     QString TestoRiga(int riga, int quante, const int* colonne, const QString* decorazioni) const;
     bool SelezionaIntero(qlonglong valore);
     bool SelezionaDove(const std::function<bool(int indice)>& corrisponde);
@@ -116,6 +119,7 @@ private:
     int m_nColonnaNome = -1;
     CRigheLista m_righe;
     QString m_strSorgente;
+    int m_nTipoSorgente = SORGENTE_SQL;
     long m_nParametro = 0;
     QPointer<QObject> m_pDestinatario;
 };

@@ -6,6 +6,7 @@
 #include "CMisceleLiq.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
+#include "Glicoli.h"
 #include "TestiStampe.h"
 #include "dim.h"
 #include "geom.h"
@@ -18,20 +19,6 @@
 #include <limits>
 
 namespace {
-
-// Glycol types 0 to 7: the prefix of the note and the text id of the name.
-struct Glicole {
-    const char* prefisso;
-    long testo;
-};
-constexpr std::array<Glicole, 8> GLICOLI{{{"+GLIC.", 30120},
-                                          {"+ GLIC.", 30135},
-                                          {"+ GLIC.", 30130},
-                                          {"+ GLIC.", 30145},
-                                          {"+ GLIC.", 30146},
-                                          {"+ GLIC.", 30147},
-                                          {"+ GLIC.", 30148},
-                                          {"+ GLIC.", 30149}}};
 
 // ------------------------------------------------------------ label codes
 
@@ -240,7 +227,8 @@ CValoreCodice CCodiciCalcolo::Intero(const char* formato, double valore)
     const double limite = lungo ? 9.0e18 : 2147483647.0;
     if (!std::isfinite(valore) || std::fabs(valore) > limite)
         return Problema(TestoControllo(TST_NON_FINITO, "the value is not a finite number"));
-    const double t = std::trunc(valore);
+    // Rounded, as every other value of a sheet: 43.8 Pa prints 44.
+    const double t = std::round(valore);
     const QString testo = lungo ? QString::asprintf(formato, static_cast<long>(t))
                                 : QString::asprintf(formato, static_cast<int>(t));
     return {testo, CValoreCodice::Tipo::Numero, {}};
@@ -259,19 +247,6 @@ CValoreCodice CCodiciCalcolo::Vuoto()
 CValoreCodice CCodiciCalcolo::Problema(const QString& motivo)
 {
     return {QStringLiteral(" "), CValoreCodice::Tipo::Testo, motivo};
-}
-
-long CCodiciCalcolo::TestoGlicole(int tipo)
-{
-    return tipo >= 0 && tipo < static_cast<int>(GLICOLI.size()) ? GLICOLI[static_cast<std::size_t>(tipo)].testo : 0;
-}
-
-QString CCodiciCalcolo::NotaGlicole(int tipo, double percentuale, const std::function<QString(long)>& testo)
-{
-    if (tipo < 0 || tipo >= static_cast<int>(GLICOLI.size()))
-        return {};
-    const Glicole& g = GLICOLI[static_cast<std::size_t>(tipo)];
-    return QString::asprintf("%s %.2f ", g.prefisso, percentuale) + (testo ? testo(g.testo) : QString());
 }
 
 int CCodiciCalcolo::Ranghi() const

@@ -79,15 +79,10 @@ public:
     // one conversion (two for Numeri2) of the kind its name says.
     static CValoreCodice Numero(const char* formato, double valore);
     static CValoreCodice Numeri2(const char* formato, double a, double b);
-    static CValoreCodice Intero(const char* formato, double valore); // truncated toward zero
+    static CValoreCodice Intero(const char* formato, double valore); // rounded to the nearest
     static CValoreCodice Testo(const QString& testo);
     static CValoreCodice Vuoto();
     static CValoreCodice Problema(const QString& motivo);
-    // The glycol note "+ GLIC. 30.00 <name>" of glycol type `tipo`; empty
-    // for an unknown type.
-    static QString NotaGlicole(int tipo, double percentuale, const std::function<QString(long)>& testo);
-    // Text id of the name of glycol type `tipo`, 0 for an unknown one.
-    static long TestoGlicole(int tipo);
 
     // The records and what the codes derive from them.
     const geom& G() const { return *m_f.g; }

@@ -5,6 +5,7 @@
 #include "CProfilo.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
+#include "Glicoli.h"
 #include "Interazione.h"
 #include "Numeri.h"
 #include "Pressione.h"
@@ -125,7 +126,7 @@ std::vector<CEsportaExcel::Cella> CEsportaExcel::Celle() const
     QString nome = c.UtenteLiquido() ? QString::fromStdString(d.liquido.nome) : c.T(50000 + 10L * d.liquido.id);
     if (d.liquido.id == 32 && !nome.isEmpty())
         nome = c.T(74280);
-    const QString nota = d.glicole != 0.0 ? CCodiciCalcolo::NotaGlicole(d.tipoGlicole, d.glicole, m_fonti.testo)
+    const QString nota = d.glicole != 0.0 ? NotaGlicole(d.tipoGlicole, d.glicole, m_fonti.testo)
                                           : QString();
     testo("L13", nome + QLatin1Char(' ') + nota.trimmed());
 

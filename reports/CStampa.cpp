@@ -11,6 +11,7 @@
 #include "CProfilo.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
+#include "Glicoli.h"
 #include "Interazione.h"
 #include "Messaggi.h"
 #include "TestiReport.h"
@@ -215,13 +216,18 @@ bool CStampa::Uscite()
         MostraEditor();
         return true;
     }
-    if (m_pDlg->m_bPdf)
-        m_strStampante = QString::fromLatin1(STAMPANTE_PDF);
-    if (m_pDlg->m_bRtf)
-        m_strStampante = QString::fromLatin1(STAMPANTE_RTF);
-    if (m_pDlg->m_bFax)
-        m_strStampante = Profilo("Options", "FaxPrinter", QStringLiteral("FAX"));
-    bool riuscita = Print(ID_FILE_PRINT_DIRECT);
+    // The fax, or each export ticked (PDF and RTF both when both are), or the printer.
+    bool riuscita = true;
+    if (m_pDlg->m_bFax) {
+        riuscita = StampaSu(Profilo("Options", "FaxPrinter", QStringLiteral("FAX")));
+    } else if (m_pDlg->m_bPdf || m_pDlg->m_bRtf) {
+        if (m_pDlg->m_bPdf)
+            riuscita = StampaSu(QString::fromLatin1(STAMPANTE_PDF));
+        if (m_pDlg->m_bRtf)
+            riuscita = StampaSu(QString::fromLatin1(STAMPANTE_RTF)) && riuscita;
+    } else {
+        riuscita = Print(ID_FILE_PRINT_DIRECT);
+    }
     if (ProfiloIntero("Options", "PDFPRINT", 0) == 1) {
         m_bPdfDiretto = true;
         riuscita = StampaSu(QString::fromLatin1(STAMPANTE_PDF)) && riuscita;
@@ -439,14 +445,6 @@ namespace {
 // Units of the air-side working pressure, by the options' unit index 1 to 8.
 constexpr const char* UNITA_PRESSIONE[] = {"bar", "atm", "kPa", "kg/m²", "mmHg", "mmH2O", "mt slm", "PSI"};
 
-// Glycol kinds: the prefix and the text id of the description.
-struct Glicole {
-    const char* prefisso;
-    long testo;
-};
-constexpr Glicole GLICOLI[] = {{"+GLIC.", 30120}, {"+ GLIC.", 30135}, {"+ GLIC.", 30130}, {"+ GLIC.", 30145},
-                               {"+ GLIC.", 30146}, {"+ GLIC.", 30147}, {"+ GLIC.", 30148}, {"+ GLIC.", 30149}};
-
 } // namespace
 
 double CStampa::PesoBatteria()
@@ -539,13 +537,8 @@ void CStampa::SalvaStampaTempComune(ADORecSet& rs)
         if (d.glicole == 0.0) {
             rs.SetFieldValue(QStringLiteral("DESCFLUIDO"), QStringLiteral(" "));
         } else {
-            const bool noto = d.tipoGlicole >= 0 && d.tipoGlicole < static_cast<int>(std::size(GLICOLI));
-            rs.SetFieldValue(QStringLiteral("DESCFLUIDO"),
-                             noto ? QStringLiteral("%1 %2 %3")
-                                        .arg(QLatin1String(GLICOLI[d.tipoGlicole].prefisso))
-                                        .arg(d.glicole, 0, 'f', 2)
-                                        .arg(TestoLingua(GLICOLI[d.tipoGlicole].testo))
-                                  : QStringLiteral(" "));
+            const QString nota = NotaGlicole(d.tipoGlicole, d.glicole, [this](long id) { return TestoLingua(id); });
+            rs.SetFieldValue(QStringLiteral("DESCFLUIDO"), nota.isEmpty() ? QStringLiteral(" ") : nota);
             rs.SetFieldValue(QStringLiteral("GLICOLE"), d.glicole);
         }
         rs.SetFieldValue(QStringLiteral("DENSITA"), d.liquido.densita());

@@ -4,6 +4,7 @@
 #include "CPluvinaApp.h"
 #include "CProfilo.h"
 #include "CSelLanguage.h"
+#include "Glicoli.h"
 #include "Interazione.h"
 #include "TestiReport.h"
 
@@ -61,7 +62,7 @@ QString CStampaProp::Valore(int codice) const
     if (m_nTipo == LIQUIDO && codice == 2) {
         const int fluido = static_cast<int>(m_valori[1]);
         if (fluido == ACQUA && m_percentualeGlicole != 0.0) {
-            const long nome = CCodiciCalcolo::TestoGlicole(m_tipoGlicole);
+            const long nome = TestoGlicole(m_tipoGlicole);
             if (nome != 0) {
                 const char* formato = m_tipoGlicole <= 3 ? "%.2f%%" : "%.2f";
                 return QStringLiteral("%1 %2 %3 %4")

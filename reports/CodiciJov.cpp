@@ -1,7 +1,7 @@
 // The value and label codes of the JOV and FENDRIX calculation report.
 #include "CStampaJov.h"
-
 #include "ADORecSet.h"
+
 #include "CDlgKalventra.h"
 #include "CDocumentoReport.h"
 #include "CGas.h"
@@ -10,6 +10,7 @@
 #include "CProfilo.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
+#include "Glicoli.h"
 #include "Numeri.h"
 #include "TestiStampe.h"
 #include "dim.h"
@@ -229,7 +230,7 @@ std::optional<CValoreCodice> CStampaJov::ValoreJov(int codice)
         return testo(Testo(50000 + 10L * d.liquido.id));
     }
     case 39:
-        return testo(d.glicole != 0.0 ? C::NotaGlicole(d.tipoGlicole, d.glicole, f.testo) : QString());
+        return testo(d.glicole != 0.0 ? NotaGlicole(d.tipoGlicole, d.glicole, f.testo) : QString());
     case 44: {
         // The flow in the unit it was entered in (a refrigerant's in kg/h).
         double v = r.portataLiquido;

@@ -4,6 +4,7 @@
 #include "CDocumentoReport.h"
 #include "CGas.h"
 #include "CMisceleLiq.h"
+#include "CalcoliRisultati.h"
 #include "DatiCalcolo.h"
 #include "Numeri.h"
 #include "TestiStampe.h"
@@ -20,24 +21,14 @@ using C = CCodiciCalcolo;
 using P = CCodiciCalcolo::Proprieta;
 using Regola = CValoreCodice (*)(const C&);
 
-// Factors of the imperial codes.
-constexpr double LB_PER_KG = 2.20462;
-constexpr double CFM_PER_M3H = 0.5885;
-constexpr double FPM_PER_MS = 196.85;
+// Factors of the imperial codes (the others are the result pages').
 constexpr double FT2_PER_M2 = 10.76;
 constexpr double MM_PER_POLLICE = 25.4;
-constexpr double KCALH_PER_BTUH = 0.25216;
 constexpr double GALLONI_PER_LITRO = 0.26417;
 constexpr double KPA_PER_PIEDE_ACQUA = 2.98898;
-constexpr double KCALH_PER_KW = 860.0;
 constexpr double KPA_PER_METRO_ACQUA = 9.8;
 constexpr double J_PER_KCAL = 4185.0;
 constexpr double KCALH_PER_W = 0.86;
-
-double Fahrenheit(double t)
-{
-    return t * 9.0 / 5.0 + 32.0;
-}
 
 const char* Formato12(const C& c)
 {
@@ -192,12 +183,12 @@ CValoreCodice PesoEsercizio(const C& c)
 CValoreCodice PerditaAria(const C& c)
 {
     const ImpostazioniCalcolo& s = c.Impostazioni();
-    const double a = std::trunc(c.R().dpGas);
+    const double a = std::round(c.R().dpGas);
     const double agg = s.raccordoOut.valore3 + s.dpSeparatore;
     if (!std::isfinite(a) || !std::isfinite(agg))
         return C::Problema(TestoControllo(TST_NON_FINITO, "the value is not a finite number"));
     if (agg != 0.0)
-        return C::Testo(QString::asprintf("%d+%d", static_cast<int>(a), static_cast<int>(std::trunc(agg))));
+        return C::Testo(QString::asprintf("%d+%d", static_cast<int>(a), static_cast<int>(std::round(agg))));
     return C::Intero("%d", a);
 }
 
@@ -439,10 +430,11 @@ const std::pair<int, Regola> REGOLE[] = {
     {950, [](const C& c) {
          return c.Circuiti() == 0 ? CircuitiZero() : C::Numero("%.2f", c.R().potenza / KCALH_PER_KW / c.Circuiti());
      }},
+    // The tubes no circuit uses are no circuit's length, as on the results sheet.
     {960, [](const C& c) {
-         if (c.Circuiti() == 0)
-             return CircuitiZero();
-         return C::Numero("%.2f", static_cast<double>(c.Ranghi()) * c.G().tubi * c.G().lunghezza / c.Circuiti() / 1000.0);
+         const std::optional<double> lunghezza = LunghezzaCircuito(c.G().tubi, c.Ranghi(), c.Circuiti(),
+                                                                   c.Impostazioni().latoAttacchi == 1, c.G().lunghezza);
+         return lunghezza ? C::Numero("%.2f", *lunghezza) : CircuitiZero();
      }},
     {1000, [](const C& c) {
          const geom& g = c.G();

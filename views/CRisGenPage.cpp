@@ -8,6 +8,7 @@
 #include "CalcoliRisultati.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
+#include "Glicoli.h"
 #include "IdControllo.h"
 #include "Numeri.h"
 #include "NumeriUtente.h"
@@ -222,7 +223,10 @@ void CRisGenPage::Imposta(const risultato* r, const risultato* r2, long tempoCal
     QString nome = Testo(CLiquidiCombo::TestoFluido(d.liquido.id)).trimmed();
     if (nome.isEmpty())
         nome = QString::fromStdString(d.liquido.nome);
-    ImpostaTesto(ID_NOME_FLUIDO, nome);
+    // Water with glycol is named with its glycol, as on the data sheet.
+    if (m_nTipo == TB_MONOFASE && d.glicole != 0.0)
+        nome += QLatin1Char(' ') + NotaGlicole(d.tipoGlicole, d.glicole, [](long id) { return Testo(id); });
+    ImpostaTesto(ID_NOME_FLUIDO, nome.trimmed());
 
     MostraValori();
 }

@@ -23,9 +23,9 @@ TEST_P(CodiciValore, PrintsTheRecordWithItsUnitAndFormat)
 
 INSTANTIATE_TEST_SUITE_P(
     Tabella, CodiciValore,
-    ::testing::Values(Caso{1, 3, "12.70"}, Caso{1, 4, "0.12"}, Caso{1, 7, "1000"}, Caso{1, 8, "750"},
+    ::testing::Values(Caso{1, 3, "12.70"}, Caso{1, 4, "0.12"}, Caso{1, 7, "1000"}, Caso{1, 8, "751"},
                       Caso{1, 9, "43000"}, Caso{1, 10, "50.00"}, Caso{1, 17, "21.46"}, Caso{1, 59, "AB1234"},
-                      Caso{1, 1012, "123"},
+                      Caso{1, 1012, "124"},
                       // A single-phase coil's flow is in l/h: its mass flow uses the density,
                       // its imperial volume flow the gallons-per-minute factor.
                       Caso{1, 42, "4990"}, Caso{1, 44, "5000"}, Caso{1, 4211, "11001"}, Caso{1, 4411, "22"},
@@ -84,7 +84,7 @@ TEST(CodiciCalcolo, AirConnectionAndSeparatorDropsFollowTheCoilDrop)
 {
     CalcoloProva c(1);
     c.foto.impostazioni.dpSeparatore = 35.6;
-    EXPECT_EQ(c.Valore(1012), "123+35");
+    EXPECT_EQ(c.Valore(1012), "124+36");
 }
 
 TEST(CodiciCalcolo, DivisionByZeroCircuitsLeavesTheCellEmptyAndSaysWhy)
@@ -99,6 +99,20 @@ TEST(CodiciCalcolo, DivisionByZeroCircuitsLeavesTheCellEmptyAndSaysWhy)
         EXPECT_TRUE(v->testo.trimmed().isEmpty()) << codice;
         EXPECT_FALSE(v->problema.isEmpty()) << codice;
     }
+}
+
+// A circuit is as long as the tubes it runs through: tubes that no circuit
+// uses (90 tubes in 8 circuits of 11 passes; 10 passes when both connections
+// sit on one side) are no circuit's length, as on the results sheet.
+TEST(CodiciCalcolo, CircuitLengthLeavesOutTheTubesNoCircuitUses)
+{
+    CalcoloProva c(2);
+    c.foto.g.ranghi = c.foto.r.ranghi = 3;
+    c.foto.g.circuiti = c.foto.r.circuiti = 8;
+    c.foto.impostazioni.latoAttacchi = 2;
+    EXPECT_EQ(c.Valore(960), "11.00");
+    c.foto.impostazioni.latoAttacchi = 1;
+    EXPECT_EQ(c.Valore(960), "10.00");
 }
 
 // The construction rules mark a coil they cannot weigh with a negative
@@ -147,9 +161,12 @@ TEST(CodiciCalcolo, HideDirectiveBlanksOnlyTrueZeros)
     }
 }
 
-TEST(CodiciCalcolo, IntegerFormatsGetIntegersAndNonFiniteValuesAreReported)
+TEST(CodiciCalcolo, IntegerFormatsGetRoundedIntegersAndNonFiniteValuesAreReported)
 {
-    EXPECT_EQ(CCodiciCalcolo::Intero("%ld", 1234.9).testo, "1234");
+    EXPECT_EQ(CCodiciCalcolo::Intero("%ld", 1234.9).testo, "1235");
+    EXPECT_EQ(CCodiciCalcolo::Intero("%d", 43.8).testo, "44");
+    EXPECT_EQ(CCodiciCalcolo::Intero("%d", 43.4).testo, "43");
+    EXPECT_EQ(CCodiciCalcolo::Intero("%d", -2.6).testo, "-3");
     EXPECT_EQ(CCodiciCalcolo::Intero("%d%%", 15.0).testo, "15%");
     const CValoreCodice infinito = CCodiciCalcolo::Numero("%.2f", 1.0 / 0.0 * 0.0 + 1e308 * 10);
     EXPECT_TRUE(infinito.testo.trimmed().isEmpty());

@@ -106,10 +106,10 @@ TEST_P(Schede, EveryDirectiveIsReplacedAndTheSheetShowsTheResults)
         EXPECT_FALSE(t.contains(direttiva)) << s.layout << ": " << t.toStdString();
     EXPECT_TRUE(report->Avvisi().isEmpty()) << s.layout << ": " << report->Avvisi().join('\n').toStdString();
 
-    // The results record's numbers, as the codes print them.
+    // The results record's numbers, as the codes print them (rounded: 750.6 mm, 123.9 Pa).
     const QString aria = s.ditta == DITTA_LUMO ? QStringLiteral("21.5") : QStringLiteral("21.46");
     for (const QString& atteso : {QStringLiteral("50.00"), QStringLiteral("AB1234"), aria, QStringLiteral("1000"),
-                                  QStringLiteral("750"), QStringLiteral("123")})
+                                  QStringLiteral("751"), QStringLiteral("124")})
         EXPECT_TRUE(testi.contains(atteso)) << s.layout << " lacks " << atteso.toStdString();
     const QString portata = s.tipo == 1 ? QStringLiteral("5000") : QStringLiteral("360");
     EXPECT_TRUE(testi.contains(portata)) << s.layout;

@@ -262,6 +262,7 @@ void CPluvinaView::CreaControlli()
     a->addWidget(m_editNomeGas, r++, 1, 1, 3);
     a->addWidget(m_checkGradi, r++, 0, 1, 4);
     RegistraCampo(m_numValore, m_tipoDato);
+    LegaSelettore(m_tipoDato, m_numValore, m_valoreRichiesto);
     RegistraCampo(m_numTAria, lblTAria);
     RegistraCampo(m_numUmidita, m_tipoUmidita);
     RegistraCampo(m_numPortataAria, lblPortata);
@@ -298,6 +299,7 @@ void CPluvinaView::CreaControlli()
     RegistraCampo(m_numTLiquido, lblTLiquido);
     RegistraCampo(m_numPortataLiquido, m_unitaPortataLiquido);
     RegistraCampo(m_numValoreLiquido, m_tipoDatoLiquido);
+    LegaSelettore(m_tipoDatoLiquido, m_numValoreLiquido, m_valoreLiquido);
     RegistraCampo(m_comboFluido, m_lblFluido);
     colonna->addWidget(m_gruppoFluido);
     colonna->addStretch(1);
@@ -552,6 +554,9 @@ bool CPluvinaView::ScambiaDati(bool salva)
             const QSignalBlocker blocco(n.campo);
             n.campo->SetValore(*n.valore);
         }
+    // The numbers shown now are those of the entries shown now.
+    for (SelettoreValore& s : m_selettoriValore)
+        s.significato = s.selettore->currentIndex();
     ScambiaOpzioni(false);
     return true;
 }
@@ -659,12 +664,21 @@ bool CPluvinaView::event(QEvent* evento)
     const int riga = static_cast<int>(m->wParam());
     switch (messaggio) {
     case WM_OPZIONI_CAMBIATE: {
-        const long fluido = m_comboFluido->RetrieveValue();
-        if (m_comboFluido->Open(m_comboFluido->Sorgente(), CDAOCombo::SORGENTE_QUERY, m_comboFluido->Parametro()))
+        // The lists come back in the new language with the user's choices.
+        CDAOCombo* const scelte[] = {m_comboFluido, m_comboTubi, m_comboAlette, m_comboCollettori, m_comboTelaio};
+        std::array<long, std::size(scelte)> valori{};
+        for (std::size_t i = 0; i < std::size(scelte); ++i)
+            valori[i] = scelte[i]->RetrieveValue();
+        const bool passoScelto = m_comboPassoAlette->currentIndex() >= 0;
+        const double passo = m_comboPassoAlette->RetrieveCol(1).toDouble(); // mm
+        if (m_comboFluido->Riapri())
             m_comboFluido->Load();
-        if (fluido > 0)
-            m_comboFluido->SelectValue(fluido);
         m_comboGeometria->CaricaComboDipendenti();
+        for (std::size_t i = 0; i < std::size(scelte); ++i)
+            if (valori[i] >= 0)
+                scelte[i]->SelectValue(valori[i]);
+        if (passoScelto)
+            m_comboPassoAlette->SelectValue(passo);
         m->SetRisultato(-1);
         return true;
     }

@@ -151,6 +151,11 @@ public:
     // The caption a field is named by in messages (its label or list).
     void RegistraCampo(QWidget* campo, QWidget* didascalia);
     QString NomeCampo(QWidget* campo) const;
+    // A number keeps the meaning it was given under: when the selector that
+    // says what it is moves to another entry, by the user or by a rule, the
+    // number is cleared instead of being read under the new meaning.
+    void LegaSelettore(CSelEdit* selettore, CEditHNum* campo, double& valore);
+    void CambiaSignificato(CSelEdit* selettore, int indice);
     // Shows the reason of a refusal of LeggiDati and moves the focus to the
     // field it is about.
     void MostraRifiuto(int idTesto);
@@ -473,6 +478,13 @@ private:
 
     CPluvinaDoc* m_pDoc;
     QHash<QWidget*, QWidget*> m_didascalie;
+    struct SelettoreValore {
+        CSelEdit* selettore;
+        CEditHNum* campo;
+        double* valore;
+        int significato; // the entry the number was given under
+    };
+    std::vector<SelettoreValore> m_selettoriValore;
     bool m_bUltimoCaricamento = false;
     bool m_bPrimoAggiornamento = true;
     bool m_bTipoAlettaInCorso = false;

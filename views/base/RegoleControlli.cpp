@@ -293,6 +293,27 @@ void CPluvinaView::OnSelchangeTipoAltezza()
     MostraAltezzaAlternativa(scelta == 1);
 }
 
+void CPluvinaView::LegaSelettore(CSelEdit* selettore, CEditHNum* campo, double& valore)
+{
+    m_selettoriValore.push_back({selettore, campo, &valore, selettore->currentIndex()});
+    connect(selettore, &QComboBox::activated, this, [this, selettore](int indice) { CambiaSignificato(selettore, indice); });
+}
+
+void CPluvinaView::CambiaSignificato(CSelEdit* selettore, int indice)
+{
+    for (SelettoreValore& s : m_selettoriValore) {
+        if (s.selettore != selettore)
+            continue;
+        if (s.significato != indice) {
+            *s.valore = 0.0;
+            const QSignalBlocker blocco(s.campo);
+            s.campo->clear();
+        }
+        selettore->setCurrentIndex(indice);
+        s.significato = indice;
+    }
+}
+
 void CPluvinaView::OnSelchangeTipoCalcolo()
 {
     TrovaControllo<QWidget>(this, 1561)->setVisible(m_tipoDato->currentIndex() == 2);
@@ -302,12 +323,8 @@ void CPluvinaView::OnSelchangeTipoCalcolo()
 // gives the circuits.
 void CPluvinaView::OnKillfocusTipoCalcolo()
 {
-    if (m_nTipoBatteria == TB_MONOFASE && m_tipoDato->currentIndex() == 3 && m_tipoDatoLiquido->currentIndex() != 1) {
-        m_valoreLiquido = 0.0;
-        const QSignalBlocker blocco(m_numValoreLiquido);
-        m_numValoreLiquido->SetValore(0.0);
-        m_tipoDatoLiquido->setCurrentIndex(1);
-    }
+    if (m_nTipoBatteria == TB_MONOFASE && m_tipoDato->currentIndex() == 3)
+        CambiaSignificato(m_tipoDatoLiquido, 1);
     // The °C sign belongs beside an outlet temperature only.
     OnSelchangeTipoCalcolo();
 }

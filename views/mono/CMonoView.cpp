@@ -50,6 +50,8 @@ double ACelsius(double f)
     return RoundTo((f - 32.0) * 5.0 / 9.0, 2);
 }
 
+// "%1: %2 m/s, allowed from %3 to %4 m/s": the refusal, the velocity and its window.
+constexpr long TESTO_VELOCITA_LIQUIDO = 48935;
 // Glycol kinds of list 1075 (item data 0 to 7).
 constexpr long GLICOLI[8] = {30120, 30135, 30130, 30145, 30146, 30147, 30148, 30149};
 
@@ -215,7 +217,7 @@ void CMonoView::OnSelchangeTipoTemperatura()
 void CMonoView::OnSelchangeTipoCalcoloMono()
 {
     if (m_tipoDato->currentIndex() == 3) {
-        m_tipoDatoLiquido->setCurrentIndex(1);
+        CambiaSignificato(m_tipoDatoLiquido, 1);
         if (m_tipoLunghezza->currentIndex() == 1) {
             m_tipoLunghezza->setCurrentIndex(0);
             OnSelchangeAltezza();
@@ -562,7 +564,7 @@ void CMonoView::MostraErrore(int numero, int tipo, int idDettaglio)
     QString dettaglio = t.dettaglio > 0 ? TestoVista(t.dettaglio) : QString();
     if (tipo == 7) {
         // The velocity the engine found beside the liquid's window.
-        testo = QStringLiteral("%1. \n Actual velocity %2\nMIN=%3 m/s MAX=%4 m/s")
+        testo = TestoVista(TESTO_VELOCITA_LIQUIDO, "%1: %2 m/s, ammessa da %3 a %4 m/s")
                     .arg(testo)
                     .arg(RoundTo(m_pRisultati->velLiquido, 2), 0, 'f', 2)
                     .arg(m_pDim->liquido.velMin, 0, 'f', 2)
@@ -856,11 +858,9 @@ void CMonoView::CaricaCalcolo()
         return;
     m_tLiquido = colonne.tLiquido;
     m_portataLiquido = colonne.datoLiquido2;
-    m_valoreLiquido = colonne.datoLiquido;
     m_percGlicole = colonne.percGlicole;
     m_nPassaggi = std::max(1, g_nPassaggi);
     g_nPassaggi = m_nPassaggi;
-    m_tipoDatoLiquido->setCurrentIndex(std::clamp(colonne.tipoDatoRichiesto, 0, 1));
     const SelezioniLiquido sel = DecodificaModoLiquido(colonne.modoLiquido);
     if (sel.selTemperatura) {
         m_selTemperatura->setCurrentIndex(*sel.selTemperatura);
@@ -876,6 +876,10 @@ void CMonoView::CaricaCalcolo()
     m_tipoDato->setCurrentIndex(std::clamp(m_pDim->tipoDato, 0, m_tipoDato->count() - 1));
     OnSelchangeTipoCalcolo();
     OnSelchangeTipoCalcoloMono();
+    // The stored requirement and its number stand as they were saved: the
+    // rows rule above answers a user's change of the duty kind.
+    m_tipoDatoLiquido->setCurrentIndex(std::clamp(colonne.tipoDatoRichiesto, 0, 1));
+    m_valoreLiquido = colonne.datoLiquido;
     m_colonne = colonne;
     ScambiaDati(false);
     doc.m_bCaricato = false;

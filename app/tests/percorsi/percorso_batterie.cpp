@@ -9,6 +9,7 @@
 #include "CMonoView.h"
 #include "ComandiFrame.h"
 #include "IdControllo.h"
+#include "CasiBatteria.h"
 #include "Percorso.h"
 
 #include <QCheckBox>
@@ -20,27 +21,6 @@
 #include <QPushButton>
 
 using namespace ComandiFrame;
-
-namespace {
-
-// A chilled-water coil typed into the single-phase screen: 24 tubes of
-// 1200 mm, air 27 -> 13 °C at 50 % and 5000 m3/h, water 7 -> 12 °C, 40 kPa.
-void AcquaRefrigerata(CUtente& u)
-{
-    auto* v = qobject_cast<CMonoView*>(u.Schermata());
-    ASSERT_NE(v, nullptr);
-    CUtente::Scrivi(v->m_numLunghezza, QStringLiteral("1200"));
-    CUtente::Scrivi(v->m_editTubi, QStringLiteral("24"));
-    CUtente::Scrivi(v->m_numValore, QStringLiteral("13"));
-    CUtente::Scrivi(v->m_numTAria, QStringLiteral("27"));
-    CUtente::Scrivi(v->m_numUmidita, QStringLiteral("50"));
-    CUtente::Scrivi(v->m_numPortataAria, QStringLiteral("5000"));
-    CUtente::Scrivi(v->m_numTLiquido, QStringLiteral("7"));
-    CUtente::Scrivi(v->m_numPortataLiquido, QStringLiteral("12"));
-    CUtente::Scrivi(v->m_numValoreLiquido, QStringLiteral("40"));
-}
-
-} // namespace
 
 // The main road: a chilled-water coil typed into the single-phase screen,
 // rated with F3, its results sheet read, and its data sheet printed to PDF
