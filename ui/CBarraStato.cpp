@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr long TESTO_ARCHIVIO = 79490;
-constexpr long TESTO_ARCHIVIO_SOLA_LETTURA = 79500;
+constexpr long TESTO_ARCHIVIO = 79510;
+constexpr long TESTO_ARCHIVIO_SOLA_LETTURA = 79520;
 
 } // namespace
 
