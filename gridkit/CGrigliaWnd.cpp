@@ -72,7 +72,12 @@ CGrigliaWnd::CGrigliaWnd(QWidget* genitore)
     SetParametri(nullptr);
 }
 
-CGrigliaWnd::~CGrigliaWnd() = default;
+CGrigliaWnd::~CGrigliaWnd()
+{
+    // Lent parameters that outlive the grid no longer reach it.
+    if (m_parametri != m_propri)
+        disconnect(m_parametri, nullptr, this, nullptr);
+}
 
 void CGrigliaWnd::SetParametri(CParametriGriglia* parametri)
 {
@@ -96,6 +101,10 @@ void CGrigliaWnd::SetParametri(CParametriGriglia* parametri)
     connect(parametri, &CParametriGriglia::copertureCambiate, this, &CGrigliaWnd::SincronizzaCoperture);
     connect(parametri, &QAbstractItemModel::modelReset, this, &CGrigliaWnd::SincronizzaTutto);
     connect(parametri, &CParametriGriglia::cellaCambiataDaUtente, this, &CGrigliaWnd::cellaCambiata);
+    // Lent parameters may go before the grid (a screen's member, destroyed
+    // before the screen's child windows): the grid goes back to its own.
+    if (parametri != m_propri)
+        connect(parametri, &QObject::destroyed, this, [this] { SetParametri(nullptr); });
     m_corrente = {};
     SincronizzaTutto();
 }

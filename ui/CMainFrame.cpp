@@ -23,11 +23,13 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
+#include <vector>
 
 bool g_bAttivazioneNormale = true;
 
@@ -125,7 +127,18 @@ CMainFrame::CMainFrame(const CRegistroSchermate& registro) : m_registro(registro
     qApp->installEventFilter(this);
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // The screens and panes use the document until they are gone: they go
+    // here, while the frame is whole, and the document (a plain child) after
+    // them with the frame.
+    qApp->removeEventFilter(this);
+    std::vector<QPointer<QWidget>> finestre;
+    for (QWidget* figlio : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        finestre.emplace_back(figlio);
+    for (const QPointer<QWidget>& finestra : finestre)
+        delete finestra.data();
+}
 
 QWidget* CMainFrame::VistaAttiva() const
 {

@@ -18,7 +18,9 @@ void ImpostaTesto(FanVariant& slot, std::string_view testo) {
   auto* copia = static_cast<char*>(std::malloc(testo.size() + 1));
   if (copia == nullptr)
     throw std::bad_alloc();
-  std::memcpy(copia, testo.data(), testo.size());
+  // An empty view may have no data at all: memcpy takes no null source.
+  if (!testo.empty())
+    std::memcpy(copia, testo.data(), testo.size());
   copia[testo.size()] = '\0';
   slot = FanVariant{};
   slot.vt = FAN_VT_BSTR;

@@ -92,6 +92,33 @@ TEST_F(Programma, LeSchedeDelleBatterieApronoLeLoroSchermate)
     EXPECT_TRUE(m_mostrati.empty());
 }
 
+// Closing the program takes the window down before the document: every
+// screen and pane still has the document it writes its last values into.
+TEST_F(Programma, AllaChiusuraIlDocumentoSopravviveAOgniSchermata)
+{
+    bool documentoDistrutto = false;
+    QStringList dopoIlDocumento;
+    int finestre = 0;
+    Avvia([&](CMainFrame& frame) {
+        frame.resize(1280, 860);
+        frame.show();
+        SendMessage(&frame, WM_APRI_MULTICALC, TB_MONOFASE, 0);
+        frame.EseguiComando(ComandiFrame::ID_DRYCOOLER);
+        QObject::connect(frame.Documento(), &QObject::destroyed, [&] { documentoDistrutto = true; });
+        for (QWidget* finestra : frame.findChildren<QWidget*>()) {
+            ++finestre;
+            const QString nome = QString::fromLatin1(finestra->metaObject()->className());
+            QObject::connect(finestra, &QObject::destroyed, [&, nome] {
+                if (documentoDistrutto)
+                    dopoIlDocumento.append(nome);
+            });
+        }
+    });
+    EXPECT_TRUE(documentoDistrutto);
+    EXPECT_GT(finestre, 100);
+    EXPECT_EQ(dopoIlDocumento.size(), 0) << dopoIlDocumento.mid(0, 10).join(QLatin1Char(' ')).toStdString();
+}
+
 // The single-phase screen's multiple calculations open the multi-calculation
 // tab, with the calculation's coil in its first row.
 TEST_F(Programma, ICalcoliMultipliApronoLaSchermataMulticalcolo)

@@ -30,6 +30,8 @@ struct database {
     CDatabaseProva lingua{QStringLiteral("nimblang")};
 
     database() { g_language.Open(QStringLiteral("English"), lingua.Conn()); }
+    // The working language reads through this connection: it lets go first.
+    ~database() { g_language.Close(); }
 };
 
 database& Database()

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -372,6 +373,33 @@ TEST(Finestra, TestateUniteDipinteComeUnaCella)
     // colour runs on: no section edge is drawn there.
     const QColor c = immagine.pixelColor(confine, h->height() / 3);
     EXPECT_EQ(c, QColor(200, 230, 255));
+}
+
+// A screen lends the grid parameters that it owns as a member, so they go
+// before the grid when the screen closes: from then on the grid and its
+// headers work on the grid's own parameters, never on the ones that are gone.
+TEST(Finestra, ParametriPrestatiDistruttiPrimaDellaGriglia)
+{
+    Banco<CGenGridWnd> b(3, 4);
+    CParametriGriglia* propri = b.griglia->Parametri();
+    propri->SetAltezzaRiga(0, 31);
+    propri->SetLarghezzaColonna(0, 57);
+    auto prestati = std::make_unique<CParametriGriglia>();
+    RiempiGriglia(*prestati, 6, 7);
+    prestati->SetAltezzaRiga(0, 44);
+    b.griglia->SetParametri(prestati.get());
+    QApplication::processEvents();
+    EXPECT_EQ(b.griglia->horizontalHeader()->sizeHint().height(), 44);
+
+    prestati.reset();
+    EXPECT_EQ(b.griglia->Parametri(), propri);
+    EXPECT_EQ(b.griglia->model(), propri);
+    b.forma.resize(600, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(b.griglia->horizontalHeader()->sizeHint().height(), 31);
+    EXPECT_EQ(b.griglia->verticalHeader()->sizeHint().width(), 57);
+    EXPECT_EQ(b.griglia->horizontalHeader()->count(), 4);
+    EXPECT_FALSE(b.griglia->grab().isNull());
 }
 
 } // namespace

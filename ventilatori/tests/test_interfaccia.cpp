@@ -2,6 +2,7 @@
 // libventilatori.so, their arrays, the text ownership and the fan laws.
 
 #include "DatiProva.h"
+#include "Variante.h"
 #include "ventilatori.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -443,6 +445,20 @@ TEST(FanVariantClear, ReleasesTextAndEmptiesAnySlot) {
   ASSERT_EQ(ris[RFJ_GRANDEZZA_MOTORE].vt, FAN_VT_BSTR);
   EXPECT_GT(std::strlen(ris[RFJ_GRANDEZZA_MOTORE].bstrVal), 0u);
   FanVariantClear(&ris[RFJ_GRANDEZZA_MOTORE]);
+}
+
+// A motor without a frame size comes back as an empty text: a view with no
+// data behind it copies to an empty C string like any other.
+TEST(ImpostaTesto, CopiesEveryTextEvenOneWithoutData) {
+  for (const std::string_view testo : {std::string_view{}, std::string_view(""), std::string_view("132M")}) {
+    FanVariant slot{};
+    ImpostaTesto(slot, testo);
+    ASSERT_EQ(slot.vt, FAN_VT_BSTR);
+    ASSERT_NE(slot.bstrVal, nullptr);
+    EXPECT_EQ(std::string_view(slot.bstrVal), testo);
+    LiberaVariante(slot);
+    EXPECT_EQ(slot.vt, FAN_VT_EMPTY);
+  }
 }
 
 TEST(Libreria, ExportsOnlyItsCallsByName) {

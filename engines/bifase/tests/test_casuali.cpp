@@ -18,7 +18,7 @@ using casuali::Motore;
 
 constexpr int kShard = 8;
 constexpr int kSecondi = 30;      // CPU seconds a case may take: far beyond any sizing, short of a hang
-constexpr long kMegabyte = 2048;  // address space of a case
+constexpr long kMegabyte = 2048;  // memory of a case
 
 int Casi(Motore m)
 {
@@ -62,6 +62,7 @@ TEST_P(Casuali, NessunRisultatoImpossibile)
         std::string guasto;
         if (e.tipo == EsitoFiglio::CRASH) guasto = "crashed (signal " + std::to_string(e.segnale) + ")";
         else if (e.tipo == EsitoFiglio::SCADUTO) guasto = "ran out of time";
+        else if (e.tipo == EsitoFiglio::MEMORIA) guasto = "ran out of memory";
         else guasto = e.testo;
         if (guasto.empty()) continue;
         ++guasti;
