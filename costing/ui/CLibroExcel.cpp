@@ -1,8 +1,10 @@
 #include "CLibroExcel.h"
 
+#include "CLanguage.h"
 #include "TestiPrezzi.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -53,6 +55,15 @@ QStringList TestiCondivisi(const QByteArray& xml)
 }
 
 } // namespace
+
+// Here, with the workbooks that need it: the batch screens' tests build this
+// file without the rest of the price screens.
+QString FileMancante(const QString& percorso)
+{
+    const QFileInfo file(percorso);
+    return g_language.GetText(testiPrezzi::FILE_MANCANTE)
+        .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
+}
 
 bool CLibroExcel::Posizione(const QString& cella, int& riga, int& colonna)
 {

@@ -77,13 +77,6 @@ QString TestoPrezzi(long id)
     return g_language.GetText(id);
 }
 
-QString FileMancante(const QString& percorso)
-{
-    const QFileInfo file(percorso);
-    return TestoPrezzi(testiPrezzi::FILE_MANCANTE)
-        .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
-}
-
 CPrezzatore::CPrezzatore(CMaker& regole, ADOConn* batterie) : m_regole(regole), m_pBatterie(batterie) {}
 
 QVariantHash CPrezzatore::Riga(const QString& sql, const QVariantList& valori)

@@ -182,9 +182,15 @@ TEST(Stampa, TestiPiuLarghiDelleCelleStampatiInteriSulFoglio)
                            .arg(QString(120, QLatin1Char('W')))));
     r.m_nIdCalcolo = 7;
     r.m_strStampante = QString::fromLatin1(CPrnGridView::STAMPANTE_PDF);
-    const QString file = QDir(cartella.path()).filePath(QStringLiteral("-7-MONO.PDF"));
+    const QDir uscita(cartella.path());
     for (int volta = 1; volta <= 2; ++volta) {
+        // Each print writes its file anew: nothing to replace.
+        for (const QString& vecchio : uscita.entryList(QDir::Files))
+            QFile::remove(uscita.filePath(vecchio));
         ASSERT_TRUE(r.Print(ID_FILE_PRINT_DIRECT));
+        const QStringList scritti = uscita.entryList({QStringLiteral("*.PDF"), QStringLiteral("*.pdf")}, QDir::Files);
+        ASSERT_EQ(scritti.size(), 1) << "print " << volta;
+        const QString file = uscita.filePath(scritti.front());
         const CParametriGriglia& g = r.Griglia();
         ASSERT_EQ(g.TestoMostrato(1, 1), lunga);
         EXPECT_TRUE(TestoIntero(g, 1, 1));

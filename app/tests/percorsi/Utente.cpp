@@ -225,6 +225,14 @@ bool CUtente::Scegli(QComboBox* lista, const QString& voce)
         ADD_FAILURE() << "list '" << lista->objectName().toStdString() << "' has no '" << voce.toStdString() << "'";
         return false;
     }
+    return Scegli(lista, indice);
+}
+
+bool CUtente::Scegli(QComboBox* lista, int indice)
+{
+    Attendi();
+    if (!Utilizzabile(lista, "list") || indice >= lista->count())
+        return false;
     QTest::mouseClick(lista, Qt::LeftButton, {}, lista->rect().center());
     Attendi();
     QAbstractItemView* elenco = lista->view();

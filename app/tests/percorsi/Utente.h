@@ -41,6 +41,8 @@ public:
     static bool Scrivi(QLineEdit* campo, const QString& testo);
     // Opens a list and clicks the entry whose text starts with `voce`.
     static bool Scegli(QComboBox* lista, const QString& voce);
+    // Opens a list and clicks its entry number `indice` (from 0).
+    static bool Scegli(QComboBox* lista, int indice);
     // The visible button (push button, check box, radio button) of `finestra`
     // captioned `testo` (mnemonic marks ignored), as the user reads it.
     static QAbstractButton* Pulsante(QWidget* finestra, const QString& testo);

@@ -4,6 +4,7 @@
 #include "CTubiEdit.h"
 #include "CWorkspaceProjectBar.h"
 #include "CCondView.h"
+#include "CRisGenPage.h"
 #include "CEvapView.h"
 #include "CLiquidiCombo.h"
 #include "CMonoView.h"
@@ -148,7 +149,10 @@ TEST_F(Percorso, CondensatoreEdEvaporatore)
     };
     std::vector<Lettura> letture;
     Rispondi("CRisultatoSheet", [&](QDialog& d) {
-        const auto valore = [&d](int id) { return TrovaControllo<QLineEdit>(&d, id)->text().toDouble(); };
+        // The general page: the refrigerant pages carry fields of the same ids.
+        const QWidget* generale = d.findChild<CRisGenPage*>();
+        ASSERT_NE(generale, nullptr);
+        const auto valore = [generale](int id) { return TrovaControllo<QLineEdit>(generale, id)->text().toDouble(); };
         letture.push_back({valore(1002), valore(1024), valore(1026)});
         Fotografa(d, QStringLiteral("bifase-%1").arg(letture.size()));
         CUtente::Premi(&d, QStringLiteral("OK"));

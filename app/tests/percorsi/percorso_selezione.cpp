@@ -1,6 +1,10 @@
 // Journeys through the batch and selection screens opened from a coil typed
 // into the single-phase screen: each run once, with F3, to its results.
 #include "CAnalisiResaView.h"
+#include "CDrycoolerView.h"
+#include "CLiquidiCombo.h"
+#include "CDAOCombo.h"
+#include "CSelectCoilGridWnd.h"
 #include "CEditHNum.h"
 #include "CGenGridWnd.h"
 #include "CMainFrame.h"
@@ -131,5 +135,35 @@ TEST_F(Percorso, CalcolatoreDiProprieta)
     });
     Avvia(DITTA_JOV, [&](CUtente& u) { ASSERT_TRUE(u.Menu(ID_PROGRAMMI_UTILITA)); });
     EXPECT_NEAR(entalpia, 38600.0, 500.0);
+    EXPECT_TRUE(m_messaggi.empty()) << m_messaggi.front().testo.toStdString();
+}
+
+// The dry-cooler selection: 100 kW of 30 % glycol from 45 to 40 °C into air
+// at 35 °C; F3 lists candidates that hold the duty.
+TEST_F(Percorso, SelezioneDrycooler)
+{
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        ASSERT_TRUE(u.Scorciatoia(ID_DRYCOOLER));
+        auto* v = qobject_cast<CDrycoolerView*>(u.Schermata());
+        ASSERT_NE(v, nullptr);
+        const auto campo = [v](int id) { return TrovaControllo<QLineEdit>(v, id); };
+        EXPECT_TRUE(CUtente::Scegli(v->m_comboFluido, QStringLiteral("Acqua")));
+        EXPECT_TRUE(CUtente::Scegli(v->m_comboGlicole, 0));
+        CUtente::Scrivi(campo(1076), QStringLiteral("30"));
+        EXPECT_TRUE(CUtente::Scegli(v->m_tipoCalcolo, 1));
+        CUtente::Scrivi(campo(1018), QStringLiteral("100"));
+        CUtente::Scrivi(campo(1020), QStringLiteral("35"));
+        CUtente::Scrivi(campo(1021), QStringLiteral("40"));
+        EXPECT_TRUE(CUtente::Scegli(v->m_selTemperatura, 0));
+        CUtente::Scrivi(campo(1022), QStringLiteral("45"));
+        EXPECT_TRUE(CUtente::Scegli(v->m_tipoDatoLiquido, 0));
+        CUtente::Scrivi(campo(1023), QStringLiteral("40"));
+        CUtente::Scrivi(campo(1025), QStringLiteral("50"));
+        EXPECT_TRUE(CUtente::Scegli(v->m_filtroRapporto, 3));
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi(100);
+        Fotografa(u.Frame(), QStringLiteral("drycooler"));
+        EXPECT_GE(v->Griglia()->Parametri()->NumeroRighe(), 3) << "no candidate listed";
+    });
     EXPECT_TRUE(m_messaggi.empty()) << m_messaggi.front().testo.toStdString();
 }
