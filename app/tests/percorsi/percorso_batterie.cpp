@@ -168,7 +168,14 @@ TEST_F(Percorso, CondensatoreEdEvaporatore)
     };
     std::vector<Lettura> letture;
     Rispondi("CRisultatoSheet", [&](QDialog& d) {
-        const auto valore = [&d](int id) { return TrovaControllo<QLineEdit>(&d, id)->text().toDouble(); };
+        // The field the user reads: other pages reuse the same numbers.
+        const auto valore = [&d](int id) {
+            for (const QLineEdit* campo : d.findChildren<QLineEdit*>())
+                if (IdControllo(campo) == id && campo->isVisible())
+                    return campo->text().toDouble();
+            ADD_FAILURE() << "no field " << id;
+            return 0.0;
+        };
         letture.push_back({valore(1002), valore(1024), valore(1026)});
         Fotografa(d, QStringLiteral("bifase-%1").arg(letture.size()));
         CUtente::Premi(&d, QStringLiteral("OK"));
