@@ -326,8 +326,9 @@ int CPluvinaView::Calcola()
     }
     g.altezza = g.tubi * g.passoTubi;
     if (m_tipoAltezza->currentIndex() == 0) {
-        g.altezza = m_nAltezza;
-        g.tubi = g.passoTubi > 0.0 ? static_cast<int>(m_nAltezza / g.passoTubi) : 0;
+        // The tubes typed rule: the height field follows them only when the
+        // tubes field loses the focus, which a window not active never sees.
+        g.tubi = m_nTubi > 0 || g.passoTubi <= 0.0 ? m_nTubi : static_cast<int>(m_nAltezza / g.passoTubi);
         g.altezza = g.tubi * g.passoTubi;
         m_nTubi = g.tubi;
         m_nAltezza = static_cast<int>(g.altezza);

@@ -140,8 +140,9 @@ void Bifase(CUtente& u, const char* scheda, const char* tAria, const char* rangh
 
 } // namespace
 
-// An R404A evaporator and an R410A condenser, each typed into its own tab
-// and rated with F3: heat goes the way it must and the sheet says so.
+// An R404A evaporator and then an R410A condenser, each typed into its own
+// tab of one session and rated with F3: heat goes the way it must and the
+// sheet says so.
 TEST_F(Percorso, CondensatoreEdEvaporatore)
 {
     struct Lettura {
@@ -163,8 +164,6 @@ TEST_F(Percorso, CondensatoreEdEvaporatore)
         CUtente::Scrivi(evap->m_editTEvaporazione, QStringLiteral("0"));
         CUtente::Scrivi(evap->m_editTCondensazione, QStringLiteral("40"));
         u.Tasto(Qt::Key_F3);
-    });
-    Avvia(DITTA_JOV, [&](CUtente& u) {
         Bifase<CCondView>(u, "Cond", "30", "3", "R410A");
         CUtente::Scrivi(qobject_cast<CCondView*>(u.Schermata())->m_editTCondensazione, QStringLiteral("45"));
         u.Tasto(Qt::Key_F3);

@@ -30,6 +30,7 @@
 #include "DigitaCampo.h"
 #include "Fotografia.h"
 #include "IdControllo.h"
+#include "Messaggi.h"
 #include "RisultatiCalcolo.h"
 #include "TestiVista.h"
 #include "Refrigeranti.h"
@@ -143,7 +144,8 @@ protected:
 
     // 24 tubes x 1200 mm of the standard geometry, air at tAria, 40 %, 6000 m3/h;
     // rated with the rows and circuits given.
-    void Batteria(V& v, const char* tAria, const char* ranghi, const char* circuiti)
+    template <class W>
+    void Batteria(W& v, const char* tAria, const char* ranghi, const char* circuiti)
     {
         Digita(v.m_editTubi, "24");
         Digita(v.m_numLunghezza, "1200");
@@ -158,7 +160,8 @@ protected:
 
     // The standard coil as an R404A direct-expansion evaporator at 0 °C
     // fed from 40 °C (evaporator screens only).
-    void EvaporatoreR404A(V& v)
+    template <class W>
+    void EvaporatoreR404A(W& v)
     {
         Batteria(v, "27", "4", "8");
         Fluido(v, 13);
@@ -166,14 +169,16 @@ protected:
         Digita(v.m_editTCondensazione, "40");
     }
 
-    void Fluido(V& v, long codice)
+    template <class W>
+    void Fluido(W& v, long codice)
     {
         ASSERT_TRUE(v.m_comboFluido->SelectValue(codice)) << codice;
         v.OnLiquidoCambiato();
     }
 
     // Rated without a message or an error box, with one results sheet.
-    risultato Calcola(V& v)
+    template <class W>
+    risultato Calcola(W& v)
     {
         m_schede.clear();
         m_errori.clear();
@@ -198,6 +203,42 @@ protected:
         EXPECT_TRUE(m_schede.empty()) << caso;
         EXPECT_FALSE(m_ambiente->m_mostrati.empty() && m_errori.empty()) << caso;
         EXPECT_EQ(g_risultato.potenza, 0.0) << caso;
+    }
+
+    // The program's other refrigerant tab: a screen of kind W on this
+    // screen's document, set up beside it.
+    template <class W>
+    std::unique_ptr<W> SchermataAccanto()
+    {
+        auto vista = std::make_unique<W>(m_doc.get());
+        vista->resize(1280, 860);
+        vista->OnInitialUpdate();
+        return vista;
+    }
+
+    // The user leaves tab `da` for tab `a` (tab numbers 2 Evap, 3 Cond).
+    static void CambiaScheda(QWidget& lasciata, int da, QWidget& scelta, int a)
+    {
+        SendMessage(&lasciata, WM_TAB_DISATTIVATO, 0, da);
+        lasciata.hide();
+        scelta.show();
+        SendMessage(&scelta, WM_TAB_ATTIVATO, da, a);
+    }
+
+    // The standard coil typed into a screen whose window is not the active
+    // one: its fields take the keys but see no focus-out.
+    template <class W>
+    static void BatteriaSenzaFuoco(W& v, const char* tAria, const char* ranghi, const char* circuiti)
+    {
+        const std::pair<QLineEdit*, const char*> campi[] = {
+            {v.m_editTubi, "24"}, {v.m_numLunghezza, "1200"}, {v.m_numTAria, tAria}, {v.m_numUmidita, "40"},
+            {v.m_numPortataAria, "6000"}};
+        for (const auto& [campo, testo] : campi)
+            Scrivi(campo, QString::fromLatin1(testo));
+        Scegli(v.m_tipoDato, 3);
+        Scrivi(v.m_numValore, QString::fromLatin1(ranghi));
+        Scegli(v.m_tipoDatoLiquido, 1);
+        Scrivi(v.m_numValoreLiquido, QString::fromLatin1(circuiti));
     }
 
     static std::string Modulo(V& v)
@@ -911,6 +952,43 @@ TEST_F(VistaEvap, CollettoriDimensionatiDalCalcolo)
     EXPECT_EQ(g.collettoreOut.dimensione, atteso.collettoreOut.dimensione);
     EXPECT_DOUBLE_EQ(g.collettoreOut.diametroEsterno, atteso.collettoreOut.diametroEsterno);
     PesoEVolumeConCollettori(*m_doc, v);
+}
+
+// The refrigerant tabs share one document. After a rating on one tab the
+// program does not make its window active again before the user types into
+// the other tab, so the height field does not follow the tubes typed there:
+// the tubes typed are the ones rated.
+TEST_F(VistaEvap, CondensatoreDopoLEvaporatore)
+{
+    const auto cond = SchermataAccanto<CCondView>();
+    EvaporatoreR404A(*m_vista);
+    ASSERT_GT(Calcola(*m_vista).potenza, 0.0);
+    CambiaScheda(*m_vista, 2, *cond, 3);
+    BatteriaSenzaFuoco(*cond, "30", "3", "8");
+    Fluido(*cond, 16);
+    Scrivi(cond->m_editTCondensazione, QStringLiteral("45"));
+    const risultato r = Calcola(*cond);
+    EXPECT_GT(r.potenza, 0.0);
+    EXPECT_EQ(m_doc->m_geom.tubi, 24);
+    EXPECT_GT(r.tUscitaGas, 30.0);
+}
+
+TEST_F(VistaCond, EvaporatoreDopoIlCondensatore)
+{
+    const auto evap = SchermataAccanto<CEvapView>();
+    Batteria(*m_vista, "30", "3", "8");
+    Fluido(*m_vista, 16);
+    Digita(m_vista->m_editTCondensazione, "45");
+    ASSERT_GT(Calcola(*m_vista).potenza, 0.0);
+    CambiaScheda(*m_vista, 3, *evap, 2);
+    BatteriaSenzaFuoco(*evap, "27", "4", "8");
+    Fluido(*evap, 13);
+    Scrivi(evap->m_editTEvaporazione, QStringLiteral("0"));
+    Scrivi(evap->m_editTCondensazione, QStringLiteral("40"));
+    const risultato r = Calcola(*evap);
+    EXPECT_GT(r.potenza, 0.0);
+    EXPECT_EQ(m_doc->m_geom.tubi, 24);
+    EXPECT_LT(r.tUscitaGas, 27.0);
 }
 
 } // namespace
