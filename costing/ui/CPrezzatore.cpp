@@ -8,8 +8,6 @@
 #include "TestiPrezzi.h"
 #include "dim.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <cmath>
 
 namespace {

@@ -2,22 +2,53 @@
 
 #include "CEditHNum.h"
 #include "CMonoView.h"
+#include "CSelEdit.h"
 #include "CTubiEdit.h"
 #include "Utente.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
-void AcquaRefrigerata(CUtente& u)
+namespace {
+
+// The coil and its air and water, with the duty given by `dato` typed before.
+void Condizioni(CUtente& u, const std::function<void(CMonoView&)>& dato)
 {
     auto* v = qobject_cast<CMonoView*>(u.Schermata());
     ASSERT_NE(v, nullptr);
     CUtente::Scrivi(v->m_numLunghezza, QStringLiteral("1200"));
     CUtente::Scrivi(v->m_editTubi, QStringLiteral("24"));
-    CUtente::Scrivi(v->m_numValore, QStringLiteral("13"));
+    dato(*v);
     CUtente::Scrivi(v->m_numTAria, QStringLiteral("27"));
     CUtente::Scrivi(v->m_numUmidita, QStringLiteral("50"));
     CUtente::Scrivi(v->m_numPortataAria, QStringLiteral("5000"));
     CUtente::Scrivi(v->m_numTLiquido, QStringLiteral("7"));
     CUtente::Scrivi(v->m_numPortataLiquido, QStringLiteral("12"));
-    CUtente::Scrivi(v->m_numValoreLiquido, QStringLiteral("40"));
+}
+
+} // namespace
+
+void AcquaRefrigerata(CUtente& u)
+{
+    Condizioni(u, [](CMonoView& v) {
+        CUtente::Scrivi(v.m_numValore, QStringLiteral("13"));
+        CUtente::Scrivi(v.m_numValoreLiquido, QStringLiteral("40"));
+    });
+}
+
+void AcquaRefrigerataPerRanghi(CUtente& u)
+{
+    Condizioni(u, [](CMonoView& v) {
+        EXPECT_TRUE(CUtente::Scegli(v.m_tipoDato, QStringLiteral("Numero ranghi")));
+        CUtente::Scrivi(v.m_numValore, QStringLiteral("5"));
+        EXPECT_TRUE(CUtente::Scegli(v.m_tipoDatoLiquido, QStringLiteral("Numero circuiti")));
+        CUtente::Scrivi(v.m_numValoreLiquido, QStringLiteral("9"));
+    });
+}
+
+void StampaInPdf(QDialog& dialogo)
+{
+    CUtente::Spunta(&dialogo, QStringLiteral("Anteprima di stampa"), false);
+    CUtente::Spunta(&dialogo, QStringLiteral("Esporta in PDF"));
+    CUtente::Premi(&dialogo, QStringLiteral("OK"));
 }

@@ -34,11 +34,7 @@ TEST_F(Percorso, AcquaRefrigerataDallaDigitazioneAllaSchedaPdf)
         potenza = TrovaControllo<QLineEdit>(&d, 1002)->text();
         CUtente::Premi(&d, QStringLiteral("Stampa"));
     });
-    Rispondi("CJovDlgStampa", [](QDialog& d) {
-        CUtente::Spunta(&d, QStringLiteral("Anteprima di stampa"), false);
-        CUtente::Spunta(&d, QStringLiteral("Esporta in PDF"));
-        CUtente::Premi(&d, QStringLiteral("OK"));
-    });
+    Rispondi("CJovDlgStampa", StampaInPdf);
     Avvia(DITTA_JOV, [&](CUtente& u) {
         AcquaRefrigerata(u);
         u.Tasto(Qt::Key_F3);
@@ -68,11 +64,7 @@ TEST_F(Percorso, CalcoloSalvatoRiapertoDopoIlRiavvio)
         else
             CUtente::Premi(&d, QStringLiteral("OK"));
     });
-    Rispondi("CJovDlgStampa", [](QDialog& d) {
-        CUtente::Spunta(&d, QStringLiteral("Anteprima di stampa"), false);
-        CUtente::Spunta(&d, QStringLiteral("Esporta in PDF"));
-        CUtente::Premi(&d, QStringLiteral("OK"));
-    });
+    Rispondi("CJovDlgStampa", StampaInPdf);
     Avvia(DITTA_JOV, [&](CUtente& u) {
         AcquaRefrigerata(u);
         u.Tasto(Qt::Key_F3);

@@ -10,6 +10,7 @@
 #include "CTubiEdit.h"
 #include "ComandiFrame.h"
 #include "IdControllo.h"
+#include "CasiBatteria.h"
 #include "Percorso.h"
 
 #include <QAction>
@@ -106,19 +107,9 @@ TEST_F(Percorso, OgniSchedaAbilitaICommandiCheGestisce)
         // A coil given by its rows (5) and circuits (9): the capacity analysis
         // opens; the optimisation is not offered for a coil of given rows.
         u.Scheda(QStringLiteral("Mono"));
+        AcquaRefrigerataPerRanghi(u);
         auto* mono = qobject_cast<CMonoView*>(u.Schermata());
         ASSERT_NE(mono, nullptr);
-        CUtente::Scrivi(mono->m_numLunghezza, QStringLiteral("1200"));
-        CUtente::Scrivi(mono->m_editTubi, QStringLiteral("24"));
-        EXPECT_TRUE(CUtente::Scegli(mono->m_tipoDato, QStringLiteral("Numero ranghi")));
-        CUtente::Scrivi(mono->m_numValore, QStringLiteral("5"));
-        CUtente::Scegli(mono->m_tipoDatoLiquido, QStringLiteral("Numero circuiti"));
-        CUtente::Scrivi(mono->m_numValoreLiquido, QStringLiteral("9"));
-        CUtente::Scrivi(mono->m_numTAria, QStringLiteral("27"));
-        CUtente::Scrivi(mono->m_numUmidita, QStringLiteral("50"));
-        CUtente::Scrivi(mono->m_numPortataAria, QStringLiteral("5000"));
-        CUtente::Scrivi(mono->m_numTLiquido, QStringLiteral("7"));
-        CUtente::Scrivi(mono->m_numPortataLiquido, QStringLiteral("12"));
         Verifica(u, {"Mono, rows given", Unione(BATTERIA, {ID_CALCOLI_MULTIPLI}), {}});
 
         // Each further screen, opened as a user opens it. Print commands

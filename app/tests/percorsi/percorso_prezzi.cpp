@@ -5,6 +5,7 @@
 #include "CPrezziLumoSheet.h"
 #include "ComandiFrame.h"
 #include "IdControllo.h"
+#include "CasiBatteria.h"
 #include "Percorso.h"
 
 #include <QDir>
@@ -16,23 +17,6 @@
 using namespace ComandiFrame;
 
 namespace {
-
-// A chilled-water coil typed into the single-phase screen: 24 tubes of
-// 1200 mm, air 27 -> 13 °C at 50 % and 5000 m3/h, water 7 -> 12 °C, 40 kPa.
-void AcquaRefrigerataDaPrezzare(CUtente& u)
-{
-    auto* v = qobject_cast<CMonoView*>(u.Schermata());
-    ASSERT_NE(v, nullptr);
-    CUtente::Scrivi(v->m_numLunghezza, QStringLiteral("1200"));
-    CUtente::Scrivi(v->m_editTubi, QStringLiteral("24"));
-    CUtente::Scrivi(v->m_numValore, QStringLiteral("13"));
-    CUtente::Scrivi(v->m_numTAria, QStringLiteral("27"));
-    CUtente::Scrivi(v->m_numUmidita, QStringLiteral("50"));
-    CUtente::Scrivi(v->m_numPortataAria, QStringLiteral("5000"));
-    CUtente::Scrivi(v->m_numTLiquido, QStringLiteral("7"));
-    CUtente::Scrivi(v->m_numPortataLiquido, QStringLiteral("12"));
-    CUtente::Scrivi(v->m_numValoreLiquido, QStringLiteral("40"));
-}
 
 // What the price sheet showed of the coil it opened with.
 struct BatteriaPrezzata {
@@ -87,7 +71,7 @@ TEST_F(PercorsoPrezzi, DallaSchedaRisultatiAlPrezzoEAllOfferta)
         CUtente::Premi(&d, QStringLiteral("OK"));
     });
     Avvia(DITTA_JOV, [&](CUtente& u) {
-        AcquaRefrigerataDaPrezzare(u);
+        AcquaRefrigerata(u);
         u.Tasto(Qt::Key_F3);
     });
     EXPECT_EQ(m_dialoghi, (QStringList{"CCalcoloDlg", "CRisultatoSheet", "CPrezziLumoSheet", "CDlgStampaGen"}));
@@ -130,7 +114,7 @@ TEST_F(PercorsoPrezzi, UnaSecondaStampaNonSovrascriveLaPrima)
         CUtente::Premi(&d, QStringLiteral("OK"));
     });
     Avvia(DITTA_JOV, [&](CUtente& u) {
-        AcquaRefrigerataDaPrezzare(u);
+        AcquaRefrigerata(u);
         u.Tasto(Qt::Key_F3);
     });
     ASSERT_EQ(m_messaggi.size(), 1u);
@@ -154,7 +138,7 @@ TEST_F(PercorsoPrezzi, DalMenuStrumentiIlPrezzoDellaBatteriaAppenaCalcolata)
         CUtente::Premi(&d, QStringLiteral("OK"));
     });
     Avvia(DITTA_JOV, [&](CUtente& u) {
-        AcquaRefrigerataDaPrezzare(u);
+        AcquaRefrigerata(u);
         u.Tasto(Qt::Key_F3);
         u.Menu(ID_CALCOLO_PREZZI);
     });
@@ -184,7 +168,7 @@ TEST_F(PercorsoPrezzi, SenzaMoltiplicatoreIlFoglioDiceDoveImpostarlo)
         CUtente::Premi(&d, QStringLiteral("OK"));
     });
     Avvia(DITTA_JOV, [&](CUtente& u) {
-        AcquaRefrigerataDaPrezzare(u);
+        AcquaRefrigerata(u);
         u.Tasto(Qt::Key_F3);
     });
     ASSERT_EQ(m_messaggi.size(), 1u);

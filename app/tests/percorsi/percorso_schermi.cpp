@@ -83,11 +83,7 @@ TEST_F(Percorso, IlSelettoreDiceCosaEIlNumero)
         potenze << TrovaControllo<QLineEdit>(&d, 1002)->text();
         CUtente::Premi(&d, QStringLiteral("Stampa"));
     });
-    Rispondi("CJovDlgStampa", [](QDialog& d) {
-        CUtente::Spunta(&d, QStringLiteral("Anteprima di stampa"), false);
-        CUtente::Spunta(&d, QStringLiteral("Esporta in PDF"));
-        CUtente::Premi(&d, QStringLiteral("OK"));
-    });
+    Rispondi("CJovDlgStampa", StampaInPdf);
     Rispondi("CLoadData", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
     Avvia(DITTA_JOV, [&](CUtente& u) {
         auto* v = qobject_cast<CMonoView*>(u.Schermata());

@@ -19,37 +19,10 @@
 
 #include <QLineEdit>
 #include "ComandiFrame.h"
+#include "CasiBatteria.h"
 #include "Percorso.h"
 
 using namespace ComandiFrame;
-
-namespace {
-
-// A chilled-water coil of 24 tubes x 1200 mm: air 27 °C, 50 %, 5000 m3/h;
-// water 7 -> 12 °C. `ranghi` given (with 9 circuits) or the air outlet at 13 °C.
-void Batteria(CUtente& u, bool ranghi)
-{
-    auto* v = qobject_cast<CMonoView*>(u.Schermata());
-    ASSERT_NE(v, nullptr);
-    CUtente::Scrivi(v->m_numLunghezza, QStringLiteral("1200"));
-    CUtente::Scrivi(v->m_editTubi, QStringLiteral("24"));
-    if (ranghi) {
-        EXPECT_TRUE(CUtente::Scegli(v->m_tipoDato, QStringLiteral("Numero ranghi")));
-        CUtente::Scrivi(v->m_numValore, QStringLiteral("5"));
-        EXPECT_TRUE(CUtente::Scegli(v->m_tipoDatoLiquido, QStringLiteral("Numero circuiti")));
-        CUtente::Scrivi(v->m_numValoreLiquido, QStringLiteral("9"));
-    } else {
-        CUtente::Scrivi(v->m_numValore, QStringLiteral("13"));
-        CUtente::Scrivi(v->m_numValoreLiquido, QStringLiteral("40"));
-    }
-    CUtente::Scrivi(v->m_numTAria, QStringLiteral("27"));
-    CUtente::Scrivi(v->m_numUmidita, QStringLiteral("50"));
-    CUtente::Scrivi(v->m_numPortataAria, QStringLiteral("5000"));
-    CUtente::Scrivi(v->m_numTLiquido, QStringLiteral("7"));
-    CUtente::Scrivi(v->m_numPortataLiquido, QStringLiteral("12"));
-}
-
-} // namespace
 
 // The coil rated, then swept over the air flow on the capacity analysis:
 // F3 there rates one row per step, more air giving more capacity.
@@ -57,7 +30,7 @@ TEST_F(Percorso, AnalisiResaDellaBatteriaCalcolata)
 {
     Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
     Avvia(DITTA_JOV, [&](CUtente& u) {
-        Batteria(u, true);
+        AcquaRefrigerataPerRanghi(u);
         u.Tasto(Qt::Key_F3);
         ASSERT_TRUE(u.Scorciatoia(ID_ANALISI_RESA));
         auto* a = qobject_cast<CAnalisiResaView*>(u.Schermata());
@@ -78,7 +51,7 @@ TEST_F(Percorso, AnalisiResaDellaBatteriaCalcolata)
 TEST_F(Percorso, CalcoliMultipliDellaBatteriaDigitata)
 {
     Avvia(DITTA_JOV, [&](CUtente& u) {
-        Batteria(u, false);
+        AcquaRefrigerata(u);
         ASSERT_TRUE(u.Menu(ID_CALCOLI_MULTIPLI));
         auto* m = qobject_cast<CMultiCalcView*>(u.Schermata());
         ASSERT_NE(m, nullptr);
@@ -98,7 +71,7 @@ TEST_F(Percorso, OttimizzazioneDellaBatteriaDigitata)
     Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
     Avvia(DITTA_JOV, [&](CUtente& u) {
         // The optimisation starts from the coil as last rated.
-        Batteria(u, false);
+        AcquaRefrigerata(u);
         u.Tasto(Qt::Key_F3);
         ASSERT_TRUE(u.Menu(ID_OTTIMIZZAZIONE));
         auto* o = qobject_cast<CSelectCoilView*>(u.Schermata());
