@@ -5,9 +5,6 @@
 // in); the ids below 100000 are the program's long-standing texts.
 QString TestoPrezzi(long id);
 
-// A file the price screens looked for and did not find, with where.
-QString FileMancante(const QString& percorso);
-
 namespace testiPrezzi {
 inline constexpr long CALCOLA = 260;
 inline constexpr long LISTINI = 380;
@@ -56,7 +53,6 @@ inline constexpr long PRC_ESTRANEO = 189100;         // %1 file
 inline constexpr long PRC_VERSIONE = 189110;         // %1 file, %2 version
 inline constexpr long PRC_DANNEGGIATO = 189120;      // %1 file, %2 reason
 inline constexpr long PRC_SCRITTURA = 189130;        // %1 file, %2 reason
-inline constexpr long FILE_MANCANTE = 189150;        // %1 file, %2 folder
 inline constexpr long RIGHE_SENZA_PREZZO = 189140;   // %1 lines
 inline constexpr long MOLTIPLICATORE_MANCANTE = 189330; // %1 options tab
 inline constexpr long MOLTIPLICATORE_ALZATO = 189340;   // %1 typed, %2 minimum

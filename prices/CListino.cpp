@@ -2,6 +2,7 @@
 
 #include "CParametriGriglia.h"
 #include "Numeri.h"
+#include "CLibroExcel.h"
 #include "TestiPrezzi.h"
 
 #include <QFile>

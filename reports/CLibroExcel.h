@@ -3,6 +3,9 @@
 #include <QVariant>
 #include <map>
 
+// A file looked for and not found, with its folder, in the working language.
+QString FileMancante(const QString& percorso);
+
 // The cells of a workbook's first worksheet, read from an .xlsx file and
 // written back to a new one: numbers as doubles, texts as strings, by cell
 // name ("C4"). Formatting is neither read nor written.

@@ -1,7 +1,6 @@
 #include "CLibroExcel.h"
 
-#include "CLanguage.h"
-#include "TestiPrezzi.h"
+#include "CPluvinaApp.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -15,6 +14,8 @@
 #include <memory>
 
 namespace {
+
+constexpr long TESTO_FILE_MANCANTE = 189150; // %1 file, %2 folder
 
 constexpr qint64 PARTE_MASSIMA = 256LL * 1024 * 1024; // bytes of one part of the workbook
 
@@ -56,12 +57,10 @@ QStringList TestiCondivisi(const QByteArray& xml)
 
 } // namespace
 
-// Here, with the workbooks that need it: the batch screens' tests build this
-// file without the rest of the price screens.
 QString FileMancante(const QString& percorso)
 {
     const QFileInfo file(percorso);
-    return g_language.GetText(testiPrezzi::FILE_MANCANTE)
+    return g_language.GetText(TESTO_FILE_MANCANTE)
         .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
 }
 
