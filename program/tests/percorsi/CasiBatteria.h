@@ -2,6 +2,7 @@
 
 class CUtente;
 class QDialog;
+class QString;
 
 // Cases the journeys type into the coil screens, as a user types them.
 
@@ -12,6 +13,15 @@ void AcquaRefrigerata(CUtente& u);
 // The same coil given by its rows (5) and circuits (9) instead of the air
 // outlet and the pressure drop.
 void AcquaRefrigerataPerRanghi(CUtente& u);
+
+// A refrigerant coil on the tab `scheda` ("Evap", "Cond"), made the active
+// one: 24 tubes x 1200 mm, air at `tAria` °C with 40 % and 6000 m3/h,
+// `ranghi` rows and 8 circuits, the refrigerant picked by its name.
+void Bifase(CUtente& u, const char* scheda, const char* tAria, const char* ranghi, const char* refrigerante);
+
+// The options sheet answered with the working language `lingua` chosen on
+// its first page, then OK.
+void ScegliLingua(QDialog& opzioni, const QString& lingua);
 
 // The print dialog of a data sheet answered as the user asks for a PDF file:
 // no preview, "Esporta in PDF", OK.

@@ -4,6 +4,8 @@
 // application handles it, unless that handler's update rule says otherwise;
 // a command nobody handles is greyed.
 #include "CEditHNum.h"
+#include "CFinestraReport.h"
+#include "CGrigliaWnd.h"
 #include "CMainFrame.h"
 #include "CMonoView.h"
 #include "CSelEdit.h"
@@ -14,6 +16,11 @@
 #include "Percorso.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
 #include <algorithm>
 #include <iterator>
 #include <set>
@@ -145,4 +152,61 @@ TEST_F(Percorso, OgniSchedaAbilitaICommandiCheGestisce)
     });
     // Nothing on the way asked the user anything.
     EXPECT_TRUE(m_messaggi.empty()) << m_messaggi.front().testo.toStdString();
+}
+
+// The report editor, reached as a user reaches it (a LUMO data sheet
+// printed with "Modifica report"): its toolbar follows what is selected on
+// the page.
+TEST_F(Percorso, IlReportEditorAbilitaISuoiComandiSecondoLaSelezione)
+{
+    Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("Stampa")); });
+    Rispondi("CLumoDlgStampa", [](QDialog& d) {
+        CUtente::Spunta(&d, QStringLiteral("Anteprima di stampa"), false);
+        CUtente::Spunta(&d, QStringLiteral("Modifica report"));
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Avvia(DITTA_LUMO, [&](CUtente& u) {
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        AcquaRefrigerata(u);
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi();
+        auto* editor = qobject_cast<CFinestraReport*>(u.Schermata());
+        ASSERT_NE(editor, nullptr) << u.Schermata()->metaObject()->className();
+        Fotografa(u.Frame(), QStringLiteral("report-editor"));
+        using R = CFinestraReport;
+        const Comandi barra = {R::ID_SALVA_GRIGLIA, R::ID_STAMPA, R::ID_INSERISCI_COLONNA, R::ID_ELIMINA_COLONNE,
+                               R::ID_INSERISCI_RIGA, R::ID_ELIMINA_RIGHE, R::ID_NESSUNA_AZIONE, R::ID_UNISCI,
+                               R::ID_DIVIDI, R::ID_FORMATO_CELLE, R::ID_GRASSETTO, R::ID_CORSIVO,
+                               R::ID_SOTTOLINEATO, R::ID_ALLINEA_SINISTRA, R::ID_ALLINEA_CENTRO,
+                               R::ID_ALLINEA_DESTRA};
+        const auto verifica = [&](const char* caso, const Comandi& attesi) {
+            CUtente::Attendi();
+            u.Frame().AggiornaComandi();
+            Comandi abilitati;
+            for (const int id : barra)
+                if (u.Abilitato(id))
+                    abilitati.insert(id);
+            EXPECT_EQ(abilitati, attesi) << caso << ": enabled" << Elenco(abilitati) << ", expected"
+                                         << Elenco(attesi);
+        };
+        // Save, print and insert; format, font and alignment once a cell is current.
+        verifica("as opened", {R::ID_SALVA_GRIGLIA, R::ID_STAMPA, R::ID_INSERISCI_COLONNA, R::ID_INSERISCI_RIGA});
+        const Comandi cella = {R::ID_SALVA_GRIGLIA, R::ID_STAMPA, R::ID_INSERISCI_COLONNA, R::ID_INSERISCI_RIGA,
+                               R::ID_FORMATO_CELLE, R::ID_GRASSETTO, R::ID_CORSIVO, R::ID_SOTTOLINEATO,
+                               R::ID_ALLINEA_SINISTRA, R::ID_ALLINEA_CENTRO, R::ID_ALLINEA_DESTRA};
+
+        // A whole column chosen by its header: it can be deleted.
+        CGrigliaWnd* griglia = editor->Griglia();
+        const int x = griglia->horizontalHeader()->sectionViewportPosition(2) + griglia->columnWidth(2) / 2;
+        QTest::mouseClick(griglia->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
+        verifica("a column", Unione(cella, {R::ID_ELIMINA_COLONNE}));
+
+        // A whole row by its header (clicked away from its edges, which resize it).
+        const int y = griglia->verticalHeader()->sectionViewportPosition(15) + griglia->rowHeight(15) / 2;
+        CUtente::Attendi(QApplication::doubleClickInterval() + 20); // not a double click of the first
+        QTest::mouseClick(griglia->verticalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, y));
+        verifica("a row", Unione(cella, {R::ID_ELIMINA_RIGHE}));
+    });
+    for (const MessaggioMostrato& m : m_messaggi)
+        ADD_FAILURE() << m.testo.toStdString();
 }

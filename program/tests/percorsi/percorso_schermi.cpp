@@ -7,8 +7,6 @@
 #include "CSelEdit.h"
 #include "CMainFrame.h"
 #include "CMonoView.h"
-#include "COptGenerale.h"
-#include "COptions.h"
 #include "ComandiFrame.h"
 #include "CasiBatteria.h"
 #include "IdControllo.h"
@@ -27,11 +25,7 @@ namespace {
 // Strumenti > Opzioni, the working language chosen on the first page, OK.
 std::function<void(QDialog&)> Lingua(const QString& lingua)
 {
-    return [lingua](QDialog& d) {
-        auto& foglio = static_cast<COptions&>(d);
-        EXPECT_TRUE(CUtente::Scegli(static_cast<COptGenerale*>(foglio.Pagina(0))->m_lingua, lingua));
-        CUtente::Premi(&d, QStringLiteral("OK"));
-    };
+    return [lingua](QDialog& d) { ScegliLingua(d, lingua); };
 }
 
 } // namespace
