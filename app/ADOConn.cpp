@@ -5,6 +5,7 @@
 #include "ErroriDatabase.h"
 #include "EseguiLegata.h"
 #include "Interazione.h"
+#include "StrutturaServer.h"
 
 #include <QAtomicInt>
 #include <algorithm>
@@ -137,7 +138,9 @@ bool ADOConn::Open(const QString& dataSource, const QString& password, const QSt
     if (QFileInfo(dataLink).isFile()) {
         QString motivo;
         m_pMotivo = &motivo;
+        m_fileLocale = file;
         const bool aperto = ApriDataLink(dataLink);
+        m_fileLocale.clear();
         m_pMotivo = nullptr;
         if (aperto) {
             m_testoConnessione = QStringLiteral("File Name=%1;").arg(dataLink);
@@ -303,6 +306,25 @@ bool ADOConn::ApriServer(const QString& fileUdl, const QHash<QString, QString>& 
         return false;
     }
     if (!PreparaSessione()) {
+        Close();
+        return false;
+    }
+    // A database built by an older version lacks what this one reads and
+    // writes: better the local file for reading than a save that fails on
+    // a missing column halfway through.
+    if (const QStringList mancanti = StrutturaMancante(db, m_fileLocale); !mancanti.isEmpty()) {
+        constexpr int ELENCATI = 12;
+        QString elenco = mancanti.mid(0, ELENCATI).join(QStringLiteral(", "));
+        if (mancanti.size() > ELENCATI)
+            elenco += QStringLiteral(" and %1 more").arg(mancanti.size() - ELENCATI);
+        const QString testo = QStringLiteral("The shared database %1 lacks tables or columns this version of the "
+                                             "program uses: %2.\nHave it brought up to date: scripts/crea-database-server "
+                                             "builds a database of this version.")
+                                  .arg(m_login, elenco);
+        if (m_pMotivo)
+            *m_pMotivo = testo;
+        else
+            MessageBox(testo, QStringLiteral("PostgreSQL"), MB_OK | MB_ICONWARNING);
         Close();
         return false;
     }

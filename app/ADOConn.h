@@ -102,6 +102,7 @@ private:
     QString m_testoConnessione;
     QString m_login; // user@host:port/database of a server connection
     QString m_file;  // the SQLite file
+    QString m_fileLocale; // while a Data Link beside it is opened: the local file it stands for
     bool m_bSolaLettura = false;
     QString m_serverMancante; // the server login whose absence made the file read-only
     // While set, a server out of reach is written here instead of shown.

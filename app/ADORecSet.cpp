@@ -5,9 +5,11 @@
 #include "EseguiLegata.h"
 #include "Interazione.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlIndex>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -35,6 +37,43 @@ QSqlError ErroreRecordset(const QString& descrizione)
 void CampoMancante(const QString& campo)
 {
     MessageBox(QStringLiteral("Field %1 not found, incorrect database version.\n\n").arg(campo), QString(), MB_OK);
+}
+
+bool Numerica(const QMetaType& tipo)
+{
+    switch (tipo.id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float: return true;
+    default: return false;
+    }
+}
+
+// SQLite keeps any text in a number column, and the program has always
+// written numbers typed into fields as text; a server refuses the text. So
+// for the server a text that spells a number (with a decimal point or comma)
+// goes as that number and an empty one as no value; nothing when the text
+// spells no number.
+std::optional<QVariant> PerColonnaDelServer(const QSqlField& campo, const QVariant& valore)
+{
+    if (valore.typeId() != QMetaType::QString || !Numerica(campo.metaType()))
+        return valore;
+    const QString testo = valore.toString().trimmed();
+    if (testo.isEmpty())
+        return QVariant(campo.metaType());
+    bool ok = false;
+    const double numero = QLocale::c().toDouble(QString(testo).replace(QLatin1Char(','), QLatin1Char('.')), &ok);
+    if (!ok)
+        return std::nullopt;
+    const bool intero = campo.metaType().id() != QMetaType::Double && campo.metaType().id() != QMetaType::Float;
+    if (intero && numero == static_cast<double>(static_cast<qlonglong>(numero)))
+        return QVariant(static_cast<qlonglong>(numero));
+    return QVariant(numero);
 }
 
 } // namespace
@@ -369,9 +408,12 @@ bool ADORecSet::Inserisci(std::vector<QVariant>& riga)
     for (int i = 0; i < m_nFields; ++i) {
         if (!m_modifica->cambiati[static_cast<std::size_t>(i)] || colonne.indexOf(m_campi[i]) < 0)
             continue;
+        const std::optional<QVariant> valore = PerColonna(colonne, i, riga[static_cast<std::size_t>(i)]);
+        if (!valore)
+            return false;
         nomi << Quota(m_campi[i]);
         segnaposti << QStringLiteral("?%1").arg(nomi.size());
-        valori << riga[static_cast<std::size_t>(i)];
+        valori << *valore;
     }
     const QString sql = nomi.isEmpty()
         ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Quota(m_tabella))
@@ -400,7 +442,10 @@ bool ADORecSet::Aggiorna(std::vector<QVariant>& riga)
     QVariantList valori;
     for (int i = 0; i < m_nFields; ++i) {
         if (m_modifica->cambiati[static_cast<std::size_t>(i)] && colonne.indexOf(m_campi[i]) >= 0) {
-            valori << riga[static_cast<std::size_t>(i)];
+            const std::optional<QVariant> valore = PerColonna(colonne, i, riga[static_cast<std::size_t>(i)]);
+            if (!valore)
+                return false;
+            valori << *valore;
             assegnazioni << QStringLiteral("%1 = ?%2").arg(Quota(m_campi[i])).arg(valori.size());
         }
     }
@@ -435,6 +480,18 @@ bool ADORecSet::Aggiorna(std::vector<QVariant>& riga)
     }
     RileggiRiga(riga);
     return true;
+}
+
+std::optional<QVariant> ADORecSet::PerColonna(const QSqlRecord& colonne, int campo, const QVariant& valore) const
+{
+    if (m_pConn->Sorgente() != QLatin1String("PostgreSQL"))
+        return valore;
+    const std::optional<QVariant> esito = PerColonnaDelServer(colonne.field(colonne.indexOf(m_campi[campo])), valore);
+    if (!esito)
+        MostraErroreDatabase(ErroreRecordset(QStringLiteral("'%1' is not a number: column %2 of table %3.")
+                                                 .arg(valore.toString(), m_campi[campo].toUpper(), m_tabella.toUpper())),
+                             m_pConn->Sorgente());
+    return esito;
 }
 
 // Reads the saved row back so that defaults given by the database show.

@@ -9,6 +9,8 @@
 
 #include "CCriterio.h"
 
+class QSqlRecord;
+
 class ADOConn;
 
 // Cursor types, lock types and command options as the callers pass them.
@@ -82,6 +84,8 @@ private:
     void AnnullaModifica();
     bool Inserisci(std::vector<QVariant>& riga);
     bool Aggiorna(std::vector<QVariant>& riga);
+    // The value as the column takes it, or nothing (and a message) when it cannot.
+    std::optional<QVariant> PerColonna(const QSqlRecord& colonne, int campo, const QVariant& valore) const;
     void RileggiRiga(std::vector<QVariant>& riga);
     void TuttiVisibili();
 

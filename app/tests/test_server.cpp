@@ -391,6 +391,64 @@ TEST_F(ServerCalcoli, CalcoloScrittoPerPosizioneERilettoConLaQuerySalvata)
     EXPECT_TRUE(m_mostrati.empty()) << m_mostrati.front().testo.toStdString();
 }
 
+// A server database is checked at start-up against the local copy of the
+// same database: built by this version's scripts it matches and is used; one
+// that lacks a table or a column is named with what it lacks, and the
+// program goes on with the local file for reading.
+TEST_F(ServerCalcoli, StrutturaDelServerConfrontataColFileLocale)
+{
+    const QString locale = m_dir.filePath(QStringLiteral("zoza.db"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PLUVINA_TEMPLATE_DIR "/zoza.db"), locale));
+    {
+        ADOConn c;
+        ASSERT_TRUE(c.Open(m_dir.filePath(QStringLiteral("zoza.mdb"))));
+        EXPECT_EQ(c.Sorgente(), QStringLiteral("PostgreSQL"));
+        EXPECT_FALSE(c.SolaLettura());
+        EXPECT_TRUE(m_mostrati.empty()) << m_mostrati.front().testo.toStdString();
+    }
+    ASSERT_TRUE(m_conn.Execute(QStringLiteral("ALTER TABLE CALCOLI DROP COLUMN NOMELIQUIDO CASCADE")));
+    ASSERT_TRUE(m_conn.Execute(QStringLiteral("DROP TABLE CALCOLICOND CASCADE")));
+    m_conn.Close();
+    ADOConn c;
+    ASSERT_TRUE(c.Open(m_dir.filePath(QStringLiteral("zoza.mdb"))));
+    EXPECT_EQ(c.Sorgente(), QStringLiteral("SQLite"));
+    EXPECT_TRUE(c.SolaLettura());
+    ASSERT_EQ(m_mostrati.size(), 1u);
+    const QString& testo = m_mostrati.front().testo;
+    EXPECT_TRUE(testo.contains(QStringLiteral("lacks tables or columns this version of the program uses: "
+                                              "CALCOLI.NOMELIQUIDO, CALCOLICOND.")))
+        << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("for reading only"))) << testo.toStdString();
+}
+
+// Text that SQLite keeps in a number column is turned into the number it
+// spells on the server too (an empty text into no value); text that spells
+// no number is refused with the column named, and nothing is written.
+TEST_F(Server, TestoInUnaColonnaNumericaComeSuSqlite)
+{
+    CreaTabelle();
+    {
+        ADORecSet rs(&m_conn);
+        ASSERT_TRUE(rs.Open(adOpenKeyset, QStringLiteral("SELECT * FROM CLIENTI WHERE IDCLIENTE = -1"), adLockOptimistic,
+                            adCmdText));
+        rs.AddNew();
+        rs.SetFieldValue(QStringLiteral("NOME"), QStringLiteral("Epsilon"));
+        rs.SetFieldValue(QStringLiteral("SCONTO"), QStringLiteral(" 12.5 "));
+        rs.SetFieldValue(QStringLiteral("DITTA"), QStringLiteral(""));
+        rs.SetFieldValue(QStringLiteral("ATTIVO"), QStringLiteral("1"));
+        ASSERT_TRUE(rs.Update());
+        EXPECT_DOUBLE_EQ(rs.GetFieldValue(QStringLiteral("SCONTO")).toDouble(), 12.5);
+        EXPECT_TRUE(rs.GetFieldValue(QStringLiteral("DITTA")).isNull());
+        EXPECT_EQ(rs.GetFieldValue(QStringLiteral("ATTIVO")).toInt(), 1);
+
+        rs.SetFieldValue(QStringLiteral("SCONTO"), QStringLiteral("dodici"));
+        EXPECT_FALSE(rs.Update());
+    }
+    EXPECT_TRUE(Mostrato(QStringLiteral("'dodici' is not a number: column SCONTO of table CLIENTI")))
+        << (m_mostrati.empty() ? std::string() : m_mostrati.back().testo.toStdString());
+    EXPECT_EQ(Conta(m_conn, QStringLiteral("SELECT count(*) FROM CLIENTI WHERE SCONTO = 12.5")), 1);
+}
+
 // Every database that may live on the server builds there from the scripts
 // of its template, and every saved query and view of it runs there.
 class SchemiSuServer : public Server, public ::testing::WithParamInterface<const char*> {
