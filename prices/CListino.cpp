@@ -99,6 +99,8 @@ CListino::CListino() : m_griglia(std::make_unique<CParametriGriglia>())
         m_griglia->NascondiColonne(c, c, false);
     m_griglia->SetLarghezzaColonna(DESCRIZIONE, 340);
     m_griglia->SetLarghezzaColonne(PARTE_FLANGE, PARTE_BACINELLE, 120);
+    // Room for "123,456.00" in a wide sans font.
+    m_griglia->SetLarghezzaColonna(PREZZO, 96);
     // Prices and their parts in the program's one money format.
     CStileCella denaro;
     denaro.Numero(FormatoNumero::Valuta, 2).Allinea(AllineamentoOrizzontale::Destra);
