@@ -15,4 +15,7 @@ void AcquaRefrigerataPerRanghi(CUtente& u);
 
 // The print dialog of a data sheet answered as the user asks for a PDF file:
 // no preview, "Esporta in PDF", OK.
+// The salesman's multiplier typed into the JOV print window: with prices on
+// (a fresh installation has them) a sheet printed without one says so.
+void MoltiplicatoreInStampa(QDialog& dialogo);
 void StampaInPdf(QDialog& dialogo);
