@@ -7,7 +7,9 @@
 
 QString infoPrezzo::FormatPrezzo(QString& out, bool decimali)
 {
-    return FormatPrezzo(out, decimali, QLocale::system());
+    // The process's locale, as the grids show money: the user's unless the
+    // program set another.
+    return FormatPrezzo(out, decimali, QLocale());
 }
 
 QString infoPrezzo::FormatPrezzo(QString& out, bool /*decimali*/, const QLocale& locale)

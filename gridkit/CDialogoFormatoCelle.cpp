@@ -24,7 +24,7 @@ namespace {
 // Choices of the lists, in the order of their enums.
 constexpr long TESTI_ALLINEAMENTI[] = {TG_SINISTRA, TG_CENTRO, TG_DESTRA};
 constexpr long TESTI_ALLINEAMENTI_V[] = {TG_ALTO, TG_CENTRO, TG_BASSO};
-constexpr long TESTI_FORMATI[] = {TG_GENERALE, TG_FISSO, TG_SCIENTIFICO, TG_PERCENTUALE};
+constexpr long TESTI_FORMATI[] = {TG_GENERALE, TG_FISSO, TG_SCIENTIFICO, TG_PERCENTUALE, TG_VALUTA};
 constexpr long TESTI_TRATTI[] = {TG_CONTINUO, TG_TRATTEGGIATO, TG_PUNTEGGIATO, TG_DOPPIO};
 constexpr long TESTI_LATI[] = {TG_SOPRA, TG_SOTTO, TG_BORDO_SINISTRO, TG_BORDO_DESTRO};
 constexpr const char* NOMI_LATI[] = {"bordoSopra", "bordoSotto", "bordoSinistro", "bordoDestro"};

@@ -16,7 +16,9 @@ enum class TipoControllo : unsigned char { Modifica, Statico, Intestazione, Puls
 // A cell of kind Numero keeps what is typed or written into it as a number
 // and shows it in its number format; a cell of kind Testo keeps text as given.
 enum class TipoValore : unsigned char { Testo, Numero };
-enum class FormatoNumero : unsigned char { Generale, Fisso, Scientifico, Percentuale };
+// Valuta: fixed decimals grouped by thousands with the user's separators, the
+// way money is shown everywhere in the program.
+enum class FormatoNumero : unsigned char { Generale, Fisso, Scientifico, Percentuale, Valuta };
 
 enum class TrattoBordo : unsigned char { Nessuno, Continuo, Tratteggiato, Punteggiato, Doppio };
 enum LatoBordo : int { BORDO_SOPRA = 0, BORDO_SOTTO = 1, BORDO_SINISTRA = 2, BORDO_DESTRA = 3 };

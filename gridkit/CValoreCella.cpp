@@ -124,6 +124,13 @@ QString TestoNumero(double numero, FormatoNumero formato, int decimali, QChar se
     case FormatoNumero::Generale:
         std::snprintf(testo, sizeof testo, "%.13g", numero);
         break;
+    case FormatoNumero::Valuta: {
+        // Grouped as the locale groups; without one (C) "," groups and "."
+        // separates, so an amount never reads like another.
+        QLocale locale;
+        locale.setNumberOptions(QLocale::DefaultNumberOptions);
+        return locale.toString(numero, 'f', decimali);
+    }
     }
     QString s = QString::fromLatin1(testo);
     // Whatever the process locale printed, the separator is the user's.

@@ -25,10 +25,11 @@ inline constexpr Nomi<TipoControllo, 7> CONTROLLI{{{TipoControllo::Modifica, "mo
                                                    {TipoControllo::Elenco, "elenco"},
                                                    {TipoControllo::Immagine, "immagine"}}};
 inline constexpr Nomi<TipoValore, 2> TIPI_VALORE{{{TipoValore::Testo, "testo"}, {TipoValore::Numero, "numero"}}};
-inline constexpr Nomi<FormatoNumero, 4> FORMATI{{{FormatoNumero::Generale, "generale"},
+inline constexpr Nomi<FormatoNumero, 5> FORMATI{{{FormatoNumero::Generale, "generale"},
                                                  {FormatoNumero::Fisso, "fisso"},
                                                  {FormatoNumero::Scientifico, "scientifico"},
-                                                 {FormatoNumero::Percentuale, "percentuale"}}};
+                                                 {FormatoNumero::Percentuale, "percentuale"},
+                                                 {FormatoNumero::Valuta, "valuta"}}};
 inline constexpr Nomi<TrattoBordo, 5> TRATTI{{{TrattoBordo::Nessuno, "nessuno"},
                                               {TrattoBordo::Continuo, "continuo"},
                                               {TrattoBordo::Tratteggiato, "tratteggiato"},

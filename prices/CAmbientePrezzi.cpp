@@ -51,14 +51,21 @@ void CAmbientePrezzi::ScriviTesto(const QString& sezione, const QString& valore,
         profilo->WriteProfileString(sezione, valore, dato);
 }
 
+QString CAmbientePrezzi::SezionePrezzi()
+{
+    // FENDRIX's options tab keeps its multiplier and currency in its own
+    // section; every other edition prices from the JOV one.
+    return g_nDitta == DITTA_FENDRIX ? QStringLiteral("FENDRIX") : QStringLiteral("JOV");
+}
+
 double CAmbientePrezzi::Moltiplicatore() const
 {
-    return Intero(QStringLiteral("JOV"), QStringLiteral("Molt"), 0) / 100.0;
+    return Intero(SezionePrezzi(), QStringLiteral("Molt"), 0) / 100.0;
 }
 
 QString CAmbientePrezzi::Valuta() const
 {
-    const QString valuta = Testo(QStringLiteral("JOV"), QStringLiteral("VALUTA"));
+    const QString valuta = Testo(SezionePrezzi(), QStringLiteral("VALUTA"));
     return valuta.isEmpty() || valuta == QLatin1String("Lit") ? QStringLiteral("€") : valuta;
 }
 

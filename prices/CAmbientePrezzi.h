@@ -33,9 +33,12 @@ struct CAmbientePrezzi {
     QString Testo(const QString& sezione, const QString& valore, const QString& predefinito = {}) const;
     void ScriviTesto(const QString& sezione, const QString& valore, const QString& dato) const;
 
-    // The price multiplier of the configuration (JOV\Molt / 100).
+    // The configuration section whose multiplier and currency price a coil:
+    // the one the edition's options tab writes.
+    static QString SezionePrezzi();
+    // The price multiplier of the configuration (Molt / 100).
     double Moltiplicatore() const;
-    // The currency name of the configuration (JOV\VALUTA; "€" for none or "Lit").
+    // The currency name of the configuration (VALUTA; "€" for none or "Lit").
     QString Valuta() const;
     // True when the price database holds the price table, so that flanges can be priced.
     bool PrezziAperti() const;

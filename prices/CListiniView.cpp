@@ -9,13 +9,17 @@
 #include "CParametriGriglia.h"
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
+#include "CEsportaExcel.h"
 #include "CStampaListiniGrid.h"
+#include "EsportaGriglia.h"
+#include "TestiStampaRisultati.h"
 #include "DatiCalcolo.h"
 #include "Interazione.h"
 #include "MoltiplicatorePrezzi.h"
 #include "TestiPrezzi.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -59,6 +63,9 @@ CListiniView::CListiniView(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* 
     GestisciComando(ID_APRI, [this] { ApriListino(); });
     GestisciComando(ID_SALVA, [this] { SalvaListino(); });
     GestisciComando(ID_STAMPA, [this] { Stampa(); });
+    GestisciComando(ID_STAMPA_GRIGLIA, [this] { Stampa(); });
+    GestisciComando(ID_STAMPA_LISTA, [this] { Stampa(); });
+    GestisciComando(ID_ESPORTA_EXCEL, [this] { EsportaExcel(); });
 
     auto* griglia = new QGridLayout(this);
     m_form = new CFormBatteria(m_ambiente.connBatterie, m_ambiente.PrezziAperti(), this);
@@ -334,9 +341,35 @@ bool CListiniView::Stampa()
     return m_pStampa->Stampa(0, 1, 0, 0);
 }
 
+bool CListiniView::EsportaExcel(QString percorso)
+{
+    if (m_listino.Righe() == 0)
+        return false;
+    if (percorso.isEmpty()
+        && (percorso = ChiediFileDaScrivere(
+                this, TestoStampaRisultati(TSR_FILTRO_EXCEL, "Excel workbooks (*.xlsx)"), QStringLiteral("xlsx")))
+               .isEmpty())
+        return false;
+    QString errore;
+    if (!m_listino.Esporta(percorso, errore)) {
+        MessageBox(TestoStampaRisultati(TSR_FILE_NON_SCRITTO, "%1 was not written: %2")
+                       .arg(QDir::toNativeSeparators(percorso), errore),
+                   {}, MB_OK | MB_ICONWARNING, this);
+        return false;
+    }
+    if (!CEsportaExcel::ApriFile()(percorso))
+        MessageBox(TestoStampaRisultati(TSR_LIBRO_NON_APERTO, "The workbook %1 was written but could not be opened.")
+                       .arg(QDir::toNativeSeparators(percorso)),
+                   {}, MB_OK | MB_ICONINFORMATION, this);
+    return true;
+}
+
 std::optional<CVistaTab::StatoComando> CListiniView::OnAggiornaComando(int id) const
 {
     switch (id) {
+    case ID_STAMPA_GRIGLIA:
+    case ID_STAMPA_LISTA:
+    case ID_ESPORTA_EXCEL:
     case ID_STAMPA:
     case ID_SALVA:
     case ID_RICALCOLA:

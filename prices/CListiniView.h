@@ -30,7 +30,12 @@ class CListiniView : public QWidget, public CVistaTab {
     Q_OBJECT
 public:
     // Command ids the tab answers.
-    enum : int { ID_RICALCOLA = 1000, ID_APRI = 57601, ID_SALVA = 57603, ID_STAMPA = 32795 };
+    // The batch toolbar's "Stampa griglia" and "Stampa" print the list as
+    // "Stampa Tutti" does; "Esporta in Excel" writes it to a workbook.
+    enum : int {
+        ID_RICALCOLA = 1000, ID_APRI = 57601, ID_SALVA = 57603, ID_STAMPA = 32795,
+        ID_STAMPA_GRIGLIA = 32873, ID_STAMPA_LISTA = 32883, ID_ESPORTA_EXCEL = 32884
+    };
 
     CListiniView(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* genitore = nullptr);
     ~CListiniView() override;
@@ -50,6 +55,9 @@ public:
     bool SalvaListino(QString percorso = {});
     // Prints the list through the price-list report (its print dialog first).
     bool Stampa();
+    // The list to a workbook, then opened for the user; with an empty path
+    // the user chooses one (and confirms replacing an existing file).
+    bool EsportaExcel(QString percorso = {});
 
     CListino& Listino() { return m_listino; }
     double Moltiplicatore() const;

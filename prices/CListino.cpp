@@ -99,6 +99,13 @@ CListino::CListino() : m_griglia(std::make_unique<CParametriGriglia>())
         m_griglia->NascondiColonne(c, c, false);
     m_griglia->SetLarghezzaColonna(DESCRIZIONE, 340);
     m_griglia->SetLarghezzaColonne(PARTE_FLANGE, PARTE_BACINELLE, 120);
+    // Room for "123,456.00" in a wide sans font.
+    m_griglia->SetLarghezzaColonna(PREZZO, 96);
+    // Prices and their parts in the program's one money format.
+    CStileCella denaro;
+    denaro.Numero(FormatoNumero::Valuta, 2).Allinea(AllineamentoOrizzontale::Destra);
+    for (int c : {PREZZO, PARTE_FLANGE, PARTE_SEPARATORE, PARTE_BACINELLE})
+        m_griglia->SetStile({0, c, 0, c, CIntervalloCelle::Tipo::Colonne}, denaro);
     m_griglia->SetSolaLettura(true);
     Intestazioni(QStringLiteral("€"));
 }
@@ -304,6 +311,24 @@ double CListino::Totale(int* senzaPrezzo) const
     if (senzaPrezzo)
         *senzaPrezzo = mancanti;
     return totale;
+}
+
+bool CListino::Esporta(const QString& percorso, QString& errore) const
+{
+    CLibroExcel libro;
+    int colonnaFoglio = 0;
+    for (int c = 1; c <= COLONNE; ++c) {
+        if (m_griglia->ColonnaNascosta(c))
+            continue;
+        // Column names A..Z, then AA.. (the list shows far fewer than 702).
+        QString lettere;
+        for (int n = colonnaFoglio + 1; n > 0; n = (n - 1) / 26)
+            lettere.prepend(QChar(u'A' + (n - 1) % 26));
+        for (int r = 0; r <= Righe(); ++r)
+            libro.SetTesto(lettere + QString::number(r + 1), m_griglia->TestoMostrato(r, c));
+        ++colonnaFoglio;
+    }
+    return libro.Scrivi(percorso, errore);
 }
 
 bool CListino::Salva(const QString& percorso, QString& errore) const

@@ -62,6 +62,10 @@ public:
     // that is damaged, of another version or not a price list, and then
     // leaves the list as it was. False with the reason for the user.
     bool Salva(const QString& percorso, QString& errore) const;
+    // The list as the user sees it, to a workbook: the shown columns side by
+    // side from A, their headers in row 1 and line r in row r + 1, every
+    // cell as the screen shows it. False with the reason for the user.
+    bool Esporta(const QString& percorso, QString& errore) const;
     bool Carica(const QString& percorso, QString& errore);
 
 private:

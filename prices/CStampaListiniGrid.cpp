@@ -13,6 +13,10 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -55,6 +59,31 @@ void CStampaListiniGrid::CreaDialogoStampa()
         ImpostaDialogo(std::move(dlg));
     }
     m_nRiga = 0;
+}
+
+void CStampaListiniGrid::OnPrint(QPainter& dc, CPrintInfo& info)
+{
+    CStampaTesti::OnPrint(dc, info);
+    // In tenths of a millimetre on an A4 sheet fitted into the printable
+    // area, so the footer keeps its place whatever the device.
+    dc.save();
+    const QRectF pagina = info.m_rectDraw;
+    const double scala = std::min(pagina.width() / 2100.0, pagina.height() / 2900.0);
+    dc.translate(pagina.topLeft());
+    dc.scale(scala, scala);
+    dc.setPen(QPen(QColor(0x1f, 0x38, 0x64), 2.0));
+    dc.drawLine(QPointF(90.0, 2760.0), QPointF(1930.0, 2760.0));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(28); // 8 points
+    dc.setFont(font);
+    dc.setPen(QColor(0, 0, 0));
+    const QRectF riga(90.0, 2770.0, 1840.0, 60.0);
+    const QString ditta = g_nDitta == DITTA_LUMO      ? QStringLiteral("LUMO")
+                          : g_nDitta == DITTA_FENDRIX ? QStringLiteral("FEN.DRIX")
+                                                      : QStringLiteral("JOV");
+    dc.drawText(riga, Qt::AlignLeft | Qt::AlignTop, ditta);
+    dc.drawText(riga, Qt::AlignRight | Qt::AlignTop, Profilo("Settings", "version"));
+    dc.restore();
 }
 
 QString CStampaListiniGrid::Etichetta(int codice)

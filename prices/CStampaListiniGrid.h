@@ -22,6 +22,9 @@ public:
     // the totals as they are printed.
     QString Valore(int codice) override;
     QString Etichetta(int codice) override;
+    // Every page, then its footer: a rule across the sheet, the edition's
+    // company name on the left and the program version on the right.
+    void OnPrint(QPainter& dc, CPrintInfo& info) override;
 
     const CListino* m_pGriglia = nullptr;
     unsigned m_nRiga = 0;

@@ -103,7 +103,19 @@ void CStampaJov::CalcolaPrezzo()
     if (regole && m_pDoc)
         regole->m_nIdCliente = m_pDoc->IdCliente();
     const bool prezzi = ValoreSezione(QStringLiteral("Prezzi"), QStringLiteral("0")).toInt() != 0;
-    if (m_offerta.moltiplicatore == 0.0 || !prezzi || !regole || !m_pGeom || !m_pDim)
+    if (!prezzi || !m_pGeom || !m_pDim)
+        return;
+    if (m_offerta.moltiplicatore <= 0.0) {
+        // An offer with prices on but no multiplier would print a blank unit
+        // price without a word: the warning of unprintable values says why.
+        m_prezzo.prezzo = -1.0;
+        m_prezzo.motivo = TestoControllo(TST_MOLTIPLICATORE_OFFERTA,
+                                         "no price multiplier: set it in the print window's \"Moltiplicatore\" "
+                                         "field, or its default in Strumenti > Opzioni, tab %1")
+                              .arg(g_nDitta == DITTA_FENDRIX ? QStringLiteral("FEN.DRIX") : QStringLiteral("JOV"));
+        return;
+    }
+    if (!regole)
         return;
     const int categoria = m_pDoc ? m_pDoc->CategoriaPED() : 0;
     int tipo = m_pDoc ? m_pDoc->TipoCalcolo() : m_nTipo;

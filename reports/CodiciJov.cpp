@@ -380,7 +380,7 @@ std::optional<CValoreCodice> CStampaJov::ValoreJov(int codice)
     case 1130: return testo(VoceElenco(codice));
     case 1140: {
         if (g.idGeometria == 106) {
-            if (m_prezzo.prezzo == 0.0)
+            if (m_prezzo.prezzo <= 0.0)
                 return testo(QString());
             infoPrezzo extra;
             extra.prezzo = g.pMaker ? g.pMaker->PrezzoExtraGeometria(g) : 0.0;

@@ -26,6 +26,8 @@ enum TestoStampe : long {
     // Queue rows.
     TST_ERRORE_STAMPAJOV = 186200,
     TST_ERRORE_STAMPALUMO = 186210,
+    // Offers.
+    TST_MOLTIPLICATORE_OFFERTA = 201400, // %1 options tab
     // Excel export.
     TST_EXCEL_FALLITO = 186300,
     TST_EXCEL_NON_APERTO = 186310,

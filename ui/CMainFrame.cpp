@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPointer>
@@ -772,10 +773,19 @@ void CMainFrame::OnCalcoloPrezzi()
 void CMainFrame::OnManuale(int id)
 {
     for (const DocumentoPdf& d : DOCUMENTI_PDF) {
-        if (d.id == id) {
-            OpenLink(QDir::current().filePath(QString::fromUtf8(d.file)));
-            return;
-        }
+        if (d.id != id)
+            continue;
+        // The company's documents sit in the installation folder, the
+        // program's working folder; a missing one is named with that folder.
+        const QString nome = QString::fromUtf8(d.file);
+        const QString file = QDir::current().filePath(nome);
+        if (!QFileInfo(file).isFile())
+            MessageBox(Testo(TESTO_DOCUMENTO_MANCANTE).arg(nome, QDir::toNativeSeparators(QDir::currentPath())), {},
+                       MB_OK | MB_ICONINFORMATION, this);
+        else if (!OpenLink(file))
+            MessageBox(Testo(TESTO_DOCUMENTO_NON_APERTO).arg(QDir::toNativeSeparators(file)), {},
+                       MB_OK | MB_ICONWARNING, this);
+        return;
     }
 }
 

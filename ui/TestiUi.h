@@ -22,4 +22,6 @@ enum TestoUi : long {
     TESTO_AVANZATE = 165840,                  // group of the advanced engine options
     TESTO_REPORT_EDITOR = 165910,             // tab and toolbar of the report window
     TESTO_RECUPERO = 78850,                   // menu item and tab of the heat-recovery screen
+    TESTO_DOCUMENTO_MANCANTE = 201420,        // document "%1" is not in folder %2
+    TESTO_DOCUMENTO_NON_APERTO = 201430,      // document %1 found but no viewer opened it
 };

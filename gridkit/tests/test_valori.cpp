@@ -1,5 +1,6 @@
 #include "CValoreCella.h"
 
+#include <QLocale>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -60,6 +61,30 @@ TEST(ValoriCella, FormatiConIlSeparatoreDellUtente)
     EXPECT_EQ(TestoNumero(12500.0, FormatoNumero::Scientifico, 2, virgola), QStringLiteral("1,25E+04"));
     EXPECT_EQ(TestoNumero(0.1 + 0.2, FormatoNumero::Generale, 0, virgola), QStringLiteral("0,3"));
     EXPECT_EQ(TestoNumero(3.0, FormatoNumero::Fisso, 0, QLatin1Char('.')), QStringLiteral("3"));
+}
+
+// Money: two decimals grouped by thousands with the user's separators, the
+// program's one money format.
+TEST(ValoriCella, ValutaRaggruppataSecondoLaLinguaDellUtente)
+{
+    const QLocale prima;
+    struct Caso {
+        QLocale locale;
+        double numero;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {QLocale(QLocale::Italian, QLocale::Italy), 4239.0, "4.239,00"},
+        {QLocale(QLocale::Italian, QLocale::Italy), 1535.5, "1.535,50"},
+        {QLocale::c(), 1234567.5, "1,234,567.50"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), 980.0, "980.00"},
+    };
+    for (const Caso& c : casi) {
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(TestoNumero(c.numero, FormatoNumero::Valuta, 2, SeparatoreDecimale()), QLatin1String(c.atteso))
+            << c.atteso;
+    }
+    QLocale::setDefault(prima);
 }
 
 TEST(ValoriCella, TestoMostratoSecondoIlControllo)

@@ -73,6 +73,30 @@ TEST_F(FoglioPrezzi, OneTabUnlessForInternalUse)
     EXPECT_EQ(foglio.Schede()->count(), 2);
 }
 
+TEST_F(FoglioPrezzi, ThePageStartsFromTheMultiplierAndCurrencyTheEditionsOptionsKeep)
+{
+    // The options tab of each edition writes its own section.
+    struct Caso {
+        int ditta;
+        const char* sezione;
+    };
+    for (const Caso& c : {Caso{DITTA_JOV, "JOV"}, Caso{DITTA_FENDRIX, "FENDRIX"}}) {
+        g_nDitta = c.ditta;
+        const QString sezione = QLatin1String(c.sezione);
+        const QString altra = sezione == QLatin1String("JOV") ? QStringLiteral("FENDRIX") : QStringLiteral("JOV");
+        m_profilo->WriteProfileInt(sezione, QStringLiteral("Molt"), 215);
+        m_profilo->WriteProfileInt(altra, QStringLiteral("Molt"), 0);
+        m_profilo->WriteProfileString(sezione, QStringLiteral("VALUTA"), QStringLiteral("USD"));
+        m_profilo->WriteProfileString(altra, QStringLiteral("VALUTA"), QStringLiteral("€"));
+        EXPECT_DOUBLE_EQ(m_ambiente.Moltiplicatore(), 2.15) << c.sezione;
+        EXPECT_EQ(m_ambiente.Valuta(), QStringLiteral("USD")) << c.sezione;
+        CPrezziLumoSheet foglio(nullptr, m_ambiente, false);
+        double mostrato = 0.0;
+        ASSERT_TRUE(foglio.Pagina()->m_moltiplicatore->Leggi(mostrato)) << c.sezione;
+        EXPECT_DOUBLE_EQ(mostrato, 2.15) << c.sezione;
+    }
+}
+
 TEST_F(FoglioPrezzi, TheSettingsBlockComesBackAsItWasWhicheverWayTheSheetCloses)
 {
     g_attacchiFlangiati = true;

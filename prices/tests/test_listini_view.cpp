@@ -5,6 +5,8 @@
 #include "CFormBatteria.h"
 #include "CGenGridWnd.h"
 #include "CDlgStampa.h"
+#include "CEsportaExcel.h"
+#include "CLibroExcel.h"
 #include "CListiniView.h"
 #include "CParametriGriglia.h"
 #include "CProfilo.h"
@@ -16,7 +18,9 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -81,6 +85,44 @@ protected:
             Misure(2 + i % 6, 10 + i, 500 + 100 * i, 5 + i % 4);
             QTest::mouseClick(Pulsante(QStringLiteral("Add")), Qt::LeftButton);
         }
+    }
+
+    // What `stampa` printed to PDF through the print dialog (English), as
+    // text; empty, with a failure, when it printed no single PDF.
+    // The first page is kept as <PNG folder>/<foto>-1.png to be looked at.
+    QString StampaInPdf(const std::function<bool()>& stampa, const QString& foto = {})
+    {
+        const QString cartella = m_cartella.filePath(QStringLiteral("pdf"));
+        m_profilo->WriteProfileString(QStringLiteral("Path"), QStringLiteral("ReportPath"), QStringLiteral(PLUVINA_REPORT_DIR));
+        m_profilo->WriteProfileString(QStringLiteral("Path"), QStringLiteral("PDFPath"), cartella);
+        QDir().mkpath(cartella);
+        CSostituisciModali dialogo([](QDialog& d) {
+            auto* dlg = dynamic_cast<CDlgStampa*>(&d);
+            if (!dlg)
+                return static_cast<int>(QDialog::Rejected);
+            dlg->m_bPdf = 1;
+            dlg->m_strLingua = QStringLiteral("English");
+            return static_cast<int>(QDialog::Accepted);
+        });
+        EXPECT_TRUE(stampa());
+        const QStringList pdf = QDir(cartella).entryList({QStringLiteral("*.pdf")});
+        if (pdf.size() != 1) {
+            ADD_FAILURE() << pdf.size() << " PDF files";
+            return {};
+        }
+        QProcess testo;
+        testo.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QDir(cartella).filePath(pdf.first()),
+                                                  QStringLiteral("-")});
+        EXPECT_TRUE(testo.waitForFinished(20000));
+        if (!foto.isEmpty()) {
+            QDir().mkpath(QStringLiteral(PLUVINA_SCREENSHOT_DIR));
+            QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-f"),
+                               QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                               QDir(cartella).filePath(pdf.first()),
+                               QStringLiteral(PLUVINA_SCREENSHOT_DIR "/%1").arg(foto)});
+        }
+        return QString::fromUtf8(testo.readAllStandardOutput());
     }
 
     std::unique_ptr<CProfilo> m_profilo;
@@ -195,31 +237,88 @@ TEST_F(ListiniView, TwentyLinesSavedClearedReloadedRecomputedAndPrinted)
     EXPECT_GT(m_vista->Listino().Totale(), totale);
 
     // Printed to PDF through the price-list report: the lines' descriptions are in it.
-    m_profilo->WriteProfileString(QStringLiteral("Path"), QStringLiteral("ReportPath"), QStringLiteral(PLUVINA_REPORT_DIR));
-    m_profilo->WriteProfileString(QStringLiteral("Path"), QStringLiteral("PDFPath"), m_cartella.filePath(QStringLiteral("pdf")));
-    QDir().mkpath(m_cartella.filePath(QStringLiteral("pdf")));
-    CSostituisciModali dialogo([](QDialog& d) {
-        auto* dlg = dynamic_cast<CDlgStampa*>(&d);
-        if (!dlg)
-            return static_cast<int>(QDialog::Rejected);
-        dlg->m_bPdf = 1;
-        dlg->m_strLingua = QStringLiteral("English");
-        return static_cast<int>(QDialog::Accepted);
-    });
-    ASSERT_TRUE(m_vista->Stampa());
-    const QStringList pdf = QDir(m_cartella.filePath(QStringLiteral("pdf"))).entryList({QStringLiteral("*.pdf")});
-    ASSERT_EQ(pdf.size(), 1);
-    QProcess testo;
-    testo.start(QStringLiteral("pdftotext"), {QDir(m_cartella.filePath(QStringLiteral("pdf"))).filePath(pdf.first()),
-                                              QStringLiteral("-")});
-    ASSERT_TRUE(testo.waitForFinished(20000));
-    const QString stampato = QString::fromUtf8(testo.readAllStandardOutput());
+    const QString stampato = StampaInPdf([&] { return m_vista->Stampa(); });
     EXPECT_TRUE(stampato.contains(m_vista->Listino().Griglia().Testo(1, CListino::DESCRIZIONE).section(QLatin1Char(' '), 0, 0)));
     EXPECT_TRUE(stampato.contains(QStringLiteral("Ref: Pos. 20")));
 
     // Nothing of the configuration or of the settings block changed.
     EXPECT_EQ(m_profilo->GetProfileInt(QStringLiteral("JOV"), QStringLiteral("Molt"), 0), 189);
     EXPECT_EQ(g_datiCalcolo, prima);
+}
+
+// The batch toolbar's print and export buttons serve the list once it has
+// lines; prices show in the one money format on screen, in the workbook and
+// on paper.
+TEST_F(ListiniView, TheToolbarPrintsAndExportsTheListWithPricesInTheMoneyFormat)
+{
+    const int comandi[] = {CListiniView::ID_STAMPA_GRIGLIA, CListiniView::ID_STAMPA_LISTA,
+                           CListiniView::ID_ESPORTA_EXCEL, CListiniView::ID_STAMPA};
+    for (int id : comandi) {
+        const auto stato = m_vista->OnAggiornaComando(id);
+        ASSERT_TRUE(stato) << id;
+        EXPECT_FALSE(stato->abilitato) << id;
+    }
+    for (int lunghezza : {1000, 2400}) {
+        Misure(4, 20, lunghezza, 10);
+        ASSERT_TRUE(m_vista->Aggiungi());
+    }
+    for (int id : comandi)
+        EXPECT_TRUE(m_vista->OnAggiornaComando(id)->abilitato) << id;
+
+    // Grouped thousands and two decimals (the C locale's "," and ".").
+    const CParametriGriglia& g = m_vista->Listino().Griglia();
+    QStringList prezzi;
+    for (int r = 1; r <= 2; ++r) {
+        double prezzo = 0.0;
+        ASSERT_TRUE(m_vista->Listino().Prezzo(r, prezzo));
+        const QString mostrato = g.TestoMostrato(r, CListino::PREZZO);
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,3}(,\\d{3})*\\.\\d{2}$")).match(mostrato).hasMatch())
+            << mostrato.toStdString();
+        EXPECT_EQ(QString(mostrato).remove(QLatin1Char(',')).toDouble(), prezzo) << mostrato.toStdString();
+        prezzi << mostrato;
+    }
+    ASSERT_GE(m_vista->Listino().Griglia().Numero(2, CListino::PREZZO), 1000.0) << "a price with thousands to group";
+
+    // "Esporta in Excel": the shown columns, headers first, cells as shown.
+    const QString libro = m_cartella.filePath(QStringLiteral("listino.xlsx"));
+    QStringList aperti;
+    const CEsportaExcel::Apritore apriPrima = CEsportaExcel::ApriFile();
+    CEsportaExcel::ApriFile() = [&](const QString& file) {
+        aperti << file;
+        return true;
+    };
+    {
+        CSostituisciModali dialoghi([&](QDialog& d) {
+            dynamic_cast<QFileDialog&>(d).selectFile(libro);
+            return static_cast<int>(QDialog::Accepted);
+        });
+        EXPECT_TRUE(m_vista->OnComando(CListiniView::ID_ESPORTA_EXCEL));
+    }
+    CEsportaExcel::ApriFile() = apriPrima;
+    EXPECT_EQ(aperti, QStringList{libro});
+    CLibroExcel letto;
+    QString errore;
+    ASSERT_TRUE(letto.Leggi(libro, errore)) << errore.toStdString();
+    QStringList riga1, riga3;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        riga1 << letto.Valore(QLatin1Char(c) + QStringLiteral("1")).toString();
+        riga3 << letto.Valore(QLatin1Char(c) + QStringLiteral("3")).toString();
+    }
+    EXPECT_TRUE(riga1.contains(g.Testo(0, CListino::DESCRIZIONE))) << riga1.join('|').toStdString();
+    EXPECT_TRUE(riga3.contains(prezzi[1])) << riga3.join('|').toStdString();
+    EXPECT_TRUE(riga3.contains(g.Testo(2, CListino::DESCRIZIONE))) << riga3.join('|').toStdString();
+
+    // "Stampa": the list on paper with the same prices, each page with its
+    // footer of company and program version.
+    m_profilo->WriteProfileString(QStringLiteral("Settings"), QStringLiteral("version"), QStringLiteral("Pluvina 9.9"));
+    const QString stampato = StampaInPdf([&] { return m_vista->OnComando(CListiniView::ID_STAMPA_LISTA); },
+                                             QStringLiteral("listino-pdf"));
+    for (const QString& p : prezzi)
+        EXPECT_TRUE(stampato.contains(p)) << p.toStdString() << "\n" << stampato.toStdString();
+    const QStringList righe = stampato.trimmed().split(QLatin1Char('\n'));
+    ASSERT_FALSE(righe.isEmpty());
+    EXPECT_TRUE(righe.back().contains(QStringLiteral("JOV")) && righe.back().contains(QStringLiteral("Pluvina 9.9")))
+        << righe.back().toStdString();
 }
 
 TEST_F(ListiniView, ADamagedFileIsRefusedAndTheListKept)

@@ -4,6 +4,7 @@
 // be looked at.
 #include "AmbienteProva.h"
 #include "CDlgStampa.h"
+#include "CJovDlgStampa.h"
 #include "CStampLumo.h"
 #include "CStampaJov.h"
 #include "CalcoloProva.h"
@@ -11,6 +12,7 @@
 #include "TestoIntero.h"
 
 #include <QDirIterator>
+#include <algorithm>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -215,6 +217,60 @@ TEST_F(Schede, AValueThatCannotBePrintedIsNamedInAWarning)
     ASSERT_EQ(m_messaggi.size(), 1u);
     EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("/v950")));
     EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("/v960")));
+}
+
+// An offer printed with prices on but no multiplier leaves its unit price
+// empty and says which value is missing and where it is set; with prices off
+// the empty price is what was asked for and nothing is said.
+TEST_F(Schede, AnOfferWithoutItsMultiplierSaysSo)
+{
+    struct Caso {
+        int ditta;
+        const char* sezione;
+        const char* prezzi;
+        double moltiplicatore;
+        const char* scheda; // the options tab named; null = no warning
+    };
+    const Caso casi[] = {
+        {DITTA_JOV, "JOV", "1", 0.0, "JOV"},
+        {DITTA_FENDRIX, "FENDRIX", "1", 0.0, "FEN.DRIX"},
+        {DITTA_JOV, "JOV", "0", 0.0, nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.sezione + std::string(" prezzi ") + c.prezzi);
+        g_nDitta = c.ditta;
+        Scrivi(c.sezione, "Prezzi", QLatin1String(c.prezzi));
+        CalcoloProva calcolo(1, c.ditta);
+        CDocumentoFoto documento(calcolo.foto);
+        CStampaJov report(m_ambiente);
+        report.m_pDoc = &documento;
+        report.m_pRisultato = &calcolo.foto.r;
+        report.m_pImpostazioni = &calcolo.foto.impostazioni;
+        CSostituisciModali modali{[&](QDialog& d) {
+            if (auto* dlg = dynamic_cast<CJovDlgStampa*>(&d)) {
+                dlg->m_strNomeReport = c.ditta == DITTA_JOV ? QStringLiteral("jovoffmono.ogl")
+                                                            : QStringLiteral("fenoffmono.ogl");
+                dlg->m_dMoltiplicatore = c.moltiplicatore;
+                dlg->m_bPdf = 1;
+            }
+            return static_cast<int>(QDialog::Accepted);
+        }};
+        m_messaggi.clear();
+        ASSERT_TRUE(report.Stampa(3, 1, 42, 0));
+        if (!c.scheda) {
+            EXPECT_TRUE(report.Avvisi().isEmpty()) << report.Avvisi().join('\n').toStdString();
+            continue;
+        }
+        // The warning of unprintable values, beside any question about the file.
+        const auto avviso = std::find_if(m_messaggi.begin(), m_messaggi.end(), [](const auto& m) {
+            return m.testo.contains(QStringLiteral("/v91"));
+        });
+        ASSERT_NE(avviso, m_messaggi.end());
+        const QString& testo = avviso->testo;
+        EXPECT_TRUE(testo.contains(QStringLiteral("\"Moltiplicatore\""))) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(QStringLiteral("Strumenti > Opzioni"))) << testo.toStdString();
+        EXPECT_TRUE(testo.trimmed().endsWith(QLatin1String(c.scheda))) << testo.toStdString();
+    }
 }
 
 // The offer number's multiplier mark never goes below zero, and the LUMO

@@ -156,6 +156,12 @@ TEST_F(Frame, OgniComandoDeiMenuArrivaASegno)
 {
     Avvia({DITTA_JOV, QStringLiteral("Italiano"), {}});
     CRaccoltaLink link;
+    // The company's documents in the working folder, where the menus look for them.
+    for (const char* nome : {"ManualeJOV.pdf", "CGV JOV SpA Ed 28-12-2022 -IT.pdf", "CGV JOV SpA Ed 20 - 03 - 2023 - EN.pdf",
+                             "CGV FENDRIX SpA Ed 28-12-2022 -IT.pdf", "CGV FENDRIX SpA Ed 20-03-2023 -EN.pdf"}) {
+        QFile documento(QDir(m_ambiente->Lavoro()).filePath(QString::fromUtf8(nome)));
+        ASSERT_TRUE(documento.open(QIODevice::WriteOnly));
+    }
     for (const Menu& m : MenuPrincipale()) {
         for (const VoceMenu& v : m.voci) {
             if (v.id == 0)
@@ -248,6 +254,29 @@ TEST_F(Frame, OgniComandoDeiMenuArrivaASegno)
 
     Esegui(ID_ESCI);
     EXPECT_FALSE(F().isVisible());
+}
+
+// A manual or conditions of sale that is not there opens nothing and says
+// which file is looked for and in which folder.
+TEST_F(Frame, UnDocumentoMancanteDiceCosaCercaEDove)
+{
+    Avvia({DITTA_JOV, QStringLiteral("Italiano"), {}});
+    CRaccoltaLink link;
+    const struct {
+        int id;
+        const char* file;
+    } casi[] = {{ID_MANUALE, "ManualeJOV.pdf"}, {ID_CONDIZIONI_FEN_EN, "CGV FENDRIX SpA Ed 20-03-2023 -EN.pdf"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.id);
+        m_ambiente->m_mostrati.clear();
+        Esegui(c.id);
+        EXPECT_TRUE(link.m_aperti.isEmpty());
+        ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+        const QString& testo = m_ambiente->m_mostrati[0].testo;
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(c.file))) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(QDir::toNativeSeparators(QDir(m_ambiente->Lavoro()).absolutePath())))
+            << testo.toStdString();
+    }
 }
 
 TEST_F(Frame, UnaSchermataSiApreUnaVoltaPoiSiRiattiva)

@@ -25,6 +25,7 @@
 #include "Messaggi.h"
 #include "MotoriBatteria.h"
 #include "Numeri.h"
+#include "RisultatiCalcolo.h"
 #include "TestiVista.h"
 
 #include <QApplication>
@@ -713,6 +714,9 @@ void CPluvinaView::NuovoCalcolo()
     doc.m_telaioX = doc.m_fuoriTuttoH = doc.m_fuoriTuttoL = doc.m_attacchi = -1.0;
     doc.m_nBatterie = 1;
     doc.m_moltiplicatore = -1.0;
+    // The last rating belongs to the coil just cleared: neither its results
+    // nor its price may be taken for the new one.
+    g_risultato = risultato{};
 
     theApp().ResetDatiCalcolo(m_bCancellaOfferta);
     SendMessage(window(), WM_AGGIORNA_PROGETTO, static_cast<WPARAM>(m_nTipoBatteria), -1);

@@ -7,8 +7,10 @@
 #include "CLiquidiCombo.h"
 #include "CSelEdit.h"
 #include "CTubiEdit.h"
+#include "IdControllo.h"
 #include "Utente.h"
 
+#include <QLineEdit>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -49,8 +51,14 @@ void AcquaRefrigerataPerRanghi(CUtente& u)
     });
 }
 
+void MoltiplicatoreInStampa(QDialog& dialogo)
+{
+    CUtente::Scrivi(TrovaControllo<QLineEdit>(&dialogo, 1027), QStringLiteral("1.89"));
+}
+
 void StampaInPdf(QDialog& dialogo)
 {
+    MoltiplicatoreInStampa(dialogo);
     CUtente::Spunta(&dialogo, QStringLiteral("Anteprima di stampa"), false);
     CUtente::Spunta(&dialogo, QStringLiteral("Esporta in PDF"));
     CUtente::Premi(&dialogo, QStringLiteral("OK"));

@@ -91,6 +91,15 @@ TEST_F(PercorsoPrezzi, DallaSchedaRisultatiAlPrezzoEAllOfferta)
     EXPECT_TRUE(testo.contains(QStringLiteral("Prova Clienti Srl")));
     EXPECT_TRUE(testo.contains(prezzo)) << "price " << prezzo.toStdString() << " not on the offer:\n"
                                         << testo.toStdString();
+    // One total line, with the currency and the price shown on the sheet.
+    int totali = 0;
+    for (const QString& riga : testo.split(QLatin1Char('\n'))) {
+        if (!riga.contains(QStringLiteral("Prezzo totale")))
+            continue;
+        ++totali;
+        EXPECT_TRUE(riga.contains(QStringLiteral("€")) && riga.contains(prezzo)) << riga.toStdString();
+    }
+    EXPECT_EQ(totali, 1) << testo.toStdString();
 }
 
 // Printing the offer again never replaces the first one without asking: the
@@ -176,4 +185,27 @@ TEST_F(PercorsoPrezzi, SenzaMoltiplicatoreIlFoglioDiceDoveImpostarlo)
     EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("Strumenti > Opzioni..., scheda JOV")));
     EXPECT_FALSE(prima.prezzo.startsWith(QStringLiteral("€")));
     EXPECT_TRUE(dopo.prezzo.startsWith(QStringLiteral("€ "))) << dopo.prezzo.toStdString();
+}
+
+// After "Nuovo" no coil is rated any more: Strumenti > Calcolo Prezzi opens
+// the sheet for a coil described by hand, not the one rated before.
+TEST_F(PercorsoPrezzi, DopoNuovoIlMenuNonPrezzaLaBatteriaPrecedente)
+{
+    PrezziAttivi();
+    BatteriaPrezzata vista;
+    Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+    Rispondi("CPrezziLumoSheet", [&](QDialog& d) {
+        vista = LeggiFoglioPrezzi(d);
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        AcquaRefrigerata(u);
+        u.Tasto(Qt::Key_F3);
+        u.Tasto(Qt::Key_N, Qt::ControlModifier);
+        u.Menu(ID_CALCOLO_PREZZI);
+    });
+    EXPECT_EQ(m_dialoghi, (QStringList{"CCalcoloDlg", "CRisultatoSheet", "CPrezziLumoSheet"}));
+    EXPECT_NE(vista.tubi, QStringLiteral("24"));
+    EXPECT_NE(vista.lunghezza, QStringLiteral("1200"));
+    EXPECT_FALSE(vista.prezzo.startsWith(QStringLiteral("€"))) << vista.prezzo.toStdString();
 }

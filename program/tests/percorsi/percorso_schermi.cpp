@@ -148,6 +148,7 @@ TEST_F(Percorso, StampaInPdfEInRtf)
 {
     Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("Stampa")); });
     Rispondi("CJovDlgStampa", [](QDialog& d) {
+        MoltiplicatoreInStampa(d);
         CUtente::Spunta(&d, QStringLiteral("Anteprima di stampa"), false);
         CUtente::Spunta(&d, QStringLiteral("Esporta in PDF"));
         CUtente::Spunta(&d, QStringLiteral("Esporta in RTF"));

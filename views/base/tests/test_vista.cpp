@@ -38,7 +38,14 @@ TEST_F(AmbienteVista, CalcoloDalModulo)
     EXPECT_GT(r.tUscitaLiquido, 7.0);
     EXPECT_LT(r.tUscitaGas, 30.0);
     EXPECT_EQ(g_risultato.ranghi, 4);
+    EXPECT_TRUE(m_vista->OnUpdateRisultatiUltimoCalcolo());
     Fotografa(*m_vista, QStringLiteral("vista-calcolata"));
+
+    // A new calculation leaves no rated coil behind to be shown or priced.
+    m_vista->NuovoCalcolo();
+    EXPECT_EQ(g_risultato.ranghi, 0);
+    EXPECT_EQ(g_risultato.potenza, 0.0);
+    EXPECT_FALSE(m_vista->OnUpdateRisultatiUltimoCalcolo());
 }
 
 } // namespace
