@@ -1,6 +1,11 @@
 #pragma once
+#include "CEditHNum.h"
+#include "CTubiEdit.h"
+#include "Utente.h"
 
-class CUtente;
+#include <QComboBox>
+#include <gtest/gtest.h>
+
 class QDialog;
 
 // Cases the journeys type into the coil screens, as a user types them.
@@ -16,3 +21,24 @@ void AcquaRefrigerataPerRanghi(CUtente& u);
 // The print dialog of a data sheet answered as the user asks for a PDF file:
 // no preview, "Esporta in PDF", OK.
 void StampaInPdf(QDialog& dialogo);
+
+// A refrigerant coil typed into the tab `scheda` (screen class V): 24 tubes
+// x 1200 mm, air at `tAria` with 40 % and 6000 m3/h, rows and circuits
+// given, the refrigerant picked from the list by its name.
+template <typename V>
+void Bifase(CUtente& u, const char* scheda, const char* tAria, const char* ranghi, const char* refrigerante)
+{
+    ASSERT_TRUE(u.Scheda(QLatin1String(scheda)));
+    auto* v = qobject_cast<V*>(u.Schermata());
+    ASSERT_NE(v, nullptr);
+    CUtente::Scrivi(v->m_editTubi, QStringLiteral("24"));
+    CUtente::Scrivi(v->m_numLunghezza, QStringLiteral("1200"));
+    CUtente::Scrivi(v->m_numTAria, QLatin1String(tAria));
+    CUtente::Scrivi(v->m_numUmidita, QStringLiteral("40"));
+    CUtente::Scrivi(v->m_numPortataAria, QStringLiteral("6000"));
+    EXPECT_TRUE(CUtente::Scegli(v->m_tipoDato, QStringLiteral("Numero ranghi")));
+    CUtente::Scrivi(v->m_numValore, QLatin1String(ranghi));
+    EXPECT_TRUE(CUtente::Scegli(v->m_tipoDatoLiquido, QStringLiteral("Numero circuiti")));
+    CUtente::Scrivi(v->m_numValoreLiquido, QStringLiteral("8"));
+    EXPECT_TRUE(CUtente::Scegli(v->m_comboFluido, QLatin1String(refrigerante)));
+}
