@@ -50,6 +50,11 @@ void CDisegnoReportLibreria::Draw(QPainter& p, const QRectF& riquadro)
     m_libreria.Draw(p, &riquadro, 0, 0);
 }
 
+CLanguage* CDisegnoReportLibreria::ImpostaLingua(CLanguage* lingua)
+{
+    return m_libreria.ImpostaLingua(lingua);
+}
+
 QString CDisegnoReportLibreria::BitmapAttacchi() const
 {
     return m_libreria.m_strBitmapAttacchi;

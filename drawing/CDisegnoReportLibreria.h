@@ -20,6 +20,7 @@ public:
     bool CaricaValoriQuote(long idCalcolo) override;
     void Draw(QPainter& p, const QRectF& riquadro) override;
     QString BitmapAttacchi() const override;
+    CLanguage* ImpostaLingua(CLanguage* lingua) override;
 
 private:
     void Riprendi();

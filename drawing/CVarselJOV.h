@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include "CArchivioDisegni.h"
 #include "CFoglioDisegno.h"
 #include "CLibreriaDisegni.h"
@@ -123,6 +124,12 @@ public:
     COtherClass* m_pFornitore = nullptr; // who answers the dimension values
     QString m_strBitmapAttacchi;         // connection picture of the printed page; empty: the report's own
     QString m_strDescrizione;            // description of the current drawing
+
+    // The language of the drawing's texts; returns the one it had.
+    CLanguage* ImpostaLingua(CLanguage* lingua)
+    {
+        return std::exchange(m_pLingua, lingua);
+    }
 
 private:
     void ImpostaCorrente(int id);

@@ -6,6 +6,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgRenderer>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -26,6 +28,18 @@ const QImage& Immagine(const QString& file)
     auto* nuova = new QImage(file);
     cache.insert(file, nuova);
     return *nuova;
+}
+
+// Vector pictures by file name, kept like the images: a logo stays sharp
+// on paper and in a PDF at any size.
+QSvgRenderer& Vettoriale(const QString& file)
+{
+    static QCache<QString, QSvgRenderer> cache(16);
+    if (QSvgRenderer* v = cache.object(file))
+        return *v;
+    auto* nuovo = new QSvgRenderer(file);
+    cache.insert(file, nuovo);
+    return *nuovo;
 }
 
 Qt::Alignment Allineamento(const CStileCella& s)
@@ -102,7 +116,7 @@ void DisegnaBordi(QPainter& p, const QRectF& r, const CStileCella& s, bool bianc
     }
 }
 
-void DisegnaImmagine(QPainter& p, const QRectF& r, const QString& valore)
+void DisegnaImmagine(QPainter& p, const QRectF& r, const QString& valore, Qt::Alignment allineamento)
 {
     QString file = valore;
     const bool naturale = file.endsWith(QLatin1String("#N"));
@@ -110,6 +124,23 @@ void DisegnaImmagine(QPainter& p, const QRectF& r, const QString& valore)
         file.chop(2);
     if (file.isEmpty() || r.width() <= 1 || r.height() <= 1)
         return;
+    if (file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        // A vector picture keeps its proportions, placed as the cell aligns its text.
+        QSvgRenderer& svg = Vettoriale(file);
+        if (!svg.isValid())
+            return;
+        QSizeF dim = svg.defaultSize();
+        if (!naturale || dim.width() > r.width() || dim.height() > r.height())
+            dim.scale(r.size(), Qt::KeepAspectRatio);
+        const double x = allineamento.testFlag(Qt::AlignRight)     ? r.right() - dim.width()
+                         : allineamento.testFlag(Qt::AlignHCenter) ? r.center().x() - dim.width() / 2.0
+                                                           : r.left();
+        const double y = allineamento.testFlag(Qt::AlignBottom)    ? r.bottom() - dim.height()
+                         : allineamento.testFlag(Qt::AlignVCenter) ? r.center().y() - dim.height() / 2.0
+                                                           : r.top();
+        svg.render(&p, QRectF(QPointF(x, y), dim));
+        return;
+    }
     const QImage& immagine = Immagine(file);
     if (immagine.isNull())
         return;
@@ -240,7 +271,7 @@ void CPittoreCella::DisegnaContenuto(QPainter& p, const QRectF& r, const CStileC
     case TipoControllo::Immagine:
         p.save();
         p.setClipRect(r, Qt::IntersectClip);
-        DisegnaImmagine(p, interno, valore.Testo());
+        DisegnaImmagine(p, interno, valore.Testo(), Allineamento(s));
         p.restore();
         break;
     case TipoControllo::Pulsante:

@@ -2,6 +2,7 @@
 #include "CDlgStampa.h"
 
 class CEditHNum;
+class CLanguage;
 class CSelEdit;
 class QPainter;
 class QRectF;
@@ -25,6 +26,9 @@ public:
     virtual bool CaricaValoriQuote(long /*idCalcolo*/) { return false; }
     virtual void Draw(QPainter& /*p*/, const QRectF& /*riquadro*/) {}
     virtual QString BitmapAttacchi() const { return {}; }
+    // The language of the drawing's texts (the print language while a sheet
+    // is printed); returns the one it had.
+    virtual CLanguage* ImpostaLingua(CLanguage* /*lingua*/) { return nullptr; }
     int m_nIdImg = -1;      // drawing image of the archive
     int m_nIdDisegno = -1;  // the chosen drawing
 };

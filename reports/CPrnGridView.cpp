@@ -126,6 +126,23 @@ void CPrnGridView::ScriviCella(unsigned riga, unsigned colonna, const QString& t
 
 // ------------------------------------------------------------ interpretation
 
+// A picture named relative to the program's folder, or else to the
+// template's own folder: an edition's logo lies beside its layouts wherever
+// the report folder is. The "#N" mark (natural size) stays at the end.
+QString CPrnGridView::PercorsoImmagine(const QString& percorso) const
+{
+    QString file = percorso;
+    const bool naturale = file.endsWith(QLatin1String("#N"));
+    if (naturale)
+        file.chop(2);
+    if (file.isEmpty() || QFileInfo(file).isAbsolute() || QFileInfo::exists(file) || m_strModello.isEmpty())
+        return percorso;
+    const QString accanto = QFileInfo(m_strModello).dir().filePath(file);
+    if (!QFileInfo::exists(accanto))
+        return percorso;
+    return naturale ? accanto + QStringLiteral("#N") : accanto;
+}
+
 void CPrnGridView::ElaboraDirettive()
 {
     m_pDatiModello = m_pParamModello.get();
@@ -162,7 +179,7 @@ void CPrnGridView::ElaboraDirettive()
             // looked for in it.
             std::optional<QString> immagine;
             if (const qsizetype b = testo.indexOf(DIR_B); b >= 0) {
-                immagine = testo.mid(b + 2);
+                immagine = PercorsoImmagine(testo.mid(b + 2));
                 testo.truncate(b);
             }
 
@@ -498,17 +515,26 @@ bool CPrnGridView::ScriviRtf(CPrintInfo& info)
     if (!m_pImpaginazione)
         return false;
     std::vector<CStampaGriglia::Pagina> pagine;
+    std::vector<QImage> aggiunte;
     const int da = std::clamp(info.m_nFromPage, info.m_nMinPage, info.m_nMaxPage);
     const int a = std::clamp(info.m_nToPage, info.m_nMinPage, info.m_nMaxPage);
-    for (int i = da; i <= a; ++i)
+    for (int i = da; i <= a; ++i) {
         pagine.push_back(m_pImpaginazione->Pagine()[static_cast<std::size_t>(i - 1)]);
+        info.m_nCurPage = i;
+        aggiunte.push_back(ImmagineAggiunta(info));
+    }
     QString errore;
-    if (!CScrittoreRtf::Scrivi(Griglia(), pagine, info.m_strFile, &errore)) {
+    if (!CScrittoreRtf::Scrivi(Griglia(), pagine, info.m_strFile, &errore, aggiunte)) {
         MessageBox(TestoControllo(TR_FILE_NON_SCRIVIBILE, "Cannot write %1: %2").arg(info.m_strFile, errore), {},
                    MB_OK | MB_ICONERROR, m_pWnd);
         return false;
     }
     return true;
+}
+
+QImage CPrnGridView::ImmagineAggiunta(const CPrintInfo&)
+{
+    return {};
 }
 
 void CPrnGridView::PreparaDispositivo(QPagedPaintDevice& dispositivo)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QSizeF>
 #include <QString>
 #include <memory>
@@ -48,6 +49,8 @@ public:
 
     // Interprets the directives of the loaded grid.
     void ElaboraDirettive();
+    // The file a "/b" picture path names (see the .cpp).
+    QString PercorsoImmagine(const QString& percorso) const;
 
     // Hooks: the code is the number after the "/v" or "/d" at `posizione`
     // of `testo` (the cell's working text, without the directives already
@@ -81,6 +84,10 @@ public:
     void OnEndPrinting(QPainter* dc, CPrintInfo& info) override;
     void OnPrint(QPainter& dc, CPrintInfo& info) override;
     bool ScriviRtf(CPrintInfo& info) override;
+    // What a report paints on page `info.m_nCurPage` besides the grid (a
+    // drawing), as a picture for outputs that carry the grid as a table;
+    // null when nothing.
+    virtual QImage ImmagineAggiunta(const CPrintInfo& info);
     void PreparaDispositivo(QPagedPaintDevice& dispositivo) override;
 
     // Print properties every report page prints with.

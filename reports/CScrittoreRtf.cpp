@@ -7,13 +7,16 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
+#include <QPainter>
 #include <QSaveFile>
+#include <QSvgRenderer>
 #include <map>
 
 namespace {
 
 constexpr int TWIP_PER_PIXEL = 15;    // 1440 twips to the inch, 96 grid pixels to the inch
 constexpr double TWIP_PER_MM = 56.6929;
+constexpr double PIXEL_PER_POLLICE = 96.0;
 
 // The texts of the document's font and colour tables, by first use.
 class Tabelle {
@@ -91,38 +94,68 @@ QByteArray Bordo(const char* lato, const CBordo& b, Tabelle& tabelle)
            + QByteArray::number(tabelle.Colore(b.colore));
 }
 
+// A picture as PNG data shown `w` x `h` grid pixels large.
+QByteArray Figura(const QImage& immagine, double w, double h)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    immagine.save(&buffer, "PNG");
+    return "{\\pict\\pngblip\\picw" + QByteArray::number(immagine.width()) + "\\pich"
+           + QByteArray::number(immagine.height()) + "\\picwgoal" + QByteArray::number(qRound(w * TWIP_PER_PIXEL))
+           + "\\pichgoal" + QByteArray::number(qRound(h * TWIP_PER_PIXEL)) + "\n" + png.toHex() + "}";
+}
+
 QByteArray Immagine(const QString& valore, double larghezza, double altezza)
 {
     QString file = valore;
     const bool naturale = file.endsWith(QLatin1String("#N"));
     if (naturale)
         file.chop(2);
-    QImage immagine(file);
+    if (file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        // A vector picture keeps its proportions within the cell, drawn
+        // four times finer than the page's pixels.
+        QSvgRenderer svg(file);
+        if (!svg.isValid())
+            return {};
+        QSizeF dim = svg.defaultSize();
+        if (!naturale || dim.width() > larghezza || dim.height() > altezza)
+            dim.scale(larghezza, altezza, Qt::KeepAspectRatio);
+        QImage immagine((dim * 4.0).toSize(), QImage::Format_ARGB32);
+        immagine.fill(Qt::transparent);
+        QPainter p(&immagine);
+        svg.render(&p);
+        p.end();
+        return Figura(immagine, dim.width(), dim.height());
+    }
+    const QImage immagine(file);
     if (immagine.isNull())
         return {};
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    immagine.save(&buffer, "PNG");
-    const double w = naturale ? immagine.width() : larghezza;
-    const double h = naturale ? immagine.height() : altezza;
-    return "{\\pict\\pngblip\\picw" + QByteArray::number(immagine.width()) + "\\pich"
-           + QByteArray::number(immagine.height()) + "\\picwgoal" + QByteArray::number(qRound(w * TWIP_PER_PIXEL))
-           + "\\pichgoal" + QByteArray::number(qRound(h * TWIP_PER_PIXEL)) + "\n" + png.toHex() + "}";
+    return naturale ? Figura(immagine, immagine.width(), immagine.height()) : Figura(immagine, larghezza, altezza);
 }
 
 } // namespace
 
-QByteArray CScrittoreRtf::Documento(const CParametriGriglia& g, const std::vector<CStampaGriglia::Pagina>& pagine)
+QByteArray CScrittoreRtf::Documento(const CParametriGriglia& g, const std::vector<CStampaGriglia::Pagina>& pagine,
+                                    const std::vector<QImage>& aggiunte)
 {
     Tabelle tabelle;
     tabelle.Font(QStringLiteral("Arial"));
     QByteArray corpo;
-    bool primaPagina = true;
-    for (const CStampaGriglia::Pagina& pg : pagine) {
-        if (!primaPagina)
+    // A page's picture follows its table, as large as it is on paper.
+    auto aggiunta = [&](std::size_t pagina) {
+        if (pagina >= aggiunte.size() || aggiunte[pagina].isNull())
+            return;
+        const QImage& figura = aggiunte[pagina];
+        const double scala = PIXEL_PER_POLLICE / figura.dotsPerMeterX() * 39.37;
+        corpo += "\\pard\\qc " + Figura(figura, figura.width() * scala, figura.height() * scala) + "\\par\n";
+    };
+    for (std::size_t indice = 0; indice < pagine.size(); ++indice) {
+        const CStampaGriglia::Pagina& pg = pagine[indice];
+        if (indice > 0) {
+            aggiunta(indice - 1);
             corpo += "\\pard\\page\n";
-        primaPagina = false;
+        }
         std::vector<int> colonne;
         for (int c = pg.primaColonna; c <= pg.ultimaColonna; ++c)
             if (!g.ColonnaNascosta(c) && g.LarghezzaColonna(c) > 0)
@@ -214,6 +247,8 @@ QByteArray CScrittoreRtf::Documento(const CParametriGriglia& g, const std::vecto
             corpo += riga + "\n" + celle + "\\row\n";
         }
     }
+    if (!pagine.empty())
+        aggiunta(pagine.size() - 1);
 
     const CProprietaStampa& p = g.Stampa();
     QPageSize carta(QPageSize::A4);
@@ -235,14 +270,14 @@ QByteArray CScrittoreRtf::Documento(const CParametriGriglia& g, const std::vecto
 }
 
 bool CScrittoreRtf::Scrivi(const CParametriGriglia& griglia, const std::vector<CStampaGriglia::Pagina>& pagine,
-                           const QString& file, QString* errore)
+                           const QString& file, QString* errore, const std::vector<QImage>& aggiunte)
 {
     if (!QDir().mkpath(QFileInfo(file).absolutePath())) {
         *errore = QFileInfo(file).absolutePath();
         return false;
     }
     QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly) || f.write(Documento(griglia, pagine)) < 0 || !f.commit()) {
+    if (!f.open(QIODevice::WriteOnly) || f.write(Documento(griglia, pagine, aggiunte)) < 0 || !f.commit()) {
         *errore = f.errorString();
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <vector>
 
@@ -14,8 +15,11 @@ class CParametriGriglia;
 // editing.
 class CScrittoreRtf {
 public:
-    static QByteArray Documento(const CParametriGriglia& griglia, const std::vector<CStampaGriglia::Pagina>& pagine);
+    // `aggiunte[i]`, when there is one and it is not null, is a picture that
+    // follows the table of page i (the coil drawing of a data sheet).
+    static QByteArray Documento(const CParametriGriglia& griglia, const std::vector<CStampaGriglia::Pagina>& pagine,
+                                const std::vector<QImage>& aggiunte = {});
     // False, with the reason in `errore`, when the file cannot be written.
     static bool Scrivi(const CParametriGriglia& griglia, const std::vector<CStampaGriglia::Pagina>& pagine,
-                       const QString& file, QString* errore);
+                       const QString& file, QString* errore, const std::vector<QImage>& aggiunte = {});
 };

@@ -291,6 +291,13 @@ void CStampLumo::OnPrint(QPainter& dc, CPrintInfo& info)
     if (!m_bPiedeProprio)
         return;
     DisegnaPiede(dc, info, Profilo("Settings", "version"));
-    if (!m_bInBatch && info.m_nCurPage == info.m_nMaxPage && m_pDoc && m_pDoc->StampaDisegno())
-        StampaDisegno(dc, info, QString(), nullptr, m_pGeom, m_nIdSalvato);
+    DisegnoDellaPagina(dc, info);
+}
+
+bool CStampLumo::DisegnoDellaPagina(QPainter& dc, const CPrintInfo& info)
+{
+    if (!m_bPiedeProprio || m_bInBatch || info.m_nCurPage != info.m_nMaxPage || !m_pDoc || !m_pDoc->StampaDisegno())
+        return false;
+    StampaDisegno(dc, info, QString(), nullptr, m_pGeom, m_nIdSalvato);
+    return true;
 }

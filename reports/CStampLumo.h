@@ -19,6 +19,7 @@ public:
     void CaricaLingua() override;
     bool SalvaStampaTemp() override;
     void OnPrint(QPainter& dc, CPrintInfo& info) override;
+    bool DisegnoDellaPagina(QPainter& dc, const CPrintInfo& info) override;
 
     // The codes of this report alone (nothing for the others).
     std::optional<CValoreCodice> ValoreLumo(int codice);

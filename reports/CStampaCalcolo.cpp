@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPageSize>
 #include <QPainter>
 
 namespace {
@@ -60,7 +61,10 @@ void CStampaCalcolo::StampaDisegno(QPainter& dc, const CPrintInfo& info, const Q
         disegno.m_nIdImg = doc->IdImg();
         disegno.SetDrawingType(doc->TipoCalcolo(), g, doc->IdDisegno(), idCalcolo);
     }
+    // The drawing speaks the sheet's language, not the program's.
+    CLanguage* linguaProgramma = disegno.ImpostaLingua(&m_lingua);
     disegno.Draw(dc, RIQUADRO_DISEGNO);
+    disegno.ImpostaLingua(linguaProgramma);
     if (!cartellaAttacchi.isEmpty()) {
         static constexpr const char* ATTACCHI[] = {"att.bmp", "atted.bmp", "attcond.bmp"};
         QString nome = disegno.BitmapAttacchi();
@@ -74,6 +78,51 @@ void CStampaCalcolo::StampaDisegno(QPainter& dc, const CPrintInfo& info, const Q
         }
     }
     dc.restore();
+}
+
+bool CStampaCalcolo::DisegnoDellaPagina(QPainter&, const CPrintInfo&)
+{
+    return false;
+}
+
+QImage CStampaCalcolo::ImmagineAggiunta(const CPrintInfo& info)
+{
+    // The sheet at 150 dots per inch, white, with only the drawing on it.
+    constexpr double PUNTI_PER_POLLICE = 150.0;
+    constexpr double MM_PER_POLLICE = 25.4;
+    const QSizeF mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    QImage foglio(QSize(qRound(mm.width() / MM_PER_POLLICE * PUNTI_PER_POLLICE),
+                        qRound(mm.height() / MM_PER_POLLICE * PUNTI_PER_POLLICE)),
+                  QImage::Format_RGB32);
+    foglio.setDotsPerMeterX(qRound(PUNTI_PER_POLLICE / MM_PER_POLLICE * 1000.0));
+    foglio.setDotsPerMeterY(foglio.dotsPerMeterX());
+    foglio.fill(Qt::white);
+    CPrintInfo pagina;
+    pagina.m_nMinPage = info.m_nMinPage;
+    pagina.m_nMaxPage = info.m_nMaxPage;
+    pagina.m_nCurPage = info.m_nCurPage;
+    pagina.m_rectDraw = QRectF(foglio.rect());
+    QPainter dc(&foglio);
+    dc.setRenderHint(QPainter::Antialiasing);
+    if (!DisegnoDellaPagina(dc, pagina))
+        return {};
+    dc.end();
+    const QRgb bianco = qRgb(255, 255, 255);
+    int sinistra = foglio.width(), destra = -1, alto = foglio.height(), basso = -1;
+    for (int y = 0; y < foglio.height(); ++y) {
+        const auto* riga = reinterpret_cast<const QRgb*>(foglio.constScanLine(y));
+        for (int x = 0; x < foglio.width(); ++x) {
+            if (riga[x] == bianco)
+                continue;
+            sinistra = std::min(sinistra, x);
+            destra = std::max(destra, x);
+            alto = std::min(alto, y);
+            basso = std::max(basso, y);
+        }
+    }
+    if (destra < 0)
+        return {};
+    return foglio.copy(QRect(QPoint(sinistra, alto), QPoint(destra, basso)));
 }
 
 bool CStampaCalcolo::Stampa(int modo, int tipo, int id, int pagina)

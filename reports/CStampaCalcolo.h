@@ -41,6 +41,10 @@ public:
     // settings.
     virtual CFontiCodici Fonti();
 
+    // The RTF output's picture of a page: the coil drawing the report
+    // paints on it, cut to what was painted.
+    QImage ImmagineAggiunta(const CPrintInfo& info) override;
+
     // The warnings of the last run, one line each.
     const QStringList& Avvisi() const { return m_avvisi; }
 
@@ -80,6 +84,9 @@ protected:
     // drawn.
     void StampaDisegno(QPainter& dc, const CPrintInfo& info, const QString& cartellaAttacchi, CDocumentoReport* doc,
                        geom* g, long idCalcolo);
+    // Paints the coil drawing when the report puts one on page
+    // `info.m_nCurPage`; false when that page has none.
+    virtual bool DisegnoDellaPagina(QPainter& dc, const CPrintInfo& info);
 
 private:
     std::unique_ptr<CDisegnoSegnaposto> m_segnaposto;

@@ -258,14 +258,20 @@ std::optional<QString> CStampaJov::Etichetta(int codice)
 void CStampaJov::OnPrint(QPainter& dc, CPrintInfo& info)
 {
     CStampaCalcolo::OnPrint(dc, info);
+    DisegnoDellaPagina(dc, info);
+}
+
+bool CStampaJov::DisegnoDellaPagina(QPainter& dc, const CPrintInfo& info)
+{
     if (m_bInBatch || !m_bDisegnoProprio || info.m_nCurPage != info.m_nMaxPage)
-        return;
+        return false;
     const bool disegno = ValoreSezione(QStringLiteral("StampaDisegno"), QStringLiteral("0")).toInt() != 0;
     if (!disegno)
-        return;
+        return false;
     QString cartella = Profilo("Path", "JOVBMPPATH");
     if (cartella.isEmpty())
         cartella = g_nDitta == DITTA_JOV ? QStringLiteral("./jov") : QStringLiteral("./fendrix");
     const bool connessione = !(m_nTipo == 1 && Impostazioni().tipoCertificazione == 1);
     StampaDisegno(dc, info, connessione ? cartella : QString(), nullptr, m_pGeom, m_nIdSalvato);
+    return true;
 }

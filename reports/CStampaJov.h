@@ -25,6 +25,7 @@ public:
     void CaricaLingua() override;
     bool SalvaStampaTemp() override;
     void OnPrint(QPainter& dc, CPrintInfo& info) override;
+    bool DisegnoDellaPagina(QPainter& dc, const CPrintInfo& info) override;
 
     // The codes of this report alone (nothing for the others).
     std::optional<CValoreCodice> ValoreJov(int codice);
@@ -35,8 +36,10 @@ public:
     QString NumeroOfferta() const;
     // The calculation number of a queued row: "user-000042 5"; empty for id -1.
     static QString NumeroCalcolo(int id, double suffisso);
-    // The construction list of value code 151 and its single entries.
+    // The construction list of value code 151 and its single entries: the
+    // coil (tubes, fins, frame, headers, connections), then its extras.
     QString ElencoCostruzione();
+    QStringList VociCostruzione();
     // The price of the coil: computes it (when prices are on) into m_prezzo.
     void CalcolaPrezzo();
 
@@ -44,6 +47,8 @@ public:
     CDatiOfferta m_offerta; // read from the dialog, or given (print-all)
     // The drawing is the report's own (the print-all report prints it itself).
     bool m_bDisegnoProprio = true;
+    // The next entry code 151 prints.
+    qsizetype m_nVoceCostruzione = 0;
 
 private:
     // Configuration section of the edition's values (FENDRIX in edition 3,

@@ -42,6 +42,15 @@ QString Primi50(const QString& testo)
     return testo.left(LUNGHEZZA_TESTI);
 }
 
+// A component's material in the sheet's language (`testo` gives its texts);
+// the name kept with the coil only when the language has none for it.
+template <typename Testi>
+QString NomeMateriale(const componente& c, const Testi& testo)
+{
+    const QString nome = c.tipoMateriale > 0 ? testo(51000 + 10L * c.tipoMateriale).trimmed() : QString();
+    return nome.isEmpty() ? QString::fromStdString(c.materiale) : nome;
+}
+
 // A header of a refrigerant coil that needs the "R" execution: up to 35 mm
 // with a 1.5 mm wall, up to 54 mm with a 2 mm wall (and, with `conTre`,
 // 54 mm with a 3 mm wall).
@@ -155,9 +164,39 @@ QString CStampaJov::VoceElenco(int codice)
 
 QString CStampaJov::ElencoCostruzione()
 {
+    return VociCostruzione().join(QStringLiteral("; "));
+}
+
+QStringList CStampaJov::VociCostruzione()
+{
     const ImpostazioniCalcolo& s = Impostazioni();
     const int tipoBacinella = s.codiceBacinella / 1000;
     QStringList parti;
+    // The coil itself first: tubes, fins, frame, headers and connections.
+    if (m_pGeom) {
+        const geom& g = *m_pGeom;
+        const auto testo = [this](long id) { return Testo(id); };
+        parti << QStringLiteral("%1: %2 Ø %3 x %4 mm")
+                     .arg(Testo(20150), NomeMateriale(g.tubo, testo), FormatNumero(g.tubo.diametroEsterno, 2),
+                          FormatNumero(g.tubo.spessore, 2))
+                     .simplified();
+        if (!g.tuboLiscio)
+            parti << QStringLiteral("%1: %2 %3 mm")
+                         .arg(Testo(20160), NomeMateriale(g.aletta, testo), FormatNumero(g.aletta.spessore, 2))
+                         .simplified();
+        parti << QStringLiteral("%1: %2").arg(Testo(187230), NomeMateriale(g.telaio, testo)).simplified();
+        // Inlet and outlet side by side: headers on one row, connections on the next.
+        for (const auto& [ingresso, uscita] :
+             {std::pair{std::pair{40600L, g.collettoreIn.testoDimensione}, std::pair{40650L, g.collettoreOut.testoDimensione}},
+              std::pair{std::pair{40610L, g.attaccoIn.testo}, std::pair{40660L, g.attaccoOut.testo}}}) {
+            QStringList riga;
+            for (const auto& [id, voce] : {ingresso, uscita})
+                if (!voce.empty())
+                    riga << QStringLiteral("%1: %2").arg(Testo(id), QString::fromStdString(voce));
+            if (!riga.isEmpty())
+                parti << riga.join(QStringLiteral("    "));
+        }
+    }
     if (s.bacinellaIntermedia) {
         const double spessore = m_pGeom && m_pGeom->lunghezza < 2981 ? 1.5 : 2.0;
         const std::optional<Bacinella> b = LeggiBacinella();
@@ -180,7 +219,7 @@ QString CStampaJov::ElencoCostruzione()
         parti << Testo(43050);
     if (s.boxCollettori)
         parti << Testo(43020);
-    return parti.join(QStringLiteral("; "));
+    return parti;
 }
 
 std::optional<CValoreCodice> CStampaJov::ValoreJov(int codice)
@@ -196,9 +235,7 @@ std::optional<CValoreCodice> CStampaJov::ValoreJov(int codice)
     const bool vapore = d.liquido.id == VAPORE_JOV;
     const bool flangeNonFilettate = s.flange && s.categoriaFlangia != 2;
     auto testo = [](const QString& t) { return C::Testo(t); };
-    auto materiale = [this](const componente& c) {
-        return c.materiale.empty() ? Testo(51000 + 10L * c.tipoMateriale) : QString::fromStdString(c.materiale);
-    };
+    auto materiale = [this](const componente& c) { return NomeMateriale(c, [this](long id) { return Testo(id); }); };
 
     switch (codice) {
     case 1: return testo(materiale(g.tubo));
@@ -337,7 +374,16 @@ std::optional<CValoreCodice> CStampaJov::ValoreJov(int codice)
         const QString revisione = m_pDoc ? m_pDoc->Revisione() : QString();
         return testo(revisione.isEmpty() ? QString() : QStringLiteral("Rev. %1").arg(revisione));
     }
-    case 151: return testo(ElencoCostruzione());
+    case 151: {
+        // One entry a row: the sheet asks again until the list is done, and
+        // the next sheet starts it afresh.
+        const QStringList voci = VociCostruzione();
+        if (m_nVoceCostruzione >= voci.size()) {
+            m_nVoceCostruzione = 0;
+            return testo(QString());
+        }
+        return testo(voci[m_nVoceCostruzione++]);
+    }
     case 152: return testo(g_nDitta != DITTA_LUMO && s.tipoCertificazione == 2 ? Testo(90000) : QString());
     case 167: {
         const QString sezione = g_nDitta == DITTA_FENDRIX ? QStringLiteral("FENDRIX") : QStringLiteral("JOV");

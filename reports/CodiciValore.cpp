@@ -441,6 +441,8 @@ const std::pair<int, Regola> REGOLE[] = {
          return C::Numero("%.2f", g.lunghezza * g.tubo.diametroEsterno * 0.0031415926 / 1000.0 * g.tubi * c.Ranghi());
      }},
     {1001, PesoEsercizio},
+    // The margin the rated coil has over the duty asked, as the results sheet shows it.
+    {1028, [](const C& c) { return C::Numero("%.2f", c.R().margine); }},
     {1002, [](const C& c) { return C::Numero("%.0f", c.R().dpLiquido * 100.0); }},
     {1003, [](const C& c) { return Raccordo(c.Impostazioni().raccordoIn, 0); }},
     {1004, [](const C& c) { return Raccordo(c.Impostazioni().raccordoIn, 1); }},

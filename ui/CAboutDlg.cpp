@@ -10,6 +10,7 @@
 #include "IdControllo.h"
 #include "Immagini.h"
 #include "Interazione.h"
+#include "TestiControlli.h"
 
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -22,6 +23,13 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// Texts of the box, in the working language.
+enum : long {
+    TA_TITOLO = 201200, TA_RILASCIO, TA_CATEGORIA, TA_VERSIONE, TA_DATA, TA_FILE_PROGRAMMA, TA_NON_DISPONIBILE,
+    TA_FILE_DATI, TA_OPZIONI, TA_NOME_UTENTE, TA_LINGUA, TA_LINGUA_STAMPA, TA_STATISTICHE, TA_MONOFASE,
+    TA_CONDENSATORI, TA_EVAPORATORI,
+};
 
 // The wait cursor for as long as the object lives.
 class CCursoreAttesa {
@@ -43,7 +51,7 @@ CAboutDlg::CAboutDlg(QWidget* genitore)
     : QDialog(genitore), m_titolo(new CLabel(this)), m_rilascio(new CLabel(this)),
       m_link(new CStaticLink(QString(), this)), m_elenco(new CTLFrame(this))
 {
-    setWindowTitle(QStringLiteral("About Zoza"));
+    setWindowTitle(TestoControllo(TA_TITOLO, "About Zoza"));
     ImpostaIdControllo(m_titolo, 1398);
     ImpostaIdControllo(m_rilascio, 1399);
     ImpostaIdControllo(m_link, 1400);
@@ -78,7 +86,7 @@ void CAboutDlg::OnInitDialog()
     m_titolo->SetTextColor(QColor(0, 0, 255)).SetFontName(QStringLiteral("Arial")).SetFontSize(20).SetFontBold(true);
 
     CPluvinaApp& app = theApp();
-    m_rilascio->SetText(QStringLiteral("Release %1").arg(app.GetProfileString(QStringLiteral("Settings"),
+    m_rilascio->SetText(TestoControllo(TA_RILASCIO, "Release %1").arg(app.GetProfileString(QStringLiteral("Settings"),
                                                                               QStringLiteral("Release"))));
     m_link->setText(QString::fromLatin1(INDIRIZZO_WEB));
     m_link->setVisible(g_nDitta != DITTA_JOV && g_nDitta != DITTA_FENDRIX);
@@ -87,45 +95,45 @@ void CAboutDlg::OnInitDialog()
     CNewTreeListCtrl* albero = m_elenco->Albero();
     // Widths of the dialog's own font, scaled to the font in use.
     const double scala = std::max(1.0, fontMetrics().averageCharWidth() / 5.0);
-    albero->InsertColumn(0, QStringLiteral("Category"), CNewTreeListCtrl::SINISTRA, int(250 * scala * 0.8));
-    albero->InsertColumn(1, QStringLiteral("version"), CNewTreeListCtrl::SINISTRA, int(100 * scala));
-    albero->InsertColumn(2, QStringLiteral("Date"), CNewTreeListCtrl::SINISTRA, int(100 * scala));
+    albero->InsertColumn(0, TestoControllo(TA_CATEGORIA, "Category"), CNewTreeListCtrl::SINISTRA, int(250 * scala * 0.8));
+    albero->InsertColumn(1, TestoControllo(TA_VERSIONE, "Version"), CNewTreeListCtrl::SINISTRA, int(100 * scala));
+    albero->InsertColumn(2, TestoControllo(TA_DATA, "Date"), CNewTreeListCtrl::SINISTRA, int(100 * scala));
     albero->header()->setStretchLastSection(true);
 
     // The version text ends in its ten-character date.
     const QString versione = app.GetProfileString(QStringLiteral("Settings"), QStringLiteral("version"));
     QTreeWidgetItem* file = albero->InsertItem(
-        Unisci({QStringLiteral("Zeduz6 Files"), versione.left(versione.size() - 10), versione.right(10)}), 15, 15);
+        Unisci({TestoControllo(TA_FILE_PROGRAMMA, "Zeduz6 Files"), versione.left(versione.size() - 10), versione.right(10)}), 15, 15);
     albero->SetItemBold(file, true);
     for (const char* modulo : CModuleVersion::MODULI_INCORPORATI) {
         CModuleVersion v;
         const bool letta = v.GetFileVersionInfo(QString::fromLatin1(modulo));
         const QFileInfo info(v.File());
-        albero->InsertItem(Unisci({QString::fromLatin1(modulo), letta ? v.TestoVersione() : QStringLiteral("Not available"),
+        albero->InsertItem(Unisci({QString::fromLatin1(modulo), letta ? v.TestoVersione() : TestoControllo(TA_NON_DISPONIBILE, "Not available"),
                                    info.exists() ? QLocale().toString(info.lastModified(), QLocale::ShortFormat)
                                                  : QString()}),
                            13, 13, file);
     }
 
-    albero->SetItemBold(albero->InsertItem(QStringLiteral("Data Files"), 3, 3), true);
+    albero->SetItemBold(albero->InsertItem(TestoControllo(TA_FILE_DATI, "Data Files"), 3, 3), true);
 
-    QTreeWidgetItem* opzioni = albero->InsertItem(QStringLiteral("Options"), 15, 15);
+    QTreeWidgetItem* opzioni = albero->InsertItem(TestoControllo(TA_OPZIONI, "Options"), 15, 15);
     albero->SetItemBold(opzioni, true);
     const QString OPZ = QStringLiteral("Options");
-    for (const auto& [voce, valore] : {std::pair{"User Name", "UserName"}, {"Language", "Language"},
-                                       {"Print Language", "StampaLang"}})
-        albero->InsertItem(Unisci({QString::fromLatin1(voce), app.GetProfileString(OPZ, QString::fromLatin1(valore))}),
-                           4, 5, opzioni);
+    for (const auto& [voce, valore] : {std::pair{TestoControllo(TA_NOME_UTENTE, "User Name"), "UserName"},
+                                       {TestoControllo(TA_LINGUA, "Language"), "Language"},
+                                       {TestoControllo(TA_LINGUA_STAMPA, "Print Language"), "StampaLang"}})
+        albero->InsertItem(Unisci({voce, app.GetProfileString(OPZ, QString::fromLatin1(valore))}), 4, 5, opzioni);
 
-    QTreeWidgetItem* statistiche = albero->InsertItem(QStringLiteral("Statistics"), 3, 3);
+    QTreeWidgetItem* statistiche = albero->InsertItem(TestoControllo(TA_STATISTICHE, "Statistics"), 3, 3);
     albero->SetItemBold(statistiche, true);
-    AggiungiStatistica(statistiche, "CALCOLI", "Monophase", 6);
-    AggiungiStatistica(statistiche, "CALCOLICOND", "Condensers", 2);
-    AggiungiStatistica(statistiche, "CALCOLIEVAP", "Evaporators", 1);
+    AggiungiStatistica(statistiche, "CALCOLI", TestoControllo(TA_MONOFASE, "Monophase"), 6);
+    AggiungiStatistica(statistiche, "CALCOLICOND", TestoControllo(TA_CONDENSATORI, "Condensers"), 2);
+    AggiungiStatistica(statistiche, "CALCOLIEVAP", TestoControllo(TA_EVAPORATORI, "Evaporators"), 1);
     albero->expandAll();
 }
 
-void CAboutDlg::AggiungiStatistica(QTreeWidgetItem* radice, const char* tabella, const char* voce, int immagine)
+void CAboutDlg::AggiungiStatistica(QTreeWidgetItem* radice, const char* tabella, const QString& voce, int immagine)
 {
     ADOConn* calcoli = theApp().m_pConnCalcoli;
     if (!calcoli)
@@ -136,6 +144,6 @@ void CAboutDlg::AggiungiStatistica(QTreeWidgetItem* radice, const char* tabella,
         return;
     for (; !rs.IsEOF(); rs.MoveNext())
         m_elenco->Albero()->InsertItem(
-            Unisci({QString::fromLatin1(voce), QString::number(rs.GetFieldValue(QStringLiteral("CNT")).toLongLong())}),
+            Unisci({voce, QString::number(rs.GetFieldValue(QStringLiteral("CNT")).toLongLong())}),
             immagine, immagine, radice);
 }

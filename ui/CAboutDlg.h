@@ -21,7 +21,7 @@ public:
 
 private:
     void OnInitDialog();
-    void AggiungiStatistica(class QTreeWidgetItem* radice, const char* tabella, const char* voce, int immagine);
+    void AggiungiStatistica(class QTreeWidgetItem* radice, const char* tabella, const QString& voce, int immagine);
 
     CLabel* m_titolo;
     CLabel* m_rilascio;

@@ -99,10 +99,13 @@ void CRisMoreInfoPage::Costruisci()
     }
     pagina->addLayout(tabella);
 
-    auto* collettore = new QHBoxLayout;
+    // A liquid's velocity in the outlet header: single-phase coils only.
+    m_velocitaCollettore = new QWidget(this);
+    auto* collettore = new QHBoxLayout(m_velocitaCollettore);
+    collettore->setContentsMargins(0, 0, 0, 0);
     collettore->addWidget(Etichetta(0, TR_VEL_COLLETTORE));
     collettore->addWidget(Valore(ID_VEL_COLLETTORE));
-    pagina->addLayout(collettore);
+    pagina->addWidget(m_velocitaCollettore);
 
     // Flanged air fittings, price and weight: kept for the construction rules, never shown.
     auto* flange = new QGroupBox(Testo(30680), this);
@@ -281,7 +284,9 @@ void CRisMoreInfoPage::MostraValori()
             Scrivi(ID_TABELLA + 3 * r + c, TestoFisso(ris.tabellaInfo[r][c] * (r == 1 ? KCALH_PER_W : 1.0),
                                                       r == 3 && c > 0 ? 4 : 2));
 
-    // The liquid's velocity in the outlet header: the tubes' flow through the header's bore.
+    // The liquid's velocity in the outlet header: the tubes' flow through the
+    // header's bore. A refrigerant's tube velocity is no header's liquid velocity.
+    m_velocitaCollettore->setVisible(m_nTipo == TB_MONOFASE);
     const collettore& c = g.collettoreOut;
     const double foro = c.diametroEsterno - 2.0 * c.spessore;
     if (foro > 0.0 && c.numero > 0) {

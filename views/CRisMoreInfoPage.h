@@ -61,4 +61,5 @@ private:
     QRadioButton* m_cinquePieghe = nullptr;
     CDAOCombo* m_flangiaIngresso = nullptr;
     CDAOCombo* m_flangiaUscita = nullptr;
+    QWidget* m_velocitaCollettore = nullptr; // the outlet header's liquid velocity, caption and value
 };

@@ -14,6 +14,10 @@ RADICE = Path(__file__).resolve().parents[2] / "data" / "reports"
 ALTEZZA_PAGINA = 1122
 FONDO_PIEDE = 1100
 ALTEZZA_RIGA = 18
+# The top margin: a gap, then the edition's logo on the right (its file lies
+# beside the layout, in the edition's report folder).
+ALTEZZA_MARGINE = 12
+ALTEZZA_LOGO = 30
 
 TESTA = """pluvina-modello 1
 carta A4 verticale
@@ -39,7 +43,6 @@ colonna 6 larghezza=206
 colonna 7 larghezza=84
 colonna 8 larghezza=46
 colonna 9 larghezza=38
-riga 1 altezza=34
 """
 
 # The label columns (2 and 6) take the longest label of either language
@@ -115,6 +118,7 @@ PRESTAZIONI_SINISTRA = [
 PRESTAZIONI_DESTRA = [
     ("/d20550", "/n/v11", ""),
     ("/d20580", "/n/v12", ""),
+    ("/d40080", "/v1028", ""),
     ("/d187200", "/v960", "m"),
 ]
 # The coil code runs to some seventy characters (a steam condenser names its
@@ -137,16 +141,32 @@ COSTRUZIONE_DESTRA = [
 MATERIALI = [("/d73330", "/v1", ""), ("/d20160", "/v2", ""), ("/d40610", "/v930", "")]
 PROGETTO = [("/d187010", "/v133", "°C"), ("/d187020", "/v134", "bar"), ("/d187025", "/v135", "bar")]
 
+# The offer's terms: texts of the print window, each on a row of its own.
+TERMINI = [
+    ("/d20040", "/v101"),
+    ("/d20330", "/v102"),
+    ("/d70250", "/n/v91"),
+    ("/d20090", "/v95"),
+    ("/d20100", "/v96"),
+    ("/d20110", "/v97"),
+    ("/d20120", "/v98"),
+    ("/d20080", "/n/v99"),
+]
+
 TITOLI = {1: 73240, 2: 73250, 3: 73260}
 NOMI = {1: "mono", 2: "evap", 3: "cond"}
 
 
 class Foglio:
-    def __init__(self, unita_pressione):
+    def __init__(self, unita_pressione, logo=True):
         self.unita_pressione = unita_pressione
         self.righe = []
-        self.altezze = {}
+        self.altezze = {1: ALTEZZA_MARGINE if logo else ALTEZZA_MARGINE + ALTEZZA_LOGO - 8}
         self.n = 1
+        if logo:
+            r = self.riga(ALTEZZA_LOGO)
+            self.cella(r, 6, "/blogo.svg", None, "allinea=destra verticale=basso")
+            self.righe.append(f"copri {r} 6 {r} 8")
 
     def cella(self, r, c, testo, stile=None, extra=""):
         s = f" stile={stile}" if stile else ""
@@ -207,6 +227,20 @@ class Foglio:
                         self.righe.append(f"copri {r} {c + 1} {r} {c + 2}")
             self.righe.append(f"area {r} 2 {r} 4 bordo-sotto=punteggiato:1:#c0c0c0")
             self.righe.append(f"area {r} 6 {r} 8 bordo-sotto=punteggiato:1:#c0c0c0")
+
+    def sezione_testi(self, titolo, coppie):
+        """Label/text rows under a title: a text (an offer's terms, the coil
+        ordered) starts at the left of its cell and runs across the sheet."""
+        self.riga(8)
+        r = self.riga(20)
+        self.cella(r, 2, titolo, "sezione")
+        self.righe.append(f"copri {r} 2 {r} 8")
+        for etichetta, valore in coppie:
+            r = self.riga()
+            self.cella(r, 2, etichetta, "etichetta")
+            self.cella(r, 3, valore, "testo")
+            self.righe.append(f"copri {r} 3 {r} 8")
+            self.righe.append(f"area {r} 2 {r} 8 bordo-sotto=punteggiato:1:#c0c0c0")
 
     def nota(self, titolo, valore, righe=3):
         self.riga(8)
@@ -273,17 +307,7 @@ def scheda(edizione, tipo):
         f.nota("/d186920", "/p/v151", 1)
         r = f.riga(4)
         f.cella(r, 9, "/g")
-        f.sezione_doppia("/d187500", [
-            ("/d20040", "/v101", ""),
-            ("/d20330", "/v102", ""),
-            ("/d70250", "/n/v91", ""),
-            ("/d20090", "/v95", ""),
-        ], None, [
-            ("/d20100", "/v96", ""),
-            ("/d20110", "/v97", ""),
-            ("/d20120", "/v98", ""),
-            ("/d20080", "/n/v99", ""),
-        ])
+        f.sezione_testi("/d187500", TERMINI)
         f.nota("/d20130", "/v100", 2)
     return f.testo(f"{edizione.upper()} data sheet of a coil of kind {tipo} ({NOMI[tipo]}); "
                    "written by data/tools/schede_calcolo.py")
@@ -295,17 +319,7 @@ def offerta(edizione, tipo):
     f = Foglio("mmHg")
     f.titolo("/d187540", "/v61")
     f.intestazione([("/d20010", "/v62"), ("/d20030", "/v63"), ("/d187060", "/v60"), ("/d186600", "/v104")])
-    f.sezione_doppia("/d187500", [
-        ("/d20040", "/v101", ""),
-        ("/d20330", "/v102", ""),
-        ("/d70250", "/n/v91", ""),
-        ("/d20090", "/v95", ""),
-    ], None, [
-        ("/d20100", "/v96", ""),
-        ("/d20110", "/v97", ""),
-        ("/d20120", "/v98", ""),
-        ("/d20080", "/n/v99", ""),
-    ])
+    f.sezione_testi("/d187500", TERMINI)
     sintesi_aria = [ARIA[1], ARIA[4], ARIA[7], ARIA[11]]
     sintesi_tubi = [v for v in lato_tubi(tipo) if v[1] in ("/v1017", "/v40", "/v41", "/v44", "/v1022", "/v1024",
                                                            "/v48", "/v81", "/v71")]
@@ -323,7 +337,7 @@ def offerta(edizione, tipo):
 def proprieta(titolo, testa, righe, colonne, commento):
     """A property page: the title caption, the state rows, then a table of
     properties by row with one column per state or unit."""
-    f = Foglio("")
+    f = Foglio("", logo=False)
     f.titolo(titolo, "")
     f.riga(8)
     for etichetta, valore, unita in testa:

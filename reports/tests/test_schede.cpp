@@ -5,6 +5,7 @@
 #include "AmbienteProva.h"
 #include "CDlgStampa.h"
 #include "CJovDlgStampa.h"
+#include "CLanguage.h"
 #include "CStampLumo.h"
 #include "CStampaJov.h"
 #include "CalcoloProva.h"
@@ -12,10 +13,12 @@
 #include "TestoIntero.h"
 
 #include <QDirIterator>
-#include <algorithm>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -97,6 +100,7 @@ TEST_P(Schede, EveryDirectiveIsReplacedAndTheSheetShowsTheResults)
     calcolo.foto.tMax = 90.0;
     calcolo.foto.pMax = 30.0;
     calcolo.foto.pLav = 20.0;
+    calcolo.foto.r.margine = 5.034;
     CDocumentoFoto documento(calcolo.foto);
 
     const std::unique_ptr<CStampaCalcolo> report = Stampa(s, calcolo, documento);
@@ -115,6 +119,10 @@ TEST_P(Schede, EveryDirectiveIsReplacedAndTheSheetShowsTheResults)
         EXPECT_TRUE(testi.contains(atteso)) << s.layout << " lacks " << atteso.toStdString();
     const QString portata = s.tipo == 1 ? QStringLiteral("5000") : QStringLiteral("360");
     EXPECT_TRUE(testi.contains(portata)) << s.layout;
+    // The coil's margin over the duty, as the results sheet shows it (data sheets only).
+    if (!QByteArray(s.layout).contains("off")) {
+        EXPECT_TRUE(testi.contains(QStringLiteral("5.03"))) << s.layout << " lacks the margin";
+    }
     // The captions are in the chosen language.
     const QString titolo = QLatin1String(s.lingua) == QLatin1String("English") ? QStringLiteral("Air side")
                                                                                : QStringLiteral("Lato aria");
@@ -189,6 +197,171 @@ TEST_P(Schede, EveryLabelFitsItsCell)
             if (!testo.isEmpty() && !g.StileCompleto(r, c).m_aCapo.value_or(false))
                 EXPECT_TRUE(TestoIntero(g, r, c)) << s.layout << " row " << r;
         }
+    }
+}
+
+// Each edition's logo heads its sheets and offers: a picture cell at the top
+// naming the edition's own vector logo, which lies beside the layout.
+TEST_P(Schede, TheEditionsLogoHeadsTheSheet)
+{
+    const Scheda s = GetParam();
+    g_nDitta = s.ditta;
+    CalcoloProva calcolo(s.tipo, s.ditta);
+    CDocumentoFoto documento(calcolo.foto);
+    const std::unique_ptr<CStampaCalcolo> report = Stampa(s, calcolo, documento);
+    ASSERT_TRUE(report) << s.layout;
+    const CParametriGriglia& g = report->Griglia();
+    QString logo;
+    for (int r = 1; r <= 3 && logo.isEmpty(); ++r)
+        for (int c = 1; c <= g.NumeroColonne(); ++c)
+            if (g.StileCompleto(r, c).m_controllo == TipoControllo::Immagine && g.Testo(r, c).contains(QLatin1String("logo.svg")))
+                logo = g.Testo(r, c);
+    ASSERT_FALSE(logo.isEmpty()) << s.layout << " has no logo at its top";
+    logo.remove(QLatin1String("#N"));
+    EXPECT_TRUE(QFileInfo::exists(logo)) << logo.toStdString();
+    const QString edizione = s.ditta == DITTA_JOV ? QStringLiteral("jov") : s.ditta == DITTA_FENDRIX ? QStringLiteral("fendrix")
+                                                                                                      : QStringLiteral("lumo");
+    EXPECT_EQ(QFileInfo(logo).dir().dirName(), edizione);
+}
+
+// The offer's terms and the coil ordered are texts: each shows whole, from
+// the left of its cell, in either language.
+TEST_F(Schede, OfferTermsShowWhole)
+{
+    g_nDitta = DITTA_JOV;
+    const QStringList termini{QStringLiteral("Franco nostro stabilimento di Castelfranco Veneto"),
+                              QStringLiteral("Rimessa diretta a 60 giorni data fattura fine mese"),
+                              QStringLiteral("4-5 settimane dalla conferma d'ordine")};
+    for (const char* layout : {"jovoffmono.ogl", "jovmono.ogl"}) {
+        for (const char* lingua : {"Italiano", "English"}) {
+            SCOPED_TRACE(std::string(layout) + " " + lingua);
+            CalcoloProva calcolo(1);
+            calcolo.foto.g.descrizioneBatteria = "CU-AL 4R-24T-1200A 2.5 passo";
+            CDocumentoFoto documento(calcolo.foto);
+            CStampaJov report(m_ambiente);
+            report.m_pDoc = &documento;
+            report.m_pRisultato = &calcolo.foto.r;
+            report.m_pImpostazioni = &calcolo.foto.impostazioni;
+            CSostituisciModali modali{[&](QDialog& d) {
+                auto* dlg = dynamic_cast<CJovDlgStampa*>(&d);
+                if (!dlg)
+                    return static_cast<int>(QDialog::Rejected);
+                dlg->m_strNomeReport = QLatin1String(layout);
+                dlg->m_strLingua = QLatin1String(lingua);
+                dlg->m_bPdf = 1;
+                dlg->m_strMerceResa = termini[0];
+                dlg->m_strPagamento = termini[1];
+                dlg->m_strConsegna = termini[2];
+                dlg->m_nQuantita = 1;
+                return static_cast<int>(QDialog::Accepted);
+            }};
+            ASSERT_TRUE(report.Stampa(3, 1, 42, 0));
+            const CParametriGriglia& g = report.Griglia();
+            int trovati = 0;
+            for (int r = 1; r <= g.NumeroRighe(); ++r)
+                for (int c = 1; c <= g.NumeroColonne(); ++c) {
+                    const QString t = g.TestoMostrato(r, c).trimmed();
+                    if (!termini.contains(t) && !t.contains(QLatin1String("CU-AL 4R-24T")))
+                        continue;
+                    ++trovati;
+                    EXPECT_TRUE(TestoIntero(g, r, c)) << "row " << r;
+                    EXPECT_NE(g.StileCompleto(r, c).m_allineamento, AllineamentoOrizzontale::Destra) << "row " << r;
+                }
+            EXPECT_EQ(trovati, 4);
+        }
+    }
+}
+
+// The construction section lists the coil itself, one entry a row, in the
+// sheet's language, and ends.
+TEST_F(Schede, ConstructionListsTheCoil)
+{
+    g_nDitta = DITTA_JOV;
+    for (const auto& [lingua, tubi, telaio, collettori] :
+         {std::tuple{"Italiano", "Tubi: ", "Materiale telaio: ", "Collettore ingresso: 35 mm"},
+          std::tuple{"English", "Tubes: ", "Frame material: ", "Inlet header: 35 mm"}}) {
+        SCOPED_TRACE(lingua);
+        CalcoloProva calcolo(1);
+        CDocumentoFoto documento(calcolo.foto);
+        const std::unique_ptr<CStampaCalcolo> report =
+            Stampa({DITTA_JOV, 1, "jovoffmono.ogl", lingua}, calcolo, documento);
+        ASSERT_TRUE(report);
+        const QStringList testi = TestiCelle(report->Griglia());
+        const auto riga = [&](const char* inizio) {
+            for (const QString& t : testi)
+                if (t.startsWith(QLatin1String(inizio)))
+                    return t;
+            return QString();
+        };
+        EXPECT_TRUE(riga(tubi).contains(QStringLiteral("12.7"))) << riga(tubi).toStdString();
+        EXPECT_FALSE(riga(telaio).isEmpty());
+        // Each entry once: the list ends.
+        EXPECT_EQ(std::count_if(testi.begin(), testi.end(),
+                                [&](const QString& t) { return t.startsWith(QLatin1String(collettori)); }),
+                  1)
+            << testi.join('|').toStdString();
+    }
+}
+
+// A drawing library that notes the language it draws in.
+class DisegnoProva : public CDisegnoReport {
+public:
+    bool SetDrawingType(int, geom*, int, long) override { return true; }
+    void CreaElencoQuote() override {}
+    void CalcolaValoreQuote() override {}
+    void SelectDrawing(QWidget*) override {}
+    void Draw(QPainter& p, const QRectF& riquadro) override
+    {
+        lingue << (m_pLingua ? m_pLingua->Tabella() : QString());
+        p.fillRect(riquadro, Qt::black);
+    }
+    CLanguage* ImpostaLingua(CLanguage* lingua) override { return std::exchange(m_pLingua, lingua); }
+    QStringList lingue;
+    CLanguage* m_pLingua = nullptr;
+};
+
+// The drawing of a data sheet speaks the sheet's language, and the RTF
+// carries it as the PDF does.
+TEST_F(Schede, TheDrawingInTheSheetsLanguageInPdfAndRtf)
+{
+    g_nDitta = DITTA_JOV;
+    const auto figure = [this] {
+        const QStringList rtf = FileIn("rtf");
+        if (rtf.size() != 1)
+            return -1;
+        QFile f(QDir(Cartella("rtf")).filePath(rtf.first()));
+        return f.open(QIODevice::ReadOnly) ? static_cast<int>(f.readAll().count("\\pict")) : -1;
+    };
+    int conDisegno = 0;
+    for (const char* stampa : {"0", "1"}) {
+        Scrivi("JOV", "StampaDisegno", QLatin1String(stampa));
+        CalcoloProva calcolo(1);
+        CDocumentoFoto documento(calcolo.foto);
+        DisegnoProva disegno;
+        CStampaJov report(m_ambiente);
+        report.m_pDoc = &documento;
+        report.m_pRisultato = &calcolo.foto.r;
+        report.m_pImpostazioni = &calcolo.foto.impostazioni;
+        report.m_pDisegno = &disegno;
+        CSostituisciModali modali{[&](QDialog& d) {
+            auto* dlg = dynamic_cast<CDlgStampa*>(&d);
+            if (!dlg)
+                return static_cast<int>(QDialog::Rejected);
+            dlg->m_strNomeReport = QStringLiteral("jovmono.ogl");
+            dlg->m_strLingua = QStringLiteral("English");
+            dlg->m_bPdf = 1;
+            dlg->m_bRtf = 1;
+            return static_cast<int>(QDialog::Accepted);
+        }};
+        ASSERT_TRUE(report.Stampa(3, 1, 42, 0));
+        if (QLatin1String(stampa) == QLatin1String("0")) {
+            EXPECT_TRUE(disegno.lingue.isEmpty());
+            conDisegno = figure();
+            continue;
+        }
+        // Drawn once on the PDF's page and once for the RTF, both in English.
+        EXPECT_EQ(disegno.lingue, (QStringList{QStringLiteral("English"), QStringLiteral("English")}));
+        EXPECT_EQ(figure(), conDisegno + 1);
     }
 }
 

@@ -57,7 +57,10 @@ CStampaRisultati CMultiCalcView::StampaRisultati()
     CStampaRisultati::Schermata s;
     s.griglia = &r;
     s.geometria = m_pDoc ? &m_pDoc->m_geom : &m_geom;
+    // The header names the first coil rated: its own rows, not the screen's
+    // geometry, which a batch leaves without them.
     s.superficieRango = r.NumeroRighe() >= 2 ? r.Numero(2, cr::SUPERFICIE_RANGO) : 0.0;
+    s.ranghi = r.NumeroRighe() >= 2 ? static_cast<int>(r.Numero(2, cr::RANGHI)) : -1;
     s.idTitolo = 128;
     s.rettangoloLogo = QRect(QPoint(30, 10), QPoint(250, 200));
     s.nomeFile = QStringLiteral("multicalc");

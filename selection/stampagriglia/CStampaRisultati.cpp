@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QImageReader>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -58,6 +59,22 @@ constexpr int CASELLA_EXCEL = 1465;
 int RisorsaLogo(int ditta)
 {
     return ditta == DITTA_JOV ? 248 : 252;
+}
+
+// The edition's vector logo that lies beside its report layouts, drawn fine
+// enough for paper; null when there is none.
+QImage LogoEdizione()
+{
+    const QString cartella = g_nDitta == DITTA_JOV    ? QStringLiteral("jov")
+                             : g_nDitta == DITTA_LUMO ? QStringLiteral("lumo")
+                                                      : QStringLiteral("fendrix");
+    const QString report = theApp().GetProfileString(QStringLiteral("Path"), QStringLiteral("ReportPath"),
+                                                     QStringLiteral("./report/"));
+    QImageReader lettore(QDir(QDir(report).filePath(cartella)).filePath(QStringLiteral("logo.svg")));
+    const QSize dim = lettore.size();
+    if (dim.isValid())
+        lettore.setScaledSize(dim * 8);
+    return lettore.read();
 }
 
 } // namespace
@@ -163,12 +180,15 @@ bool CStampaRisultati::SuCarta(const Lavoro& lavoro)
     testata.lingua = &Lingua();
     testata.righe = m_righe;
     testata.superficieRango = m_schermata.superficieRango;
+    testata.ranghi = m_schermata.ranghi;
     testata.idTitolo = m_schermata.idTitolo;
     testata.rettangoloLogo = m_schermata.rettangoloLogo;
     // The logo is read again at every job.
     CDib logo;
     if (logo.Load(RisorsaLogo(g_nDitta)))
         testata.logo = logo.Immagine();
+    else
+        testata.logo = LogoEdizione();
     const CStampaGriglia::Decorazione decorazione = [&testata](QPainter& p, int, const QRectF& foglio) {
         testata.Disegna(p, foglio);
     };

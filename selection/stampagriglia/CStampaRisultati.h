@@ -28,6 +28,7 @@ public:
         CParametriGriglia* griglia = nullptr;
         const geom* geometria = nullptr;
         double superficieRango = 0.0; // m² of one row of tubes
+        int ranghi = -1;              // rows of the coil the header names; -1: the geometry's
         long idTitolo = 0;            // the screen's caption, centred under the header block
         QRect rettangoloLogo;         // sheet units (TestataRisultati)
         QString nomeFile;             // name offered for the PDF, without extension

@@ -112,14 +112,19 @@ void TestataRisultati::Disegna(QPainter& p, const QRectF& foglio) const
         // The captions name what stands beside them: the exchange surface,
         // the finned length and the height of the tube bank.
         s.Scrivi(1250, 480, t(20720), SX, b);
-        s.Scrivi(2150, 480, QStringLiteral("%1 m²").arg(std::max(g.ranghi, 0) * superficieRango, 0, 'f', 2), DX, b);
+        const int righeTubi = ranghi >= 0 ? ranghi : g.ranghi;
+        s.Scrivi(2150, 480, QStringLiteral("%1 m²").arg(std::max(righeTubi, 0) * superficieRango, 0, 'f', 2), DX, b);
         s.Scrivi(300, 530, t(72720), SX, a);
         s.Scrivi(1200, 530, Millimetri(g.lunghezza, 0), DX, a);
         s.Scrivi(1250, 530, t(72730), SX, a);
         s.Scrivi(2150, 530, Millimetri(static_cast<int>(g.tubi * g.passoTubi), 0), DX, a);
     }
     s.Scrivi(1450, 690, idTitolo ? t(idTitolo) : QString(), Allinea::Centro, c);
-    if (!logo.isNull() && rettangoloLogo.isValid())
-        p.drawImage(QRectF(rettangoloLogo), logo);
+    if (!logo.isNull() && rettangoloLogo.isValid()) {
+        // Its proportions kept, at the top left of its place.
+        QSizeF dim = logo.size();
+        dim.scale(rettangoloLogo.size(), Qt::KeepAspectRatio);
+        p.drawImage(QRectF(rettangoloLogo.topLeft(), dim), logo);
+    }
     p.restore();
 }

@@ -24,6 +24,7 @@ struct TestataRisultati {
     const CLanguage* lingua = nullptr;      // null: the working language
     std::array<QString, 3> righe;           // customer, reference, position
     double superficieRango = 0.0;           // m² of one row of tubes
+    int ranghi = -1;                        // rows of the coil; -1: the geometry's
     long idTitolo = 0;                      // caption centred under the block
     QImage logo;                            // drawn when there is one
     QRect rettangoloLogo;                   // sheet units

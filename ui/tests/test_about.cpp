@@ -54,6 +54,14 @@ TEST(About, LumoMostraIlSitoEUnModuloAssenteNonHaVersione)
     CAmbienteUi ambiente(AvvioUi{DITTA_LUMO, QStringLiteral("Italiano"), {}});
     ASSERT_TRUE(ambiente.Avviato());
     CAboutDlg about;
+    // The box speaks the interface's language.
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("Informazioni su Zoza"));
+    const QStringList righe = Righe(about.Elenco()->Albero());
+    for (const char* voce : {"File di Zeduz6|", "Opzioni||", "Nome utente|", "Lingua|Italiano|", "Statistiche||",
+                             "Monofase|0|", "Condensatori|0|", "Evaporatori|0|"})
+        EXPECT_TRUE(std::any_of(righe.begin(), righe.end(),
+                                [voce](const QString& r) { return r.startsWith(QString::fromUtf8(voce)); }))
+            << voce << " in " << righe.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(about.Link()->isVisibleTo(&about));
     EXPECT_EQ(about.Link()->text(), QString::fromLatin1(CAboutDlg::INDIRIZZO_WEB));
     SalvaSchermata(&about, QStringLiteral("about-lumo"));

@@ -400,7 +400,10 @@ bool CCondView::PreparaCalcolo()
     }
     doc.m_tMax = TemperaturaProgetto(tProgetto);
     doc.m_tMin = std::min(-10.0, 5.0 * (static_cast<int>(m_tAria) / 5) - 5.0);
-    doc.m_pressioneLavoro = doc.m_pressioneMax = g.pressioneProgetto = *ps;
+    doc.m_pressioneMax = g.pressioneProgetto = *ps;
+    // The coil works at its condensing pressure (gauge, as the evaporator's),
+    // not at the pressure its tubes are rated for.
+    doc.m_pressioneLavoro = RoundTo(d.pCondensazione, 2) - 1.0;
     return true;
 }
 

@@ -751,6 +751,15 @@ TEST_F(Risultati, VelocitaNelCollettoreDiUscita)
     EXPECT_EQ(foglio->PaginaAltreInformazioni()->TestoDi(1051), "0.40 m/s");
     c.g.collettoreOut.numero = 0;
     EXPECT_EQ(Apri(c, TB_MONOFASE)->PaginaAltreInformazioni()->TestoDi(1051), "—");
+    // The field is a liquid's: shown for single-phase coils only.
+    c.g.collettoreOut.numero = 1;
+    for (const int tipo : {TB_MONOFASE, TB_EVAPORATORE, TB_CONDENSATORE}) {
+        auto f = Apri(c, tipo);
+        f->show();
+        CRisMoreInfoPage* info = f->PaginaAltreInformazioni();
+        f->Schede()->setCurrentWidget(info);
+        EXPECT_EQ(TrovaControllo<QWidget>(info, 1051)->isVisible(), tipo == TB_MONOFASE) << tipo;
+    }
 }
 
 TEST_F(Risultati, ColoriDiAvviso)

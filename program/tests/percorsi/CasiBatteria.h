@@ -23,9 +23,10 @@ void Bifase(CUtente& u, const char* scheda, const char* tAria, const char* rangh
 // its first page, then OK.
 void ScegliLingua(QDialog& opzioni, const QString& lingua);
 
-// The print dialog of a data sheet answered as the user asks for a PDF file:
-// no preview, "Esporta in PDF", OK.
 // The salesman's multiplier typed into the JOV print window: with prices on
 // (a fresh installation has them) a sheet printed without one says so.
 void MoltiplicatoreInStampa(QDialog& dialogo);
+
+// The print dialog of a data sheet answered as the user asks for a PDF file:
+// no preview, "Esporta in PDF", OK.
 void StampaInPdf(QDialog& dialogo);

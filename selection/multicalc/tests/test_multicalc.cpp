@@ -590,6 +590,10 @@ TEST_F(MultiCalc, TheResultGridPrintsToPdfAndExportsToAWorkbook)
     EXPECT_TRUE(testo.contains(QLatin1String("Rossi Impianti")));
     EXPECT_TRUE(testo.contains(Risultati().Testo(2, cr::POTENZA))) << testo.toStdString();
     EXPECT_TRUE(testo.contains(Risultati().Testo(5, cr::T_ARIA_USCITA)));
+    // The header's exchange surface is the first coil's: its rows times one row's surface.
+    const double superficie = Risultati().Numero(2, cr::RANGHI) * Risultati().Numero(2, cr::SUPERFICIE_RANGO);
+    ASSERT_GT(superficie, 0.0);
+    EXPECT_TRUE(testo.contains(QString::number(superficie, 'f', 2) + QStringLiteral(" m²"))) << testo.toStdString();
     EXPECT_EQ(Risultati().ColonnaNascosta(cr::T_ARIA), ecoNascosta) << "the screen shows the columns it showed before";
     EXPECT_FALSE(Risultati().ColonnaNascosta(cr::SPUNTA));
 

@@ -392,6 +392,9 @@ TEST_F(VistaCond, Refrigeranti)
         EXPECT_LT(r.tUscitaGas, d.tCondensazione);
         EXPECT_GT(r.portataLiquido, 0.0);
         EXPECT_EQ(m_doc->m_geom.pressioneProgetto, m_doc->m_pressioneMax);
+        // It works at its own condensing pressure (gauge), below the design one.
+        EXPECT_NEAR(m_doc->m_pressioneLavoro, d.pCondensazione - 1.0, 0.01);
+        EXPECT_LT(m_doc->m_pressioneLavoro, m_doc->m_pressioneMax);
         SalvaERicarica(r);
         m_altraVista.reset();
         m_altroDoc.reset();

@@ -1,0 +1,230 @@
+// The printed data sheet says what the results sheet said: every coil kind
+// rated in the started program, its data sheet printed to PDF from the
+// results sheet's own button, read back and compared value by value.
+#include "CCondView.h"
+#include "CEditHNum.h"
+#include "CEvapView.h"
+#include "CMonoView.h"
+#include "CRisCondPage.h"
+#include "CRisEvapPage.h"
+#include "CRisGenPage.h"
+#include "CRisMoreInfoPage.h"
+#include "CRisultatoSheet.h"
+#include "CTubiEdit.h"
+#include "CasiBatteria.h"
+#include "Percorso.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QProcess>
+#include <QRegularExpression>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace {
+
+// What the results sheet showed of one rated coil.
+struct Risultati {
+    QString kw, portataAria, tAriaIn, tAriaOut, dpAria, portataFluido, dpFluido, unitaDpFluido, tFluidoIn,
+        tFluidoOut, margine, lunghezzaCircuito, collettore, pressioneLavoro, pressioneMassima, pressioneCondensazione;
+};
+
+Risultati Leggi(const CRisultatoSheet& foglio)
+{
+    Risultati r;
+    const CRisGenPage& g = *foglio.PaginaGenerale();
+    r.kw = g.TestoDi(1002);
+    r.portataAria = g.TestoDi(1028);
+    r.tAriaIn = g.TestoDi(1024);
+    r.tAriaOut = g.TestoDi(1026);
+    r.dpAria = g.TestoDi(1020);
+    r.portataFluido = g.TestoDi(1031);
+    r.dpFluido = g.TestoDi(1021);
+    r.unitaDpFluido = g.TestoDi(1123);
+    r.tFluidoIn = g.TestoDi(1029);
+    r.tFluidoOut = g.TestoDi(1030);
+    r.margine = g.TestoDi(1037);
+    // The refrigerant page the sheet shows, as the user reads it: its tab opened.
+    const auto mostrata = [&foglio](QWidget* pagina) {
+        const int indice = pagina ? foglio.Schede()->indexOf(pagina) : -1;
+        if (indice < 0)
+            return false;
+        QTabBar* schede = foglio.Schede()->tabBar();
+        QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(indice).center());
+        CUtente::Attendi();
+        return true;
+    };
+    if (const CRisCondPage* c = foglio.PaginaCondensatore(); mostrata(foglio.PaginaCondensatore())) {
+        r.lunghezzaCircuito = c->TestoDi(1108);
+        r.collettore = c->TestoDi(1090);
+    }
+    if (const CRisEvapPage* e = foglio.PaginaEvaporatore(); mostrata(foglio.PaginaEvaporatore())) {
+        r.lunghezzaCircuito = e->TestoDi(1104);
+        r.collettore = e->TestoDi(1089);
+    }
+    const CRisMoreInfoPage& info = *foglio.PaginaAltreInformazioni();
+    r.pressioneLavoro = TrovaControllo<QLineEdit>(&info, CRisMoreInfoPage::ID_PRESSIONE_LAVORO)->text();
+    r.pressioneMassima = TrovaControllo<QLineEdit>(&info, CRisMoreInfoPage::ID_PRESSIONE_MAX)->text();
+    return r;
+}
+
+// The line of the sheet's text that holds `etichetta`, from the label on.
+std::optional<QString> Riga(const QString& testo, const QString& etichetta)
+{
+    for (const QString& riga : testo.split(QLatin1Char('\n'))) {
+        const qsizetype i = riga.indexOf(etichetta);
+        if (i >= 0)
+            return riga.mid(i + etichetta.size());
+    }
+    return std::nullopt;
+}
+
+// The first number printed after `etichetta`.
+std::optional<QString> NumeroDopo(const QString& testo, const QString& etichetta)
+{
+    const std::optional<QString> resto = Riga(testo, etichetta);
+    if (!resto)
+        return std::nullopt;
+    static const QRegularExpression numero(QStringLiteral("^\\s*(-?[0-9]+(\\.[0-9]+)?)"));
+    const QRegularExpressionMatch m = numero.match(*resto);
+    return m.hasMatch() ? std::optional<QString>(m.captured(1)) : std::nullopt;
+}
+
+int Decimali(const QString& numero)
+{
+    const qsizetype punto = numero.indexOf(QLatin1Char('.'));
+    return punto < 0 ? 0 : static_cast<int>(numero.size() - punto - 1);
+}
+
+// The sheet's number after `etichetta` is the results sheet's `atteso`
+// (times `fattore`, a change of unit), to the rounding of the coarser one.
+void Confronta(const QString& pdf, const char* etichetta, const QString& atteso, double fattore = 1.0)
+{
+    SCOPED_TRACE(etichetta);
+    const std::optional<QString> stampato = NumeroDopo(pdf, QString::fromUtf8(etichetta));
+    ASSERT_TRUE(stampato) << "no number after the label on the data sheet";
+    bool ok = false;
+    const double visto = atteso.toDouble(&ok);
+    ASSERT_TRUE(ok) << "results sheet shows \"" << atteso.toStdString() << "\"";
+    const double mezzo = 0.5 * std::max(std::pow(10.0, -Decimali(*stampato)) * fattore,
+                                        std::pow(10.0, -Decimali(atteso)));
+    EXPECT_NEAR(stampato->toDouble() * fattore, visto, mezzo * 1.001 + 1e-9)
+        << "data sheet " << stampato->toStdString() << ", results sheet " << atteso.toStdString();
+}
+
+// Pages of a PDF as pictures, to be looked at.
+void Immagini(const QString& pdf, const QString& nome)
+{
+    const QString cartella = QStringLiteral(PLUVINA_SCREENSHOT_DIR "/percorsi");
+    QDir().mkpath(cartella);
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
+                                                   pdf, QDir(cartella).filePath(nome)});
+}
+
+struct Caso {
+    const char* nome;
+    bool monofase;
+    const char* collettore; // the header both sheets name
+    std::function<void(CUtente&)> digita;
+};
+
+} // namespace
+
+// Water, glycol, steam, a condenser and an evaporator, each rated, printed
+// and read back: capacity, flows, temperatures, pressure drops, circuit
+// length, headers, working pressure and margin as the results sheet gave them.
+TEST_F(Percorso, LaSchedaPdfDiceCioCheDiconoLeRisultanze)
+{
+    const Caso casi[] = {
+        {"acqua", true, nullptr, [](CUtente& u) { AcquaRefrigerata(u); }},
+        {"glicole", true, nullptr,
+         [](CUtente& u) {
+             auto* v = qobject_cast<CMonoView*>(u.Schermata());
+             ASSERT_NE(v, nullptr);
+             EXPECT_TRUE(CUtente::Scegli(v->m_comboGlicole, QStringLiteral("Propilenico")));
+             CUtente::Scrivi(v->m_editGlicole, QStringLiteral("30"));
+         }},
+        {"vapore", false, "Collettore ingresso",
+         [](CUtente& u) {
+             Bifase(u, "Cond", "10", "3", "Vapore");
+             CUtente::Scrivi(qobject_cast<CCondView*>(u.Schermata())->m_numTLiquido, QStringLiteral("2"));
+         }},
+        {"condensatore", false, "Collettore ingresso",
+         [](CUtente& u) {
+             Bifase(u, "Cond", "30", "3", "R134a");
+             CUtente::Scrivi(qobject_cast<CCondView*>(u.Schermata())->m_editTCondensazione, QStringLiteral("45"));
+         }},
+        {"evaporatore", false, "Collettore uscita",
+         [](CUtente& u) {
+             Bifase(u, "Evap", "27", "4", "R404A");
+             auto* evap = qobject_cast<CEvapView*>(u.Schermata());
+             CUtente::Scrivi(evap->m_editTEvaporazione, QStringLiteral("0"));
+             CUtente::Scrivi(evap->m_editTCondensazione, QStringLiteral("40"));
+         }},
+    };
+    std::vector<Risultati> letti;
+    Rispondi("CRisultatoSheet", [&](QDialog& d) {
+        auto* foglio = qobject_cast<CRisultatoSheet*>(&d);
+        ASSERT_NE(foglio, nullptr);
+        letti.push_back(Leggi(*foglio));
+        CUtente::Premi(&d, QStringLiteral("Stampa"));
+    });
+    Rispondi("CJovDlgStampa", StampaInPdf);
+    std::vector<QString> pdf;
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(c.nome);
+            c.digita(u);
+            const qsizetype prima = File(QStringLiteral("*.PDF")).size();
+            u.Tasto(Qt::Key_F3);
+            const QStringList scritti = File(QStringLiteral("*.PDF"));
+            ASSERT_EQ(scritti.size(), prima + 1) << "no data sheet printed";
+            pdf.push_back(scritti.front());
+        }
+    });
+    for (const MessaggioMostrato& m : m_messaggi)
+        ADD_FAILURE() << m.testo.toStdString();
+    ASSERT_EQ(letti.size(), std::size(casi));
+    ASSERT_EQ(pdf.size(), std::size(casi));
+
+    for (std::size_t i = 0; i < std::size(casi); ++i) {
+        const Caso& c = casi[i];
+        const Risultati& r = letti[i];
+        SCOPED_TRACE(c.nome);
+        Immagini(pdf[i], QStringLiteral("scheda-%1").arg(QLatin1String(c.nome)));
+        const QString testo = TestoPdf(pdf[i]);
+        Confronta(testo, "Potenza", r.kw);
+        Confronta(testo, "Temperatura ingresso aria", r.tAriaIn);
+        Confronta(testo, "Temperatura uscita aria", r.tAriaOut);
+        Confronta(testo, "Perdita di carico aria", r.dpAria);
+        Confronta(testo, "Margine (%)", r.margine);
+        Confronta(testo, "Pressione di esercizio", r.pressioneLavoro);
+        if (c.monofase) {
+            Confronta(testo, "Portata fluido", r.portataFluido);
+            Confronta(testo, "Temperatura ingresso fluido", r.tFluidoIn);
+            Confronta(testo, "Temperatura uscita fluido", r.tFluidoOut);
+            Confronta(testo, "Perdita di carico fluido", r.dpFluido);
+            continue;
+        }
+        Confronta(testo, "Portata refrigerante", r.portataFluido);
+        // The sheet gives a refrigerant's pressure drop in bar.
+        Confronta(testo, "Perdita di carico fluido", r.dpFluido,
+                  r.unitaDpFluido.contains(QLatin1String("kPa")) ? 100.0 : 1.0);
+        Confronta(testo, "Lunghezza circuito", r.lunghezzaCircuito);
+        const std::optional<QString> collettore = Riga(testo, QLatin1String(c.collettore));
+        ASSERT_TRUE(collettore);
+        EXPECT_TRUE(collettore->contains(r.collettore))
+            << "header " << r.collettore.toStdString() << " printed as" << collettore->toStdString();
+        // A refrigerant coil works at its own saturation pressure, below
+        // the pressure its tubes are built for.
+        const std::optional<QString> pressione = NumeroDopo(testo, QStringLiteral("Pressione massima"));
+        ASSERT_TRUE(pressione);
+        EXPECT_LT(r.pressioneLavoro.toDouble(), pressione->toDouble());
+    }
+    // Steam at 2 bar abs is 1 bar above the atmosphere.
+    EXPECT_NEAR(letti[2].pressioneLavoro.toDouble(), 1.0, 0.05);
+}
