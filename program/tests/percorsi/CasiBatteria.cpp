@@ -2,10 +2,14 @@
 
 #include "CEditHNum.h"
 #include "CMonoView.h"
+#include "COptGenerale.h"
+#include "COptions.h"
+#include "CLiquidiCombo.h"
 #include "CSelEdit.h"
 #include "CTubiEdit.h"
 #include "Utente.h"
 
+#include <QDialog>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -46,9 +50,35 @@ void AcquaRefrigerataPerRanghi(CUtente& u)
     });
 }
 
+void Bifase(CUtente& u, const char* scheda, const char* tAria, const char* ranghi, const char* refrigerante)
+{
+    ASSERT_TRUE(u.Scheda(QLatin1String(scheda)));
+    auto* v = qobject_cast<CPluvinaView*>(u.Schermata());
+    ASSERT_NE(v, nullptr);
+    CUtente::Scrivi(v->m_editTubi, QStringLiteral("24"));
+    CUtente::Scrivi(v->m_numLunghezza, QStringLiteral("1200"));
+    CUtente::Scrivi(v->m_numTAria, QLatin1String(tAria));
+    CUtente::Scrivi(v->m_numUmidita, QStringLiteral("40"));
+    CUtente::Scrivi(v->m_numPortataAria, QStringLiteral("6000"));
+    EXPECT_TRUE(CUtente::Scegli(v->m_tipoDato, QStringLiteral("Numero ranghi")));
+    CUtente::Scrivi(v->m_numValore, QLatin1String(ranghi));
+    EXPECT_TRUE(CUtente::Scegli(v->m_tipoDatoLiquido, QStringLiteral("Numero circuiti")));
+    CUtente::Scrivi(v->m_numValoreLiquido, QStringLiteral("8"));
+    EXPECT_TRUE(CUtente::Scegli(v->m_comboFluido, QLatin1String(refrigerante)));
+}
+
 void StampaInPdf(QDialog& dialogo)
 {
     CUtente::Spunta(&dialogo, QStringLiteral("Anteprima di stampa"), false);
     CUtente::Spunta(&dialogo, QStringLiteral("Esporta in PDF"));
     CUtente::Premi(&dialogo, QStringLiteral("OK"));
+}
+
+std::function<void(QDialog&)> Lingua(const QString& lingua)
+{
+    return [lingua](QDialog& d) {
+        auto& foglio = static_cast<COptions&>(d);
+        EXPECT_TRUE(CUtente::Scegli(static_cast<COptGenerale*>(foglio.Pagina(0))->m_lingua, lingua));
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    };
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+#include <functional>
 
 class CUtente;
 class QDialog;
@@ -13,6 +15,15 @@ void AcquaRefrigerata(CUtente& u);
 // outlet and the pressure drop.
 void AcquaRefrigerataPerRanghi(CUtente& u);
 
+// A refrigerant coil typed into the tab captioned `scheda`: 24 tubes x
+// 1200 mm, air at `tAria` with 40 % and 6000 m3/h, `ranghi` rows and 8
+// circuits given, the refrigerant picked from the list by its name.
+void Bifase(CUtente& u, const char* scheda, const char* tAria, const char* ranghi, const char* refrigerante);
+
 // The print dialog of a data sheet answered as the user asks for a PDF file:
 // no preview, "Esporta in PDF", OK.
 void StampaInPdf(QDialog& dialogo);
+
+// Strumenti > Opzioni answered with the working language `lingua` chosen on
+// the first page, OK.
+std::function<void(QDialog&)> Lingua(const QString& lingua);

@@ -108,30 +108,6 @@ TEST_F(Percorso, CalcoloSalvatoRiapertoDopoIlRiavvio)
     EXPECT_EQ(potenze[2], potenze[0]);
 }
 
-namespace {
-
-// 24 tubes x 1200 mm, air at `tAria` with 40 % and 6000 m3/h, rows and
-// circuits given, the refrigerant picked from the list by its name.
-template <typename V>
-void Bifase(CUtente& u, const char* scheda, const char* tAria, const char* ranghi, const char* refrigerante)
-{
-    ASSERT_TRUE(u.Scheda(QLatin1String(scheda)));
-    auto* v = qobject_cast<V*>(u.Schermata());
-    ASSERT_NE(v, nullptr);
-    CUtente::Scrivi(v->m_editTubi, QStringLiteral("24"));
-    CUtente::Scrivi(v->m_numLunghezza, QStringLiteral("1200"));
-    CUtente::Scrivi(v->m_numTAria, QLatin1String(tAria));
-    CUtente::Scrivi(v->m_numUmidita, QStringLiteral("40"));
-    CUtente::Scrivi(v->m_numPortataAria, QStringLiteral("6000"));
-    EXPECT_TRUE(CUtente::Scegli(v->m_tipoDato, QStringLiteral("Numero ranghi")));
-    CUtente::Scrivi(v->m_numValore, QLatin1String(ranghi));
-    EXPECT_TRUE(CUtente::Scegli(v->m_tipoDatoLiquido, QStringLiteral("Numero circuiti")));
-    CUtente::Scrivi(v->m_numValoreLiquido, QStringLiteral("8"));
-    EXPECT_TRUE(CUtente::Scegli(v->m_comboFluido, QLatin1String(refrigerante)));
-}
-
-} // namespace
-
 // An R404A evaporator and then an R410A condenser, each typed into its own
 // tab of one session and rated with F3: heat goes the way it must and the
 // sheet says so.
@@ -151,12 +127,12 @@ TEST_F(Percorso, CondensatoreEdEvaporatore)
         CUtente::Premi(&d, QStringLiteral("OK"));
     });
     Avvia(DITTA_JOV, [&](CUtente& u) {
-        Bifase<CEvapView>(u, "Evap", "27", "4", "R404A");
+        Bifase(u, "Evap", "27", "4", "R404A");
         auto* evap = qobject_cast<CEvapView*>(u.Schermata());
         CUtente::Scrivi(evap->m_editTEvaporazione, QStringLiteral("0"));
         CUtente::Scrivi(evap->m_editTCondensazione, QStringLiteral("40"));
         u.Tasto(Qt::Key_F3);
-        Bifase<CCondView>(u, "Cond", "30", "3", "R410A");
+        Bifase(u, "Cond", "30", "3", "R410A");
         CUtente::Scrivi(qobject_cast<CCondView*>(u.Schermata())->m_editTCondensazione, QStringLiteral("45"));
         u.Tasto(Qt::Key_F3);
     });
