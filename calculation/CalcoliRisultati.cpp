@@ -1,24 +1,28 @@
 #include "CalcoliRisultati.h"
 
+#include "CCircuitazione.h"
+
 #include <cmath>
 
 std::optional<int> TubiMancanti(int tubi, int ranghi, int circuiti, bool attacchiStessoLato)
 {
-    if (circuiti <= 0)
+    if (circuiti <= 0 || !CCircuitazione::Possibile(tubi * ranghi, circuiti, attacchiStessoLato))
         return std::nullopt;
-    int passaggi = tubi * ranghi / circuiti;
-    if (attacchiStessoLato && passaggi % 2 != 0)
-        --passaggi;
-    return tubi * ranghi - passaggi * circuiti;
+    // The engines feed every tube of a coil they can circuit.
+    return 0;
 }
 
 std::optional<double> LunghezzaCircuito(int tubi, int ranghi, int circuiti, bool attacchiStessoLato,
                                         double lunghezzaMm)
 {
-    const std::optional<int> mancanti = TubiMancanti(tubi, ranghi, circuiti, attacchiStessoLato);
-    if (!mancanti)
+    if (!TubiMancanti(tubi, ranghi, circuiti, attacchiStessoLato))
         return std::nullopt;
-    return static_cast<double>(tubi * ranghi - *mancanti) * lunghezzaMm / circuiti / 1000.0;
+    // The tubes are shared as evenly as they go, in hairpins of two with the
+    // connections on one side: the longest circuit has one share more.
+    const int unita = attacchiStessoLato ? 2 : 1;
+    const int unitaTotali = tubi * ranghi / unita;
+    const int tubiMax = unita * ((unitaTotali + circuiti - 1) / circuiti);
+    return tubiMax * lunghezzaMm / 1000.0;
 }
 
 std::optional<double> PotenzaPerCircuito(double potenzaKcalh, int circuiti)

@@ -5,13 +5,14 @@
 // Each returns nothing where the quantity does not exist (no circuits), so
 // that a page shows a mark instead of dividing by zero.
 
-// Tubes of the coil face that no circuit uses: the passes per circuit are
-// the whole part of tubes x rows / circuits, made even when inlet and outlet
-// connections sit on the same side.
+// Tubes of the coil that no circuit uses: none on a coil the engines can
+// circuit (they share every tube among the circuits); nothing when the
+// circuits cannot be formed (more circuits than tubes, or, with inlet and
+// outlet connections on the same side, an odd number of tubes or fewer than
+// two a circuit), which the engines refuse to rate.
 std::optional<int> TubiMancanti(int tubi, int ranghi, int circuiti, bool attacchiStessoLato);
 
-// Tube length of one circuit, m: its passes times the finned length (mm).
-// Missing tubes belong to no circuit, so they are left out for every kind of coil.
+// Tube length of the longest circuit, m: its tubes times the finned length (mm).
 std::optional<double> LunghezzaCircuito(int tubi, int ranghi, int circuiti, bool attacchiStessoLato,
                                         double lunghezzaMm);
 

@@ -50,12 +50,19 @@ QValidator::State CValidatoreNumero::Stato(const QString& t) const
             return Invalid;
         return (m_bIntero && (t.endsWith(QLatin1Char('.')) || t.endsWith(QLatin1Char(',')))) ? Invalid : Intermediate;
     }
+    // A power of ten being typed ("1e", "2,5E-").
+    static const QRegularExpression esponente(QStringLiteral("^[+-]?(\\d+[.,]?\\d*|[.,]\\d+)[eE][+-]?$"));
+    if (esponente.match(t).hasMatch())
+        return Intermediate;
     const std::optional<double> valore = LeggiNumero(t, m_bIntero);
     if (!valore)
         return Invalid;
     // More digits only take a value further from zero: past a limit it
-    // cannot come back.
-    if ((*valore > m_massimo && *valore > 0.0) || (*valore < m_minimo && *valore < 0.0))
+    // cannot come back. A number with an exponent stays as typed, so that
+    // leaving the field says what it is and the limit it passes instead of
+    // keeping another number made of the keys left.
+    const bool conEsponente = t.contains(QLatin1Char('e'), Qt::CaseInsensitive);
+    if (!conEsponente && ((*valore > m_massimo && *valore > 0.0) || (*valore < m_minimo && *valore < 0.0)))
         return Invalid;
     return *valore < m_minimo || *valore > m_massimo ? Intermediate : Acceptable;
 }

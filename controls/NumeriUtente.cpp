@@ -34,7 +34,8 @@ QString MotivoNonNumero(const QString& testo, bool intero)
         return TestoControllo(TC_NUMERO_MANCANTE, "A number is expected here.");
     if (intero && (t.contains(QLatin1Char('.')) || t.contains(QLatin1Char(','))))
         return TestoControllo(TC_NON_INTERO, "A whole number is expected here: '%1' has a decimal separator.").arg(t);
-    static const QRegularExpression numero(QStringLiteral("^[+-]?(\\d+[.,]?\\d*|[.,]\\d+)$"));
+    // A power of ten may follow, as "1e9" or "2,5E-3".
+    static const QRegularExpression numero(QStringLiteral("^[+-]?(\\d+[.,]?\\d*|[.,]\\d+)([eE][+-]?\\d+)?$"));
     return numero.match(t).hasMatch() ? QString() : NonNumero(t);
 }
 
@@ -49,6 +50,9 @@ std::optional<double> LeggiNumero(const QString& testo, bool intero, QString* mo
         valore = QLocale::c().toDouble(t, &ok);
         if (!ok || !std::isfinite(valore))
             perche = NonNumero(testo.trimmed());
+        else if (intero && valore != std::trunc(valore))
+            perche = TestoControllo(TC_NON_INTERO_ESPONENTE, "A whole number is expected here: '%1' is %2.")
+                          .arg(testo.trimmed(), TestoNumero(valore));
     }
     if (motivo)
         *motivo = perche;

@@ -5,29 +5,36 @@
 
 namespace {
 
-// Passes per circuit are the whole part of tubes x rows / circuits, made even
-// when both connections sit on the same side; the tubes left over are missing.
+// Every tube belongs to a circuit, as the engines circuit it: the circuits
+// share the tubes as evenly as they go (in hairpins of two when both
+// connections sit on the same side), and the circuit length is that of the
+// longest. A coil whose circuits cannot be formed has neither.
 TEST(CalcoliRisultati, TubiMancantiECircuiti)
 {
     struct {
         int tubi, ranghi, circuiti;
         bool stessoLato;
-        int mancanti;
-        double lunghezzaM; // circuit length at 1000 mm finned length
+        std::optional<int> mancanti;
+        double lunghezzaM; // longest circuit at 1000 mm finned length
     } const casi[] = {
         {24, 4, 8, true, 0, 12.0},
         {24, 4, 6, true, 0, 16.0},
-        {24, 4, 10, true, 16, 8.0},
-        {24, 4, 10, false, 6, 9.0},
-        {30, 3, 7, false, 6, 12.0},
-        {1, 1, 1, true, 1, 0.0}, // one tube, one pass, made even: no tube left in the circuit
+        {24, 4, 10, true, 0, 10.0},   // 8 circuits of 10 tubes, 2 of 8
+        {24, 4, 10, false, 0, 10.0},  // 6 of 10, 4 of 9
+        {30, 3, 7, false, 0, 13.0},   // 6 of 13, 1 of 12
+        {96, 4, 31, false, 0, 13.0},  // 12 tubes a circuit would leave 12 unfed
+        {96, 4, 31, true, 0, 14.0},
+        {1, 1, 1, true, std::nullopt, 0.0},  // one tube cannot turn back to its own side
+        {24, 1, 13, true, std::nullopt, 0.0}, // fewer than two tubes a circuit
+        {4, 2, 9, false, std::nullopt, 0.0},  // more circuits than tubes
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(testing::Message() << c.tubi << "x" << c.ranghi << "/" << c.circuiti << " " << c.stessoLato);
         EXPECT_EQ(TubiMancanti(c.tubi, c.ranghi, c.circuiti, c.stessoLato), c.mancanti);
         const auto l = LunghezzaCircuito(c.tubi, c.ranghi, c.circuiti, c.stessoLato, 1000.0);
-        ASSERT_TRUE(l.has_value());
-        EXPECT_DOUBLE_EQ(*l, c.lunghezzaM);
+        ASSERT_EQ(l.has_value(), c.mancanti.has_value());
+        if (l)
+            EXPECT_DOUBLE_EQ(*l, c.lunghezzaM);
     }
 }
 

@@ -62,7 +62,11 @@ TEST(NumeriUtente, DueSeparatoriAccettatiIlRestoRifiutatoConIlMotivo)
         {"", false, std::nullopt, "A number is expected"},
         {"abc", false, std::nullopt, "'abc' is not a number"},
         {"1.234,5", false, std::nullopt, "'1.234,5' is not a number"},
-        {"1e5", false, std::nullopt, "only digits"},
+        {"1e5", false, 1e5, ""},
+        {"2,5E-3", false, 0.0025, ""},
+        {"1e3", true, 1000.0, ""},
+        {"1e-3", true, std::nullopt, "'1e-3' is 0.001"},
+        {"1e", false, std::nullopt, "'1e' is not a number"},
         {"-", false, std::nullopt, "is not a number"},
         {"2,5", true, std::nullopt, "A whole number is expected"},
         {"10.0", true, std::nullopt, "A whole number is expected"},
@@ -170,6 +174,31 @@ TEST_F(EditNumero, ValoriFuoriDalCampoRifiutatiNonTroncati)
     m_edit.setText(QString());
     EXPECT_FALSE(m_edit.Leggi(n, &motivo));
     EXPECT_EQ(motivo, QStringLiteral("A number is expected here."));
+}
+
+// A number typed with a power of ten is kept as typed, not made into
+// another one from the keys left: past the field's limit it is refused,
+// naming the value and the limit, when the field is left or read.
+TEST_F(EditNumero, PotenzaDiDieciTenutaComeDigitata)
+{
+    m_edit.SetDouble();
+    m_edit.SetLimiti(0.0, 1e6);
+    Digita(QStringLiteral("2e3"));
+    EXPECT_EQ(m_edit.text(), QStringLiteral("2e3"));
+    double v = 0.0;
+    ASSERT_TRUE(m_edit.Leggi(v));
+    EXPECT_EQ(v, 2000.0);
+    EXPECT_TRUE(m_rifiuti.isEmpty());
+
+    Digita(QStringLiteral("1e9"));
+    EXPECT_EQ(m_edit.text(), QStringLiteral("1e9"));
+    QString motivo;
+    EXPECT_FALSE(m_edit.Leggi(v, &motivo));
+    EXPECT_EQ(motivo, QStringLiteral("1000000000 is too large for this field: at most 1000000."));
+    QFocusEvent uscita(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&m_edit, &uscita);
+    ASSERT_EQ(m_rifiuti.size(), 1);
+    EXPECT_EQ(m_rifiuti[0], motivo);
 }
 
 TEST_F(EditNumero, UscireConUnNumeroIncompletoLoSegnala)

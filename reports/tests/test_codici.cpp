@@ -101,17 +101,20 @@ TEST(CodiciCalcolo, DivisionByZeroCircuitsLeavesTheCellEmptyAndSaysWhy)
     }
 }
 
-// A circuit is as long as the tubes it runs through: tubes that no circuit
-// uses (90 tubes in 8 circuits of 11 passes; 10 passes when both connections
-// sit on one side) are no circuit's length, as on the results sheet.
-TEST(CodiciCalcolo, CircuitLengthLeavesOutTheTubesNoCircuitUses)
+// A circuit is as long as the tubes it runs through, and every tube is in a
+// circuit, as the engines circuit them: 90 tubes in 8 circuits give circuits
+// of 12 and 11 tubes (of 12 and 10 in hairpins when both connections sit on
+// one side), and the longest is the length, as on the results sheet.
+TEST(CodiciCalcolo, CircuitLengthIsTheLongestCircuits)
 {
     CalcoloProva c(2);
     c.foto.g.ranghi = c.foto.r.ranghi = 3;
     c.foto.g.circuiti = c.foto.r.circuiti = 8;
     c.foto.impostazioni.latoAttacchi = 2;
-    EXPECT_EQ(c.Valore(960), "11.00");
+    EXPECT_EQ(c.Valore(960), "12.00");
     c.foto.impostazioni.latoAttacchi = 1;
+    EXPECT_EQ(c.Valore(960), "12.00");
+    c.foto.g.circuiti = c.foto.r.circuiti = 9;
     EXPECT_EQ(c.Valore(960), "10.00");
 }
 

@@ -49,6 +49,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <set>
+#include <utility>
 
 namespace cd = colonne_dati;
 namespace cr = colonne_risultati;
@@ -314,6 +315,7 @@ void CMultiCalcView::OnTabAttivato()
         SendMessage(frame, WM_MOSTRA_PANNELLI, 2, 0);
     m_gridRisultati->Parametri()->SetNumeroRighe(1);
     ImpostaIntestazioni();
+    SvuotaCelleSenzaSignificato();
     {
         const QSignalBlocker blocco(m_checkSerieAria);
         m_checkSerieAria->setChecked(m_bSerieLiquido);
@@ -405,6 +407,34 @@ void CMultiCalcView::ImpostaIntestazioni()
     m_btnCopia->setText(TestoMultiCalc(TM_COPIA, "Copy results"));
     if (auto* cliente = TrovaControllo<QLabel>(this, 1475))
         cliente->setText(Testo(20010));
+}
+
+// A number typed under one meaning of its column is never read under
+// another: when the single-phase screen changed its duty kind, liquid flow
+// unit or requirement, the rows below its own lose what that column held
+// (the duty column on every row, the tube-side ones on single-phase rows).
+void CMultiCalcView::SvuotaCelleSenzaSignificato()
+{
+    if (!m_pDoc || m_nTipo != TB_MONOFASE)
+        return;
+    const dim d = CondizioniSchermata(m_pDoc->m_dim);
+    const std::tuple<int, int, int> ora{d.tipoDato, d.unitaPortataLiquido, d.tipoDatoLiquido};
+    const std::optional<std::tuple<int, int, int>> prima = std::exchange(m_significatiColonne, ora);
+    if (!prima || *prima == ora)
+        return;
+    const int colonne[] = {cd::DOVERE, cd::LATO_TUBI_2, cd::LATO_TUBI_3};
+    const bool cambiate[] = {std::get<0>(*prima) != d.tipoDato, std::get<1>(*prima) != d.unitaPortataLiquido,
+                             std::get<2>(*prima) != d.tipoDatoLiquido};
+    m_paramDati.BloccaAggiornamenti(true);
+    for (int r = 3; r <= UltimaRiga(); ++r) {
+        // Rows of a refrigerant coil read the tube-side columns as their own.
+        const int tipo = TipoRiga(m_paramDati, r, m_nTipo);
+        const int ultima = tipo == 0 || tipo == TB_MONOFASE ? 2 : 0;
+        for (int i = 0; i <= ultima; ++i)
+            if (cambiate[i])
+                m_paramDati.SetTesto(r, colonne[i], QString());
+    }
+    m_paramDati.BloccaAggiornamenti(false);
 }
 
 void CMultiCalcView::CaricaRigaDocumento()

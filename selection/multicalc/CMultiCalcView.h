@@ -171,6 +171,7 @@ private:
     // The shared print of the result grid, on this screen's grid and coil.
     CStampaRisultati StampaRisultati();
     int UltimaRiga() const;
+    void SvuotaCelleSenzaSignificato();
 
     CPluvinaDoc* m_pDoc;
     CParametriGriglia m_paramDati;
@@ -184,6 +185,9 @@ private:
     QPushButton* m_btnSerie = nullptr;
     QPushButton* m_btnCalcola = nullptr;
 
+    // What the duty and the single-phase tube-side columns meant when the
+    // rows were typed: the screen's duty kind, liquid flow unit and requirement.
+    std::optional<std::tuple<int, int, int>> m_significatiColonne;
     // The run's own copies of the calculation's records.
     dim m_dim;
     geom m_geom;

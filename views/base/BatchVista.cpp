@@ -742,7 +742,7 @@ void CPluvinaView::ImpostaGrigliaRisultati()
     ConvertiPortataAria(0.0, *m_pDim, 0.0, 0.0, &unita, false, &m_pDoc->m_liquidoCalcolo);
     const std::pair<int, QString> unitaRiga[] = {{5, QStringLiteral(" // ")}, {7, QStringLiteral("mm")},
                                                  {8, QStringLiteral("mm")},   {9, QStringLiteral("mm")},
-                                                 {10, QStringLiteral("Em/s")}, {11, QStringLiteral("pa")},
+                                                 {10, QStringLiteral("m/s")},  {11, QStringLiteral("Pa")},
                                                  {12, QStringLiteral("m/s")}, {13, QStringLiteral("kPa")},
                                                  {29, QString::fromStdString(unita)}};
     if (p->NumeroRighe() < 1)

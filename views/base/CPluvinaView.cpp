@@ -693,6 +693,20 @@ bool CPluvinaView::event(QEvent* evento)
         theApp().ResetDatiCalcolo(true);
         DisegnaIndicatori();
         return true;
+    case WM_TAB_ATTIVATO:
+        // Every coil screen shows the side panes: the form does not shift
+        // from one coil tab to the next.
+        if (QWidget* frame = window(); frame != this)
+            SendMessage(frame, WM_MOSTRA_PANNELLI, 1, 1);
+        // The refrigerant screens make the document theirs, so that a stored
+        // calculation opened here finds its construction options and drawings
+        // (the single-phase screen does this in its own activation).
+        if (m_nTipoBatteria != TB_MONOFASE) {
+            m_pDoc->m_nTipoCalcolo = m_nTipoBatteria;
+            m_pDoc->m_nCategoria = m_nTipoBatteria;
+        }
+        m->SetRisultato(-1);
+        return true;
     case WM_TAB_DISATTIVATO: {
         geom& g = *m_pGeom;
         g.idGeometria = static_cast<int>(m_comboGeometria->RetrieveValue());

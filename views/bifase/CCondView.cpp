@@ -16,6 +16,7 @@
 #include "IdControllo.h"
 #include "Interazione.h"
 #include "Messaggi.h"
+#include "MotoriBatteria.h"
 #include "Numeri.h"
 #include "PassaggioBifase.h"
 #include "TuboVista.h"
@@ -38,9 +39,13 @@ namespace {
 constexpr int GAS_VAPORE = 3;          // air-side entry: steam
 constexpr double P_MIN_BAR = 0.1;
 constexpr int ERRORE_PRESSIONE_TUBO = 19;
+constexpr int ERRORE_ALIMENTAZIONI = 130;
+constexpr int ERRORE_VELOCITA = 131;
 constexpr int ERRORE_CATEGORIA = 132;
-// Texts of this screen (data/db/nimblang/seed-6x-bifase.sql).
+constexpr double VELOCITA_MAX_VAPORE = 20.0; // m/s in the tubes
+// Texts of this screen (data/db/nimblang/seed-6x-bifase.sql, seed-6x-viste.sql).
 constexpr int TB_SOTTORAFFREDDAMENTO = 48951;
+constexpr long TB_VELOCITA_VAPORE = 201000;
 
 // Message and detail of the condenser's run errors (language text ids).
 struct TestiErroreCond {
@@ -58,7 +63,8 @@ TestiErroreCond TestiErrore(int codice)
     case 102: return {0, 70178};
     case 110: return {60000, 60010};
     case 120: return {60030, 60040};
-    case 131: return {0, 41190};
+    case 130: return {41090, 0};
+    case 131: return {0, TB_VELOCITA_VAPORE};
     case 132: return {0, 70900};
     case 19000: return {70900, 70910};
     case 20000: return {70900, 70930};
@@ -429,10 +435,8 @@ int CCondView::Calcola()
     // The design pressure finally kept is the one of the tube wall the run selected.
     if (g.pressioneProgetto > 0.0 && doc.m_pressioneMax < 0.0)
         doc.m_pressioneMax = g.pressioneProgetto;
-    if (codice == CODICE_VAPORE && !CategoriaAmmessa()) {
-        MostraErroreCalcolo(ERRORE_CATEGORIA);
+    if (codice == CODICE_VAPORE && !ControlliVapore())
         return esito;
-    }
     g.pressioneProgetto = doc.m_pressioneMax;
     MostraRisultati(dlg.TempoMs());
     return esito;
@@ -469,6 +473,34 @@ std::optional<CVistaTab::StatoComando> CCondView::OnAggiornaComando(int id) cons
     }
 }
 
+// The rated steam coil against its limits: feeds per tube, steam velocity
+// and pressure-equipment category. False after saying which one failed.
+bool CCondView::ControlliVapore()
+{
+    const CPluvinaDoc& doc = *GetDocument();
+    const geom& g = *m_pGeom;
+    const int materiale = g.tubo.tipoMateriale;
+    // The limit is the screen's own: the engines' row limit in the settings stays as it is.
+    m_maxAlimentazioni = MassimoAlimentazioniVapore(doc.m_nIdDisegno, materiale, m_pDim->latoAttacchi);
+    const int circuiti = m_pRisultati->circuiti > 0 ? m_pRisultati->circuiti : g.circuiti;
+    if (g.tubi > 0 && static_cast<double>(circuiti) / g.tubi > m_maxAlimentazioni) {
+        MostraErroreCalcolo(ERRORE_ALIMENTAZIONI);
+        const bool usoInterno = g_nDitta == DITTA_JOV
+                                && theApp().GetProfileInt(QStringLiteral("JOV"), QStringLiteral("UsoInterno"), 0) == 1;
+        if (!usoInterno)
+            return false;
+    }
+    if (m_pRisultati->velLiquido > VELOCITA_MAX_VAPORE) {
+        MostraErroreCalcolo(ERRORE_VELOCITA);
+        return false;
+    }
+    if (!CategoriaAmmessa()) {
+        MostraErroreCalcolo(ERRORE_CATEGORIA);
+        return false;
+    }
+    return true;
+}
+
 // A steam coil of the highest pressure-equipment category is built for a
 // lower design pressure while that still covers the working pressure.
 bool CCondView::CategoriaAmmessa()
@@ -490,8 +522,16 @@ void CCondView::MostraErroreCalcolo(int stato)
     QString dettaglio = t.dettaglio > 0 ? TestoVista(t.dettaglio) : QString();
     if (stato == 20000)
         dettaglio += QStringLiteral(" %1 bar").arg(GetDocument()->m_pressioneMax, 0, 'f', 0);
+    // An engine status says its cause under the screen's message (1 is also
+    // the screen's own "no refrigerant object").
+    if (dettaglio.isEmpty() && stato != 1)
+        dettaglio = CausaStato(TB_CONDENSATORE, stato);
+    if (stato == ERRORE_VELOCITA)
+        dettaglio = dettaglio.arg(RoundTo(m_pRisultati->velLiquido, 1), 0, 'f', 1).arg(VELOCITA_MAX_VAPORE, 0, 'f', 0);
     CErrorDlg errore(this);
-    const QString messaggio = t.messaggio > 0 ? TestoVista(t.messaggio) : QString();
+    QString messaggio = t.messaggio > 0 ? TestoVista(t.messaggio) : QString();
+    if (stato == ERRORE_ALIMENTAZIONI)
+        messaggio.replace(QStringLiteral("%d"), QString::number(m_maxAlimentazioni));
     if (dettaglio.isEmpty())
         errore.SetErroreBreve(stato, messaggio);
     else

@@ -63,6 +63,7 @@ public:
     double m_surriscaldamento = 0.0;   // 1218, K
     double m_sottoraffreddamento = 1.0; // 1027, K
     bool m_bPressioneData = true;
+    int m_maxAlimentazioni = 0;        // steam: most circuits fed per tube, of the last run
 
     CEditHNum* m_editTCondensazione = nullptr;
     CEditHNum* m_editSurriscaldamento = nullptr;
@@ -78,6 +79,7 @@ protected:
 
 private:
     void CreaControlliCond();
+    bool ControlliVapore();
     // The form read and checked (the pair in step first); refusals said.
     bool LeggiModulo();
     bool CategoriaAmmessa();

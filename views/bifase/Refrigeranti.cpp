@@ -43,3 +43,12 @@ std::optional<double> TitoloIngresso(refrigeranti::CFreon& freon, double tLiquid
     return x;
 }
 
+int MassimoAlimentazioniVapore(int idDisegno, int materialeTubo, int latoAttacchi)
+{
+    const bool unLato = latoAttacchi == 1 && (materialeTubo == 3 || materialeTubo == 6 || materialeTubo == 17);
+    if (idDisegno == 297 || idDisegno == 298)
+        return unLato ? 2 : 3;
+    if (unLato)
+        return 2;
+    return materialeTubo == 1 || materialeTubo == 5 ? 4 : 2;
+}

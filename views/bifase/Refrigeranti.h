@@ -39,3 +39,8 @@ std::optional<double> PressioneSaturazione(refrigeranti::CFreon& freon, double t
 std::optional<double> TitoloIngresso(refrigeranti::CFreon& freon, double tLiquido, double tEvap);
 
 // Design temperature of a run: TemperaturaProgetto of LimitiProgetto.h.
+
+// Most circuits a steam condenser feeds per tube: 3 on the drawings 297 and
+// 298, else 4 on tube materials 1 and 5, else 2; tube materials 3, 6 and 17
+// with the connections on one side (latoAttacchi 1) take 2.
+int MassimoAlimentazioniVapore(int idDisegno, int materialeTubo, int latoAttacchi);

@@ -1,4 +1,5 @@
 #include "CMonoView.h"
+#include "MotoriBatteria.h"
 
 #include "CAltroLiquido.h"
 #include "CCalcoloDlg.h"
@@ -33,6 +34,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -52,6 +54,10 @@ double ACelsius(double f)
 
 // "%1: %2 m/s, allowed from %3 to %4 m/s": the refusal, the velocity and its window.
 constexpr long TESTO_VELOCITA_LIQUIDO = 48935;
+constexpr long TESTO_DP_SUPERATA = 201001;
+constexpr long TESTO_NESSUN_GLICOLE = 201004;
+constexpr long TESTO_VELOCITA_NESSUNA = 201006;
+constexpr int NESSUN_GLICOLE = -1; // item data of the "no glycol" entry of list 1075
 // Glycol kinds of list 1075 (item data 0 to 7).
 constexpr long GLICOLI[8] = {30120, 30135, 30130, 30145, 30146, 30147, 30148, 30149};
 
@@ -66,6 +72,14 @@ CMonoView::CMonoView(CPluvinaDoc* doc, QWidget* genitore) : CPluvinaView(doc, TB
     connect(m_selTemperatura, &QComboBox::activated, this, &CMonoView::OnSelchangeTipoTemperatura);
     connect(m_tipoDato, &QComboBox::activated, this, &CMonoView::OnSelchangeTipoCalcoloMono);
     connect(m_btnProprieta, &QPushButton::clicked, this, &CMonoView::OnProprieta);
+    connect(m_comboGlicole, &QComboBox::activated, this, [this] {
+        if (m_comboGlicole->RetrieveValue() != NESSUN_GLICOLE)
+            return;
+        m_comboGlicole->setCurrentIndex(-1);
+        m_percGlicole = 0.0;
+        const QSignalBlocker blocco(m_editGlicole);
+        m_editGlicole->SetValore(0.0);
+    });
     connect(m_checkVerifica, &QCheckBox::clicked, this, &CMonoView::OnVerifica);
 }
 
@@ -186,6 +200,8 @@ void CMonoView::CaricaTesti()
     m_comboGlicole->ResetContent();
     for (int i = 0; i < 8; ++i)
         m_comboGlicole->AddItem(TestoVista(GLICOLI[i]), i);
+    // The way back to plain water once a glycol was chosen.
+    m_comboGlicole->AddItem(TestoVista(TESTO_NESSUN_GLICOLE, "No glycol"), NESSUN_GLICOLE);
     m_comboGlicole->setCurrentIndex(glicole >= 0 ? static_cast<int>(glicole) : -1);
     m_btnConfronta->setText(TestoVista(48070));
     TrovaControllo<QLabel>(this, 1531)->setText(TestoVista(TM_PASSAGGI));
@@ -562,11 +578,17 @@ void CMonoView::MostraErrore(int numero, int tipo, int idDettaglio)
         return;
     QString testo = t.testo > 0 ? TestoVista(t.testo) : QString();
     QString dettaglio = t.dettaglio > 0 ? TestoVista(t.dettaglio) : QString();
-    if (tipo == 7) {
+    if (tipo == 7 && m_pRisultati->velLiquido > 0.0) {
         // The velocity the engine found beside the liquid's window.
         testo = TestoVista(TESTO_VELOCITA_LIQUIDO, "%1: %2 m/s, ammessa da %3 a %4 m/s")
                     .arg(testo)
                     .arg(RoundTo(m_pRisultati->velLiquido, 2), 0, 'f', 2)
+                    .arg(m_pDim->liquido.velMin, 0, 'f', 2)
+                    .arg(m_pDim->liquido.velMax, 0, 'f', 2);
+    } else if (tipo == 7) {
+        // No coil was rated: there is no velocity to show, only the window none met.
+        testo = TestoVista(TESTO_VELOCITA_NESSUNA, "%1: no coil within %2 to %3 m/s")
+                    .arg(testo)
                     .arg(m_pDim->liquido.velMin, 0, 'f', 2)
                     .arg(m_pDim->liquido.velMax, 0, 'f', 2);
     } else if (tipo == 20) {
@@ -574,6 +596,9 @@ void CMonoView::MostraErrore(int numero, int tipo, int idDettaglio)
     } else if (tipo == 130) {
         testo = QString(testo).replace(QStringLiteral("%d"), QString::number(g_maxFile));
     }
+    // The engine's own cause under the screen's message, in the interface language.
+    if (dettaglio.isEmpty() && tipo >= 1 && tipo <= 9)
+        dettaglio = CausaStato(TB_MONOFASE, tipo * 1000 + numero);
     CErrorDlg errore(this);
     if (dettaglio.isEmpty())
         errore.SetErroreBreve(numero, testo);
@@ -672,6 +697,14 @@ int CMonoView::Calcola()
     const int nota = NotaRisultato(m_pRisultati->tUscitaGas, m_pRisultati->rapportoST, g.passoAletta, stato);
     if (nota != 0)
         AvvisoCalcolo(nota, nota, -1);
+    // A coil that needs more pressure drop than required, beyond the
+    // tolerance allowed, is shown, but not as if it met the requirement.
+    if (d.tipoDatoLiquido == 0 && d.potenzaLiquido > 0.0
+        && m_pRisultati->dpLiquido > d.potenzaLiquido * (1.0 + g_tollDpLiquido / 100.0))
+        MessageBox(TestoVista(TESTO_DP_SUPERATA, "%1 kPa > %2 kPa")
+                       .arg(RoundTo(m_pRisultati->dpLiquido, 1), 0, 'f', 1)
+                       .arg(d.potenzaLiquido, 0, 'f', 1),
+                   {}, MB_ICONWARNING);
     m_bRisultatiMostrati = true;
     MostraRisultati(static_cast<int>(tempo.elapsed()));
     return esito;
@@ -706,12 +739,13 @@ bool CMonoView::DopoIlMotore()
     const int materiale = g.tubo.tipoMateriale;
     if ((materiale == 3 || materiale == 6 || materiale == 17 || materiale == 22) && m_pDim->latoAttacchi == 1 && g.tubi > 0
         && static_cast<double>(g.circuiti) / g.tubi > 2.0) {
-        g_maxFile = 2;
+        // The message names the limit through the engines' row limit, which
+        // is set back at once: the next runs keep their own.
+        const int limite = std::exchange(g_maxFile, 2);
         MostraErrore(-1, 130, -1);
-        if (theApp().GetProfileInt(QStringLiteral("JOV"), QStringLiteral("UsoInterno"), 0) != 1) {
-            g_maxFile = 100;
+        g_maxFile = limite;
+        if (theApp().GetProfileInt(QStringLiteral("JOV"), QStringLiteral("UsoInterno"), 0) != 1)
             return false;
-        }
     }
     // The customer's liquid velocity limits (CLIENTI columns 4 heating, 5 cooling).
     if (doc.m_nIdCliente != -1 && doc.m_nIdCliente != 3) {

@@ -482,8 +482,9 @@ TEST_F(Risultati, EvaporatoreOgniCampo)
     FotografaPagine(*foglio, QStringLiteral("risultati-evaporatore-it"));
 }
 
-// Circuit lengths of evaporators and condensers count alike: the tubes that
-// belong to a circuit, none of the missing ones.
+// Circuit lengths of evaporators and condensers count alike: every tube is
+// fed, as the engines circuit it, and the length is the longest circuit's
+// (96 tubes in 10 circuits, both connections on one side: 8 of 10, 2 of 8).
 TEST_F(Risultati, LunghezzaCircuitoUgualePerEvaporatoreECondensatore)
 {
     for (int tipo : {TB_EVAPORATORE, TB_CONDENSATORE}) {
@@ -498,8 +499,8 @@ TEST_F(Risultati, LunghezzaCircuitoUgualePerEvaporatoreECondensatore)
         const CPaginaRisultati& pagina = tipo == TB_EVAPORATORE
                                              ? static_cast<const CPaginaRisultati&>(*foglio->PaginaEvaporatore())
                                              : *foglio->PaginaCondensatore();
-        EXPECT_EQ(pagina.TestoDi(1107), "16");
-        EXPECT_EQ(pagina.TestoDi(tipo == TB_EVAPORATORE ? 1104 : 1108), "8.00");
+        EXPECT_EQ(pagina.TestoDi(1107), "0");
+        EXPECT_EQ(pagina.TestoDi(tipo == TB_EVAPORATORE ? 1104 : 1108), "10.00");
     }
 }
 

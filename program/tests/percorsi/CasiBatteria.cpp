@@ -10,6 +10,7 @@
 #include "IdControllo.h"
 #include "Utente.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <functional>
 #include <gtest/gtest.h>
@@ -86,4 +87,9 @@ void ScegliLingua(QDialog& opzioni, const QString& lingua)
     auto& foglio = static_cast<COptions&>(opzioni);
     EXPECT_TRUE(CUtente::Scegli(static_cast<COptGenerale*>(foglio.Pagina(0))->m_lingua, lingua));
     CUtente::Premi(&opzioni, QStringLiteral("OK"));
+}
+
+std::function<void(QDialog&)> Lingua(const QString& lingua)
+{
+    return [lingua](QDialog& d) { ScegliLingua(d, lingua); };
 }

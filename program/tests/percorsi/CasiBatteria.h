@@ -1,8 +1,9 @@
 #pragma once
+#include <QString>
+#include <functional>
 
 class CUtente;
 class QDialog;
-class QString;
 
 // Cases the journeys type into the coil screens, as a user types them.
 
@@ -27,6 +28,13 @@ void ScegliLingua(QDialog& opzioni, const QString& lingua);
 // (a fresh installation has them) a sheet printed without one says so.
 void MoltiplicatoreInStampa(QDialog& dialogo);
 
+// Strumenti > Opzioni answered with the working language `lingua`.
+std::function<void(QDialog&)> Lingua(const QString& lingua);
+
 // The print dialog of a data sheet answered as the user asks for a PDF file:
 // no preview, "Esporta in PDF", OK.
 void StampaInPdf(QDialog& dialogo);
+
+// Strumenti > Opzioni answered with the working language `lingua` chosen on
+// the first page, OK.
+std::function<void(QDialog&)> Lingua(const QString& lingua);

@@ -20,16 +20,6 @@
 
 using namespace ComandiFrame;
 
-namespace {
-
-// Strumenti > Opzioni, the working language chosen on the first page, OK.
-std::function<void(QDialog&)> Lingua(const QString& lingua)
-{
-    return [lingua](QDialog& d) { ScegliLingua(d, lingua); };
-}
-
-} // namespace
-
 // A new working language chosen on any coil tab keeps what the screen
 // holds: the same fluids in the list, the same fluid and tube chosen,
 // and no database error on the way.
@@ -114,7 +104,8 @@ TEST_F(Percorso, IlSelettoreDiceCosaEIlNumero)
 }
 
 // Chilled water with 30 % propylene glycol: rated, and the results sheet
-// names the glycol as the data sheet does.
+// names the glycol as the data sheet does; the pressure drop it needs
+// beyond the required one is said.
 TEST_F(Percorso, GlicolePropilenicoNominatoSulleRisultanze)
 {
     QString fluido;
@@ -139,8 +130,10 @@ TEST_F(Percorso, GlicolePropilenicoNominatoSulleRisultanze)
     });
     EXPECT_TRUE(errore.isEmpty()) << errore.toStdString();
     EXPECT_EQ(fluido, QStringLiteral("Acqua + GLIC. 30.00 Propilenico"));
-    for (const MessaggioMostrato& m : m_messaggi)
-        ADD_FAILURE() << m.testo.toStdString();
+    // The glycol needs more than the 40 kPa required: said, with both values.
+    ASSERT_EQ(m_messaggi.size(), 1u);
+    EXPECT_TRUE(m_messaggi.front().testo.contains(QStringLiteral("supera quella richiesta (40.0 kPa)")))
+        << m_messaggi.front().testo.toStdString();
 }
 
 // Both exports ticked in the print window: both files are written.

@@ -431,6 +431,52 @@ TEST_F(MultiCalc, ADecimalCommaIsReadAsAPointAndStaysOne)
     EXPECT_EQ(Risultati().Testo(2, cr::POTENZA), AttesoColonna(cr::POTENZA, DaSola(c)));
 }
 
+// The single-phase screen's duty kind, flow unit and requirement say what
+// the duty and tube-side columns hold: a row typed under one meaning loses
+// only the numbers whose column now means something else, never reads them
+// under the new meaning ("13 °C outlet / 40 kPa" is not "13 rows / 40 circuits").
+TEST_F(MultiCalc, RowsBelowTheScreensKeepNoNumberUnderAChangedMeaning)
+{
+    struct Modo {
+        const char* nome;
+        int tipoDato, unita, tipoDatoLiquido;
+        bool dovere, lato2, lato3; // the cells that keep their numbers
+    };
+    const Modo modi[] = {
+        {"unchanged", 3, 4, 1, true, true, true},
+        {"duty from rows to air outlet", 2, 4, 1, false, true, true},
+        {"circuits to pressure drop", 3, 4, 0, true, true, false},
+        {"flow in l/h to outlet temperature", 3, 0, 1, true, false, true},
+        {"all three", 2, 0, 0, false, false, false},
+    };
+    for (const Modo& m : modi) {
+        SCOPED_TRACE(m.nome);
+        dim& d = m_doc->m_dim;
+        d.tipoDato = 3;
+        d.unitaPortataLiquido = 4;
+        d.tipoDatoLiquido = 1;
+        SendMessage(m_vista.get(), WM_TAB_ATTIVATO, 0, 0);
+        Caso acqua = Acqua();
+        Scrivi(3, acqua);
+        Caso freon = acqua;
+        freon.tipo = TB_CONDENSATORE;
+        Scrivi(4, freon);
+        d.tipoDato = m.tipoDato;
+        d.unitaPortataLiquido = m.unita;
+        d.tipoDatoLiquido = m.tipoDatoLiquido;
+        SendMessage(m_vista.get(), WM_TAB_ATTIVATO, 0, 0);
+        EXPECT_EQ(Dati().Testo(3, cd::DOVERE), m.dovere ? QStringLiteral("3") : QString());
+        EXPECT_EQ(Dati().Testo(3, cd::LATO_TUBI_2), m.lato2 ? acqua.lato2 : QString());
+        EXPECT_EQ(Dati().Testo(3, cd::LATO_TUBI_3), m.lato3 ? acqua.lato3 : QString());
+        EXPECT_EQ(Dati().Testo(3, cd::LATO_TUBI_1), acqua.lato1);
+        // A condenser row reads the tube-side columns as its own; the duty
+        // column means the same on every row.
+        EXPECT_EQ(Dati().Testo(4, cd::LATO_TUBI_2), freon.lato2);
+        EXPECT_EQ(Dati().Testo(4, cd::LATO_TUBI_3), freon.lato3);
+        EXPECT_EQ(Dati().Testo(4, cd::DOVERE), m.dovere ? QStringLiteral("3") : QString());
+    }
+}
+
 TEST_F(MultiCalc, TheButtonCellAppendsACopyOfItsRowWithTheHiddenColumns)
 {
     const Caso c = Acqua("70");

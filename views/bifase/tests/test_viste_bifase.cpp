@@ -33,6 +33,7 @@
 #include "Messaggi.h"
 #include "RisultatiCalcolo.h"
 #include "TestiVista.h"
+#include "Numeri.h"
 #include "Refrigeranti.h"
 #include "Fluidi.h"
 #include "CPluvinaApp.h"
@@ -92,6 +93,7 @@ protected:
                 return d.exec();
             if (auto* errore = qobject_cast<CErrorDlg*>(&d)) {
                 m_errori.push_back(errore->Numero());
+                m_testiErrori.push_back(errore->Messaggio() + QLatin1Char('|') + errore->Dettaglio());
                 return IDOK;
             }
             return m_dialogo ? m_dialogo(d) : IDCANCEL;
@@ -311,6 +313,7 @@ protected:
     std::unique_ptr<V> m_vista, m_altraVista;
     std::vector<risultato> m_schede;
     std::vector<QString> m_errori;
+    std::vector<QString> m_testiErrori; // message|detail of each error box
     const char* m_fotografia = nullptr;
     // What the user does in any other dialog (Cancel when empty).
     std::function<int(QDialog&)> m_dialogo;
@@ -344,6 +347,86 @@ TEST_F(VistaCond, CoppiaSaturazioneSegueIlCampo)
     EXPECT_NEAR(t, 57.9, 0.3);
 }
 
+// Steam typed as a pressure fills in its saturation temperature, as a
+// refrigerant's does, and a temperature its pressure.
+TEST_F(VistaCond, CoppiaSaturazioneDelVapore)
+{
+    CCondView& v = *m_vista;
+    Fluido(v, CODICE_VAPORE);
+    Digita(v.m_numTLiquido, "2");
+    double t = 0.0;
+    ASSERT_TRUE(v.m_editTCondensazione->Leggi(t));
+    EXPECT_NEAR(t, 120.2, 0.1);
+    Digita(v.m_editTCondensazione, "100");
+    double p = 0.0;
+    ASSERT_TRUE(v.m_numTLiquido->Leggi(p));
+    EXPECT_NEAR(p, 1.014, 0.01);
+}
+
+// A steam condenser is held to its limits after the rating: at most four
+// circuits fed per tube on this copper tube, and steam no faster than 20 m/s in the
+// tubes; each refusal says the limit (and the velocity found), and no results
+// are shown. The coil within both is rated.
+TEST_F(VistaCond, VaporeEntroAlimentazioniEVelocita)
+{
+    struct Caso {
+        const char* nome;
+        const char* ranghi;
+        const char* circuiti;
+        const char* errore; // the error box's number, null when rated
+        const char* testo;  // part of its message and detail
+    };
+    const Caso casi[] = {
+        // 240 tubes in hairpins: five circuits a tube where four are allowed.
+        {"cinque alimentazioni per tubo", "10", "120", "130", "consentito (4)"},
+        {"otto circuiti", "3", "8", "131", "m/s, oltre il limite di 20 m/s"},
+        {"ventiquattro circuiti", "3", "24", nullptr, nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        m_vista->OnNuovo();
+        CCondView& v = *m_vista;
+        Batteria(v, "10", c.ranghi, c.circuiti);
+        Fluido(v, CODICE_VAPORE);
+        Digita(v.m_numTLiquido, "2");
+        m_schede.clear();
+        m_errori.clear();
+        m_testiErrori.clear();
+        v.Calcola();
+        if (!c.errore) {
+            EXPECT_TRUE(m_errori.empty());
+            ASSERT_EQ(m_schede.size(), 1u);
+            EXPECT_LE(m_schede.back().velLiquido, 20.0);
+            continue;
+        }
+        EXPECT_TRUE(m_schede.empty());
+        ASSERT_EQ(m_errori.size(), 1u);
+        EXPECT_EQ(m_errori.front(), QLatin1String(c.errore));
+        EXPECT_TRUE(m_testiErrori.front().contains(QString::fromUtf8(c.testo))) << m_testiErrori.front().toStdString();
+        if (m_errori.front() == QLatin1String("131")) {
+            // The velocity found, above the limit.
+            EXPECT_GT(g_risultato.velLiquido, 20.0);
+            EXPECT_TRUE(m_testiErrori.front().contains(
+                QStringLiteral("%1 m/s").arg(RoundTo(g_risultato.velLiquido, 1), 0, 'f', 1)));
+        }
+    }
+}
+
+// The rules of the feeds per tube of a steam condenser, by drawing, tube
+// material and connection side.
+TEST(RegoleVapore, AlimentazioniPerTubo)
+{
+    struct {
+        int disegno, materiale, lato, massimo;
+    } const casi[] = {
+        {121, 1, 2, 4}, {121, 5, 1, 4}, {121, 6, 2, 2}, {121, 6, 1, 2}, {121, 10, 2, 2},
+        {297, 1, 2, 3}, {298, 6, 2, 3}, {297, 3, 1, 2}, {121, 17, 1, 2},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(MassimoAlimentazioniVapore(c.disegno, c.materiale, c.lato), c.massimo)
+            << c.disegno << " " << c.materiale << " " << c.lato;
+}
+
 struct CasoCond {
     const char* nome;
     long codice;
@@ -369,7 +452,8 @@ TEST_F(VistaCond, Refrigeranti)
         SCOPED_TRACE(c.nome);
         m_vista->OnNuovo();
         CCondView& v = *m_vista;
-        Batteria(v, c.tAria, "3", "8");
+        // Steam needs more circuits than a refrigerant to stay within 20 m/s.
+        Batteria(v, c.tAria, "3", c.codice == CODICE_VAPORE ? "24" : "8");
         Fluido(v, c.codice);
         if (c.tCondensazione)
             Digita(v.m_editTCondensazione, c.tCondensazione);
@@ -885,7 +969,8 @@ TEST_F(VistaCond, CollettoriDimensionatiDalCalcolo)
         SCOPED_TRACE(c.nome);
         m_vista->OnNuovo();
         CCondView& v = *m_vista;
-        Batteria(v, c.tAria, "3", "8");
+        // Steam needs more circuits than a refrigerant to stay within 20 m/s.
+        Batteria(v, c.tAria, "3", c.codice == 9 ? "24" : "8");
         Fluido(v, c.codice);
         if (c.tCondensazione)
             Digita(v.m_editTCondensazione, c.tCondensazione);

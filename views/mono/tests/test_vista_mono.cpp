@@ -33,6 +33,7 @@
 #include "ServiziVista.h"
 #include "TestiVista.h"
 #include "ADORecSet.h"
+#include "Numeri.h"
 #include "Messaggi.h"
 #include <QTabWidget>
 
@@ -92,6 +93,7 @@ protected:
                 return d.exec();
             if (auto* errore = qobject_cast<CErrorDlg*>(&d)) {
                 m_errori.push_back(errore->Numero() + QStringLiteral(" ") + errore->Messaggio());
+                m_dettagli.push_back(errore->Dettaglio());
                 return IDOK;
             }
             return m_risposta ? m_risposta(d) : IDCANCEL;
@@ -216,6 +218,7 @@ protected:
     std::unique_ptr<CMonoView> m_vista, m_altraVista;
     std::vector<Scheda> m_schede;
     std::vector<QString> m_errori;
+    std::vector<QString> m_dettagli; // the detail of each error box
     std::function<int(QDialog&)> m_risposta;
 };
 
@@ -595,6 +598,102 @@ TEST_F(VistaMono, IngressiRifiutati)
         EXPECT_TRUE(m_schede.empty());
         EXPECT_EQ(g_risultato.potenza, 0.0);
     }
+}
+
+// 30 % propylene glycol, air 27 -> 13 °C, the tube-side pressure drop
+// required: 40 kPa the coil the engine finds keeps; 120 kPa it exceeds
+// beyond the tolerance (its circuits cannot be fewer), which is said with
+// both values before the results are shown.
+TEST_F(VistaMono, PerditaDiCaricoRichiestaSuperataDetta)
+{
+    struct Caso {
+        const char* richiesta; // kPa
+        bool detta;
+    };
+    for (const Caso& c : {Caso{"40", false}, Caso{"120", true}}) {
+        SCOPED_TRACE(c.richiesta);
+        CMonoView& v = *m_vista;
+        v.OnNuovo();
+        Batteria(v, "27");
+        Scegli(v.m_tipoDato, 2);
+        Scrivi(v.m_numValore, QStringLiteral("13"));
+        Fluido(v, 1);
+        Scegli(v.m_comboGlicole, 1);
+        Scrivi(v.m_editGlicole, QStringLiteral("30"));
+        Scrivi(v.m_numTLiquido, QStringLiteral("7"));
+        Scegli(v.m_unitaPortataLiquido, 0);
+        Scrivi(v.m_numPortataLiquido, QStringLiteral("12"));
+        Scegli(v.m_tipoDatoLiquido, 0);
+        Scrivi(v.m_numValoreLiquido, QString::fromLatin1(c.richiesta));
+        m_schede.clear();
+        m_ambiente->m_mostrati.clear();
+        v.Calcola();
+        ASSERT_EQ(m_schede.size(), 1u);
+        const double dp = m_schede.back().r.dpLiquido;
+        const double richiesta = std::atof(c.richiesta);
+        EXPECT_EQ(dp > richiesta * (1.0 + g_tollDpLiquido / 100.0), c.detta) << dp;
+        if (!c.detta) {
+            EXPECT_TRUE(m_ambiente->m_mostrati.empty());
+            continue;
+        }
+        ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+        const QString testo = m_ambiente->m_mostrati.front().testo;
+        EXPECT_TRUE(testo.contains(QStringLiteral("%1 kPa").arg(RoundTo(dp, 1), 0, 'f', 1))) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(QStringLiteral("(%1.0 kPa)").arg(QLatin1String(c.richiesta)))) << testo.toStdString();
+    }
+}
+
+// An engine's refusal of the liquid velocity says, in the interface
+// language, the velocity found beside the liquid's window, or, when no coil
+// was rated, the window none met (never a velocity of 0.00), and under it the
+// engine's own cause.
+TEST_F(VistaMono, VelocitaFuoriDaiLimitiDetta)
+{
+    struct Caso {
+        int numero; // of the status 7000 + numero
+        double velocita;
+        const char* parte;
+        const char* causa;
+    };
+    const Caso casi[] = {
+        {1, 2.4, "2.40 m/s, ammessa da 0.50 a 2.00 m/s", "velocità del liquido oltre il massimo del liquido"},
+        {2, 0.0, "nessuna batteria con la velocità del liquido tra 0.50 e 2.00 m/s",
+         "velocità del liquido sotto il minimo del liquido"},
+    };
+    CMonoView& v = *m_vista;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.parte);
+        m_errori.clear();
+        m_dettagli.clear();
+        v.m_pRisultati->velLiquido = c.velocita;
+        v.m_pDim->liquido.velMin = 0.5;
+        v.m_pDim->liquido.velMax = 2.0;
+        v.MostraErrore(c.numero, 7, -1);
+        ASSERT_EQ(m_errori.size(), 1u);
+        EXPECT_TRUE(m_errori.front().contains(QString::fromUtf8(c.parte))) << m_errori.front().toStdString();
+        EXPECT_EQ(m_dettagli.front(), QString::fromUtf8(c.causa));
+    }
+}
+
+// Once a glycol is chosen the list still offers the way back to plain
+// water: "Nessun glicole" leaves no glycol chosen and no percentage, and the
+// coil rates as on water alone.
+TEST_F(VistaMono, NessunGlicoleTornaAllAcqua)
+{
+    CMonoView& v = *m_vista;
+    Batteria(v, "27");
+    Fluido(v, 1);
+    RanghiEPortata(v, "7", "3000");
+    const risultato acqua = Calcola(v);
+    Scegli(v.m_comboGlicole, 1);
+    Scrivi(v.m_editGlicole, QStringLiteral("30"));
+    EXPECT_NE(Calcola(v).potenza, acqua.potenza);
+    const int nessuno = v.m_comboGlicole->findText(QStringLiteral("Nessun glicole"));
+    ASSERT_GE(nessuno, 0);
+    Scegli(v.m_comboGlicole, nessuno);
+    EXPECT_EQ(v.m_comboGlicole->currentIndex(), -1);
+    EXPECT_EQ(v.m_editGlicole->text(), QStringLiteral("0"));
+    EXPECT_EQ(Calcola(v).potenza, acqua.potenza);
 }
 
 // The three ways of saving: a new calculation, a new revision of it (a new
