@@ -1,19 +1,30 @@
 #include "ADORecSet.h"
 #include "AmbienteProva.h"
 #include "CMaker.h"
+#include "ServerProva.h"
 #include "risultato.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
 // A calculation queued by a report of type `tipo`: water through a coil of
-// known results, the rows read back from STAMPATEMP.
-class Coda : public AmbienteProva {
+// known results, the rows read back from STAMPATEMP; the calculation
+// database a local file, or the team's database on a server (a Data Link
+// file beside the local one, as a team sets it up).
+class Coda : public AmbienteProva, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override
     {
+        if (GetParam()) {
+            SALTA_SENZA_SERVER();
+            ServerProva::UsaFilePassword();
+            m_server.emplace(QStringLiteral("zoza"));
+            ServerProva::ScriviDataLink(Cartella("zoza.udl"), m_server->Nome());
+        }
         AmbienteProva::SetUp();
+        ASSERT_EQ(m_calcoli.Sorgente(), GetParam() ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"));
         m_report = std::make_unique<CStampa>(m_ambiente);
         dim& d = m_doc.m_dim;
         d.tAriaIngresso = 30.0;
@@ -69,12 +80,21 @@ protected:
         return static_cast<int>(rs.GetRecordCount());
     }
 
+    void TearDown() override
+    {
+        if (GetParam() && !m_server)
+            return; // skipped before anything was set up
+        m_calcoli.Close();
+        AmbienteProva::TearDown();
+    }
+
+    std::optional<ServerProva::Database> m_server;
     CDocumentoProva m_doc;
     risultato m_ris;
     std::unique_ptr<CStampa> m_report;
 };
 
-TEST_F(Coda, ColonneComuniDiUnaBatteriaAdAcqua)
+TEST_P(Coda, ColonneComuniDiUnaBatteriaAdAcqua)
 {
     m_report->m_nIdSalvato = 77;
     m_report->m_nTipo = 1;
@@ -102,7 +122,7 @@ TEST_F(Coda, ColonneComuniDiUnaBatteriaAdAcqua)
     EXPECT_EQ(Colonna(1, "SICUREZZAAREA").toInt(), 10);
 }
 
-TEST_F(Coda, PressioneSempreInBarConLaSuaUnita)
+TEST_P(Coda, PressioneSempreInBarConLaSuaUnita)
 {
     for (const auto& [ditta, unita, testo] : {std::tuple{DITTA_JOV, 1, "bar"}, std::tuple{DITTA_LUMO, 8, "PSI"},
                                               std::tuple{DITTA_FENDRIX, 5, "mmHg"}}) {
@@ -113,7 +133,7 @@ TEST_F(Coda, PressioneSempreInBarConLaSuaUnita)
     }
 }
 
-TEST_F(Coda, SenzaUmiditaNienteUmiditaNeBulboUmido)
+TEST_P(Coda, SenzaUmiditaNienteUmiditaNeBulboUmido)
 {
     m_doc.m_dim.umiditaIngresso = 0.0;
     EXPECT_DOUBLE_EQ(Accoda(1, "CALORESENS").toDouble(), 0.0);
@@ -121,7 +141,7 @@ TEST_F(Coda, SenzaUmiditaNienteUmiditaNeBulboUmido)
         EXPECT_TRUE(Colonna(1, c).isNull()) << c;
 }
 
-TEST_F(Coda, GlicoleConDescrizioneEProprieta)
+TEST_P(Coda, GlicoleConDescrizioneEProprieta)
 {
     m_doc.m_dim.glicole = 30.0;
     m_doc.m_dim.tipoGlicole = 1;
@@ -131,7 +151,7 @@ TEST_F(Coda, GlicoleConDescrizioneEProprieta)
     EXPECT_NEAR(Colonna(1, "VISCOSITA").toDouble(), 1.1, 1e-12) << "mPa s";
 }
 
-TEST_F(Coda, EvaporatoreSenzaProprietaDelFluidoEPerditaDiCaricoInBar)
+TEST_P(Coda, EvaporatoreSenzaProprietaDelFluidoEPerditaDiCaricoInBar)
 {
     m_doc.m_dim.liquido.id = 14;
     m_doc.m_dim.tEvaporazione = 2.0;
@@ -146,7 +166,7 @@ TEST_F(Coda, EvaporatoreSenzaProprietaDelFluidoEPerditaDiCaricoInBar)
     EXPECT_DOUBLE_EQ(Colonna(2, "CARICODISTRIBUTORE").toDouble(), 85.0);
 }
 
-TEST_F(Coda, OgniUtenteETipoHaLaSuaCodaAncheConNomiStrani)
+TEST_P(Coda, OgniUtenteETipoHaLaSuaCodaAncheConNomiStrani)
 {
     const QStringList utenti{QStringLiteral("Anna"), QStringLiteral("x' OR '1'='1")};
     for (const QString& u : utenti) {
@@ -173,7 +193,7 @@ public:
     void CaricaCollettoriMateriale(int, int) override {}
 };
 
-TEST_F(Coda, PesoEVolumeDalleRegoleDiCostruzione)
+TEST_P(Coda, PesoEVolumeDalleRegoleDiCostruzione)
 {
     EXPECT_DOUBLE_EQ(Accoda(1, "PESO").toDouble(), 0.0) << "no rules linked";
     CRegoleProva regole;
@@ -184,3 +204,6 @@ TEST_F(Coda, PesoEVolumeDalleRegoleDiCostruzione)
 }
 
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(Archivi, Coda, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Server" : "FileLocale"; });
