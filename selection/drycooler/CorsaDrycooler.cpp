@@ -22,7 +22,9 @@
 #include "TestiDrycooler.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -286,11 +288,15 @@ void CDrycoolerView::IntestaGriglie()
         {C_VEL_LIQ, QStringLiteral("m/s")}, {C_DP_LIQ, QStringLiteral("kPa")},
         {C_PORTATA_ARIA, QString::fromStdString(unitaPortata)}, {C_POTENZA_VENTILATORI, QStringLiteral("kW")},
         {C_SPL, QStringLiteral("dB(A)")}};
+    // The print mark column is as wide as its caption.
+    const int larghezzaSegno = std::max(static_cast<int>(18 * scala),
+                                        m_griglia->fontMetrics().horizontalAdvance(titoli[0].second) + 8);
     for (CParametriGriglia* p : {P1(), P2()}) {
         if (p->NumeroRighe() < 1)
             p->SetNumeroRighe(1);
         for (const auto& [c, testo] : titoli)
             p->SetTesto(0, c, testo);
+        p->SetLarghezzaColonna(C_SEGNO, std::max(p->LarghezzaColonna(C_SEGNO), larghezzaSegno));
         for (const auto& [c, testo] : unita)
             p->SetTesto(1, c, testo);
         for (int c : {C_PREZZO_PERC, C_LUNGHEZZA, C_ALTEZZA, C_PORTATA_ARIA}) {
@@ -645,9 +651,12 @@ void CDrycoolerView::ScriviVentilatore(int riga, const PuntoVentilatore& f)
 {
     CParametriGriglia* p = P1();
     const double n = f.Numero();
+    // A motor the library gives no pole count for is named by its power alone.
+    const QString motore = f.poliMotore > 0.0 ? QString::asprintf("%.0fP %.2fkW", f.poliMotore, f.potenzaMotore)
+                                              : QString::asprintf("%.2fkW", f.potenzaMotore);
     p->SetTesto(riga, C_VENTILATORI,
-                QString::asprintf("%.0fx%.0f %.0fP %.0fRPM - %.0fP %.2fkW %s", n, f.diametro, f.pale, f.giri,
-                                  f.poliMotore, f.potenzaMotore, f.grandezzaMotore.c_str()));
+                QString::asprintf("%.0fx%.0f %.0fP %.0fRPM - ", n, f.diametro, f.pale, f.giri) + motore
+                    + QStringLiteral(" %1").arg(QString::fromStdString(f.grandezzaMotore)));
     p->SetTesto(riga, C_POTENZA_VENTILATORI, QString::asprintf("%.0fx%.1f ", n, f.potenzaAsse));
     p->SetTesto(riga, C_SPL, QString::asprintf("%.0fx%.1f ", n, f.pressioneSonoraA));
 }

@@ -148,6 +148,9 @@ TEST_F(VistaDrycooler, CandidatesOfAHundredKilowattsEachHoldWhenRatedAlone)
     const int righe = P()->NumeroRighe();
     ASSERT_GE(righe, 3) << "no candidate listed";
     Fotografa(v, QStringLiteral("drycooler_candidati"));
+    // The print mark has its caption, the price ratio its unit.
+    EXPECT_EQ(P()->Testo(0, CDrycoolerView::C_SEGNO), g_language.GetText(TESTO_COLONNA_STAMPA));
+    EXPECT_EQ(P()->Testo(1, CDrycoolerView::C_PREZZO_PERC), QStringLiteral("%"));
 
     // The open calculation is as it was.
     EXPECT_EQ(m_doc->m_dim.portataAria, dimDocumento.portataAria);
