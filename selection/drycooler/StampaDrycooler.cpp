@@ -170,9 +170,15 @@ void CDrycoolerView::RigaNeiRecord(int riga, bool daStampa)
 
 int CDrycoolerView::SalvaRiga(int riga)
 {
-    // The data sheet reads the document's records: the row goes there for its page.
-    if (m_stampaRighe)
-        m_stampaRighe->Carica(TB_MONOFASE, m_dim, m_geom);
+    // The data sheet reads the document's records: the row goes there for its
+    // page, with the headers the rules size for it as its price had them.
+    if (m_stampaRighe) {
+        geom stampata = m_geom;
+        double velocita = m_risultati.velLiquido;
+        double portata = m_risultati.portataLiquido;
+        m_pDoc->m_maker.DimensionaCollettori(stampata, &velocita, &m_dim, &portata);
+        m_stampaRighe->Carica(TB_MONOFASE, m_dim, stampata);
+    }
     if (riga == 2)
         m_nIdOfferta = SalvaOfferta();
     return m_nIdOfferta;

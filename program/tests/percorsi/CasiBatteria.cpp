@@ -1,11 +1,17 @@
 #include "CasiBatteria.h"
 
+#include "CDAOCombo.h"
+#include "CDrycoolerView.h"
 #include "CEditHNum.h"
+#include "ComandiFrame.h"
+#include "CLiquidiCombo.h"
+#include "IdControllo.h"
 #include "CMonoView.h"
 #include "CSelEdit.h"
 #include "CTubiEdit.h"
 #include "Utente.h"
 
+#include <QLineEdit>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -51,4 +57,37 @@ void StampaInPdf(QDialog& dialogo)
     CUtente::Spunta(&dialogo, QStringLiteral("Anteprima di stampa"), false);
     CUtente::Spunta(&dialogo, QStringLiteral("Esporta in PDF"));
     CUtente::Premi(&dialogo, QStringLiteral("OK"));
+}
+
+static void DrycoolerCentoKw(CDrycoolerView& v)
+{
+    const auto campo = [&v](int id) { return TrovaControllo<QLineEdit>(&v, id); };
+    EXPECT_TRUE(CUtente::Scegli(v.m_comboFluido, QStringLiteral("Acqua")));
+    EXPECT_TRUE(CUtente::Scegli(v.m_comboGlicole, 0));
+    CUtente::Scrivi(campo(1076), QStringLiteral("30"));
+    EXPECT_TRUE(CUtente::Scegli(v.m_tipoCalcolo, 1));
+    CUtente::Scrivi(campo(1018), QStringLiteral("100"));
+    CUtente::Scrivi(campo(1020), QStringLiteral("35"));
+    CUtente::Scrivi(campo(1021), QStringLiteral("40"));
+    EXPECT_TRUE(CUtente::Scegli(v.m_selTemperatura, 0));
+    CUtente::Scrivi(campo(1022), QStringLiteral("45"));
+    EXPECT_TRUE(CUtente::Scegli(v.m_tipoDatoLiquido, 0));
+    CUtente::Scrivi(campo(1023), QStringLiteral("40"));
+    CUtente::Scrivi(campo(1025), QStringLiteral("50"));
+    EXPECT_TRUE(CUtente::Scegli(v.m_filtroRapporto, 3));
+}
+
+CDrycoolerView* DrycoolerCalcolato(CUtente& u)
+{
+    if (!u.Scorciatoia(ComandiFrame::ID_DRYCOOLER))
+        return nullptr;
+    auto* v = qobject_cast<CDrycoolerView*>(u.Schermata());
+    if (!v) {
+        ADD_FAILURE() << "the dry-cooler screen did not open";
+        return nullptr;
+    }
+    DrycoolerCentoKw(*v);
+    u.Tasto(Qt::Key_F3);
+    CUtente::Attendi(100);
+    return v;
 }

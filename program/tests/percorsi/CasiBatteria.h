@@ -1,5 +1,6 @@
 #pragma once
 
+class CDrycoolerView;
 class CUtente;
 class QDialog;
 
@@ -12,6 +13,11 @@ void AcquaRefrigerata(CUtente& u);
 // The same coil given by its rows (5) and circuits (9) instead of the air
 // outlet and the pressure drop.
 void AcquaRefrigerataPerRanghi(CUtente& u);
+
+// The dry-cooler screen opened from the Shortcuts bar, its duty typed (100 kW
+// of 30 % glycol from 45 to 40 °C, 50 kPa, into air at 35 °C and 40 %, the
+// faces of one side ratio) and run with F3; the screen, or null (and a failure) when it did not open.
+CDrycoolerView* DrycoolerCalcolato(CUtente& u);
 
 // The print dialog of a data sheet answered as the user asks for a PDF file:
 // no preview, "Esporta in PDF", OK.
