@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "CDAOCombo.h"
@@ -64,6 +65,9 @@ QString ConUnita(QString testo, const char* unita)
 {
     const QString u = QString::fromUtf8(unita);
     if (!u.isEmpty() && !testo.endsWith(u.trimmed())) testo += u;
+    // A unit is one word: a wrapped caption breaks before it, never after its "/".
+    static const QRegularExpression barra(QStringLiteral("/(?!\u2060)"));
+    testo.replace(barra, QStringLiteral("/\u2060"));
     return testo;
 }
 
@@ -251,6 +255,10 @@ void CRecoveryView::CreaControlli()
     principale->addWidget(m_grigliaRisultati, 1);
     // The length and height captions say whether the sizes are finned or overall.
     connect(m_checkFuoritutto, &QCheckBox::toggled, this, [this] { ImpostaTesti(); });
+    // The freezing point follows the liquid as it is chosen.
+    connect(m_fluido, &QComboBox::currentIndexChanged, this, [this] { AggiornaPuntoCongelamento(); });
+    connect(m_tipoGlicole, &QComboBox::currentIndexChanged, this, [this] { AggiornaPuntoCongelamento(); });
+    connect(m_glicole, &QLineEdit::editingFinished, this, [this] { AggiornaPuntoCongelamento(); });
     connect(m_grigliaIngresso, &CGrigliaWnd::cellaCambiata, this, [this](int riga, int colonna) {
         if (colonna == 1) SendMessage(this, WM_CELLA_RECUPERO, (1u << 16) | static_cast<unsigned>(riga), 1);
     });
@@ -311,6 +319,8 @@ void CRecoveryView::ImpostaGriglie()
         if (w < 0) break;
         p.SetLarghezzaColonna(c, w);
     }
+    // The unit list shows its first entry and the values 0 from the start, as after "Nuovo".
+    AzzeraIngressi();
     m_grigliaIngresso->Inizializza();
     AltezzaIntestazioni(*m_grigliaIngresso);
     const int altezza = p.AltezzaRiga(0) + 2 * p.AltezzaPredefinita() + 2 * m_grigliaIngresso->frameWidth() + 2;
@@ -357,7 +367,7 @@ void CRecoveryView::ImpostaTesti()
     p.SetTesto(0, 1, QString());
 
     CParametriGriglia& r = *m_grigliaRisultati->Parametri();
-    for (int k = 1; k <= 12; ++k) r.SetTesto(0, k, Testo(78000 + 10 * (k - 1)));
+    for (int k = 1; k <= 12; ++k) r.SetTesto(0, k, ConUnita(Testo(78000 + 10 * (k - 1)), ""));
     // The loop flow is in litres an hour, as typed in the input grid.
     r.SetTesto(0, 8, ConUnita(r.Testo(0, 8), " (dm³/h)"));
     r.SetTesto(0, 13, QStringLiteral("K"));
@@ -406,7 +416,7 @@ void CRecoveryView::ScriviDati()
     m_checkFuoritutto->setChecked(m_bFuoritutto);
     m_checkVerifica->setChecked(m_bVerifica);
     m_checkEco->setChecked(m_bEco);
-    m_puntoCongelamento->setText(QStringLiteral("%1 °").arg(m_dPuntoCongelamento, 0, 'f', 2));
+    AggiornaPuntoCongelamento();
 }
 
 void CRecoveryView::SvuotaSoluzioni()
@@ -421,12 +431,17 @@ void CRecoveryView::SvuotaSoluzioni()
     m_modelloRipresa->clear();
 }
 
-void CRecoveryView::OnNuovo()
+void CRecoveryView::AzzeraIngressi()
 {
-    SvuotaSoluzioni();
     CParametriGriglia& p = *m_grigliaIngresso->Parametri();
     for (int r = 1; r <= 2; ++r)
         for (int c = 1; c <= 8; ++c) p.SetTesto(r, c, QStringLiteral("0"));
+}
+
+void CRecoveryView::OnNuovo()
+{
+    SvuotaSoluzioni();
+    AzzeraIngressi();
     // A new system: the next save stores a new project, not over the last one.
     m_nIdProgetto = 0;
 }

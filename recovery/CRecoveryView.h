@@ -136,6 +136,10 @@ private:
     void ImpostaGrigliaRisultati();
     void LeggiDati();
     void ScriviDati();
+    // The freezing point of the liquid chosen in the form, shown beside its percentage.
+    void AggiornaPuntoCongelamento();
+    // Zeros in both rows of the input grid, the loop liquid flow aside.
+    void AzzeraIngressi();
     // No solutions: the result grid, its records and the designations emptied.
     void SvuotaSoluzioni();
     Lato& LatoDi(bool ripresa) { return ripresa ? m_ripresa : m_mandata; }

@@ -209,10 +209,7 @@ void CRecoveryView::OnCalcola()
 
     infoBatt mandata, ripresa;
     if (!LeggiRiga(1, mandata)) return;
-    if (const auto liquido = CreaLiquido(m_nIdLiquido, m_nTipoGlicole, m_dGlicole)) {
-        m_dPuntoCongelamento = liquido->GetIcePoint();
-        m_puntoCongelamento->setText(QStringLiteral("%1 °").arg(NumeroLocale(m_dPuntoCongelamento, 2)));
-    }
+    AggiornaPuntoCongelamento();
     SvuotaSoluzioni();
     m_arrMandata.clear();
     m_arrRipresa.clear();
@@ -370,4 +367,15 @@ void CRecoveryView::MostraEsito(const EsitoRecupero& e)
     default: testo = QStringLiteral("Errore %1").arg(e.stato); break;
     }
     MessageBox(testo, {}, MB_OK | MB_ICONWARNING, this);
+}
+
+void CRecoveryView::AggiornaPuntoCongelamento()
+{
+    // The liquid as the form shows it; a percentage not yet valid keeps the last point.
+    double glicole = 0.0;
+    if (m_glicole->Leggi(glicole))
+        if (const auto liquido = CreaLiquido(static_cast<int>(m_fluido->RetrieveValue()),
+                                             std::max(0, m_tipoGlicole->currentIndex()), glicole))
+            m_dPuntoCongelamento = liquido->GetIcePoint();
+    m_puntoCongelamento->setText(QStringLiteral("%1 °").arg(NumeroLocale(m_dPuntoCongelamento, 2)));
 }

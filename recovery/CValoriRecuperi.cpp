@@ -437,7 +437,7 @@ QString CValoriRecuperi::Varie(int codice, bool& trovato) const
         if (s->efficienzaEco > 0.0)
             return QString::asprintf("%.0f/%.0f", std::trunc(RoundTo(s->efficienzaEco * 100.0 + 0.49, 1)),
                                      RoundTo(s->efficienza * 100.0, 0));
-        return F("%.0f", s->efficienza * 100.0, 0);
+        return F("%.1f", s->efficienza * 100.0, 1);
     }
     case 215: return s ? Intero(s->Slot(13)) : QString();
     case 216:

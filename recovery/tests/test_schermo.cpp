@@ -5,10 +5,13 @@
 #include <QFile>
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
+#include <QTextBoundaryFinder>
 
 #include "ADORecSet.h"
 #include "CDAOCombo.h"
 #include "CGeometriaC.h"
+#include "CLiquidiCombo.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
 #include "Messaggi.h"
@@ -283,6 +286,44 @@ TEST_F(SchermoInProva, LeDidascalieSeguonoLeDimensioniFuorituttoELaLingua)
     ASSERT_TRUE(g_language.Open(QStringLiteral("Italiano"), theApp().m_pConnLang));
     SendMessage(m_vista.get(), WM_TAB_ATTIVATO, 1, 4);
     EXPECT_EQ(TrovaControllo<QCheckBox>(m_vista.get(), 1552)->text(), QStringLiteral("Dimensioni fuoritutto"));
+}
+
+// A fresh screen is ready to type into, and the freezing point follows the
+// glycol as it is typed, before any calculation.
+TEST_F(SchermoInProva, SchermoNuovoPronto)
+{
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 8; ++c) EXPECT_EQ(Ingresso().Testo(r, c), QStringLiteral("0")) << r << "," << c;
+    const auto punto = [&] {
+        const QString testo = TrovaControllo<QLabel>(m_vista.get(), 1035)->text();
+        return QLocale().toDouble(testo.section(QLatin1Char(' '), 0, 0));
+    };
+    auto* glicole = TrovaControllo<CEditHNum>(m_vista.get(), 1076);
+    ScriviEdit(1076, QStringLiteral("30"));
+    QTest::keyClick(glicole, Qt::Key_Return);
+    // 30 % ethylene glycol freezes near -15 °C (ASHRAE Fundamentals, glycol tables).
+    const auto liquido = CreaLiquido(static_cast<int>(TrovaControllo<CLiquidiCombo>(m_vista.get(), 1094)->RetrieveValue()),
+                                     0, 30.0);
+    ASSERT_TRUE(liquido);
+    EXPECT_NEAR(punto(), liquido->GetIcePoint(), 0.006);
+    EXPECT_LT(punto(), -10.0);
+    EXPECT_TRUE(m_vista->m_arrSoluzioni.empty()) << "nothing was calculated";
+}
+
+// Captions wrap between words, never inside a unit such as "(dm³/h)".
+TEST_F(SchermoInProva, LeUnitaNonSiSpezzano)
+{
+    for (CParametriGriglia* g : {&Ingresso(), &Risultati()})
+        for (int c = 1; c <= g->NumeroColonne(); ++c) {
+            const QString testo = g->Testo(0, c);
+            const int aperta = testo.lastIndexOf(QLatin1Char('('));
+            if (aperta < 0 || !testo.contains(QLatin1Char('/'))) continue;
+            QTextBoundaryFinder righe(QTextBoundaryFinder::Line, testo);
+            righe.setPosition(aperta + 1);
+            while (righe.toNextBoundary() > 0 && righe.position() < testo.size())
+                ADD_FAILURE() << "column " << c << ": a line may break at " << righe.position() << " in "
+                              << testo.toStdString();
+        }
 }
 
 TEST_F(SchermoInProva, NuovoAzzeraGliIngressiTranneLaPortataDiLiquido)

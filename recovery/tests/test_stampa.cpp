@@ -123,6 +123,9 @@ TEST_F(StampaRecuperi, CodiciDiVerificaEDiOfferta)
     const recInfo& s = m_vista->m_arrSoluzioni[0];
     EXPECT_EQ(v.Valore(202), QString::asprintf("%.0f/%.0f", std::trunc(std::round((s.efficienzaEco * 100.0 + 0.49) * 10.0) / 10.0),
                                                 std::round(s.efficienza * 100.0)));
+    // Without the eco efficiency the loop's own efficiency, to a tenth of a per cent.
+    m_vista->m_arrSoluzioni[0].efficienzaEco = 0.0;
+    EXPECT_EQ(Valori().Valore(202), QString::asprintf("%.1f", std::round(s.efficienza * 1000.0) / 10.0));
     // A verification that failed prints "/".
     m_vista->m_arrDettaglio[0].efficienza = 0.0;
     EXPECT_EQ(Valori().Valore(440), QStringLiteral("/"));

@@ -9,6 +9,8 @@
 #include "EsportaGriglia.h"
 #include "TestiStampaRisultati.h"
 
+#include <QDir>
+
 namespace {
 
 // Where the edition's logo goes on the sheet (left, top, right, bottom).
@@ -21,11 +23,21 @@ QRect RettangoloLogoAnalisi(int ditta)
     }
 }
 
-// Asks where the workbook goes; "" when the user cancels.
+// Asks where the workbook goes, proposing the export folder the program
+// keeps for the user (Path\ExportPath, else EXPORT in the documents
+// folder); "" when the user cancels.
 QString ChiediLibroAnalisi(QWidget* finestra)
 {
+    const CPluvinaApp& app = theApp();
+    QString cartella = app.GetProfileString(QStringLiteral("Path"), QStringLiteral("ExportPath"));
+    if (cartella.isEmpty()) {
+        const QString documenti = app.GetProfileString(QStringLiteral("Path"), QStringLiteral("DocPath"));
+        if (!documenti.isEmpty())
+            cartella = QDir(documenti).filePath(QStringLiteral("EXPORT"));
+    }
+    const QString nome = QStringLiteral("analisi.xlsx");
     return ChiediFileDaScrivere(finestra, TestoStampaRisultati(TSR_FILTRO_EXCEL, "Excel workbooks (*.xlsx)"),
-                                QStringLiteral("xlsx"), QStringLiteral("analisi.xlsx"));
+                                QStringLiteral("xlsx"), cartella.isEmpty() ? nome : QDir(cartella).filePath(nome));
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "Numeri.h"
 #include "RicercaVentilatori.h"
 #include "ServiziVista.h"
+#include "TestiDrycooler.h"
+#include "CLanguage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -69,8 +71,8 @@ CDlgSelectFan::CDlgSelectFan(QWidget* genitore) : QDialog(genitore)
         m_comboImbocco->addItem(QString::fromLatin1(t));
     m_comboVentilazione = new CDAOCombo(this);
     ImpostaIdControllo(m_comboVentilazione, 1010);
-    for (const char* t : {"Forced", "Induced"})
-        m_comboVentilazione->addItem(QString::fromLatin1(t));
+    for (const long testo : {TESTO_VENTILAZIONE_PREMENTE, TESTO_VENTILAZIONE_ASPIRANTE})
+        m_comboVentilazione->addItem(g_language.GetText(testo));
     m_checkCinghia = new QCheckBox(QStringLiteral("Con trasmissione a cinghia"), this);
     ImpostaIdControllo(m_checkCinghia, 1441);
     campi->addWidget(new QLabel(QStringLiteral("Tipo imbocco"), this), 5, 0);
@@ -86,6 +88,10 @@ CDlgSelectFan::CDlgSelectFan(QWidget* genitore) : QDialog(genitore)
     principale->addWidget(m_griglia, 1);
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     pulsanti->button(QDialogButtonBox::Ok)->setAutoDefault(false);
+    auto* cerca = pulsanti->addButton(g_language.GetText(TESTO_CERCA_VENTILATORI), QDialogButtonBox::ActionRole);
+    cerca->setAutoDefault(false);
+    ImpostaIdControllo(cerca, ID_CERCA);
+    connect(cerca, &QPushButton::clicked, this, [this] { CercaVentilatori(); });
     ImpostaIdControllo(pulsanti->button(QDialogButtonBox::Ok), IDOK);
     ImpostaIdControllo(pulsanti->button(QDialogButtonBox::Cancel), IDCANCEL);
     connect(pulsanti, &QDialogButtonBox::accepted, this, &CDlgSelectFan::accept);
@@ -158,8 +164,11 @@ bool CDlgSelectFan::ScambiaDati(bool salva)
 
 void CDlgSelectFan::accept()
 {
-    // "OK" searches; the dialog stays open for another search.
-    CercaVentilatori();
+    const int riga = m_griglia->CellaCorrente().riga;
+    if (riga >= 1 && riga <= static_cast<int>(m_punti.size()))
+        m_scelto = m_punti[static_cast<std::size_t>(riga - 1)];
+    SalvaLarghezze();
+    QDialog::accept();
 }
 
 void CDlgSelectFan::reject()
@@ -175,12 +184,13 @@ void CDlgSelectFan::SalvaLarghezze()
         theApp().WriteProfileInt(SEZIONE_GRIGLIA_VENTILATORI, QStringLiteral("C%1").arg(c), p->LarghezzaColonna(c));
 }
 
-void CDlgSelectFan::CercaVentilatori()
+EsitoVentilatori CDlgSelectFan::CercaVentilatori()
 {
     CParametriGriglia* p = m_griglia->Parametri();
     p->SetNumeroRighe(0);
+    m_punti.clear();
     if (!ScambiaDati(true))
-        return;
+        return EsitoVentilatori::NessunPunto;
     p->BloccaAggiornamenti(true);
     DatiRicercaVentilatori dati;
     dati.portata = m_portata;
@@ -211,6 +221,7 @@ void CDlgSelectFan::CercaVentilatori()
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     int continua = 1;
+    bool fermata = false; // stopped by the user: an empty list is no finding
     CWaitDialog attesa(&continua, windowTitle(), {}, this);
     double diametroPrecedente = 0.0;
     int palePrecedenti = 0;
@@ -228,11 +239,13 @@ void CDlgSelectFan::CercaVentilatori()
             attesa.SetMessageText(QString::asprintf("Ventilatore diametro %.0f mm", d),
                                   QString::asprintf("Numero pale %.0f mm", static_cast<double>(pale)));
         }
-        return attesa.Pump() && continua != 0;
+        fermata = !attesa.Pump() || continua == 0;
+        return !fermata;
     };
-    EnumeraVentilatori(
+    const EsitoVentilatori esito = EnumeraVentilatori(
         dati,
         [&](const PuntoVentilatore& v) {
+            m_punti.push_back(v);
             const int riga = p->NumeroRighe() + 1;
             p->InserisciRighe(riga, 1);
             if (riga > 1 && v.diametro != ultimoDiametro)
@@ -259,6 +272,13 @@ void CDlgSelectFan::CercaVentilatori()
     m_griglia->Ridisegna();
     attesa.close();
     QApplication::restoreOverrideCursor();
+    if (m_punti.empty() && !fermata) {
+        const QString motivo = esito == EsitoVentilatori::NessunaDisposizione ? g_language.GetText(TESTO_NESSUNA_DISPOSIZIONE)
+                               : m_splMax > 0.0 ? g_language.GetText(TESTO_LIMITI_VENTILATORI).arg(m_splMax, 0, 'f', 1)
+                                                : g_language.GetText(TESTO_NESSUN_VENTILATORE);
+        MessageBox(motivo, {}, MB_OK | MB_ICONINFORMATION, this);
+    }
+    return esito;
 }
 
 void MostraSelezioneVentilatore(const DatiVentilatore& dati, QWidget* genitore)

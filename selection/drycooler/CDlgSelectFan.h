@@ -1,5 +1,9 @@
 #pragma once
 #include <QDialog>
+#include <optional>
+#include <vector>
+
+#include "RicercaVentilatori.h"
 
 class CDAOCombo;
 class CEditHNum;
@@ -9,9 +13,10 @@ struct DatiVentilatore;
 
 // "Selezione ventilatore": the arrays of axial fans that suit the air side
 // of one coil. The caller gives the air flow, pressure and temperature and
-// the coil face; "OK" searches diameters, fans along the height and the
+// the coil face; "Cerca" searches diameters, fans along the height and the
 // length, blade counts and speeds, rating every fan with the fan library,
-// and lists the acceptable ones. Nothing goes back to the caller.
+// and lists the acceptable ones (or says why there is none). "OK" closes the
+// dialog with the listed fan of the current row as its choice.
 class CDlgSelectFan : public QDialog {
     Q_OBJECT
 public:
@@ -20,6 +25,7 @@ public:
         C_POTENZA_SONORA = 7, C_PRESSIONE_SONORA = 8, C_SOLIDITA = 9, C_NUMERO = 10, COLONNE = 10,
     };
     static constexpr int ID_GRIGLIA = 1041;
+    static constexpr int ID_CERCA = 1042;
 
     explicit CDlgSelectFan(QWidget* genitore = nullptr);
     ~CDlgSelectFan() override;
@@ -40,9 +46,12 @@ public:
 
     // Opens the dialog modally, searching at once when an air flow is given.
     int DoModal();
-    // The search of the "OK" button: the form's values, then every fan.
-    void CercaVentilatori();
+    // The search of the "Cerca" button: the form's values, then every fan.
+    // An empty list is explained in a message box unless the user stopped it.
+    EsitoVentilatori CercaVentilatori();
     CGenGridWnd* Griglia() const { return m_griglia; }
+    // The fan of the row current when "OK" closed the dialog.
+    const std::optional<PuntoVentilatore>& Scelto() const { return m_scelto; }
 
 protected:
     void accept() override;
@@ -58,6 +67,8 @@ private:
     CDAOCombo* m_comboVentilazione = nullptr; // 1010
     QCheckBox* m_checkCinghia = nullptr;     // 1441
     CGenGridWnd* m_griglia = nullptr;        // 1041
+    std::vector<PuntoVentilatore> m_punti;   // one for each grid row
+    std::optional<PuntoVentilatore> m_scelto;
 };
 
 // The coil screens' fan selection: this dialog preset from a result row.

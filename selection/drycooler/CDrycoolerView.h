@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "CMultiCalc.h"
+#include "CStampaRigheBatch.h"
 #include "CVistaTab.h"
 #include "RicercaVentilatori.h"
 #include "dettaglioCosti.h"
@@ -103,6 +104,8 @@ public:
     // ---- The run ----
     void AdattaDimensioni();
     EsitoVentilatori CercaVentilatori(int riga);
+    // The fan cells of a candidate row: the array, its shaft powers and sound pressures.
+    void ScriviVentilatore(int riga, const PuntoVentilatore& f);
     // The offer of the first printed row; the new offer id, or -1.
     int SalvaOfferta();
     // Air flow of a face velocity on the current coil face, m3/h, rounded
@@ -246,6 +249,8 @@ private:
     bool m_bPrimoSostituito = false;  // the form's first-circuit values are replaced by the second's
     double m_prezzoPrimaBatteria = 0.0;
     int m_nIdOfferta = -1;            // the offer the last print stored
+    // The printed rows in the document while a print runs.
+    std::unique_ptr<CStampaRigheBatch> m_stampaRighe;
     // Candidates refused by each limit in the last run.
     struct Scarti {
         int velocita = 0, lunghezza = 0, dpGas = 0, velLiquido = 0, motore = 0, prezzo = 0;

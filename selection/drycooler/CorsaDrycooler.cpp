@@ -22,7 +22,9 @@
 #include "TestiDrycooler.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -190,14 +192,24 @@ bool CDrycoolerView::InizioCalcolo()
         else if (tipo == 2 && ((m_valoreCalcolo >= m_valoreLiquido && g_tipoCorrenti == 2) || m_valoreCalcolo >= m_tLiquido))
             temperature = false;
     }
-    if (!temperature)
+    // The field the message is about, focused after it.
+    int campo = 0;
+    if (!temperature) {
         m_nIdErrore = TESTO_TEMPERATURE_ERRATE;
-    else if (m_velIniziale == 0.0)
+    } else if (m_tAria >= m_tLiquido) {
+        // A dry cooler cools the liquid: air as warm as the liquid takes no heat.
+        m_nIdErrore = TESTO_ARIA_PIU_CALDA;
+        campo = 1020;
+    } else if (m_selTemperatura->currentIndex() == 0 && m_tipoDatoLiquido->currentIndex() == 0
+               && m_valoreLiquido >= m_tLiquido) {
+        m_nIdErrore = TESTO_USCITA_PIU_CALDA;
+        campo = 1023;
+    } else if (m_velIniziale == 0.0)
         m_nIdErrore = 40270;
     else if (m_comboCollettori->RetrieveValue() == 0 || m_comboTelaio->RetrieveValue() == 0)
         m_nIdErrore = 70170;
     else if (tipo != 2 && m_valoreCalcolo == 0.0)
-        m_nIdErrore = 40240;
+        m_nIdErrore = 40240, campo = 1018;
     else if (m_comboCollettori->currentIndex() < 0)
         m_nIdErrore = 70420;
     else if (g_pressioneGas <= 0.0)
@@ -207,6 +219,8 @@ bool CDrycoolerView::InizioCalcolo()
     if (m_nIdErrore) {
         // The user learns why nothing is listed.
         MessageBox(g_language.GetText(m_nIdErrore), {}, MB_OK | MB_ICONWARNING, this);
+        if (campo)
+            Campo(campo)->setFocus(Qt::OtherFocusReason);
         return false;
     }
 
@@ -259,25 +273,30 @@ void CDrycoolerView::IntestaGriglie()
     std::string unitaPortata;
     ConvertiPortataAria(0.0, m_dim, 0.0, 0.0, &unitaPortata, false, &m_pDoc->m_liquidoCalcolo);
     const std::pair<int, QString> titoli[] = {
+        {C_SEGNO, g_language.GetText(TESTO_COLONNA_STAMPA)},
         {C_CODICE, g_language.GetText(72970)}, {C_PREZZO_PERC, QStringLiteral("k")}, {C_RANGHI, QStringLiteral("R")},
         {C_PASSO, QStringLiteral("Pa")}, {C_LUNGHEZZA, QStringLiteral("L")}, {C_ALTEZZA, QStringLiteral("A")},
         {C_VEL_GAS, QStringLiteral("Vel. gas")}, {C_DP_GAS, QStringLiteral("Dp gas")},
         {C_VEL_LIQ, QStringLiteral("Vel. liq.")}, {C_DP_LIQ, QStringLiteral("Dp liq.")}, {C_MARGINE, QStringLiteral("M")},
         {C_MATERIALI, QStringLiteral("Materiali")}, {C_ORE, QStringLiteral("Ore")},
         {C_PORTATA_ARIA, g_language.GetText(10070)}, {C_VENTILATORI, QStringLiteral("Ventilatore")},
-        {C_POTENZA_VENTILATORI, QStringLiteral("Potenza Richiesta")}, {C_SPL, QStringLiteral("SPL")},
+        {C_POTENZA_VENTILATORI, QStringLiteral("Potenza all'asse")}, {C_SPL, QStringLiteral("SPL")},
         {C_PREZZO, QStringLiteral("€")}};
     const std::pair<int, QString> unita[] = {
-        {C_PREZZO_PERC, QStringLiteral(" // ")}, {C_PASSO, QStringLiteral("mm")}, {C_LUNGHEZZA, QStringLiteral("mm")},
-        {C_ALTEZZA, QStringLiteral("mm")}, {C_VEL_GAS, QStringLiteral("Em/s")}, {C_DP_GAS, QStringLiteral("pa")},
+        {C_PREZZO_PERC, QStringLiteral("%")}, {C_PASSO, QStringLiteral("mm")}, {C_LUNGHEZZA, QStringLiteral("mm")},
+        {C_ALTEZZA, QStringLiteral("mm")}, {C_VEL_GAS, QStringLiteral("m/s")}, {C_DP_GAS, QStringLiteral("Pa")},
         {C_VEL_LIQ, QStringLiteral("m/s")}, {C_DP_LIQ, QStringLiteral("kPa")},
         {C_PORTATA_ARIA, QString::fromStdString(unitaPortata)}, {C_POTENZA_VENTILATORI, QStringLiteral("kW")},
-        {C_SPL, QStringLiteral("db(A)")}};
+        {C_SPL, QStringLiteral("dB(A)")}};
+    // The print mark column is as wide as its caption.
+    const int larghezzaSegno = std::max(static_cast<int>(18 * scala),
+                                        m_griglia->fontMetrics().horizontalAdvance(titoli[0].second) + 8);
     for (CParametriGriglia* p : {P1(), P2()}) {
         if (p->NumeroRighe() < 1)
             p->SetNumeroRighe(1);
         for (const auto& [c, testo] : titoli)
             p->SetTesto(0, c, testo);
+        p->SetLarghezzaColonna(C_SEGNO, std::max(p->LarghezzaColonna(C_SEGNO), larghezzaSegno));
         for (const auto& [c, testo] : unita)
             p->SetTesto(1, c, testo);
         for (int c : {C_PREZZO_PERC, C_LUNGHEZZA, C_ALTEZZA, C_PORTATA_ARIA}) {
@@ -518,6 +537,10 @@ void CDrycoolerView::ScriviRiga(CParametriGriglia* p, int rg)
     p->SetTesto(rg, C_VENTILATORE, QStringLiteral("V"));
     for (int c : {C_RISULTATI, C_VENTILATORE})
         StileRiga(p, rg, c, c, CStileCella().Controllo(TipoControllo::Pulsante));
+    // The print mark: a box the user ticks.
+    StileRiga(p, rg, C_SEGNO, C_SEGNO,
+              CStileCella().Controllo(TipoControllo::Casella).Allinea(AllineamentoOrizzontale::Centro));
+    p->SetNumero(rg, C_SEGNO, 0.0);
     p->SetTesto(rg, C_CODICE, maker.CodiceBatteria(g, m_nTipo, &d));
     numero(C_RANGHI, r.ranghi, 0);
     numero(C_PASSO, g.passoAletta);
@@ -620,14 +643,22 @@ EsitoVentilatori CDrycoolerView::CercaVentilatori(int riga)
                                                                                         : TESTO_NESSUN_VENTILATORE));
         return m.esito;
     }
-    const PuntoVentilatore& f = m.punto;
+    ScriviVentilatore(riga, m.punto);
+    return m.esito;
+}
+
+void CDrycoolerView::ScriviVentilatore(int riga, const PuntoVentilatore& f)
+{
+    CParametriGriglia* p = P1();
     const double n = f.Numero();
+    // A motor the library gives no pole count for is named by its power alone.
+    const QString motore = f.poliMotore > 0.0 ? QString::asprintf("%.0fP %.2fkW", f.poliMotore, f.potenzaMotore)
+                                              : QString::asprintf("%.2fkW", f.potenzaMotore);
     p->SetTesto(riga, C_VENTILATORI,
-                QString::asprintf("%.0fx%.0f %.0fP %.0fRPM - %.0fP %.2fkw %s", n, f.diametro, f.pale, f.giri,
-                                  f.poliMotore, f.potenzaMotore, f.grandezzaMotore.c_str()));
+                QString::asprintf("%.0fx%.0f %.0fP %.0fRPM - ", n, f.diametro, f.pale, f.giri) + motore
+                    + QStringLiteral(" %1").arg(QString::fromStdString(f.grandezzaMotore)));
     p->SetTesto(riga, C_POTENZA_VENTILATORI, QString::asprintf("%.0fx%.1f ", n, f.potenzaAsse));
     p->SetTesto(riga, C_SPL, QString::asprintf("%.0fx%.1f ", n, f.pressioneSonoraA));
-    return m.esito;
 }
 
 int CDrycoolerView::RigaSecondaBatteria(int riga) const

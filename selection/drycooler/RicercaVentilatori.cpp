@@ -40,6 +40,11 @@ private:
 
 } // namespace
 
+double PressioneSonoraSchiera(double pressioneSonoraA, int numero)
+{
+    return numero > 1 ? pressioneSonoraA + 10.0 * std::log10(numero) : pressioneSonoraA;
+}
+
 int FilaAltezza(const DatiRicercaVentilatori& dati, double d)
 {
     const double passo = d + dati.spazioAltezza;
@@ -103,7 +108,9 @@ EsitoVentilatori EnumeraVentilatori(const DatiRicercaVentilatori& dati,
                         const double calettamento = ris[RFJ_CALETTAMENTO];
                         const bool ok = ris[RFJ_ESITO_SETUP] != -1.0 && calettamento >= 10.0 && calettamento <= 30.0
                                         && ris[RFJ_POTENZA_ASSE] > 0.0
-                                        && (dati.splMax == 0.0 || ris[RFJ_PRESSIONE_SONORA_A] < dati.splMax);
+                                        && (dati.splMax == 0.0
+                                            || PressioneSonoraSchiera(ris[RFJ_PRESSIONE_SONORA_A], lungo * alto)
+                                                   < dati.splMax);
                         if (ok) {
                             PuntoVentilatore p;
                             p.lungo = lungo;

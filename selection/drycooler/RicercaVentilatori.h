@@ -19,7 +19,7 @@ struct DatiRicercaVentilatori {
     double spazioLunghezza = 0.0; // spacing between fans along the length, mm
     double spazioAltezza = 0.0;   // and along the height, mm
     double copertura = 0.35;      // least share of the face the fan discs cover
-    double splMax = 0.0;          // largest sound pressure, dB(A); 0 no limit
+    double splMax = 0.0;          // largest sound pressure of the whole array, dB(A); 0 no limit
     std::vector<double> diametri; // mm, in the order they are tried
     int paleMax = 9;              // blade counts 3 .. paleMax
     std::vector<double> giri;     // speeds, rpm; belt drive rates only the first
@@ -62,6 +62,10 @@ struct ControlloRicerca {
     std::function<bool(double diametro, int pale)> continua;
     std::function<bool(int numero)> utile;
 };
+
+// The sound pressure of `numero` equal fans, dB(A): their sound powers add,
+// 10 log10(n) above one fan.
+double PressioneSonoraSchiera(double pressioneSonoraA, int numero);
 
 // Fans along the height and the length that fit with diameter `d`.
 int FilaAltezza(const DatiRicercaVentilatori& dati, double d);

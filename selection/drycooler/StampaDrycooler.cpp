@@ -18,6 +18,7 @@
 #include "CSelEdit.h"
 #include "CSelectCoilGridWnd.h"
 #include "CStampaGriglia.h"
+#include "CStampaRigheBatch.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
 #include "Interazione.h"
@@ -33,6 +34,10 @@
 #include <cmath>
 
 namespace {
+
+// The screen prints through the LUMO print dialog in every edition; it keeps
+// the header (customer, reference, position) in this section.
+const QString SEZIONE_DIALOGO_STAMPA = QStringLiteral("LUMO");
 
 // The edition section the offer texts live in.
 QString SezioneOfferta()
@@ -89,6 +94,7 @@ int CDrycoolerView::InizioStampa(CReportCalcolo* stampa)
     if (!stampa->OpzioniBatch(1, QStringLiteral("Italiano")))
         return RIGA_FINE;
     m_geom.pMaker = &m_pDoc->m_maker;
+    m_stampaRighe = std::make_unique<CStampaRigheBatch>(*m_pDoc);
     --m_nRigaStampa;
     m_nTotale = 1;
     return ProssimaStampa(&m_nTotale, stampa);
@@ -114,6 +120,7 @@ int CDrycoolerView::ProssimaStampa(int* /*riga*/, CReportCalcolo* stampa)
 
 void CDrycoolerView::FineStampa(int)
 {
+    m_stampaRighe.reset();
     m_geom.pMaker = nullptr;
 }
 
@@ -163,6 +170,15 @@ void CDrycoolerView::RigaNeiRecord(int riga, bool daStampa)
 
 int CDrycoolerView::SalvaRiga(int riga)
 {
+    // The data sheet reads the document's records: the row goes there for its
+    // page, with the headers the rules size for it as its price had them.
+    if (m_stampaRighe) {
+        geom stampata = m_geom;
+        double velocita = m_risultati.velLiquido;
+        double portata = m_risultati.portataLiquido;
+        m_pDoc->m_maker.DimensionaCollettori(stampata, &velocita, &m_dim, &portata);
+        m_stampaRighe->Carica(TB_MONOFASE, m_dim, stampata);
+    }
     if (riga == 2)
         m_nIdOfferta = SalvaOfferta();
     return m_nIdOfferta;
@@ -177,10 +193,10 @@ int CDrycoolerView::SalvaOfferta()
     const geom& g = m_geom;
     const CPluvinaApp& app = theApp();
     OffertaDrycooler o;
-    const QString impostazioni = QStringLiteral("Settings");
-    o.cliente = app.GetProfileString(impostazioni, QStringLiteral("Cliente"));
-    o.riferimento = app.GetProfileString(impostazioni, QStringLiteral("Riferimento"));
-    o.posizione = app.GetProfileString(impostazioni, QStringLiteral("Posizione"));
+    // The header the print dialog has just stored.
+    o.cliente = app.GetProfileString(SEZIONE_DIALOGO_STAMPA, QStringLiteral("Cliente"));
+    o.riferimento = app.GetProfileString(SEZIONE_DIALOGO_STAMPA, QStringLiteral("Riferimento"));
+    o.posizione = app.GetProfileString(SEZIONE_DIALOGO_STAMPA, QStringLiteral("Posizione"));
     o.tLiquido2 = m_tLiquido2;
     o.dpLiquido2 = m_dpLiquido2;
     o.valoreLiquido2 = m_valoreLiquido2;
@@ -335,6 +351,10 @@ void CDrycoolerView::OnCaricaOfferta()
     app.WriteProfileString(sezione, QStringLiteral("Cliente"), o.cliente);
     app.WriteProfileString(sezione, QStringLiteral("Riferimento"), o.riferimento);
     app.WriteProfileString(sezione, QStringLiteral("Note"), o.note);
+    // The next print dialog opens on the offer's header.
+    app.WriteProfileString(SEZIONE_DIALOGO_STAMPA, QStringLiteral("Posizione"), o.posizione);
+    app.WriteProfileString(SEZIONE_DIALOGO_STAMPA, QStringLiteral("Cliente"), o.cliente);
+    app.WriteProfileString(SEZIONE_DIALOGO_STAMPA, QStringLiteral("Riferimento"), o.riferimento);
     if (g_nDitta != DITTA_LUMO) {
         const std::pair<const char*, const QString*> altri[] = {
             {"Merceresa", &o.merceresa}, {"Validita", &o.validita}, {"Imballo", &o.imballo},
@@ -382,7 +402,14 @@ long CDrycoolerView::OnRigaVentilatore(int riga)
     dialogo.m_splMax = m_splMax;
     dialogo.m_lunghezza = static_cast<int>(Numero(P1(), riga, C_LUNGHEZZA));
     dialogo.m_altezza = static_cast<int>(Numero(P1(), riga, C_ALTEZZA));
-    dialogo.DoModal();
+    if (dialogo.DoModal() == IDOK && dialogo.Scelto()) {
+        // The chosen fans replace the ones the selection found for this candidate.
+        ColonneModificabili(true);
+        ScriviVentilatore(riga, *dialogo.Scelto());
+        StileRiga(P1(), riga, C_VENTILATORI, C_SPL, CStileCella().Sfondo(QColor(Qt::white)));
+        ColonneModificabili(false);
+        m_griglia->Ridisegna();
+    }
     return 0;
 }
 

@@ -14,4 +14,11 @@ enum TestoDrycooler : long {
     TESTO_NESSUNA_DISPOSIZIONE = 174690, // no fan array fits the coil face
     TESTO_NESSUN_VENTILATORE = 174700,   // arrays fit but no fan rates validly
     TESTO_OFFERTA_NON_SALVATA = 174710,
+    TESTO_CERCA_VENTILATORI = 201700,    // the fan dialog's search button
+    TESTO_LIMITI_VENTILATORI = 201710,   // no fan within the limits; %1 the sound limit
+    TESTO_VENTILAZIONE_PREMENTE = 201720,
+    TESTO_VENTILAZIONE_ASPIRANTE = 201730,
+    TESTO_ARIA_PIU_CALDA = 201750,       // the air enters as warm as the liquid or warmer
+    TESTO_USCITA_PIU_CALDA = 201760,     // the liquid outlet is not below its inlet
+    TESTO_COLONNA_STAMPA = 201770,       // caption of the print mark column
 };

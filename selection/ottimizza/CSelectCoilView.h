@@ -154,6 +154,7 @@ public:
     int m_nTipoBatteria = 0;      // coil kind the screen was opened for
     bool m_bRisultati = false;    // a run was made: the page may be printed
     QString m_strPdf;             // where the page goes as PDF (empty: the configured folder)
+    QString m_strRtf;             // and as RTF
 
 protected:
     bool event(QEvent* evento) override;
@@ -182,6 +183,8 @@ private:
     void ColoraRighe(int da, int a, unsigned colore);
     double FinPasso() const;
     void PassiAutomatici();
+    // Whether grid row `riga` repeats a candidate listed above it (prices aside).
+    bool GiaInElenco(int riga) const;
     bool PrezziAttivi() const;
     // The internal price and hours columns are shown (LUMO\UsoInterno exists).
     static bool PrezziInterni();

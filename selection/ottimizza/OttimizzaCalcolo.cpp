@@ -345,7 +345,28 @@ void CSelectCoilView::ScriviRisultati(int /*riga*/, int stato)
     p->SetTesto(rg, C_VENTILATORE, QStringLiteral("V"));
     ScriviColonneRisultati(*p, rg, r, g, d, m_pDoc->m_maker, m_nTipoBatteria > 0 ? m_nTipoBatteria : TB_MONOFASE,
                            &m_pDoc->m_liquidoCalcolo);
+    // Two side ratios can reach the same face at the same velocity: the coil is listed once.
+    if (GiaInElenco(rg)) {
+        p->RimuoviRighe(rg, rg);
+        return;
+    }
     m_nRigaScritta = rg;
+}
+
+bool CSelectCoilView::GiaInElenco(int riga) const
+{
+    using namespace colonneRisultati;
+    const CParametriGriglia& p = *Griglia();
+    const auto uguali = [&](int altra) {
+        for (int c = CODICE; c <= PORTATA_ARIA; ++c)
+            if (c != PREZZO_RELATIVO && c != PREZZO && c != ORE && p.Valore(altra, c) != p.Valore(riga, c))
+                return false;
+        return true;
+    };
+    for (int altra = 2; altra < riga; ++altra)
+        if (uguali(altra))
+            return true;
+    return false;
 }
 
 bool CSelectCoilView::PrezziAttivi() const

@@ -11,6 +11,7 @@
 #include "CParametriGriglia.h"
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
+#include "CScrittoreRtf.h"
 #include "CStampaGriglia.h"
 #include "CStampaRigheBatch.h"
 #include "ColonneRisultati.h"
@@ -192,15 +193,28 @@ void CSelectCoilView::OnStampa()
         MostraAnteprima(copia, this, testata);
         return;
     }
-    if (dialogo.m_bPdf || dialogo.m_bRtf) {
-        QString file = m_strPdf;
+    // Fax, PDF, RTF: a later choice replaces an earlier one.
+    enum class Uscita { Carta, Pdf, Rtf } uscita = Uscita::Carta;
+    if (dialogo.m_bPdf)
+        uscita = Uscita::Pdf;
+    if (dialogo.m_bRtf)
+        uscita = Uscita::Rtf;
+    if (uscita != Uscita::Carta) {
+        const bool rtf = uscita == Uscita::Rtf;
+        QString file = rtf ? m_strRtf : m_strPdf;
         if (file.isEmpty()) {
-            const QString cartella =
-                theApp().GetProfileString(QStringLiteral("Path"), QStringLiteral("PDFPath"), QStringLiteral("PDF"));
+            const QString cartella = theApp().GetProfileString(QStringLiteral("Path"), rtf ? QStringLiteral("RTFPath")
+                                                                                            : QStringLiteral("PDFPath"),
+                                                               rtf ? QStringLiteral("RTF") : QStringLiteral("PDF"));
             QDir().mkpath(cartella);
-            file = QDir(cartella).filePath(QStringLiteral("Ottimizzazione.pdf"));
+            file = QDir(cartella).filePath(rtf ? QStringLiteral("Ottimizzazione.rtf") : QStringLiteral("Ottimizzazione.pdf"));
         }
-        if (StampaPdf(copia, file, testata))
+        QString errore;
+        const bool scritto =
+            rtf ? CScrittoreRtf::Scrivi(copia, {CStampaGriglia::Pagina{0, copia.NumeroRighe(), 1, copia.NumeroColonne()}},
+                                        file, &errore)
+                : StampaPdf(copia, file, testata);
+        if (scritto)
             MessageBox(TestoOttimizza(TO_PAGINA_PDF, "The page was written to %1.").arg(file), {}, MB_OK, this);
         else
             MessageBox(TestoOttimizza(TO_PAGINA_NON_SCRITTA, "The page could not be written to %1.").arg(file), {},
@@ -208,6 +222,18 @@ void CSelectCoilView::OnStampa()
         return;
     }
     QPrinter stampante(QPrinter::HighResolution);
+    if (dialogo.m_bFax) {
+        // The fax goes to the configured fax printer without asking.
+        const QString fax = theApp().GetProfileString(QStringLiteral("Options"), QStringLiteral("FaxPrinter"));
+        if (fax.trimmed().isEmpty() || !theApp().GetPrinterDevice(fax.trimmed(), stampante)) {
+            MessageBox(TestoOttimizza(TO_FAX_NON_APERTO, "The fax printer %1 cannot be opened: nothing was sent.")
+                           .arg(fax.trimmed()),
+                       {}, MB_OK | MB_ICONWARNING, this);
+            return;
+        }
+        StampaPagina(stampante);
+        return;
+    }
     QPrintDialog scelta(&stampante, this);
     if (EseguiModale(scelta) != QDialog::Accepted)
         return;

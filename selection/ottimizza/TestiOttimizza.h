@@ -10,6 +10,7 @@ enum TestoOttimizzazione : long {
     TO_PAGINA_PDF = 169404,           // the page was written to %1
     TO_PAGINA_NON_SCRITTA = 169405,   // the page could not be written to %1
     TO_PORTATA_ARIA_ZERO = 169406,    // the duty's air flow is zero
+    TO_FAX_NON_APERTO = 201740,       // the fax printer %1 cannot be opened
 };
 
 // A text of the working language, `predefinito` (English) when it has none.

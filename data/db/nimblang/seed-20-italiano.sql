@@ -782,7 +782,7 @@ INSERT INTO Italiano VALUES (78, 78030, 'T aria uscita (°C)');
 INSERT INTO Italiano VALUES (78, 78040, 'UR aria uscita (%)');
 INSERT INTO Italiano VALUES (78, 78050, 'Velocità aria (m/s)');
 INSERT INTO Italiano VALUES (78, 78060, 'Perdita di carico aria (Pa)');
-INSERT INTO Italiano VALUES (78, 78070, 'Portata liquido');
+INSERT INTO Italiano VALUES (78, 78070, 'Portata liquido (dm³/h)');
 INSERT INTO Italiano VALUES (78, 78080, 'T liquido ingresso (°C)');
 INSERT INTO Italiano VALUES (78, 78090, 'T liquido uscita (°C)');
 INSERT INTO Italiano VALUES (78, 78100, 'Perdita di carico liquido (kPa)');

@@ -782,7 +782,7 @@ INSERT INTO English VALUES (78, 78030, 'Air outlet temp. (°C)');
 INSERT INTO English VALUES (78, 78040, 'Air outlet RH (%)');
 INSERT INTO English VALUES (78, 78050, 'Air velocity (m/s)');
 INSERT INTO English VALUES (78, 78060, 'Air pressure drop (Pa)');
-INSERT INTO English VALUES (78, 78070, 'Liquid flow');
+INSERT INTO English VALUES (78, 78070, 'Liquid flow (dm³/h)');
 INSERT INTO English VALUES (78, 78080, 'Liquid inlet temp. (°C)');
 INSERT INTO English VALUES (78, 78090, 'Liquid outlet temp. (°C)');
 INSERT INTO English VALUES (78, 78100, 'Liquid pressure drop (kPa)');

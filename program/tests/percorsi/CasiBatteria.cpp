@@ -1,12 +1,15 @@
 #include "CasiBatteria.h"
 
+#include "CDAOCombo.h"
+#include "CDrycoolerView.h"
 #include "CEditHNum.h"
+#include "CLiquidiCombo.h"
 #include "CMonoView.h"
 #include "COptGenerale.h"
 #include "COptions.h"
-#include "CLiquidiCombo.h"
 #include "CSelEdit.h"
 #include "CTubiEdit.h"
+#include "ComandiFrame.h"
 #include "IdControllo.h"
 #include "Utente.h"
 
@@ -92,4 +95,41 @@ void ScegliLingua(QDialog& opzioni, const QString& lingua)
 std::function<void(QDialog&)> Lingua(const QString& lingua)
 {
     return [lingua](QDialog& d) { ScegliLingua(d, lingua); };
+}
+
+namespace {
+
+void DrycoolerCentoKw(CDrycoolerView& v)
+{
+    const auto campo = [&v](int id) { return TrovaControllo<QLineEdit>(&v, id); };
+    EXPECT_TRUE(CUtente::Scegli(v.m_comboFluido, QStringLiteral("Acqua")));
+    EXPECT_TRUE(CUtente::Scegli(v.m_comboGlicole, 0));
+    CUtente::Scrivi(campo(1076), QStringLiteral("30"));
+    EXPECT_TRUE(CUtente::Scegli(v.m_tipoCalcolo, 1));
+    CUtente::Scrivi(campo(1018), QStringLiteral("100"));
+    CUtente::Scrivi(campo(1020), QStringLiteral("35"));
+    CUtente::Scrivi(campo(1021), QStringLiteral("40"));
+    EXPECT_TRUE(CUtente::Scegli(v.m_selTemperatura, 0));
+    CUtente::Scrivi(campo(1022), QStringLiteral("45"));
+    EXPECT_TRUE(CUtente::Scegli(v.m_tipoDatoLiquido, 0));
+    CUtente::Scrivi(campo(1023), QStringLiteral("40"));
+    CUtente::Scrivi(campo(1025), QStringLiteral("50"));
+    EXPECT_TRUE(CUtente::Scegli(v.m_filtroRapporto, 3));
+}
+
+} // namespace
+
+CDrycoolerView* DrycoolerCalcolato(CUtente& u)
+{
+    if (!u.Scorciatoia(ComandiFrame::ID_DRYCOOLER))
+        return nullptr;
+    auto* v = qobject_cast<CDrycoolerView*>(u.Schermata());
+    if (!v) {
+        ADD_FAILURE() << "the dry-cooler screen did not open";
+        return nullptr;
+    }
+    DrycoolerCentoKw(*v);
+    u.Tasto(Qt::Key_F3);
+    CUtente::Attendi(100);
+    return v;
 }

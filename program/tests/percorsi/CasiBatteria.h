@@ -2,6 +2,7 @@
 #include <QString>
 #include <functional>
 
+class CDrycoolerView;
 class CUtente;
 class QDialog;
 
@@ -30,6 +31,12 @@ void MoltiplicatoreInStampa(QDialog& dialogo);
 
 // Strumenti > Opzioni answered with the working language `lingua`.
 std::function<void(QDialog&)> Lingua(const QString& lingua);
+
+// The dry-cooler screen opened from the Shortcuts bar, its duty typed (100 kW
+// of 30 % glycol from 45 to 40 °C, 50 kPa, into air at 35 °C and 40 %, the
+// faces of one side ratio) and run with F3; the screen, or null (and a
+// failure) when it did not open.
+CDrycoolerView* DrycoolerCalcolato(CUtente& u);
 
 // The print dialog of a data sheet answered as the user asks for a PDF file:
 // no preview, "Esporta in PDF", OK.

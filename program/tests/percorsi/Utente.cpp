@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -248,4 +249,37 @@ bool CUtente::Scegli(QComboBox* lista, int indice)
     QTest::mouseClick(elenco->viewport(), Qt::LeftButton, {}, elenco->visualRect(riga).center());
     Attendi();
     return lista->currentIndex() == indice;
+}
+
+bool CUtente::ClicCella(QTableView* griglia, int riga, int colonna)
+{
+    const QModelIndex cella = griglia->model()->index(riga - 1, colonna - 1);
+    if (!cella.isValid() || griglia->isRowHidden(riga - 1) || griglia->isColumnHidden(colonna - 1)) {
+        ADD_FAILURE() << "cell " << riga << "," << colonna << " cannot be clicked";
+        return false;
+    }
+    griglia->scrollTo(cella);
+    Attendi();
+    QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, griglia->visualRect(cella).center());
+    Attendi();
+    return true;
+}
+
+bool CUtente::ScriviCella(QTableView* griglia, int riga, int colonna, const QString& testo)
+{
+    if (!ClicCella(griglia, riga, colonna))
+        return false;
+    // Typing over a cell replaces what it showed; the first key opens the
+    // cell's editor, which takes the keys after it.
+    const auto destinazione = [griglia] {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w : griglia;
+    };
+    for (const QChar c : testo) {
+        QTest::keyClick(destinazione(), c.toLatin1());
+        Attendi();
+    }
+    QTest::keyClick(destinazione(), Qt::Key_Return);
+    Attendi();
+    return true;
 }

@@ -9,6 +9,7 @@ class QAction;
 class QComboBox;
 class QDialog;
 class QLineEdit;
+class QTableView;
 class QWidget;
 
 // A user in front of the started program: keys, clicks on what is visible
@@ -39,6 +40,11 @@ public:
     static bool Clic(QWidget* w);
     // Clicks into a field, selects its text, types `testo` and leaves with Tab.
     static bool Scrivi(QLineEdit* campo, const QString& testo);
+    // Clicks the cell (riga, colonna) of a grid (rows and columns from 1),
+    // scrolled into view as a person scrolls to it; false when it is hidden.
+    static bool ClicCella(QTableView* griglia, int riga, int colonna);
+    // Types `testo` into the cell, committed with Enter.
+    static bool ScriviCella(QTableView* griglia, int riga, int colonna, const QString& testo);
     // Opens a list and clicks the entry whose text starts with `voce`.
     static bool Scegli(QComboBox* lista, const QString& voce);
     // Opens a list and clicks its entry number `indice` (from 0).

@@ -14,6 +14,7 @@
 #include "CSelEdit.h"
 #include "CSelectCoilView.h"
 #include "CServPage1.h"
+#include "ColonneRisultati.h"
 #include "CTubiEdit.h"
 #include "IdControllo.h"
 
@@ -65,10 +66,13 @@ TEST_F(Percorso, CalcoliMultipliDellaBatteriaDigitata)
     EXPECT_TRUE(m_messaggi.empty()) << m_messaggi.front().testo.toStdString();
 }
 
-// The optimisation opened on the typed coil lists candidates with F3.
+// The optimisation opened on the typed coil lists candidates with F3; the
+// first, ticked and printed, gets a data sheet naming its coil.
 TEST_F(Percorso, OttimizzazioneDellaBatteriaDigitata)
 {
     Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+    Rispondi("CJovDlgStampa", StampaInPdf);
+    QString codice;
     Avvia(DITTA_JOV, [&](CUtente& u) {
         // The optimisation starts from the coil as last rated.
         AcquaRefrigerata(u);
@@ -83,10 +87,19 @@ TEST_F(Percorso, OttimizzazioneDellaBatteriaDigitata)
         u.Tasto(Qt::Key_F3);
         CUtente::Attendi(100);
         Fotografa(u.Frame(), QStringLiteral("ottimizzazione"));
-        EXPECT_GE(o->Griglia()->NumeroRighe(), 3) << "candidates listed";
+        CParametriGriglia* p = o->Griglia();
+        ASSERT_GE(p->NumeroRighe(), 3) << "candidates listed";
+        ASSERT_TRUE(CUtente::ClicCella(TrovaControllo<CSelectCoilGridWnd>(o, 1159), 2, CSelectCoilView::C_STAMPA));
+        EXPECT_EQ(p->Numero(2, CSelectCoilView::C_STAMPA), 1.0) << "the candidate is ticked for print";
+        codice = p->TestoMostrato(2, colonneRisultati::CODICE).trimmed();
+        ASSERT_TRUE(u.Barra(CSelectCoilView::ID_STAMPA_SELEZIONATE));
+        CUtente::Attendi(100);
     });
     for (const auto& m : m_messaggi)
         ADD_FAILURE() << m.testo.toStdString();
+    const QStringList pdf = File(QStringLiteral("*.PDF"));
+    ASSERT_FALSE(pdf.isEmpty()) << "no data sheet written";
+    EXPECT_TRUE(TestoPdf(pdf.front()).contains(codice)) << codice.toStdString();
 }
 
 // The property calculator of the Tools menu: moist air at 20 °C and 50 %
@@ -116,25 +129,8 @@ TEST_F(Percorso, CalcolatoreDiProprieta)
 TEST_F(Percorso, SelezioneDrycooler)
 {
     Avvia(DITTA_JOV, [&](CUtente& u) {
-        ASSERT_TRUE(u.Scorciatoia(ID_DRYCOOLER));
-        auto* v = qobject_cast<CDrycoolerView*>(u.Schermata());
+        CDrycoolerView* v = DrycoolerCalcolato(u);
         ASSERT_NE(v, nullptr);
-        const auto campo = [v](int id) { return TrovaControllo<QLineEdit>(v, id); };
-        EXPECT_TRUE(CUtente::Scegli(v->m_comboFluido, QStringLiteral("Acqua")));
-        EXPECT_TRUE(CUtente::Scegli(v->m_comboGlicole, 0));
-        CUtente::Scrivi(campo(1076), QStringLiteral("30"));
-        EXPECT_TRUE(CUtente::Scegli(v->m_tipoCalcolo, 1));
-        CUtente::Scrivi(campo(1018), QStringLiteral("100"));
-        CUtente::Scrivi(campo(1020), QStringLiteral("35"));
-        CUtente::Scrivi(campo(1021), QStringLiteral("40"));
-        EXPECT_TRUE(CUtente::Scegli(v->m_selTemperatura, 0));
-        CUtente::Scrivi(campo(1022), QStringLiteral("45"));
-        EXPECT_TRUE(CUtente::Scegli(v->m_tipoDatoLiquido, 0));
-        CUtente::Scrivi(campo(1023), QStringLiteral("40"));
-        CUtente::Scrivi(campo(1025), QStringLiteral("50"));
-        EXPECT_TRUE(CUtente::Scegli(v->m_filtroRapporto, 3));
-        u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
         Fotografa(u.Frame(), QStringLiteral("drycooler"));
         EXPECT_GE(v->Griglia()->Parametri()->NumeroRighe(), 3) << "no candidate listed";
     });

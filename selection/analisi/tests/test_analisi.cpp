@@ -161,6 +161,15 @@ TEST_F(AnalisiResa, DueIntervalliInOrdineEInParallelo)
         // The humidity is relative: the same at every air temperature.
         EXPECT_EQ(Cella(i + 2, CAnalisiResaView::COL_UR_ARIA), 50.0);
     }
+    // A cooling coil: at each air flow warmer air gives more capacity, and at
+    // each air temperature more air gives more.
+    for (int i = 0; i < 3; ++i) {
+        const auto potenza = [&](int t, int q) { return unCore[static_cast<std::size_t>(3 * t + q)].r.potenza; };
+        EXPECT_LT(potenza(0, i), potenza(1, i)) << i;
+        EXPECT_LT(potenza(1, i), potenza(2, i)) << i;
+        EXPECT_LT(potenza(i, 0), potenza(i, 1)) << i;
+        EXPECT_LT(potenza(i, 1), potenza(i, 2)) << i;
+    }
     const auto& serie = a.Grafico()->SerieMostrate();
     ASSERT_EQ(serie.size(), 3u);
     for (const auto& s : serie)
@@ -450,6 +459,7 @@ protected:
             }
             if (auto* dialogo = qobject_cast<QFileDialog*>(&d)) {
                 m_fileChiesti++;
+                m_cartellaProposta = dialogo->directory().absolutePath();
                 dialogo->selectFile(file);
                 return static_cast<int>(file.isEmpty() ? QDialog::Rejected : QDialog::Accepted);
             }
@@ -491,6 +501,7 @@ protected:
     CStampaRisultati::Apritore m_apritore;
     std::vector<QString> m_stampanti;
     int m_fileChiesti = 0, m_anteprime = 0;
+    QString m_cartellaProposta;
 };
 
 TEST_F(StampaAnalisi, LaGrigliaVaSuPdfConLaTestataEOgniRiga)
@@ -574,6 +585,10 @@ TEST_F(StampaAnalisi, LExcelDellaStampaScriveLaGrigliaCellaPerCella)
         return true;
     };
     const std::string documento = Istantanea(*m_doc);
+    // The workbook is proposed in the user's export folder, not the working folder.
+    const QString esporta = m_ambiente->Lavoro() + QStringLiteral("/esporta");
+    ASSERT_TRUE(QDir().mkpath(esporta));
+    theApp().WriteProfileString(QStringLiteral("Path"), QStringLiteral("ExportPath"), esporta);
     const QString file = m_ambiente->Lavoro() + QStringLiteral("/analisi.xlsx");
     Scelte s;
     s.excel = true;
@@ -583,6 +598,7 @@ TEST_F(StampaAnalisi, LExcelDellaStampaScriveLaGrigliaCellaPerCella)
     EXPECT_EQ(aperto, file);
     EXPECT_TRUE(m_stampanti.empty());
     EXPECT_EQ(m_fileChiesti, 1);
+    EXPECT_EQ(m_cartellaProposta, QDir(esporta).absolutePath());
     EXPECT_EQ(Istantanea(*m_doc), documento);
 
     CLibroExcel libro;

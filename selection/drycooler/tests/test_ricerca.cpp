@@ -2,6 +2,8 @@
 #include "PressioneGas.h"
 #include "RicercaVentilatori.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -150,6 +152,46 @@ TEST(RicercaVentilatori, OutcomesTellNoArrayFromNoValidFan)
     EnumeraVentilatori(Duty(), [&](const PuntoVentilatore&) { ++validi; }, c);
     EXPECT_EQ(chiamate, 3);
     EXPECT_LE(validi, 2);
+}
+
+TEST(RicercaVentilatori, SoundPowersOfEqualFansAdd)
+{
+    // (one fan, number of fans) -> the array, dB(A): 10 log10(n) above one fan
+    const std::tuple<double, int, double> casi[] = {
+        {60.0, 1, 60.0}, {64.8, 2, 67.81}, {64.4, 3, 69.17}, {60.0, 10, 70.0}, {55.0, 4, 61.02},
+    };
+    for (const auto& [uno, n, atteso] : casi)
+        EXPECT_NEAR(PressioneSonoraSchiera(uno, n), atteso, 0.01) << uno << " x" << n;
+}
+
+TEST(RicercaVentilatori, TheSoundLimitHoldsForTheWholeArray)
+{
+    DatiRicercaVentilatori dati = Duty();
+    std::vector<PuntoVentilatore> tutti;
+    EnumeraVentilatori(dati, [&](const PuntoVentilatore& p) { tutti.push_back(p); });
+    ASSERT_FALSE(tutti.empty());
+    // A limit that some arrays of several fans pass one fan at a time but not together.
+    double limite = 0.0;
+    for (const PuntoVentilatore& p : tutti)
+        if (p.Numero() > 1)
+            limite = std::max(limite, p.pressioneSonoraA + 1.0);
+    std::size_t attesi = 0;
+    bool unoPerUnoPassa = false;
+    for (const PuntoVentilatore& p : tutti) {
+        const double insieme = p.pressioneSonoraA + 10.0 * std::log10(p.Numero());
+        attesi += insieme < limite ? 1 : 0;
+        unoPerUnoPassa = unoPerUnoPassa || (p.pressioneSonoraA < limite && insieme >= limite);
+    }
+    ASSERT_TRUE(unoPerUnoPassa) << "the case must tell one fan from the array";
+    dati.splMax = limite;
+    std::vector<PuntoVentilatore> silenziosi;
+    EnumeraVentilatori(dati, [&](const PuntoVentilatore& p) { silenziosi.push_back(p); });
+    EXPECT_EQ(silenziosi.size(), attesi);
+    for (const PuntoVentilatore& p : silenziosi)
+        EXPECT_LT(p.pressioneSonoraA + 10.0 * std::log10(p.Numero()), limite) << p.Numero() << "x" << p.diametro;
+    const MigliorVentilatore m = CercaMigliorVentilatore(dati);
+    if (m.esito == EsitoVentilatori::Trovato)
+        EXPECT_LT(PressioneSonoraSchiera(m.punto.pressioneSonoraA, m.punto.Numero()), limite);
 }
 
 TEST(RicercaVentilatori, BeltDriveRatesOnceAndReportsTheSpeedItChose)

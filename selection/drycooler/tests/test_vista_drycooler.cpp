@@ -28,8 +28,10 @@
 
 #include <QApplication>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -146,6 +148,9 @@ TEST_F(VistaDrycooler, CandidatesOfAHundredKilowattsEachHoldWhenRatedAlone)
     const int righe = P()->NumeroRighe();
     ASSERT_GE(righe, 3) << "no candidate listed";
     Fotografa(v, QStringLiteral("drycooler_candidati"));
+    // The print mark has its caption, the price ratio its unit.
+    EXPECT_EQ(P()->Testo(0, CDrycoolerView::C_SEGNO), g_language.GetText(TESTO_COLONNA_STAMPA));
+    EXPECT_EQ(P()->Testo(1, CDrycoolerView::C_PREZZO_PERC), QStringLiteral("%"));
 
     // The open calculation is as it was.
     EXPECT_EQ(m_doc->m_dim.portataAria, dimDocumento.portataAria);
@@ -320,15 +325,20 @@ TEST_F(VistaDrycooler, RefusedInputsAndImpossibleDutiesAreToldNotLeftBlank)
         const char* nome;
         std::function<void()> prepara;
         QString atteso;
+        int campo; // the field focused after the message; 0 not checked
     };
     const Caso casi[] = {
-        {"no duty", [&] { Scrivi(1018, 0.0); }, g_language.GetText(40240)},
-        {"liquid below absolute zero", [&] { Scrivi(1022, -300.0); }, g_language.GetText(TESTO_TEMPERATURE_ERRATE)},
-        {"no gas pressure", [&] { g_pressioneGas = 0.0; Scrivi(1437, 0.0); }, g_language.GetText(40330)},
+        {"no duty", [&] { Scrivi(1018, 0.0); }, g_language.GetText(40240), 1018},
+        {"liquid below absolute zero", [&] { Scrivi(1022, -300.0); }, g_language.GetText(TESTO_TEMPERATURE_ERRATE), 0},
+        {"no gas pressure", [&] { g_pressioneGas = 0.0; Scrivi(1437, 0.0); }, g_language.GetText(40330), 0},
+        {"air warmer than the liquid", [&] { Scrivi(1020, 46.0); }, g_language.GetText(TESTO_ARIA_PIU_CALDA), 1020},
+        {"liquid leaving warmer than it enters", [&] { Scrivi(1023, 50.0); },
+         g_language.GetText(TESTO_USCITA_PIU_CALDA), 1023},
         // 100 kW from liquid barely warmer than the air: no coil of the window does it.
         {"duty out of reach", [&] { Scrivi(1022, 36.0); Scrivi(1023, 35.5); Scrivi(1025, 5.0); },
-         g_language.GetText(TESTO_NESSUNA_SOLUZIONE).left(10)},
+         g_language.GetText(TESTO_NESSUNA_SOLUZIONE).left(10), 0},
     };
+    v.activateWindow();
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         Duty(5);
@@ -340,6 +350,10 @@ TEST_F(VistaDrycooler, RefusedInputsAndImpossibleDutiesAreToldNotLeftBlank)
         EXPECT_TRUE(m_ambiente->m_mostrati.back().testo.startsWith(c.atteso))
             << m_ambiente->m_mostrati.back().testo.toStdString();
         EXPECT_EQ(P()->NumeroRighe(), 1);
+        if (c.campo) {
+            QApplication::processEvents();
+            EXPECT_TRUE(TrovaControllo<CEditHNum>(&v, c.campo)->hasFocus()) << c.campo;
+        }
     }
     EXPECT_FALSE(v.MotivoNessunaSoluzione().isEmpty());
 }
@@ -348,7 +362,8 @@ TEST_F(VistaDrycooler, APrintedRowIsStoredAsAnOfferAndLoadsBack)
 {
     Duty();
     CDrycoolerView& v = *m_vista;
-    m_ambiente->App().WriteProfileString(QStringLiteral("Settings"), QStringLiteral("Cliente"), QStringLiteral("Rossi'; --"));
+    // The customer as the print dialog stores it.
+    m_ambiente->App().WriteProfileString(QStringLiteral("LUMO"), QStringLiteral("CLIENTE"), QStringLiteral("Rossi'; --"));
     v.OnEsegui();
     ASSERT_GE(P()->NumeroRighe(), 3);
     EXPECT_FALSE(v.OnUpdateStampa());
@@ -378,6 +393,7 @@ TEST_F(VistaDrycooler, APrintedRowIsStoredAsAnOfferAndLoadsBack)
     Scrivi(1022, 60.0);
     v.m_comboFluido->SelectValue(2);
     v.m_selTemperatura->setCurrentIndex(1);
+    m_ambiente->App().WriteProfileString(QStringLiteral("LUMO"), QStringLiteral("CLIENTE"), QString());
     int scelto = -1;
     m_risposta = [&](QDialog& d) {
         auto* picker = qobject_cast<CLoadData*>(&d);
@@ -402,11 +418,15 @@ TEST_F(VistaDrycooler, APrintedRowIsStoredAsAnOfferAndLoadsBack)
     EXPECT_DOUBLE_EQ(v.m_dpLiquido, 50.0);
     EXPECT_DOUBLE_EQ(v.m_percGlicole, 30.0);
     EXPECT_EQ(v.m_comboFluido->RetrieveValue(), 1);
+    EXPECT_EQ(v.m_comboGlicole->currentIndex(), 0) << "the glycol type comes back";
     EXPECT_EQ(v.m_selTemperatura->currentIndex(), 0);
     EXPECT_EQ(v.m_tipoDatoLiquido->currentIndex(), 0);
     EXPECT_EQ(v.m_tipoCalcolo->currentIndex(), 1);
     EXPECT_EQ(v.m_comboGeometria->RetrieveValue(), geometria);
     EXPECT_DOUBLE_EQ(TrovaControllo<CEditHNum>(&v, 1018)->text().toDouble(), 100.0);
+    // The print dialog opens on the offer's customer again.
+    EXPECT_EQ(m_ambiente->App().GetProfileString(QStringLiteral("LUMO"), QStringLiteral("CLIENTE")),
+              QStringLiteral("Rossi'; --"));
     // The next run finds the same candidates.
     const int righe = P()->NumeroRighe();
     v.OnEsegui();
@@ -461,6 +481,10 @@ TEST_F(VistaDrycooler, FanDialogSearchesTheArraysOfACandidatesFace)
             EXPECT_GE(g->Numero(r, CDlgSelectFan::C_DIAMETRO), diametro);
             diametro = g->Numero(r, CDlgSelectFan::C_DIAMETRO);
             EXPECT_GE(g->Testo(r, CDlgSelectFan::C_NUMERO).toInt(), 1);
+            // The limit holds for the array: equal fans add 10 log10(n).
+            EXPECT_LT(g->Numero(r, CDlgSelectFan::C_PRESSIONE_SONORA)
+                          + 10.0 * std::log10(g->Testo(r, CDlgSelectFan::C_NUMERO).toDouble()),
+                      65.0 + 0.01);
         }
         dlg->resize(900, 500);
         dlg->show();
@@ -474,6 +498,73 @@ TEST_F(VistaDrycooler, FanDialogSearchesTheArraysOfACandidatesFace)
     };
     SendMessage(&v, WM_RIGA_VENTILATORE, 2, 3);
     EXPECT_GT(righe, 0);
+}
+
+TEST_F(VistaDrycooler, AFanChosenInTheDialogReplacesTheCandidatesFans)
+{
+    Duty();
+    CDrycoolerView& v = *m_vista;
+    v.OnEsegui();
+    ASSERT_GE(P()->NumeroRighe(), 2);
+    const QString trovati = P()->Testo(2, CDrycoolerView::C_VENTILATORI);
+    QString scelti;
+    m_risposta = [&](QDialog& d) {
+        auto* dlg = qobject_cast<CDlgSelectFan*>(&d);
+        if (!dlg)
+            return IDCANCEL;
+        dlg->show();
+        QApplication::processEvents();
+        const CParametriGriglia* g = dlg->Griglia()->Parametri();
+        // The last listed fan: the largest diameter, unlike the fewest-fans choice of the run.
+        const int riga = g->NumeroRighe();
+        EXPECT_GE(riga, 2);
+        EXPECT_TRUE(dlg->Griglia()->SetCellaCorrente(riga, 1));
+        scelti = QString::asprintf("%sx%.0f ", qPrintable(g->Testo(riga, CDlgSelectFan::C_NUMERO)),
+                                   g->Numero(riga, CDlgSelectFan::C_DIAMETRO));
+        QTest::mouseClick(TrovaControllo<QPushButton>(dlg, IDOK), Qt::LeftButton);
+        EXPECT_FALSE(dlg->isVisible()) << "OK closes the dialog";
+        return dlg->result() == QDialog::Accepted ? IDOK : IDCANCEL;
+    };
+    SendMessage(&v, WM_RIGA_VENTILATORE, 2, 3);
+    ASSERT_FALSE(scelti.isEmpty());
+    EXPECT_TRUE(P()->Testo(2, CDrycoolerView::C_VENTILATORI).startsWith(scelti))
+        << P()->Testo(2, CDrycoolerView::C_VENTILATORI).toStdString();
+    EXPECT_NE(P()->Testo(2, CDrycoolerView::C_VENTILATORI), trovati);
+    // Cancel leaves the row as it is.
+    const QString dopo = P()->Testo(2, CDrycoolerView::C_VENTILATORI);
+    m_risposta = [](QDialog&) { return IDCANCEL; };
+    SendMessage(&v, WM_RIGA_VENTILATORE, 2, 3);
+    EXPECT_EQ(P()->Testo(2, CDrycoolerView::C_VENTILATORI), dopo);
+}
+
+TEST_F(VistaDrycooler, AFanSearchThatFindsNothingSaysWhy)
+{
+    CDlgSelectFan dlg;
+    dlg.m_portata = 40000.0;
+    dlg.m_pressione = 120.0;
+    dlg.m_lunghezza = 4000;
+    dlg.m_altezza = 1500;
+    dlg.m_splMax = 20.0;
+    m_risposta = [&](QDialog&) {
+        dlg.show();
+        QApplication::processEvents();
+        m_ambiente->m_mostrati.clear();
+        QTest::mouseClick(TrovaControllo<QPushButton>(&dlg, CDlgSelectFan::ID_CERCA), Qt::LeftButton);
+        return IDCANCEL;
+    };
+    dlg.DoModal();
+    dlg.hide();
+    EXPECT_EQ(dlg.Griglia()->Parametri()->NumeroRighe(), 0);
+    ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+    EXPECT_TRUE(m_ambiente->m_mostrati.back().testo.contains(QStringLiteral("20.0")))
+        << m_ambiente->m_mostrati.back().testo.toStdString();
+    // A face too small for any fan is told as such.
+    dlg.m_altezza = 500;
+    dlg.m_splMax = 0.0;
+    m_ambiente->m_mostrati.clear();
+    dlg.DoModal();
+    ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+    EXPECT_EQ(m_ambiente->m_mostrati.back().testo, g_language.GetText(TESTO_NESSUNA_DISPOSIZIONE));
 }
 
 TEST_F(VistaDrycooler, TheCoilScreensFanServiceOpensTheDialog)

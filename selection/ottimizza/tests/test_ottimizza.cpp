@@ -172,6 +172,15 @@ protected:
     }
 
     CParametriGriglia& G() { return *m_vista->Griglia(); }
+
+    // No candidate listed twice: the same coil at the same air flow is one row.
+    void OgniCandidatoUnaVolta()
+    {
+        std::set<std::pair<QString, long>> visti;
+        for (int r = 2; r <= G().NumeroRighe(); ++r)
+            EXPECT_TRUE(visti.insert({G().Testo(r, CODICE), std::lround(N(r, PORTATA_ARIA) * 100.0)}).second)
+                << "row " << r << " repeats " << G().Testo(r, CODICE).toStdString();
+    }
     double N(int riga, int colonna) { return NumeroCellaRisultati(G(), riga, colonna); }
 
     // The limits typed in the form: a velocity window and lengths that keep the run short.
@@ -288,6 +297,7 @@ TEST_F(Ottimizzazione, CandidatiNeiLimitiRivalutatiDaSoli)
     }
     EXPECT_EQ(cento, std::count_if(visibili.begin(), visibili.end(), [&](int r) { return N(r, PREZZO_RELATIVO) == 100.0; }));
     EXPECT_GE(cento, 1) << "the reference row";
+    OgniCandidatoUnaVolta();
 
     // Each row rated alone, and priced, gives its own numbers.
     int riferimento = 0;
@@ -488,6 +498,46 @@ TEST_F(Ottimizzazione, PaginaInPdf)
     }
 }
 
+// The last output chosen wins: RTF after PDF writes the RTF file and no PDF;
+// the fax goes to the configured fax printer, and a missing one is told.
+TEST_F(Ottimizzazione, LaPaginaVaDoveSiEScelto)
+{
+    Limiti("2", "3", "900", "1800", "120");
+    Esegui();
+    ASSERT_GE(m_vista->RigheRisultato(), 1);
+    m_vista->m_strPdf = m_ambiente->Lavoro() + QStringLiteral("/pagina.pdf");
+    m_vista->m_strRtf = m_ambiente->Lavoro() + QStringLiteral("/pagina.rtf");
+    const auto scegli = [this](bool pdf, bool rtf, bool fax) {
+        m_risposta = [=](QDialog& d) {
+            auto* dialogo = qobject_cast<CLumoDlgStampa*>(&d);
+            if (!dialogo)
+                return static_cast<int>(QDialog::Rejected);
+            dialogo->m_bPdf = pdf;
+            dialogo->m_bRtf = rtf;
+            dialogo->m_bFax = fax;
+            return static_cast<int>(QDialog::Accepted);
+        };
+        m_ambiente->m_mostrati.clear();
+        m_vista->OnComando(CSelectCoilView::ID_STAMPA_PAGINA);
+    };
+    scegli(true, true, false);
+    EXPECT_FALSE(QFileInfo::exists(m_vista->m_strPdf));
+    QFile rtf(m_vista->m_strRtf);
+    ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+    const QByteArray testo = rtf.readAll();
+    EXPECT_TRUE(testo.startsWith("{\\rtf"));
+    EXPECT_TRUE(testo.contains(G().Testo(2, CODICE).toLatin1())) << "the first candidate's code";
+    ASSERT_FALSE(m_ambiente->m_mostrati.empty());
+    EXPECT_TRUE(m_ambiente->m_mostrati.back().testo.contains(m_vista->m_strRtf));
+
+    // No fax printer configured here: said, and nothing goes to a file.
+    theApp().WriteProfileString(QStringLiteral("Options"), QStringLiteral("FaxPrinter"), QStringLiteral("FAX-INESISTENTE"));
+    scegli(false, false, true);
+    ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+    EXPECT_TRUE(m_ambiente->m_mostrati.back().testo.contains(QStringLiteral("FAX-INESISTENTE")));
+    EXPECT_FALSE(QFileInfo::exists(m_vista->m_strPdf));
+}
+
 // Progress is a share of the way: never above 100 %.
 TEST_F(Ottimizzazione, AvanzamentoMaiOltreCento)
 {
@@ -547,6 +597,7 @@ TEST_F(Ottimizzazione, PortataComeVelocitaFrontale)
         EXPECT_NEAR(m_ventilatori.back().portataAria, N(r, PORTATA_ARIA), 0.01);
     }
     EXPECT_GE(portate.size(), 2u) << "the flows follow the sizes and velocities";
+    OgniCandidatoUnaVolta();
     EXPECT_EQ(Stato(*m_doc).portataAria, m_prima.portataAria);
 }
 

@@ -1,0 +1,127 @@
+// Journeys that take the selection screens past their results: a fan
+// chosen for a candidate, a candidate ticked and printed, the printed
+// values read back against the screen.
+#include "CDlgSelectFan.h"
+#include "CRecoveryView.h"
+#include "CDrycoolerView.h"
+#include "CGenGridWnd.h"
+#include "CParametriGriglia.h"
+#include "CSelectCoilGridWnd.h"
+#include "ComandiFrame.h"
+#include "IdControllo.h"
+#include "CasiBatteria.h"
+#include "Percorso.h"
+
+#include <QLineEdit>
+#include <cmath>
+
+using namespace ComandiFrame;
+
+// A journey that printed: nothing said on the way, and the text of the newest PDF.
+class PercorsoStampato : public Percorso {
+protected:
+    QString SchedaStampata()
+    {
+        for (const auto& m : m_messaggi)
+            ADD_FAILURE() << m.testo.toStdString();
+        const QStringList pdf = File(QStringLiteral("*.PDF"));
+        if (pdf.isEmpty()) {
+            ADD_FAILURE() << "no data sheet written";
+            return {};
+        }
+        return TestoPdf(pdf.front());
+    }
+};
+
+// 100 kW of 30 % glycol cooled from 45 to 40 °C by air at 35 °C: a fan
+// array chosen in the "V" dialog replaces the one the run found, the
+// candidate is ticked for print and its data sheet goes to PDF carrying the
+// candidate's code, air flow and fans as the grid shows them.
+TEST_F(PercorsoStampato, DrycoolerDallaSceltaDelVentilatoreAllaScheda)
+{
+    QString scelto;
+    Rispondi("CDlgSelectFan", [&](QDialog& d) {
+        auto* dlg = qobject_cast<CDlgSelectFan*>(&d);
+        ASSERT_NE(dlg, nullptr);
+        CParametriGriglia* g = dlg->Griglia()->Parametri();
+        ASSERT_GE(g->NumeroRighe(), 1) << "fans for the candidate's face";
+        const int riga = g->NumeroRighe();
+        ASSERT_TRUE(CUtente::ClicCella(dlg->Griglia(), riga, CDlgSelectFan::C_DIAMETRO));
+        scelto = QStringLiteral("%1x%2 ").arg(g->Testo(riga, CDlgSelectFan::C_NUMERO)).arg(
+            g->Numero(riga, CDlgSelectFan::C_DIAMETRO), 0, 'f', 0);
+        Fotografa(d, QStringLiteral("drycooler-ventilatori"));
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Rispondi("CJovDlgStampa", StampaInPdf);
+    QString codice, ventilatori;
+    double portata = 0.0;
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        CDrycoolerView* v = DrycoolerCalcolato(u);
+        ASSERT_NE(v, nullptr);
+        CParametriGriglia* p = v->Griglia()->Parametri();
+        ASSERT_GE(p->NumeroRighe(), 2) << "no candidate listed";
+        ASSERT_TRUE(CUtente::ClicCella(v->Griglia(), 2, CDrycoolerView::C_VENTILATORE));
+        CUtente::Attendi(50);
+        ASSERT_FALSE(scelto.isEmpty());
+        ventilatori = p->TestoMostrato(2, CDrycoolerView::C_VENTILATORI);
+        EXPECT_TRUE(ventilatori.startsWith(scelto)) << ventilatori.toStdString();
+        ASSERT_TRUE(CUtente::ClicCella(v->Griglia(), 2, CDrycoolerView::C_SEGNO));
+        EXPECT_EQ(p->Numero(2, CDrycoolerView::C_SEGNO), 1.0) << "the candidate is ticked for print";
+        codice = p->TestoMostrato(2, CDrycoolerView::C_CODICE).trimmed();
+        portata = p->Numero(2, CDrycoolerView::C_PORTATA_ARIA);
+        Fotografa(u.Frame(), QStringLiteral("drycooler-scelto"));
+        ASSERT_TRUE(u.Barra(CDrycoolerView::ID_STAMPA_SELEZIONE));
+        CUtente::Attendi(100);
+    });
+    const QString testo = SchedaStampata();
+    EXPECT_TRUE(testo.contains(codice)) << codice.toStdString() << "\n" << testo.toStdString();
+    EXPECT_FALSE(testo.contains(QStringLiteral("Fluido non definito"))) << testo.toStdString();
+    const QString aria = QLocale(QLocale::Italian).toString(std::round(portata), 'f', 0);
+    EXPECT_TRUE(testo.contains(aria) || testo.contains(QString::number(std::round(portata), 'f', 0)))
+        << aria.toStdString() << "\n" << testo.toStdString();
+}
+
+// A heat-recovery pair typed into the input grid cell by cell: winter air at
+// -5 °C through the supply coil, 22 °C room air through the return coil,
+// 10000 m3/h each on 1500 x 720 mm faces, 30 % glycol. F3 lists solutions
+// whose two coils exchange the same heat; the print of the first goes to PDF
+// with its efficiency and both capacities as the grid shows them.
+TEST_F(PercorsoStampato, RecuperoDiCaloreDallaGrigliaAllaScheda)
+{
+    Rispondi("CJovDlgStampa", StampaInPdf);
+    double efficienza = 0.0, mandata = 0.0, ripresa = 0.0;
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        ASSERT_TRUE(u.Menu(ID_RECUPERO));
+        auto* v = qobject_cast<CRecoveryView*>(u.Schermata());
+        ASSERT_NE(v, nullptr);
+        auto* ingresso = TrovaControllo<CGenGridWnd>(v, 1158);
+        ASSERT_NE(ingresso, nullptr);
+        // Air flow, temperature, humidity, length, height; rows, circuits and flow left to the search.
+        const char* righe[2][5] = {{"10000", "-5", "80", "1500", "720"}, {"10000", "22", "40", "1500", "720"}};
+        for (int r = 1; r <= 2; ++r)
+            for (int c = 2; c <= 6; ++c)
+                ASSERT_TRUE(CUtente::ScriviCella(ingresso, r, c, QString::fromLatin1(righe[r - 1][c - 2])));
+        EXPECT_EQ(ingresso->Parametri()->Numero(1, 3), -5.0) << "typed as the user typed it";
+        EXPECT_EQ(ingresso->Parametri()->Numero(2, 6), 720.0);
+        CUtente::Scrivi(TrovaControllo<QLineEdit>(v, 1076), QStringLiteral("30"));
+        CUtente::Scrivi(TrovaControllo<QLineEdit>(v, 1041), QStringLiteral("35"));
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi(100);
+        Fotografa(u.Frame(), QStringLiteral("recupero"));
+        CParametriGriglia* r = TrovaControllo<CGenGridWnd>(v, 1159)->Parametri();
+        ASSERT_GE(r->NumeroRighe(), 2) << "no solution listed";
+        efficienza = r->Numero(1, 1);
+        mandata = r->Numero(1, 3);
+        ripresa = r->Numero(2, 3);
+        EXPECT_GE(efficienza, 35.0);
+        EXPECT_NEAR(mandata, ripresa, 0.01 * mandata) << "both coils exchange the same heat";
+        ASSERT_TRUE(CUtente::ClicCella(TrovaControllo<CGenGridWnd>(v, 1159), 1, 2));
+        ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
+        CUtente::Attendi(100);
+    });
+    const QString testo = SchedaStampata();
+    for (const QString& atteso : {QString::asprintf("%.1f", efficienza), QString::asprintf("%.2f kW", mandata),
+                                  QString::asprintf("%.2f kW", ripresa), QStringLiteral("(dm³/h)")})
+        EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString() << "\n" << testo.toStdString();
+}
+
