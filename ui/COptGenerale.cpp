@@ -105,7 +105,10 @@ COptGenerale::COptGenerale(QWidget* genitore)
     m_linguaStampa->SelectValue(stampa.isEmpty() ? g_strLanguage : stampa);
     m_battMin->setChecked(app.GetProfileInt(OPTIONS, QStringLiteral("BattMin"), 0) != 0);
     m_progetti->setChecked(app.GetProfileInt(OPTIONS, QStringLiteral("Progetti"), 0) != 0);
-    (app.GetProfileInt(OPTIONS, QStringLiteral("ExcelType"), 0) != 0 ? m_excel2007 : m_excel97)->setChecked(true);
+    // Workbooks are written as .xlsx only: the older format is shown, not offered.
+    m_excel2007->setChecked(true);
+    m_excel97->setEnabled(false);
+    m_excel97->setToolTip(g_language.GetText(201900));
     m_fax->addItems(QPrinterInfo::availablePrinterNames());
     m_fax->setCurrentIndex(m_fax->findText(app.GetProfileString(OPTIONS, QStringLiteral("FaxPrinter"))));
 

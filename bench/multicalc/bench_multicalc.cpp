@@ -4,7 +4,9 @@
 #include "CPluvinaDoc.h"
 #include "ColonneMultiCalc.h"
 
+#include <QStringList>
 #include <benchmark/benchmark.h>
+#include <thread>
 
 namespace cd = colonne_dati;
 namespace cr = colonne_risultati;
@@ -18,15 +20,11 @@ CAmbienteProva& Programma()
     return programma;
 }
 
-// Run on the multi-calculation screen with `righe` single-phase rows of
-// varied size, rows, air and water, from the command to the filled result
-// grid (rows loaded, rated, written and priced). The argument is the number
-// of threads that rate the rows.
-void BM_MultiCalcMonofase(benchmark::State& stato)
+// The calculation the screen is opened from: the typical coil, rows and
+// circuits given, air in standard m3/h with its relative humidity, liquid
+// flow in l/h.
+void Calcolo(CPluvinaDoc& doc)
 {
-    constexpr int righe = 1000;
-    Programma();
-    CPluvinaDoc doc;
     doc.OnNewDocument();
     doc.m_geom = BatteriaTipica(3, 8);
     doc.m_geom.passoAletta = 2.5;
@@ -37,6 +35,18 @@ void BM_MultiCalcMonofase(benchmark::State& stato)
     doc.m_dim.tipoDato = 3;
     doc.m_dim.tipoDatoLiquido = 1;
     doc.m_dim.unitaPortataLiquido = 4;
+}
+
+// Run on the multi-calculation screen with `righe` single-phase rows of
+// varied size, rows, air and water, from the command to the filled result
+// grid (rows loaded, rated, written and priced). The argument is the number
+// of threads that rate the rows.
+void BM_MultiCalcMonofase(benchmark::State& stato)
+{
+    constexpr int righe = 1000;
+    Programma();
+    CPluvinaDoc doc;
+    Calcolo(doc);
     CMultiCalcView vista(&doc);
     vista.OnInitialUpdate();
     CParametriGriglia& p = vista.ParametriDati();
@@ -69,6 +79,119 @@ void BM_MultiCalcMonofase(benchmark::State& stato)
         benchmark::Counter(static_cast<double>(righe) * static_cast<double>(stato.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MultiCalcMonofase)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// Every cell of the result grid's calculation rows, echoes included.
+QStringList Risultati(CMultiCalcView& vista, int righe)
+{
+    QStringList v;
+    const CParametriGriglia& r = vista.ParametriRisultati();
+    for (int riga = 2; riga <= righe + 1; ++riga)
+        for (int c = 1; c <= cr::NUMERO; ++c)
+            v << r.Testo(riga, c);
+    return v;
+}
+
+// `righe` rows in turn glycol, water, condenser and evaporator, of varied
+// size, rows and air. The grid has no glycol column: the glycol rows take
+// the calculation's liquid (water with 30 % ethylene glycol), the water rows
+// name a fluid of their own (sea water).
+void RigheMiste(CMultiCalcView& vista, int righe)
+{
+    CParametriGriglia& p = vista.ParametriDati();
+    p.SetNumeroRighe(righe + 1);
+    for (int i = 0; i < righe; ++i) {
+        const int r = i + 2;
+        const int tubi = 16 + 8 * (i / 4 % 2); // circuits of even tubes for every kind
+        p.SetTesto(r, cd::LUNGHEZZA, QString::number(800 + 100 * (i % 9)));
+        p.SetTesto(r, cd::ALTEZZA, QString::number(25 * tubi));
+        p.SetTesto(r, cd::DOVERE, QString::number(2 + i % 3));
+        p.SetTesto(r, cd::PORTATA_ARIA, QString::number(2500 + 5 * i));
+        p.SetTesto(r, cd::PASSO_ALETTE, i % 2 ? QStringLiteral("2.5") : QStringLiteral("3"));
+        switch (i % 4) {
+        case 0:
+        case 1:
+            p.SetTesto(r, cd::TIPO, QStringLiteral("1"));
+            p.SetTesto(r, cd::FLUIDO, i % 4 == 0 ? QStringLiteral("1") : QStringLiteral("10"));
+            p.SetTesto(r, cd::T_ARIA, QString::number(i % 10));
+            p.SetTesto(r, cd::UMIDITA, QStringLiteral("50"));
+            p.SetTesto(r, cd::LATO_TUBI_1, QString::number(70 + i % 15));
+            p.SetTesto(r, cd::LATO_TUBI_2, QString::number(1500 + i));
+            p.SetTesto(r, cd::LATO_TUBI_3, QString::number(tubi / 2));
+            break;
+        case 2:
+            p.SetTesto(r, cd::TIPO, QStringLiteral("3"));
+            p.SetTesto(r, cd::FLUIDO, i % 8 == 2 ? QStringLiteral("4") : QStringLiteral("16"));
+            p.SetTesto(r, cd::T_ARIA, QString::number(30 + i % 4));
+            p.SetTesto(r, cd::UMIDITA, QStringLiteral("40"));
+            p.SetTesto(r, cd::LATO_TUBI_2, QString::number(45 + i % 3));
+            p.SetTesto(r, cd::LATO_TUBI_3, QStringLiteral("25"));
+            break;
+        default:
+            p.SetTesto(r, cd::TIPO, QStringLiteral("2"));
+            p.SetTesto(r, cd::FLUIDO, i % 8 == 3 ? QStringLiteral("16") : QStringLiteral("4"));
+            p.SetTesto(r, cd::T_ARIA, QStringLiteral("27"));
+            p.SetTesto(r, cd::UMIDITA, QStringLiteral("50"));
+            p.SetTesto(r, cd::LATO_TUBI_2, QString::number(2 + i % 3));
+            p.SetTesto(r, cd::LATO_TUBI_3, QStringLiteral("5"));
+            break;
+        }
+        vista.SalvaScelteRiga(r);
+    }
+}
+
+// 1000 mixed rows from Run to the filled result grid on the number of
+// threads of the argument; every result must equal, character for
+// character, what one thread gives rating the rows in their order.
+void BM_MultiCalcMisto(benchmark::State& stato)
+{
+    constexpr int righe = 1000;
+    Programma();
+    CPluvinaDoc doc;
+    Calcolo(doc);
+    doc.m_dim.tCondensazione = 40.0;
+    doc.m_dim.sottoraffreddamento = 2.0;
+    doc.m_dim.tipoGlicole = 0;
+    doc.m_dim.glicole = 30.0;
+    CMultiCalcView vista(&doc);
+    vista.OnInitialUpdate();
+    RigheMiste(vista, righe);
+    static QStringList seriale;
+    if (seriale.isEmpty()) {
+        vista.m_nThread = 1;
+        vista.OnEseguiCalcolo();
+        seriale = Risultati(vista, righe);
+    }
+    vista.m_nThread = static_cast<int>(stato.range(0));
+    for (auto _ : stato) {
+        vista.OnEseguiCalcolo();
+        stato.PauseTiming();
+        const QStringList ottenuti = Risultati(vista, righe);
+        stato.ResumeTiming();
+        for (qsizetype i = 0; i < ottenuti.size(); ++i) {
+            if (ottenuti[i] != seriale[i]) {
+                const std::string dove = "row " + std::to_string(2 + i / cr::NUMERO) + ", column "
+                                         + std::to_string(1 + i % cr::NUMERO) + ": " + ottenuti[i].toStdString()
+                                         + " against " + seriale[i].toStdString() + " in serial order";
+                stato.SkipWithError(dove.c_str());
+                return;
+            }
+        }
+    }
+    int valutate = 0;
+    for (int r = 2; r <= righe + 1; ++r)
+        valutate += vista.ParametriRisultati().Testo(r, cr::SPUNTA) == QLatin1String("1") ? 1 : 0;
+    stato.counters["valutate"] = valutate;
+    stato.counters["righe/s"] =
+        benchmark::Counter(static_cast<double>(righe) * static_cast<double>(stato.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MultiCalcMisto)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
 
 } // namespace
 

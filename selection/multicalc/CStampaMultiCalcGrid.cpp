@@ -5,6 +5,8 @@
 #include "CPluvinaApp.h"
 #include "CValoreCella.h"
 #include "ColonneMultiCalc.h"
+#include "Interazione.h"
+#include "TestiMultiCalc.h"
 
 #include <QDir>
 
@@ -17,13 +19,56 @@ CStampaMultiCalcGrid::CStampaMultiCalcGrid(const CParametriGriglia& dati, const 
 {
 }
 
+bool CStampaMultiCalcGrid::Stampa(int modo, int tipo, int id, int pagina)
+{
+    // Each page of the template is filled and kept; the kept pages then go
+    // out together, so that a later page never replaces an earlier one.
+    m_strFileScritto.clear();
+    m_bBatch = true;
+    const bool compilato = CStampa::Stampa(modo, tipo, id, pagina);
+    // No pages: the dialog was cancelled or asked for no print.
+    const bool pagine = compilato && !CartellaPagine().isEmpty();
+    const bool stampato = pagine && StampaBatch(m_nPagine);
+    m_bBatch = false;
+    if (!pagine)
+        return compilato;
+    if (!stampato)
+        return false;
+    if (!m_strFileScritto.isEmpty())
+        MessageBox(TestoMultiCalc(TM_GRIGLIA_SCRITTA, "The grid was written to %1")
+                       .arg(QDir::toNativeSeparators(m_strFileScritto)),
+                   {}, MB_OK | MB_ICONINFORMATION, m_pWnd);
+    return true;
+}
+
 void CStampaMultiCalcGrid::CreaDialogoStampa()
 {
     auto dialogo = std::make_unique<CDlgStampaGen>(nullptr, m_ambiente);
     dialogo->m_strCliente = m_strCliente;
     dialogo->m_bUsaElenco = false;
+    m_pDlgGen = dialogo.get();
     ImpostaDialogo(std::move(dialogo));
     Ricomincia();
+}
+
+QString CStampaMultiCalcGrid::Cliente() const
+{
+    return m_pDlgGen ? m_pDlgGen->m_strCliente : m_strCliente;
+}
+
+CPrnGridView::IdentitaStampa CStampaMultiCalcGrid::Identita() const
+{
+    IdentitaStampa i;
+    i.cliente = Cliente();
+    i.documento = QStringLiteral("MULTICALC");
+    return i;
+}
+
+void CStampaMultiCalcGrid::OnEndPrinting(QPainter* dc, CPrintInfo& info)
+{
+    CStampa::OnEndPrinting(dc, info);
+    if (!info.m_bPreview && info.m_uscita != CPrintInfo::Uscita::Stampante && !info.m_strFile.isEmpty())
+        m_strFileScritto = info.m_strFile;
 }
 
 void CStampaMultiCalcGrid::GetNomeReport(QString& percorso)
@@ -52,7 +97,7 @@ bool CStampaMultiCalcGrid::PaginaSuccessiva()
 QString CStampaMultiCalcGrid::Valore(int codice)
 {
     if (codice == 1)
-        return m_strCliente;
+        return Cliente();
     if (codice == 5000) {
         ++m_nRiga;
         if (m_nRiga > m_risultati.NumeroRighe())

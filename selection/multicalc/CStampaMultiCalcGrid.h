@@ -1,6 +1,7 @@
 #pragma once
 #include "CStampa.h"
 
+class CDlgStampaGen;
 class CParametriGriglia;
 
 // The table of the multi-calculation screen as a report: the template
@@ -9,7 +10,9 @@ class CParametriGriglia;
 // grid (row 0 captions, row 1 units, rows 2 and on one calculation each).
 // Code 5000, in the first cell of a template row, moves to the next
 // calculation; a page holds RIGHE_PER_PAGINA of them and the report takes
-// as many pages as the calculations need.
+// as many pages as the calculations need. The pages are gathered and put
+// out as one document (one PDF or RTF file named after the customer, one
+// print job, one preview); the user is told which file was written.
 class CStampaMultiCalcGrid : public CStampa {
 public:
     // Calculation rows of one page of the templates.
@@ -22,13 +25,21 @@ public:
                       int* rigaBlocco) override;
     bool ScriviDescrizione(unsigned riga, unsigned colonna, int posizione, const QString& testo, bool bloccoAperto,
                            int* rigaBlocco) override;
+    bool Stampa(int modo, int tipo, int id, int pagina) override;
     void CreaDialogoStampa() override;
     void GetNomeReport(QString& percorso) override;
     void PreparaPagine(int& pagine) override;
     bool PaginaSuccessiva() override;
 
+    void OnEndPrinting(QPainter* dc, CPrintInfo& info) override;
+    IdentitaStampa Identita() const override;
+
     // The value of a code at the current calculation (after code 5000 moved to it).
     QString Valore(int codice);
+    // The customer printed: the print dialog's once it was shown, else the screen's.
+    QString Cliente() const;
+    // The PDF or RTF file the last print wrote, "" when it went elsewhere.
+    const QString& FileScritto() const { return m_strFileScritto; }
     int RigaCorrente() const { return m_nRiga; }
     void Ricomincia() { m_nRiga = 1; m_nPagina = 0; }
 
@@ -36,6 +47,8 @@ private:
     const CParametriGriglia& m_dati;
     const CParametriGriglia& m_risultati;
     QString m_strCliente;
+    CDlgStampaGen* m_pDlgGen = nullptr; // the print dialog, owned by the report
+    QString m_strFileScritto;
     int m_nRiga = 1;
     int m_nPagina = 0;
     int m_nPagine = 1;

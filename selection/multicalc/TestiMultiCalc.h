@@ -3,7 +3,8 @@
 
 // A text of the working language by id, `predefinito` (English) when the
 // language has none. The texts this screen adds are in
-// data/db/nimblang/seed-6x-multicalc.sql.
+// data/db/nimblang/seed-6x-multicalc.sql
+// and seed-6x-batch.sql.
 QString TestoMultiCalc(long id, const char* predefinito = nullptr);
 
 enum TestoMultiCalcId : long {
@@ -36,4 +37,5 @@ enum TestoMultiCalcId : long {
     TM_SERIE_IMPOSSIBILE = 199530,    // reversed series: no flow gives the supply temperature
     TM_ALETTATA = 199540,             // coil kind: finned
     TM_SPIROIDALE = 199550,           // coil kind: spiral fin
+    TM_GRIGLIA_SCRITTA = 201910,      // "The grid was written to %1"
 };

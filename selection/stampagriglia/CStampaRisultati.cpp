@@ -55,6 +55,23 @@ constexpr int CONTROLLI_NON_USATI[] = {
 };
 constexpr int CASELLA_EXCEL = 1465;
 
+// The units go under the titles, in the same cells: the row of titles heads
+// every sheet, so the units do too.
+void UnitaSottoITitoli(CParametriGriglia& g)
+{
+    if (g.NumeroRighe() < 1 || g.RigaNascosta(1))
+        return;
+    for (int c = 0; c <= g.NumeroColonne(); ++c) {
+        const QString unita = g.Testo(1, c).trimmed();
+        if (unita.isEmpty())
+            continue;
+        const QString titolo = g.Testo(0, c);
+        g.SetTesto(0, c, titolo.isEmpty() ? unita : titolo + QLatin1Char('\n') + unita);
+    }
+    g.SetAltezzaRiga(0, g.AltezzaRiga(0) + g.AltezzaRiga(1));
+    g.NascondiRighe(1, 1, true);
+}
+
 // The edition's logo among the program's pictures.
 int RisorsaLogo(int ditta)
 {
@@ -165,6 +182,7 @@ bool CStampaRisultati::SuCarta(const Lavoro& lavoro)
     const CStatoGriglia stato(griglia);
     if (m_schermata.prepara)
         m_schermata.prepara(griglia, Lingua());
+    UnitaSottoITitoli(griglia);
     CProprietaStampa& s = griglia.Stampa();
     s.orizzontale = true;
     s.formatoCarta = QStringLiteral("A4");

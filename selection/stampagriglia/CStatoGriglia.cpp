@@ -14,9 +14,12 @@ CStatoGriglia::CStatoGriglia(CParametriGriglia& griglia) : m_griglia(griglia), m
 {
     const int colonne = griglia.NumeroColonne();
     const int righe = std::min(RIGHE_TESTATA, griglia.NumeroRighe() + 1);
-    for (int r = 0; r < righe; ++r)
+    for (int r = 0; r < righe; ++r) {
         for (int c = 0; c <= colonne; ++c)
             m_testate.push_back(griglia.Valore(r, c));
+        m_altezze.push_back(griglia.AltezzaRiga(r));
+        m_righeNascoste.push_back(griglia.RigaNascosta(r));
+    }
     for (int c = 0; c <= colonne; ++c) {
         m_nascoste.push_back(griglia.ColonnaNascosta(c));
         m_larghezze.push_back(griglia.LarghezzaColonna(c));
@@ -42,6 +45,15 @@ CStatoGriglia::~CStatoGriglia()
             g.NascondiColonne(c, c, m_nascoste[i]);
         if (g.LarghezzaColonna(c) != m_larghezze[i])
             g.SetLarghezzaColonna(c, m_larghezze[i]);
+    }
+    for (std::size_t i = 0; i < m_altezze.size(); ++i) {
+        const int r = static_cast<int>(i);
+        if (r > g.NumeroRighe())
+            break;
+        if (g.AltezzaRiga(r) != m_altezze[i])
+            g.SetAltezzaRiga(r, m_altezze[i]);
+        if (g.RigaNascosta(r) != m_righeNascoste[i])
+            g.NascondiRighe(r, r, m_righeNascoste[i]);
     }
     g.Stampa() = m_stampa;
     g.BloccaAggiornamenti(bloccata);

@@ -3,6 +3,7 @@
 #include "CEsportaExcel.h"
 #include "CParametriGriglia.h"
 #include "CPluvinaApp.h"
+#include "CValoreCella.h"
 #include "Interazione.h"
 #include "TestiStampaRisultati.h"
 #include "geom.h"
@@ -13,11 +14,13 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <xlsxwriter.h>
 
 namespace {
 
 constexpr int PRIMA_RIGA_GRIGLIA = 14; // sheet row 15, from 0
+constexpr int PRIMA_RIGA_RISULTATI = 2; // grid rows 0 and 1 hold the titles and the units
 
 QString MaterialeLibro(int codice)
 {
@@ -87,6 +90,15 @@ bool ScriviLibroGriglia(const CParametriGriglia& griglia, const geom& g, Colonne
     cella("B7", t(70410));
     cella("D7", QStringLiteral("%1 mm %2").arg(g.telaio.spessore, 0, 'f', 2).arg(MaterialeLibro(g.telaio.tipoMateriale)));
 
+    // A result that is wholly a number goes in as a number, so that the
+    // sheet can sum and chart it; titles, units and codes stay texts.
+    const auto scriviGriglia = [&](int rigaGriglia, lxw_row_t riga, lxw_col_t colonna, const QString& testo) {
+        double numero = 0.0;
+        if (rigaGriglia >= PRIMA_RIGA_RISULTATI && LeggiNumeroUtente(testo, numero) && std::isfinite(numero))
+            worksheet_write_number(foglio, riga, colonna, numero, nullptr);
+        else
+            scrivi(riga, colonna, testo);
+    };
     for (int riga = 0; riga <= griglia.NumeroRighe(); ++riga) {
         if (griglia.RigaNascosta(riga))
             continue;
@@ -94,9 +106,9 @@ bool ScriviLibroGriglia(const CParametriGriglia& griglia, const geom& g, Colonne
         lxw_col_t colonnaFoglio = 1;
         for (int c = 1; c <= griglia.NumeroColonne(); ++c) {
             if (colonne == ColonneFoglio::PerPosizione) {
-                scrivi(rigaFoglio, static_cast<lxw_col_t>(c), griglia.Testo(riga, c));
+                scriviGriglia(riga, rigaFoglio, static_cast<lxw_col_t>(c), griglia.Testo(riga, c));
             } else if (!griglia.ColonnaNascosta(c)) {
-                scrivi(rigaFoglio, colonnaFoglio++, griglia.Testo(riga, c));
+                scriviGriglia(riga, rigaFoglio, colonnaFoglio++, griglia.Testo(riga, c));
             }
         }
     }
@@ -135,7 +147,9 @@ QString ChiediFileDaScrivere(QWidget* finestra, const QString& filtro, const QSt
     dialogo.setOption(QFileDialog::DontConfirmOverwrite);
     if (EseguiModale(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return {};
-    const QString file = dialogo.selectedFiles().constFirst();
+    QString file = dialogo.selectedFiles().constFirst();
+    if (QFileInfo(file).suffix().compare(estensione, Qt::CaseInsensitive) != 0)
+        file += QLatin1Char('.') + estensione;
     if (QFileInfo::exists(file)
         && MessageBox(TestoStampaRisultati(TSR_SOVRASCRIVI, "%1 already exists. Replace it?")
                           .arg(QDir::toNativeSeparators(file)),

@@ -8,7 +8,8 @@ struct geom;
 // A result grid as a workbook: sheet "Zeduz6" with the coil's designation,
 // tubes, fins, headers and frame in B2:D7 (captions in the working
 // language), then the grid from row 15 on (grid row r on sheet row r + 15:
-// titles, units, results), every cell as text. A hidden grid row leaves its
+// titles, units, results): a result that is wholly a number (either decimal
+// separator) as a number, every other cell as text. A hidden grid row leaves its
 // sheet row empty.
 enum class ColonneFoglio {
     PerPosizione, // grid column c (from 1) on sheet column 'A' + c, hidden or not
@@ -28,6 +29,7 @@ bool EsportaGrigliaExcel(const CParametriGriglia& griglia, const geom& g, Colonn
 
 // Asks for a file to write (save dialog through EseguiModale, `proposto` as
 // the name offered) and, when it exists, whether to replace it; "" when the
-// user cancels either.
+// user cancels either. The file always ends in `.estensione`, the format
+// written: a name typed with another ending gets it added.
 QString ChiediFileDaScrivere(QWidget* finestra, const QString& filtro, const QString& estensione,
                              const QString& proposto = {});

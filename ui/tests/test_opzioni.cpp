@@ -98,6 +98,12 @@ TEST_F(Opzioni, PaginaGenerale)
     generale->m_utente->clear();
     // The edition list is there only when the edition may be chosen.
     EXPECT_FALSE(generale->m_ditta->isVisibleTo(generale));
+    // Workbooks are written as .xlsx only: the older format is not offered,
+    // whatever the configuration says (the installer writes 0, the old one).
+    EXPECT_EQ(Intero("Options", "ExcelType"), 0);
+    EXPECT_TRUE(generale->m_excel2007->isChecked());
+    EXPECT_FALSE(generale->m_excel97->isEnabled());
+    EXPECT_FALSE(generale->m_excel97->toolTip().isEmpty());
     // A shared folder typed without its final separator is stored with one.
     Digita(generale->m_cartellaCondivisa->Testo(), m_ambiente->Archivi());
     EXPECT_TRUE(m_ambiente->m_mostrati.empty());

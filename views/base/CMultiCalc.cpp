@@ -6,8 +6,10 @@
 #include "CMaker.h"
 #include "CWaitDialog.h"
 #include "Fluidi.h"
+#include "Interazione.h"
 #include "MotoriBatteria.h"
 #include "ServiziVista.h"
+#include "TestiVista.h"
 #include "dim.h"
 #include "geom.h"
 #include "risultato.h"
@@ -296,7 +298,14 @@ void CMultiCalc::EseguiCalcolo()
                 ImpostaBatteria(l->Motore(m_nTipo), m_nTipo);
     }
     if (!pronti) {
+        // Nothing was rated: the user learns why, and the screen puts back
+        // what it changed to start the batch.
         libera();
+        MessageBox(TestoVista(TV_BATCH_NON_AVVIATO, "The calculation cannot start: the engine refuses the first "
+                                                    "row (its gas or its liquid is not known). Nothing was calculated."),
+                   {}, MB_OK | MB_ICONWARNING, m_pFinestraAttesa);
+        m_nTempoMs = 0;
+        FineCalcolo(0);
         return;
     }
     esecuzione.Avvia();

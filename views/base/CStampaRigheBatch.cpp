@@ -1,11 +1,14 @@
 #include "CStampaRigheBatch.h"
 
+#include "MotoriBatteria.h"
+
 #include "CColonneCond.h"
 #include "CColonneEvap.h"
 #include "CColonneMono.h"
 #include "CPluvinaDoc.h"
 #include "Fluidi.h"
 #include "LimitiProgetto.h"
+#include "MotoriBatteria.h"
 #include "risultato.h"
 
 #include <algorithm>
@@ -124,8 +127,9 @@ int CStampaRigheBatch::Memorizza(int tipo, const dim& d, const geom& g, const ri
     doc.m_bNuovoCalcolo = true;
     doc.m_bNuovaRevisione = false;
     doc.m_nIdCalcolo = -1;
-    // A status the engine still gives results with is not a result the store accepts.
-    if (!doc.SalvaCalcolo(*colonne, r.errore == 0 ? &r : nullptr))
+    // A row rated with a warning (a status that comes with results) is
+    // stored with its results, as its page prints them.
+    if (!doc.SalvaCalcolo(*colonne, StatoConRisultati(tipo, r.errore) ? &r : nullptr))
         return -1;
     m_nIdProgetto = doc.m_nIdProgetto;
     return doc.m_nIdCalcolo;

@@ -3,7 +3,8 @@
 
 // A text of the working language by id; `predefinito` (English) when the
 // language has none. Texts added by the base view are in
-// data/db/nimblang/seed-6x-vista.sql (and seed-6x-collettori.sql).
+// data/db/nimblang/seed-6x-vista.sql (and seed-6x-collettori.sql,
+// seed-6x-batch.sql).
 QString TestoVista(long id, const char* predefinito = nullptr);
 
 // Text ids the base view adds.
@@ -14,4 +15,5 @@ enum TestoBaseVista : long {
     TV_NON_DISPONIBILE = 165000,   // a dialog of another module not yet in the program (main window's text)
     TV_CALCOLO_NON_CARICATO = 168050, // print all: calculation %1 not loaded, not printed
     TV_COLLETTORI_NON_DIMENSIONATI = 168070, // "%1": why the rules could not size the headers of a run
+    TV_BATCH_NON_AVVIATO = 201920, // a batch whose engines refuse its first row
 };

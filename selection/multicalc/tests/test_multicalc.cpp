@@ -12,6 +12,7 @@
 #include "CBattEvap.h"
 #include "CBattRefrigerante.h"
 #include "CDlgSerieLiquido.h"
+#include "CDlgStampaGen.h"
 #include "CEsportaExcel.h"
 #include "CFreon.h"
 #include "CGenGridWnd.h"
@@ -657,10 +658,11 @@ TEST_F(MultiCalc, TheResultGridPrintsToPdfAndExportsToAWorkbook)
     EXPECT_EQ(libro.Valore(QStringLiteral("B2")).toString(), g_language.GetText(20260).trimmed());
     // Row 15 the captions, row 16 the units, row 17 the first coil; the
     // visible columns side by side from B (check box, then the capacity).
-    EXPECT_EQ(libro.Valore(QStringLiteral("B17")).toString(), QStringLiteral("1"));
+    // The results are numbers the sheet can sum.
+    EXPECT_EQ(libro.Valore(QStringLiteral("B17")), QVariant(1.0));
     EXPECT_EQ(libro.Valore(QStringLiteral("C15")).toString(), Risultati().Testo(0, cr::POTENZA));
-    EXPECT_EQ(libro.Valore(QStringLiteral("C17")).toString(), Risultati().Testo(2, cr::POTENZA));
-    EXPECT_EQ(libro.Valore(QStringLiteral("C20")).toString(), Risultati().Testo(5, cr::POTENZA));
+    EXPECT_EQ(libro.Valore(QStringLiteral("C17")), QVariant(Risultati().Numero(2, cr::POTENZA)));
+    EXPECT_EQ(libro.Valore(QStringLiteral("C20")), QVariant(Risultati().Numero(5, cr::POTENZA)));
     EXPECT_EQ(Risultati().ColonnaNascosta(cr::T_ARIA), ecoNascosta);
 
     // A folder that cannot be written: said, and nothing claimed.
@@ -847,6 +849,61 @@ TEST_F(MultiCalc, TheGridReportFillsOneTemplateRowPerCalculation)
     Risultati().SetNumeroRighe(CStampaMultiCalcGrid::RIGHE_PER_PAGINA + 3);
     report.PreparaPagine(pagine);
     EXPECT_EQ(pagine, 2);
+}
+
+// "Stampa griglia" to PDF: every calculation of every page in one file
+// named after the customer typed in the print dialog, which heads the
+// pages, and the user is told where the file is.
+TEST_F(MultiCalc, TheGridReportPutsEveryPageIntoOneFileAndSaysWhere)
+{
+    m_ambiente->App().WriteProfileString(QStringLiteral("Path"), QStringLiteral("ReportPath"),
+                                         QStringLiteral(PLUVINA_REPORT_DIR));
+    const QString cartella = m_ambiente->Lavoro() + QStringLiteral("/pdf-griglia");
+    m_ambiente->App().WriteProfileString(QStringLiteral("Path"), QStringLiteral("PDFPath"), cartella);
+    for (const int calcoli : {CStampaMultiCalcGrid::RIGHE_PER_PAGINA, 70, 121}) {
+        SCOPED_TRACE(calcoli);
+        QDir(cartella).removeRecursively();
+        Dati().SetNumeroRighe(calcoli + 1);
+        Risultati().SetNumeroRighe(calcoli + 1);
+        for (int r = 2; r <= calcoli + 1; ++r) {
+            Risultati().SetTesto(r, cr::CODICE, QStringLiteral("CX%1Q").arg(r - 1, 3, 10, QLatin1Char('0')));
+            Risultati().SetTesto(r, cr::POTENZA, QStringLiteral("%1.25").arg(r));
+        }
+        m_vista->findChild<QLineEdit*>(QStringLiteral("IDC_1017"))->clear();
+        m_ambiente->m_mostrati.clear();
+        {
+            CSostituisciModali modali([&](QDialog& d) {
+                if (!qobject_cast<CDlgStampaGen*>(&d))
+                    return static_cast<int>(QDialog::Rejected);
+                d.show();
+                TrovaControllo<QCheckBox>(&d, 1224)->setChecked(true);
+                TrovaControllo<QLineEdit>(&d, 1017)->setText(QStringLiteral("Verdi Termica"));
+                QTest::mouseClick(TrovaControllo<QPushButton>(&d, IDOK), Qt::LeftButton);
+                return d.result();
+            });
+            m_vista->OnComando(CMultiCalcView::ID_STAMPA_GRIGLIA);
+        }
+        const QStringList scritti = QDir(cartella).entryList(QDir::Files);
+        ASSERT_EQ(scritti.size(), 1) << scritti.join(QLatin1Char(',')).toStdString();
+        EXPECT_TRUE(scritti[0].contains(QLatin1String("Verdi Termica")));
+        const QString pdf = QDir(cartella).filePath(scritti[0]);
+        ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+        EXPECT_TRUE(m_ambiente->m_mostrati[0].testo.contains(QDir::toNativeSeparators(pdf)));
+        const QString testo = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (testo.isEmpty())
+            GTEST_SKIP() << "poppler-utils are not installed";
+        EXPECT_EQ(testo.count(QLatin1String("Verdi Termica")), (calcoli + 29) / 30) << "the customer heads every page";
+        for (int r = 1; r <= calcoli; ++r) {
+            const QString codice = QStringLiteral("CX%1Q").arg(r, 3, 10, QLatin1Char('0'));
+            EXPECT_EQ(testo.count(codice), 1) << codice.toStdString();
+        }
+        if (calcoli == 70) {
+            QDir().mkpath(QStringLiteral(PLUVINA_SCREENSHOT_DIR));
+            Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-singlefile"),
+                                                pdf, QStringLiteral(PLUVINA_SCREENSHOT_DIR "/multicalc_stampa_griglia")});
+        }
+    }
 }
 
 TEST_F(MultiCalc, TheGridReportPrintsNothingWhenItsDialogIsCancelled)

@@ -12,10 +12,12 @@
 #include "CColonneMono.h"
 #include "CDAOCombo.h"
 #include "CDlgStampa.h"
+#include "CGenBatt.h"
 #include "CGeometriaC.h"
 #include "CMultiCalcView.h"
 #include "CPluvinaDoc.h"
 #include "CReportVista.h"
+#include "CStampaRigheBatch.h"
 #include "ColonneMultiCalc.h"
 #include "CostruzioneCombo.h"
 #include "Fotografia.h"
@@ -319,12 +321,41 @@ TEST_F(StampaTutti, CheckedRowsOfAMixedBatchAreStoredInTheirTablesUnderOneNewPro
         ADORecSet ris(theApp().m_pConnCalcoli);
         ASSERT_TRUE(ris.OpenSql(adOpenStatic, QStringLiteral("SELECT * FROM RISULTATI WHERE IDCALCOLI = ?1 AND TIPOTABELLA = ?2"),
                                 {p.idCalcolo, p.tipo}, adLockReadOnly));
-        ASSERT_EQ(ris.IsEOF(), p.r.errore != 0) << "status " << p.r.errore;
-        if (!ris.IsEOF())
-            EXPECT_DOUBLE_EQ(ris.GetFieldValue(22).toDouble(), p.r.potenza);
+        // Every printed row has results, a row rated with a warning too.
+        ASSERT_FALSE(ris.IsEOF()) << "status " << p.r.errore;
+        EXPECT_DOUBLE_EQ(ris.GetFieldValue(22).toDouble(), p.r.potenza);
     }
     // The open calculation is as it was: records, ids and project.
     EXPECT_EQ(StatoDocumento(*m_doc), prima);
+}
+
+// A row rated with a warning (a status that comes with results) is stored
+// with its results; a failed one without.
+TEST_F(StampaTutti, ARowRatedWithAWarningIsStoredWithItsResults)
+{
+    Avvia();
+    Schermata();
+    Scrivi(2, MONO);
+    Calcola();
+    m_vista->OnComando(CMultiCalcView::ID_STAMPA_TUTTI);
+    ASSERT_EQ(m_pagine.size(), 1u);
+    const PaginaStampata rated = m_pagine[0];
+    struct Caso {
+        int stato;
+        bool conRisultati;
+    };
+    for (const Caso c : {Caso{STATO_AVVICINAMENTO, true}, Caso{STATO_DP_LIQUIDO, true}, Caso{STATO_CONVERGENZA, false}}) {
+        SCOPED_TRACE(c.stato);
+        risultato r = rated.r;
+        r.errore = c.stato;
+        CStampaRigheBatch stampa(*m_doc);
+        const int id = stampa.Memorizza(TB_MONOFASE, rated.d, rated.g, r, DatiRigaStampa{});
+        ASSERT_GT(id, 0);
+        ADORecSet ris(theApp().m_pConnCalcoli);
+        ASSERT_TRUE(ris.OpenSql(adOpenStatic, QStringLiteral("SELECT * FROM RISULTATI WHERE IDCALCOLI = ?1 AND TIPOTABELLA = ?2"),
+                                {id, TB_MONOFASE}, adLockReadOnly));
+        EXPECT_EQ(!ris.IsEOF(), c.conRisultati);
+    }
 }
 
 // The records of the open calculation's construction through lists of their

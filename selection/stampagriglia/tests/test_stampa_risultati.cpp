@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -404,8 +405,9 @@ TEST_F(StampaRisultati, LePagineHannoLaTestataEOgniRigaNellaLinguaDiStampa)
         EXPECT_TRUE(testo.contains(QStringLiteral("R%1C1").arg(r))) << r;
         EXPECT_FALSE(testo.contains(QStringLiteral("R%1C3").arg(r))) << "hidden on paper: " << r;
     }
-    // The header block on every page.
+    // The header block on every page, and the units under the titles.
     EXPECT_EQ(testo.count(QStringLiteral("Rossi Impianti")), Pagine(Carta()));
+    EXPECT_EQ(testo.count(QRegularExpression(QStringLiteral("\\bu2\\b"))), Pagine(Carta()));
 
     QDir().mkpath(QStringLiteral(PLUVINA_SCREENSHOT_DIR));
     Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
@@ -446,7 +448,8 @@ TEST_F(StampaRisultati, LAnteprimaMostraLaFormaStampata)
     ASSERT_TRUE(Stampa().Esegui());
     EXPECT_EQ(m_anteprime, 1);
     EXPECT_EQ(m_preparazioni, 1);
-    EXPECT_EQ(m_titoloInAnteprima, g_language.GetText(30290).trimmed());
+    // The printed form: the title in the print language, the unit under it.
+    EXPECT_EQ(m_titoloInAnteprima, g_language.GetText(30290).trimmed() + QStringLiteral("\nu1"));
     EXPECT_EQ(Impronta(), prima);
 }
 
@@ -554,6 +557,62 @@ TEST_F(StampaRisultati, IlLibroHaLaBatteriaELaGrigliaCellaPerCella)
     const QString fogli = Esegui(QStringLiteral("unzip"), {QStringLiteral("-p"), file, QStringLiteral("xl/workbook.xml")});
     if (!fogli.isEmpty()) {
         EXPECT_TRUE(fogli.contains(QLatin1String("name=\"Zeduz6\"")));
+    }
+}
+
+TEST_F(StampaRisultati, IRisultatiNumericiEntranoNelLibroComeNumeri)
+{
+    struct Caso {
+        const char* testo;
+        bool numero;
+        double valore;
+    };
+    const Caso casi[] = {
+        {"44.52", true, 44.52},  {"44,52", true, 44.52}, {"-3", true, -3.0},     {" 1200 ", true, 1200.0},
+        {"0", true, 0.0},        {"5R-24T", false, 0.0}, {"2x64.8", false, 0.0}, {"1.234,5", false, 0.0},
+        {"12 mm", false, 0.0},   {"inf", false, 0.0},    {"nan", false, 0.0},
+    };
+    Riempi(static_cast<int>(std::size(casi)));
+    // Titles and units stay texts even when they read as numbers.
+    m_griglia.SetTesto(0, 2, QStringLiteral("2"));
+    m_griglia.SetTesto(1, 2, QStringLiteral("10"));
+    for (int i = 0; i < static_cast<int>(std::size(casi)); ++i)
+        m_griglia.SetTesto(i + 2, 2, QString::fromUtf8(casi[i].testo));
+    const QString file = m_ambiente->Lavoro() + QStringLiteral("/numeri.xlsx");
+    QString errore;
+    ASSERT_TRUE(ScriviLibroGriglia(m_griglia, m_geom, ColonneFoglio::PerPosizione, file, errore)) << errore.toStdString();
+    CLibroExcel libro;
+    ASSERT_TRUE(libro.Leggi(file, errore)) << errore.toStdString();
+    EXPECT_EQ(libro.Valore(QStringLiteral("C15")).typeId(), QMetaType::QString);
+    EXPECT_EQ(libro.Valore(QStringLiteral("C16")).typeId(), QMetaType::QString);
+    for (int i = 0; i < static_cast<int>(std::size(casi)); ++i) {
+        const Caso& c = casi[i];
+        SCOPED_TRACE(c.testo);
+        const QVariant v = libro.Valore(QStringLiteral("C%1").arg(i + 17));
+        if (c.numero) {
+            ASSERT_EQ(v.typeId(), QMetaType::Double);
+            EXPECT_DOUBLE_EQ(v.toDouble(), c.valore);
+        } else {
+            ASSERT_EQ(v.typeId(), QMetaType::QString);
+            EXPECT_EQ(v.toString(), QString::fromUtf8(c.testo));
+        }
+    }
+}
+
+TEST_F(StampaRisultati, UnLibroHaSempreLEstensioneDelFormatoScritto)
+{
+    const QString lavoro = m_ambiente->Lavoro();
+    struct Caso {
+        const char* digitato;
+        const char* scritto;
+    };
+    for (const Caso& c : {Caso{"a.xlsx", "a.xlsx"}, Caso{"b", "b.xlsx"}, Caso{"c.xls", "c.xls.xlsx"},
+                          Caso{"d.XLSX", "d.XLSX"}}) {
+        SCOPED_TRACE(c.digitato);
+        m_filePdf = lavoro + QLatin1Char('/') + QString::fromUtf8(c.digitato);
+        const QString file =
+            ChiediFileDaScrivere(nullptr, QStringLiteral("Excel workbooks (*.xlsx)"), QStringLiteral("xlsx"));
+        EXPECT_EQ(QFileInfo(file).fileName(), QString::fromUtf8(c.scritto));
     }
 }
 

@@ -11,17 +11,24 @@
 #include "CMultiCalcViewGen.h"
 #include "CMultiGridWnd.h"
 #include "CParametriGriglia.h"
+#include "CDlgStampa.h"
 #include "CPluvinaDoc.h"
+#include "CReportVista.h"
 #include "CStampaElencoVapore.h"
 #include "CTrackLookButton.h"
 #include "Fluidi.h"
 #include "Fotografia.h"
+#include "IdControllo.h"
 #include "Messaggi.h"
 #include "ReportBatchProva.h"
 #include "ServiziVista.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
+#include <QDir>
+#include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -383,6 +390,71 @@ TEST_F(VistaVapore, SenzaReportSiStampaLElencoDelleRighe)
     EXPECT_EQ(griglia.Numero(2, 2), id);
     EXPECT_EQ(griglia.Testo(2, 3), Risultati().Testo(3, V::CR_POTENZA));
     EXPECT_EQ(griglia.Testo(0, 3), Risultati().Testo(0, V::CR_POTENZA));
+}
+
+// "Stampa Tutti" on the program's own data sheets: each page names the
+// row's coil and gives the row's fluid, never the coil or the water of the
+// calculation open on the single-phase screen.
+TEST_F(VistaVapore, StampaTuttiStampaLaBatteriaDellaRiga)
+{
+    QTemporaryDir cartella;
+    const QString pdf = cartella.filePath(QStringLiteral("pdf"));
+    QDir().mkpath(pdf);
+    CPluvinaApp& app = theApp();
+    app.WriteProfileString(QStringLiteral("Path"), QStringLiteral("ReportPath"), QStringLiteral(PLUVINA_REPORT_DIR));
+    app.WriteProfileString(QStringLiteral("Path"), QStringLiteral("PDFPath"), pdf);
+    app.WriteProfileString(QStringLiteral("Path"), QStringLiteral("PDFPathDIRECT"), cartella.filePath(QStringLiteral("d")));
+    app.WriteProfileString(QStringLiteral("Options"), QStringLiteral("StampaLang"), QStringLiteral("Italiano"));
+    CServiziVista s;
+    s.creaReport = [this](TipoReport tipo, CPluvinaView*) -> std::unique_ptr<CReportCalcolo> {
+        return std::make_unique<CReportVista>(tipo, m_doc.get());
+    };
+    CSostituisciServizi servizi(s);
+    m_dialogo = [](QDialog& d) {
+        auto* dialogo = qobject_cast<CDlgStampa*>(&d);
+        if (!dialogo)
+            return;
+        dialogo->show();
+        if (auto* anteprima = TrovaControllo<QCheckBox>(dialogo, 1222))
+            anteprima->setChecked(false);
+        TrovaControllo<QCheckBox>(dialogo, 1224)->setChecked(true);
+        TrovaControllo<QPushButton>(dialogo, IDOK)->click();
+    };
+    CSostituisciModali modali([this](QDialog& d) {
+        m_dialogo(d);
+        return d.result();
+    });
+    // The calculation open on the single-phase screen: another coil, chilled water.
+    m_doc->m_geom.codiceBatteria = "MONO-5R-24T-1200A";
+    Condensatore(2);
+    Condensa(3, "2");
+    m_vista->OnEsegui();
+    ASSERT_EQ(m_vista->RigaFallita(), 0) << m_vista->MotivoFallimento().toStdString();
+    m_vista->OnStampaTutti();
+    ASSERT_EQ(m_vista->IdMemorizzati().size(), 2u);
+    const QStringList file = QDir(pdf).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(file.size(), 1);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QDir(pdf).filePath(file.first()), QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString testo = QString::fromUtf8(p.readAllStandardOutput());
+    if (testo.isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    EXPECT_FALSE(testo.contains(QLatin1String("MONO-5R-24T-1200A")));
+    for (int riga : {2, 3}) {
+        const QString codice = Risultati().Testo(riga, V::CR_CODICE);
+        ASSERT_FALSE(codice.isEmpty());
+        EXPECT_TRUE(testo.simplified().contains(codice.simplified())) << "row " << riga << ": " << codice.toStdString();
+    }
+    // The condensate's density at its own mean temperature, not chilled water's.
+    const V::RigaCalcolata& acqua = Calcolata(3);
+    const double rho = CreaLiquido(1, 0, 0.0)->Densita(0.5 * (acqua.d.tLiquidoIngresso + acqua.r.tUscitaLiquido));
+    EXPECT_LT(rho, 990.0);
+    EXPECT_FALSE(testo.contains(QLatin1String("999.7")));
+    const QString pdfCopia = QStringLiteral(PLUVINA_SCREENSHOT_DIR "/stampa_tutti_vapore");
+    QDir().mkpath(QStringLiteral(PLUVINA_SCREENSHOT_DIR));
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                   QDir(pdf).filePath(file.first()), pdfCopia});
 }
 
 TEST_F(VistaVapore, IlCambioDiSchedaTieneLeRigheSeLUtenteLoChiede)

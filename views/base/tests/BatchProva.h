@@ -50,6 +50,8 @@ public:
     void FineCalcolo(int completato) override { m_nFine = completato; }
     bool RigheIndipendenti() const override { return true; }
 
+    dim& Condizioni() { return m_d; }
+
     std::vector<int> m_righeScritte;
     std::vector<double> m_potenze; // -1 when the record written back is not the row's
     int m_nFine = -1;

@@ -535,6 +535,20 @@ TEST_F(AmbienteVista, BatchParalleloNellOrdine)
     EXPECT_EQ(quattro.m_nFine, 1);
 }
 
+// A batch whose engines refuse its first row (an air-side gas no engine
+// knows) rates nothing, tells the user so and lets the screen end its run.
+TEST_F(AmbienteVista, BatchCheNonPuoPartireLoDice)
+{
+    CBatchCandidati batch(3);
+    batch.Condizioni().gas.id = 99;
+    Messaggi().clear();
+    batch.EseguiCalcolo();
+    EXPECT_TRUE(batch.m_righeScritte.empty());
+    EXPECT_EQ(batch.m_nFine, 0);
+    ASSERT_EQ(Messaggi().size(), 1u);
+    EXPECT_TRUE(Messaggi()[0].testo.contains(TestoVista(TV_BATCH_NON_AVVIATO))) << Messaggi()[0].testo.toStdString();
+}
+
 // Cancel in the progress window: the batch ends with FineCalcolo(0) and the
 // rows written are the first ones, in order, none twice.
 TEST_F(AmbienteVista, BatchAnnullato)
