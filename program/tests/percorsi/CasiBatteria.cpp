@@ -62,7 +62,10 @@ void MoltiplicatoreInStampa(QDialog& dialogo)
 
 void StampaInPdf(QDialog& dialogo)
 {
-    MoltiplicatoreInStampa(dialogo);
+    // Only the JOV and FENDRIX data-sheet windows ask for a multiplier.
+    if (const auto* moltiplicatore = TrovaControllo<QLineEdit>(&dialogo, 1027);
+        moltiplicatore && moltiplicatore->isVisible() && moltiplicatore->isEnabled())
+        MoltiplicatoreInStampa(dialogo);
     CUtente::Spunta(&dialogo, QStringLiteral("Anteprima di stampa"), false);
     CUtente::Spunta(&dialogo, QStringLiteral("Esporta in PDF"));
     CUtente::Premi(&dialogo, QStringLiteral("OK"));

@@ -39,7 +39,7 @@ std::function<void(QDialog&)> Lingua(const QString& lingua);
 CDrycoolerView* DrycoolerCalcolato(CUtente& u);
 
 // The print dialog of a data sheet answered as the user asks for a PDF file:
-// no preview, "Esporta in PDF", OK.
+// the multiplier where the window asks for one, no preview, "Esporta in PDF", OK.
 void StampaInPdf(QDialog& dialogo);
 
 // Strumenti > Opzioni answered with the working language `lingua` chosen on
