@@ -309,7 +309,10 @@ TEST_F(AnalisiEvap, SoloConIRanghiDati)
 TEST_F(AnalisiCond, CalcoliMultipliDelCondensatore)
 {
     CCondView& v = *m_vista;
-    EXPECT_TRUE(v.OnAggiornaComando(ID_CALCOLI_MULTIPLI_BIFASE)->abilitato);
+    // Handled by the screen, and no rule of its own greys it.
+    EXPECT_TRUE(v.GestisceComando(ID_CALCOLI_MULTIPLI_BIFASE));
+    const auto regola = v.OnAggiornaComando(ID_CALCOLI_MULTIPLI_BIFASE);
+    EXPECT_TRUE(!regola || regola->abilitato);
     struct Spia : QObject {
         std::vector<std::pair<WPARAM, LPARAM>> richieste;
         bool eventFilter(QObject*, QEvent* e) override
