@@ -10,6 +10,8 @@
 #include "CMainFrame.h"
 #include "CMonoView.h"
 #include "CMultiCalcView.h"
+#include "CMultiCalcViewGen.h"
+#include "CMultiGridWnd.h"
 #include "CParametriGriglia.h"
 #include "CSelEdit.h"
 #include "CSelectCoilView.h"
@@ -18,7 +20,10 @@
 #include "CTubiEdit.h"
 #include "IdControllo.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 #include "ComandiFrame.h"
 #include "CasiBatteria.h"
 #include "Percorso.h"
@@ -135,4 +140,53 @@ TEST_F(Percorso, SelezioneDrycooler)
         EXPECT_GE(v->Griglia()->Parametri()->NumeroRighe(), 3) << "no candidate listed";
     });
     EXPECT_TRUE(m_messaggi.empty()) << m_messaggi.front().testo.toStdString();
+}
+
+// A steam condenser typed into the first row of the steam-condensate screen,
+// its lists picked in their cells, and rated with F3: the steam condenses
+// and its heat goes into the air.
+TEST_F(Percorso, SistemaVaporeCondensaFinoAiRisultati)
+{
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        ASSERT_TRUE(u.Scorciatoia(ID_SISTEMI_VAPORE));
+        auto* v = qobject_cast<CMultiCalcViewGen*>(u.Schermata());
+        ASSERT_NE(v, nullptr);
+        using V = CMultiCalcViewGen;
+        // A list cell: clicked, opened with F2, its entry picked.
+        const auto scegli = [&](int colonna, const QString& voce) {
+            ASSERT_TRUE(CUtente::ClicCella(v->m_gridDati, 2, colonna));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            CUtente::Attendi();
+            auto* lista = qobject_cast<QComboBox*>(QApplication::focusWidget());
+            ASSERT_NE(lista, nullptr) << "no list in column " << colonna;
+            EXPECT_TRUE(CUtente::Scegli(lista, voce));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            CUtente::Attendi();
+        };
+        scegli(V::CD_TIPO, QStringLiteral("Condensatore"));
+        scegli(V::CD_LIQUIDO, QStringLiteral("Vapore"));
+        const std::pair<int, const char*> numeri[] = {{V::CD_T_ARIA, "10"},      {V::CD_UMIDITA, "50"},
+                                                      {V::CD_PORTATA_ARIA, "5000"}, {V::CD_VALORE, "2"},
+                                                      {V::CD_LUNGHEZZA, "1000"}, {V::CD_ALTEZZA, "600"},
+                                                      {V::CD_PASSO, "2"}, {V::CD_PRESSIONE, "2"}};
+        scegli(V::CD_TIPO_CALCOLO, QStringLiteral("Ranghi"));
+        for (const auto& [colonna, testo] : numeri)
+            ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 2, colonna, QLatin1String(testo)));
+        Fotografa(u.Frame(), QStringLiteral("vapore-digitato"));
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi(200);
+        Fotografa(u.Frame(), QStringLiteral("vapore-risultati"));
+        EXPECT_EQ(v->RigaFallita(), 0) << v->MotivoFallimento().toStdString();
+        const auto c = v->RigheCalcolate().find(2);
+        ASSERT_NE(c, v->RigheCalcolate().end());
+        EXPECT_GT(c->second.r.potenza, 0.0);
+        EXPECT_GT(c->second.massaUscita, 0.0) << "steam condensed";
+        EXPECT_GT(c->second.r.tUscitaGas, 10.0) << "the air warmed";
+        // What the steam gives the air warms 5000 standard m3/h (1.2 kg/m3) by the sheet's difference.
+        const double kw = c->second.r.potenza / 860.0;
+        const double aria = 5000.0 * 1.2 / 3600.0 * 1.006 * (c->second.r.tUscitaGas - 10.0);
+        EXPECT_NEAR(aria, kw, 0.03 * kw);
+    });
+    for (const MessaggioMostrato& m : m_messaggi)
+        ADD_FAILURE() << m.testo.toStdString();
 }
