@@ -88,16 +88,13 @@ void Bifase(CUtente& u, const char* scheda, const char* tAria, const char* rangh
     EXPECT_TRUE(CUtente::Scegli(v->m_comboFluido, QLatin1String(refrigerante)));
 }
 
-void ScegliLingua(QDialog& opzioni, const QString& lingua)
-{
-    auto& foglio = static_cast<COptions&>(opzioni);
-    EXPECT_TRUE(CUtente::Scegli(static_cast<COptGenerale*>(foglio.Pagina(0))->m_lingua, lingua));
-    CUtente::Premi(&opzioni, QStringLiteral("OK"));
-}
-
 std::function<void(QDialog&)> Lingua(const QString& lingua)
 {
-    return [lingua](QDialog& d) { ScegliLingua(d, lingua); };
+    return [lingua](QDialog& opzioni) {
+        auto& foglio = static_cast<COptions&>(opzioni);
+        EXPECT_TRUE(CUtente::Scegli(static_cast<COptGenerale*>(foglio.Pagina(0))->m_lingua, lingua));
+        CUtente::Premi(&opzioni, QStringLiteral("OK"));
+    };
 }
 
 namespace {

@@ -21,15 +21,12 @@ void AcquaRefrigerataPerRanghi(CUtente& u);
 // `ranghi` rows and 8 circuits, the refrigerant picked by its name.
 void Bifase(CUtente& u, const char* scheda, const char* tAria, const char* ranghi, const char* refrigerante);
 
-// The options sheet answered with the working language `lingua` chosen on
-// its first page, then OK.
-void ScegliLingua(QDialog& opzioni, const QString& lingua);
-
 // The salesman's multiplier typed into the JOV print window: with prices on
 // (a fresh installation has them) a sheet printed without one says so.
 void MoltiplicatoreInStampa(QDialog& dialogo);
 
-// Strumenti > Opzioni answered with the working language `lingua`.
+// Strumenti > Opzioni answered with the working language `lingua` chosen on
+// its first page, then OK.
 std::function<void(QDialog&)> Lingua(const QString& lingua);
 
 // The dry-cooler screen opened from the Shortcuts bar, its duty typed (100 kW
@@ -41,7 +38,3 @@ CDrycoolerView* DrycoolerCalcolato(CUtente& u);
 // The print dialog of a data sheet answered as the user asks for a PDF file:
 // the multiplier where the window asks for one, no preview, "Esporta in PDF", OK.
 void StampaInPdf(QDialog& dialogo);
-
-// Strumenti > Opzioni answered with the working language `lingua` chosen on
-// the first page, OK.
-std::function<void(QDialog&)> Lingua(const QString& lingua);

@@ -107,7 +107,7 @@ TEST_F(Percorso, CondensatoreCalcolatoDopoIlPassaggioAllInglese)
             pulsanti << p->text();
         CUtente::Premi(&d, QStringLiteral("OK"));
     });
-    Rispondi("COptions", [](QDialog& d) { ScegliLingua(d, QStringLiteral("English")); });
+    Rispondi("COptions", Lingua(QStringLiteral("English")));
     Avvia(DITTA_JOV, [&](CUtente& u) {
         Bifase(u, "Cond", "30", "3", "R410A");
         auto* cond = qobject_cast<CCondView*>(u.Schermata());
@@ -120,7 +120,7 @@ TEST_F(Percorso, CondensatoreCalcolatoDopoIlPassaggioAllInglese)
         EXPECT_EQ(cond->m_comboTubi->RetrieveValue(), tubo);
         u.Tasto(Qt::Key_F3);
         // The next start is in Italian again.
-        Rispondi("COptions", [](QDialog& d) { ScegliLingua(d, QStringLiteral("Italiano")); });
+        Rispondi("COptions", Lingua(QStringLiteral("Italiano")));
         ASSERT_TRUE(u.Menu(ID_OPZIONI));
     });
     for (const MessaggioMostrato& m : m_messaggi)

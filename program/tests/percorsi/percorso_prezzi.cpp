@@ -46,6 +46,28 @@ protected:
         ASSERT_TRUE(ini.open(QIODevice::Append));
         ini.write(QByteArray("[JOV]\nPrezzi=1\n") + moltiplicatore);
     }
+
+    // The chilled-water coil rated with F3 (then "Nuovo" with Ctrl+N when
+    // asked), and the price sheet Strumenti > Calcolo Prezzi opens as read.
+    BatteriaPrezzata PrezzoDalMenu(bool nuovo)
+    {
+        PrezziAttivi();
+        BatteriaPrezzata vista;
+        Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+        Rispondi("CPrezziLumoSheet", [&](QDialog& d) {
+            vista = LeggiFoglioPrezzi(d);
+            CUtente::Premi(&d, QStringLiteral("OK"));
+        });
+        Avvia(DITTA_JOV, [&](CUtente& u) {
+            AcquaRefrigerata(u);
+            u.Tasto(Qt::Key_F3);
+            if (nuovo)
+                u.Tasto(Qt::Key_N, Qt::ControlModifier);
+            u.Menu(ID_CALCOLO_PREZZI);
+        });
+        EXPECT_EQ(m_dialoghi, (QStringList{"CCalcoloDlg", "CRisultatoSheet", "CPrezziLumoSheet"}));
+        return vista;
+    }
 };
 
 // The main road: a coil rated with F3, its price opened from the results
@@ -139,19 +161,7 @@ TEST_F(PercorsoPrezzi, UnaSecondaStampaNonSovrascriveLaPrima)
 // Strumenti > Calcolo Prezzi after a run prices the coil just rated.
 TEST_F(PercorsoPrezzi, DalMenuStrumentiIlPrezzoDellaBatteriaAppenaCalcolata)
 {
-    PrezziAttivi();
-    BatteriaPrezzata vista;
-    Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
-    Rispondi("CPrezziLumoSheet", [&](QDialog& d) {
-        vista = LeggiFoglioPrezzi(d);
-        CUtente::Premi(&d, QStringLiteral("OK"));
-    });
-    Avvia(DITTA_JOV, [&](CUtente& u) {
-        AcquaRefrigerata(u);
-        u.Tasto(Qt::Key_F3);
-        u.Menu(ID_CALCOLO_PREZZI);
-    });
-    EXPECT_EQ(m_dialoghi, (QStringList{"CCalcoloDlg", "CRisultatoSheet", "CPrezziLumoSheet"}));
+    const BatteriaPrezzata vista = PrezzoDalMenu(false);
     EXPECT_EQ(vista.tubi, QStringLiteral("24"));
     EXPECT_EQ(vista.lunghezza, QStringLiteral("1200"));
     EXPECT_TRUE(vista.prezzo.startsWith(QStringLiteral("€ "))) << vista.prezzo.toStdString();
@@ -191,20 +201,7 @@ TEST_F(PercorsoPrezzi, SenzaMoltiplicatoreIlFoglioDiceDoveImpostarlo)
 // the sheet for a coil described by hand, not the one rated before.
 TEST_F(PercorsoPrezzi, DopoNuovoIlMenuNonPrezzaLaBatteriaPrecedente)
 {
-    PrezziAttivi();
-    BatteriaPrezzata vista;
-    Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
-    Rispondi("CPrezziLumoSheet", [&](QDialog& d) {
-        vista = LeggiFoglioPrezzi(d);
-        CUtente::Premi(&d, QStringLiteral("OK"));
-    });
-    Avvia(DITTA_JOV, [&](CUtente& u) {
-        AcquaRefrigerata(u);
-        u.Tasto(Qt::Key_F3);
-        u.Tasto(Qt::Key_N, Qt::ControlModifier);
-        u.Menu(ID_CALCOLO_PREZZI);
-    });
-    EXPECT_EQ(m_dialoghi, (QStringList{"CCalcoloDlg", "CRisultatoSheet", "CPrezziLumoSheet"}));
+    const BatteriaPrezzata vista = PrezzoDalMenu(true);
     EXPECT_NE(vista.tubi, QStringLiteral("24"));
     EXPECT_NE(vista.lunghezza, QStringLiteral("1200"));
     EXPECT_FALSE(vista.prezzo.startsWith(QStringLiteral("€"))) << vista.prezzo.toStdString();
