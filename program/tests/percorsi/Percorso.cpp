@@ -158,5 +158,12 @@ QString TestoPdf(const QString& pdf)
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    // Fonts that join letters (DejaVu's "fl") give the text its ligatures:
+    // read as the letters a user reads.
+    QString testo = QString::fromUtf8(p.readAllStandardOutput());
+    const std::pair<char16_t, const char*> legature[] = {
+        {u'\uFB00', "ff"}, {u'\uFB01', "fi"}, {u'\uFB02', "fl"}, {u'\uFB03', "ffi"}, {u'\uFB04', "ffl"}};
+    for (const auto& [legatura, lettere] : legature)
+        testo.replace(QChar(legatura), QLatin1String(lettere));
+    return testo;
 }

@@ -54,5 +54,5 @@ private:
     std::unique_ptr<CSostituisciModali> m_sostituisciModali;
 };
 
-// Text of a PDF (pdftotext -layout).
+// Text of a PDF (pdftotext -layout), ligatures read as their letters.
 QString TestoPdf(const QString& pdf);
