@@ -398,7 +398,7 @@ bool CPluvinaDoc::CaricaCalcolo(CColonneCalcolo& colonne, int idCalcolo, int idP
     CPluvinaApp& app = theApp();
     ADOConn* conn = app.m_pConnCalcoli;
     const int tipo = colonne.Tipo();
-    if (!conn || !conn->IsOpen()) {
+    if (!conn || !conn->Ripristina()) {
         Avvisa(Testo(TESTO_ARCHIVIO_CHIUSO));
         return false;
     }
@@ -438,7 +438,7 @@ bool CPluvinaDoc::CaricaCalcolo(CColonneCalcolo& colonne, int idCalcolo, int idP
                                                      "AND TIPO = ?2 ORDER BY IDCALCOLIPROG"),
                                {idRiga, tipo});
     std::optional<QVariant> cliente = QVariant();
-    if (app.m_pConnDiscfg && app.m_pConnDiscfg->IsOpen())
+    if (app.m_pConnDiscfg && app.m_pConnDiscfg->Ripristina())
         cliente = PrimoValore(*app.m_pConnDiscfg, QStringLiteral("SELECT IDCLIENTE FROM [ARCHIVIO DISEGNI] WHERE IDIMG = ?1"),
                               {disegno});
     CRigheCollegate::Lette collegate;

@@ -11,7 +11,7 @@ bool ApriDisegni(CPluvinaDoc& doc)
     CPluvinaApp& app = theApp();
     const QString suffisso = CPluvinaApp::SuffissoDataLink(g_nDitta);
     auto apri = [&suffisso](ADOConn& conn, const char* nome) {
-        if (!conn.IsOpen())
+        if (!conn.Ripristina())
             conn.Open(QLatin1String(nome) + suffisso);
         return conn.IsOpen() ? &conn : nullptr;
     };

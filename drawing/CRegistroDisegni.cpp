@@ -27,7 +27,7 @@ public:
           m_idRevisione(r.m_doc.m_nIdRevisione), m_revisione(r.m_nRevisione), m_cliente(r.m_doc.m_strCliente)
     {
         r.m_motivo.clear();
-        m_aperta = r.m_pConn && r.m_pConn->IsOpen() && r.m_pConn->BeginTrans() == 0;
+        m_aperta = r.m_pConn && r.m_pConn->Ripristina() && r.m_pConn->BeginTrans() == 0;
     }
     ~CTransazioneRegistro()
     {
@@ -93,9 +93,11 @@ std::optional<qlonglong> CRegistroDisegni::Valore(const QString& sql, const QVar
     return rs.GetFieldValue(0).toLongLong();
 }
 
+// The autonumber of this session's last insert, in each database's own words.
 std::optional<qlonglong> CRegistroDisegni::UltimoId() const
 {
-    return Valore(QStringLiteral("SELECT last_insert_rowid()"), {});
+    return Valore(m_pConn->SuServer() ? QStringLiteral("SELECT lastval()") : QStringLiteral("SELECT last_insert_rowid()"),
+                  {});
 }
 
 bool CRegistroDisegni::SalvaNuovoDisegno()
@@ -237,7 +239,7 @@ bool CRegistroDisegni::RevisioneCorrente()
 bool CRegistroDisegni::CaricaRevisioni()
 {
     m_bSenzaRevisioni = true;
-    if (!m_pConn || !m_pConn->IsOpen())
+    if (!m_pConn || !m_pConn->Ripristina())
         return false;
     const QVariantList calcolo{m_doc.m_nIdCalcolo, m_doc.m_nTipoCalcolo};
     const auto prima = Valore(QStringLiteral("SELECT MIN(IDREVISIONE) FROM REVISIONI WHERE IDCALCOLO = ?1 AND TIPOCALCOLO = ?2"),

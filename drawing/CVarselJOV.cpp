@@ -174,7 +174,7 @@ bool CVarselJOV::CaricaValoriQuote(ADOConn* connessione, long idCalcolo)
 {
     ADOConn* conn = connessione ? connessione : theApp().m_pConnCalcoli;
     const long id = idCalcolo == -1 ? m_nIdCalcolo : idCalcolo;
-    if (!conn || !conn->IsOpen() || id < 0 || m_elencoQuote.empty())
+    if (!conn || !conn->Ripristina() || id < 0 || m_elencoQuote.empty())
         return false;
     // Steam coils are stored as condensers.
     const int tipoCalcolo = m_nTipo == 4 ? 3 : m_nTipo;

@@ -68,7 +68,7 @@ void CArchivioRecuperi::SpacchettaFouling(double valore, double& gas, double& tu
 
 int CArchivioRecuperi::Salva(const ProgettoRecupero& progetto, int idProgetto)
 {
-    if (!m_conn.IsOpen() || m_conn.BeginTrans() != 0) return 0;
+    if (!m_conn.Ripristina() || m_conn.BeginTrans() != 0) return 0;
     const int id = ScriviProgetto(progetto, idProgetto);
     if (id <= 0 || !ScriviBatterie(progetto, id, false) || !ScriviBatterie(progetto, id, true)
         || m_conn.CommitTrans() != 0) {
@@ -158,7 +158,7 @@ bool CArchivioRecuperi::ScriviBatterie(const ProgettoRecupero& p, int idProgetto
 
 CArchivioRecuperi::EsitoCarica CArchivioRecuperi::Carica(int idProgetto, ProgettoRecupero& out)
 {
-    if (!m_conn.IsOpen()) return ERRORE;
+    if (!m_conn.Ripristina()) return ERRORE;
     ProgettoRecupero p;
     ADORecSet rs(&m_conn);
     const QVariantList chiave{idProgetto};

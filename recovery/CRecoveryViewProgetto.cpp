@@ -50,7 +50,7 @@ void RiempiLato(LatoProgetto& out, const geom& g, const std::vector<infoBatt>& b
 
 bool CRecoveryView::ApriArchivio(ADOConn& connessione)
 {
-    if (connessione.IsOpen()) return true;
+    if (connessione.Ripristina()) return true;
     const QString cartella = theApp().GetProfileString(QStringLiteral("Path"), QStringLiteral("SharedMDBPATH"),
                                                        QStringLiteral("archivi\\"));
     // The database layer says why when it cannot.

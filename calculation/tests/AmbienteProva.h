@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
+#include <string>
 #include <vector>
 
 // A started program on its own folders: configuration, home and a working
@@ -61,6 +62,14 @@ public:
     QString Archivio(const QString& nome) const { return Archivi() + QLatin1Char('/') + nome + QStringLiteral(".db"); }
 
     std::vector<MessaggioMostrato> m_mostrati;
+    // The messages shown so far, for a failing check to print.
+    std::string Mostrati() const
+    {
+        QStringList testi;
+        for (const auto& m : m_mostrati)
+            testi << m.testo;
+        return testi.join(QStringLiteral("\n---\n")).toStdString();
+    }
 
 private:
     QTemporaryDir m_radice;

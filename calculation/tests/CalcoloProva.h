@@ -205,6 +205,18 @@ inline void RiempiCalcolo(CPluvinaDoc& doc, CColonneCalcolo& colonne, int varian
 }
 
 // The results of a run of kind `tipo`.
+// A new document filled with the variant's values, on a drawing library
+// that answers one dimension.
+inline std::unique_ptr<CPluvinaDoc> DocumentoRiempito(CColonneCalcolo& colonne, int variante)
+{
+    auto doc = std::make_unique<CPluvinaDoc>();
+    if (!doc->OnNewDocument())
+        return nullptr;
+    doc->m_pDisegno = std::make_unique<CDisegnoFinto>(std::vector<valoreQuota>{{1, {}, 1500.0}});
+    RiempiCalcolo(*doc, colonne, variante);
+    return doc;
+}
+
 inline risultato RisultatoProva(int tipo, int variante = 0)
 {
     risultato r;

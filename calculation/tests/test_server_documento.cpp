@@ -33,10 +33,8 @@ protected:
 
     std::unique_ptr<CPluvinaDoc> Documento(CColonneCalcolo& colonne, int variante)
     {
-        auto doc = std::make_unique<CPluvinaDoc>();
-        EXPECT_TRUE(doc->OnNewDocument());
-        doc->m_pDisegno = std::make_unique<CDisegnoFinto>(std::vector<valoreQuota>{{1, {}, 1500.0}});
-        RiempiCalcolo(*doc, colonne, variante);
+        auto doc = DocumentoRiempito(colonne, variante);
+        EXPECT_TRUE(doc);
         return doc;
     }
 
@@ -48,13 +46,7 @@ protected:
         return Istantanea(*doc, colonne);
     }
 
-    std::string Mostrati() const
-    {
-        QStringList testi;
-        for (const auto& m : m_ambiente.m_mostrati)
-            testi << m.testo;
-        return testi.join(QStringLiteral("\n---\n")).toStdString();
-    }
+    std::string Mostrati() const { return m_ambiente.Mostrati(); }
 
     CAmbienteProva m_ambiente;
     std::optional<ServerProva::Database> m_db;

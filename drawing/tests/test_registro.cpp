@@ -4,6 +4,7 @@
 #include "ADORecSet.h"
 #include "CRegistroDisegni.h"
 #include "CampiAttacco.h"
+#include "ServerProva.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -46,6 +47,13 @@ protected:
         return quote;
     }
     std::size_t Mostrati() const { return CAmbienteDisegno::Istanza().m_mostrati.size() - m_mostrati; }
+    std::string TestiMostrati() const
+    {
+        QStringList testi;
+        for (std::size_t i = m_mostrati; i < CAmbienteDisegno::Istanza().m_mostrati.size(); ++i)
+            testi << CAmbienteDisegno::Istanza().m_mostrati[i].testo;
+        return testi.join(QStringLiteral("\n---\n")).toStdString();
+    }
 
     static inline int s_contatore = 0;
     QString m_file;
@@ -199,4 +207,42 @@ TEST_F(Registro, RevisionsOfTheCalculation)
     m_doc->m_nIdCalcolo = 42;
     EXPECT_TRUE(altro.CaricaRevisioni());
     EXPECT_TRUE(altro.m_bSenzaRevisioni);
+}
+
+// The register moved to the shared server by a Data Link file beside it: a
+// save while the server is away stores nothing and says why; once it is back
+// the next save goes through without restarting the program.
+TEST_F(Registro, OnTheServerSavesAgainOnceTheServerIsBack)
+{
+    SALTA_SENZA_SERVER();
+    ServerProva::ServerProprio server;
+    ASSERT_TRUE(server.Avviato());
+    ServerProva::UsaFilePassword(server.Cartella());
+    ServerProva::Database db(QStringLiteral("disegni"), server.Cartella());
+    m_conn.Close();
+    ServerProva::ScriviDataLink(QFileInfo(m_file).path() + QLatin1Char('/') + QFileInfo(m_file).completeBaseName()
+                                    + QStringLiteral(".udl"),
+                                db.Nome(), {}, server.Cartella());
+    ASSERT_TRUE(m_conn.Open(m_file));
+    ASSERT_EQ(m_conn.Sorgente(), QStringLiteral("PostgreSQL"));
+    m_registro->CaricaArchivio(121);
+
+    ASSERT_TRUE(m_registro->SalvaNuovoDisegno()) << TestiMostrati();
+    const int disegno = m_doc->m_nIdDisegni;
+    const int primo = m_doc->m_nIdRevisione;
+
+    ASSERT_TRUE(server.Ferma());
+    const std::size_t prima = Mostrati();
+    EXPECT_FALSE(m_registro->SalvaNuovaRevisione(0));
+    EXPECT_EQ(m_doc->m_nIdRevisione, primo);
+    ASSERT_GT(Mostrati(), prima);
+    EXPECT_TRUE(CAmbienteDisegno::Istanza().m_mostrati[prima].testo.contains(QStringLiteral("cannot be reached")));
+
+    ASSERT_TRUE(server.Riprendi());
+    ASSERT_TRUE(m_registro->SalvaNuovaRevisione(0)) << TestiMostrati();
+    EXPECT_EQ(m_registro->m_nRevisione, 1);
+    EXPECT_EQ(m_doc->m_nIdDisegni, disegno);
+    EXPECT_EQ(Valore(QStringLiteral("SELECT count(*) FROM REVISIONI WHERE IDDISEGNI = ?1"), {disegno}), 2);
+    EXPECT_EQ(Quote(m_doc->m_nIdRevisione).size(), m_disegno->m_elencoQuote.size());
+    m_conn.Close();
 }

@@ -14,7 +14,7 @@ int SalvaRigaCalcolo(CPluvinaDoc& doc, int tipo, double portataAria)
 {
     ADOConn* conn = theApp().m_pConnCalcoli;
     const QString tabella = TabellaCalcolo(tipo);
-    if (!conn || !conn->IsOpen() || tabella.isEmpty())
+    if (!conn || !conn->Ripristina() || tabella.isEmpty())
         return -1;
     const dim& d = doc.m_dim;
     CTransazione transazione(*conn);

@@ -37,7 +37,7 @@ void CDocumentoCalcolo::SetMoltiplicatore(double moltiplicatore) { m_doc.m_molti
 bool CDocumentoCalcolo::SalvaRevisione(const QString& motivo)
 {
     ADOConn* conn = theApp().m_pConnCalcoli;
-    if (!conn || !conn->IsOpen())
+    if (!conn || !conn->Ripristina())
         return false;
     CTransazione transazione(*conn);
     return transazione.Aperta() && m_doc.SalvaRevisione(*conn, motivo) && transazione.Conferma();

@@ -28,17 +28,17 @@ CREATE TABLE [BATTERIE DI MANDATA] (
   IDLIQUIDO INTEGER,
   IDGLICOLE INTEGER,
   GLICOLE REAL,
-  PORTATAGAS INTEGER,             -- air flow, standard m3/h
+  PORTATAGAS REAL,                -- air flow, standard m3/h, as typed (2 decimals)
   TGIN REAL, UMGIN REAL,
   A INTEGER,                      -- finned length, mm
   B INTEGER,                      -- height, mm
   NR INTEGER,                     -- rows
   PAL REAL,                       -- fin pitch, mm
   NC INTEGER,                     -- circuits
-  QLIQ INTEGER,                   -- liquid flow, l/h
+  QLIQ REAL,                      -- liquid flow, l/h
   LATOATT INTEGER,
   SAFETYFAT INTEGER,
-  SAFETYPOT INTEGER,
+  SAFETYPOT REAL,                 -- capacity margin, %
   FOULFACT REAL,                  -- gas fouling x 100000 + tube fouling, as older readers expect
   FOULINGGAS REAL,                -- air-side fouling factor, m2K/W
   FOULINGTUBI REAL,               -- tube-side fouling factor, m2K/W
@@ -52,17 +52,17 @@ CREATE TABLE [BATTERIE DI RIPRESA] (
   IDPROGETTO INTEGER,
   IDGEOMETRIA INTEGER, IDTUBO INTEGER, IDALETTA INTEGER, IDCOLLETTORE INTEGER, IDTELAIO INTEGER,
   IDLIQUIDO INTEGER,
-  PORTATAGAS INTEGER,
+  PORTATAGAS REAL,
   TGIN REAL, UMGIN REAL,
   A INTEGER,
   B INTEGER,
   NR INTEGER,
   PAL REAL,
   NC INTEGER,
-  QLIQ INTEGER,
+  QLIQ REAL,
   LATOATT INTEGER,
   SAFETYFAT INTEGER,
-  SAFETYPOT INTEGER,
+  SAFETYPOT REAL,
   FOULFACT REAL,
   FOULINGGAS REAL,
   FOULINGTUBI REAL,
