@@ -198,6 +198,9 @@ private:
         } else if ((nome == QLatin1String("max") || nome == QLatin1String("min")) && n > 1) {
             out += (nome == QLatin1String("max") ? QStringLiteral("GREATEST(") : QStringLiteral("LEAST("))
                  + testi.join(QStringLiteral(", ")) + QLatin1Char(')');
+        } else if (nome == QLatin1String("last_insert_rowid") && (n == 0 || (n == 1 && testi[0].trimmed().isEmpty()))) {
+            // The session's last autonumber: the sequence the insert drew from.
+            out += QStringLiteral("lastval()");
         } else if (nome == QLatin1String("ifnull")) {
             out += QStringLiteral("coalesce(") + testi.join(QStringLiteral(", ")) + QLatin1Char(')');
         } else if (nome == QLatin1String("instr") && n == 2) {

@@ -12,7 +12,7 @@
 namespace DialettoSql {
 
 // One statement for PostgreSQL: [names] and "names", iif(), two-argument
-// min()/max(), ifnull(), instr(), group_concat(), LIKE (which ignores case in
+// min()/max(), ifnull(), instr(), group_concat(), last_insert_rowid(), LIKE (which ignores case in
 // SQLite), "x IS ?" comparisons, COLLATE NOCASE, INSERT OR IGNORE, the date
 // functions strftime()/date()/datetime(), and the REAL/BLOB/autonumber column
 // types of table definitions. Parameters and quoted texts are left alone.

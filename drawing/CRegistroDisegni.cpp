@@ -93,11 +93,9 @@ std::optional<qlonglong> CRegistroDisegni::Valore(const QString& sql, const QVar
     return rs.GetFieldValue(0).toLongLong();
 }
 
-// The autonumber of this session's last insert, in each database's own words.
 std::optional<qlonglong> CRegistroDisegni::UltimoId() const
 {
-    return Valore(m_pConn->SuServer() ? QStringLiteral("SELECT lastval()") : QStringLiteral("SELECT last_insert_rowid()"),
-                  {});
+    return Valore(QStringLiteral("SELECT last_insert_rowid()"), {});
 }
 
 bool CRegistroDisegni::SalvaNuovoDisegno()

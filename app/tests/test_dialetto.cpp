@@ -41,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
              "SELECT * FROM T WHERE NOME ILIKE ? AND C = ?"},
         Caso{"FunzioniDiTesto", "SELECT ifnull(A, 0), instr(B, 'x'), group_concat(C) FROM T",
              "SELECT coalesce(A, 0), strpos(B, 'x'), string_agg(CAST(C AS TEXT), ',') FROM T"},
+        Caso{"UltimoNumeroAutomatico", "SELECT last_insert_rowid()", "SELECT lastval()"},
         Caso{"FunzioniDiData", "SELECT strftime('%Y', DATA), date('now'), datetime(D) FROM T",
              "SELECT to_char(CAST(DATA AS TIMESTAMP), 'YYYY'), to_char(LOCALTIMESTAMP, 'YYYY-MM-DD'), "
              "to_char(CAST(D AS TIMESTAMP), 'YYYY-MM-DD HH24:MI:SS') FROM T"},
