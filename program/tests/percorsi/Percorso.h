@@ -1,4 +1,5 @@
 #pragma once
+#include "CPluvinaApp.h"
 #include "Interazione.h"
 #include "Utente.h"
 

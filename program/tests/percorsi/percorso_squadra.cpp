@@ -2,12 +2,14 @@
 // a Data Link file, a colleague's program saving into the same project, the
 // server stopped and started again under the running program.
 #include "CMainFrame.h"
+#include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
 #include "CWorkspaceProjectBar.h"
 #include "CasiBatteria.h"
 #include "IdControllo.h"
 #include "Percorso.h"
 #include "ServerProva.h"
+#include "risultato.h"
 
 #include <QLabel>
 #include <QProcess>
