@@ -97,7 +97,11 @@ CFormBatteria::CFormBatteria(ADOConn* batterie, bool prezziAperti, QWidget* geni
         gb->addWidget(new QLabel(QString::fromLatin1(nome), batteria), 1, colonna++);
     }
     gb->addWidget(m_passi, 1, colonna++);
-    gb->addWidget(new QLabel(QStringLiteral("pa"), batteria), 1, colonna);
+    // The fin pitch, in mm: the caption names it in full where a user points.
+    auto* unitaPasso = new QLabel(QStringLiteral("mm"), batteria);
+    m_passi->setToolTip(Testo(72880, "Fin pitch"));
+    unitaPasso->setToolTip(m_passi->toolTip());
+    gb->addWidget(unitaPasso, 1, colonna);
     gb->addWidget(Etichetta(Testo(TUBO, "Tube"), batteria, true), 2, 0, 1, 2);
     gb->addWidget(m_tubo, 2, 2, 1, 6);
     gb->addWidget(Etichetta(Testo(ALETTA, "Fin"), batteria, true), 3, 0, 1, 2);

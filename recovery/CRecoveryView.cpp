@@ -281,7 +281,10 @@ void CRecoveryView::OnInitialUpdate()
         const QString decorazioni[] = {QStringLiteral(";mm"), QString()};
         l.telaio->Load(2, colonne, decorazioni);
         l.geometria->Init(batterie, l.passo, l.tubo, l.aletta, nullptr, l.telaio, l.collettore, false);
-        l.geometria->SelectValue(2);
+        // Geometry 2 where the edition has it; an edition without it (LUMO)
+        // starts on its first geometry rather than on empty lists.
+        if (!l.geometria->SelectValue(2) && l.geometria->count() > 0)
+            l.geometria->setCurrentIndex(0);
         l.geometria->CaricaComboDipendenti();
         OnSelchangeGeometria(ripresa);
     }

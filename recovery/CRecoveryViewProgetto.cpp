@@ -84,7 +84,9 @@ bool CRecoveryView::SalvaProgetto(bool messaggio)
     int id = 0;
     if (ApriArchivio(m_connRecuperi)) {
         CArchivioRecuperi archivio(m_connRecuperi);
-        id = archivio.Salva(Progetto(), m_nIdProgetto);
+        // Every save is a new project, as the print dialog's "Nuovo progetto"
+        // says: an opened project is never written over.
+        id = archivio.Salva(Progetto(), 0);
     }
     if (id <= 0) {
         if (messaggio) MessageBox(TestoProgetto(78720), {}, MB_OK | MB_ICONWARNING, this);

@@ -439,6 +439,8 @@ QString CValoriRecuperi::Varie(int codice, bool& trovato) const
                                      RoundTo(s->efficienza * 100.0, 0));
         return F("%.1f", s->efficienza * 100.0, 1);
     }
+    // The return coil's own temperature efficiency, beside the supply's (202).
+    case 2020: return r ? F("%.1f", r->efficienza * 100.0, 1) : QString();
     case 215: return s ? Intero(s->Slot(13)) : QString();
     case 216:
     case 218: return r ? F("%.2f", r->Slot(32), 2) : QString();

@@ -62,6 +62,17 @@ inline void BatteriaMonofase(CMonoView& mono, const char* ranghi, const char* ci
     Scrivi(mono.m_numValoreLiquido, circuiti);
 }
 
+// The same coil given by its duty, 30 kW with 50 kPa on the tube side: the
+// coil the optimisation starts from (it is not offered on a coil given by rows).
+inline void BatteriaMonofasePerResa(CMonoView& mono)
+{
+    BatteriaMonofase(mono, "5", "9");
+    Scegli(mono.m_tipoDato, 1);
+    Scrivi(mono.m_numValore, "30");
+    Scegli(mono.m_tipoDatoLiquido, 0);
+    Scrivi(mono.m_numValoreLiquido, "50");
+}
+
 // An air-cooled condenser typed on the Cond screen, given by its rows (3) and
 // circuits (8).
 inline void Condensatore(CCondView& cond)

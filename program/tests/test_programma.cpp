@@ -46,7 +46,7 @@ TEST_F(Programma, IComandiApronoLeSchermateRegistrate)
         int comando;
         const char* classe;
     };
-    // The optimisation opens from the single-phase screen, the tab the program starts on.
+    // The optimisation opens from the single-phase screen, the tab the program starts on, on a typed coil.
     const Caso casi[] = {
         {ComandiFrame::ID_OTTIMIZZAZIONE, "CSelectCoilView"},
         {ComandiFrame::ID_GRAFICO_FLUIDI, "CGraphView"},
@@ -57,6 +57,8 @@ TEST_F(Programma, IComandiApronoLeSchermateRegistrate)
     Avvia([&](CMainFrame& frame) {
         frame.resize(1280, 860);
         frame.show();
+        // The optimisation starts from the coil the single-phase screen shows: one is typed there.
+        BatteriaMonofasePerResa(*qobject_cast<CMonoView*>(frame.VistaAttiva()));
         for (const Caso& caso : casi) {
             frame.EseguiComando(caso.comando);
             QWidget* vista = frame.VistaAttiva();

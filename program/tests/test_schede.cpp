@@ -259,6 +259,8 @@ TEST_F(Schede, OgniSchermataTieneLaSuaScheda)
         Condensatore(*qobject_cast<CCondView*>(frame.VistaAttiva()));
         ClicSullaScheda(frame, 0);
         ControllaSchede(frame, {MONO, EVAP, COND}, 0);
+        // The optimisation starts from the coil the single-phase screen shows.
+        BatteriaMonofasePerResa(*qobject_cast<CMonoView*>(frame.VistaAttiva()));
     });
 }
 

@@ -310,6 +310,25 @@ TEST_F(SchermoInProva, SchermoNuovoPronto)
     EXPECT_TRUE(m_vista->m_arrSoluzioni.empty()) << "nothing was calculated";
 }
 
+// The LUMO edition has no geometry 2: each side starts on the edition's first
+// geometry with every construction list filled and chosen, never empty.
+TEST_F(SchermoInProva, InLumoLeListeDellaBatteriaPartonoPiene)
+{
+    const int ditta = g_nDitta;
+    g_nDitta = DITTA_LUMO;
+    auto lumo = std::make_unique<CRecoveryView>(&m_doc);
+    lumo->SetRegole(&m_regole);
+    lumo->OnInitialUpdate();
+    for (const int id : {1010, 1012, 1050, 1051, 1070, 1073, 1078, 1079, 1071, 1074, 1072, 1077}) {
+        auto* lista = TrovaControllo<QComboBox>(lumo.get(), id);
+        ASSERT_NE(lista, nullptr) << id;
+        EXPECT_GT(lista->count(), 0) << id;
+        EXPECT_GE(lista->currentIndex(), 0) << id;
+    }
+    lumo.reset();
+    g_nDitta = ditta;
+}
+
 // Captions wrap between words, never inside a unit such as "(dm³/h)".
 TEST_F(SchermoInProva, LeUnitaNonSiSpezzano)
 {
@@ -340,7 +359,7 @@ TEST_F(SchermoInProva, NuovoAzzeraGliIngressiTranneLaPortataDiLiquido)
     EXPECT_EQ(m_vista->m_nIdProgetto, 0) << "the next save is a new project";
 }
 
-TEST_F(SchermoInProva, UnProgettoSalvatoSiRiapreComEraESiRiscriveSenzaDuplicati)
+TEST_F(SchermoInProva, UnProgettoSalvatoSiRiapreComEraESiSalvaComeNuovo)
 {
     const QString sezione = CRecoveryView::SezioneOfferta(g_nDitta);
     theApp().WriteProfileString(sezione, QStringLiteral("CLIENTE"), QStringLiteral("Officine Rossi"));
@@ -380,12 +399,13 @@ TEST_F(SchermoInProva, UnProgettoSalvatoSiRiapreComEraESiRiscriveSenzaDuplicati)
     EXPECT_DOUBLE_EQ(g_foulingGas, 0.000015);
     EXPECT_DOUBLE_EQ(g_foulingTubi, 0.00009);
     EXPECT_EQ(theApp().GetProfileString(sezione, QStringLiteral("CLIENTE")), QStringLiteral("Officine Rossi"));
-    // Calculated again it gives the same system; saved again it stays one project.
+    // Calculated again it gives the same system; saved again it is a new
+    // project, the opened one left as it was.
     m_vista->OnCalcola();
     ASSERT_FALSE(m_vista->m_arrSoluzioni.empty());
     EXPECT_NEAR(m_vista->m_arrSoluzioni.front().efficienza, efficienza, 1e-9);
     ASSERT_TRUE(m_vista->SalvaProgetto());
-    EXPECT_EQ(m_vista->m_nIdProgetto, id);
+    EXPECT_GT(m_vista->m_nIdProgetto, id);
     g_foulingGas = g_foulingTubi = 0.0;
 }
 

@@ -92,6 +92,9 @@ TEST_F(StampaRecuperi, UnaBatteriaPerLatoStampaSoloIPrimiCodiciDiOgniSerie)
     EXPECT_EQ(v.Valore(87), QString::asprintf("%.2f", std::round(s.dpLiquido * 100.0) / 100.0)) << "equal coils";
     EXPECT_EQ(v.Valore(150), QString::asprintf("%.0f", s.volumeInterno));
     EXPECT_EQ(v.Valore(12345), QStringLiteral(" ")) << "a code the sheet does not know";
+    // Each coil's own efficiency, to a tenth: the return coil cools its air as the supply coil warms its own.
+    ASSERT_GT(r.efficienza, 0.0);
+    EXPECT_EQ(v.Valore(2020), QString::asprintf("%.1f", std::round(r.efficienza * 1000.0) / 10.0));
 }
 
 TEST_F(StampaRecuperi, LePortateTornanoNellUnitaDigitataConLaLoroDensita)
@@ -168,7 +171,9 @@ TEST_F(StampaRecuperi, CodiciDelleDescrizioni)
     g_sicurezzaSuperficie = prima;
 }
 
-TEST_F(StampaRecuperi, StampareDueVolteSalvaUnProgettoSolo)
+// Each print is saved as the new project its dialog announces ("Nuovo
+// progetto"): a project printed before, or opened, is never written over.
+TEST_F(StampaRecuperi, OgniStampaSalvaUnProgettoNuovo)
 {
     Calcola(true);
     const int prima = ProgettiSalvati();
@@ -177,10 +182,26 @@ TEST_F(StampaRecuperi, StampareDueVolteSalvaUnProgettoSolo)
     ASSERT_FALSE(primo.isEmpty());
     const int id = m_vista->m_nIdProgetto;
     EXPECT_GT(id, 0);
+
+    // The first project opened again, its supply flow changed, printed.
+    m_vista->SetSceltaProgetto([id](ADORecSet&) { return id; });
+    m_vista->OnComando(CRecoveryView::ID_APRI);
+    ASSERT_EQ(m_vista->m_nIdProgetto, id);
+    ASSERT_TRUE(Ingresso().ImpostaDaUtente(1, 2, QStringLiteral("12000")).ok);
+    m_vista->OnCalcola();
+    ASSERT_FALSE(m_vista->m_arrSoluzioni.empty());
+    ASSERT_TRUE(TrovaControllo<CGenGridWnd>(m_vista.get(), 1159)->SetCellaCorrente(5, 1));
     const QString secondo = StampaPdf();
     ASSERT_FALSE(secondo.isEmpty());
-    EXPECT_EQ(ProgettiSalvati(), prima + 1) << "the second print rewrites the project of the first";
-    EXPECT_EQ(m_vista->m_nIdProgetto, id);
+    EXPECT_EQ(ProgettiSalvati(), prima + 2) << "the second print is a project of its own";
+    EXPECT_GT(m_vista->m_nIdProgetto, id);
+    ADOConn c;
+    ASSERT_TRUE(c.Open(QStringLiteral("./ARCHIVI/hrecprj.mdb")));
+    ADORecSet rs(&c);
+    ASSERT_TRUE(rs.Open(adOpenForwardOnly,
+                        QStringLiteral("SELECT count(*) FROM [BATTERIE DI MANDATA] WHERE IDPROGETTO = %1").arg(id),
+                        adLockReadOnly, adCmdText));
+    EXPECT_EQ(rs.GetFieldValue(0).toInt(), 1) << "the first project keeps its coil";
     EXPECT_EQ(m_vista->m_nSoluzione, 1);
     EXPECT_GT(QFileInfo(secondo).size(), 5000);
     // The filled sheet shows solution 2, the one of the current cell, and no directive is left.

@@ -103,7 +103,7 @@ CDrycoolerView::~CDrycoolerView()
 void CDrycoolerView::CreaControlli()
 {
     auto* principale = new QVBoxLayout(this);
-    // Construction, air, liquid (the second circuit under it), sizes and fans.
+    // Construction; air, the sizes and fans under it; liquid, the second circuit under it.
     auto* alto = new QGridLayout;
     principale->addLayout(alto);
     const auto numero = [this](int id, bool decimali) {
@@ -111,8 +111,8 @@ void CDrycoolerView::CreaControlli()
         ImpostaIdControllo(e, id);
         if (decimali)
             e->SetDouble(true);
-        e->setMinimumWidth(60);
-        e->setMaximumWidth(80);
+        e->setMinimumWidth(55);
+        e->setMaximumWidth(70);
         return e;
     };
     const auto combo = [this](auto* c, int id) {
@@ -138,9 +138,11 @@ void CDrycoolerView::CreaControlli()
         {m_comboTelaio, Didascalia(gruppoBatteria, QStringLiteral("Telaio"), 1333)},
         {m_comboCollettori, Didascalia(gruppoBatteria, QStringLiteral("Collettore"), 1003)},
     };
+    // Each caption over its list: the long construction names keep the column narrow enough.
+    b->setVerticalSpacing(2);
     for (int r = 0; const auto& [campo, testo] : righeBatteria) {
-        b->addWidget(testo, r, 0);
-        b->addWidget(campo, r++, 1);
+        b->addWidget(testo, r++, 0);
+        b->addWidget(campo, r++, 0);
     }
     alto->addWidget(gruppoBatteria, 0, 0, 2, 1);
 
@@ -173,7 +175,7 @@ void CDrycoolerView::CreaControlli()
     a->addLayout(velocita, 4, 1);
     a->addWidget(Didascalia(gruppoAria, QStringLiteral("Max dp gas (Pa)")), 5, 0);
     a->addWidget(numero(1057, true), 5, 1);
-    alto->addWidget(gruppoAria, 0, 1, 2, 1);
+    alto->addWidget(gruppoAria, 0, 1);
 
     // Liquid.
     auto* gruppoLiquido = new QGroupBox(QStringLiteral("Liquido"), this);
@@ -215,9 +217,8 @@ void CDrycoolerView::CreaControlli()
     const std::pair<int, const char*> secondo[] = {
         {1027, "Temp. ingresso (°C)"}, {1028, "Portata"}, {1266, "Dp liquido (kPa)"}, {1267, "Valore richiesto"}};
     for (int i = 0; const auto& [id, testo] : secondo) {
-        s->addWidget(Didascalia(gruppoSecondo, QString::fromUtf8(testo)), i / 2, (i % 2) * 2);
-        s->addWidget(numero(id, true), i / 2, (i % 2) * 2 + 1);
-        ++i;
+        s->addWidget(Didascalia(gruppoSecondo, QString::fromUtf8(testo)), i, 0);
+        s->addWidget(numero(id, true), i++, 1);
     }
     alto->addWidget(gruppoSecondo, 1, 2);
 
@@ -247,8 +248,9 @@ void CDrycoolerView::CreaControlli()
     d->addLayout(rumore, 4, 1);
     m_lblTempo = Didascalia(gruppoDimensioni, QStringLiteral("0 sec"), 1009);
     d->addWidget(m_lblTempo, 5, 1);
-    alto->addWidget(gruppoDimensioni, 0, 3, 2, 1);
-    alto->setColumnStretch(4, 1);
+    // Under the air: three columns leave the form whole beside the frame's docked panes.
+    alto->addWidget(gruppoDimensioni, 1, 1);
+    alto->setColumnStretch(3, 1);
 
     m_griglia = new CSelectCoilGridWnd(this);
     ImpostaIdControllo(m_griglia, 1159);

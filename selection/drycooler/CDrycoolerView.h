@@ -1,6 +1,8 @@
 #pragma once
+#include <QStringList>
 #include <QWidget>
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -59,6 +61,11 @@ public:
     };
     // Face velocity step of the walk, m/s.
     static constexpr double PASSO_VELOCITA = 0.333;
+    // Air flow unit of the results sheet: m3/h at standard conditions, as column 29.
+    static constexpr int UNITA_PORTATA_STANDARD = 11;
+    // The grid's print: side margins and the room of the design conditions above the grid, mm.
+    static constexpr double MARGINE_STAMPA_MM = 8.0;
+    static constexpr double TESTATA_STAMPA_MM = 32.0;
     // Candidates dearer than this share of the first one's price are dropped, %.
     static constexpr double PREZZO_MASSIMO = 115.0;
 
@@ -98,8 +105,13 @@ public:
     long OnRigaRisultati(int riga);
     long OnRigaVentilatore(int riga);
     long OnSelezionaOfferta(int riga);
-    // Prints grid 1159 (every candidate row) through the grid kit.
+    // The data sheet of one candidate (and its second coil), the marks left as they were.
+    void StampaRigaSola(int riga);
+    // Prints grid 1159 (every candidate row) through the grid kit, the
+    // design conditions heading each sheet.
     void StampaGriglia(int comando);
+    // The design conditions as the grid's print heads them: a title, then the air, the liquid and the coil.
+    QStringList CondizioniProgetto() const;
 
     // ---- The run ----
     void AdattaDimensioni();
@@ -246,6 +258,9 @@ private:
     dim m_dim;
     geom m_geom;
     risultato m_risultati;
+    // The engine's whole record of each listed candidate, by grid (1, 2) and
+    // candidate number (column 36): the grid keeps only what it shows.
+    std::map<std::pair<int, int>, risultato> m_risultatiRighe;
     bool m_bPrimoSostituito = false;  // the form's first-circuit values are replaced by the second's
     double m_prezzoPrimaBatteria = 0.0;
     int m_nIdOfferta = -1;            // the offer the last print stored

@@ -100,6 +100,7 @@ void CDrycoolerView::OnEsegui()
         g->BloccaAggiornamenti(true);
         g->SetNumeroRighe(1);
     }
+    m_risultatiRighe.clear();
     m_griglia->show();
     m_griglia2->hide();
     ColonneModificabili(true);
@@ -569,6 +570,7 @@ void CDrycoolerView::ScriviRiga(CParametriGriglia* p, int rg)
     p->SetNumero(rg, C_T_ARIA, d.tAriaIngresso);
     p->SetNumero(rg, C_UR_ARIA, d.umiditaIngresso);
     p->SetNumero(rg, C_NUMERO, m_nRigaGriglia);
+    m_risultatiRighe[{p == P1() ? 1 : 2, m_nRigaGriglia}] = r;
 }
 
 void CDrycoolerView::ColoraVentilatori(int riga, EsitoVentilatori esito)

@@ -29,6 +29,8 @@
 #include "ServiziVista.h"
 #include "TestiDrycooler.h"
 
+#include <QFont>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <cmath>
@@ -63,6 +65,21 @@ bool CDrycoolerView::OnUpdateStampa()
 void CDrycoolerView::OnStampa()
 {
     StampaCalcoli(5);
+}
+
+void CDrycoolerView::StampaRigaSola(int riga)
+{
+    CParametriGriglia* p = P1();
+    std::vector<double> segni;
+    for (int r = 2; r <= p->NumeroRighe(); ++r) {
+        segni.push_back(Numero(p, r, C_SEGNO));
+        p->SetNumero(r, C_SEGNO, 0.0);
+    }
+    OnSelezionaOfferta(riga);
+    OnStampa();
+    for (int r = 2; r <= p->NumeroRighe() && r - 2 < static_cast<int>(segni.size()); ++r)
+        p->SetNumero(r, C_SEGNO, segni[static_cast<std::size_t>(r - 2)]);
+    m_griglia->Ridisegna();
 }
 
 long CDrycoolerView::OnSelezionaOfferta(int riga)
@@ -159,8 +176,7 @@ void CDrycoolerView::RigaNeiRecord(int riga, bool daStampa)
     ge.lunghezza = static_cast<int>(n(C_LUNGHEZZA));
     ge.tubi = ge.passoTubi > 0.0 ? static_cast<int>(n(C_ALTEZZA) / ge.passoTubi) : 0;
     ge.passoAletta = ge.tuboLiscio ? 0.0 : n(C_PASSO);
-    if (daStampa)
-        ge.altezza = ge.tubi * ge.passoTubi;
+    ge.altezza = ge.tubi * ge.passoTubi;
     d.portataAria = RoundTo(ConvertiPortataAria(Numero(P1(), riga, C_PORTATA_ARIA), d, d.tAriaIngresso,
                                                 d.umiditaIngresso, nullptr, false, &m_pDoc->m_liquidoCalcolo),
                             2);
@@ -378,8 +394,23 @@ long CDrycoolerView::OnRigaRisultati(int riga)
     if (riga <= 0)
         return -1;
     m_nRigaStampa = riga;
+    // The engine's record of the candidate (surfaces, coefficients), then
+    // what the grid shows of it.
+    const CParametriGriglia* g = m_griglia->isVisible() || !m_griglia2->isVisible() ? P1() : P2();
+    // With two circuits each candidate's second coil sits under its first.
+    const bool secondo = g == P2() || (m_bDueCircuiti && riga % 2 == 1);
+    const auto registrato = m_risultatiRighe.find({secondo ? 2 : 1, static_cast<int>(Numero(g, riga, C_NUMERO))});
+    if (registrato != m_risultatiRighe.end())
+        m_risultati = registrato->second;
     RigaNeiRecord(riga, false);
-    MostraSchedaRisultati(*m_pDoc, m_geom, m_dim, &m_risultati, nullptr, 0, m_nTipo, nullptr);
+    // The sheet gives the air flow as the grid does, a volume at standard
+    // conditions; the run's face-velocity unit is only how the walk steps.
+    dim foglio = m_dim;
+    foglio.unitaPortataAria = UNITA_PORTATA_STANDARD;
+    // The sheet's "Stampa" prints this candidate's data sheet, as if it alone were ticked.
+    if (MostraSchedaRisultati(*m_pDoc, m_geom, foglio, &m_risultati, nullptr, 0, m_nTipo, nullptr) == IDCANCEL
+        && g == P1())
+        StampaRigaSola(riga);
     return 0;
 }
 
@@ -413,26 +444,84 @@ long CDrycoolerView::OnRigaVentilatore(int riga)
     return 0;
 }
 
+QStringList CDrycoolerView::CondizioniProgetto() const
+{
+    // What the user asked for, as the form shows it (captions, lists and the
+    // typed values), so that the sheet reads like the screen.
+    const auto valore = [this](int id) { return Campo(id)->text().trimmed(); };
+    const auto coppia = [](const QString& didascalia, const QString& testo) {
+        return didascalia.trimmed() + QStringLiteral(": ") + testo;
+    };
+    QStringList righe;
+    righe << g_language.GetText(TESTO_TITOLO_STAMPA).trimmed();
+    righe << QStringList{coppia(m_tipoCalcolo->currentText(), valore(1018)),
+                         coppia(QStringLiteral("Temp. ingresso aria (°C)"), valore(1020)),
+                         coppia(m_tipoUmidita->currentText(), valore(1021)),
+                         coppia(QStringLiteral("Velocità aria (m/s)"), valore(1081) + QStringLiteral(" - ") + valore(1031)),
+                         coppia(QStringLiteral("Max dp gas (Pa)"), valore(1057))}
+                 .join(QStringLiteral("    "));
+    QString liquido = m_comboFluido->currentText().trimmed();
+    if (!m_comboGlicole->isHidden())
+        liquido += QStringLiteral(" ") + m_comboGlicole->currentText().trimmed() + QStringLiteral(" ") + valore(1076)
+                   + QStringLiteral(" %");
+    righe << QStringList{liquido, coppia(m_selTemperatura->currentText(), valore(1022)),
+                         coppia(m_tipoDatoLiquido->currentText(), valore(1023)),
+                         coppia(QStringLiteral("Dp liquido (kPa)"), valore(1025))}
+                 .join(QStringLiteral("    "));
+    righe << QStringList{m_comboGeometria->currentText().trimmed(), m_comboTubi->currentText().trimmed(),
+                         m_comboAlette->currentText().trimmed(), m_comboTelaio->currentText().trimmed(),
+                         m_comboCollettori->currentText().trimmed()}
+                 .join(QStringLiteral("    "));
+    return righe;
+}
+
 void CDrycoolerView::StampaGriglia(int comando)
 {
     CParametriGriglia* p = P1();
-    // The buttons and the print mark are not printed; every candidate is.
+    // The buttons and the print mark are not printed; every candidate is,
+    // under the design conditions, every shown column across one sheet.
     const CProprietaStampa prima = p->Stampa();
-    p->Stampa().orizzontale = true;
-    p->Stampa().margineSinistro = p->Stampa().margineSuperiore = p->Stampa().margineDestro =
-        p->Stampa().margineInferiore = 0.0;
+    CProprietaStampa& stampa = p->Stampa();
+    stampa.orizzontale = true;
+    stampa.margineSinistro = stampa.margineDestro = stampa.margineInferiore = MARGINE_STAMPA_MM;
+    stampa.margineSuperiore = TESTATA_STAMPA_MM;
     p->NascondiColonne(C_RISULTATI, C_VENTILATORE);
+    {
+        // Landscape A4 less the margins, in grid pixels (96 to the inch).
+        const double larghezzaFoglio = (297.0 - 2 * MARGINE_STAMPA_MM) / 25.4 * 96.0;
+        const double larghezza = CStampaGriglia(*p).DimensioneIntervallo(1, 1, 1, p->NumeroColonne(), false,
+                                                                         stampa.intestazioniRighe).width();
+        stampa.zoom = larghezza > larghezzaFoglio ? std::max(10, static_cast<int>(larghezzaFoglio / larghezza * 100.0))
+                                                  : 100;
+    }
+    const QStringList condizioni = CondizioniProgetto();
+    const CStampaGriglia::Decorazione testata = [&condizioni](QPainter& pittore, int, const QRectF& foglio) {
+        // Millimetres of the sheet in the painter's units.
+        const double mm = foglio.width() / 297.0;
+        pittore.save();
+        QFont carattere(QStringLiteral("Arial"));
+        carattere.setPixelSize(std::max(1, static_cast<int>(3.2 * mm)));
+        double y = 8.0 * mm;
+        for (int i = 0; i < condizioni.size(); ++i) {
+            carattere.setBold(i == 0);
+            pittore.setFont(carattere);
+            const QRectF riga(MARGINE_STAMPA_MM * mm, y, foglio.width() - 2 * MARGINE_STAMPA_MM * mm, 5.0 * mm);
+            pittore.drawText(riga, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, condizioni[i]);
+            y += 5.0 * mm;
+        }
+        pittore.restore();
+    };
     if (comando == ID_ANTEPRIMA) {
-        MostraAnteprima(*p, this);
+        MostraAnteprima(*p, this, testata);
     } else {
         QPrinter& stampante = theApp().Stampante();
-        bool stampa = true;
+        bool avanti = true;
         if (comando == ID_FILE_STAMPA) {
             QPrintDialog dialogo(&stampante, this);
-            stampa = EseguiModale(dialogo) == QDialog::Accepted;
+            avanti = EseguiModale(dialogo) == QDialog::Accepted;
         }
-        if (stampa)
-            CStampaGriglia(*p).Stampa(stampante);
+        if (avanti)
+            CStampaGriglia(*p).Stampa(stampante, testata);
     }
     p->NascondiColonne(C_RISULTATI, C_VENTILATORE, false);
     p->Stampa() = prima;

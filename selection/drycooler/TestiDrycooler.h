@@ -21,4 +21,5 @@ enum TestoDrycooler : long {
     TESTO_ARIA_PIU_CALDA = 201750,       // the air enters as warm as the liquid or warmer
     TESTO_USCITA_PIU_CALDA = 201760,     // the liquid outlet is not below its inlet
     TESTO_COLONNA_STAMPA = 201770,       // caption of the print mark column
+    TESTO_TITOLO_STAMPA = 202400,        // title of the grid's print
 };

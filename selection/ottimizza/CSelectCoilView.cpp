@@ -381,8 +381,8 @@ void CSelectCoilView::ImpostaColonne()
     std::string unitaAria;
     ConvertiPortataAria(0.0, m_dim, 0.0, 0.0, &unitaAria, false, &m_pDoc->m_liquidoCalcolo);
     const std::pair<int, QString> unita[] = {
-        {PREZZO_RELATIVO, QStringLiteral(" // ")}, {PASSO, QStringLiteral("mm")},  {LUNGHEZZA, QStringLiteral("mm")},
-        {ALTEZZA, QStringLiteral("mm")},          {VEL_GAS, QStringLiteral("Em/s")}, {DP_GAS, QStringLiteral("pa")},
+        {PREZZO_RELATIVO, QStringLiteral("%")}, {PASSO, QStringLiteral("mm")},  {LUNGHEZZA, QStringLiteral("mm")},
+        {ALTEZZA, QStringLiteral("mm")},          {VEL_GAS, QStringLiteral("m/s")}, {DP_GAS, QStringLiteral("Pa")},
         {VEL_LIQ, QStringLiteral("m/s")},         {DP_LIQ, QStringLiteral("kPa")},
         {PORTATA_ARIA, QString::fromStdString(unitaAria)}};
     for (const auto& [colonna, testo] : unita)

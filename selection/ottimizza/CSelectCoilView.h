@@ -179,6 +179,8 @@ private:
     void PortataDaVelocita(double velocita);
     void CercaLunghezzaIniziale();
     bool CambiaRapporto();
+    // The relative prices of the run's rows put against its cheapest row.
+    void RiferisciAlPiuEconomico();
     void SvuotaRisultati();
     void ColoraRighe(int da, int a, unsigned colore);
     double FinPasso() const;
@@ -222,6 +224,8 @@ private:
     infoPrezzo m_info;
     dettaglioCosti m_dettaglio;
     double m_prezzoRiferimento = 0.0;
+    // The price of each listed row of the run, by grid row (0: none).
+    std::vector<double> m_prezziRighe;
 
     // Batch print and page print.
     int m_nRigaStampa = 0;

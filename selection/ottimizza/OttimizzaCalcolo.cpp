@@ -14,6 +14,7 @@
 #include "CPluvinaDoc.h"
 #include "CSelectCoilGridWnd.h"
 #include "CStileCella.h"
+#include "CollettoriCorsa.h"
 #include "ColonneRisultati.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
@@ -165,6 +166,7 @@ void CSelectCoilView::OnEsegui()
     const int scelta = m_comboRapporto->currentIndex();
     m_nRapporto = scelta >= 1 && scelta <= 8 ? scelta - 1 : 0;
     m_prezzoRiferimento = 0.0;
+    m_prezziRighe.clear();
     m_bRisultati = true;
     if (!(g.passoTubi > 0.0)) {
         MessageBox(TestoVista(73340, "No solution found"), {}, MB_OK, this);
@@ -326,9 +328,10 @@ void CSelectCoilView::ScriviRisultati(int /*riga*/, int stato)
                         && (d.tipoDatoLiquido != 0 || r.dpLiquido <= m_dpTubiMax);
     if (!(dentro || m_bAggiungi) || r.errore != 0 || stato == RIGA_SALTA || r.ranghi <= 0)
         return;
-    // The candidate's headers for its own circuits, as its designation and price take them.
-    double velocita = 0.0;
-    m_pDoc->m_maker.DimensionaCollettori(*m_pGeom, &velocita, m_pDim, nullptr);
+    // The candidate's headers and connections for its own liquid flow, by the
+    // rule the coil screen and the data sheet size them with, so that its
+    // designation, price and printed sheet name the same connections.
+    DimensionaCollettoriCorsa(m_pDoc->m_maker, *m_pGeom, *m_pDim, r, TB_MONOFASE, nullptr);
     CParametriGriglia* p = Griglia();
     p->BloccaAggiornamenti(true);
     // Listed candidates follow one another in the order they were rated.
@@ -412,9 +415,15 @@ void CSelectCoilView::CalcolaPrezzo(int /*riga*/)
         p->SetTesto(rg, PREZZO_RELATIVO, TestoOttimizza(TO_PREZZO_NON_DISPONIBILE, "n/a"));
         return;
     }
-    // The first candidate with a price is the reference of the run.
+    // The first candidate with a price is the reference while the run goes
+    // on; the end of the run puts every row against the cheapest.
     if (m_prezzoRiferimento <= 0.0)
         m_prezzoRiferimento = prezzo;
+    if (!m_bAggiungi) {
+        if (m_prezziRighe.size() <= static_cast<std::size_t>(rg))
+            m_prezziRighe.resize(static_cast<std::size_t>(rg) + 1, 0.0);
+        m_prezziRighe[static_cast<std::size_t>(rg)] = prezzo;
+    }
     p->SetNumero(rg, PREZZO_RELATIVO, RoundTo(prezzo / m_prezzoRiferimento * 100.0, 1));
     if (g_nDitta == DITTA_LUMO) {
         p->SetNumero(rg, PREZZO, RoundTo(prezzo, 2));
@@ -447,6 +456,26 @@ void CSelectCoilView::ColoraRighe(int da, int a, unsigned colore)
     Griglia()->SetStile(righe, CStileCella().Sfondo(QColor(QRgb(colore))));
 }
 
+void CSelectCoilView::RiferisciAlPiuEconomico()
+{
+    // The cheapest listed coil is the 100 of the list: the first row reads
+    // 100.0 and the 110 % cut keeps the coils close to the best price. An
+    // added coil is priced against it too.
+    double minimo = 0.0;
+    for (const double prezzo : m_prezziRighe)
+        if (prezzo > 0.0 && (minimo <= 0.0 || prezzo < minimo))
+            minimo = prezzo;
+    if (minimo <= 0.0)
+        return;
+    m_prezzoRiferimento = minimo;
+    CParametriGriglia* p = Griglia();
+    const int ultima = std::min(p->NumeroRighe(), static_cast<int>(m_prezziRighe.size()) - 1);
+    for (int r = 2; r <= ultima; ++r)
+        if (const double prezzo = m_prezziRighe[static_cast<std::size_t>(r)]; prezzo > 0.0)
+            p->SetNumero(r, colonneRisultati::PREZZO_RELATIVO, RoundTo(prezzo / minimo * 100.0, 1));
+    m_prezziRighe.clear();
+}
+
 void CSelectCoilView::FineCalcolo(int)
 {
     CParametriGriglia* p = Griglia();
@@ -454,6 +483,7 @@ void CSelectCoilView::FineCalcolo(int)
     if (m_bAggiungi) {
         ColoraRighe(m_nPrimaAggiunta, ultima, COLORI[6]);
     } else if (ultima >= 2) {
+        RiferisciAlPiuEconomico();
         // Cheapest first, in bands of 10 % of the reference price; rows
         // above 110 % are hidden. Rows without a price come last, as they are.
         p->OrdinaRighe(colonneRisultati::PREZZO_RELATIVO, true);

@@ -14,6 +14,7 @@
 #include "CScrittoreRtf.h"
 #include "CStampaGriglia.h"
 #include "CStampaRigheBatch.h"
+#include "CollettoriCorsa.h"
 #include "ColonneRisultati.h"
 #include "Fluidi.h"
 #include "Interazione.h"
@@ -82,11 +83,12 @@ void CSelectCoilView::OnRigaRisultati(int riga)
             m_dim.liquido.coefficienti[liq::DENSITA] =
                 liquido->Densita((m_risultato.tUscitaLiquido + m_dim.tLiquidoIngresso) / 2.0);
     const int tipo = m_nTipoBatteria > 0 ? m_nTipoBatteria : TB_MONOFASE;
+    // The sheet, whoever shows it, reads the document: it holds the row while the sheet is open.
+    CRigaNelDocumento scambio(*m_pDoc, m_dim, m_geom);
     if (const auto& scheda = ServiziVista().schedaRisultati) {
         scheda(&m_risultato, nullptr, 0, m_pDoc->m_nIdCalcolo, tipo);
         return;
     }
-    CRigaNelDocumento scambio(*m_pDoc, m_dim, m_geom);
     MostraSchedaRisultati(*m_pDoc, &m_risultato, nullptr, 0, tipo, this);
 }
 
@@ -148,6 +150,9 @@ int CSelectCoilView::SalvaRiga(int /*riga*/)
 {
     const double portataAria = NumeroCellaRisultati(*Griglia(), m_nRigaStampa, colonneRisultati::PORTATA_ARIA);
     int id = -1;
+    // The printed row's headers and connections, sized for its own liquid
+    // flow as its designation was: the data sheet names and weighs them.
+    DimensionaCollettoriCorsa(m_pDoc->m_maker, m_geom, m_dim, m_risultato, TB_MONOFASE, nullptr);
     if (m_stampaRighe) {
         // The row stays in the document for its page: the data sheet reads it there.
         m_stampaRighe->Carica(TB_MONOFASE, m_dim, m_geom);

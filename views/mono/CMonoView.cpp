@@ -69,6 +69,7 @@ CMonoView::CMonoView(CPluvinaDoc* doc, QWidget* genitore) : CPluvinaView(doc, TB
     GestisciComando(ID_NUOVO, [this] { OnNuovo(); });
     GestisciComando(ID_PROPRIETA, [this] { OnProprieta(); });
     GestisciComando(ID_CALCOLI_MULTIPLI, [this] { CalcoliMultipli(); });
+    GestisciComando(ID_MODULO_OTTIMIZZAZIONE, [this] { ApriOttimizzazione(); });
     connect(m_selTemperatura, &QComboBox::activated, this, &CMonoView::OnSelchangeTipoTemperatura);
     connect(m_tipoDato, &QComboBox::activated, this, &CMonoView::OnSelchangeTipoCalcoloMono);
     connect(m_btnProprieta, &QPushButton::clicked, this, &CMonoView::OnProprieta);
@@ -607,23 +608,36 @@ void CMonoView::MostraErrore(int numero, int tipo, int idDettaglio)
     EseguiModale(errore);
 }
 
-void CMonoView::CalcoliMultipli()
+bool CMonoView::FormaNelDocumento()
 {
     if (!ScambiaDati(true))
-        return;
+        return false;
     m_pDim->glicole = m_percGlicole;
     int idTesto = 0;
     if (!LeggiDati(&idTesto)) {
         MostraRifiuto(idTesto);
-        return;
+        return false;
     }
     CPluvinaView::Calcola();
     if (m_bErrore)
-        return;
+        return false;
     m_pDim->battMin = theApp().GetProfileInt(QStringLiteral("Options"), QStringLiteral("BattMin"), 0);
-    if (!LeggiFluido())
+    return LeggiFluido();
+}
+
+void CMonoView::CalcoliMultipli()
+{
+    if (FormaNelDocumento())
+        SendMessage(window(), WM_APRI_MULTICALC, TB_MONOFASE, 0);
+}
+
+void CMonoView::ApriOttimizzazione()
+{
+    // The optimisation sizes the coil as the form shows it, calculated or not.
+    if (!OnUpdateOttimizza() || !FormaNelDocumento())
         return;
-    SendMessage(window(), WM_APRI_MULTICALC, TB_MONOFASE, 0);
+    m_pDim->tipoDato = m_tipoDato->currentIndex();
+    SendMessage(window(), WM_APRI_SELECTCOIL, TB_MONOFASE, 0);
 }
 
 int CMonoView::Calcola()

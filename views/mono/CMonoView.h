@@ -39,6 +39,8 @@ public:
     bool LeggiFluido() override;
     // The form into the document and the multi-calculation tab opened on it.
     void CalcoliMultipli() override;
+    // The form into the document and the optimisation tab opened on it.
+    void ApriOttimizzazione();
     int Calcola() override;
     bool SalvaCalcolo(const QString& motivo = {}) override;
     void CaricaCalcolo() override;
@@ -91,6 +93,8 @@ protected:
 
 private:
     void CreaControlliMono();
+    // The form read, checked and prepared into the document for a batch screen.
+    bool FormaNelDocumento();
     // Below -20 °C the header of material 6 becomes the standard one (not in LUMO).
     void RegolaCollettoreFreddo();
     void ListaUnita();

@@ -24,4 +24,6 @@ INSERT INTO Italiano VALUES (174, 174700, 'Nessun ventilatore valido');
 INSERT INTO English VALUES (174, 174700, 'No fan rates validly');
 INSERT INTO Italiano VALUES (174, 174710, 'L''offerta non è stata salvata.');
 INSERT INTO English VALUES (174, 174710, 'The offer was not saved.');
+INSERT INTO Italiano VALUES (202, 202400, 'Selezione drycooler');
+INSERT INTO English VALUES (202, 202400, 'Dry-cooler selection');
 COMMIT;

@@ -8,6 +8,7 @@
 #include "COptGenerale.h"
 #include "COptions.h"
 #include "CSelEdit.h"
+#include "CSelectCoilView.h"
 #include "CTubiEdit.h"
 #include "ComandiFrame.h"
 #include "IdControllo.h"
@@ -132,4 +133,22 @@ CDrycoolerView* DrycoolerCalcolato(CUtente& u)
     u.Tasto(Qt::Key_F3);
     CUtente::Attendi(100);
     return v;
+}
+
+CSelectCoilView* OttimizzazioneCalcolata(CUtente& u)
+{
+    if (!u.Menu(ComandiFrame::ID_OTTIMIZZAZIONE))
+        return nullptr;
+    auto* o = qobject_cast<CSelectCoilView*>(u.Schermata());
+    if (!o) {
+        ADD_FAILURE() << "the optimisation screen did not open";
+        return nullptr;
+    }
+    CUtente::Scrivi(o->m_editVelMin, QStringLiteral("2"));
+    CUtente::Scrivi(o->m_editVelMax, QStringLiteral("3"));
+    CUtente::Scrivi(o->m_editLunghezzaMin, QStringLiteral("900"));
+    CUtente::Scrivi(o->m_editLunghezzaMax, QStringLiteral("1800"));
+    u.Tasto(Qt::Key_F3);
+    CUtente::Attendi(100);
+    return o;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 class CDrycoolerView;
+class CSelectCoilView;
 class CUtente;
 class QDialog;
 
@@ -34,6 +35,11 @@ std::function<void(QDialog&)> Lingua(const QString& lingua);
 // faces of one side ratio) and run with F3; the screen, or null (and a
 // failure) when it did not open.
 CDrycoolerView* DrycoolerCalcolato(CUtente& u);
+
+// The optimisation screen opened from the Calculation menu on the coil the
+// single-phase screen shows, its window typed (2-3 m/s, 900-1800 mm) and run
+// with F3; the screen, or null (and a failure) when it did not open.
+CSelectCoilView* OttimizzazioneCalcolata(CUtente& u);
 
 // The print dialog of a data sheet answered as the user asks for a PDF file:
 // the multiplier where the window asks for one, no preview, "Esporta in PDF", OK.

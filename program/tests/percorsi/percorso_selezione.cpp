@@ -82,15 +82,8 @@ TEST_F(Percorso, OttimizzazioneDellaBatteriaDigitata)
         // The optimisation starts from the coil as last rated.
         AcquaRefrigerata(u);
         u.Tasto(Qt::Key_F3);
-        ASSERT_TRUE(u.Menu(ID_OTTIMIZZAZIONE));
-        auto* o = qobject_cast<CSelectCoilView*>(u.Schermata());
+        CSelectCoilView* o = OttimizzazioneCalcolata(u);
         ASSERT_NE(o, nullptr);
-        CUtente::Scrivi(o->m_editVelMin, QStringLiteral("2"));
-        CUtente::Scrivi(o->m_editVelMax, QStringLiteral("3"));
-        CUtente::Scrivi(o->m_editLunghezzaMin, QStringLiteral("900"));
-        CUtente::Scrivi(o->m_editLunghezzaMax, QStringLiteral("1800"));
-        u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
         Fotografa(u.Frame(), QStringLiteral("ottimizzazione"));
         CParametriGriglia* p = o->Griglia();
         ASSERT_GE(p->NumeroRighe(), 3) << "candidates listed";

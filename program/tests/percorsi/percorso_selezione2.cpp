@@ -2,6 +2,11 @@
 // chosen for a candidate, a candidate ticked and printed, the printed
 // values read back against the screen.
 #include "CDlgSelectFan.h"
+#include "CMonoView.h"
+#include "CRisGenPage.h"
+#include "CRisultatoSheet.h"
+#include "CSelectCoilView.h"
+#include "ColonneRisultati.h"
 #include "CRecoveryView.h"
 #include "CDrycoolerView.h"
 #include "CGenGridWnd.h"
@@ -13,6 +18,8 @@
 #include "Percorso.h"
 
 #include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
 #include <cmath>
 
 using namespace ComandiFrame;
@@ -89,7 +96,7 @@ TEST_F(PercorsoStampato, DrycoolerDallaSceltaDelVentilatoreAllaScheda)
 TEST_F(PercorsoStampato, RecuperoDiCaloreDallaGrigliaAllaScheda)
 {
     Rispondi("CJovDlgStampa", StampaInPdf);
-    double efficienza = 0.0, mandata = 0.0, ripresa = 0.0;
+    double efficienza = 0.0, efficienzaRipresa = 0.0, mandata = 0.0, ripresa = 0.0;
     Avvia(DITTA_JOV, [&](CUtente& u) {
         ASSERT_TRUE(u.Menu(ID_RECUPERO));
         auto* v = qobject_cast<CRecoveryView*>(u.Schermata());
@@ -111,6 +118,7 @@ TEST_F(PercorsoStampato, RecuperoDiCaloreDallaGrigliaAllaScheda)
         CParametriGriglia* r = TrovaControllo<CGenGridWnd>(v, 1159)->Parametri();
         ASSERT_GE(r->NumeroRighe(), 2) << "no solution listed";
         efficienza = r->Numero(1, 1);
+        efficienzaRipresa = r->Numero(2, 1);
         mandata = r->Numero(1, 3);
         ripresa = r->Numero(2, 3);
         EXPECT_GE(efficienza, 35.0);
@@ -120,8 +128,90 @@ TEST_F(PercorsoStampato, RecuperoDiCaloreDallaGrigliaAllaScheda)
         CUtente::Attendi(100);
     });
     const QString testo = SchedaStampata();
-    for (const QString& atteso : {QString::asprintf("%.1f", efficienza), QString::asprintf("%.2f kW", mandata),
-                                  QString::asprintf("%.2f kW", ripresa), QStringLiteral("(dm³/h)")})
+    for (const QString& atteso : {QString::asprintf("%.1f", efficienza), QString::asprintf("%.1f", efficienzaRipresa),
+                                  QString::asprintf("%.2f kW", mandata), QString::asprintf("%.2f kW", ripresa),
+                                  QStringLiteral("(dm³/h)")})
         EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString() << "\n" << testo.toStdString();
 }
 
+
+// The optimisation of a coil typed and never calculated: it starts from the
+// form as shown (6200 m3/h), lists its candidates from the cheapest (k
+// 100.0), a row's results sheet is titled with that row's coil, and the row
+// ticked and printed carries its coil and air flow on the data sheet.
+TEST_F(PercorsoStampato, OttimizzazioneDallaFormaAllaScheda)
+{
+    QString titolo;
+    Rispondi("CRisultatoSheet", [&](QDialog& d) {
+        titolo = d.windowTitle();
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Rispondi("CJovDlgStampa", StampaInPdf);
+    QString codice;
+    double portata = 0.0;
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        AcquaRefrigerata(u);
+        auto* mono = qobject_cast<CMonoView*>(u.Schermata());
+        ASSERT_NE(mono, nullptr);
+        CUtente::Scrivi(mono->m_numPortataAria, QStringLiteral("6200"));
+        CSelectCoilView* o = OttimizzazioneCalcolata(u);
+        ASSERT_NE(o, nullptr);
+        EXPECT_NEAR(o->Condizioni().portataAria, 6200.0, 0.01) << "the air flow shown, not calculated";
+        CParametriGriglia* p = o->Griglia();
+        ASSERT_GE(p->NumeroRighe(), 3) << "candidates listed";
+        EXPECT_EQ(p->TestoMostrato(2, colonneRisultati::PREZZO_RELATIVO), QStringLiteral("100.0"));
+        auto* griglia = TrovaControllo<CSelectCoilGridWnd>(o, 1159);
+        ASSERT_TRUE(CUtente::ClicCella(griglia, 3, CSelectCoilView::C_RISULTATI));
+        CUtente::Attendi(50);
+        EXPECT_TRUE(titolo.startsWith(p->TestoMostrato(3, colonneRisultati::CODICE).trimmed()))
+            << titolo.toStdString();
+        ASSERT_TRUE(CUtente::ClicCella(griglia, 3, CSelectCoilView::C_STAMPA));
+        codice = p->TestoMostrato(3, colonneRisultati::CODICE).trimmed();
+        portata = p->Numero(3, colonneRisultati::PORTATA_ARIA);
+        ASSERT_TRUE(u.Barra(CSelectCoilView::ID_STAMPA_SELEZIONATE));
+        CUtente::Attendi(100);
+    });
+    const QString testo = SchedaStampata();
+    EXPECT_TRUE(testo.contains(codice)) << codice.toStdString() << "\n" << testo.toStdString();
+    const QString aria = QLocale(QLocale::Italian).toString(std::round(portata), 'f', 0);
+    EXPECT_TRUE(testo.contains(aria) || testo.contains(QString::number(std::round(portata), 'f', 0)))
+        << aria.toStdString() << "\n" << testo.toStdString();
+}
+
+// A dry-cooler candidate's results sheet ("I"): its air flow as the grid
+// gives it, and its "Stampa" prints that candidate's data sheet, read back.
+TEST_F(PercorsoStampato, DrycoolerDalFoglioRisultatiAllaScheda)
+{
+    QString portataFoglio;
+    Rispondi("CRisultatoSheet", [&](QDialog& d) {
+        // The general page's air flow (the condenser page has a field of the same id).
+        if (auto* generale = d.findChild<CRisGenPage*>())
+            if (auto* campo = TrovaControllo<QLineEdit>(generale, 1028))
+                portataFoglio = campo->text();
+        Fotografa(d, QStringLiteral("drycooler-foglio"));
+        CUtente::Premi(&d, qobject_cast<CRisultatoSheet*>(&d) ? TrovaControllo<QPushButton>(&d, 2)->text()
+                                                              : QStringLiteral("OK"));
+    });
+    Rispondi("CJovDlgStampa", StampaInPdf);
+    QString codice;
+    double portata = 0.0;
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        CDrycoolerView* v = DrycoolerCalcolato(u);
+        ASSERT_TRUE(v && v->Griglia()->Parametri()->NumeroRighe() >= 2) << "no candidate listed";
+        CParametriGriglia* p = v->Griglia()->Parametri();
+        codice = p->TestoMostrato(2, CDrycoolerView::C_CODICE).trimmed();
+        portata = p->Numero(2, CDrycoolerView::C_PORTATA_ARIA);
+        ASSERT_TRUE(CUtente::ClicCella(v->Griglia(), 2, CDrycoolerView::C_RISULTATI));
+        CUtente::Attendi(100);
+        EXPECT_EQ(p->Numero(2, CDrycoolerView::C_SEGNO), 0.0) << "the ticks are as they were";
+    });
+    // Read as the user's locale writes it, whichever that is.
+    const QString cifre = QString(portataFoglio).remove(QLatin1Char(' '));
+    bool letto = false;
+    double foglio = QLocale().toDouble(cifre, &letto);
+    if (!letto || std::abs(foglio - portata) > 1.0)
+        foglio = QLocale(QLocale::Italian).toDouble(cifre, &letto);
+    EXPECT_NEAR(foglio, portata, 1.0) << portataFoglio.toStdString();
+    const QString testo = SchedaStampata();
+    EXPECT_TRUE(testo.contains(codice)) << codice.toStdString() << "\n" << testo.toStdString();
+}

@@ -10,10 +10,13 @@
 #include "CDrycoolerView.h"
 #include "CEditHNum.h"
 #include "CGenGridWnd.h"
+#include "CLabel.h"
 #include "CLiquidiCombo.h"
 #include "CLoadData.h"
 #include "CParametriGriglia.h"
+#include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
+#include "CRisGenPage.h"
 #include "CRisultatoSheet.h"
 #include "CSelEdit.h"
 #include "CSelectCoilGridWnd.h"
@@ -27,7 +30,16 @@
 #include "TestiDrycooler.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -297,6 +309,122 @@ TEST_F(VistaDrycooler, ARowsResultsSheetShowsThatCandidate)
     SendMessage(&v, WM_RIGA_RISULTATI, 3, 1);
     EXPECT_TRUE(mostrato);
     EXPECT_EQ(m_doc->m_geom.lunghezza, geomDocumento.lunghezza);
+}
+
+// The results sheet of a row gives that candidate whole: its air flow as the
+// grid gives it, the engine's surfaces and coefficients, the glycol named;
+// its "Stampa" prints that candidate alone and leaves the ticks as they were.
+TEST_F(VistaDrycooler, ARowsResultsSheetIsWholeAndPrintsItsRow)
+{
+    Duty();
+    CDrycoolerView& v = *m_vista;
+    v.OnEsegui();
+    ASSERT_GE(P()->NumeroRighe(), 4);
+    P()->SetNumero(2, CDrycoolerView::C_SEGNO, 1.0);
+    int fogli = 0;
+    QString portata, unita, fluido;
+    m_risposta = [&](QDialog& d) {
+        auto* foglio = qobject_cast<CRisultatoSheet*>(&d);
+        if (!foglio)
+            return IDOK;
+        ++fogli;
+        auto* generale = foglio->findChild<CRisGenPage*>();
+        EXPECT_NE(generale, nullptr);
+        if (auto* campo = generale ? TrovaControllo<QLineEdit>(generale, 1028) : nullptr)
+            portata = campo->text();
+        if (auto* etichetta = generale ? TrovaControllo<CLabel>(generale, 1129) : nullptr)
+            unita = etichetta->text();
+        if (auto* nome = generale ? TrovaControllo<CLabel>(generale, 1116) : nullptr)
+            fluido = nome->text();
+        EXPECT_GT(foglio->m_pRisultato->superficie1, 0.0) << "the engine's surfaces";
+        EXPECT_GT(foglio->m_pRisultato->coefficiente1, 0.0) << "the engine's coefficients";
+        EXPECT_EQ(foglio->windowTitle().left(P()->TestoMostrato(3, CDrycoolerView::C_CODICE).size()),
+                  P()->TestoMostrato(3, CDrycoolerView::C_CODICE));
+        return IDCANCEL; // "Stampa"
+    };
+    SendMessage(&v, WM_RIGA_RISULTATI, 3, 1);
+    EXPECT_EQ(fogli, 1);
+    QString cifre = portata;
+    cifre.remove(QLocale().groupSeparator()).remove(QLatin1Char(' '));
+    EXPECT_NEAR(QLocale().toDouble(cifre), N(3, CDrycoolerView::C_PORTATA_ARIA), 1.0)
+        << "the air flow of the grid, not a velocity: " << portata.toStdString();
+    EXPECT_TRUE(unita.contains(QStringLiteral("m³/h"))) << unita.toStdString();
+    EXPECT_TRUE(fluido.contains(QStringLiteral("30"))) << "the glycol named: " << fluido.toStdString();
+    EXPECT_EQ(m_pagine.size(), 1u) << "the sheet's Stampa prints the row";
+    EXPECT_EQ(P()->Numero(2, CDrycoolerView::C_SEGNO), 1.0) << "the ticks are as they were";
+    EXPECT_EQ(P()->Numero(3, CDrycoolerView::C_SEGNO), 0.0);
+}
+
+// The grid's print: the design conditions over the grid, every shown column
+// across the sheet, so the sheets are only as many as the rows need.
+TEST_F(VistaDrycooler, TheGridPrintsUnderItsDesignConditionsOnAsFewSheetsAsItNeeds)
+{
+    Duty(0);
+    CDrycoolerView& v = *m_vista;
+    v.OnEsegui();
+    const int righe = P()->NumeroRighe();
+    ASSERT_GE(righe, 10);
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath(QStringLiteral("griglia.pdf"));
+    QPrinter& stampante = theApp().Stampante();
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    stampante.setOutputFileName(file);
+    v.OnComando(CDrycoolerView::ID_FILE_STAMPA_DIRETTA);
+    stampante.setOutputFileName({});
+    QDir().mkpath(QStringLiteral(PLUVINA_SCREENSHOT_DIR));
+    QFile::remove(QStringLiteral(PLUVINA_SCREENSHOT_DIR "/drycooler_griglia.pdf"));
+    QFile::copy(file, QStringLiteral(PLUVINA_SCREENSHOT_DIR "/drycooler_griglia.pdf"));
+    QProcess testo;
+    testo.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    if (!testo.waitForFinished(20000) || testo.exitCode() != 0)
+        GTEST_SKIP() << "poppler-utils are not installed";
+    QStringList pagine = QString::fromUtf8(testo.readAllStandardOutput()).split(QLatin1Char('\f'));
+    while (!pagine.isEmpty() && pagine.last().trimmed().isEmpty())
+        pagine.removeLast();
+    ASSERT_FALSE(pagine.isEmpty());
+    // 20-pixel rows on a landscape sheet under the conditions: some 25 a sheet at full size.
+    EXPECT_LE(pagine.size(), (righe - 1) / 20 + 1) << "no sheet for columns alone";
+    for (int i = 0; i < pagine.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QString pagina = QString(pagine[i]).simplified();
+        EXPECT_TRUE(pagina.contains(QStringLiteral("Vel. gas")) && pagina.contains(QStringLiteral("SPL")))
+            << "the whole width on each sheet";
+        EXPECT_TRUE(pagina.contains(TrovaControllo<CEditHNum>(&v, 1020)->text().trimmed())) << "air inlet";
+        EXPECT_TRUE(pagina.contains(QStringLiteral("Dp liquido (kPa): ") + TrovaControllo<CEditHNum>(&v, 1025)->text().trimmed()));
+    }
+    EXPECT_TRUE(pagine.first().simplified().contains(P()->TestoMostrato(2, CDrycoolerView::C_CODICE)));
+    EXPECT_TRUE(pagine.last().simplified().contains(P()->TestoMostrato(righe, CDrycoolerView::C_CODICE)))
+        << "every candidate on paper";
+}
+
+// On a 1600-pixel screen the frame's docked panes (Shortcuts and the
+// project and properties panes, some 420 pixels) leave the tab about 1150:
+// every field of the form is whole there.
+TEST_F(VistaDrycooler, TheFormIsWholeBesideTheDockedPanes)
+{
+    CDrycoolerView& v = *m_vista;
+    v.resize(1150, 800);
+    QApplication::processEvents();
+    EXPECT_LE(v.minimumSizeHint().width(), 1150);
+    const QRect vista = v.rect();
+    const auto nellaGriglia = [&](QWidget* w) {
+        for (QWidget* a = w; a && a != &v; a = a->parentWidget())
+            if (qobject_cast<CSelectCoilGridWnd*>(a))
+                return true;
+        return false;
+    };
+    for (QWidget* w : v.findChildren<QWidget*>()) {
+        if (!w->isVisible() || nellaGriglia(w)
+            || !(qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QLabel*>(w)))
+            continue;
+        const QRect r(w->mapTo(&v, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(vista.contains(r)) << w->metaObject()->className() << " " << w->objectName().toStdString();
+        if (auto* lista = qobject_cast<QComboBox*>(w))
+            EXPECT_GE(lista->width(), lista->sizeHint().width()) << "a list reads whole: " << w->objectName().toStdString();
+        if (QWidget* gruppo = w->parentWidget(); gruppo && gruppo != &v)
+            EXPECT_TRUE(gruppo->rect().contains(QRect(w->pos(), w->size()))) << w->objectName().toStdString();
+    }
+    Fotografa(v, QStringLiteral("drycooler-1150"));
 }
 
 TEST_F(VistaDrycooler, ViewTogglesAndRowsLeaveTheInputsAsTheyAre)

@@ -19,6 +19,7 @@
 #include "CSelectCoilGridWnd.h"
 #include "CSelectCoilView.h"
 #include "ColonneRisultati.h"
+#include "CollettoriCorsa.h"
 #include "DatiCalcolo.h"
 #include "DigitaCampo.h"
 #include "Fluidi.h"
@@ -61,21 +62,22 @@ struct Pagina {
     int ranghi;
     double portataAria;
     int lunghezzaDocumento; // what the document held while the page printed (the data sheet reads it)
+    double peso;            // kg, as the construction rules weigh the page's coil
 };
 
 class CStampaRegistrata : public CReportBatchProva {
 public:
-    CStampaRegistrata(std::vector<Pagina>& pagine, const CPluvinaDoc& doc) : m_pagine(pagine), m_doc(doc) {}
+    CStampaRegistrata(std::vector<Pagina>& pagine, CPluvinaDoc& doc) : m_pagine(pagine), m_doc(doc) {}
     bool Stampa(int modo, int, int idCalcolo, int) override
     {
         m_pagine.push_back({modo, idCalcolo, m_pGeom->lunghezza, m_pGeom->tubi, m_pRisultato->ranghi, m_pDim->portataAria,
-                            m_doc.m_geom.lunghezza});
+                            m_doc.m_geom.lunghezza, m_doc.m_maker.CalcolaPeso(m_doc.m_geom)});
         return true;
     }
 
 private:
     std::vector<Pagina>& m_pagine;
-    const CPluvinaDoc& m_doc;
+    CPluvinaDoc& m_doc;
 };
 
 // What the user entered on the single-phase screen, as the open calculation keeps it.
@@ -106,6 +108,7 @@ protected:
         CServiziVista s;
         s.schedaRisultati = [this](risultato* r, const risultato*, int, int, int) {
             m_schede.push_back(*r);
+            m_titoliSchede.push_back(QString::fromStdString(m_doc->m_geom.codiceBatteria));
             return 1;
         };
         s.selezioneVentilatore = [this](const DatiVentilatore& d) { m_ventilatori.push_back(d); };
@@ -226,8 +229,8 @@ protected:
         motore->m_pRisultato = &x.r;
         motore->Calcolo();
         motore->DeleteTipoGas();
-        double velocita = 0.0;
-        m_doc->m_maker.DimensionaCollettori(x.g, &velocita, &d, nullptr);
+        // Sized as the coil screen sizes a rated coil.
+        EXPECT_EQ(DimensionaCollettoriCorsa(m_doc->m_maker, x.g, d, x.r, TB_MONOFASE, nullptr), 0);
         const fluidoPED fluido = CMaker::CercaFluidoPED(d.liquido.id);
         const int categoria = m_doc->m_maker
                                   .CalcolaCategoriaPED(x.g, m_doc->m_pressioneMax, m_doc->m_tMax, 0, fluido.limite1,
@@ -252,6 +255,7 @@ protected:
     std::unique_ptr<CSelectCoilView> m_vista;
     Istantanea m_prima{};
     std::vector<risultato> m_schede;
+    std::vector<QString> m_titoliSchede; // the coil code the document held while each sheet was open
     std::vector<DatiVentilatore> m_ventilatori;
     std::vector<Pagina> m_pagine;
 };
@@ -319,6 +323,15 @@ TEST_F(Ottimizzazione, CandidatiNeiLimitiRivalutatiDaSoli)
         EXPECT_NEAR(x.r.dpLiquido, N(r, DP_LIQ), 0.006);
         EXPECT_NEAR(x.r.tUscitaLiquido, N(r, T_LIQ), 0.006);
         EXPECT_NEAR(x.prezzo / prezzoRiferimento * 100.0, N(r, PREZZO_RELATIVO), 0.051);
+        EXPECT_EQ(G().TestoMostrato(r, CODICE).toStdString(), x.g.codiceBatteria)
+            << "the row names the connections its data sheet gives";
+        // The liquid through the inlet header's bore stays at a liquid's pace.
+        const collettore& h = x.g.collettoreIn;
+        const double foro = (h.diametroEsterno - 2.0 * h.spessore) / 1000.0; // m
+        ASSERT_GT(foro, 0.0);
+        const double velocitaCollettore =
+            x.r.portataLiquido / 1000.0 / 3600.0 / (M_PI / 4.0 * foro * foro) / std::max(1, h.numero);
+        EXPECT_LT(velocitaCollettore, 3.0) << "m/s in a " << h.testoDimensione;
     }
     EXPECT_EQ(Stato(*m_doc), m_prima) << "the open calculation is untouched";
     Fotografa(*m_vista, QStringLiteral("ottimizzazione"));
@@ -412,8 +425,49 @@ TEST_F(Ottimizzazione, VentilatoreERisultatiDellaRiga)
         EXPECT_EQ(m_schede.back().ranghi, static_cast<int>(N(r, RANGHI)));
         EXPECT_EQ(m_schede.back().circuiti, static_cast<int>(N(r, CIRCUITI)));
         EXPECT_NEAR(m_schede.back().dpGas, N(r, DP_GAS), 1e-9);
+        EXPECT_EQ(m_titoliSchede.back(), G().TestoMostrato(r, CODICE)) << "the sheet is titled with the row's coil";
     }
     EXPECT_EQ(Stato(*m_doc), m_prima);
+}
+
+// A wide search (every side ratio, a wide velocity window) reaches coils
+// cheaper than its first candidate: the list still starts at 100.0, the
+// cheapest, and every price is relative to it.
+TEST_F(Ottimizzazione, LaListaParteDalPiuEconomico)
+{
+    Limiti("1.5", "3.5", "500", "2400", "300");
+    ASSERT_EQ(m_vista->m_comboRapporto->currentIndex(), 0) << "every ratio";
+    Esegui();
+    const int righe = G().NumeroRighe();
+    ASSERT_GE(righe, 4);
+    EXPECT_EQ(G().TestoMostrato(2, PREZZO_RELATIVO), QStringLiteral("100.0"));
+    const double prezzoMinimo = RiValuta(2).prezzo;
+    ASSERT_GT(prezzoMinimo, 0.0);
+    for (const int r : {3, righe / 2 + 1, righe}) {
+        SCOPED_TRACE(r);
+        EXPECT_GE(N(r, PREZZO_RELATIVO), 100.0);
+        EXPECT_NEAR(RiValuta(r).prezzo / prezzoMinimo * 100.0, N(r, PREZZO_RELATIVO), 0.051);
+        EXPECT_EQ(G().RigaNascosta(r), N(r, PREZZO_RELATIVO) > 110.0);
+    }
+}
+
+// The optimisation starts from the coil as the single-phase screen shows it,
+// even when it was changed after the last calculation.
+TEST_F(Ottimizzazione, ParteDallaBatteriaComeMostrata)
+{
+    Scrivi(m_mono->m_numPortataAria, QStringLiteral("7200"));
+    Scrivi(m_mono->m_numTAria, QStringLiteral("30"));
+    m_mono->OnComando(CPluvinaView::ID_MODULO_OTTIMIZZAZIONE);
+    SendMessage(m_vista.get(), WM_TAB_ATTIVATO, 0, 0);
+    EXPECT_NEAR(m_vista->Condizioni().portataAria, 7200.0, 1e-6);
+    EXPECT_DOUBLE_EQ(m_vista->Condizioni().tAriaIngresso, 30.0);
+    Limiti("2", "3", "900", "1800", "120");
+    Esegui();
+    ASSERT_GE(m_vista->RigheRisultato(), 1);
+    SendMessage(m_vista.get(), WM_RIGA_VENTILATORE, 2, 3);
+    ASSERT_FALSE(m_ventilatori.empty());
+    EXPECT_NEAR(m_ventilatori.back().portataAria, 7200.0, 1.0) << "the candidates carry the air flow shown";
+    EXPECT_DOUBLE_EQ(m_ventilatori.back().tAria, 30.0);
 }
 
 // The marked rows are stored as calculations and printed, in grid order,
@@ -445,6 +499,7 @@ TEST_F(Ottimizzazione, RigheSegnateSalvateEStampate)
         EXPECT_EQ(p.lunghezza, static_cast<int>(N(righe[i], LUNGHEZZA)));
         EXPECT_EQ(p.ranghi, static_cast<int>(N(righe[i], RANGHI)));
         EXPECT_EQ(p.lunghezzaDocumento, p.lunghezza) << "the page's data sheet reads the row, not the open calculation";
+        EXPECT_GT(p.peso, 0.0) << "the construction rules weigh the printed coil";
         // The stored row carries the row's coil and air flow.
         ADORecSet rs(theApp().m_pConnCalcoli);
         ASSERT_TRUE(rs.OpenSql(adOpenStatic, QStringLiteral("SELECT * FROM CALCOLI WHERE IDCALCOLI = ?1"), {p.idCalcolo},
