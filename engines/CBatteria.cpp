@@ -232,6 +232,7 @@ CBatteria::Prova CBatteria::Valuta(const Richiesta& rq, int ranghi, int circuiti
     md.aletta = &m_geometria.aletta;
     md.gas = &m_adattatoreGas;
     md.liquido = &m_adattatoreLiquido;
+    md.collettori = &m_geometria.collettori;
     md.mAria = m_aria.mSecca;
     md.tAria = m_aria.t;
     md.xAria = m_aria.x;
