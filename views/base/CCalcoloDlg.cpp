@@ -218,7 +218,7 @@ void CCalcoloDlg::OnFineCalcolo()
     if (m_bConRisultati) {
         // The rating's last step: the rules size the headers for its flow and duty.
         CMaker* regole = m_geom.pMaker ? m_geom.pMaker : m_pDoc ? &m_pDoc->m_maker : nullptr;
-        if (regole && DimensionaCollettoriCorsa(*regole, m_geom, m_dim, m_risultato, m_nTipo, m_pFreon) != REGOLE_OK)
+        if (regole && !DimensionaCollettori(*regole))
             m_strAvvisoCollettori = regole->UltimoEsito().motivo;
         *m_pRisultatoChiamante = m_risultato;
         *m_pGeomChiamante = m_geom;
@@ -233,6 +233,46 @@ void CCalcoloDlg::OnFineCalcolo()
         m_bAnnullato = true;
     }
     Termina(m_bAnnullato ? IDCANCEL : IDOK);
+}
+
+namespace {
+
+// The header sizes and bores an engine rates with.
+bool StessiCollettori(const geom& a, const geom& b)
+{
+    auto uguali = [](const collettore& x, const collettore& y) {
+        return x.numero == y.numero && x.dimensione == y.dimensione && x.diametroEsterno == y.diametroEsterno
+            && x.spessore == y.spessore;
+    };
+    return uguali(a.collettoreIn, b.collettoreIn) && uguali(a.collettoreOut, b.collettoreOut);
+}
+
+constexpr int kMaxValutazioniCollettori = 3; // ratings again while the sizes follow the flow
+
+} // namespace
+
+bool CCalcoloDlg::DimensionaCollettori(CMaker& regole)
+{
+    const bool motoreVedeCollettori = m_nTipo == TB_MONOFASE || m_nTipo == TB_CONDENSATORE;
+    for (int i = 0;; ++i) {
+        const geom valutata = m_geom;
+        if (DimensionaCollettoriCorsa(regole, m_geom, m_dim, m_risultato, m_nTipo, m_pFreon) != REGOLE_OK)
+            return false;
+        if (!motoreVedeCollettori || StessiCollettori(valutata, m_geom) || i == kMaxValutazioniCollettori)
+            return true;
+        // Rated with other headers (automatic sizes are chosen only now):
+        // again with these. A rating that fails with them keeps the first one.
+        const geom dimensionata = m_geom;
+        const risultato primo = m_risultato;
+        m_pMotore->SetInit(&m_dim, &m_geom);
+        m_pMotore->m_pRisultato = &m_risultato;
+        m_pMotore->Calcolo();
+        if (!StatoConRisultati(m_nTipo, m_risultato.errore)) {
+            m_risultato = primo;
+            m_geom = dimensionata;
+            return true;
+        }
+    }
 }
 
 void CCalcoloDlg::Termina(int codice)

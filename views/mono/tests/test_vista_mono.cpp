@@ -10,7 +10,9 @@
 #include "CEditHNum.h"
 #include "CErrorDlg.h"
 #include "CLiquidiCombo.h"
+#include "CGenBatt.h"
 #include "CMaker.h"
+#include "MotoriBatteria.h"
 #include "CParametriGriglia.h"
 #include "CSelectCoilGridWnd.h"
 #include "ColonneRisultati.h"
@@ -922,6 +924,23 @@ TEST_F(VistaMono, CollettoriDimensionatiDalCalcolo)
     EXPECT_GT(g.collettoreIn.diametroEsterno, g.tubo.diametroEsterno);
     EXPECT_FALSE(g.collettoreIn.testoDimensione.empty());
     PesoConCollettori(regole, g);
+    // The water's pressure drop counts the headers sized: the same coil rated
+    // without them drops less.
+    {
+        geom senza = g;
+        dim d = m_doc->m_dim;
+        senza.collettoreIn.dimensione = senza.collettoreOut.dimensione = -1;
+        risultato rSenza;
+        const std::unique_ptr<CGenBatt> motore = CreaMotore(TB_MONOFASE);
+        ImpostaMotore(*motore, TB_MONOFASE, d, UsoMotore::Dialogo);
+        motore->m_liquido = m_doc->m_liquidoCalcolo;
+        motore->SetInit(&d, &senza);
+        motore->m_pRisultato = &rSenza;
+        motore->Calcolo();
+        ASSERT_GT(rSenza.potenza, 0.0);
+        EXPECT_NEAR(rSenza.potenza, r.potenza, 1e-4 * r.potenza);
+        EXPECT_GT(r.dpLiquido, rSenza.dpLiquido + 0.05);
+    }
     ASSERT_TRUE(v.SalvaCalcolo());
     const auto [peso, volume] = PesoVolumeSalvati(m_doc->m_nIdCalcolo);
     EXPECT_NEAR(peso, regole.CalcolaPeso(g), 1e-6);
