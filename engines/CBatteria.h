@@ -93,7 +93,9 @@ private:
     Prova Valuta(const Richiesta& rq, int ranghi, int circuiti, double passo, double fattore);
     Prova ValutaConCircuiti(const Richiesta& rq, int ranghi, double passo, double fattore);
     int ScegliCircuiti(const Richiesta& rq, int ranghi, double mLiquido, bool& dpFuori) const;
-    double DpStimato(const Richiesta& rq, double tubiCircuito, double mCircuito) const;
+    // Pa across the coil: circuits of tubiCircuito tubes carrying mCircuito
+    // each, the whole flow mLiquido (kg/s) through the headers.
+    double DpStimato(const Richiesta& rq, double tubiCircuito, double mCircuito, double mLiquido) const;
     bool Coerente(const Prova& p) const;
     double Scarto(const Richiesta& rq, const Prova& p, bool sicurezza) const;
     // Fewest rows up to `massimo` meeting the duty, with or without the safety margins.

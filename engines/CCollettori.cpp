@@ -34,6 +34,12 @@ double CCollettori::Velocita(const Lato& lato, double m, double rho)
     return m / lato.numero / (rho * std::numbers::pi * lato.di * lato.di / 4.0);
 }
 
+double CCollettori::DaiTubi(const Lato& lato, double vTubi, int circuiti, double diTubo)
+{
+    if (!lato.Presente() || circuiti <= 0) return 0.0;
+    return vTubi * circuiti * diTubo * diTubo / (lato.numero * lato.di * lato.di);
+}
+
 double CCollettori::Perdita(const Lato& lato, double m, double rho, double mu)
 {
     const double v = Velocita(lato, m, rho);

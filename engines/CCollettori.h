@@ -33,6 +33,10 @@ public:
     static double Perdita(const Lato& lato, double m, double rho, double mu);
     // m/s of that flow in one header of the side; 0 without a header.
     static double Velocita(const Lato& lato, double m, double rho);
+    // m/s in one header of the side of the flow that runs at vTubi (m/s)
+    // through `circuiti` tubes of bore diTubo (m) at the same density: the
+    // velocities of a coil rated before its headers were sized.
+    static double DaiTubi(const Lato& lato, double vTubi, int circuiti, double diTubo);
 
     Lato ingresso, uscita;
 };

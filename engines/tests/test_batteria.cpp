@@ -503,18 +503,18 @@ TEST(Batteria, DueCollettoriInParalleloPerdonoMeno)
     EXPECT_LT(due.r.dpLiquido, uno.r.dpLiquido);
 }
 
-// A required pressure drop sizes the circuits with the headers counted.
+// A required pressure drop sizes the circuits with the headers counted: the
+// tubes are left what the headers do not take.
 TEST(Batteria, ICircuitiPerUnaPerditaRichiestaContanoICollettori)
 {
     Caso senza, con;
-    con.g.collettoreIn = con.g.collettoreOut = CollettoreDi(42.0, 1.5);
+    con.g.collettoreIn = con.g.collettoreOut = CollettoreDi(28.0, 1.0);
     for (Caso* c : {&senza, &con}) {
         c->Raffreddamento();
         c->d.tipoDatoLiquido = 0;
         c->d.potenzaLiquido = 30.0; // kPa
-        const int s = c->Calcola();
-        ASSERT_TRUE(s == 0 || s == 2101) << s;
-        EXPECT_LE(c->r.dpLiquido, 30.0 * 1.05 * 1.15);
+        ASSERT_EQ(c->Calcola(), 0);
+        EXPECT_LE(c->r.dpLiquido, 30.0 * 1.05);
     }
-    EXPECT_GE(con.r.circuiti, senza.r.circuiti);
+    EXPECT_GT(con.r.circuiti, senza.r.circuiti);
 }

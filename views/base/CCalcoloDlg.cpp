@@ -2,6 +2,7 @@
 
 #include "ADORecSet.h"
 #include "CBattEvap.h"
+#include "CCollettori.h"
 #include "CGenBatt.h"
 #include "CLabel.h"
 #include "CMaker.h"
@@ -107,6 +108,10 @@ CCalcoloDlg::CCalcoloDlg(geom* g, dim* d, risultato* r, int tipo, int, refrigera
         evap->m_dd = RigheDistributori();
         evap->SetFreon(freon);
     }
+    // Sizes typed by hand are rated with their own diameters.
+    if (!g_collettoriAutomatici)
+        if (CMaker* regole = m_geom.pMaker ? m_geom.pMaker : doc ? &doc->m_maker : nullptr)
+            DiametriCollettoriManuali(*regole, m_geom);
     m_pMotore->SetInit(&m_dim, &m_geom);
     m_pMotore->m_pRisultato = &m_risultato;
     m_pMotore->m_tipoBatteria = tipo;
@@ -235,44 +240,23 @@ void CCalcoloDlg::OnFineCalcolo()
     Termina(m_bAnnullato ? IDCANCEL : IDOK);
 }
 
-namespace {
-
-// The header sizes and bores an engine rates with.
-bool StessiCollettori(const geom& a, const geom& b)
-{
-    auto uguali = [](const collettore& x, const collettore& y) {
-        return x.numero == y.numero && x.dimensione == y.dimensione && x.diametroEsterno == y.diametroEsterno
-            && x.spessore == y.spessore;
-    };
-    return uguali(a.collettoreIn, b.collettoreIn) && uguali(a.collettoreOut, b.collettoreOut);
-}
-
-constexpr int kMaxValutazioniCollettori = 3; // ratings again while the sizes follow the flow
-
-} // namespace
-
 bool CCalcoloDlg::DimensionaCollettori(CMaker& regole)
 {
-    const bool motoreVedeCollettori = m_nTipo == TB_MONOFASE || m_nTipo == TB_CONDENSATORE;
-    for (int i = 0;; ++i) {
-        const geom valutata = m_geom;
-        if (DimensionaCollettoriCorsa(regole, m_geom, m_dim, m_risultato, m_nTipo, m_pFreon) != REGOLE_OK)
-            return false;
-        if (!motoreVedeCollettori || StessiCollettori(valutata, m_geom) || i == kMaxValutazioniCollettori)
-            return true;
-        // Rated with other headers (automatic sizes are chosen only now):
-        // again with these. A rating that fails with them keeps the first one.
-        const geom dimensionata = m_geom;
-        const risultato primo = m_risultato;
-        m_pMotore->SetInit(&m_dim, &m_geom);
-        m_pMotore->m_pRisultato = &m_risultato;
-        m_pMotore->Calcolo();
-        if (!StatoConRisultati(m_nTipo, m_risultato.errore)) {
-            m_risultato = primo;
-            m_geom = dimensionata;
-            return true;
-        }
+    if (DimensionaCollettoriCorsa(regole, m_geom, m_dim, m_risultato, m_nTipo, m_pFreon) != REGOLE_OK)
+        return false;
+    if (m_nTipo == TB_CONDENSATORE) {
+        // The same flows as in the tubes (vapour at the inlet, liquid at the
+        // outlet), through the headers sized.
+        const geom& g = m_geom;
+        const double diTubo =
+            (g.tubo.diametroInterno > 0.0 ? g.tubo.diametroInterno : g.tubo.diametroEsterno - 2.0 * g.tubo.spessore) * 1e-3;
+        CCollettori collettori;
+        collettori.Imposta(g, g.tubi * g.passoTubi * 1e-3);
+        const int circuiti = static_cast<int>(m_risultato.circuiti);
+        m_risultato.velocitaBifase[0] = CCollettori::DaiTubi(collettori.ingresso, m_risultato.velocitaBifase[3], circuiti, diTubo);
+        m_risultato.velocitaBifase[1] = CCollettori::DaiTubi(collettori.uscita, m_risultato.velocitaBifase[2], circuiti, diTubo);
     }
+    return true;
 }
 
 void CCalcoloDlg::Termina(int codice)

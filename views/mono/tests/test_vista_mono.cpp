@@ -924,7 +924,20 @@ TEST_F(VistaMono, CollettoriDimensionatiDalCalcolo)
     EXPECT_GT(g.collettoreIn.diametroEsterno, g.tubo.diametroEsterno);
     EXPECT_FALSE(g.collettoreIn.testoDimensione.empty());
     PesoConCollettori(regole, g);
-    // The water's pressure drop counts the headers sized: the same coil rated
+    ASSERT_TRUE(v.SalvaCalcolo());
+    const auto [peso, volume] = PesoVolumeSalvati(m_doc->m_nIdCalcolo);
+    EXPECT_NEAR(peso, regole.CalcolaPeso(g), 1e-6);
+    EXPECT_NEAR(volume, regole.CalcolaVolumeInterno(g) * 1000.0, 1e-6);
+
+    // By hand: size 7 on both sides, one header each.
+    g_collettoriAutomatici = false;
+    for (collettore* h : {&m_doc->m_geom.collettoreIn, &m_doc->m_geom.collettoreOut})
+        h->dimensione = 7, h->numero = 1;
+    for (attacco* a : {&m_doc->m_geom.attaccoIn, &m_doc->m_geom.attaccoOut})
+        a->diametro = 7, a->numero = 1;
+    const risultato aMano = Calcola(v);
+    EXPECT_EQ(g.collettoreIn.dimensione, 7);
+    // The water's pressure drop counts the headers typed: the same coil rated
     // without them drops less.
     {
         geom senza = g;
@@ -938,22 +951,10 @@ TEST_F(VistaMono, CollettoriDimensionatiDalCalcolo)
         motore->m_pRisultato = &rSenza;
         motore->Calcolo();
         ASSERT_GT(rSenza.potenza, 0.0);
-        EXPECT_NEAR(rSenza.potenza, r.potenza, 1e-4 * r.potenza);
-        EXPECT_GT(r.dpLiquido, rSenza.dpLiquido + 0.05);
+        EXPECT_NEAR(rSenza.potenza, aMano.potenza, 1e-4 * aMano.potenza);
+        EXPECT_GT(aMano.dpLiquido, rSenza.dpLiquido + 0.01);
     }
-    ASSERT_TRUE(v.SalvaCalcolo());
-    const auto [peso, volume] = PesoVolumeSalvati(m_doc->m_nIdCalcolo);
-    EXPECT_NEAR(peso, regole.CalcolaPeso(g), 1e-6);
-    EXPECT_NEAR(volume, regole.CalcolaVolumeInterno(g) * 1000.0, 1e-6);
 
-    // By hand: size 7 on both sides, one header each.
-    g_collettoriAutomatici = false;
-    for (collettore* h : {&m_doc->m_geom.collettoreIn, &m_doc->m_geom.collettoreOut})
-        h->dimensione = 7, h->numero = 1;
-    for (attacco* a : {&m_doc->m_geom.attaccoIn, &m_doc->m_geom.attaccoOut})
-        a->diametro = 7, a->numero = 1;
-    Calcola(v);
-    EXPECT_EQ(g.collettoreIn.dimensione, 7);
     EXPECT_EQ(g.collettoreOut.dimensione, 7);
     EXPECT_EQ(g.attaccoIn.diametro, 7);
     EXPECT_DOUBLE_EQ(g.collettoreIn.diametroEsterno, regole.m_dextCollettore[7]);
