@@ -212,6 +212,14 @@ void CDatiComuni::Scrivi(CRigaScrittura& riga, const CPluvinaDoc& doc)
                        manuali ? g.collettoreIn.numero * 100 + g.collettoreIn.dimensione : 0);
     riga.SetFieldValue(QStringLiteral("SUBMATALETTA"),
                        manuali ? g.collettoreOut.numero * 100 + g.collettoreOut.dimensione : 0);
+    // Sizes the rules chose are kept beside those typed by hand, so that the
+    // calculation reloads with the headers it was rated and priced with. A
+    // file of an earlier version without the columns stores them not.
+    for (const auto& [colonna, c] : {std::pair{QStringLiteral("COLLETTOREINAUTO"), &g.collettoreIn},
+                                     std::pair{QStringLiteral("COLLETTOREOUTAUTO"), &g.collettoreOut}}) {
+        if (riga.Presente(colonna))
+            riga.SetFieldValue(colonna, !manuali && c->dimensione >= 0 ? c->numero * 100 + c->dimensione : 0);
+    }
     riga.SetFieldValue(QStringLiteral("DIAMATTIN"), g.attaccoIn.diametro);
     riga.SetFieldValue(QStringLiteral("DIAMATTOUT"), g.attaccoOut.diametro);
     riga.SetFieldValue(QStringLiteral("NATTIN"), g.attaccoIn.numero);
@@ -375,6 +383,17 @@ void CDatiComuni::Leggi(CLettoreRiga& riga, CPluvinaDoc& doc)
         g.collettoreIn.dimensione = subTubo % 100;
         g.collettoreOut.numero = subAletta / 100;
         g.collettoreOut.dimensione = subAletta % 100;
+    } else if (riga.Presente(QStringLiteral("COLLETTOREINAUTO")) && riga.Presente(QStringLiteral("COLLETTOREOUTAUTO"))) {
+        // Sized by the rules at the last rating: the sizes come back, still automatic.
+        const int autoIn = riga.Intero(QStringLiteral("COLLETTOREINAUTO"), 0);
+        const int autoOut = riga.Intero(QStringLiteral("COLLETTOREOUTAUTO"), 0);
+        if (autoIn > 0 || autoOut > 0) {
+            g_collettoriAutomatici = true;
+            g.collettoreIn.numero = autoIn / 100;
+            g.collettoreIn.dimensione = autoIn % 100;
+            g.collettoreOut.numero = autoOut / 100;
+            g.collettoreOut.dimensione = autoOut % 100;
+        }
     }
     g.attaccoIn.diametro = riga.Intero(QStringLiteral("diamattin"), g.attaccoIn.diametro);
     g.attaccoOut.diametro = riga.Intero(QStringLiteral("diamattout"), g.attaccoOut.diametro);

@@ -25,6 +25,9 @@ public:
     // The table's columns could be read.
     bool Valida() const { return !m_colonne.nomi.isEmpty(); }
 
+    // The table has the column `nome` (compared without regard to case).
+    bool Presente(const QString& nome) const { return m_colonne.posizioni.contains(nome.toLower()); }
+
     void SetFieldValue(int posizione, const QVariant& valore);
     void SetFieldValue(const QString& nome, const QVariant& valore);
 

@@ -165,7 +165,7 @@ int CBatteria::Prepara(Richiesta& rq)
     return STATO_OK;
 }
 
-double CBatteria::DpStimato(const Richiesta& rq, double q, double mCircuito) const
+double CBatteria::DpStimato(const Richiesta& rq, double q, double mCircuito, double mLiquido) const
 {
     const CGeometriaBatteria& g = m_geometria.geo;
     const double t = rq.liquido == Richiesta::PORTATA_INGRESSO || rq.liquido == Richiesta::PORTATA_USCITA
@@ -176,7 +176,9 @@ double CBatteria::DpStimato(const Richiesta& rq, double q, double mCircuito) con
     const double re = rho * v * g.di / mu;
     const double pd = 0.5 * rho * v * v;
     const double perPassaggio = q * latoTubi::Attrito(re, 1.5e-6 / g.di) * g.lunghezza / g.di + (q - 1.0) * latoTubi::PerditaCurva(re, g.di) + 1.5;
-    return rq.passaggi * perPassaggio * pd;
+    const CCollettori& collettori = m_geometria.collettori;
+    return rq.passaggi * perPassaggio * pd + CCollettori::Perdita(collettori.ingresso, mLiquido, rho, mu)
+        + CCollettori::Perdita(collettori.uscita, mLiquido, rho, mu);
 }
 
 int CBatteria::ScegliCircuiti(const Richiesta& rq, int ranghi, double mLiquido, bool& dpFuori) const
@@ -196,7 +198,7 @@ int CBatteria::ScegliCircuiti(const Richiesta& rq, int ranghi, double mLiquido, 
         if (v > rq.vMax) continue;
         if (v < rq.vMin) break;
         ultimo = c;
-        if (DpStimato(rq, static_cast<double>(tubiTotali) / c, mCircuito) <= rq.dpRichiesto * (1.0 + m_tollDpLiquido / 100.0)) {
+        if (DpStimato(rq, static_cast<double>(tubiTotali) / c, mCircuito, mLiquido) <= rq.dpRichiesto * (1.0 + m_tollDpLiquido / 100.0)) {
             primo = c;
             break;
         }
@@ -232,6 +234,7 @@ CBatteria::Prova CBatteria::Valuta(const Richiesta& rq, int ranghi, int circuiti
     md.aletta = &m_geometria.aletta;
     md.gas = &m_adattatoreGas;
     md.liquido = &m_adattatoreLiquido;
+    md.collettori = &m_geometria.collettori;
     md.mAria = m_aria.mSecca;
     md.tAria = m_aria.t;
     md.xAria = m_aria.x;

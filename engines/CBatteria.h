@@ -31,6 +31,10 @@
 //
 // Results (risultato): see risultato.h for the fields this engine writes; the
 // engine also writes the rows, circuits and fin pitch it chose into the geometry.
+// The liquid pressure drop runs from the inlet to the outlet connection: the
+// headers' losses (CCollettori) count once the geometry carries their sizes
+// (an automatic size, -1, is chosen after the rating), and so does the search
+// for the circuits of a required pressure drop.
 //
 // Limits of the tube side, besides those every engine keeps (limiti in
 // CGenBatt.h), refused before anything is rated: liquid temperatures within
@@ -89,7 +93,9 @@ private:
     Prova Valuta(const Richiesta& rq, int ranghi, int circuiti, double passo, double fattore);
     Prova ValutaConCircuiti(const Richiesta& rq, int ranghi, double passo, double fattore);
     int ScegliCircuiti(const Richiesta& rq, int ranghi, double mLiquido, bool& dpFuori) const;
-    double DpStimato(const Richiesta& rq, double tubiCircuito, double mCircuito) const;
+    // Pa across the coil: circuits of tubiCircuito tubes carrying mCircuito
+    // each, the whole flow mLiquido (kg/s) through the headers.
+    double DpStimato(const Richiesta& rq, double tubiCircuito, double mCircuito, double mLiquido) const;
     bool Coerente(const Prova& p) const;
     double Scarto(const Richiesta& rq, const Prova& p, bool sicurezza) const;
     // Fewest rows up to `massimo` meeting the duty, with or without the safety margins.

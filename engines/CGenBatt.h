@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CAdattatoriFluidi.h"
+#include "CCollettori.h"
 #include "CEfficienzaAletta.h"
 #include "CGeometriaBatteria.h"
 #include "CLatoAria.h"
@@ -214,6 +215,7 @@ protected:
         CGeometriaBatteria geo;
         CLatoAria aria;
         CEfficienzaAletta aletta;
+        CCollettori collettori;
         std::array<coeff, 6> righe{};
         bool conRighe = false;
     };

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "CCircuitazione.h"
+#include "CCollettori.h"
 #include "CEfficienzaAletta.h"
 #include "CGeometriaBatteria.h"
 #include "CLatoAria.h"
@@ -53,6 +54,7 @@ public:
         const CEfficienzaAletta* aletta = nullptr;
         const IProprietaGas* gas = nullptr;
         const IProprietaLiquido* liquido = nullptr;
+        const CCollettori* collettori = nullptr; // the headers the liquid enters and leaves by (null: none)
         double mAria = 0.0;        // dry-gas mass flow, kg/s
         double tAria = 0.0;        // inlet, °C
         double xAria = 0.0;        // inlet humidity, kg/kg

@@ -67,6 +67,16 @@ const CasoScrittura CASI_SCRITTURA[] = {
                   QStringLiteral("SUBMATTUBO"), 0},
     CasoScrittura{"CollettoriAMano", [](CPluvinaDoc&) { g_collettoriAutomatici = false; },
                   QStringLiteral("SUBMATALETTA"), 206},
+    CasoScrittura{"CollettoriAutomaticiDimensionati", [](CPluvinaDoc&) { g_collettoriAutomatici = true; },
+                  QStringLiteral("COLLETTOREOUTAUTO"), 206},
+    CasoScrittura{"CollettoriAutomaticiDaScegliere",
+                  [](CPluvinaDoc& d) {
+                      g_collettoriAutomatici = true;
+                      d.m_geom.collettoreIn.dimensione = d.m_geom.collettoreOut.dimensione = -1;
+                  },
+                  QStringLiteral("COLLETTOREINAUTO"), 0},
+    CasoScrittura{"CollettoriAManoNonTraGliAutomatici", [](CPluvinaDoc&) { g_collettoriAutomatici = false; },
+                  QStringLiteral("COLLETTOREINAUTO"), 0},
     CasoScrittura{"Separatore", [](CPluvinaDoc&) { g_varianteSeparatore = 2; g_tipoSeparatore = 3; },
                   QStringLiteral("SEPARATORI"), 20003},
     CasoScrittura{"ScatolaCollettori", [](CPluvinaDoc&) { g_boxCollettori = 1; g_tipoBox = 2; },
@@ -369,6 +379,40 @@ const CasoLettura CASI_LETTURA[] = {
                     EXPECT_FALSE(g_flangeDoppie);
                 }},
 };
+
+// Headers the rules sized at the rating come back with the calculation, still
+// sized automatically; a row of an earlier version (the columns empty) keeps
+// what the document held, as before.
+TEST_F(Colonne, CollettoriDimensionatiAutomaticamenteRicaricati)
+{
+    g_collettoriAutomatici = true;
+    m_doc.m_geom.collettoreIn.numero = 2;
+    m_doc.m_geom.collettoreIn.dimensione = 7;
+    m_doc.m_geom.collettoreOut.numero = 1;
+    m_doc.m_geom.collettoreOut.dimensione = 4;
+    const int id = Salva();
+    EXPECT_EQ(Campo(TB_MONOFASE, id, QStringLiteral("SUBMATTUBO")).toInt(), 0);
+    EXPECT_EQ(Campo(TB_MONOFASE, id, QStringLiteral("COLLETTOREINAUTO")).toInt(), 207);
+
+    g_collettoriAutomatici = false;
+    CPluvinaDoc letto;
+    CColonneMono lette;
+    ASSERT_TRUE(letto.CaricaCalcolo(lette, id));
+    EXPECT_TRUE(g_collettoriAutomatici);
+    EXPECT_EQ(letto.m_geom.collettoreIn.numero, 2);
+    EXPECT_EQ(letto.m_geom.collettoreIn.dimensione, 7);
+    EXPECT_EQ(letto.m_geom.collettoreOut.numero, 1);
+    EXPECT_EQ(letto.m_geom.collettoreOut.dimensione, 4);
+
+    ASSERT_TRUE(theApp().m_pConnCalcoli->Execute(
+        QStringLiteral("UPDATE CALCOLI SET COLLETTOREINAUTO = NULL, COLLETTOREOUTAUTO = NULL WHERE IDCALCOLI = ?1"), {id}));
+    CPluvinaDoc precedente;
+    precedente.m_geom.collettoreOut.numero = 3;
+    precedente.m_geom.collettoreOut.dimensione = 9;
+    ASSERT_TRUE(precedente.CaricaCalcolo(lette, id));
+    EXPECT_EQ(precedente.m_geom.collettoreOut.numero, 3);
+    EXPECT_EQ(precedente.m_geom.collettoreOut.dimensione, 9);
+}
 
 class Lettura : public ::testing::TestWithParam<int> {};
 

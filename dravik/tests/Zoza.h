@@ -40,6 +40,8 @@ inline void InvecchiaZoza(const QString& file)
     c.Esegui(QStringList{
         QStringLiteral("DROP TABLE STANDARD"),
         QStringLiteral("DROP INDEX CALCOLI_OPERATORE"),
+        QStringLiteral("ALTER TABLE CALCOLI DROP COLUMN COLLETTOREOUTAUTO"),
+        QStringLiteral("ALTER TABLE CALCOLI DROP COLUMN COLLETTOREINAUTO"),
         QStringLiteral("ALTER TABLE CALCOLI DROP COLUMN FOULINGARIA"),
         QStringLiteral("ALTER TABLE CALCOLI DROP COLUMN FOULINGTUBI"),
         QStringLiteral("ALTER TABLE CALCOLI DROP COLUMN PLAV"),

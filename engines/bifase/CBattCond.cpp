@@ -3,21 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
 namespace {
 
 constexpr int kCodiceR290 = 36;               // the one hydrocarbon of the refrigerant list
 constexpr double kSurriscaldamentoMin = 0.02; // K: below it the vapour enters saturated
 constexpr double kQuotaPressioneMinCond = 0.5;    // the tables reach down to this share of the condensing pressure
-
-// Velocity of a flow through the headers of one side, m/s; 0 without a header size.
-double VelocitaCollettore(const collettore& c, double m, double rho)
-{
-    const double di = (c.diametroEsterno - 2.0 * c.spessore) * 1e-3;
-    if (!(di > 0.0) || !(rho > 0.0)) return 0.0;
-    return m / (rho * std::numbers::pi * di * di / 4.0 * std::max(1, c.numero));
-}
 
 } // namespace
 
@@ -123,8 +114,11 @@ int CBattCond::ScriviMotore(const Richiesta&, const Prova& p)
         ris.testo1 = testo;
     }
     const double rhoIngresso = es.gRefrigerante / Velocita(p);
-    ris.velocitaBifase[0] = VelocitaCollettore(g.collettoreIn, p.mRefrigerante, rhoIngresso);
-    ris.velocitaBifase[1] = VelocitaCollettore(g.collettoreOut, p.mRefrigerante, sOut.rhoL);
+    // In the headers rated with the coil; none before their sizes are chosen.
+    CCollettori collettori;
+    collettori.Imposta(g, GeometriaCorrente().tubi * GeometriaCorrente().pt);
+    ris.velocitaBifase[0] = CCollettori::Velocita(collettori.ingresso, p.mRefrigerante, rhoIngresso);
+    ris.velocitaBifase[1] = CCollettori::Velocita(collettori.uscita, p.mRefrigerante, sOut.rhoL);
     ris.velocitaBifase[2] = es.gRefrigerante / sOut.rhoL;
     ris.velocitaBifase[3] = es.gRefrigerante / rhoIngresso;
     return STATO_OK;

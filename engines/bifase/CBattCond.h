@@ -54,10 +54,13 @@ inline constexpr std::array<VoceStato, 21> kTabellaStatiCondensatore{{
 // refrigerant outlet temperature; sottoraffreddamento the outlet subcooling
 // below the bubble point of the outlet pressure; titoloUscita the outlet
 // quality (0 when subcooled); portataLiquido kg/h; velocitaBifase [0] vapour in
-// the inlet headers, [1] liquid in the outlet headers (0 without a header size
-// in the geometry), [2] liquid and [3] vapour in the tubes (saturated liquid at
-// the outlet, vapour at the inlet); velLiquido the vapour velocity at the tube
-// inlet; dpTemperatura the fall of the condensing temperature along the tubes;
+// the inlet headers, [1] liquid in the outlet headers (0 while the geometry's
+// header sizes are still to be chosen, -1), [2] liquid and [3] vapour in the
+// tubes (saturated liquid at the outlet, vapour at the inlet); velLiquido the
+// vapour velocity at the tube inlet; dpLiquido the pressure lost from the inlet
+// to the outlet connection, the headers' losses included (CCollettori) once
+// their sizes are chosen; dpTemperatura the fall of the condensing temperature
+// along the same way;
 // testo1, when the circuits differ in tube count (the flow divides between the
 // headers so that each drops the same pressure), the circuit that leaves
 // warmest and so limits the subcooling, with its own subcooling.

@@ -164,6 +164,8 @@ CModelloBifase::Dati CBattRefrigerante::DatiModello(const Richiesta& rq, double 
     md.aletta = &m_geometria.aletta;
     md.gas = &m_adattatoreGas;
     md.refrigerante = &m_tabella;
+    // A condenser's headers; an evaporator's distributors and suction header are not rated here.
+    if (m_refrigerante.condensatore && !m_refrigerante.uscitaNota) md.collettori = &m_geometria.collettori;
     md.mAria = m_aria.mSecca;
     md.tAria = m_aria.t;
     md.xAria = m_aria.x;

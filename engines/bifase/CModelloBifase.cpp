@@ -93,6 +93,33 @@ double CModelloBifase::PendenzaSatura(double t) const
     return (m_gas.EntalpiaSatura(t + kPasso) - m_gas.EntalpiaSatura(t - kPasso)) / (2.0 * kPasso);
 }
 
+void CModelloBifase::Misto(double p, double h, int verso, double& rho, double& mu) const
+{
+    const CTabellaRefrigerante& tab = *m_d->refrigerante;
+    Saturo s;
+    tab.Saturazione(p, s);
+    const Zona z = ZonaDi(h, s, verso);
+    if (z == BIFASE) {
+        const double x = std::clamp(Titolo(h, s), 0.0, 1.0);
+        rho = 1.0 / (x / s.rhoV + (1.0 - x) / s.rhoL);
+        mu = 1.0 / (x / s.muV + (1.0 - x) / s.muL);
+        return;
+    }
+    CTabellaRefrigerante::Fase fase;
+    if (z == SURRISCALDATO) tab.Vapore(tab.TVapore(h, s), p, s, fase);
+    else tab.Liquido(tab.TLiquido(h, s), fase);
+    rho = fase.rho;
+    mu = fase.mu;
+}
+
+double CModelloBifase::PerditaCollettori(const CCollettori::Lato& lato, double p, double h, int verso) const
+{
+    if (!lato.Presente() || !m_d->refrigerante->InCampo(p)) return 0.0;
+    double rho = 0.0, mu = 0.0;
+    Misto(p, h, verso, rho, mu);
+    return CCollettori::Perdita(lato, m_d->mRefrigerante, rho, mu) * 1e-5;
+}
+
 CModelloBifase::Zona CModelloBifase::ZonaDi(double h, const Saturo& s, int verso) const
 {
     // On a saturation line (within round-off) the zone is the one the refrigerant is moving into.
@@ -340,19 +367,8 @@ bool CModelloBifase::Marcia(const Costanti& k, int c)
     // Pressure lost (bar) by a header connection at the state (p, h): a
     // contraction into the tube or an expansion out of it.
     auto perdita = [&](double kMinore, double p, double h, int verso) {
-        Saturo s;
-        tab.Saturazione(p, s);
-        const Zona z = ZonaDi(h, s, verso);
-        double rho;
-        if (z == BIFASE) {
-            const double x = Titolo(h, s);
-            rho = 1.0 / (x / s.rhoV + (1.0 - x) / s.rhoL);
-        } else {
-            CTabellaRefrigerante::Fase fase;
-            if (z == SURRISCALDATO) tab.Vapore(tab.TVapore(h, s), p, s, fase);
-            else tab.Liquido(tab.TLiquido(h, s), fase);
-            rho = fase.rho;
-        }
+        double rho = 0.0, mu = 0.0;
+        Misto(p, h, verso, rho, mu);
         return kMinore * k.g * k.g / (2.0 * rho) * 1e-5;
     };
     // The air reaching tube i: a tube of this circuit further along the
@@ -388,8 +404,8 @@ bool CModelloBifase::Marcia(const Costanti& k, int c)
     };
     bool ok = true;
     if (!d.uscitaNota) {
-        // The inlet pressure is known: the pressure follows the march.
-        const double p = marcia(d.pNota);
+        // The inlet pressure is known: the pressure follows the march from the inlet headers.
+        const double p = marcia(d.pNota - m_dpCollettoriIngresso);
         m_pIngresso[c] = d.pNota;
         m_pUscita[c] = p;
         ok = std::isfinite(p) && p >= tab.PMin();
@@ -605,6 +621,9 @@ CModelloBifase::Esito CModelloBifase::Valuta(const Dati& d)
     m_tMinAria = tMin;
     m_tMaxAria = tMax;
     m_ariaIngresso = {d.gas->Entalpia(d.tAria, d.xAria), d.xAria, d.tAria};
+    m_dpCollettoriIngresso = d.collettori && !d.uscitaNota
+                               ? PerditaCollettori(d.collettori->ingresso, d.pNota, d.hIngresso, d.condensatore ? 1 : -1)
+                               : 0.0;
 
     // A later evaluation of the same layout starts from the states of the last one.
     const int chiave[5] = {tubi, ranghi, circuiti, circ.TubiMax(), d.uscitaNota ? 1 : 0};
@@ -809,8 +828,10 @@ CModelloBifase::Esito CModelloBifase::Valuta(const Dati& d)
     es.quotaMin = *std::min_element(m_quota.begin(), m_quota.end());
     es.quotaMax = *std::max_element(m_quota.begin(), m_quota.end());
     es.pIngresso = d.uscitaNota ? pIn / circuiti : d.pNota;
-    es.pUscita = d.uscitaNota ? d.pNota : pOut / circuiti;
     es.hUscita = hOut / circuiti;
+    es.pUscita = d.uscitaNota ? d.pNota : pOut / circuiti;
+    if (d.collettori && !d.uscitaNota)
+        es.pUscita -= PerditaCollettori(d.collettori->uscita, es.pUscita, es.hUscita, d.condensatore ? 1 : -1);
     es.dp = (es.pIngresso - es.pUscita) * 1e5;
     if (!tab.InCampo(es.pUscita) || !tab.InCampo(es.pIngresso)) {
         es.fuoriCampo = true;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "CCircuitazione.h"
+#include "CCollettori.h"
 #include "CEfficienzaAletta.h"
 #include "CGeometriaBatteria.h"
 #include "CLatoAria.h"
@@ -62,6 +63,7 @@ public:
         const CEfficienzaAletta* aletta = nullptr;
         const IProprietaGas* gas = nullptr;
         const CTabellaRefrigerante* refrigerante = nullptr;
+        const CCollettori* collettori = nullptr; // a condenser's headers (null: none); the inlet pressure is before them
         double mAria = 0.0;          // dry-gas mass flow, kg/s
         double tAria = 0.0;          // inlet, °C
         double xAria = 0.0;          // inlet humidity, kg/kg
@@ -154,6 +156,11 @@ private:
     double CpAria(double t, double x) const;
     double PendenzaSatura(double t) const;
     Zona ZonaDi(double h, const CTabellaRefrigerante::Saturo& s, int verso) const;
+    // Density (kg/m3) and viscosity (Pa s) at (p bar, h J/kg); a two-phase state
+    // as a homogeneous mixture (McAdams' viscosity).
+    void Misto(double p, double h, int verso, double& rho, double& mu) const;
+    // bar lost by the whole flow across one side's headers at (p, h).
+    double PerditaCollettori(const CCollettori::Lato& lato, double p, double h, int verso) const;
     void CalcolaParte(const Costanti& k, const Contesto& ctx, Zona z, double p, double h, const CTabellaRefrigerante::Saturo& s,
                       double frazione, Parte& pt) const;
     double Elemento(const Costanti& k, const Contesto& ctx, double tR, double cR, double ri, double frazione, Parte& pt) const;
@@ -184,6 +191,7 @@ private:
     std::vector<int> m_posizione;        // place of each tube along the circuit being marched, -1 elsewhere
     std::vector<Aria> m_uscitaPrima;     // air leaving that circuit's tubes when its march began
     std::vector<double> m_hUscita;       // outlet enthalpy of each circuit, J/kg
+    double m_dpCollettoriIngresso = 0.0; // bar, lost in the inlet headers before the circuits
     std::vector<double> m_quota;         // each circuit's flow over the mean (1 but for a condenser's unequal circuits)
     bool m_ripartizione = false;         // the flow divides by pressure drop (m_quota)
     // State of the sweeps (air enthalpy and humidity of every tube, circuit

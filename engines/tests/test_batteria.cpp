@@ -7,6 +7,7 @@
 
 #include "BatteriaTipica.h"
 #include "CBatteria.h"
+#include "CollettoreAMano.h"
 #include "Fluidi.h"
 
 namespace {
@@ -463,4 +464,57 @@ TEST(Batteria, UnCalcoloNonDipendeDaQuelloPrima)
     EXPECT_EQ(riuso.r.potenza, fresco.r.potenza);
     EXPECT_EQ(riuso.r.tUscitaGas, fresco.r.tUscitaGas);
     EXPECT_EQ(riuso.r.tUscitaLiquido, fresco.r.tUscitaLiquido);
+}
+
+// Hot water, 3000 l/h at 80 °C, through a 35 x 1.5 mm header on each side
+// (32 mm bore, 750 mm long): about 1 m/s and 0.6 kPa a side.
+TEST(Batteria, LaPerditaDeiCollettoriSiSommaAQuellaDeiTubi)
+{
+    Caso senza, con, daScegliere;
+    for (Caso* c : {&con, &daScegliere}) c->g.collettoreIn = c->g.collettoreOut = CollettoreDi(35.0, 1.5);
+    daScegliere.g.collettoreIn.dimensione = daScegliere.g.collettoreOut.dimensione = -1;
+    ASSERT_EQ(senza.Calcola(), 0);
+    ASSERT_EQ(con.Calcola(), 0);
+    ASSERT_EQ(daScegliere.Calcola(), 0);
+
+    // Same coil, same flow: the duty does not change, the pressure drop grows
+    // by the two headers, at the mean water temperature.
+    EXPECT_DOUBLE_EQ(con.r.potenza, senza.r.potenza);
+    auto acqua = CreaLiquido(1, 0, 0.0);
+    const double t = 0.5 * (con.d.tLiquidoIngresso + con.r.tUscitaLiquido);
+    const double m = 3000.0 * acqua->Densita(con.d.tLiquidoIngresso) / 3.6e6;
+    const double unLato = PerditaCollettoreAMano(con.g.collettoreIn, 750.0, m, acqua->Densita(t), acqua->Viscosita(t));
+    EXPECT_GT(unLato, 500.0);
+    EXPECT_LT(unLato, 700.0);
+    EXPECT_NEAR(con.r.dpLiquido - senza.r.dpLiquido, 2.0 * unLato / 1000.0, 0.01 * 2.0 * unLato / 1000.0);
+
+    // Sizes still to be chosen (automatic, -1) carry no loss, whatever
+    // diameters the record holds from before.
+    EXPECT_DOUBLE_EQ(daScegliere.r.dpLiquido, senza.r.dpLiquido);
+}
+
+TEST(Batteria, DueCollettoriInParalleloPerdonoMeno)
+{
+    Caso uno, due;
+    uno.g.collettoreIn = uno.g.collettoreOut = CollettoreDi(35.0, 1.5);
+    due.g.collettoreIn = due.g.collettoreOut = CollettoreDi(35.0, 1.5, 2);
+    ASSERT_EQ(uno.Calcola(), 0);
+    ASSERT_EQ(due.Calcola(), 0);
+    EXPECT_LT(due.r.dpLiquido, uno.r.dpLiquido);
+}
+
+// A required pressure drop sizes the circuits with the headers counted: the
+// tubes are left what the headers do not take.
+TEST(Batteria, ICircuitiPerUnaPerditaRichiestaContanoICollettori)
+{
+    Caso senza, con;
+    con.g.collettoreIn = con.g.collettoreOut = CollettoreDi(28.0, 1.0);
+    for (Caso* c : {&senza, &con}) {
+        c->Raffreddamento();
+        c->d.tipoDatoLiquido = 0;
+        c->d.potenzaLiquido = 30.0; // kPa
+        ASSERT_EQ(c->Calcola(), 0);
+        EXPECT_LE(c->r.dpLiquido, 30.0 * 1.05);
+    }
+    EXPECT_GT(con.r.circuiti, senza.r.circuiti);
 }

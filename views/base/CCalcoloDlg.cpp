@@ -2,6 +2,7 @@
 
 #include "ADORecSet.h"
 #include "CBattEvap.h"
+#include "CCollettori.h"
 #include "CGenBatt.h"
 #include "CLabel.h"
 #include "CMaker.h"
@@ -107,6 +108,10 @@ CCalcoloDlg::CCalcoloDlg(geom* g, dim* d, risultato* r, int tipo, int, refrigera
         evap->m_dd = RigheDistributori();
         evap->SetFreon(freon);
     }
+    // Sizes typed by hand are rated with their own diameters.
+    if (!g_collettoriAutomatici)
+        if (CMaker* regole = m_geom.pMaker ? m_geom.pMaker : doc ? &doc->m_maker : nullptr)
+            DiametriCollettoriManuali(*regole, m_geom);
     m_pMotore->SetInit(&m_dim, &m_geom);
     m_pMotore->m_pRisultato = &m_risultato;
     m_pMotore->m_tipoBatteria = tipo;
@@ -218,7 +223,7 @@ void CCalcoloDlg::OnFineCalcolo()
     if (m_bConRisultati) {
         // The rating's last step: the rules size the headers for its flow and duty.
         CMaker* regole = m_geom.pMaker ? m_geom.pMaker : m_pDoc ? &m_pDoc->m_maker : nullptr;
-        if (regole && DimensionaCollettoriCorsa(*regole, m_geom, m_dim, m_risultato, m_nTipo, m_pFreon) != REGOLE_OK)
+        if (regole && !DimensionaCollettori(*regole))
             m_strAvvisoCollettori = regole->UltimoEsito().motivo;
         *m_pRisultatoChiamante = m_risultato;
         *m_pGeomChiamante = m_geom;
@@ -233,6 +238,25 @@ void CCalcoloDlg::OnFineCalcolo()
         m_bAnnullato = true;
     }
     Termina(m_bAnnullato ? IDCANCEL : IDOK);
+}
+
+bool CCalcoloDlg::DimensionaCollettori(CMaker& regole)
+{
+    if (DimensionaCollettoriCorsa(regole, m_geom, m_dim, m_risultato, m_nTipo, m_pFreon) != REGOLE_OK)
+        return false;
+    if (m_nTipo == TB_CONDENSATORE) {
+        // The same flows as in the tubes (vapour at the inlet, liquid at the
+        // outlet), through the headers sized.
+        const geom& g = m_geom;
+        const double diTubo =
+            (g.tubo.diametroInterno > 0.0 ? g.tubo.diametroInterno : g.tubo.diametroEsterno - 2.0 * g.tubo.spessore) * 1e-3;
+        CCollettori collettori;
+        collettori.Imposta(g, g.tubi * g.passoTubi * 1e-3);
+        const int circuiti = static_cast<int>(m_risultato.circuiti);
+        m_risultato.velocitaBifase[0] = CCollettori::DaiTubi(collettori.ingresso, m_risultato.velocitaBifase[3], circuiti, diTubo);
+        m_risultato.velocitaBifase[1] = CCollettori::DaiTubi(collettori.uscita, m_risultato.velocitaBifase[2], circuiti, diTubo);
+    }
+    return true;
 }
 
 void CCalcoloDlg::Termina(int codice)

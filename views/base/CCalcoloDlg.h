@@ -10,6 +10,7 @@
 
 class CGenBatt;
 class CLabel;
+class CMaker;
 class CPluvinaDoc;
 class QLabel;
 class QProgressBar;
@@ -26,7 +27,11 @@ class CFreon;
 // when the run gives results: then the results record, the geometry (rows,
 // circuits and fin pitch chosen) and the operating conditions take the run's.
 // A failed run leaves a results record holding its status alone; a cancelled
-// run leaves the caller's records as they were.
+// run leaves the caller's records as they were. Header sizes typed by hand
+// take their diameters from the rules before the run, so that the engine
+// rates their pressure losses; automatic sizes are chosen by the rules at the
+// end of a run with results, and a condenser's header velocities are then
+// those of the headers sized.
 //
 // Controls: 1354 / 1032 rows caption and value, 1355 / 1033 circuits caption
 // and value, bar 200 (first progress value), bar 201 (second), button 2 Cancel.
@@ -74,6 +79,8 @@ private:
     // WM_PROGRESSO_CALCOLO (wparam first bar or end code, lparam second bar).
     long OnProgresso(long primo, long secondo);
     void OnFineCalcolo();
+    // The headers sized for the run's results; false with the rules' reason kept.
+    bool DimensionaCollettori(CMaker& regole);
     void Termina(int codice);
     void Attendi();
 

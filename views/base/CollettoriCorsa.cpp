@@ -40,6 +40,23 @@ int CollettoriManualiCorsa(CMaker& regole, geom& g)
     return esito;
 }
 
+} // namespace
+
+int DiametriCollettoriManuali(CMaker& regole, geom& g)
+{
+    geom aggiornata = g;
+    aggiornata.pMaker = &regole;
+    if (const int esito = CollettoriManualiCorsa(regole, aggiornata); esito != REGOLE_OK)
+        return esito;
+    g.collettoreIn = aggiornata.collettoreIn;
+    g.collettoreOut = aggiornata.collettoreOut;
+    g.attaccoIn = aggiornata.attaccoIn;
+    g.attaccoOut = aggiornata.attaccoOut;
+    return REGOLE_OK;
+}
+
+namespace {
+
 // The connections of a two-phase coil by the refrigerant and the duty. Where
 // the refrigerant's state gives no diameter (an overfeed evaporator has no
 // liquid line) or no size carries it, the connections keep the headers' sizes

@@ -33,3 +33,9 @@ class CFreon;
 // reason in the rules' UltimoEsito()).
 int DimensionaCollettoriCorsa(CMaker& regole, geom& g, const dim& d, const risultato& r, int tipo,
                               refrigeranti::CFreon* freon);
+
+// Header sizes typed by hand, before a rating: their diameters and walls from
+// the table, so that the engine rates the headers named (the header and
+// connection records of `g` change, nothing else). REGOLE_OK, or the rules'
+// code with `g` left as it was.
+int DiametriCollettoriManuali(CMaker& regole, geom& g);

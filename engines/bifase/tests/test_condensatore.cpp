@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CasiBifase.h"
+#include "CollettoreAMano.h"
 #include "Verifiche.h"
 
 namespace {
@@ -88,6 +89,47 @@ TEST(Condensatore, VelocitaNeiCollettori)
     const double m = c.r.portataLiquido / 3600.0;
     EXPECT_NEAR(c.r.velocitaBifase[0], m * c.freon->vvap(c.d.tLiquidoIngresso, c.d.pCondensazione) / area, 0.01 * c.r.velocitaBifase[0]);
     EXPECT_NEAR(c.r.velocitaBifase[1], m * c.freon->vprimp(c.d.pCondensazione - c.r.dpLiquido / 100.0) / area, 0.01 * c.r.velocitaBifase[1]);
+}
+
+// The vapour enters through the inlet header, the liquid leaves through the
+// outlet one: with their sizes chosen both losses join the tube-side
+// pressure drop, and the velocities are those in the headers rated.
+TEST(Condensatore, PerditaDeiCollettori)
+{
+    CasoCondensatore senza, con, daScegliere;
+    // A flow the coil subcools, through 16 x 1 mm headers.
+    for (CasoCondensatore* c : {&senza, &con, &daScegliere}) c->d.portataLiquido = 0.03; // kg/s
+    con.g.collettoreIn = con.g.collettoreOut = CollettoreDi(16.0, 1.0);
+    daScegliere.g.collettoreIn = daScegliere.g.collettoreOut = CollettoreDi(16.0, 1.0);
+    daScegliere.g.collettoreIn.dimensione = daScegliere.g.collettoreOut.dimensione = -1;
+    ASSERT_EQ(senza.Calcola(), 0);
+    ASSERT_EQ(con.Calcola(), 0);
+    ASSERT_EQ(daScegliere.Calcola(), 0);
+    VerificaCondensatore(con);
+
+    // By hand: superheated vapour at the inlet, the liquid 5 K or so below
+    // its bubble point at the outlet (at the condensing pressure: the
+    // headers and tubes lose a few kPa of some 27 bar).
+    refrigeranti::CFreon& f = *con.freon;
+    const double pc = con.d.pCondensazione, m = 0.03, altezza = con.g.altezza;
+    const double ingresso = PerditaCollettoreAMano(con.g.collettoreIn, altezza, m, 1.0 / f.vvap(con.d.tLiquidoIngresso, pc),
+                                                   f.vivap(con.d.tLiquidoIngresso, pc));
+    const double uscita = PerditaCollettoreAMano(con.g.collettoreOut, altezza, m, 1.0 / f.vprimp(pc), f.vilp(pc));
+    EXPECT_GT(ingresso, 150.0);
+    ASSERT_GT(con.r.sottoraffreddamento, 1.0);
+    const double atteso = (ingresso + uscita) / 1000.0; // kPa
+    EXPECT_NEAR(con.r.dpLiquido - senza.r.dpLiquido, atteso, 0.03 * atteso);
+    EXPECT_GT(con.r.dpTemperatura, senza.r.dpTemperatura);
+    EXPECT_LT(con.r.sottoraffreddamento, senza.r.sottoraffreddamento);
+
+    const double area = std::numbers::pi * 0.25 * 0.014 * 0.014;
+    EXPECT_NEAR(con.r.velocitaBifase[0], m * f.vvap(con.d.tLiquidoIngresso, pc) / area, 0.01 * con.r.velocitaBifase[0]);
+
+    // Sizes still to be chosen: no loss and no velocity in them, whatever the
+    // record holds from before.
+    EXPECT_DOUBLE_EQ(daScegliere.r.dpLiquido, senza.r.dpLiquido);
+    EXPECT_EQ(daScegliere.r.velocitaBifase[0], 0.0);
+    EXPECT_EQ(daScegliere.r.velocitaBifase[1], 0.0);
 }
 
 TEST(Condensatore, CircuitiDisugualiConLaStessaPerditaDiCarico)

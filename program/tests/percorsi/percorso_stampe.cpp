@@ -24,6 +24,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -31,6 +32,9 @@ namespace {
 struct Risultati {
     QString kw, portataAria, tAriaIn, tAriaOut, dpAria, portataFluido, dpFluido, unitaDpFluido, tFluidoIn,
         tFluidoOut, margine, lunghezzaCircuito, collettore, pressioneLavoro, pressioneMassima, pressioneCondensazione;
+    // A condenser's velocities as the data sheet prints them: vapour in the
+    // inlet header and in the tubes, liquid in the outlet header and in the tubes.
+    QStringList velocita;
 };
 
 Risultati Leggi(const CRisultatoSheet& foglio)
@@ -61,6 +65,8 @@ Risultati Leggi(const CRisultatoSheet& foglio)
     if (const CRisCondPage* c = foglio.PaginaCondensatore(); mostrata(foglio.PaginaCondensatore())) {
         r.lunghezzaCircuito = c->TestoDi(1108);
         r.collettore = c->TestoDi(1090);
+        for (int id : {1100, 1101, 1103, 1102})
+            r.velocita << c->TestoDi(id);
     }
     if (const CRisEvapPage* e = foglio.PaginaEvaporatore(); mostrata(foglio.PaginaEvaporatore())) {
         r.lunghezzaCircuito = e->TestoDi(1104);
@@ -224,6 +230,22 @@ TEST_F(Percorso, LaSchedaPdfDiceCioCheDiconoLeRisultanze)
         ASSERT_TRUE(collettore);
         EXPECT_TRUE(collettore->contains(r.collettore))
             << "header " << r.collettore.toStdString() << " printed as" << collettore->toStdString();
+        // A refrigerant condenser's velocities in the headers sized, on both sheets.
+        if (std::string_view(c.nome) == "condensatore") {
+            const std::optional<QString> riga = Riga(testo, QStringLiteral("Velocità vapore/liquido coll. e tubi"));
+            ASSERT_TRUE(riga);
+            static const QRegularExpression numero(QStringLiteral("-?[0-9]+\\.[0-9]+"));
+            QStringList stampate;
+            for (const QRegularExpressionMatch& m : numero.globalMatch(*riga))
+                stampate << m.captured(0);
+            ASSERT_EQ(stampate.size(), 4) << riga->toStdString();
+            for (int k = 0; k < 4; ++k) {
+                EXPECT_NEAR(stampate[k].toDouble(), r.velocita[k].toDouble(), 0.05 + 1e-9)
+                    << k << ": data sheet " << stampate[k].toStdString() << ", results sheet " << r.velocita[k].toStdString();
+            }
+            EXPECT_GT(r.velocita[0].toDouble(), 0.0);
+            EXPECT_GT(r.velocita[2].toDouble(), 0.0);
+        }
         // A refrigerant coil works at its own saturation pressure, below
         // the pressure its tubes are built for.
         const std::optional<QString> pressione = NumeroDopo(testo, QStringLiteral("Pressione massima"));

@@ -1008,6 +1008,19 @@ TEST_F(VistaCond, CollettoriDimensionatiDalCalcolo)
         EXPECT_FALSE(g.attaccoIn.testo.empty());
         EXPECT_NE(g.codiceBatteria.find(c.parola), std::string::npos) << g.codiceBatteria;
         PesoEVolumeConCollettori(*m_doc, v);
+        // The velocities the results give are those in the headers sized:
+        // the vapour entering the inlet header, the liquid leaving the outlet one.
+        auto area = [](const collettore& h) {
+            const double di = (h.diametroEsterno - 2.0 * h.spessore) / 1000.0;
+            return 0.25 * 3.14159265358979 * di * di * h.numero;
+        };
+        const auto fluido = CreaRefrigerante(c.codice);
+        ASSERT_NE(fluido, nullptr);
+        const double m = r.portataLiquido / 3600.0;
+        const double vIn = m * fluido->vvap(d.tLiquidoIngresso, d.pCondensazione) / area(g.collettoreIn);
+        const double vOut = m * fluido->vprimp(d.pCondensazione) / area(g.collettoreOut);
+        EXPECT_NEAR(r.velocitaBifase[0], vIn, 0.02 * vIn);
+        EXPECT_NEAR(r.velocitaBifase[1], vOut, 0.03 * vOut);
     }
 }
 

@@ -10,7 +10,9 @@
 #include "CEditHNum.h"
 #include "CErrorDlg.h"
 #include "CLiquidiCombo.h"
+#include "CGenBatt.h"
 #include "CMaker.h"
+#include "MotoriBatteria.h"
 #include "CParametriGriglia.h"
 #include "CSelectCoilGridWnd.h"
 #include "ColonneRisultati.h"
@@ -933,8 +935,26 @@ TEST_F(VistaMono, CollettoriDimensionatiDalCalcolo)
         h->dimensione = 7, h->numero = 1;
     for (attacco* a : {&m_doc->m_geom.attaccoIn, &m_doc->m_geom.attaccoOut})
         a->diametro = 7, a->numero = 1;
-    Calcola(v);
+    const risultato aMano = Calcola(v);
     EXPECT_EQ(g.collettoreIn.dimensione, 7);
+    // The water's pressure drop counts the headers typed: the same coil rated
+    // without them drops less.
+    {
+        geom senza = g;
+        dim d = m_doc->m_dim;
+        senza.collettoreIn.dimensione = senza.collettoreOut.dimensione = -1;
+        risultato rSenza;
+        const std::unique_ptr<CGenBatt> motore = CreaMotore(TB_MONOFASE);
+        ImpostaMotore(*motore, TB_MONOFASE, d, UsoMotore::Dialogo);
+        motore->m_liquido = m_doc->m_liquidoCalcolo;
+        motore->SetInit(&d, &senza);
+        motore->m_pRisultato = &rSenza;
+        motore->Calcolo();
+        ASSERT_GT(rSenza.potenza, 0.0);
+        EXPECT_NEAR(rSenza.potenza, aMano.potenza, 1e-4 * aMano.potenza);
+        EXPECT_GT(aMano.dpLiquido, rSenza.dpLiquido + 0.01);
+    }
+
     EXPECT_EQ(g.collettoreOut.dimensione, 7);
     EXPECT_EQ(g.attaccoIn.diametro, 7);
     EXPECT_DOUBLE_EQ(g.collettoreIn.diametroEsterno, regole.m_dextCollettore[7]);
