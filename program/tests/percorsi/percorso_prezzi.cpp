@@ -1,4 +1,6 @@
-// Journeys from a rated coil to its price and its offer.
+// Journeys from a rated coil to its price and its offer, and the regression
+// test of the stored offers.
+#include "CDlgAutoTestCommon.h"
 #include "CFormBatteria.h"
 #include "CMonoView.h"
 #include "CPrezziJov.h"
@@ -13,6 +15,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 using namespace ComandiFrame;
 
@@ -206,3 +209,22 @@ TEST_F(PercorsoPrezzi, DopoNuovoIlMenuNonPrezzaLaBatteriaPrecedente)
     EXPECT_NE(vista.lunghezza, QStringLiteral("1200"));
     EXPECT_FALSE(vista.prezzo.startsWith(QStringLiteral("€"))) << vista.prezzo.toStdString();
 }
+
+// On a fresh installation, with prices never set up, the regression test of
+// the stored offers runs from the Strumenti menu and passes: the reference
+// offers and their valid test come with the installation.
+TEST_F(PercorsoPrezzi, IlTestDiRegressioneOffertePassaSuUnaNuovaInstallazione)
+{
+    QString esito;
+    Rispondi("CDlgAutoTestCommon", [&](QDialog& d) {
+        CUtente::Premi(&d, QStringLiteral("Esegui test"));
+        esito = qobject_cast<CDlgAutoTestCommon*>(&d)->m_stato->toPlainText();
+        Fotografa(d, QStringLiteral("test-offerte-nuova-installazione"));
+        CUtente::Premi(&d, QStringLiteral("Chiudi"));
+    });
+    Avvia(DITTA_JOV, [](CUtente& u) { u.Menu(ID_TEST_OFFERTE); });
+    EXPECT_EQ(m_dialoghi, QStringList{"CDlgAutoTestCommon"});
+    EXPECT_TRUE(m_messaggi.empty()) << m_messaggi.front().testo.toStdString();
+    EXPECT_EQ(esito, QStringLiteral("Non sono state riscontrate differenze. Risultato test: POSITIVO"));
+}
+
