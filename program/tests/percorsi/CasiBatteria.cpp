@@ -8,6 +8,7 @@
 #include "COptGenerale.h"
 #include "COptions.h"
 #include "CSelEdit.h"
+#include "CServPage1.h"
 #include "CTubiEdit.h"
 #include "ComandiFrame.h"
 #include "IdControllo.h"
@@ -132,4 +133,17 @@ CDrycoolerView* DrycoolerCalcolato(CUtente& u)
     u.Tasto(Qt::Key_F3);
     CUtente::Attendi(100);
     return v;
+}
+
+CServPage1* AriaUmida20e50(QDialog& foglio)
+{
+    auto* aria = foglio.findChild<CServPage1*>();
+    if (!aria) {
+        ADD_FAILURE() << "no moist-air page";
+        return nullptr;
+    }
+    CUtente::Scrivi(TrovaControllo<QLineEdit>(aria, CServPage1::ID_TEMPERATURA), QStringLiteral("20"));
+    CUtente::Scrivi(TrovaControllo<QLineEdit>(aria, CServPage1::ID_UMIDITA), QStringLiteral("50"));
+    CUtente::Premi(aria, QStringLiteral("Proprietà"));
+    return aria;
 }
