@@ -117,6 +117,12 @@ public:
         m_bordi.fill(b);
         return *this;
     }
+    // Money, as every grid and print of the program shows it: two decimals
+    // grouped by thousands with the user's separators, right-aligned.
+    CStileCella& Denaro()
+    {
+        return Numero(FormatoNumero::Valuta, 2).Allinea(AllineamentoOrizzontale::Destra);
+    }
 
     // The standard style of a new table: it sets every attribute, so any
     // style composed over it is complete.

@@ -113,7 +113,10 @@ void CDlgAutoTestCommon::CaricaProve()
 
 bool CDlgAutoTestCommon::OnEseguiTest()
 {
-    const double moltiplicatore = m_ambiente.Moltiplicatore();
+    // The test customer's multiplier; an archive without one prices with the user's.
+    double moltiplicatore = m_prova->Moltiplicatore(g_nDitta);
+    if (moltiplicatore <= 0.0)
+        moltiplicatore = m_ambiente.Moltiplicatore();
     if (moltiplicatore <= 0.0) {
         MessageBox(TestoPrezzi(testiPrezzi::TEST_SENZA_MOLTIPLICATORE), {}, MB_OK | MB_ICONWARNING, this);
         return false;
@@ -122,10 +125,12 @@ bool CDlgAutoTestCommon::OnEseguiTest()
     parametriPrezzo p;
     p.moltiplicatore = moltiplicatore;
     p.flag = 1;
+    // The offers are priced on the settings block at its reset values: what
+    // was chosen for the calculation in hand is no part of the test.
     m_stato->setPlainText(QStringLiteral("Test is running ..."));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const CTestOfferte::esito e =
-        m_prova->Esegui(g_nDitta, file, p, g_datiCalcolo, m_ambiente.Testo(QStringLiteral("Options"), QStringLiteral("UserName")),
+        m_prova->Esegui(g_nDitta, file, p, ImpostazioniCalcolo(), m_ambiente.Testo(QStringLiteral("Options"), QStringLiteral("UserName")),
                         m_ambiente.Testo(QStringLiteral("Settings"), QStringLiteral("version")));
     QApplication::restoreOverrideCursor();
     m_stato->setPlainText(e.messaggio);

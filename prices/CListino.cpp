@@ -102,10 +102,8 @@ CListino::CListino() : m_griglia(std::make_unique<CParametriGriglia>())
     // Room for "123,456.00" in a wide sans font.
     m_griglia->SetLarghezzaColonna(PREZZO, 96);
     // Prices and their parts in the program's one money format.
-    CStileCella denaro;
-    denaro.Numero(FormatoNumero::Valuta, 2).Allinea(AllineamentoOrizzontale::Destra);
     for (int c : {PREZZO, PARTE_FLANGE, PARTE_SEPARATORE, PARTE_BACINELLE})
-        m_griglia->SetStile({0, c, 0, c, CIntervalloCelle::Tipo::Colonne}, denaro);
+        m_griglia->SetStile({0, c, 0, c, CIntervalloCelle::Tipo::Colonne}, CStileCella().Denaro());
     m_griglia->SetSolaLettura(true);
     Intestazioni(QStringLiteral("€"));
 }

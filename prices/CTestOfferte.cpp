@@ -57,6 +57,17 @@ int CTestOfferte::IdTestValido(int cliente)
     return rs.GetFieldValue(0).toInt();
 }
 
+double CTestOfferte::Moltiplicatore(int cliente)
+{
+    ADORecSet rs(&m_test);
+    if (!rs.OpenSql(adOpenStatic, QStringLiteral("SELECT MOLTIPLICATORE FROM [ELENCO CLIENTI PER TEST] WHERE IDCLPROG = ? "
+                                                 "ORDER BY [DESC]"),
+                    {cliente}, adLockReadOnly)
+        || rs.IsEOF())
+        return 0.0;
+    return rs.GetFieldValue(0).toDouble();
+}
+
 QString CTestOfferte::FileOfferte(int cliente, const QString& cartellaLavoro)
 {
     ADORecSet rs(&m_test);

@@ -37,6 +37,9 @@ public:
 
     // The valid test of the edition's customer, or -1.
     int IdTestValido(int cliente);
+    // The multiplier the test customer's offers are priced with, so that a
+    // run does not depend on the user's own; 0 when the archive has none.
+    double Moltiplicatore(int cliente);
     // The offers file of the edition's test customer ([ELENCO CLIENTI PER
     // TEST], relative folders under `cartellaLavoro`), or "" when none.
     QString FileOfferte(int cliente, const QString& cartellaLavoro);

@@ -15,6 +15,8 @@
 #include "RegistraDrycooler.h"
 #include "CSelectCoilView.h"
 #include "CServSheet.h"
+#include "CStampaProp.h"
+#include "CStampaProprieta.h"
 #include "ServiziMono.h"
 #include "ServiziStampa.h"
 #include "CLanguage.h"
@@ -22,6 +24,25 @@
 
 // Caption of the property calculator sheet opened from the Tools menu.
 constexpr int PROGRAMMI_UTILITA = 165920;
+
+namespace {
+
+// "Stampa" of a property calculator page: the fluid-property report, in the
+// language the user chooses, to the printer or a PDF file.
+void StampaPaginaProprieta(const CDatiStampaProprieta& dati, QWidget* pagina)
+{
+    CStampaProp report;
+    report.m_pWnd = pagina;
+    report.m_nTipo = dati.tipo;
+    report.m_valori = dati.valori;
+    report.m_formati = dati.formati;
+    report.m_didascalie = dati.etichette;
+    report.m_percentualeGlicole = dati.percentualeGlicole;
+    report.m_tipoGlicole = dati.tipoGlicole;
+    report.StampaProprieta();
+}
+
+} // namespace
 
 // Each screen module adds its line here, for instance
 //   registro.RegistraVista("CMonoView", [](CPluvinaDoc* doc, QWidget* g) { return new CMonoView(doc, g); });
@@ -31,6 +52,7 @@ constexpr int PROGRAMMI_UTILITA = 165920;
 // available yet.
 void RegistraSchermate(CRegistroSchermate& registro)
 {
+    static const CSostituisciStampaProprieta stampaProprieta(StampaPaginaProprieta);
     registro.RegistraVista("CGraphView", [](CPluvinaDoc*, QWidget* genitore) {
         return new CGraphView(theApp().m_pConnBatterie, genitore);
     });

@@ -243,6 +243,8 @@ CDatiStampaProprieta CServPage2::DatiStampa() const
     dati.formati = {QStringLiteral("%.2f"), QStringLiteral("%.2f"), QStringLiteral("%.3f")};
     dati.formati.insert(dati.formati.end(), 8, QStringLiteral("%.2f"));
     dati.etichette = {20540, 20600, 20630, 20570, 10130, 20460, 70810};
+    dati.percentualeGlicole = m_glicole;
+    dati.tipoGlicole = std::max(0, m_cbGlicole->currentIndex());
     return dati;
 }
 

@@ -14,11 +14,14 @@ struct CDatiStampaProprieta {
     std::vector<double> valori;
     std::vector<QString> formati;
     std::vector<long> etichette;
+    // The liquid's glycol (LIQUIDI): percentage and type as the glycol list orders them.
+    double percentualeGlicole = 0.0;
+    int tipoGlicole = 0;
 };
 
-// Hands the data to the property report. The report module installs the
-// printer once at start-up; until one is installed the user is told that
-// the report is not available.
+// Hands the data to the property report. The program installs the printer
+// once at start-up; without one the user is told that the report is not
+// available.
 using StampanteProprieta = std::function<void(const CDatiStampaProprieta& dati, QWidget* genitore)>;
 void StampaProprieta(const CDatiStampaProprieta& dati, QWidget* genitore);
 

@@ -24,6 +24,9 @@ protected:
         ASSERT_TRUE(QFile::copy(QStringLiteral(PLUVINA_TEMPLATE_DIR "/testdb.db"), file));
         QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         ASSERT_TRUE(m_db.Open(file));
+        // An archive without the runs the installation ships.
+        for (const char* tabella : {"[TEST MAIN]", "[TEST ROWS]", "[TEST ROWS COILS]"})
+            ASSERT_TRUE(m_db.Execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabella))));
         // Three coil rows of two test offers of the JOV customer.
         CListino offerte;
         for (const char* riferimento : {"1/1", "1/2", "2/1"}) {
@@ -179,4 +182,92 @@ TEST_F(TestOfferte, TheDialogRunsComparesAndListsTheRuns)
             << dialogo.m_stato->toPlainText().toStdString();
     }
     QDir::setCurrent(corrente);
+}
+
+namespace {
+
+// A working folder as an installation lays it out: the regression-test
+// archive and the reference offers as the build made them, a configuration
+// without a price multiplier.
+class OfferteInstallate : public AmbientePrezzi {
+protected:
+    void SetUp() override
+    {
+        AmbientePrezzi::SetUp();
+        const QDir modelli(QStringLiteral(PLUVINA_TEMPLATE_DIR));
+        ASSERT_TRUE(QFile::copy(modelli.filePath(QStringLiteral("testdb.db")), File("testdb")));
+        QFile(File("testdb")).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(QFile::copy(modelli.filePath(QStringLiteral("przinfo3.db")), File("przinfo3")));
+        QFile(File("przinfo3")).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(m_prezzi3.Open(File("przinfo3")));
+        for (const char* edizione : {"LUMO", "JOV", "FENDRIX"}) {
+            const QString offerte = QStringLiteral("TEST/%1/offerte.prc").arg(QLatin1String(edizione));
+            ASSERT_TRUE(QDir(m_cartella.path()).mkpath(QFileInfo(offerte).path()));
+            ASSERT_TRUE(QFile::copy(modelli.filePath(offerte), m_cartella.filePath(offerte))) << offerte.toStdString();
+        }
+        m_corrente = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(m_cartella.path()));
+    }
+
+    void TearDown() override
+    {
+        QDir::setCurrent(m_corrente);
+        AmbientePrezzi::TearDown();
+    }
+
+    // "Esegui test" in the edition's dialog; its status text.
+    QString Esegui(int ditta)
+    {
+        g_nDitta = ditta;
+        CProfilo profilo(QStringLiteral("JOV"), m_cartella.path());
+        CAmbientePrezzi ambiente;
+        ambiente.profilo = &profilo;
+        ambiente.connBatterie = &m_batterie;
+        ambiente.connPrezzi = ditta == DITTA_JOV ? &m_prezzi : &m_prezzi3;
+        ambiente.connLingua = &m_lingua;
+        CDlgAutoTestCommon dialogo(ambiente, File("testdb"));
+        dialogo.OnEseguiTest();
+        return dialogo.m_stato->toPlainText();
+    }
+
+    ADOConn m_prezzi3;
+    QString m_corrente;
+};
+
+} // namespace
+
+// Out of the box, with no multiplier set, each edition's test prices its
+// reference offers and finds them as the installation's valid test has them.
+TEST_F(OfferteInstallate, EachEditionsTestIsPositiveOnAFreshInstallation)
+{
+    for (const int ditta : {DITTA_LUMO, DITTA_JOV, DITTA_FENDRIX})
+        EXPECT_EQ(Esegui(ditta), QStringLiteral("No differences were found. Test result: POSITIVE")) << ditta;
+    EXPECT_TRUE(m_messaggi.isEmpty()) << m_messaggi.front().testo.toStdString();
+}
+
+// The reference offers missing and damaged are told apart; neither stores a run.
+TEST_F(OfferteInstallate, MissingAndDamagedOffersAreToldApart)
+{
+    const QString offerte = m_cartella.filePath(QStringLiteral("TEST/JOV/offerte.prc"));
+    ASSERT_TRUE(QFile::remove(offerte));
+    const QString manca = Esegui(DITTA_JOV);
+    EXPECT_TRUE(manca.contains(QStringLiteral("There is no file offerte.prc: it was looked for in the folder %1")
+                                   .arg(QDir::toNativeSeparators(QFileInfo(offerte).path()))))
+        << manca.toStdString();
+    EXPECT_FALSE(manca.contains(QStringLiteral("damaged")));
+
+    QFile rotto(offerte);
+    ASSERT_TRUE(rotto.open(QIODevice::WriteOnly));
+    rotto.write("PLUVINA-LISTINO\t1\nCOLONNE\t80\nRIGHE\t4\n");
+    rotto.close();
+    const QString danneggiato = Esegui(DITTA_JOV);
+    EXPECT_TRUE(danneggiato.contains(QStringLiteral("offerte.prc is damaged"))) << danneggiato.toStdString();
+    EXPECT_FALSE(danneggiato.contains(QStringLiteral("There is no file")));
+
+    ADOConn test;
+    ASSERT_TRUE(test.Open(File("testdb")));
+    ADORecSet rs(&test);
+    ASSERT_TRUE(rs.OpenSql(adOpenStatic, QStringLiteral("SELECT COUNT(*) FROM [TEST MAIN] WHERE CLIENTE = ?"), {DITTA_JOV},
+                           adLockReadOnly));
+    EXPECT_EQ(rs.GetFieldValue(0).toInt(), 1); // the shipped valid test alone
 }

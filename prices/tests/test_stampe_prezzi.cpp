@@ -386,6 +386,42 @@ TEST_F(StampaListino, EveryLinePrintsWithItsTextsAndTheTotals)
     EXPECT_GE(SalvaPng(pdf.first(), QStringLiteral("report-listino")), 2);
 }
 
+// The RTF copy of a price list reads its prices and total in the same money
+// format as the PDF.
+TEST_F(StampaListino, TheRtfCopyShowsTheSameMoney)
+{
+    sceltaBatteria grande = Predefinita();
+    grande.quantita = 3;
+    grande.ranghi = 8;
+    grande.lunghezza = 2400;
+    Aggiungi(grande);
+    Aggiungi(Predefinita(sceltaBatteria::COND));
+    Profilo("Path", "RTFPath", Cartella("rtf"));
+    CStampaListiniGrid r(m_ambiente.Report());
+    r.m_pGriglia = &m_listino;
+    const auto dialogo = Dialogo(QStringLiteral("Italiano"), [](CDlgStampa& d) {
+        d.m_bPdf = 0;
+        d.m_bRtf = 1;
+        dynamic_cast<CDlgStampaListini&>(d).m_strCliente = QStringLiteral("Rossi");
+    });
+    ASSERT_TRUE(r.Stampa(0, 1, 0, 0));
+    const QStringList rtf = QDir(m_cartella.filePath(QStringLiteral("rtf"))).entryList({QStringLiteral("*.RTF")});
+    ASSERT_EQ(rtf.size(), 1);
+    QProcess unrtf;
+    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--text"), m_cartella.filePath(QStringLiteral("rtf/") + rtf.front())});
+    unrtf.waitForFinished(20000);
+    const QString testo = QString::fromLatin1(unrtf.readAllStandardOutput());
+    if (testo.isEmpty())
+        GTEST_SKIP() << "unrtf is not installed";
+    for (int riga = 1; riga <= m_listino.Righe(); ++riga) {
+        double prezzo = 0.0;
+        ASSERT_TRUE(m_listino.Prezzo(riga, prezzo));
+        EXPECT_TRUE(testo.contains(Formato(prezzo, true))) << Formato(prezzo, true).toStdString() << "\n" << testo.toStdString();
+    }
+    ASSERT_GT(r.m_importoTotale, 1000.0) << "a total with a thousands separator";
+    EXPECT_TRUE(testo.contains(Formato(r.m_importoTotale, false))) << testo.toStdString();
+}
+
 TEST_F(StampaListino, AnEmptyListPrintsOnlyItsFixedParts)
 {
     CStampaListiniGrid r(m_ambiente.Report());

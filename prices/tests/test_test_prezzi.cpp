@@ -160,3 +160,24 @@ TEST_F(TestPrezzi, ThePageButtonPricesBesideTheInstallationAndLeavesItsPathAlone
     EXPECT_EQ(ColonnaS(uscita, 2).size(), 3);
     EXPECT_EQ(profilo.GetProfileString(QStringLiteral("Path"), QStringLiteral("Installation")), installazione);
 }
+
+// "Test" with no workbook beside the installation names the file missing and
+// where it was looked for, and writes nothing.
+TEST_F(TestPrezzi, ThePageButtonNamesAMissingWorkbookAsMissing)
+{
+    CProfilo profilo(QStringLiteral("JOV"), m_cartella.path());
+    const QString installazione = m_cartella.filePath(QStringLiteral("inst"));
+    ASSERT_TRUE(QDir().mkpath(installazione));
+    profilo.WriteProfileString(QStringLiteral("Path"), QStringLiteral("Installation"), installazione);
+    CAmbientePrezzi ambiente;
+    ambiente.profilo = &profilo;
+    ambiente.connBatterie = &m_batterie;
+    ambiente.connPrezzi = &m_prezzi;
+    ambiente.connLingua = &m_lingua;
+    CPrezziJov pagina(nullptr, ambiente);
+    QTest::mouseClick(pagina.m_test, Qt::LeftButton);
+    ASSERT_EQ(m_messaggi.size(), 1);
+    EXPECT_EQ(m_messaggi[0].testo, QStringLiteral("There is no file Testprezzi.xlsx: it was looked for in the folder %1.")
+                                       .arg(QDir::toNativeSeparators(m_cartella.path())));
+    EXPECT_FALSE(QFile::exists(QDir(installazione).filePath(QStringLiteral("TestprezziZOZA.xlsx"))));
+}

@@ -305,6 +305,9 @@ void CDrycoolerView::IntestaGriglie()
             colonna.tipo = CIntervalloCelle::Tipo::Colonne;
             p->SetStile(colonna, CStileCella().Grassetto(true));
         }
+        CIntervalloCelle prezzo = CIntervalloCelle::Celle(1, C_PREZZO, 1, C_PREZZO);
+        prezzo.tipo = CIntervalloCelle::Tipo::Colonne;
+        p->SetStile(prezzo, CStileCella().Denaro());
     }
 }
 

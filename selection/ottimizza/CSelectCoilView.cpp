@@ -228,6 +228,9 @@ void CSelectCoilView::ImpostaGriglia()
                                                       colonneRisultati::PREZZO_RELATIVO);
     prezzo.tipo = CIntervalloCelle::Tipo::Colonne;
     p->SetStile(prezzo, CStileCella().Numero(FormatoNumero::Fisso, 1));
+    CIntervalloCelle denaro = CIntervalloCelle::Celle(1, colonneRisultati::PREZZO, 1, colonneRisultati::PREZZO);
+    denaro.tipo = CIntervalloCelle::Tipo::Colonne;
+    p->SetStile(denaro, CStileCella().Denaro());
     CIntervalloCelle unita = CIntervalloCelle::Celle(1, 1, 1, COLONNE);
     unita.tipo = CIntervalloCelle::Tipo::Righe;
     p->SetStile(unita, CStileCella().Font(QStringLiteral("Arial"), 8).Grassetto(true).SolaLettura());

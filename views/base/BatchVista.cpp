@@ -632,14 +632,18 @@ void CPluvinaView::CalcolaPrezzo(int /*riga*/)
     CParametriGriglia* p = m_griglia->Parametri();
     const bool lumo = g_nDitta == DITTA_LUMO;
     const double ore = m_dettaglioPrezzo[dettaglioCosti::TEMPI] / 3600.0;
+    const auto denaro = [p, prezzo](int riga, int colonna) {
+        p->SetStile(CIntervalloCelle::Cella(riga, colonna), CStileCella().Denaro());
+        p->SetNumero(riga, colonna, RoundTo(prezzo, 2));
+    };
     if (m_nRiga == 2) {
         if (RigheGriglia() != 2)
             return;
         if (BatteriaStandard())
-            p->SetNumero(2, 5, RoundTo(prezzo, 2));
+            denaro(2, 5);
         else
             p->SetTesto(2, 5, QStringLiteral("100.0"));
-        p->SetNumero(2, 27, RoundTo(prezzo, 2));
+        denaro(2, 27);
         if (lumo)
             p->SetNumero(2, 28, RoundTo(ore, 2));
         m_prezzoRiferimento = prezzo;
@@ -647,11 +651,11 @@ void CPluvinaView::CalcolaPrezzo(int /*riga*/)
     }
     if (m_prezzoRiferimento == 0.0 || m_nRiga != RigheGriglia())
         return;
-    p->SetNumero(m_nRiga, 27, RoundTo(prezzo, 2));
+    denaro(m_nRiga, 27);
     if (lumo)
         p->SetNumero(m_nRiga, 28, RoundTo(ore, 2));
     if (BatteriaStandard())
-        p->SetNumero(m_nRiga, 5, RoundTo(prezzo, 2));
+        denaro(m_nRiga, 5);
     else
         p->SetTesto(m_nRiga, 5, QString::number(prezzo / m_prezzoRiferimento * 100.0, 'f', 1));
 }

@@ -2,13 +2,15 @@
 -- runs of stored offers per test customer and their results.
 
 -- IDCLPROG is the edition the customer belongs to; PATHTESTMDB the folder of
--- the customer's offer database, PATHTESTRESULT the folder of the results.
+-- the customer's offer database, PATHTESTRESULT the folder of the results;
+-- MOLTIPLICATORE the price multiplier its test offers are priced with.
 CREATE TABLE [ELENCO CLIENTI PER TEST] (
   IDCLIENTETEST INTEGER PRIMARY KEY AUTOINCREMENT,
   IDCLPROG INTEGER,
   [DESC] TEXT,
   PATHTESTMDB TEXT,
-  PATHTESTRESULT TEXT
+  PATHTESTRESULT TEXT,
+  MOLTIPLICATORE REAL
 );
 
 -- One row per test run; STATUS 1 marks the valid test of its customer,

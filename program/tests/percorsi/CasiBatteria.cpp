@@ -9,6 +9,7 @@
 #include "COptions.h"
 #include "CSelEdit.h"
 #include "CSelectCoilView.h"
+#include "CServPage1.h"
 #include "CTubiEdit.h"
 #include "ComandiFrame.h"
 #include "IdControllo.h"
@@ -151,4 +152,17 @@ CSelectCoilView* OttimizzazioneCalcolata(CUtente& u)
     u.Tasto(Qt::Key_F3);
     CUtente::Attendi(100);
     return o;
+}
+
+CServPage1* AriaUmida20e50(QDialog& foglio)
+{
+    auto* aria = foglio.findChild<CServPage1*>();
+    if (!aria) {
+        ADD_FAILURE() << "no moist-air page";
+        return nullptr;
+    }
+    CUtente::Scrivi(TrovaControllo<QLineEdit>(aria, CServPage1::ID_TEMPERATURA), QStringLiteral("20"));
+    CUtente::Scrivi(TrovaControllo<QLineEdit>(aria, CServPage1::ID_UMIDITA), QStringLiteral("50"));
+    CUtente::Premi(aria, QStringLiteral("Proprietà"));
+    return aria;
 }

@@ -4,6 +4,7 @@
 
 class CDrycoolerView;
 class CSelectCoilView;
+class CServPage1;
 class CUtente;
 class QDialog;
 
@@ -44,3 +45,8 @@ CSelectCoilView* OttimizzazioneCalcolata(CUtente& u);
 // The print dialog of a data sheet answered as the user asks for a PDF file:
 // the multiplier where the window asks for one, no preview, "Esporta in PDF", OK.
 void StampaInPdf(QDialog& dialogo);
+
+// Moist air at 20 °C and 50 % relative humidity typed into the moist-air page
+// of the property calculator sheet `foglio`, and "Proprietà" pressed; the
+// page, or null (and a failure) when the sheet has none.
+CServPage1* AriaUmida20e50(QDialog& foglio);

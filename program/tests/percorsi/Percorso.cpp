@@ -47,6 +47,7 @@ void Percorso::SetUp()
     for (const QString& udl : QDir(QStringLiteral(PLUVINA_UDL_DIR)).entryList({QStringLiteral("*.udl")}))
         QFile::copy(QStringLiteral(PLUVINA_UDL_DIR "/") + udl, m_lavoro + QLatin1Char('/') + udl);
     CopiaCartella(QStringLiteral(PLUVINA_REPORT_DIR), m_lavoro + QStringLiteral("/report"));
+    CopiaCartella(QStringLiteral(PLUVINA_TEMPLATE_DIR "/TEST"), m_lavoro + QStringLiteral("/TEST"));
     for (const char* ditta : {"JOV", "FENDRIX"}) {
         QDir().mkpath(config + QLatin1Char('/') + QLatin1String(ditta));
         QFile ini(config + QLatin1Char('/') + QLatin1String(ditta) + QStringLiteral("/Pluvina.ini"));
@@ -151,6 +152,14 @@ void Percorso::Fotografa(QWidget& finestra, const QString& nome)
     const QString cartella = QStringLiteral(PLUVINA_SCREENSHOT_DIR "/percorsi");
     QDir().mkpath(cartella);
     finestra.grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral(".png"));
+}
+
+void Percorso::FotografaPdf(const QString& pdf, const QString& nome)
+{
+    const QString cartella = QStringLiteral(PLUVINA_SCREENSHOT_DIR "/percorsi");
+    QDir().mkpath(cartella);
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
+                                                   pdf, QDir(cartella).filePath(nome)});
 }
 
 QString TestoPdf(const QString& pdf)

@@ -13,8 +13,8 @@
 #include <vector>
 
 // A journey through the program: a working folder prepared as `scripts/run`
-// prepares it (template databases, Data Link files, report layouts, the
-// installer's configuration), the program started as main() starts it, and
+// prepares it (template databases, the regression test's reference offers,
+// Data Link files, report layouts, the installer's configuration), the program started as main() starts it, and
 // a user who only does what a person can. Dialogs that open are answered
 // by the journey's own answers, by class; one it did not expect fails it.
 class Percorso : public ::testing::Test {
@@ -43,6 +43,8 @@ protected:
     QStringList File(const QString& filtro) const;
     // A picture of `finestra` under build/screenshots/percorsi/<nome>.png.
     static void Fotografa(QWidget& finestra, const QString& nome);
+    // The pages of a PDF as pictures under build/screenshots/percorsi/<nome>-N.png.
+    static void FotografaPdf(const QString& pdf, const QString& nome);
 
 private:
     int RispondiDialogo(QDialog& dialogo);

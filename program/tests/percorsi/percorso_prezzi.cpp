@@ -1,8 +1,11 @@
-// Journeys from a rated coil to its price and its offer.
+// Journeys from a rated coil to its price and its offer; the regression test
+// of the stored offers and the property calculator's print.
+#include "CDlgAutoTestCommon.h"
 #include "CFormBatteria.h"
 #include "CMonoView.h"
 #include "CPrezziJov.h"
 #include "CPrezziLumoSheet.h"
+#include "CServPage1.h"
 #include "ComandiFrame.h"
 #include "IdControllo.h"
 #include "CasiBatteria.h"
@@ -13,6 +16,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QComboBox>
+#include <QPlainTextEdit>
 
 using namespace ComandiFrame;
 
@@ -205,4 +210,56 @@ TEST_F(PercorsoPrezzi, DopoNuovoIlMenuNonPrezzaLaBatteriaPrecedente)
     EXPECT_NE(vista.tubi, QStringLiteral("24"));
     EXPECT_NE(vista.lunghezza, QStringLiteral("1200"));
     EXPECT_FALSE(vista.prezzo.startsWith(QStringLiteral("€"))) << vista.prezzo.toStdString();
+}
+
+// On a fresh installation, with prices never set up, the regression test of
+// the stored offers runs from the Strumenti menu and passes: the reference
+// offers and their valid test come with the installation.
+TEST_F(PercorsoPrezzi, IlTestDiRegressioneOffertePassaSuUnaNuovaInstallazione)
+{
+    QString esito;
+    Rispondi("CDlgAutoTestCommon", [&](QDialog& d) {
+        CUtente::Premi(&d, QStringLiteral("Esegui test"));
+        esito = qobject_cast<CDlgAutoTestCommon*>(&d)->m_stato->toPlainText();
+        Fotografa(d, QStringLiteral("test-offerte-nuova-installazione"));
+        CUtente::Premi(&d, QStringLiteral("Chiudi"));
+    });
+    Avvia(DITTA_JOV, [](CUtente& u) { u.Menu(ID_TEST_OFFERTE); });
+    EXPECT_EQ(m_dialoghi, QStringList{"CDlgAutoTestCommon"});
+    EXPECT_TRUE(m_messaggi.empty()) << m_messaggi.front().testo.toStdString();
+    EXPECT_EQ(esito, QStringLiteral("Non sono state riscontrate differenze. Risultato test: POSITIVO"));
+}
+
+// The property calculator's "Stampa": moist air at 20 °C and 50 % printed in
+// English to a PDF file, as a user picks it in the print dialog, and read back.
+TEST_F(PercorsoPrezzi, LaStampaDelCalcolatoreDiProprietaSiRilegge)
+{
+    const QString pdf = QDir(Lavoro()).filePath(QStringLiteral("aria.pdf"));
+    Rispondi("CServSheet", [&](QDialog& d) {
+        CServPage1* aria = AriaUmida20e50(d);
+        ASSERT_NE(aria, nullptr);
+        CUtente::Premi(aria, QStringLiteral("Stampa"));
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Rispondi("CSelLanguage", [](QDialog& d) {
+        auto* lingue = d.findChild<QComboBox*>();
+        ASSERT_NE(lingue, nullptr);
+        CUtente::Scegli(lingue, QStringLiteral("English"));
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Rispondi("QPrintDialog", [&](QDialog& d) {
+        // The machine has no printer: the dialog offers the PDF file.
+        auto* file = d.findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(file, nullptr);
+        CUtente::Scrivi(file, pdf);
+        CUtente::Premi(&d, QStringLiteral("Print"));
+    });
+    Avvia(DITTA_JOV, [&](CUtente& u) { ASSERT_TRUE(u.Menu(ID_PROGRAMMI_UTILITA)); });
+    EXPECT_EQ(m_dialoghi, (QStringList{"CServSheet", "CSelLanguage", "QPrintDialog"}));
+    EXPECT_TRUE(m_messaggi.empty()) << m_messaggi.front().testo.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    FotografaPdf(pdf, QStringLiteral("proprieta-stampa"));
+    const QString testo = TestoPdf(pdf);
+    for (const char* atteso : {"20.00", "50.00", "Enthalpy", "Density"})
+        EXPECT_TRUE(testo.contains(QLatin1String(atteso))) << atteso << " not printed:\n" << testo.toStdString();
 }

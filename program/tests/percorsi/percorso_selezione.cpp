@@ -108,11 +108,8 @@ TEST_F(Percorso, CalcolatoreDiProprieta)
     double entalpia = 0.0;
     Rispondi("CServSheet", [&](QDialog& d) {
         // The moist-air page, open first.
-        auto* aria = d.findChild<CServPage1*>();
+        CServPage1* aria = AriaUmida20e50(d);
         ASSERT_NE(aria, nullptr);
-        CUtente::Scrivi(TrovaControllo<QLineEdit>(aria, CServPage1::ID_TEMPERATURA), QStringLiteral("20"));
-        CUtente::Scrivi(TrovaControllo<QLineEdit>(aria, CServPage1::ID_UMIDITA), QStringLiteral("50"));
-        CUtente::Premi(aria, QStringLiteral("Proprietà"));
         Fotografa(d, QStringLiteral("proprieta"));
         entalpia = TrovaControllo<QLineEdit>(aria, CServPage1::ID_ENTALPIA)->text().toDouble();
         CUtente::Premi(&d, QStringLiteral("OK"));

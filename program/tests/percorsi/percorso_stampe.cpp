@@ -19,7 +19,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QProcess>
 #include <QRegularExpression>
 #include <cmath>
 #include <functional>
@@ -122,15 +121,6 @@ void Confronta(const QString& pdf, const char* etichetta, const QString& atteso,
         << "data sheet " << stampato->toStdString() << ", results sheet " << atteso.toStdString();
 }
 
-// Pages of a PDF as pictures, to be looked at.
-void Immagini(const QString& pdf, const QString& nome)
-{
-    const QString cartella = QStringLiteral(PLUVINA_SCREENSHOT_DIR "/percorsi");
-    QDir().mkpath(cartella);
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
-                                                   pdf, QDir(cartella).filePath(nome)});
-}
-
 struct Caso {
     const char* nome;
     bool monofase;
@@ -206,7 +196,7 @@ TEST_F(Percorso, LaSchedaPdfDiceCioCheDiconoLeRisultanze)
         const Caso& c = casi[i];
         const Risultati& r = letti[i];
         SCOPED_TRACE(c.nome);
-        Immagini(pdf[i], QStringLiteral("scheda-%1").arg(QLatin1String(c.nome)));
+        FotografaPdf(pdf[i], QStringLiteral("scheda-%1").arg(QLatin1String(c.nome)));
         const QString testo = TestoPdf(pdf[i]);
         Confronta(testo, "Potenza", r.kw);
         Confronta(testo, "Temperatura ingresso aria", r.tAriaIn);

@@ -41,6 +41,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -239,6 +240,14 @@ TEST_F(VistaDrycooler, CandidatesOfAHundredKilowattsEachHoldWhenRatedAlone)
         riferimento = riferimento || P()->Testo(r, CDrycoolerView::C_PREZZO_PERC) == QStringLiteral("100.0");
     }
     EXPECT_TRUE(riferimento);
+    // Prices read as money: two decimals, thousands grouped the user's way.
+    const QLocale locale;
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    static const QRegularExpression denaro(QStringLiteral("^\\d{1,3}(\\.\\d{3})*,\\d{2}$"));
+    for (int r = 2; r <= righe; ++r)
+        EXPECT_TRUE(denaro.match(P()->TestoMostrato(r, CDrycoolerView::C_PREZZO)).hasMatch())
+            << r << ": " << P()->TestoMostrato(r, CDrycoolerView::C_PREZZO).toStdString();
+    QLocale::setDefault(locale);
 }
 
 TEST_F(VistaDrycooler, TheCandidatesDoNotDependOnHowManyThreadsRateThem)
