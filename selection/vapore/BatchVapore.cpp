@@ -21,6 +21,7 @@
 #include "CPluvinaDoc.h"
 #include "CSelEdit.h"
 #include "CategoriaPED.h"
+#include "CollettoriCorsa.h"
 #include "CollegamentiVapore.h"
 #include "CostruzioneCombo.h"
 #include "DatiCalcolo.h"
@@ -584,6 +585,14 @@ void CMultiCalcViewGen::ScriviRisultati(int riga, int stato)
     calcolata.tipo = m_nTipo;
     calcolata.d = d;
     calcolata.g = g;
+    // The headers sized, the code and description written as the row's coil
+    // screen does after a run: the row is stored and printed as its own coil,
+    // with its weight. Headers the rules cannot size leave the row as rated.
+    if (CMaker* maker = g.pMaker) {
+        if (DimensionaCollettoriCorsa(*maker, calcolata.g, d, ris, m_nTipo, m_nTipo == TB_MONOFASE ? nullptr : m_pFreon)
+            != REGOLE_OK)
+            calcolata.g.descrizioneBatteria = maker->DescrizioneBatteria(calcolata.g, m_nTipo, &d).toStdString();
+    }
     calcolata.r = ris;
     calcolata.tUscita = ris.tUscitaLiquido;
     calcolata.massaUscita = m_nTipo == TB_MONOFASE ? ris.portataLiquido * DensitaLiquido(r, d.tLiquidoIngresso) / 1000.0
@@ -609,15 +618,14 @@ void CMultiCalcViewGen::ScriviRisultati(int riga, int stato)
     p.SetTesto(r, CR_PREZZO, QString());
     numero(CR_RANGHI, ris.ranghi, 0);
     numero(CR_CIRCUITI, ris.circuiti, 0);
-    if (CMaker* maker = g.pMaker) {
-        p.SetTesto(r, CR_DESCRIZIONE, maker->DescrizioneBatteria(g, m_nTipo, &d));
-        p.SetTesto(r, CR_CODICE, QString::fromStdString(g.codiceBatteria));
-    }
+    const geom& stampata = calcolata.g;
+    p.SetTesto(r, CR_DESCRIZIONE, QString::fromStdString(stampata.descrizioneBatteria));
+    p.SetTesto(r, CR_CODICE, QString::fromStdString(stampata.codiceBatteria));
     numero(CR_PASSO_RANGHI, g.passoRanghi, 2);
     numero(CR_SOTTORAFFREDDAMENTO, ris.sottoraffreddamento, 2);
     numero(CR_TITOLO, ris.titoloUscita, 2);
-    p.SetTesto(r, 22, QString::fromStdString(g.collettoreIn.testoDimensione));
-    p.SetTesto(r, 23, QString::fromStdString(g.collettoreOut.testoDimensione));
+    p.SetTesto(r, 22, QString::fromStdString(stampata.collettoreIn.testoDimensione));
+    p.SetTesto(r, 23, QString::fromStdString(stampata.collettoreOut.testoDimensione));
     numero(CR_T_INGRESSO, d.tLiquidoIngresso, 2);
     p.SetTesto(r, CR_MOTIVO, QString());
     m_calcolate[r] = std::move(calcolata);

@@ -5,6 +5,7 @@
 class CDrycoolerView;
 class CUtente;
 class QDialog;
+class QTableView;
 
 // Cases the journeys type into the coil screens, as a user types them.
 
@@ -34,6 +35,10 @@ std::function<void(QDialog&)> Lingua(const QString& lingua);
 // faces of one side ratio) and run with F3; the screen, or null (and a
 // failure) when it did not open.
 CDrycoolerView* DrycoolerCalcolato(CUtente& u);
+
+// A list cell of a grid: clicked, opened with F2, the entry starting with
+// `voce` picked and committed with Enter.
+void ScegliNellaCella(QTableView* griglia, int riga, int colonna, const QString& voce);
 
 // The print dialog of a data sheet answered as the user asks for a PDF file:
 // the multiplier where the window asks for one, no preview, "Esporta in PDF", OK.
