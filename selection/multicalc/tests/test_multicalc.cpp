@@ -1319,6 +1319,11 @@ TEST_F(MultiCalc, AnEvaporatorRowTakesTheCondensingTemperatureItsColumnGives)
     EXPECT_EQ(Risultati().Testo(3, cr::SPUNTA), QStringLiteral("0")) << "no condensing temperature anywhere";
     EXPECT_EQ(Risultati().Testo(4, cr::POTENZA),
               TestoMultiCalc(TM_NON_NUMERO).arg(Dati().Testo(0, cd::T_CONDENSAZIONE).simplified()));
+    QTableView* griglia = m_vista->GrigliaDati();
+    for (int c = 0; c < griglia->model()->columnCount(); ++c)
+        if (CParametriGriglia::ColonnaDi(griglia->model()->index(2, c)) == cd::T_CONDENSAZIONE)
+            griglia->scrollTo(griglia->model()->index(2, c));
+    Fotografa(*m_vista, QStringLiteral("multicalc_condensazione"));
 }
 
 } // namespace

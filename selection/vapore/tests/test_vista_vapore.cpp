@@ -559,6 +559,8 @@ TEST_F(VistaVapore, UnaRigaConGlicoleSiCalcolaConLaSuaMiscelaESiMemorizza)
     EXPECT_LT(glicole.r.potenza, acqua.r.potenza);
     EXPECT_NEAR(glicole.massaUscita, 2000.0, 1.0);
     EXPECT_NEAR(acqua.massaUscita, 2000.0, 1.0);
+    m_vista->m_gridDati->scrollTo(m_vista->m_gridDati->model()->index(2, V::CD_GLICOLE));
+    Fotografa(*m_vista, QStringLiteral("sistema_vapore_glicole"));
     m_vista->OnStampaTutti();
     const QVariantList c = Memorizzata(3, QStringLiteral("CALCOLI"), QStringLiteral("PERCGLICOLE, TIPOGLICOLE"));
     ASSERT_EQ(c.size(), 2);
