@@ -74,6 +74,10 @@ public:
     virtual double Moltiplicatore() const { return -1.0; }
     virtual double Cambio() const { return 1.0; }
     virtual double Extra() const { return 0.0; }
+    // The exchange rate and extra amount of the offer line, as the print
+    // window gives them; a document that keeps none ignores them.
+    virtual void SetCambio(double) {}
+    virtual void SetExtra(double) {}
     // The customer's model: its text and its two dimensions in mm (-1 none).
     virtual QString ModelloCliente() const { return {}; }
     virtual int LarghezzaModello() const { return -1; }

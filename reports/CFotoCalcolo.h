@@ -133,6 +133,8 @@ public:
     void SetIdImg(int id) override { m_foto.idImg = id; }
     void SetQuantita(short q) override { m_foto.quantita = q; }
     void SetMoltiplicatore(double m) override { m_foto.moltiplicatore = m; }
+    void SetCambio(double c) override { m_foto.cambio = c; }
+    void SetExtra(double e) override { m_foto.extra = e; }
     bool SalvaRevisione(const QString&) override { return false; }
     double TMin() const override { return m_foto.tMin; }
     double TMax() const override { return m_foto.tMax; }

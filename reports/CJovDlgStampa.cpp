@@ -311,6 +311,9 @@ void CJovDlgStampa::accept()
         ScriviProfilo(sezione, QStringLiteral("UltimoDisegno"), QString::number(m_pDoc->IdDisegno()));
         m_pDoc->SetQuantita(static_cast<short>(m_nQuantita));
         m_pDoc->SetMoltiplicatore(m_dMoltiplicatore);
+        // The queued copy is priced with the whole offer line the window gives.
+        m_pDoc->SetCambio(m_dCambio);
+        m_pDoc->SetExtra(static_cast<double>(m_nExtra));
     }
     m_strLingua = m_comboLingue->currentText();
     m_nTipoOfferta = std::max(0, m_comboOfferta->currentIndex());

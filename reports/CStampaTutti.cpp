@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QLocale>
 #include <cmath>
+#include <iterator>
+#include <set>
 
 namespace {
 
@@ -57,6 +59,7 @@ bool CStampaTutti::Stampa(int modo, int tipo, int id, int pagina)
     m_bBatch = true;
     m_bRiuscita = false;
     m_righe.clear();
+    m_doppie.clear();
     m_saltate.clear();
     // The report reads the queue only: it is never pointed at the document's
     // records, whatever document it was given.
@@ -132,6 +135,26 @@ void CStampaTutti::LeggiCoda()
         riga.foto = std::move(*foto);
         m_righe.push_back(std::move(riga));
     }
+    TogliDoppie();
+}
+
+void CStampaTutti::TogliDoppie()
+{
+    // A stored calculation queued twice (printed to the queue, then queued
+    // again with its whole project) prints once, from its latest copy; the
+    // earlier copies leave the queue with it.
+    m_doppie.clear();
+    std::set<std::pair<int, int>> visti;
+    std::vector<Riga> uniche;
+    for (auto r = m_righe.rbegin(); r != m_righe.rend(); ++r) {
+        const int id = r->colonne.value(QStringLiteral("IDCALCOLI")).toInt();
+        if (id > 0 && !visti.insert({id, r->foto.tipoCalcolo}).second) {
+            m_doppie.push_back(r->rowid);
+            continue;
+        }
+        uniche.push_back(std::move(*r));
+    }
+    m_righe.assign(std::make_move_iterator(uniche.rbegin()), std::make_move_iterator(uniche.rend()));
 }
 
 void CStampaTutti::Carica(std::size_t i)
@@ -226,8 +249,11 @@ bool CStampaTutti::CancellaStampate()
 {
     if (!m_ambiente.connCalcoli)
         return false;
-    for (const Riga& r : m_righe) {
-        if (!m_ambiente.connCalcoli->Execute(QStringLiteral("DELETE FROM STAMPATEMP WHERE rowid = ?1"), {r.rowid}))
+    std::vector<qint64> stampate = m_doppie;
+    for (const Riga& r : m_righe)
+        stampate.push_back(r.rowid);
+    for (const qint64 rowid : stampate) {
+        if (!m_ambiente.connCalcoli->Execute(QStringLiteral("DELETE FROM STAMPATEMP WHERE rowid = ?1"), {rowid}))
             return false;
     }
     return true;

@@ -11,7 +11,8 @@
 // data sheet each in the order queued, printed as one job. Each sheet is
 // filled from its row's own copy of the calculation, so the open document
 // is never read or changed. The printed rows leave the queue only once the
-// output succeeded; a row whose copy cannot be read is skipped, named in a
+// output succeeded; a calculation queued more than once prints once, from
+// its latest copy; a row whose copy cannot be read is skipped, named in a
 // warning and kept.
 //
 // Each row prints on the layout it was queued with, or on the layout the
@@ -51,6 +52,8 @@ private:
     };
     // Reads the user's queue of the report type; unreadable rows are listed.
     void LeggiCoda();
+    // Keeps one row, the last queued, of each stored calculation.
+    void TogliDoppie();
     // Points the report at row i's records, gas and document.
     void Carica(std::size_t i);
     QVariant Colonna(const char* nome) const;
@@ -61,6 +64,7 @@ private:
     // the edition's own codes of the layouts.
     std::unique_ptr<CStampaCalcolo> m_edizione;
     std::vector<Riga> m_righe;
+    std::vector<qint64> m_doppie; // earlier copies of a calculation queued again
     std::size_t m_corrente = 0;
     std::unique_ptr<CDocumentoFoto> m_docRiga;
     QStringList m_saltate;

@@ -86,10 +86,15 @@ double ProprietaUscita(const C& c, P p)
     return c.UtenteLiquido() ? c.ProprietaRecord(p) : c.ProprietaLiquido(p, c.R().tUscitaLiquido);
 }
 
-// Tube-side mass flow, kg/h, of a liquid coil (the flow is in l/h).
+// Tube-side mass flow, kg/h, of a liquid coil. The engine gives the flow in
+// l/h at the liquid's inlet density: the mass is taken back at that density,
+// not at the mean temperature's the sheet prints (which would change the
+// mass of a liquid cooled by 100 K by some 4 %).
 double MassaLiquido(const C& c)
 {
-    return c.D().liquido.densita() * c.R().portataLiquido / 1000.0;
+    const double densita = c.UtenteLiquido() ? c.ProprietaRecord(P::Densita)
+                                             : c.ProprietaLiquido(P::Densita, c.D().tLiquidoIngresso);
+    return (densita > 0.0 ? densita : c.D().liquido.densita()) * c.R().portataLiquido / 1000.0;
 }
 
 // Mass range of liquid-mixture component i at the inlet or the outlet: the

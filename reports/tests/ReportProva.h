@@ -156,6 +156,8 @@ public:
     int idImg = -1;
     short quantita = 1;
     double moltiplicatore = -1.0;
+    double cambio = 1.0;
+    double extra = 0.0;
     QStringList revisioniSalvate;
     bool revisioneRiesce = true;
 
@@ -183,6 +185,8 @@ public:
     void SetIdImg(int id) override { idImg = id; }
     void SetQuantita(short q) override { quantita = q; }
     void SetMoltiplicatore(double m) override { moltiplicatore = m; }
+    void SetCambio(double c) override { cambio = c; }
+    void SetExtra(double e) override { extra = e; }
     bool SalvaRevisione(const QString& motivo) override
     {
         if (revisioneRiesce)

@@ -26,9 +26,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Caso{1, 3, "12.70"}, Caso{1, 4, "0.12"}, Caso{1, 7, "1000"}, Caso{1, 8, "751"},
                       Caso{1, 9, "43000"}, Caso{1, 10, "50.00"}, Caso{1, 17, "21.46"}, Caso{1, 59, "AB1234"},
                       Caso{1, 1012, "124"},
-                      // A single-phase coil's flow is in l/h: its mass flow uses the density,
-                      // its imperial volume flow the gallons-per-minute factor.
-                      Caso{1, 42, "4990"}, Caso{1, 44, "5000"}, Caso{1, 4211, "11001"}, Caso{1, 4411, "22"},
+                      // A single-phase coil's flow is in l/h at its inlet: its mass flow uses
+                      // the density there (water at 7 °C, 999.9 kg/m³, IAPWS), not the
+                      // record's mean-temperature one; its imperial volume flow the
+                      // gallons-per-minute factor.
+                      Caso{1, 42, "5000"}, Caso{1, 44, "5000"}, Caso{1, 4211, "11022"}, Caso{1, 4411, "22"},
                       Caso{1, 48, "25.00"},
                       // A refrigerant's flow is already a mass flow, kg/h.
                       Caso{2, 42, "360"}, Caso{2, 43, "0.10"}, Caso{2, 4211, "794"}, Caso{2, 4411, "794"},

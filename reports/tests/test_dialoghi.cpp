@@ -308,6 +308,22 @@ TEST_F(Dialoghi, JovCambioConservatoConITuttiIDecimali)
     EXPECT_DOUBLE_EQ(d.m_dCambio, 1936.27);
 }
 
+// The offer line typed in the window is the document's: the copy queued for
+// print-all is priced with its multiplier, exchange rate and extra amount.
+TEST_F(Dialoghi, JovOKDaAlDocumentoMoltiplicatoreCambioEdExtra)
+{
+    CJovDlgStampa d(&m_doc, m_ambiente);
+    d.show();
+    Ctrl<CEditHNum>(d, 1027)->SetValore(2.4);
+    Ctrl<CEditHNum>(d, 1024)->SetValore(1.25);
+    Ctrl<CEditHNum>(d, 1069)->SetValore(150.0);
+    Clic(d, IDOK);
+    ASSERT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(m_doc.moltiplicatore, 2.4);
+    EXPECT_DOUBLE_EQ(m_doc.cambio, 1.25);
+    EXPECT_DOUBLE_EQ(m_doc.extra, 150.0);
+}
+
 TEST_F(Dialoghi, JovNumeroNonValidoTieneApertoIlDialogo)
 {
     CJovDlgStampa d(&m_doc, m_ambiente);

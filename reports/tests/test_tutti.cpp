@@ -25,12 +25,12 @@ protected:
     }
 
     // Queues calculation i of the project: a single-phase coil "AB100<i>" of
-    // 10 × i kW, as the data sheet's store mode does.
-    void Accoda(int i)
+    // `kw` kW (10 × i when not given), as the data sheet's store mode does.
+    void Accoda(int i, double kw = 0.0)
     {
         CalcoloProva calcolo(1);
         calcolo.foto.g.codiceBatteria = "AB100" + std::to_string(i);
-        calcolo.foto.r.potenza = 8600.0 * i;
+        calcolo.foto.r.potenza = 860.0 * (kw > 0.0 ? kw : 10.0 * i);
         calcolo.foto.tipoCalcolo = 1;
         calcolo.foto.idCalcolo = 100 + i;
         CDocumentoFoto documento(calcolo.foto);
@@ -120,6 +120,32 @@ TEST_F(StampaTutti, FiveQueuedCalculationsGiveOnePdfInOrderAndLeaveTheDocumentAl
                       {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
                        QDir(Cartella("pdf")).filePath(FileIn("pdf").first()),
                        QStringLiteral(PLUVINA_SCREENSHOT_DIR "/tutti/progetto")});
+}
+
+// A calculation queued by its own print and queued again with its whole
+// project (the coil screen's "Stampa Tutti") prints once, as last queued,
+// in the place of its last copy; every copy leaves the queue.
+TEST_F(StampaTutti, ACalculationQueuedTwicePrintsOnceFromItsLatestCopy)
+{
+    Accoda(2, 55.0);
+    Accoda(1);
+    Accoda(2);
+    Accoda(3);
+    ASSERT_EQ(Righe(QStringLiteral("Prova")), 4);
+
+    CStampaTutti tutti(m_ambiente);
+    ASSERT_TRUE(StampaTutto(tutti));
+
+    const QString testo = TestoPdf();
+    EXPECT_EQ(testo.count(QLatin1Char('\f')), 6) << "three calculations of two pages each";
+    EXPECT_EQ(testo.count(QStringLiteral("AB1002")), 2);
+    EXPECT_FALSE(testo.contains(QStringLiteral("55.00"))) << "the earlier copy printed";
+    EXPECT_TRUE(testo.contains(QStringLiteral("20.00")));
+    const qsizetype uno = testo.indexOf(QStringLiteral("AB1001"));
+    const qsizetype due = testo.indexOf(QStringLiteral("AB1002"));
+    const qsizetype tre = testo.indexOf(QStringLiteral("AB1003"));
+    EXPECT_TRUE(uno >= 0 && uno < due && due < tre) << "in the order of the copies printed";
+    EXPECT_EQ(Righe(QStringLiteral("Prova")), 0);
 }
 
 TEST_F(StampaTutti, AnUnreadableRowIsSkippedNamedAndKept)

@@ -16,6 +16,7 @@
 #include "Messaggi.h"
 #include "MotoriBatteria.h"
 #include "Numeri.h"
+#include "PareteTubo.h"
 #include "PuntoRefrigerante.h"
 #include "TestiAnalisi.h"
 #include "TestiStampaRisultati.h"
@@ -461,6 +462,7 @@ void CAnalisiResaView::EseguiAnalisi()
     m_geomSweep = *geomCalcolo;
     m_risSweep = *risCalcolo;
     m_geomSweep.pMaker = &m_pDoc->m_maker;
+    m_tuboCalcolo = m_geomSweep.tubo;
     m_pDoc->m_maker.m_nIdCliente = m_pDoc->m_nIdCliente;
     m_punti.emplace(punti);
     m_pDimCalcolo = dimCalcolo;
@@ -500,6 +502,9 @@ int CAnalisiResaView::ImpostaPunto(const CPuntiAnalisi::Punto& punto)
     case TB_CONDENSATORE:
     case TB_EVAPORATORE:
         stato = ImpostaPressioneSaturazione(d, *m_pDimCalcolo, m_nTipo, *m_freonPunti, fluido);
+        // Each pressure on the tube wall the screen's rules give at it.
+        if (stato == 0 && !ImpostaPareteDelPunto(*m_pGeom, m_tuboCalcolo, d, m_nTipo))
+            stato = PUNTO_PARETE_IMPOSSIBILE;
         break;
     default: {
         d.tLiquidoIngresso = fluido;
@@ -559,6 +564,7 @@ void CAnalisiResaView::ScriviRisultati(int, int stato)
     RigaAnalisi nuova;
     nuova.punto = m_punti->PuntoNumero(m_nContatore);
     nuova.r = r;
+    nuova.pareteTubo = m_pGeom->tubo.spessore;
     nuova.tAria = d.tAriaIngresso;
     nuova.urAria = d.umiditaIngresso;
     nuova.portataAria = ConvertiPortataAria(d.portataAria, d, d.tAriaIngresso, d.umiditaIngresso, nullptr, true,

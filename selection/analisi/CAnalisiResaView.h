@@ -126,6 +126,7 @@ public:
         double fluidoIngresso = 0.0;        // column 9 as computed (°C or bar)
         double fluidoUscita = 0.0;          // column 10 (°C)
         double portataFluido = 0.0;         // column 11 in its unit
+        double pareteTubo = 0.0;            // tube wall the point was rated on, mm
         risultato r;
     };
     const std::vector<RigaAnalisi>& Righe() const { return m_righe; }
@@ -192,6 +193,7 @@ private:
     const dim* m_pDimCalcolo = nullptr; // the calculation's own record, while a run lasts
     geom m_geomSweep;
     risultato m_risSweep;
+    tuboGeom m_tuboCalcolo; // the calculation's tube, each point's wall chosen from it
     // The refrigerant the screen works out saturation temperatures with
     // (the engines have their own).
     std::unique_ptr<refrigeranti::CFreon> m_freonPunti;

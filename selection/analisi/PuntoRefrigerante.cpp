@@ -53,6 +53,8 @@ QString CausaPuntoRefrigerante(int stato)
         return TestoVista(TA_SATURAZIONE, "the refrigerant has no saturation state at this pressure");
     case PUNTO_TITOLO_IMPOSSIBILE:
         return TestoVista(TA_TITOLO, "the liquid from the condenser cannot feed the coil at this pressure");
+    case PUNTO_PARETE_IMPOSSIBILE:
+        return TestoVista(TA_PARETE, "no tube wall of the coil holds this pressure");
     default:
         return {};
     }

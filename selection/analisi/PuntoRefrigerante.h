@@ -16,7 +16,8 @@ class CFreon;
 // statuses are positive).
 enum StatoPuntoRefrigerante : int {
     PUNTO_SENZA_SATURAZIONE = -1, // no saturation state at the pressure
-    PUNTO_TITOLO_IMPOSSIBILE = -2 // the liquid cannot feed the evaporator at that pressure
+    PUNTO_TITOLO_IMPOSSIBILE = -2, // the liquid cannot feed the evaporator at that pressure
+    PUNTO_PARETE_IMPOSSIBILE = -3  // no tube wall of the coil's family holds the pressure
 };
 
 // `tipo` is the TipoBatteria (3 condenser, 2 evaporator). At the pressure of

@@ -13,4 +13,5 @@ enum TestoAnalisi : long {
     TA_STATO = 29180,             // "status %1"
     TA_SATURAZIONE = 29190,       // no saturation state at the pressure
     TA_TITOLO = 29195,            // no inlet quality at the evaporating pressure
+    TA_PARETE = 202510,           // no tube wall holds the pressure
 };

@@ -224,6 +224,7 @@ void CMultiCalcView::PreparaGriglie()
     m_paramDati.SetLarghezzaColonne(cd::NOTE, cd::NUMERO, static_cast<int>(150 * s));
     m_paramDati.SetLarghezzaColonna(cd::TIPO, static_cast<int>(70 * s));
     m_paramDati.SetLarghezzaColonna(cd::FLUIDO, static_cast<int>(50 * s));
+    m_paramDati.SetLarghezzaColonna(cd::T_CONDENSAZIONE, static_cast<int>(90 * s));
     m_paramDati.SetRigheFisse(2);
     m_paramDati.SetNumerazione(true, false);
     m_paramDati.SetLarghezzaColonna(cd::LUNGHEZZA, static_cast<int>(62 * s));
@@ -232,6 +233,7 @@ void CMultiCalcView::PreparaGriglie()
     // out of sight.
     m_paramDati.NascondiColonne(cd::NOTE, cd::NUMERO);
     m_paramDati.NascondiColonne(cd::TIPO, cd::FLUIDO, false);
+    m_paramDati.NascondiColonne(cd::T_CONDENSAZIONE, cd::T_CONDENSAZIONE, false);
     if (g_nDitta == DITTA_LUMO) {
         m_paramDati.NascondiColonne(cd::RIFERIMENTO, cd::POSIZIONE, false);
         m_paramDati.NascondiColonne(cd::PORTATA_REFRIGERANTE, cd::PORTATA_REFRIGERANTE, false);
@@ -388,6 +390,8 @@ void CMultiCalcView::ImpostaIntestazioni()
     p.SetTesto(0, cd::FLUIDO, TestoMultiCalc(TM_COLONNA_FLUIDO, "Fluid"));
     p.SetTesto(0, cd::PORTATA_REFRIGERANTE, Testo(72840));
     p.SetTesto(1, cd::PORTATA_REFRIGERANTE, QStringLiteral("kg/h"));
+    p.SetTesto(0, cd::T_CONDENSAZIONE, Testo(73010));
+    p.SetTesto(1, cd::T_CONDENSAZIONE, QStringLiteral("°C"));
     p.BloccaAggiornamenti(false);
 
     CParametriGriglia& r = *m_gridRisultati->Parametri();
@@ -620,6 +624,7 @@ void CMultiCalcView::OnEseguiCalcolo()
     m_contesto.dBase = m_dim;
     m_contesto.gBase = m_geom;
     m_contesto.tipoSchermata = m_nTipo;
+    m_contesto.liquidoUtente = doc.m_altroLiquido;
     m_contesto.liquidiNoti.clear();
     m_contesto.refrigerante = [this](int codice) { return RefrigeranteSchermata(codice); };
     m_barraCostruzione->SvuotaMemoria();

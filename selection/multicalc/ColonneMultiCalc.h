@@ -29,7 +29,8 @@ enum : int {
     TIPO = 22,          // coil kind of the row (1 single-phase, 2 evaporator, 3 condenser); empty = the screen's
     FLUIDO = 23,        // tube-side fluid code of the row; empty = the calculation's
     PORTATA_REFRIGERANTE = 29, // refrigerant flow, kg/h; empty or 0 = computed
-    NUMERO = 29,
+    T_CONDENSAZIONE = 30, // evaporator: condensing temperature of the liquid reaching the valve, °C; empty = the calculation's
+    NUMERO = 30,
 };
 } // namespace colonne_dati
 

@@ -139,8 +139,9 @@ RigaLetta LeggiRiga(const CParametriGriglia& dati, int riga, const ContestoRiga&
     }
     const int fluido = FluidoRiga(dati, riga, c.dBase.liquido.id);
     if (fluido != d.liquido.id) {
-        // Another fluid than the calculation's: its own record, no glycol.
-        d.liquido = liq{};
+        // Another fluid than the calculation's: its own record, no glycol; a
+        // user liquid has its properties from the calculation's user liquid.
+        d.liquido = fluido == 3 || fluido == 32 ? c.liquidoUtente : liq{};
         d.liquido.id = fluido;
         d.tipoGlicole = 0;
         d.glicole = 0.0;
@@ -338,7 +339,10 @@ RigaLetta LeggiRiga(const CParametriGriglia& dati, int riga, const ContestoRiga&
             // The liquid reaching the valve comes from the calculation's
             // condenser, subcooled: it must be warmer than the evaporating
             // refrigerant, or the row has no inlet state to rate.
-            const double tc = c.dBase.tCondensazione;
+            const bool tcDigitata = !dati.Testo(riga, cd::T_CONDENSAZIONE).trimmed().isEmpty();
+            const double tc = tcDigitata ? leggi(cd::T_CONDENSAZIONE) : c.dBase.tCondensazione;
+            if (leggi.Rifiutata())
+                return e;
             const double tLiquido = tc - d.sottoraffreddamento;
             const std::optional<double> pc = PressioneSaturazione(*freon, tc);
             const std::optional<double> x = pc ? TitoloIngresso(*freon, tLiquido, t) : std::nullopt;

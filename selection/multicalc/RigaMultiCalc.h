@@ -35,6 +35,10 @@ struct ContestoRiga {
     // Liquid flow (l/h) of every coil of a liquid series given by
     // temperatures: each row's inlet is then the unknown; 0 = none.
     double portataSerieInversa = 0.0;
+    // The user liquid of the calculation (its name and properties), taken
+    // by the rows of a user liquid (3, 32 the mixture) whatever liquid the
+    // calculation itself uses.
+    liq liquidoUtente;
     // Liquids known to the liquid factory, by code, glycol kind and share
     // (asked once per run: making a liquid builds its property tables).
     mutable std::map<std::tuple<int, int, double>, bool> liquidiNoti;

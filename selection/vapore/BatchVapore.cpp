@@ -21,6 +21,7 @@
 #include "CPluvinaDoc.h"
 #include "CSelEdit.h"
 #include "CategoriaPED.h"
+#include "CollettoriCorsa.h"
 #include "CollegamentiVapore.h"
 #include "CostruzioneCombo.h"
 #include "DatiCalcolo.h"
@@ -30,6 +31,7 @@
 #include "Numeri.h"
 #include "TestiVapore.h"
 #include "TestiVista.h"
+#include "bifase/Refrigeranti.h"
 #include "dettaglioCosti.h"
 
 #include <algorithm>
@@ -59,15 +61,27 @@ int Passaggio(int riga, int righeDati)
 
 } // namespace
 
-CLiquido* CMultiCalcViewGen::Liquido(int codice)
+std::pair<int, double> CMultiCalcViewGen::GlicoleRiga(int riga) const
 {
-    auto& liquido = m_liquidi[codice];
+    // A user liquid has its own properties: no glycol goes into it.
+    const int codice = static_cast<int>(Numero(riga, CD_LIQUIDO));
+    const double percentuale = Numero(riga, CD_GLICOLE);
+    if (percentuale == 0.0 || codice == 3 || codice == 32)
+        return {0, 0.0};
+    return {static_cast<int>(Numero(riga, CD_TIPO_GLICOLE)), percentuale};
+}
+
+CLiquido* CMultiCalcViewGen::LiquidoRiga(int riga)
+{
+    const int codice = static_cast<int>(Numero(riga, CD_LIQUIDO));
+    const auto [tipo, percentuale] = GlicoleRiga(riga);
+    auto& liquido = m_liquidi[{codice, tipo, percentuale}];
     if (!liquido) {
         if (codice == 3 || codice == 32) {
             liquido = std::make_unique<CLiquido>();
             liquido->SetProprieta(m_pDoc->m_altroLiquido);
         } else {
-            liquido = CreaLiquido(codice, 0, 0.0);
+            liquido = CreaLiquido(codice, tipo, percentuale);
         }
     }
     return liquido.get();
@@ -83,7 +97,7 @@ refrigeranti::CFreon* CMultiCalcViewGen::Refrigerante(int codice)
 
 double CMultiCalcViewGen::DensitaLiquido(int riga, double t)
 {
-    CLiquido* liquido = Liquido(static_cast<int>(Numero(riga, CD_LIQUIDO)));
+    CLiquido* liquido = LiquidoRiga(riga);
     return liquido ? liquido->Densita(t) : 0.0;
 }
 
@@ -159,8 +173,6 @@ bool CMultiCalcViewGen::InizioCalcolo()
     m_idMemorizzati.clear();
     m_prezzoPrimaRiga = 0.0;
     m_nIdCoeffCaricato = -99;
-    m_dim.glicole = 0.0;
-    m_dim.tipoGlicole = 0;
     m_liquidi.clear();
     m_refrigeranti.clear();
     m_pLiquido = nullptr;
@@ -181,8 +193,8 @@ bool CMultiCalcViewGen::InizioCalcolo()
         if (tipo == TB_MONOFASE) {
             m_bMonofase = true;
             if (!m_pLiquido)
-                m_pLiquido = Liquido(fluido);
-            if (!Liquido(fluido))
+                m_pLiquido = LiquidoRiga(r);
+            if (!LiquidoRiga(r))
                 errore = TestoVista(TVP_TIPO_LIQUIDO, "Liquid %1 of row %2 cannot be calculated in this screen.")
                              .arg(fluido)
                              .arg(r);
@@ -302,10 +314,16 @@ int CMultiCalcViewGen::CaricaRiga(int riga, int)
     m_nTipo = static_cast<int>(Numero(r, CD_TIPO));
     const int fluido = static_cast<int>(Numero(r, CD_LIQUIDO));
     d.liquido.id = fluido;
-    if (m_nTipo == TB_MONOFASE)
-        m_pLiquido = Liquido(fluido);
-    else
+    if (m_nTipo == TB_MONOFASE) {
+        m_pLiquido = LiquidoRiga(r);
+        const auto [tipoGlicole, glicole] = GlicoleRiga(r);
+        d.tipoGlicole = tipoGlicole;
+        d.glicole = glicole;
+    } else {
         m_pFreon = Refrigerante(fluido);
+        d.tipoGlicole = 0;
+        d.glicole = 0.0;
+    }
     // Each row asks for its own tube-side requirement.
     d.tipoDatoLiquido = 0;
 
@@ -466,17 +484,13 @@ int CMultiCalcViewGen::CaricaBifase(int r)
     if (!m_pFreon || m_pFreon->Errore() != 0)
         return Ferma(r, TestoVista(TVP_PRESSIONE, "Row %1: the saturation pressure must be above 0.").arg(r));
     Dati().SetNumero(r, CD_T_INGRESSO, RoundTo(tSaturazione, 2));
+    d.surriscaldamento = 0.0;
+    d.sottoraffreddamento = 0.0;
     if (m_nTipo == TB_CONDENSATORE) {
         d.pCondensazione = pressione;
         d.tCondensazione = tSaturazione;
-    } else {
-        // The grid gives an evaporator no expansion state: saturated liquid
-        // enters and leaves as saturated vapour.
-        d.pEvaporazione = pressione;
-        d.tEvaporazione = tSaturazione;
-        d.bTempIngresso = false;
-        d.valoreEvaporatore832 = 0.0;
-        d.statoRefrigerante808 = 1.0;
+    } else if (const int stato = CaricaEvaporatore(r, pressione, tSaturazione); stato != RIGA_CALCOLA) {
+        return stato;
     }
     if (d.tipoDato == 3) {
         g.circuiti = static_cast<int>(Numero(r, CD_CIRCUITI));
@@ -490,9 +504,44 @@ int CMultiCalcViewGen::CaricaBifase(int r)
     } else {
         g.circuiti = 0;
     }
-    d.surriscaldamento = 0.0;
-    d.tLiquidoIngresso = tSaturazione + d.surriscaldamento;
-    d.sottoraffreddamento = 0.0;
+    d.tLiquidoIngresso = m_nTipo == TB_CONDENSATORE ? tSaturazione + d.surriscaldamento : tSaturazione;
+    return RIGA_CALCOLA;
+}
+
+int CMultiCalcViewGen::CaricaEvaporatore(int r, double pressione, double tSaturazione)
+{
+    // A direct-expansion evaporator as its row gives it: the liquid reaching
+    // the valve at the typed liquid inlet temperature (saturated at the
+    // evaporating pressure when none is typed), the vapour leaving at the
+    // typed outlet temperature (saturated when none, or not above saturation).
+    // The typed values, as the run overwrites the inlet column with the
+    // saturation temperature.
+    const ValoriDigitati& digitati = m_digitati[static_cast<std::size_t>(r - 2)];
+    const auto numero = [](QString testo) { return testo.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    const double tLiquido = numero(digitati.tIngresso);
+    const double tUscita = numero(digitati.tUscita);
+    dim& d = m_dim;
+    d.pEvaporazione = pressione;
+    d.tEvaporazione = tSaturazione;
+    d.bTempIngresso = true;
+    d.tCondensazione = tSaturazione;
+    d.pCondensazione = pressione;
+    d.titoloIngresso = 0.0;
+    if (tLiquido != 0.0) {
+        const std::optional<double> titolo = TitoloIngresso(*m_pFreon, tLiquido, tSaturazione);
+        const std::optional<double> pLiquido = PressioneSaturazione(*m_pFreon, tLiquido);
+        if (!titolo || !pLiquido)
+            return Ferma(r, TestoVista(TVP_LIQUIDO_EVAPORATORE, "Row %1: liquid at %2 °C cannot feed the evaporator "
+                                                                "evaporating at %3 °C.")
+                                .arg(r)
+                                .arg(tLiquido)
+                                .arg(RoundTo(tSaturazione, 2)));
+        d.titoloIngresso = *titolo;
+        d.tCondensazione = tLiquido;
+        d.pCondensazione = *pLiquido;
+    }
+    if (tUscita > tSaturazione)
+        d.surriscaldamento = tUscita - tSaturazione;
     return RIGA_CALCOLA;
 }
 
@@ -536,6 +585,14 @@ void CMultiCalcViewGen::ScriviRisultati(int riga, int stato)
     calcolata.tipo = m_nTipo;
     calcolata.d = d;
     calcolata.g = g;
+    // The headers sized, the code and description written as the row's coil
+    // screen does after a run: the row is stored and printed as its own coil,
+    // with its weight. Headers the rules cannot size leave the row as rated.
+    if (CMaker* maker = g.pMaker) {
+        if (DimensionaCollettoriCorsa(*maker, calcolata.g, d, ris, m_nTipo, m_nTipo == TB_MONOFASE ? nullptr : m_pFreon)
+            != REGOLE_OK)
+            calcolata.g.descrizioneBatteria = maker->DescrizioneBatteria(calcolata.g, m_nTipo, &d).toStdString();
+    }
     calcolata.r = ris;
     calcolata.tUscita = ris.tUscitaLiquido;
     calcolata.massaUscita = m_nTipo == TB_MONOFASE ? ris.portataLiquido * DensitaLiquido(r, d.tLiquidoIngresso) / 1000.0
@@ -561,15 +618,14 @@ void CMultiCalcViewGen::ScriviRisultati(int riga, int stato)
     p.SetTesto(r, CR_PREZZO, QString());
     numero(CR_RANGHI, ris.ranghi, 0);
     numero(CR_CIRCUITI, ris.circuiti, 0);
-    if (CMaker* maker = g.pMaker) {
-        p.SetTesto(r, CR_DESCRIZIONE, maker->DescrizioneBatteria(g, m_nTipo, &d));
-        p.SetTesto(r, CR_CODICE, QString::fromStdString(g.codiceBatteria));
-    }
+    const geom& stampata = calcolata.g;
+    p.SetTesto(r, CR_DESCRIZIONE, QString::fromStdString(stampata.descrizioneBatteria));
+    p.SetTesto(r, CR_CODICE, QString::fromStdString(stampata.codiceBatteria));
     numero(CR_PASSO_RANGHI, g.passoRanghi, 2);
     numero(CR_SOTTORAFFREDDAMENTO, ris.sottoraffreddamento, 2);
     numero(CR_TITOLO, ris.titoloUscita, 2);
-    p.SetTesto(r, 22, QString::fromStdString(g.collettoreIn.testoDimensione));
-    p.SetTesto(r, 23, QString::fromStdString(g.collettoreOut.testoDimensione));
+    p.SetTesto(r, 22, QString::fromStdString(stampata.collettoreIn.testoDimensione));
+    p.SetTesto(r, 23, QString::fromStdString(stampata.collettoreOut.testoDimensione));
     numero(CR_T_INGRESSO, d.tLiquidoIngresso, 2);
     p.SetTesto(r, CR_MOTIVO, QString());
     m_calcolate[r] = std::move(calcolata);

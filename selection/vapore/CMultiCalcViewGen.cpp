@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <iterator>
 
 namespace {
 
@@ -63,12 +64,17 @@ constexpr IntestazioneDati INTESTAZIONI_DATI[] = {
     {14, "Temp. uscita liquido", "°C"},
     {15, "Portata liquido", "kg/h"},
     {16, "Pressione vapore", "bar(a)"},
-    {17, "//", ""},
+    {17, "Tipo glicole", ""},
     {18, "Da uscita batteria N°", ""},
     {19, "CLIENTE", ""},
     {20, "RIFERIMENTO", ""},
     {21, "POSIZIONE", ""},
+    {29, "Glicole", "%"},
 };
+
+// Glycol kinds of the list of column 17, by their language texts (key 0 to 7),
+// as the single-phase screen lists them.
+constexpr long GLICOLI[] = {30120, 30135, 30130, 30145, 30146, 30147, 30148, 30149};
 
 // Labels (language texts) and units of the results grid's shown columns.
 struct IntestazioneRisultati {
@@ -273,6 +279,7 @@ void CMultiCalcViewGen::ImpostaGriglie()
     d.SetNumeroRighe(2);
     d.SetNumeroColonne(COLONNE_DATI);
     d.NascondiColonne(CD_GEOMETRIA, COLONNE_DATI);
+    d.NascondiColonne(CD_GLICOLE, CD_GLICOLE, false);
     d.SetNumerazione(true, false);
     CStileCella intestazione;
     intestazione.m_aCapo = true;
@@ -283,6 +290,7 @@ void CMultiCalcViewGen::ImpostaGriglie()
     d.SetStile(ColonneDa(CD_TIPO_CALCOLO, CD_TIPO_CALCOLO), ElencoTabulato(QString::fromUtf8(SCELTE_CALCOLO)));
     d.SetStile(ColonneDa(CD_TIPO, CD_TIPO), ElencoTabulato(QString::fromUtf8(SCELTE_TIPO)));
     ImpostaListaLiquidi();
+    ImpostaListaGlicoli();
     CStileCella unita;
     unita.Font(QStringLiteral("Arial"), 8).SolaLettura(true).Sfondo(QColor(240, 240, 240));
     CIntervalloCelle rigaUnita = CIntervalloCelle::Celle(1, 1, 1, COLONNE_DATI);
@@ -312,6 +320,14 @@ void CMultiCalcViewGen::ImpostaGriglie()
     r.SetStile(CIntervalloCelle::Cella(1, CR_STAMPA), nessunaCasella);
     m_gridRisultati->Inizializza();
     ImpostaLarghezze();
+}
+
+void CMultiCalcViewGen::ImpostaListaGlicoli()
+{
+    QString scelte;
+    for (std::size_t i = 0; i < std::size(GLICOLI); ++i)
+        scelte += QStringLiteral("%1\t%2\n").arg(i).arg(TestoVista(GLICOLI[i]));
+    Dati().SetStile(ColonneDa(CD_TIPO_GLICOLE, CD_TIPO_GLICOLE), ElencoTabulato(scelte));
 }
 
 void CMultiCalcViewGen::ImpostaListaLiquidi()
@@ -346,7 +362,7 @@ void CMultiCalcViewGen::ImpostaLarghezze()
     d.SetLarghezzaColonna(CD_TIPO_CALCOLO, px(110));
     d.SetLarghezzaColonne(10, 11, px(70));
     d.SetLarghezzaColonne(12, COLONNE_DATI, px(70));
-    d.SetLarghezzaColonna(17, px(24));
+    d.SetLarghezzaColonna(CD_TIPO_GLICOLE, px(110));
     d.SetLarghezzaColonna(CD_FONTE, px(90));
     d.SetLarghezzaColonne(CD_CLIENTE, CD_POSIZIONE, px(90));
     LeggiLarghezzeColonne(theApp().Profilo(), SEZIONE_DATI, d);
@@ -594,8 +610,9 @@ bool CMultiCalcViewGen::ApriGriglia(const QString& file)
     m_gridDati->Inizializza();
     Risultati().SetNumeroRighe(1);
     m_calcolate.clear();
-    // The liquid list of today's database, whatever the file was saved with.
+    // The lists of today's database and language, whatever the file was saved with.
     ImpostaListaLiquidi();
+    ImpostaListaGlicoli();
     ImpostaIntestazioni();
     OnRigaCliccata(2);
     return true;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "CMultiCalc.h"
@@ -66,6 +67,7 @@ public:
         CD_T_USCITA = 14,
         CD_PORTATA = 15,
         CD_PRESSIONE = 16,
+        CD_TIPO_GLICOLE = 17, // glycol kind of a single-phase row (list); empty = the first kind
         CD_FONTE = 18,
         CD_CLIENTE = 19,
         CD_RIFERIMENTO = 20,
@@ -77,6 +79,7 @@ public:
         CD_COLLETTORE = 26,
         CD_LISCIO = 27,
         CD_SPIROIDALE = 28,
+        CD_GLICOLE = 29,      // glycol share of a single-phase row, %; empty or 0 = none
         COLONNE_DATI = 36,
     };
     // Columns of the results grid (one row per data row, same number).
@@ -212,8 +215,12 @@ private:
     bool RigheScritte() const;
     void NuovoSistema();
     void SalvaLarghezze();
-    // The liquid and refrigerant objects of a code (made once per run).
-    CLiquido* Liquido(int codice);
+    void ImpostaListaGlicoli();
+    // The glycol kind and share (%) data row `riga` gives its liquid.
+    std::pair<int, double> GlicoleRiga(int riga) const;
+    // The liquid of data row `riga` (its code, glycol kind and share) and
+    // the refrigerant of a code, each made once per run.
+    CLiquido* LiquidoRiga(int riga);
     refrigeranti::CFreon* Refrigerante(int codice);
     // The flow (kg/h) and temperature leaving the sources of `riga`, when
     // every source was calculated in this run.
@@ -222,10 +229,11 @@ private:
     double DensitaLiquido(int riga, double t);
     int CaricaMonofase(int r);
     int CaricaBifase(int r);
+    int CaricaEvaporatore(int r, double pressione, double tSaturazione);
 
     CPluvinaDoc* m_pDoc;
     // The run's fluid objects by code.
-    std::map<int, std::unique_ptr<CLiquido>> m_liquidi;
+    std::map<std::tuple<int, int, double>, std::unique_ptr<CLiquido>> m_liquidi;
     std::map<int, std::unique_ptr<refrigeranti::CFreon>> m_refrigeranti;
     struct ValoriDigitati {
         QString portata, tIngresso, tUscita;

@@ -92,8 +92,6 @@ int CMultiCalcViewGen::SalvaRiga(int riga)
     dati.cliente = c.cliente;
     dati.riferimento = c.riferimento;
     dati.posizione = c.posizione;
-    // The system's evaporators are rated in liquid overfeed.
-    dati.sovralimentato = c.tipo == TB_EVAPORATORE;
     const int id = m_stampaRighe->Memorizza(c.tipo, c.d, c.g, c.r, dati);
     if (id < 0) {
         Risultati().SetTesto(riga, CR_MOTIVO, TestoVista(TVP_NON_MEMORIZZATA, "Not stored: not printed."));

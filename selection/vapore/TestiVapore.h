@@ -24,5 +24,6 @@ enum TestiVapore : long {
     TVP_ID_CALCOLO = 166218,       // "Calcolo n."
     TVP_PORTATA_NEGATIVA = 166219, // a negative liquid flow
     TVP_DATI_RIGA = 166220,        // a row whose sizes are missing
+    TVP_LIQUIDO_EVAPORATORE = 202500, // an evaporator's liquid that cannot reach its evaporating state
 };
 

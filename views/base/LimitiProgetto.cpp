@@ -22,20 +22,6 @@ double TemperaturaMinima(double tFredda)
 // Steam on the tube side of a condenser.
 constexpr int CODICE_VAPORE_RIGA = 9;
 
-// The tube family, wall and outlet header of a rated row's geometry. Its
-// tubes are the ones rated: the rules are not let change the wall.
-TuboProgetto TuboDellaRiga(const geom& g)
-{
-    TuboProgetto t;
-    t.famiglia = g.tipoGeometria;
-    t.passoTubi = g.passoTubi;
-    t.materiale = g.tubo.tipoMateriale;
-    t.parete = g.tubo.spessore;
-    t.diametroCollettore = g.collettoreOut.diametroEsterno;
-    t.pareteCollettore = g.collettoreOut.spessore;
-    return t;
-}
-
 } // namespace
 
 LimitiProgetto CalcolaLimitiProgetto(double tAria, double tLiquido)
@@ -75,13 +61,13 @@ LimitiDocumento LimitiProgettoRiga(int tipo, const dim& d, const geom& g)
         l.tMax = TemperaturaProgetto(std::max({d.tLiquidoIngresso, ta, tUscita}));
         l.tMin = TemperaturaMinima(ta);
         l.pressioneMax = l.pressioneLavoro = pressione(PressioneProgettoCondensatore(
-            TuboDellaRiga(g), d.pCondensazione, d.liquido.id == CODICE_VAPORE_RIGA, stessaParete));
+            TuboDellaGeometria(g), d.pCondensazione, d.liquido.id == CODICE_VAPORE_RIGA, stessaParete));
         break;
     case TB_EVAPORATORE:
         l.tMax = std::max(80.0, TemperaturaProgetto(std::max({d.tEvaporazione, ta, tUscita})));
         l.tMin = TemperaturaMinima(std::min(ta, d.tEvaporazione));
         l.pressioneMax =
-            pressione(PressioneProgettoEvaporatore(TuboDellaRiga(g), d.pEvaporazione, d.pCondensazione, stessaParete));
+            pressione(PressioneProgettoEvaporatore(TuboDellaGeometria(g), d.pEvaporazione, d.pCondensazione, stessaParete));
         l.pressioneLavoro = RoundTo(d.pEvaporazione, 2) - 1.0;
         break;
     default:

@@ -1,5 +1,7 @@
 #include "PressioneProgetto.h"
 
+#include "geom.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -203,4 +205,16 @@ std::optional<double> PressioneProgettoEvaporatore(const TuboProgetto& t, double
     if (materiale == 6)
         ps = 25.0;
     return Tiene(ps, pe);
+}
+
+TuboProgetto TuboDellaGeometria(const geom& g)
+{
+    TuboProgetto t;
+    t.famiglia = g.tipoGeometria;
+    t.passoTubi = g.passoTubi;
+    t.materiale = g.tubo.tipoMateriale;
+    t.parete = g.tubo.spessore;
+    t.diametroCollettore = g.collettoreOut.diametroEsterno;
+    t.pareteCollettore = g.collettoreOut.spessore;
+    return t;
 }

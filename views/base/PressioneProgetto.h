@@ -21,6 +21,10 @@ struct TuboProgetto {
 
 using SelezionaParete = std::function<double(double parete)>;
 
+struct geom;
+// The tube family, wall and outlet header of a geometry record.
+TuboProgetto TuboDellaGeometria(const geom& g);
+
 // Condenser at condensing pressure pc (bar abs). Steam: pc + 2, 1 decimal.
 // Empty when the family's tubes cannot hold pc.
 std::optional<double> PressioneProgettoCondensatore(const TuboProgetto& t, double pc, bool vapore,

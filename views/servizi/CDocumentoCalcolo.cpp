@@ -33,6 +33,8 @@ int CDocumentoCalcolo::IdImg() const { return m_doc.m_nIdImg; }
 void CDocumentoCalcolo::SetIdImg(int id) { m_doc.m_nIdImg = id; }
 void CDocumentoCalcolo::SetQuantita(short quantita) { m_doc.m_nBatterie = quantita; }
 void CDocumentoCalcolo::SetMoltiplicatore(double moltiplicatore) { m_doc.m_moltiplicatore = moltiplicatore; }
+void CDocumentoCalcolo::SetCambio(double cambio) { m_doc.m_cambio = cambio; }
+void CDocumentoCalcolo::SetExtra(double extra) { m_doc.m_extra = extra; }
 
 bool CDocumentoCalcolo::SalvaRevisione(const QString& motivo)
 {

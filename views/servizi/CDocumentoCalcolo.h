@@ -34,6 +34,8 @@ public:
     void SetIdImg(int id) override;
     void SetQuantita(short quantita) override;
     void SetMoltiplicatore(double moltiplicatore) override;
+    void SetCambio(double cambio) override;
+    void SetExtra(double extra) override;
     // A revision of the stored calculation, in a transaction of its own.
     bool SalvaRevisione(const QString& motivo) override;
 

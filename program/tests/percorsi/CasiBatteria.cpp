@@ -15,8 +15,12 @@
 #include "IdControllo.h"
 #include "Utente.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QTableView>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -71,6 +75,18 @@ void StampaInPdf(QDialog& dialogo)
     CUtente::Spunta(&dialogo, QStringLiteral("Anteprima di stampa"), false);
     CUtente::Spunta(&dialogo, QStringLiteral("Esporta in PDF"));
     CUtente::Premi(&dialogo, QStringLiteral("OK"));
+}
+
+void ScegliNellaCella(QTableView* griglia, int riga, int colonna, const QString& voce)
+{
+    ASSERT_TRUE(CUtente::ClicCella(griglia, riga, colonna));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    CUtente::Attendi();
+    auto* lista = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(lista, nullptr) << "no list in column " << colonna;
+    EXPECT_TRUE(CUtente::Scegli(lista, voce));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    CUtente::Attendi();
 }
 
 void Bifase(CUtente& u, const char* scheda, const char* tAria, const char* ranghi, const char* refrigerante)

@@ -7,6 +7,7 @@ class CSelectCoilView;
 class CServPage1;
 class CUtente;
 class QDialog;
+class QTableView;
 
 // Cases the journeys type into the coil screens, as a user types them.
 
@@ -41,6 +42,10 @@ CDrycoolerView* DrycoolerCalcolato(CUtente& u);
 // single-phase screen shows, its window typed (2-3 m/s, 900-1800 mm) and run
 // with F3; the screen, or null (and a failure) when it did not open.
 CSelectCoilView* OttimizzazioneCalcolata(CUtente& u);
+
+// A list cell of a grid: clicked, opened with F2, the entry starting with
+// `voce` picked and committed with Enter.
+void ScegliNellaCella(QTableView* griglia, int riga, int colonna, const QString& voce);
 
 // The print dialog of a data sheet answered as the user asks for a PDF file:
 // the multiplier where the window asks for one, no preview, "Esporta in PDF", OK.

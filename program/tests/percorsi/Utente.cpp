@@ -260,6 +260,12 @@ bool CUtente::ClicCella(QTableView* griglia, int riga, int colonna)
     }
     griglia->scrollTo(cella);
     Attendi();
+    // A click activates the window it lands in; the offscreen platform
+    // leaves none active after a dialog closes.
+    if (!QApplication::activeWindow()) {
+        QApplication::setActiveWindow(griglia->window());
+        Attendi();
+    }
     QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, griglia->visualRect(cella).center());
     Attendi();
     return true;

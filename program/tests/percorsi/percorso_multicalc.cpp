@@ -1,8 +1,10 @@
-// Journeys through the batch screens to their printed output: the
-// multi-calculation's table of 70 calculations, read back from the PDF
-// against the screen.
+// Journeys through the batch screens to their printed output, read back
+// from the PDF against the screen: the multi-calculation's table of 70
+// calculations, and a steam-condensate system's data sheets.
 #include "CGenGridWnd.h"
+#include "CGeometriaC.h"
 #include "CMultiCalcView.h"
+#include "CMultiCalcViewGen.h"
 #include "CMultiGridWnd.h"
 #include "CParametriGriglia.h"
 #include "ColonneMultiCalc.h"
@@ -93,4 +95,90 @@ TEST_F(Percorso, MulticalcoloDiSettantaRigheStampatoInGriglia)
                                       QRegularExpression::MultilineOption);
         EXPECT_TRUE(riga.match(testo).hasMatch());
     }
+}
+
+
+// A chilled-water coil rated on the single-phase screen first; then, on the
+// steam-condensate screen, a steam condenser (row 2) feeding its condensate
+// to a water coil (row 3) behind it on the air side, rated with F3 and
+// printed with "Stampa Tutti": each data sheet names its own row's coil
+// (never the single-phase screen's), the condensate coil's sheet gives the
+// condensate's own properties and the flow the grid shows, and the coil
+// weight.
+TEST_F(Percorso, SistemaVaporeCondensaStampatoConLeBatterieDelleRighe)
+{
+    Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+    Rispondi("CJovDlgStampa", StampaInPdf);
+    using V = CMultiCalcViewGen;
+    QStringList codici, descrizioni;
+    double portataCondensa = 0.0, tIngresso = 0.0, tUscita = 0.0;
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        AcquaRefrigerata(u);
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi(100);
+        ASSERT_TRUE(u.Scorciatoia(ID_SISTEMI_VAPORE));
+        auto* v = qobject_cast<CMultiCalcViewGen*>(u.Schermata());
+        ASSERT_NE(v, nullptr);
+        ScegliNellaCella(v->m_gridDati, 2, V::CD_TIPO, QStringLiteral("Condensatore"));
+        ScegliNellaCella(v->m_gridDati, 2, V::CD_LIQUIDO, QStringLiteral("Vapore"));
+        ScegliNellaCella(v->m_gridDati, 2, V::CD_TIPO_CALCOLO, QStringLiteral("Ranghi"));
+        const std::pair<int, const char*> condensatore[] = {
+            {V::CD_T_ARIA, "-5"},      {V::CD_UMIDITA, "50"},    {V::CD_PORTATA_ARIA, "10000"}, {V::CD_VALORE, "2"},
+            {V::CD_LUNGHEZZA, "1000"}, {V::CD_ALTEZZA, "600"}, {V::CD_PASSO, "2"},           {V::CD_PRESSIONE, "2.5"}};
+        for (const auto& [colonna, testo] : condensatore)
+            ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 2, colonna, QLatin1String(testo)));
+        // The condensate coil: a copy of the row, made a water coil fed by row 2.
+        ASSERT_TRUE(CUtente::ClicCella(v->m_gridDati, 2, V::CD_COPIA));
+        ASSERT_EQ(v->RigheDati(), 3);
+        ScegliNellaCella(v->m_gridDati, 3, V::CD_TIPO, QStringLiteral("Monofase"));
+        ScegliNellaCella(v->m_gridDati, 3, V::CD_LIQUIDO, QStringLiteral("Acqua"));
+        ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 3, V::CD_FONTE, QStringLiteral("2")));
+        // Smaller tubes keep the condensate above its least velocity.
+        ASSERT_TRUE(CUtente::ClicCella(v->m_gridDati, 3, V::CD_LUNGHEZZA));
+        ASSERT_TRUE(CUtente::Scegli(v->m_comboGeometria, QStringLiteral("P25")));
+        ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 3, V::CD_VALORE, QStringLiteral("2")));
+        ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 3, V::CD_CIRCUITI, QStringLiteral("1")));
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi(200);
+        Fotografa(u.Frame(), QStringLiteral("vapore-condensa-risultati"));
+        ASSERT_EQ(v->RigaFallita(), 0) << v->MotivoFallimento().toStdString();
+        const CParametriGriglia& r = *v->m_gridRisultati->Parametri();
+        for (int riga = 2; riga <= 3; ++riga) {
+            codici << r.Testo(riga, V::CR_CODICE);
+            descrizioni << r.Testo(riga, V::CR_DESCRIZIONE);
+        }
+        portataCondensa = r.Numero(3, V::CR_PORTATA);
+        tIngresso = r.Numero(3, V::CR_T_INGRESSO);
+        tUscita = r.Numero(3, V::CR_T_LIQUIDO);
+        ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
+        CUtente::Attendi(100);
+    });
+    for (const auto& m : m_messaggi)
+        ADD_FAILURE() << m.testo.toStdString();
+    const QStringList pdf = File(QStringLiteral("*.pdf"));
+    ASSERT_EQ(pdf.size(), 1) << "one PDF for the whole print";
+    const QString testo = TestoPdf(pdf.front());
+    ASSERT_FALSE(testo.isEmpty()) << "poppler-utils are needed to read the PDF";
+    // Each sheet and each offer names its row's coil, never the single-phase screen's.
+    const QString semplice = testo.simplified();
+    for (const QString& voce : codici + descrizioni) {
+        ASSERT_FALSE(voce.isEmpty());
+        EXPECT_TRUE(semplice.contains(voce.simplified())) << voce.toStdString() << "\n" << testo.toStdString();
+    }
+    EXPECT_FALSE(testo.contains(QStringLiteral("1200A"))) << "the single-phase screen's coil printed";
+    // The condensate's sheet: its own flow as the grid shows it, the
+    // properties of water at its temperatures (not chilled water's), the weight.
+    const qsizetype condensa = testo.indexOf(QStringLiteral("Scheda tecnica batteria monofase"));
+    ASSERT_GE(condensa, 0) << testo.toStdString();
+    const QString foglio = testo.mid(condensa);
+    static const QRegularExpression massa(QStringLiteral("Portata massica fluido\\s+(\\d+) kg/h"));
+    EXPECT_EQ(massa.match(foglio).captured(1).toInt(), qRound(portataCondensa)) << foglio.toStdString();
+    static const QRegularExpression densita(QStringLiteral("Densit\\S*\\s+(\\d+\\.\\d+) kg/m"));
+    const double rho = densita.match(foglio).captured(1).toDouble();
+    EXPECT_GT(rho, 950.0);
+    EXPECT_LT(rho, 990.0) << "water between " << tIngresso << " and " << tUscita << " °C";
+    static const QRegularExpression peso(QStringLiteral("Peso batteria\\s+(\\d+) kg"));
+    for (auto m = peso.globalMatch(testo); m.hasNext();)
+        EXPECT_GT(m.next().captured(1).toInt(), 0);
+    EXPECT_EQ(testo.count(peso), 2) << "each coil's weight printed";
 }

@@ -142,17 +142,7 @@ TEST_F(Percorso, SistemaVaporeCondensaFinoAiRisultati)
         auto* v = qobject_cast<CMultiCalcViewGen*>(u.Schermata());
         ASSERT_NE(v, nullptr);
         using V = CMultiCalcViewGen;
-        // A list cell: clicked, opened with F2, its entry picked.
-        const auto scegli = [&](int colonna, const QString& voce) {
-            ASSERT_TRUE(CUtente::ClicCella(v->m_gridDati, 2, colonna));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-            CUtente::Attendi();
-            auto* lista = qobject_cast<QComboBox*>(QApplication::focusWidget());
-            ASSERT_NE(lista, nullptr) << "no list in column " << colonna;
-            EXPECT_TRUE(CUtente::Scegli(lista, voce));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            CUtente::Attendi();
-        };
+        const auto scegli = [&](int colonna, const QString& voce) { ScegliNellaCella(v->m_gridDati, 2, colonna, voce); };
         scegli(V::CD_TIPO, QStringLiteral("Condensatore"));
         scegli(V::CD_LIQUIDO, QStringLiteral("Vapore"));
         const std::pair<int, const char*> numeri[] = {{V::CD_T_ARIA, "10"},      {V::CD_UMIDITA, "50"},

@@ -190,6 +190,25 @@ TEST_F(AnalisiCond, PressioneComeIlCondensatoreDaSolo)
     EXPECT_NEAR(m_doc->m_dim.tLiquidoIngresso - m_doc->m_dim.tCondensazione, 5.0, 1e-9);
 }
 
+// Each condensing pressure is rated on the tube wall the condenser's rules
+// give at it (P40 copper: 0.75 mm above 21 bar, 1.0 mm above 24 bar),
+// starting from the calculation's own tube, which the lowest point keeps.
+TEST_F(AnalisiCond, OgniPressioneSulloSpessoreDeiTubiCheLeSpetta)
+{
+    Digita(m_vista->m_editTCondensazione, QStringLiteral("30"));
+    CAnalisiResaView& a = Apri();
+    ASSERT_EQ(m_doc->m_geom.tipoGeometria, "P40");
+    const double parete = m_doc->m_geom.tubo.spessore;
+    ASSERT_LT(parete, 0.75);
+    Intervallo(CPuntiAnalisi::FLUIDO, "19", "27", "4");
+    Esegui();
+    ASSERT_EQ(a.Righe().size(), 3u) << (m_ambiente->m_mostrati.empty() ? "" : m_ambiente->m_mostrati[0].testo.toStdString());
+    EXPECT_DOUBLE_EQ(a.Righe()[0].pareteTubo, parete);
+    EXPECT_DOUBLE_EQ(a.Righe()[1].pareteTubo, 0.75);
+    EXPECT_DOUBLE_EQ(a.Righe()[2].pareteTubo, 1.0);
+    EXPECT_DOUBLE_EQ(m_doc->m_geom.tubo.spessore, parete) << "the calculation keeps its tube";
+}
+
 // Pressures the condenser cannot work at are named with their cause, the
 // others are rated and keep their point numbers: below the air's
 // temperature the refrigerant cannot condense, above the critical point it

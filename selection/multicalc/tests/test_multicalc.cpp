@@ -1225,6 +1225,32 @@ TEST_F(MultiCalc, AReversedLiquidSeriesThatNoFlowSatisfiesStopsWithItsMessage)
 // An evaporator row takes the liquid the calculation's condenser gives:
 // colder than the evaporating refrigerant it gives no inlet state and the
 // row is refused with why, never rated on a made-up condensing temperature.
+// A row of the user liquid (3, or 32 the mixture) in a calculation of plain
+// water is rated with the calculation's user liquid, as its coil alone would be.
+TEST_F(MultiCalc, AUserLiquidRowIsRatedWithTheCalculationsUserLiquid)
+{
+    ASSERT_EQ(m_doc->m_dim.liquido.id, 1);
+    liq utente;
+    utente.nome = "Olio diatermico";
+    utente.coefficienti = {2100.0, 870.0, 0.012, 0.14};
+    for (const int codice : {3, 32}) {
+        SCOPED_TRACE(codice);
+        utente.id = codice;
+        m_doc->m_altroLiquido = utente;
+        Caso c = Acqua();
+        c.fluido = codice;
+        Scrivi(2, c);
+        m_vista->OnEseguiCalcolo();
+        ASSERT_EQ(Risultati().Testo(2, cr::SPUNTA), QStringLiteral("1")) << Risultati().Testo(2, cr::POTENZA).toStdString();
+        const liq acqua = m_doc->m_dim.liquido;
+        m_doc->m_dim.liquido = utente;
+        const risultato solo = DaSola(c);
+        m_doc->m_dim.liquido = acqua;
+        for (int colonna : COLONNE_CONFRONTO)
+            EXPECT_EQ(Risultati().Testo(2, colonna), AttesoColonna(colonna, solo)) << "column " << colonna;
+    }
+}
+
 TEST_F(MultiCalc, AnEvaporatorRowNeedsLiquidWarmerThanItsEvaporatingTemperature)
 {
     struct CasoTitolo {
@@ -1261,6 +1287,43 @@ TEST_F(MultiCalc, AnEvaporatorRowNeedsLiquidWarmerThanItsEvaporatingTemperature)
                 << Risultati().Testo(2, cr::POTENZA).toStdString();
         }
     }
+}
+
+// An evaporator row names the condensing temperature of the liquid reaching
+// its valve in its own column; left empty, the calculation's holds.
+TEST_F(MultiCalc, AnEvaporatorRowTakesTheCondensingTemperatureItsColumnGives)
+{
+    m_doc->m_dim.tCondensazione = 0.0;
+    m_doc->m_dim.sottoraffreddamento = 2.0;
+    Caso c;
+    c.tipo = TB_EVAPORATORE;
+    c.fluido = 16;
+    c.tAria = 27.0;
+    c.lato2 = QStringLiteral("5");
+    c.lato3 = QStringLiteral("5");
+    Scrivi(2, c);
+    Dati().SetTesto(2, cd::T_CONDENSAZIONE, QStringLiteral("40"));
+    Scrivi(3, c);
+    Scrivi(4, c);
+    Dati().SetTesto(4, cd::T_CONDENSAZIONE, QStringLiteral("caldo"));
+    EXPECT_FALSE(Dati().Testo(0, cd::T_CONDENSAZIONE).isEmpty()) << "the column has its caption";
+    EXPECT_FALSE(Dati().ColonnaNascosta(cd::T_CONDENSAZIONE));
+
+    m_vista->OnEseguiCalcolo();
+
+    ASSERT_EQ(Risultati().Testo(2, cr::SPUNTA), QStringLiteral("1")) << Risultati().Testo(2, cr::POTENZA).toStdString();
+    m_doc->m_dim.tCondensazione = 40.0;
+    const risultato solo = DaSola(c);
+    m_doc->m_dim.tCondensazione = 0.0;
+    EXPECT_EQ(Risultati().Testo(2, cr::POTENZA), AttesoColonna(cr::POTENZA, solo));
+    EXPECT_EQ(Risultati().Testo(3, cr::SPUNTA), QStringLiteral("0")) << "no condensing temperature anywhere";
+    EXPECT_EQ(Risultati().Testo(4, cr::POTENZA),
+              TestoMultiCalc(TM_NON_NUMERO).arg(Dati().Testo(0, cd::T_CONDENSAZIONE).simplified()));
+    QTableView* griglia = m_vista->GrigliaDati();
+    for (int c = 0; c < griglia->model()->columnCount(); ++c)
+        if (CParametriGriglia::ColonnaDi(griglia->model()->index(2, c)) == cd::T_CONDENSAZIONE)
+            griglia->scrollTo(griglia->model()->index(2, c));
+    Fotografa(*m_vista, QStringLiteral("multicalc_condensazione"));
 }
 
 } // namespace

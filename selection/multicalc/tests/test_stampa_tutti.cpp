@@ -5,6 +5,7 @@
 // pages written to a PDF by the program's own data sheets.
 #include "ADOConn.h"
 #include "ADORecSet.h"
+#include "CEditHNum.h"
 #include "AmbienteProva.h"
 #include "BatteriaTipica.h"
 #include "CColonneCond.h"
@@ -600,6 +601,10 @@ TEST_F(StampaTutti, TheCheckedRowsPrintOnTheirOwnDataSheetsInOnePdf)
         if (auto* anteprima = TrovaControllo<QCheckBox>(dialogo, 1222))
             anteprima->setChecked(false);
         TrovaControllo<QCheckBox>(dialogo, 1224)->setChecked(true);
+        // The offer line: multiplier, exchange rate and extra amount.
+        TrovaControllo<CEditHNum>(dialogo, 1027)->SetValore(2.2);
+        TrovaControllo<CEditHNum>(dialogo, 1024)->SetValore(1.25);
+        TrovaControllo<CEditHNum>(dialogo, 1069)->SetValore(150.0);
         TrovaControllo<QPushButton>(dialogo, IDOK)->click();
         return dialogo->result();
     });
@@ -647,6 +652,19 @@ TEST_F(StampaTutti, TheCheckedRowsPrintOnTheirOwnDataSheetsInOnePdf)
     EXPECT_EQ(massime.size(), 3) << massime.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(massime.value(0), QStringLiteral("15.0"));
     EXPECT_EQ(StatoDocumento(*m_doc), prima);
+    // Each row is stored with the offer line the print window gave.
+    const std::pair<int, const char*> tabelle[] = {{2, "CALCOLI"}, {3, "CALCOLICOND"}, {4, "CALCOLIEVAP"}};
+    for (const auto& [riga, tabella] : tabelle) {
+        ADORecSet rs(theApp().m_pConnCalcoli);
+        ASSERT_TRUE(rs.OpenSql(adOpenStatic,
+                               QStringLiteral("SELECT MOLT, Cambio, EXTRA FROM %1 WHERE IDCALCOLI = ?1")
+                                   .arg(QLatin1String(tabella)),
+                               {m_vista->IdMemorizzati().at(riga)}, adLockReadOnly));
+        ASSERT_FALSE(rs.IsEOF()) << tabella;
+        EXPECT_DOUBLE_EQ(rs.GetFieldValue(0).toDouble(), 2.2) << tabella;
+        EXPECT_DOUBLE_EQ(rs.GetFieldValue(1).toDouble(), 1.25) << tabella;
+        EXPECT_DOUBLE_EQ(rs.GetFieldValue(2).toDouble(), 150.0) << tabella;
+    }
     QDir().mkpath(QStringLiteral(PLUVINA_SCREENSHOT_DIR));
     QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
                                                    percorso, QStringLiteral(PLUVINA_SCREENSHOT_DIR "/stampa-tutti")});

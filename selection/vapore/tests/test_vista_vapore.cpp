@@ -20,6 +20,7 @@
 #include "Fotografia.h"
 #include "IdControllo.h"
 #include "Messaggi.h"
+#include "Numeri.h"
 #include "ReportBatchProva.h"
 #include "ServiziVista.h"
 
@@ -132,6 +133,24 @@ protected:
                     {V::CD_PORTATA_ARIA, "5000"}, {V::CD_TIPO_CALCOLO, "3"}, {V::CD_VALORE, "3"},
                     {V::CD_LUNGHEZZA, "1000"}, {V::CD_ALTEZZA, "600"}, {V::CD_T_INGRESSO, "90"},
                     {V::CD_PORTATA, QString::fromLatin1(portata)}, {V::CD_FONTE, QString::fromLatin1(fonte)}});
+    }
+
+    // Columns `colonne` of the calculation the last print stored for data
+    // row `riga`, in table `tabella`; empty when there is none.
+    QVariantList Memorizzata(int riga, const QString& tabella, const QString& colonne)
+    {
+        const auto id = m_vista->IdMemorizzati().find(riga);
+        if (id == m_vista->IdMemorizzati().end())
+            return {};
+        ADORecSet rs(theApp().m_pConnCalcoli);
+        if (!rs.OpenSql(adOpenStatic, QStringLiteral("SELECT %1 FROM %2 WHERE IDCALCOLI = ?1").arg(colonne, tabella),
+                        {id->second}, adLockReadOnly)
+            || rs.IsEOF())
+            return {};
+        QVariantList valori;
+        for (int i = 0; i < rs.GetFieldCount(); ++i)
+            valori << rs.GetFieldValue(i);
+        return valori;
     }
 
     const V::RigaCalcolata& Calcolata(int riga)
@@ -518,6 +537,37 @@ TEST_F(VistaVapore, IlSistemaSiSalvaESiRiapreConLaCostruzioneDelleRighe)
 
 namespace {
 
+// A water coil given 30 % of the first glycol kind in its row is rated with
+// that mixture (the same coil on plain water gives more), keeps the mass flow
+// typed, and is stored with its glycol; a row without a share has none.
+TEST_F(VistaVapore, UnaRigaConGlicoleSiCalcolaConLaSuaMiscelaESiMemorizza)
+{
+    EXPECT_EQ(Dati().Testo(0, V::CD_TIPO_GLICOLE), QStringLiteral("Tipo glicole"));
+    EXPECT_EQ(Dati().Testo(1, V::CD_GLICOLE), QStringLiteral("%"));
+    EXPECT_FALSE(Dati().ColonnaNascosta(V::CD_GLICOLE));
+    m_vista->m_bSerieAria = false;
+    Condensa(2, "", "2000");
+    Condensa(3, "", "2000");
+    Riga(3, {{V::CD_TIPO_GLICOLE, "0"}, {V::CD_GLICOLE, "30"}});
+    m_vista->OnEsegui();
+    ASSERT_EQ(m_vista->RigaFallita(), 0) << m_vista->MotivoFallimento().toStdString();
+    const V::RigaCalcolata& acqua = Calcolata(2);
+    const V::RigaCalcolata& glicole = Calcolata(3);
+    EXPECT_EQ(acqua.d.glicole, 0.0);
+    EXPECT_EQ(glicole.d.glicole, 30.0);
+    EXPECT_EQ(glicole.d.tipoGlicole, 0);
+    EXPECT_LT(glicole.r.potenza, acqua.r.potenza);
+    EXPECT_NEAR(glicole.massaUscita, 2000.0, 1.0);
+    EXPECT_NEAR(acqua.massaUscita, 2000.0, 1.0);
+    m_vista->m_gridDati->scrollTo(m_vista->m_gridDati->model()->index(2, V::CD_GLICOLE));
+    Fotografa(*m_vista, QStringLiteral("sistema_vapore_glicole"));
+    m_vista->OnStampaTutti();
+    const QVariantList c = Memorizzata(3, QStringLiteral("CALCOLI"), QStringLiteral("PERCGLICOLE, TIPOGLICOLE"));
+    ASSERT_EQ(c.size(), 2);
+    EXPECT_EQ(c[0].toInt(), 30);
+    EXPECT_EQ(c[1].toInt(), 0);
+}
+
 TEST_F(VistaVapore, UnEvaporatoreSiMemorizzaNellaSuaTabella)
 {
     Riga(2, {{V::CD_TIPO, "2"}, {V::CD_LIQUIDO, "4"}, {V::CD_T_ARIA, "27"}, {V::CD_UMIDITA, "50"},
@@ -532,6 +582,43 @@ TEST_F(VistaVapore, UnEvaporatoreSiMemorizzaNellaSuaTabella)
     EXPECT_EQ(m_pagine[0].tipo, TB_EVAPORATORE);
     EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM CALCOLIEVAP")), evap + 1);
     EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM CALCOLICOND")), cond);
+}
+
+// An evaporator row is a direct-expansion coil as the row gives it: liquid
+// at its typed inlet temperature expanding to its evaporating pressure, the
+// vapour leaving at its typed outlet temperature; stored as such, the typed
+// temperatures back in the row after the run.
+TEST_F(VistaVapore, UnEvaporatoreSiCalcolaAdEspansioneDirettaComeDiceLaRiga)
+{
+    const double tSat = CreaRefrigerante(4)->tsat(3.0);
+    const QString uscita = QString::number(RoundTo(tSat + 5.0, 2));
+    Riga(2, {{V::CD_TIPO, "2"}, {V::CD_LIQUIDO, "4"}, {V::CD_T_ARIA, "27"}, {V::CD_UMIDITA, "50"},
+             {V::CD_PORTATA_ARIA, "5000"}, {V::CD_TIPO_CALCOLO, "3"}, {V::CD_VALORE, "4"}, {V::CD_LUNGHEZZA, "1000"},
+             {V::CD_ALTEZZA, "600"}, {V::CD_CIRCUITI, "12"}, {V::CD_PRESSIONE, "3"}, {V::CD_T_INGRESSO, "35"},
+             {V::CD_T_USCITA, uscita}});
+    m_vista->OnEsegui();
+    ASSERT_EQ(m_vista->RigaFallita(), 0) << m_vista->MotivoFallimento().toStdString();
+    const V::RigaCalcolata& e = Calcolata(2);
+    EXPECT_TRUE(e.d.bTempIngresso) << "direct expansion";
+    EXPECT_NEAR(e.d.surriscaldamento, 5.0, 0.01);
+    EXPECT_GT(e.d.titoloIngresso, 0.1) << "liquid at 35 °C flashes through the valve";
+    EXPECT_LT(e.d.titoloIngresso, 0.5);
+    EXPECT_GT(e.r.potenza, 0.0);
+    EXPECT_EQ(Dati().Testo(2, V::CD_T_INGRESSO), QStringLiteral("35"));
+    EXPECT_EQ(Dati().Testo(2, V::CD_T_USCITA), uscita);
+    m_vista->OnStampaTutti();
+    const QVariantList c = Memorizzata(2, QStringLiteral("CALCOLIEVAP"),
+                                       QStringLiteral("ALIMENTAZIONE, SURRISCALDAMENTO, TCONDENSAZIONE"));
+    ASSERT_EQ(c.size(), 3);
+    EXPECT_EQ(c[0].toDouble(), 0.0) << "stored as direct expansion";
+    EXPECT_NEAR(c[1].toDouble(), 5.0, 0.01);
+    EXPECT_NEAR(c[2].toDouble(), 35.0, 1e-9);
+
+    // Liquid colder than the evaporating refrigerant cannot feed it: the row says why.
+    Riga(2, {{V::CD_T_INGRESSO, QString::number(tSat - 10.0)}});
+    m_vista->OnEsegui();
+    EXPECT_EQ(m_vista->RigaFallita(), 2);
+    EXPECT_TRUE(m_vista->MotivoFallimento().contains(QStringLiteral("°C"))) << m_vista->MotivoFallimento().toStdString();
 }
 
 } // namespace

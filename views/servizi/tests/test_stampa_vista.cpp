@@ -285,7 +285,8 @@ TEST_F(StampaVista, PrintFromTheResultsSheetSavesAndPrintsTheResults)
     const std::unique_ptr<CLiquido> acqua = CreaLiquido(1, 0, 0.0);
     ASSERT_NE(acqua, nullptr);
     EXPECT_TRUE(testo.contains(QString::asprintf("%.2f", acqua->Densita(tMedia)))) << testo.toStdString();
-    EXPECT_TRUE(testo.contains(QString::asprintf("%.0f", RoundTo(r.portataLiquido * acqua->Densita(tMedia) / 1000.0, 0))))
+    // The mass flow at the inlet density, at which the engine took the flow in l/h.
+    EXPECT_TRUE(testo.contains(QString::asprintf("%.0f", RoundTo(r.portataLiquido * acqua->Densita(80.0) / 1000.0, 0))))
         << "the liquid's mass flow";
     const int pagine = PaginePdf(pdf.first());
     ASSERT_GE(pagine, 1);
