@@ -365,8 +365,8 @@ TEST_F(VistaCond, CoppiaSaturazioneDelVapore)
 
 // A steam condenser is held to its limits after the rating: at most four
 // circuits fed per tube on this copper tube, and steam no faster than 20 m/s in the
-// tubes; each refusal says the limit (and the velocity found), and no results
-// are shown. The coil within both is rated.
+// tubes; each refusal says the limit (and the velocity found) on its first
+// line, and no results are shown. The coil within both is rated.
 TEST_F(VistaCond, VaporeEntroAlimentazioniEVelocita)
 {
     struct Caso {
@@ -402,7 +402,9 @@ TEST_F(VistaCond, VaporeEntroAlimentazioniEVelocita)
         EXPECT_TRUE(m_schede.empty());
         ASSERT_EQ(m_errori.size(), 1u);
         EXPECT_EQ(m_errori.front(), QLatin1String(c.errore));
-        EXPECT_TRUE(m_testiErrori.front().contains(QString::fromUtf8(c.testo))) << m_testiErrori.front().toStdString();
+        // The box's first line says the limit in words, not a bare number.
+        const QString primaRiga = m_testiErrori.front().section(QLatin1Char('|'), 0, 0);
+        EXPECT_TRUE(primaRiga.contains(QString::fromUtf8(c.testo))) << m_testiErrori.front().toStdString();
         if (m_errori.front() == QLatin1String("131")) {
             // The velocity found, above the limit.
             EXPECT_GT(g_risultato.velLiquido, 20.0);
