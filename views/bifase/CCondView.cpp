@@ -14,6 +14,7 @@
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
 #include "IdControllo.h"
+#include "NumeriUtente.h"
 #include "Interazione.h"
 #include "Messaggi.h"
 #include "MotoriBatteria.h"
@@ -47,6 +48,7 @@ constexpr double VELOCITA_MAX_VAPORE = 20.0; // m/s in the tubes
 // Texts of this screen (data/db/nimblang/seed-6x-bifase.sql, seed-6x-viste.sql).
 constexpr int TB_SOTTORAFFREDDAMENTO = 48951;
 constexpr long TB_VELOCITA_VAPORE = 201000;
+constexpr long TB_REFRIGERANTE_PIU_FREDDO = 202101;
 
 // Message and detail of the condenser's run errors (language text ids).
 struct TestiErroreCond {
@@ -312,8 +314,11 @@ bool CCondView::LeggiDati(int* pIdTesto)
     const double tIngresso = tc + m_surriscaldamento;
     if (kind == 2 && v > tIngresso)
         return rifiuta(30160);
+    // Condensing colder than the air: said on the condensing temperature,
+    // with the air temperature it must pass.
     if (ta >= tIngresso)
-        return rifiuta(30160);
+        return rifiuta(RifiutaCampo(m_editTCondensazione,
+                                    TestoVista(TB_REFRIGERANTE_PIU_FREDDO).arg(TestoNumero(ta) + QStringLiteral(" °C"))));
     const long geometria = m_comboGeometria->RetrieveValue();
     if ((geometria == 2 || geometria == 9 || geometria == 85) && tc > 140.0)
         return rifiuta(40200);

@@ -519,15 +519,19 @@ TEST_F(VistaCond, CalcolaConIlCursoreNelCampo)
     EXPECT_GT(v.m_numTLiquido->text().toDouble(), p45 + 0.1);
 }
 
-// Inputs refused before the engine runs, each with its message.
+// Inputs refused before the engine runs, each with its message; where the
+// message is about one field, it names the field and what it must pass.
 TEST_F(VistaCond, IngressiRifiutati)
 {
     struct Caso {
         const char* nome;
         std::function<void(CCondView&)> imposta;
+        CEditHNum* CCondView::*campo = nullptr; // the field named first, when one is
+        const char* testo = nullptr;            // and a part of the message
     };
     const Caso casi[] = {
-        {"aria piu calda del refrigerante", [](CCondView& v) { Digita(v.m_numTAria, "50"); }},
+        {"aria piu calda del refrigerante", [](CCondView& v) { Digita(v.m_numTAria, "50"); },
+         &CCondView::m_editTCondensazione, "50 °C"},
         {"sottoraffreddamento negativo", [](CCondView& v) { Digita(v.m_editSottoraffreddamento, "-2"); }},
         {"sottoraffreddamento impossibile", [](CCondView& v) { Digita(v.m_editSottoraffreddamento, "120"); }},
         {"pressione oltre il tubo", [](CCondView& v) { Digita(v.m_editTCondensazione, "70"); }},
@@ -541,6 +545,12 @@ TEST_F(VistaCond, IngressiRifiutati)
         Digita(v.m_editTCondensazione, "45");
         c.imposta(v);
         Rifiutato(v, c.nome);
+        if (!c.campo)
+            continue;
+        ASSERT_FALSE(m_ambiente->m_mostrati.empty()) << c.nome;
+        const QString testo = m_ambiente->m_mostrati.back().testo;
+        EXPECT_TRUE(testo.startsWith(v.NomeCampo(v.*c.campo) + QLatin1Char(':'))) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(c.testo))) << testo.toStdString();
     }
 }
 
