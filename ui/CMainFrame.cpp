@@ -447,11 +447,20 @@ LRESULT CMainFrame::OnTestiMenu()
 
 LRESULT CMainFrame::OnOpzioniCambiate()
 {
+    // Every coil screen speaks the new language at once, its lists of
+    // materials and fluids too, not only the one in front.
+    QWidget* attiva = VistaAttiva();
+    bool attivaAggiornata = false;
     for (QWidget* vista : {m_pMonoView.data(), m_pEvapView.data(), m_pCondView.data()}) {
         if (CVistaTab* v = VistaTab(vista))
             v->CaricaTesti();
+        if (vista) {
+            SendMessage(vista, WM_OPZIONI_CAMBIATE);
+            attivaAggiornata = attivaAggiornata || vista == attiva;
+        }
     }
-    SendMessage(VistaAttiva(), WM_OPZIONI_CAMBIATE);
+    if (!attivaAggiornata)
+        SendMessage(attiva, WM_OPZIONI_CAMBIATE);
     OnTestiMenu();
     if (m_bInizializzato) {
         m_wndPropsBar->CreaProprieta();

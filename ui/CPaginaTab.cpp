@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLayout>
+#include <QScrollBar>
 
 CPaginaTab::CPaginaTab(QWidget* schermata, QWidget* genitore) : QScrollArea(genitore), m_schermata(schermata)
 {
@@ -34,6 +35,17 @@ bool CPaginaTab::eventFilter(QObject* oggetto, QEvent* evento)
     if (oggetto == m_schermata && evento->type() == QEvent::Show)
         QMetaObject::invokeMethod(this, &CPaginaTab::Ridisponi, Qt::QueuedConnection);
     return QScrollArea::eventFilter(oggetto, evento);
+}
+
+bool CPaginaTab::focusNextPrevChild(bool avanti)
+{
+    // Tab brings the next field into view up or down only: a view that
+    // moved sideways would put the user's next click on another field.
+    QScrollBar* orizzontale = horizontalScrollBar();
+    const int x = orizzontale->value();
+    const bool trovato = QScrollArea::focusNextPrevChild(avanti);
+    orizzontale->setValue(x);
+    return trovato;
 }
 
 void CPaginaTab::Ridisponi()

@@ -21,6 +21,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    bool focusNextPrevChild(bool avanti) override;
 
 private:
     void Ridisponi();

@@ -3,6 +3,7 @@
 #include "ADORecSet.h"
 #include "CAltezzaEdit.h"
 #include "CBandaIndicatori.h"
+#include "CColonneACapo.h"
 #include "CDAOCombo.h"
 #include "CDisegniCombo.h"
 #include "CRiquadroDisegno.h"
@@ -155,7 +156,9 @@ void CPluvinaView::CreaControlli()
     m_editStato = m_banda->Edits();
     principale->addWidget(m_banda);
 
-    auto* corpo = new QHBoxLayout;
+    // Geometry, duty and fluid, options: side by side where the page is wide
+    // enough, the options under the others where it is not.
+    auto* corpo = new CColonneACapo;
     principale->addLayout(corpo);
 
     // Geometry: the coil's construction and dimensions.
@@ -303,7 +306,7 @@ void CPluvinaView::CreaControlli()
     RegistraCampo(m_comboFluido, m_lblFluido);
     colonna->addWidget(m_gruppoFluido);
     colonna->addStretch(1);
-    corpo->addLayout(colonna);
+    corpo->AggiungiColonna(colonna);
 
     // Construction options, drawing and customer.
     auto* gruppoOpzioni = new QGroupBox(this);
@@ -350,7 +353,6 @@ void CPluvinaView::CreaControlli()
     o->addWidget(m_btnConfronta, r++, 0, 1, 2);
     o->setRowStretch(r, 1);
     corpo->addWidget(gruppoOpzioni);
-    corpo->addStretch(1);
 
     m_lblAvviso = NuovaEtichetta(this, 1508);
     m_lblAvviso->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0)"));
@@ -416,13 +418,22 @@ QString CPluvinaView::NomeCampo(QWidget* campo) const
     return nome.isEmpty() ? campo->objectName() : nome;
 }
 
+namespace {
+
+// The entries of a list in the language of the moment, the user's choice kept.
+void Riempi(CSelEdit* lista, const QStringList& testi)
+{
+    const int scelta = lista->currentIndex();
+    const QSignalBlocker blocco(lista);
+    lista->Init(testi);
+    lista->setCurrentIndex(scelta >= 0 && scelta < lista->count() ? scelta : 0);
+}
+
+} // namespace
+
 void CPluvinaView::ImpostaTestiListe()
 {
-    const auto riempi = [](CSelEdit* lista, const QStringList& testi) {
-        const int scelta = lista->currentIndex();
-        lista->Init(testi);
-        lista->setCurrentIndex(scelta >= 0 && scelta < lista->count() ? scelta : 0);
-    };
+    const auto riempi = Riempi;
     const auto t = [](long id) { return TestoVista(id); };
     riempi(m_tipoDato, {t(10170), t(10180), t(10190), t(10200), t(10185)});
     riempi(m_unitaPortataAria, {t(10210), t(10220), t(10230), t(10240), t(10250), QStringLiteral("ft³/h"),
@@ -453,10 +464,8 @@ void CPluvinaView::ImpostaTesti()
     TrovaControllo<QLabel>(this, 1056)->setText(TestoVista(10030, "Tubes per row"));
     TrovaControllo<QLabel>(this, 1016)->setText(TestoVista(10080, "Liquid inlet temperature (°C)"));
     TrovaControllo<QLabel>(this, 1215)->setText(TestoVista(10450, "Glycol"));
-    if (m_tipoLunghezza->count() == 0)
-        m_tipoLunghezza->Init(QStringList{TestoVista(10050), TestoVista(10053)});
-    if (m_tipoAltezza->count() == 0)
-        m_tipoAltezza->Init(QStringList{TestoVista(10055), TestoVista(10054)});
+    Riempi(m_tipoLunghezza, {TestoVista(10050), TestoVista(10053)});
+    Riempi(m_tipoAltezza, {TestoVista(10055), TestoVista(10054)});
     TrovaControllo<QLabel>(this, 1014)->setText(TestoVista(m_tipoAltezza->currentIndex() == 1 ? 10054 : 10055));
     TrovaControllo<QGroupBox>(this, 1512)->setTitle(TestoVista(42000, "Construction options"));
     m_checkGradi->setText(QStringLiteral("Switch °C <-> °F"));
@@ -703,7 +712,10 @@ bool CPluvinaView::event(QEvent* evento)
         // (the single-phase screen does this in its own activation).
         if (m_nTipoBatteria != TB_MONOFASE) {
             m_pDoc->m_nTipoCalcolo = m_nTipoBatteria;
-            m_pDoc->m_nCategoria = m_nTipoBatteria;
+            m_pDoc->m_nCategoria = CategoriaDisegni();
+            // The drawing shown is this screen's.
+            if (m_comboDisegni->currentIndex() >= 0)
+                OnSelchangeDisegno();
         }
         m->SetRisultato(-1);
         return true;

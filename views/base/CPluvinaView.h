@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -123,6 +124,9 @@ public:
     virtual bool DisegnaSfondo();
     // Customer record, default options and the option's standard drawing.
     virtual void CaricaOpzioni();
+    // The drawing category whose construction options and drawings the
+    // screen offers.
+    virtual int CategoriaDisegni() const { return m_nTipoBatteria; }
     // CVistaTab: the coil data for other screens. PassaDati hands the
     // document's records and the coil kind to the batch side of `vista`.
     void PassaDati(QWidget* vista) override;
@@ -160,6 +164,12 @@ public:
     // field it is about.
     void MostraRifiuto(int idTesto);
     QWidget* CampoDelRifiuto(int idTesto) const;
+    // The words of a refusal: the text of its id, or for TV_CAMPO_NON_VALIDO
+    // the field and the limit it passed.
+    QString TestoRifiuto(int idTesto) const;
+    // Refuses the value of `campo` for `motivo`: returns the id LeggiDati
+    // gives back (TV_CAMPO_NON_VALIDO).
+    int RifiutaCampo(QWidget* campo, const QString& motivo);
 
     // ---- Inputs and the calculation preparation ----
     int ControllaSpessori(double tMax);
@@ -290,6 +300,8 @@ public:
     // ---- Controls (ids in comments) ----
     CBandaIndicatori* m_banda = nullptr;          // heading band, edits 1263-1272
     std::array<CEditH*, 10> m_editStato{};
+    QString m_strRifiuto;                         // the last refusal built by RifiutaCampo
+    QWidget* m_campoRifiuto = nullptr;
     CDAOCombo* m_comboOpzione = nullptr;          // 1485
     CDisegniCombo* m_comboDisegni = nullptr;      // 1486
     CSelEdit* m_tipoLunghezza = nullptr;          // 1484
@@ -424,6 +436,12 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
+    // The standard drawing of a construction option in the document's category.
+    std::optional<long> DisegnoStandardOpzione(long opzione) const;
+    // Runs `prepara` on a screen made behind the one in front: the document
+    // keeps the front screen's drawing and category, which this screen takes
+    // when its tab is activated.
+    void PreparaDietro(const std::function<void()>& prepara);
 
     // The form's parts, for coil screens that add to them.
     QGridLayout* m_layoutFluido = nullptr;
@@ -447,7 +465,6 @@ private:
     void RidisegnaDisegno();
     // The first IDIMG of the drawing searches, by the extra condition.
     std::optional<long> CercaDisegno(const QString& condizione, const QVariantList& valori = {}) const;
-    std::optional<long> DisegnoStandardOpzione(long opzione) const;
     bool ConSeparatore() const;
     QVariant CampoDisegno(int campo) const;
 

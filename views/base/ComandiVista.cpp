@@ -416,7 +416,7 @@ bool CPluvinaView::PreparaOttimizzazione(int idTestoRifiuto)
     if (!LeggiDati(&idTesto)) {
         if (idTesto != 0) {
             CErrorDlg errore(this);
-            errore.SetErrore(99, TestoVista(72420), TestoVista(idTestoRifiuto ? idTestoRifiuto : idTesto));
+            errore.SetErrore(99, TestoVista(72420), idTestoRifiuto ? TestoVista(idTestoRifiuto) : TestoRifiuto(idTesto));
             EseguiModale(errore);
         }
         return false;

@@ -156,6 +156,21 @@ void CPluvinaView::CaricaOpzioni()
     }
 }
 
+void CPluvinaView::PreparaDietro(const std::function<void()>& prepara)
+{
+    CPluvinaDoc& doc = *m_pDoc;
+    const int disegno = doc.m_nIdDisegno;
+    const int categoria = doc.m_nCategoria;
+    prepara();
+    doc.m_nIdDisegno = disegno;
+    doc.m_nCategoria = categoria;
+    // The drawing is the document's too: back to the front screen's.
+    if (CDisegnoBatteria* d = Disegno()) {
+        d->SetDrawingType(categoria, &doc.m_geom, disegno, doc.m_nIdCaricato);
+        CaricaDisegno();
+    }
+}
+
 void CPluvinaView::CaricaDisegni()
 {
     ADOConn* conn = ConnDisegni();

@@ -18,6 +18,9 @@
 #include "CPluvinaDoc.h"
 #include "CSelEdit.h"
 #include "CTubiEdit.h"
+#include "CGenBatt.h"
+#include "NumeriUtente.h"
+#include "TestiControlli.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
 #include "IdControllo.h"
@@ -91,6 +94,17 @@ bool CPluvinaView::LeggiDati(int* pIdTesto)
     const int cliente = doc.m_nIdCliente;
     const bool lunghezzaAlt = m_tipoLunghezza->currentIndex() == 1;
     const bool altezzaAlt = m_tipoAltezza->currentIndex() == 1;
+
+    // What no coil takes is refused before anything else reads it, naming
+    // the field and its limit; the typed value stays in view.
+    if (!altezzaAlt && m_nTubi > limiti::kTubiMax)
+        return rifiuta(RifiutaCampo(m_editTubi, TestoControllo(TC_TROPPO_GRANDE, "%1 is too large for this field: at most %2.")
+                                                    .arg(TestoNumero(m_nTubi), TestoNumero(limiti::kTubiMax))));
+    if (const double t = doc.m_bFahrenheit ? ACelsius(m_tAria) : m_tAria; !(t >= limiti::kTMin && t < limiti::kTMax))
+        return rifiuta(RifiutaCampo(m_numTAria, TestoVista(TV_FUORI_CAMPO_BATTERIA)
+                                                    .arg(TestoNumero(t) + QStringLiteral(" °C"),
+                                                         TestoNumero(limiti::kTMin) + QStringLiteral(" °C"),
+                                                         TestoNumero(limiti::kTMax) + QStringLiteral(" °C"))));
 
     if (cliente != -1 && cliente != 3 && doc.m_nLarghezzaModello <= 0 && m_nLunghezza == 0)
         return rifiuta(74680);
@@ -238,15 +252,28 @@ QWidget* CPluvinaView::CampoDelRifiuto(int idTesto) const
     case 40230: return m_tipoAltezza->currentIndex() == 1 ? static_cast<QWidget*>(m_editAltezza) : m_editTubi;
     case 40240: return m_numValore;
     case 30160: return m_numUmidita;
+    case TV_CAMPO_NON_VALIDO: return m_campoRifiuto;
     default: return nullptr;
     }
+}
+
+int CPluvinaView::RifiutaCampo(QWidget* campo, const QString& motivo)
+{
+    m_campoRifiuto = campo;
+    m_strRifiuto = TestoVista(TV_CAMPO_NON_VALIDO, "%1: %2").arg(NomeCampo(campo), motivo);
+    return TV_CAMPO_NON_VALIDO;
+}
+
+QString CPluvinaView::TestoRifiuto(int idTesto) const
+{
+    return idTesto == TV_CAMPO_NON_VALIDO ? m_strRifiuto : TestoVista(idTesto);
 }
 
 void CPluvinaView::MostraRifiuto(int idTesto)
 {
     if (idTesto == 0)
         return;
-    MessageBox(TestoVista(idTesto), {}, MB_ICONWARNING);
+    MessageBox(TestoRifiuto(idTesto), {}, MB_ICONWARNING);
     if (QWidget* campo = CampoDelRifiuto(idTesto)) {
         campo->setFocus(Qt::OtherFocusReason);
         if (auto* edit = qobject_cast<QLineEdit*>(campo))

@@ -16,4 +16,5 @@ enum TestoBaseVista : long {
     TV_CALCOLO_NON_CARICATO = 168050, // print all: calculation %1 not loaded, not printed
     TV_COLLETTORI_NON_DIMENSIONATI = 168070, // "%1": why the rules could not size the headers of a run
     TV_BATCH_NON_AVVIATO = 201920, // a batch whose engines refuse its first row
+    TV_FUORI_CAMPO_BATTERIA = 202100, // "%1" a value outside "%2" up to (not including) "%3" that a coil takes
 };

@@ -14,6 +14,7 @@
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
 #include "IdControllo.h"
+#include "NumeriUtente.h"
 #include "Interazione.h"
 #include "Messaggi.h"
 #include "MotoriBatteria.h"
@@ -37,6 +38,7 @@
 namespace {
 
 constexpr int GAS_VAPORE = 3;          // air-side entry: steam
+constexpr int CATEGORIA_VAPORE = 4;    // drawing category of the steam condensers
 constexpr double P_MIN_BAR = 0.1;
 constexpr int ERRORE_PRESSIONE_TUBO = 19;
 constexpr int ERRORE_ALIMENTAZIONI = 130;
@@ -46,6 +48,7 @@ constexpr double VELOCITA_MAX_VAPORE = 20.0; // m/s in the tubes
 // Texts of this screen (data/db/nimblang/seed-6x-bifase.sql, seed-6x-viste.sql).
 constexpr int TB_SOTTORAFFREDDAMENTO = 48951;
 constexpr long TB_VELOCITA_VAPORE = 201000;
+constexpr long TB_REFRIGERANTE_PIU_FREDDO = 202101;
 
 // Message and detail of the condenser's run errors (language text ids).
 struct TestiErroreCond {
@@ -162,7 +165,7 @@ void CCondView::OnInitialUpdate()
     if (m_comboFluido->Open(SqlRefrigeranti(true), CDAOCombo::SORGENTE_SQL))
         m_comboFluido->Load();
     CaricaTesti();
-    OnNuovo();
+    PreparaDietro([this] { OnNuovo(); });
 }
 
 void CCondView::CaricaTesti()
@@ -212,6 +215,10 @@ void CCondView::OnLiquidoCambiato()
 {
     m_freon = CreaRefrigerante(static_cast<int>(m_comboFluido->RetrieveValue()));
     OnLiquidoAggiorna(!m_bPressioneData);
+    // Steam and refrigerants have construction options and drawings of
+    // their own: the lists follow a change from one to the other.
+    if (CategoriaDisegni() != GetDocument()->m_nCategoria)
+        CaricaOpzioni();
 }
 
 void CCondView::OnLiquidoAggiorna(bool daTemperatura)
@@ -307,8 +314,11 @@ bool CCondView::LeggiDati(int* pIdTesto)
     const double tIngresso = tc + m_surriscaldamento;
     if (kind == 2 && v > tIngresso)
         return rifiuta(30160);
+    // Condensing colder than the air: said on the condensing temperature,
+    // with the air temperature it must pass.
     if (ta >= tIngresso)
-        return rifiuta(30160);
+        return rifiuta(RifiutaCampo(m_editTCondensazione,
+                                    TestoVista(TB_REFRIGERANTE_PIU_FREDDO).arg(TestoNumero(ta) + QStringLiteral(" °C"))));
     const long geometria = m_comboGeometria->RetrieveValue();
     if ((geometria == 2 || geometria == 9 || geometria == 85) && tc > 140.0)
         return rifiuta(40200);
@@ -532,6 +542,10 @@ void CCondView::MostraErroreCalcolo(int stato)
     QString messaggio = t.messaggio > 0 ? TestoVista(t.messaggio) : QString();
     if (stato == ERRORE_ALIMENTAZIONI)
         messaggio.replace(QStringLiteral("%d"), QString::number(m_maxAlimentazioni));
+    // A refusal with no message of its own says its cause on the first line,
+    // where the user reads first, rather than a bare code.
+    if (messaggio.isEmpty())
+        std::swap(messaggio, dettaglio);
     if (dettaglio.isEmpty())
         errore.SetErroreBreve(stato, messaggio);
     else
@@ -575,7 +589,10 @@ void CCondView::CaricaCalcolo()
 {
     CPluvinaDoc& doc = *GetDocument();
     CColonneCond c;
-    if (!CaricaCalcoloMemorizzato(c, c.umidita, c.portataAria))
+    m_bCaricamento = true;
+    const bool caricato = CaricaCalcoloMemorizzato(c, c.umidita, c.portataAria);
+    m_bCaricamento = false;
+    if (!caricato)
         return;
     m_tLiquido = c.pCondensazione;
     m_tCondensazione = c.tCondensazione;
@@ -601,8 +618,28 @@ void CCondView::CaricaCalcolo()
     update();
 }
 
+int CCondView::CategoriaDisegni() const
+{
+    // The standard customers draw steam coils from their own category. While
+    // a stored calculation is being loaded its fluid is in the record, not
+    // yet in the list.
+    const int cliente = GetDocument()->m_nIdCliente;
+    const long fluido = m_bCaricamento ? m_pDim->liquido.id : m_comboFluido->RetrieveValue();
+    if (g_nDitta != DITTA_LUMO && (cliente == 3 || cliente == -1))
+        return fluido == CODICE_VAPORE ? CATEGORIA_VAPORE : TB_CONDENSATORE;
+    return TB_CONDENSATORE;
+}
+
 void CCondView::CaricaOpzioni()
 {
     CPluvinaView::CaricaOpzioni();
+    CPluvinaDoc& doc = *GetDocument();
+    const int cliente = doc.m_nIdCliente;
+    if (g_nDitta != DITTA_LUMO && (cliente == 3 || cliente == -1)) {
+        doc.m_nCategoria = CategoriaDisegni();
+        doc.m_nOpzione2 = doc.m_nCategoria;
+        if (const auto img = DisegnoStandardOpzione(doc.m_nOpzione2))
+            doc.m_nIdDisegno = static_cast<int>(*img);
+    }
     CaricaOpzioniSchermata();
 }

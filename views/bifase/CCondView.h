@@ -48,6 +48,7 @@ public:
     bool SalvaCalcolo(const QString& motivo = {}) override;
     void CaricaCalcolo() override;
     void CaricaOpzioni() override;
+    int CategoriaDisegni() const override;
     void OnInitialUpdate() override;
     void CaricaTesti() override;
     bool ScambiaDati(bool salva) override;
@@ -63,6 +64,7 @@ public:
     double m_surriscaldamento = 0.0;   // 1218, K
     double m_sottoraffreddamento = 1.0; // 1027, K
     bool m_bPressioneData = true;
+    bool m_bCaricamento = false;       // a stored calculation is being read into the form
     int m_maxAlimentazioni = 0;        // steam: most circuits fed per tube, of the last run
 
     CEditHNum* m_editTCondensazione = nullptr;

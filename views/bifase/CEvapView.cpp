@@ -143,7 +143,7 @@ void CEvapView::OnInitialUpdate()
     if (m_comboFluido->Open(SqlRefrigeranti(false), CDAOCombo::SORGENTE_SQL))
         m_comboFluido->Load();
     CaricaTesti();
-    OnNuovo();
+    PreparaDietro([this] { OnNuovo(); });
 }
 
 void CEvapView::CaricaTesti()

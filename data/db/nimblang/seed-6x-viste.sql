@@ -53,6 +53,8 @@ INSERT INTO Italiano VALUES (201, 201144, 'il surriscaldamento richiesto non è 
 INSERT INTO Italiano VALUES (201, 201145, 'portata di refrigerante negativa o oltre il suo limite');
 INSERT INTO Italiano VALUES (201, 201146, 'l''aria non entra più calda del refrigerante che evapora, o il titolo in ingresso (uscita) è fuori da 0..1');
 INSERT INTO Italiano VALUES (201, 201147, 'potenza richiesta non positiva o oltre il suo limite, o temperatura di uscita aria richiesta non compresa tra l''ingresso dell''aria e la temperatura di evaporazione');
+INSERT INTO Italiano VALUES (202, 202100, '%1 è fuori da quanto una batteria accetta: da %2 a meno di %3.');
+INSERT INTO Italiano VALUES (202, 202101, 'il refrigerante deve entrare più caldo dell''aria (%1)');
 INSERT INTO English VALUES (201, 201000, 'Steam velocity in the tubes %1 m/s, above the limit of %2 m/s');
 INSERT INTO English VALUES (201, 201001, 'The tube-side pressure drop found (%1 kPa) exceeds the required %2 kPa.');
 INSERT INTO English VALUES (201, 201002, 'A whole number is expected here: ''%1'' is %2.');
@@ -106,4 +108,6 @@ INSERT INTO English VALUES (201, 201144, 'the asked superheat is not reached: no
 INSERT INTO English VALUES (201, 201145, 'refrigerant flow negative or above its limit');
 INSERT INTO English VALUES (201, 201146, 'the air does not enter warmer than the evaporating refrigerant, or the inlet (outlet) quality is outside 0..1');
 INSERT INTO English VALUES (201, 201147, 'required capacity not positive or above its limit, or required air outlet temperature not between the air inlet and the evaporating temperature');
+INSERT INTO English VALUES (202, 202100, '%1 is outside what a coil takes: from %2 to below %3.');
+INSERT INTO English VALUES (202, 202101, 'the refrigerant must enter warmer than the air (%1)');
 COMMIT;

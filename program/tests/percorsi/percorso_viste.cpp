@@ -1,13 +1,16 @@
 // Journeys through the three coil screens as a whole: a calculation of each
 // coil kind saved and reopened after a restart, the working language switched
-// on each coil tab, and the frame around the screens as the user moves
-// between their tabs.
+// on each coil tab, the frame around the screens as the user moves between
+// their tabs, and each screen whole on a common desktop size.
 #include "CCondView.h"
+#include "CDAOCombo.h"
+#include "CDisegniCombo.h"
 #include "CEditHNum.h"
 #include "CEvapView.h"
 #include "CLiquidiCombo.h"
 #include "CMainFrame.h"
 #include "CMonoView.h"
+#include "CPluvinaDoc.h"
 #include "CSelEdit.h"
 #include "CasiBatteria.h"
 #include "ComandiFrame.h"
@@ -18,8 +21,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
+#include <QApplication>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <functional>
+#include <tuple>
 
 using namespace ComandiFrame;
 
@@ -133,14 +140,9 @@ TEST_F(Percorso, OgniBatteriaSalvataTornaUgualeDopoIlRiavvio)
             ricaricato = Modulo(*u.Schermata());
             u.Tasto(Qt::Key_F3);
         });
-        if (QLatin1String(b.scheda) == QLatin1String("Cond")) {
-            // Not yet restored on the condenser: its construction option and
-            // drawing lists come back empty until the next run fills them.
-            for (QStringList* modulo : {&salvato, &ricaricato})
-                modulo->removeIf([](const QString& campo) {
-                    return campo.startsWith(QLatin1String("1485#")) || campo.startsWith(QLatin1String("1486#"));
-                });
-        }
+        // The construction option and the drawing are shown, not only kept.
+        for (const char* lista : {"1485#", "1486#"})
+            EXPECT_FALSE(salvato.contains(QLatin1String(lista))) << lista;
         EXPECT_EQ(ricaricato.join(QLatin1Char('\n')).toStdString(), salvato.join(QLatin1Char('\n')).toStdString());
         ASSERT_EQ(risultati.size(), 2u);
         EXPECT_EQ(risultati[1].join(QLatin1Char('\n')).toStdString(), risultati[0].join(QLatin1Char('\n')).toStdString());
@@ -183,6 +185,53 @@ TEST_F(Percorso, LinguaCambiataSuOgniSchedaBatteria)
     }
 }
 
+namespace {
+
+// Entries of every list of a screen that hold one of `parole`.
+QStringList VociCon(QWidget& schermata, const QStringList& parole)
+{
+    QStringList trovate;
+    for (const QComboBox* lista : schermata.findChildren<QComboBox*>())
+        for (int i = 0; i < lista->count(); ++i)
+            for (const QString& parola : parole)
+                if (lista->itemText(i).contains(parola))
+                    trovate << QStringLiteral("%1: %2").arg(IdControllo(lista)).arg(lista->itemText(i));
+    return trovate;
+}
+
+} // namespace
+
+// The language switched on one coil tab: the materials, fluids and length
+// selectors of every coil tab speak the new language at once, and back.
+TEST_F(Percorso, MaterialiNellaLinguaDiOgniSchedaBatteria)
+{
+    const QStringList italiano{QStringLiteral("Rame"), QStringLiteral("Acqua"), QStringLiteral("Lunghezza alettata")};
+    const QStringList inglese{QStringLiteral("Copper"), QStringLiteral("Water"), QStringLiteral("Finned length")};
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        // Each tab is shown once in Italian first.
+        QStringList prima;
+        for (const char* scheda : {"Evap", "Cond", "Mono"}) {
+            ASSERT_TRUE(u.Scheda(QLatin1String(scheda)));
+            prima << VociCon(*u.Schermata(), italiano);
+        }
+        EXPECT_FALSE(prima.isEmpty());
+        for (const auto& [lingua, vecchie, nuove] :
+             {std::tuple{"English", italiano, inglese}, std::tuple{"Italiano", inglese, italiano}}) {
+            SCOPED_TRACE(lingua);
+            Rispondi("COptions", Lingua(QLatin1String(lingua)));
+            ASSERT_TRUE(u.Menu(ID_OPZIONI));
+            QStringList nuoveViste;
+            for (const char* scheda : {"Mono", "Evap", "Cond"}) {
+                SCOPED_TRACE(scheda);
+                ASSERT_TRUE(u.Scheda(QLatin1String(scheda)));
+                EXPECT_EQ(VociCon(*u.Schermata(), vecchie).join(QStringLiteral("; ")).toStdString(), "");
+                nuoveViste << VociCon(*u.Schermata(), nuove);
+            }
+            EXPECT_FALSE(nuoveViste.isEmpty());
+        }
+    });
+}
+
 // The Shortcuts bar and the side panes stay put from one coil tab to the
 // next, also after the multi-calculation tab (which hides the bar) was shown.
 TEST_F(Percorso, IPannelliRestanoTraLeSchedeBatteria)
@@ -204,6 +253,119 @@ TEST_F(Percorso, IPannelliRestanoTraLeSchedeBatteria)
             SCOPED_TRACE(scheda);
             ASSERT_TRUE(u.Scheda(QLatin1String(scheda)));
             EXPECT_EQ(visibili(), mono);
+        }
+    });
+}
+
+namespace {
+
+// The page around the screen of the active tab.
+QScrollArea* Pagina(CUtente& u)
+{
+    QWidget* schermata = u.Schermata();
+    return schermata && schermata->parentWidget()
+               ? qobject_cast<QScrollArea*>(schermata->parentWidget()->parentWidget())
+               : nullptr;
+}
+
+// The fields of the screen (ids, visible) whose rectangle reaches beyond the
+// left or right edge of the page's view.
+QStringList FuoriVista(QScrollArea& pagina, QWidget& schermata)
+{
+    QStringList fuori;
+    const QRect vista = pagina.viewport()->rect();
+    for (QWidget* w : schermata.findChildren<QWidget*>()) {
+        if (IdControllo(w) <= 0 || !w->isVisibleTo(&schermata))
+            continue;
+        const QRect r(w->mapTo(pagina.viewport(), QPoint(0, 0)), w->size());
+        if (r.left() < vista.left() || r.right() > vista.right())
+            fuori << QStringLiteral("%1 [%2..%3] of %4").arg(IdControllo(w)).arg(r.left()).arg(r.right()).arg(vista.width());
+    }
+    return fuori;
+}
+
+// The coil tabs as a user opens them; the condenser also with steam.
+struct SchedaAperta {
+    const char* nome;
+    const char* fluido;
+};
+constexpr SchedaAperta SCHEDE_BATTERIA[] = {{"Mono", nullptr}, {"Evap", nullptr}, {"Cond", nullptr}, {"Cond", "Vapore"}};
+
+bool Apri(CUtente& u, const SchedaAperta& s)
+{
+    if (!u.Scheda(QLatin1String(s.nome)))
+        return false;
+    if (s.fluido) {
+        auto* v = qobject_cast<CPluvinaView*>(u.Schermata());
+        if (!v || !CUtente::Scegli(v->m_comboFluido, QLatin1String(s.fluido)))
+            return false;
+    }
+    // Nested layouts settle over a few passes of the event loop.
+    CUtente::Attendi(100);
+    return true;
+}
+
+} // namespace
+
+// On a 1600 x 1000 screen with the side panes docked, each coil screen shows
+// whole: its right column goes under the others rather than behind the panes,
+// and no field lies beyond the page's left or right edge.
+TEST_F(Percorso, OgniSchedaBatteriaSiVedeInteraA1600Per1000)
+{
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        u.Frame().resize(1600, 1000);
+        CUtente::Attendi(100);
+        ASSERT_EQ(u.Frame().size(), QSize(1600, 1000));
+        QStringList agganciati;
+        for (const QDockWidget* p : u.Frame().findChildren<QDockWidget*>())
+            if (p->isVisible() && !p->isFloating())
+                agganciati << p->objectName();
+        EXPECT_GE(agganciati.size(), 2) << agganciati.join(QLatin1Char(' ')).toStdString();
+        for (const SchedaAperta& s : SCHEDE_BATTERIA) {
+            SCOPED_TRACE(std::string(s.nome) + (s.fluido ? " steam" : ""));
+            ASSERT_TRUE(Apri(u, s));
+            QScrollArea* pagina = Pagina(u);
+            ASSERT_NE(pagina, nullptr);
+            EXPECT_LE(u.Schermata()->minimumSizeHint().width(), pagina->viewport()->width());
+            EXPECT_EQ(pagina->horizontalScrollBar()->maximum(), 0);
+            EXPECT_EQ(FuoriVista(*pagina, *u.Schermata()).join(QStringLiteral("; ")).toStdString(), "");
+            // The construction option and drawing of the coil kind, from the start.
+            auto* v = qobject_cast<CPluvinaView*>(u.Schermata());
+            ASSERT_NE(v, nullptr);
+            EXPECT_FALSE(v->m_comboOpzione->currentText().isEmpty());
+            EXPECT_FALSE(v->m_comboDisegni->currentText().isEmpty());
+            // The drawing panel draws the drawing the list shows, not the
+            // one of a screen made behind it.
+            EXPECT_EQ(v->GetDocument()->m_nIdDisegno, v->m_comboDisegni->RetrieveValue());
+            Fotografa(u.Frame(), QStringLiteral("viste-1600x1000-%1%2")
+                                     .arg(QLatin1String(s.nome))
+                                     .arg(s.fluido ? QStringLiteral("-vapore") : QString()));
+        }
+    });
+}
+
+// Where the window is too narrow for the form, Tab walks every field of each
+// coil screen without moving the view sideways: the next click lands where
+// the user sees it.
+TEST_F(Percorso, IlTabNonSpostaLaSchedaDiLato)
+{
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        u.Frame().resize(900, 1000);
+        CUtente::Attendi(100);
+        for (const SchedaAperta& s : SCHEDE_BATTERIA) {
+            SCOPED_TRACE(std::string(s.nome) + (s.fluido ? " steam" : ""));
+            ASSERT_TRUE(Apri(u, s));
+            QScrollArea* pagina = Pagina(u);
+            ASSERT_NE(pagina, nullptr);
+            auto* v = qobject_cast<CPluvinaView*>(u.Schermata());
+            ASSERT_NE(v, nullptr);
+            ASSERT_TRUE(CUtente::Clic(v->m_numLunghezza));
+            const int campi = static_cast<int>(v->findChildren<QWidget*>().size());
+            for (int i = 0; i < campi; ++i) {
+                u.Tasto(Qt::Key_Tab);
+                ASSERT_EQ(pagina->horizontalScrollBar()->value(), 0)
+                    << "after Tab to " << IdControllo(QApplication::focusWidget());
+            }
         }
     });
 }

@@ -365,8 +365,8 @@ TEST_F(VistaCond, CoppiaSaturazioneDelVapore)
 
 // A steam condenser is held to its limits after the rating: at most four
 // circuits fed per tube on this copper tube, and steam no faster than 20 m/s in the
-// tubes; each refusal says the limit (and the velocity found), and no results
-// are shown. The coil within both is rated.
+// tubes; each refusal says the limit (and the velocity found) on its first
+// line, and no results are shown. The coil within both is rated.
 TEST_F(VistaCond, VaporeEntroAlimentazioniEVelocita)
 {
     struct Caso {
@@ -402,7 +402,9 @@ TEST_F(VistaCond, VaporeEntroAlimentazioniEVelocita)
         EXPECT_TRUE(m_schede.empty());
         ASSERT_EQ(m_errori.size(), 1u);
         EXPECT_EQ(m_errori.front(), QLatin1String(c.errore));
-        EXPECT_TRUE(m_testiErrori.front().contains(QString::fromUtf8(c.testo))) << m_testiErrori.front().toStdString();
+        // The box's first line says the limit in words, not a bare number.
+        const QString primaRiga = m_testiErrori.front().section(QLatin1Char('|'), 0, 0);
+        EXPECT_TRUE(primaRiga.contains(QString::fromUtf8(c.testo))) << m_testiErrori.front().toStdString();
         if (m_errori.front() == QLatin1String("131")) {
             // The velocity found, above the limit.
             EXPECT_GT(g_risultato.velLiquido, 20.0);
@@ -517,15 +519,19 @@ TEST_F(VistaCond, CalcolaConIlCursoreNelCampo)
     EXPECT_GT(v.m_numTLiquido->text().toDouble(), p45 + 0.1);
 }
 
-// Inputs refused before the engine runs, each with its message.
+// Inputs refused before the engine runs, each with its message; where the
+// message is about one field, it names the field and what it must pass.
 TEST_F(VistaCond, IngressiRifiutati)
 {
     struct Caso {
         const char* nome;
         std::function<void(CCondView&)> imposta;
+        CEditHNum* CCondView::*campo = nullptr; // the field named first, when one is
+        const char* testo = nullptr;            // and a part of the message
     };
     const Caso casi[] = {
-        {"aria piu calda del refrigerante", [](CCondView& v) { Digita(v.m_numTAria, "50"); }},
+        {"aria piu calda del refrigerante", [](CCondView& v) { Digita(v.m_numTAria, "50"); },
+         &CCondView::m_editTCondensazione, "50 °C"},
         {"sottoraffreddamento negativo", [](CCondView& v) { Digita(v.m_editSottoraffreddamento, "-2"); }},
         {"sottoraffreddamento impossibile", [](CCondView& v) { Digita(v.m_editSottoraffreddamento, "120"); }},
         {"pressione oltre il tubo", [](CCondView& v) { Digita(v.m_editTCondensazione, "70"); }},
@@ -539,6 +545,12 @@ TEST_F(VistaCond, IngressiRifiutati)
         Digita(v.m_editTCondensazione, "45");
         c.imposta(v);
         Rifiutato(v, c.nome);
+        if (!c.campo)
+            continue;
+        ASSERT_FALSE(m_ambiente->m_mostrati.empty()) << c.nome;
+        const QString testo = m_ambiente->m_mostrati.back().testo;
+        EXPECT_TRUE(testo.startsWith(v.NomeCampo(v.*c.campo) + QLatin1Char(':'))) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(c.testo))) << testo.toStdString();
     }
 }
 

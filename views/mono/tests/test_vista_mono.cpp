@@ -174,6 +174,23 @@ protected:
         return m_schede.empty() ? vuoto : m_schede.back().r;
     }
 
+    // The water coil of the refusal cases (27 °C air, water at 7 °C, 3000
+    // l/h, 4 rows and 8 circuits) changed by `compila`, then F3; the
+    // messages and sheets are those of this run only.
+    void CalcolaCasoBase(const std::function<void(CMonoView&)>& compila)
+    {
+        CMonoView& v = *m_vista;
+        v.OnNuovo();
+        Batteria(v, "27");
+        Fluido(v, 1);
+        RanghiEPortata(v, "7", "3000");
+        compila(v);
+        m_ambiente->m_mostrati.clear();
+        m_schede.clear();
+        g_risultato = risultato{};
+        v.Calcola();
+    }
+
     // What the user sees of the inputs: every number field and every list.
     static std::string Modulo(CMonoView& v)
     {
@@ -585,18 +602,42 @@ TEST_F(VistaMono, IngressiRifiutati)
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        CMonoView& v = *m_vista;
-        v.OnNuovo();
-        Batteria(v, "27");
-        Fluido(v, 1);
-        RanghiEPortata(v, "7", "3000");
-        c.compila(v);
-        m_ambiente->m_mostrati.clear();
-        m_schede.clear();
-        g_risultato = risultato{};
-        v.Calcola();
+        CalcolaCasoBase(c.compila);
         ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
         EXPECT_EQ(m_ambiente->m_mostrati.front().testo, TestoVista(c.testo));
+        EXPECT_TRUE(m_schede.empty());
+        EXPECT_EQ(g_risultato.potenza, 0.0);
+    }
+}
+
+// Values no coil takes are refused before the run, the message naming the
+// field as the form captions it and the limit passed, in the interface
+// language; the field keeps what was typed, and nothing is rated.
+TEST_F(VistaMono, OltreUnaBatteriaRifiutatoColCampoEIlLimite)
+{
+    struct Caso {
+        const char* nome;
+        int campo;           // control id of the field refused
+        const char* valore;  // typed into it
+        const char* limite;  // the limit the message names
+    };
+    const Caso casi[] = {
+        {"diecimila tubi per rango", 1017, "10000", "500"},
+        {"aria a mille gradi", 1020, "1000", "1000 °C"},
+        {"aria sotto i meno cento gradi", 1020, "-150", "-100 °C"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        CMonoView& v = *m_vista;
+        auto* campo = TrovaControllo<CEditHNum>(&v, c.campo);
+        ASSERT_NE(campo, nullptr);
+        CalcolaCasoBase([&](CMonoView&) { Scrivi(campo, QString::fromUtf8(c.valore)); });
+        ASSERT_FALSE(m_ambiente->m_mostrati.empty());
+        const QString testo = m_ambiente->m_mostrati.back().testo;
+        EXPECT_TRUE(testo.startsWith(v.NomeCampo(campo) + QLatin1Char(':'))) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(c.limite))) << testo.toStdString();
+        EXPECT_EQ(campo->text(), QString::fromUtf8(c.valore));
+        EXPECT_EQ(QApplication::focusWidget(), campo);
         EXPECT_TRUE(m_schede.empty());
         EXPECT_EQ(g_risultato.potenza, 0.0);
     }
