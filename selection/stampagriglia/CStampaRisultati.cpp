@@ -7,6 +7,7 @@
 #include "CParametriGriglia.h"
 #include "CPluvinaApp.h"
 #include "CStatoGriglia.h"
+#include "ColonneAiTesti.h"
 #include "EsportaGriglia.h"
 #include "IdControllo.h"
 #include "Interazione.h"
@@ -183,6 +184,9 @@ bool CStampaRisultati::SuCarta(const Lavoro& lavoro)
     if (m_schermata.prepara)
         m_schermata.prepara(griglia, Lingua());
     UnitaSottoITitoli(griglia);
+    // On paper nothing can be widened by hand: a coil code longer than its
+    // column on the screen would be cut. The sheet's zoom takes up the width.
+    AllargaColonneAiTesti(griglia);
     CProprietaStampa& s = griglia.Stampa();
     s.orizzontale = true;
     s.formatoCarta = QStringLiteral("A4");

@@ -490,6 +490,35 @@ TEST_F(StampaRisultati, SovrascrivereUnPdfChiedePrima)
 
 // ---------------------------------------------------------------- grid state
 
+// A coil code longer than its column on the screen prints whole: its column
+// is widened on paper, so the text ends before the next column's text starts
+// (a clipped text still reads whole in the file, so the test measures where
+// each word ends on the page).
+TEST_F(StampaRisultati, UnTestoPiuLargoDellaColonnaSiStampaIntero)
+{
+    Riempi(3);
+    const QString codice = QStringLiteral("P25OIL-2R-12T-800A-3.0pa-6C");
+    m_griglia.SetTesto(2, 1, codice);
+    m_griglia.SetLarghezzaColonna(1, 40);
+    const QString file = m_ambiente->Lavoro() + QStringLiteral("/stretta.pdf");
+    ASSERT_TRUE(Stampa().StampaPdf(file));
+    const QString parole = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    if (parole.isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    const auto riquadro = [&parole](const QString& parola) {
+        const QRegularExpression re(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>")
+                                    + QRegularExpression::escape(parola) + QStringLiteral("</word>"));
+        const QRegularExpressionMatch m = re.match(parole);
+        return m.hasMatch() ? std::pair(m.captured(1).toDouble(), m.captured(2).toDouble()) : std::pair(-1.0, -1.0);
+    };
+    const auto [inizioCodice, fineCodice] = riquadro(codice);
+    const auto [inizioDopo, fineDopo] = riquadro(QStringLiteral("R2C2"));
+    ASSERT_GT(fineCodice, 0.0) << "the code is not on the page";
+    ASSERT_GT(inizioDopo, 0.0);
+    EXPECT_LT(fineCodice, inizioDopo) << "the code runs under the next column";
+    EXPECT_EQ(m_griglia.LarghezzaColonna(1), 40) << "the screen keeps its own width";
+}
+
 TEST_F(StampaRisultati, LoStatoDellaGrigliaTornaComEra)
 {
     m_griglia.NascondiColonne(2, 2, true);
