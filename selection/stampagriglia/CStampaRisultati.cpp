@@ -8,6 +8,7 @@
 #include "CPluvinaApp.h"
 #include "CStatoGriglia.h"
 #include "ColonneAiTesti.h"
+#include "CPittoreCella.h"
 #include "EsportaGriglia.h"
 #include "IdControllo.h"
 #include "Interazione.h"
@@ -20,8 +21,10 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -71,6 +74,23 @@ void UnitaSottoITitoli(CParametriGriglia& g)
     }
     g.SetAltezzaRiga(0, g.AltezzaRiga(0) + g.AltezzaRiga(1));
     g.NascondiRighe(1, 1, true);
+}
+
+// The titles wrap at their spaces, but a single word longer than its column
+// would be cut: its column is widened to the word.
+void TitoliSenzaParoleTagliate(CParametriGriglia& g)
+{
+    static const QRegularExpression spazi(QStringLiteral("\\s+"));
+    for (int c = 1; c <= g.NumeroColonne(); ++c) {
+        if (g.ColonnaNascosta(c) || g.LarghezzaColonna(c) <= 0)
+            continue;
+        const CStileCella& stile = g.StileCompleto(0, c);
+        for (const QString& parola : g.Testo(0, c).split(spazi, Qt::SkipEmptyParts)) {
+            const int serve = static_cast<int>(std::ceil(CPittoreCella::LarghezzaTesto(stile, parola)));
+            if (g.LarghezzaColonna(c) < serve)
+                g.SetLarghezzaColonna(c, serve);
+        }
+    }
 }
 
 // The edition's logo among the program's pictures.
@@ -187,6 +207,7 @@ bool CStampaRisultati::SuCarta(const Lavoro& lavoro)
     // On paper nothing can be widened by hand: a coil code longer than its
     // column on the screen would be cut. The sheet's zoom takes up the width.
     AllargaColonneAiTesti(griglia);
+    TitoliSenzaParoleTagliate(griglia);
     CProprietaStampa& s = griglia.Stampa();
     s.orizzontale = true;
     s.formatoCarta = QStringLiteral("A4");

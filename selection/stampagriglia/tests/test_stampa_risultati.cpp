@@ -499,6 +499,8 @@ TEST_F(StampaRisultati, UnTestoPiuLargoDellaColonnaSiStampaIntero)
     Riempi(3);
     const QString codice = QStringLiteral("P25OIL-2R-12T-800A-3.0pa-6C");
     m_griglia.SetTesto(2, 1, codice);
+    m_griglia.SetTesto(0, 2, QStringLiteral("Sottoraffreddamento"));
+    m_griglia.SetLarghezzaColonna(2, 40);
     m_griglia.SetLarghezzaColonna(1, 40);
     const QString file = m_ambiente->Lavoro() + QStringLiteral("/stretta.pdf");
     ASSERT_TRUE(Stampa().StampaPdf(file));
@@ -516,6 +518,15 @@ TEST_F(StampaRisultati, UnTestoPiuLargoDellaColonnaSiStampaIntero)
     ASSERT_GT(fineCodice, 0.0) << "the code is not on the page";
     ASSERT_GT(inizioDopo, 0.0);
     EXPECT_LT(fineCodice, inizioDopo) << "the code runs under the next column";
+    // A title's single word, too, ends before the next title starts.
+    const auto [inizioTitolo, fineTitolo] = riquadro(QStringLiteral("Sottoraffreddamento"));
+    ASSERT_GT(fineTitolo, 0.0);
+    double titoloDopo = 1e9;
+    const QRegularExpression titoli(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>Titolo</word>"));
+    for (auto it = titoli.globalMatch(parole); it.hasNext();)
+        if (const double x = it.next().captured(1).toDouble(); x > inizioTitolo)
+            titoloDopo = std::min(titoloDopo, x);
+    EXPECT_LT(fineTitolo, titoloDopo) << "a title's word is cut";
     EXPECT_EQ(m_griglia.LarghezzaColonna(1), 40) << "the screen keeps its own width";
 }
 
