@@ -91,6 +91,10 @@ int main(int argc, char** argv)
     if (!batterie.Open(copie.filePath(QStringLiteral("batterie.db"))) || !lingua.Open(copie.filePath(QStringLiteral("nimblang.db"))))
         return Errore(QStringLiteral("cannot open the coil or language template"));
     g_language.Open(QStringLiteral("Italiano"), &lingua);
+    // The texts let go of their connection before it closes, on every way out.
+    struct ChiudiTesti {
+        ~ChiudiTesti() { g_language.Close(); }
+    } chiudiTesti;
     // Written beside the copies and put in place whole.
     const QString temporaneo = copie.filePath(QStringLiteral("testdb.db"));
     if (!Copia(vuoto, temporaneo) || !test.Open(temporaneo))
