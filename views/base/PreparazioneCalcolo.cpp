@@ -289,14 +289,18 @@ int CPluvinaView::RifiutaCircuiti(int tubiPerRango, int ranghi, bool stessoLato,
     const long tubi = static_cast<long>(tubiPerRango) * ranghi;
     long massimo = stessoLato ? (tubi % 2 == 0 ? tubi / 2 : 0) : tubi;
     massimo -= massimo % passaggi;
-    return RifiutaCampo(m_numValoreLiquido,
-                        TestoVista(TV_CIRCUITI_AMMESSI,
-                                   "from 1 to %1, a multiple of the %2 tube-side passes (%3 tubes per row × %4 rows%5).")
-                            .arg(TestoNumero(massimo), TestoNumero(passaggi), TestoNumero(tubiPerRango),
-                                 TestoNumero(ranghi),
-                                 stessoLato ? TestoVista(TV_CIRCUITI_STESSO_LATO,
-                                                         ", 2 tubes per circuit with both connections on one side")
-                                            : QString()));
+    const QString nota = stessoLato ? TestoVista(TV_CIRCUITI_STESSO_LATO,
+                                                 ", 2 tubes per circuit with both connections on one side")
+                                    : QString();
+    const QString limite =
+        passaggi == 1
+            ? TestoVista(TV_CIRCUITI_UN_PASSAGGIO, "from 1 to %1 (%2 tubes per row × %3 rows%4).")
+                  .arg(TestoNumero(massimo), TestoNumero(tubiPerRango), TestoNumero(ranghi), nota)
+            : TestoVista(TV_CIRCUITI_AMMESSI,
+                         "from 1 to %1, a multiple of the %2 tube-side passes (%3 tubes per row × %4 rows%5).")
+                  .arg(TestoNumero(massimo), TestoNumero(passaggi), TestoNumero(tubiPerRango), TestoNumero(ranghi),
+                       nota);
+    return RifiutaCampo(m_numValoreLiquido, limite);
 }
 
 QString CPluvinaView::TestoRifiuto(int idTesto) const
