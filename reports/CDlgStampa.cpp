@@ -161,6 +161,12 @@ QString CDlgStampa::Profilo(const QString& sezione, const QString& valore, const
     return m_ambiente.profilo ? m_ambiente.profilo->GetProfileString(sezione, valore, predefinito) : predefinito;
 }
 
+QString CDlgStampa::RiferimentoIniziale(const QString& ultimo) const
+{
+    const std::optional<QString> proprio = m_pDoc ? m_pDoc->Riferimento() : std::nullopt;
+    return proprio.value_or(ultimo);
+}
+
 void CDlgStampa::ScriviProfilo(const QString& sezione, const QString& valore, const QString& dato)
 {
     if (m_ambiente.profilo)

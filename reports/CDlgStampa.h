@@ -112,6 +112,10 @@ protected:
     // multi-line edits).
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     QString Profilo(const QString& sezione, const QString& valore, const QString& predefinito = {}) const;
+    // The reference the window starts with: the printed calculation's own,
+    // never the one last printed for another; `ultimo` for a document that
+    // keeps none.
+    QString RiferimentoIniziale(const QString& ultimo) const;
     void ScriviProfilo(const QString& sezione, const QString& valore, const QString& dato);
 
     CDocumentoReport* m_pDoc;

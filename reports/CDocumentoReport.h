@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 class CMaker;
 struct dim;
@@ -38,6 +39,10 @@ public:
     virtual bool AggiungiPdf() const = 0;
     virtual void SetAggiungiPdf(bool aggiungi) = 0;
 
+    // The calculation's own offer reference, which its print window starts
+    // with; nothing for a document that keeps none.
+    virtual std::optional<QString> Riferimento() const { return std::nullopt; }
+    virtual void SetRiferimento(const QString&) {}
     // Customer code and drawing category of the offer.
     virtual int IdCliente() const = 0;
     virtual int Categoria() const = 0;

@@ -45,7 +45,7 @@ CJovDlgStampa::CJovDlgStampa(CDocumentoReport* documento, CAmbienteReport ambien
 {
     const QString sezione = Sezione();
     m_strCliente = Profilo(sezione, QStringLiteral("CLIENTE"));
-    m_strRiferimento = Profilo(sezione, QStringLiteral("RIFERIMENTO"));
+    m_strRiferimento = RiferimentoIniziale(Profilo(sezione, QStringLiteral("RIFERIMENTO")));
     m_strOfferta = Profilo(sezione, QStringLiteral("Offerta"));
     m_strConsegna = Profilo(sezione, QStringLiteral("Consegna"));
     m_strAttenzione = Profilo(sezione, QStringLiteral("ATTENZIONE"));
@@ -309,6 +309,7 @@ void CJovDlgStampa::accept()
         if (m_pDisegno)
             m_pDoc->SetIdDisegno(m_pDisegno->m_nIdDisegno);
         ScriviProfilo(sezione, QStringLiteral("UltimoDisegno"), QString::number(m_pDoc->IdDisegno()));
+        m_pDoc->SetRiferimento(m_strRiferimento);
         m_pDoc->SetQuantita(static_cast<short>(m_nQuantita));
         m_pDoc->SetMoltiplicatore(m_dMoltiplicatore);
         // The queued copy is priced with the whole offer line the window gives.

@@ -39,7 +39,7 @@ CLumoDlgStampa::CLumoDlgStampa(CDocumentoReport* documento, CAmbienteReport ambi
     m_bSalvataggio = true;
     m_strPosizione = Profilo(SEZIONE_LUMO, QStringLiteral("POSIZIONE"));
     m_strCliente = Profilo(SEZIONE_LUMO, QStringLiteral("CLIENTE"));
-    m_strRiferimento = Profilo(SEZIONE_LUMO, QStringLiteral("RIFERIMENTO"));
+    m_strRiferimento = RiferimentoIniziale(Profilo(SEZIONE_LUMO, QStringLiteral("RIFERIMENTO")));
     m_strNote = Profilo(SEZIONE_LUMO, QStringLiteral("Note"));
     ImpostaIdControllo(m_comboLingue, 1070);
     ImpostaIdControllo(m_comboClienti, 1472);
@@ -177,6 +177,8 @@ void CLumoDlgStampa::accept()
     ScriviProfilo(SEZIONE_LUMO, QStringLiteral("POSIZIONE"), m_strPosizione);
     ScriviProfilo(SEZIONE_LUMO, QStringLiteral("RIFERIMENTO"), m_strRiferimento);
     ScriviProfilo(SEZIONE_LUMO, QStringLiteral("CLIENTE"), m_strCliente);
+    if (m_pDoc)
+        m_pDoc->SetRiferimento(m_strRiferimento);
     m_strLingua = m_comboLingue->currentText();
     OnOKBase();
 }

@@ -29,21 +29,6 @@ using C = CCodiciCalcolo;
 constexpr int VAPORE_LUMO = 9;
 constexpr double POLLICI_ACQUA_PER_PA = 1.0 / 249.082;
 
-// The run of zeros that pads a calculation id to six digits.
-QString Zeri(long id)
-{
-    QString zeri;
-    for (long potenza = 100000; potenza >= 10; potenza /= 10)
-        if (potenza > id)
-            zeri += QLatin1Char('0');
-    return zeri;
-}
-
-const char* Correnti(int tipo)
-{
-    return tipo == 1 ? "CC" : tipo == 2 ? "EC" : "IC";
-}
-
 } // namespace
 
 CStampLumo::CStampLumo(CAmbienteReport ambiente) : CStampaCalcolo(std::move(ambiente)) {}
@@ -91,9 +76,9 @@ QString CStampLumo::NumeroCalcolo(bool conProgetto) const
         return {};
     const long id = m_pDoc->IdCalcolo();
     const int suffisso = m_pRisultato ? static_cast<int>(std::trunc(m_pRisultato->margine)) : 0;
-    const QString progetto = conProgetto ? QStringLiteral("%1-").arg(m_pDoc->IdProgetto()) : QString();
+    const QString progetto = conProgetto ? ParteProgetto() : QString();
     return QStringLiteral("%1 %2-%3%4%5 %6")
-        .arg(QLatin1String(Correnti(Impostazioni().tipoCorrenti)), g_strUserName, progetto, Zeri(id))
+        .arg(PrefissoCorrenti(), g_strUserName, progetto, ZeriNumero(id))
         .arg(id)
         .arg(suffisso);
 }

@@ -138,6 +138,30 @@ const ImpostazioniCalcolo& CStampaCalcolo::Impostazioni() const
     return m_pImpostazioni ? *m_pImpostazioni : g_datiCalcolo;
 }
 
+QString CStampaCalcolo::PrefissoCorrenti() const
+{
+    const int tipo = Impostazioni().tipoCorrenti;
+    return QLatin1String(tipo == 1 ? "CC" : tipo == 2 ? "EC" : "IC");
+}
+
+QString CStampaCalcolo::ZeriNumero(long id)
+{
+    QString zeri;
+    for (long potenza = 100000; potenza >= 10; potenza /= 10)
+        if (potenza > id)
+            zeri += QLatin1Char('0');
+    return zeri;
+}
+
+QString CStampaCalcolo::ParteProgetto() const
+{
+    // A calculation not yet stored in a project has the id -1, which would
+    // print as a stray "--1".
+    if (!m_pDoc || m_pDoc->IdProgetto() < 0)
+        return {};
+    return QStringLiteral("%1-").arg(m_pDoc->IdProgetto());
+}
+
 CFotoCalcolo CStampaCalcolo::Foto(const CDatiOfferta& offerta)
 {
     CFotoCalcolo foto;

@@ -67,6 +67,13 @@ protected:
     void Avvisa(int codice, const QString& motivo);
     // Shows the warnings of the run in one message.
     void MostraAvvisi();
+    // Parts of the edition reports' calculation and offer numbers: the
+    // flow-arrangement prefix of the settings ("CC", "EC" or "IC"), the run
+    // of zeros that pads an id to six digits, and the document's project id
+    // with its dash (nothing while no project is open).
+    QString PrefissoCorrenti() const;
+    static QString ZeriNumero(long id);
+    QString ParteProgetto() const;
     // The calculation report's own codes.
     std::optional<CValoreCodice> ValoreCalcolo(int codice);
     std::optional<QString> EtichettaCalcolo(int codice);

@@ -134,27 +134,24 @@ QString CStampaJov::NumeroCalcolo(int id, double suffisso)
 {
     if (id == -1)
         return {};
-    QString zeri;
-    for (long potenza = 100000; potenza >= 10; potenza /= 10)
-        if (potenza > id)
-            zeri += QLatin1Char('0');
-    return QStringLiteral("%1-%2%3 %4").arg(g_strUserName, zeri).arg(id).arg(static_cast<int>(std::trunc(suffisso)));
+    return QStringLiteral("%1-%2%3 %4")
+        .arg(g_strUserName, ZeriNumero(id))
+        .arg(id)
+        .arg(static_cast<int>(std::trunc(suffisso)));
 }
 
 QString CStampaJov::NumeroOfferta() const
 {
     if (!m_pDoc || m_pDoc->IdCalcolo() == -1)
         return g_strUserName;
-    const ImpostazioniCalcolo& s = Impostazioni();
-    const char* correnti = s.tipoCorrenti == 1 ? "CC" : s.tipoCorrenti == 2 ? "EC" : "IC";
     const double suffisso = m_pRisultato ? m_pRisultato->margine : 0.0;
     // The multiplier's mark: how far above 1.95 it is, in thousandths; never
     // below zero.
     const double marca = (m_pDoc->Moltiplicatore() / 1.95 - 1.0) * 1000.0;
     const int ricarico = std::isfinite(marca) ? std::max(0, static_cast<int>(std::trunc(marca))) : 0;
-    return QString::asprintf("%s %s-%d-%05ld/%d %i %02d", correnti, g_strUserName.toUtf8().constData(),
-                             m_pDoc->IdProgetto(), static_cast<long>(m_pDoc->IdCalcolo()), m_pDoc->TipoCalcolo(),
-                             static_cast<int>(std::trunc(suffisso)), ricarico);
+    return QStringLiteral("%1 %2-%3").arg(PrefissoCorrenti(), g_strUserName, ParteProgetto())
+           + QString::asprintf("%05ld/%d %i %02d", static_cast<long>(m_pDoc->IdCalcolo()), m_pDoc->TipoCalcolo(),
+                               static_cast<int>(std::trunc(suffisso)), ricarico);
 }
 
 // ------------------------------------------------------------ queue row

@@ -160,6 +160,7 @@ public:
     double extra = 0.0;
     QStringList revisioniSalvate;
     bool revisioneRiesce = true;
+    std::optional<QString> riferimento; // none: a document that keeps no reference
 
     geom& Geometria() override { return m_geom; }
     dim& Condizioni() override { return m_dim; }
@@ -177,6 +178,8 @@ public:
     void SetNuovaRevisione(bool n) override { nuovaRevisione = n; }
     bool AggiungiPdf() const override { return aggiungiPdf; }
     void SetAggiungiPdf(bool a) override { aggiungiPdf = a; }
+    std::optional<QString> Riferimento() const override { return riferimento; }
+    void SetRiferimento(const QString& r) override { riferimento = r; }
     int IdCliente() const override { return idCliente; }
     int Categoria() const override { return categoria; }
     int IdDisegno() const override { return idDisegno; }

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -417,6 +418,42 @@ TEST_F(Dialoghi, RecuperoSenzaPrezziNeDisegni)
         EXPECT_FALSE(Attivo(d, id)) << id;
     Clic(d, IDOK);
     EXPECT_TRUE(disegno.chiamate.isEmpty());
+}
+
+// The reference field starts with the printed calculation's own reference,
+// never with the one last printed for another calculation, and OK gives the
+// typed one back to the calculation; in both editions' windows.
+TEST_F(Dialoghi, RiferimentoDelCalcoloStampatoNonDelPrecedente)
+{
+    const struct {
+        int ditta;
+        const char* sezione;
+    } edizioni[] = {{DITTA_JOV, "JOV"}, {DITTA_LUMO, "LUMO"}};
+    for (const auto& e : edizioni) {
+        for (const char* proprio : {"Pos. 3 condensatore", ""}) {
+            SCOPED_TRACE(std::string(e.sezione) + " / \"" + proprio + "\"");
+            g_nDitta = e.ditta;
+            Scrivi(e.sezione, "RIFERIMENTO", QStringLiteral("UTA 1 di un altro calcolo"));
+            m_doc.riferimento = QString::fromUtf8(proprio);
+            std::unique_ptr<CDlgStampa> d;
+            if (e.ditta == DITTA_LUMO)
+                d = std::make_unique<CLumoDlgStampa>(&m_doc, m_ambiente);
+            else
+                d = std::make_unique<CJovDlgStampa>(&m_doc, m_ambiente);
+            d->show();
+            CEditH* campo = Ctrl<CEditH>(*d, 1018);
+            EXPECT_EQ(campo->text(), QString::fromUtf8(proprio));
+            campo->setText(QStringLiteral("Pos. 4"));
+            Clic(*d, IDOK);
+            ASSERT_EQ(d->result(), QDialog::Accepted);
+            EXPECT_EQ(m_doc.riferimento, QStringLiteral("Pos. 4"));
+            EXPECT_EQ(Leggi(e.sezione, "RIFERIMENTO"), QStringLiteral("Pos. 4"));
+        }
+    }
+    // A window without a calculation (heat recovery) keeps the last one.
+    g_nDitta = DITTA_JOV;
+    CJovDlgStampa senzaCalcolo(nullptr, m_ambiente);
+    EXPECT_EQ(senzaCalcolo.m_strRiferimento, QStringLiteral("Pos. 4"));
 }
 
 // ------------------------------------------------------------ LUMO, list and general dialogs

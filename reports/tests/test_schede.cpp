@@ -483,6 +483,50 @@ TEST_F(Schede, OfferNumberAndLumoPressureUnits)
     }
 }
 
+// The offer number of both editions names the project only while one is
+// open: a calculation outside any project never prints a "-1".
+TEST_F(Schede, OfferNumberNamesTheProjectOnlyWhenOneIsOpen)
+{
+    CalcoloProva calcolo(1);
+    calcolo.foto.idCalcolo = 123;
+    calcolo.foto.moltiplicatore = 1.95;
+    calcolo.foto.r.margine = 4.7;
+    calcolo.foto.impostazioni.tipoCorrenti = 2;
+    CDocumentoFoto documento(calcolo.foto);
+    const struct {
+        int progetto;
+        const char* jov;
+        const char* lumo;
+    } casi[] = {
+        {7, "EC Prova-7-00123/1 4 00", "EC Prova-7-000123 4"},
+        {-1, "EC Prova-00123/1 4 00", "EC Prova-000123 4"},
+    };
+    const auto collega = [&](CStampaCalcolo& report) {
+        report.m_pDoc = &documento;
+        report.m_pGeom = &calcolo.foto.g;
+        report.m_pDim = &calcolo.foto.d;
+        report.m_pRisultato = &calcolo.foto.r;
+        report.m_pImpostazioni = &calcolo.foto.impostazioni;
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.progetto);
+        calcolo.foto.idProgetto = c.progetto;
+        g_nDitta = DITTA_JOV;
+        CStampaJov jov(m_ambiente);
+        collega(jov);
+        const std::optional<CValoreCodice> offerta = jov.ValoreJov(60);
+        ASSERT_TRUE(offerta);
+        EXPECT_EQ(offerta->testo, QLatin1String(c.jov));
+
+        g_nDitta = DITTA_LUMO;
+        CStampLumo lumo(m_ambiente);
+        collega(lumo);
+        const std::optional<CValoreCodice> numero = lumo.ValoreLumo(60);
+        ASSERT_TRUE(numero);
+        EXPECT_EQ(numero->testo, QLatin1String(c.lumo));
+    }
+}
+
 // Every layout under data/reports uses only codes its report knows.
 TEST(Layout, EveryCalculationLayoutReadsWithoutFault)
 {

@@ -664,6 +664,11 @@ CDisegnoBatteria* CPluvinaView::Disegno() const
     return ServiziVista().disegno ? ServiziVista().disegno(*m_pDoc) : nullptr;
 }
 
+void CPluvinaView::TornaRiferimento()
+{
+    m_pDoc->m_strRiferimento = m_strRiferimentoCalcolo;
+}
+
 bool CPluvinaView::event(QEvent* evento)
 {
     const int messaggio = CMessaggio::NumeroDi(evento);
@@ -707,6 +712,7 @@ bool CPluvinaView::event(QEvent* evento)
         // from one coil tab to the next.
         if (QWidget* frame = window(); frame != this)
             SendMessage(frame, WM_MOSTRA_PANNELLI, 1, 1);
+        TornaRiferimento();
         // The refrigerant screens make the document theirs, so that a stored
         // calculation opened here finds its construction options and drawings
         // (the single-phase screen does this in its own activation).
@@ -720,6 +726,7 @@ bool CPluvinaView::event(QEvent* evento)
         m->SetRisultato(-1);
         return true;
     case WM_TAB_DISATTIVATO: {
+        m_strRiferimentoCalcolo = m_pDoc->m_strRiferimento;
         geom& g = *m_pGeom;
         g.idGeometria = static_cast<int>(m_comboGeometria->RetrieveValue());
         g.tubo.id = static_cast<int>(m_comboTubi->RetrieveValue());

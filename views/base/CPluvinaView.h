@@ -170,6 +170,14 @@ public:
     // Refuses the value of `campo` for `motivo`: returns the id LeggiDati
     // gives back (TV_CAMPO_NON_VALIDO).
     int RifiutaCampo(QWidget* campo, const QString& motivo);
+    // An engine's refusal that one field of the form explains (more
+    // circuits than the tubes take, more air than the face takes), built as
+    // that field's refusal with its limit: the refusal's text id, or 0 when
+    // the status is of another kind.
+    int RifiutoDelMotore(int stato);
+    // The circuits field refused with the circuits a coil of these tubes
+    // and rows takes.
+    int RifiutaCircuiti(int tubiPerRango, int ranghi, bool stessoLato, int passaggi);
 
     // ---- Inputs and the calculation preparation ----
     int ControllaSpessori(double tMax);
@@ -381,6 +389,10 @@ public:
     int m_nTipoBatteria = 1;
     bool m_bInput = true;
     bool m_bCancellaOfferta = true;
+    // The offer reference of this screen's calculation, kept while another
+    // coil screen holds the document; TornaRiferimento gives it back.
+    QString m_strRiferimentoCalcolo;
+    void TornaRiferimento();
     bool m_bAlettaForzata = false;
     int m_nRigaSelezionata = 0;
 

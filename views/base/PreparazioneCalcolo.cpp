@@ -264,6 +264,45 @@ int CPluvinaView::RifiutaCampo(QWidget* campo, const QString& motivo)
     return TV_CAMPO_NON_VALIDO;
 }
 
+int CPluvinaView::RifiutoDelMotore(int stato)
+{
+    const geom& g = *m_pGeom;
+    const dim& d = *m_pDim;
+    if (stato == STATO_PORTATA_ARIA && m_portataAria > 0.0) {
+        const double facciaM2 = g.tubi * g.passoTubi * 1e-3 * g.lunghezza * 1e-3;
+        return RifiutaCampo(m_numPortataAria,
+                            TestoVista(TV_VELOCITA_FRONTALE, "the air's face velocity exceeds %1 m/s, the most a coil "
+                                                             "takes: on a face of %2 m² at most %3 m³/h at the inlet.")
+                                .arg(TestoNumero(limiti::kVelocitaAriaMax), TestoNumero(RoundTo(facciaM2, 3)),
+                                     TestoNumero(std::floor(limiti::kVelocitaAriaMax * facciaM2 * 3600.0))));
+    }
+    // With the rows given the circuits have one limit; a row search tries
+    // several.
+    if (stato == STATO_CIRCUITI && d.tipoDatoLiquido == 1 && d.tipoDato == 3 && g.tubi > 0 && g.ranghi > 0)
+        return RifiutaCircuiti(g.tubi, g.ranghi, d.latoAttacchi == 1, g_nPassaggi);
+    return 0;
+}
+
+int CPluvinaView::RifiutaCircuiti(int tubiPerRango, int ranghi, bool stessoLato, int passaggi)
+{
+    passaggi = std::max(1, passaggi);
+    const long tubi = static_cast<long>(tubiPerRango) * ranghi;
+    long massimo = stessoLato ? (tubi % 2 == 0 ? tubi / 2 : 0) : tubi;
+    massimo -= massimo % passaggi;
+    const QString nota = stessoLato ? TestoVista(TV_CIRCUITI_STESSO_LATO,
+                                                 ", 2 tubes per circuit with both connections on one side")
+                                    : QString();
+    const QString limite =
+        passaggi == 1
+            ? TestoVista(TV_CIRCUITI_UN_PASSAGGIO, "from 1 to %1 (%2 tubes per row × %3 rows%4).")
+                  .arg(TestoNumero(massimo), TestoNumero(tubiPerRango), TestoNumero(ranghi), nota)
+            : TestoVista(TV_CIRCUITI_AMMESSI,
+                         "from 1 to %1, a multiple of the %2 tube-side passes (%3 tubes per row × %4 rows%5).")
+                  .arg(TestoNumero(massimo), TestoNumero(passaggi), TestoNumero(tubiPerRango), TestoNumero(ranghi),
+                       nota);
+    return RifiutaCampo(m_numValoreLiquido, limite);
+}
+
 QString CPluvinaView::TestoRifiuto(int idTesto) const
 {
     return idTesto == TV_CAMPO_NON_VALIDO ? m_strRifiuto : TestoVista(idTesto);
@@ -746,6 +785,8 @@ void CPluvinaView::NuovoCalcolo()
     g_risultato = risultato{};
 
     theApp().ResetDatiCalcolo(m_bCancellaOfferta);
+    if (m_bCancellaOfferta)
+        doc.m_strRiferimento.clear();
     SendMessage(window(), WM_AGGIORNA_PROGETTO, static_cast<WPARAM>(m_nTipoBatteria), -1);
     m_bIdPreimpostato = false;
 

@@ -17,4 +17,8 @@ enum TestoBaseVista : long {
     TV_COLLETTORI_NON_DIMENSIONATI = 168070, // "%1": why the rules could not size the headers of a run
     TV_BATCH_NON_AVVIATO = 201920, // a batch whose engines refuse its first row
     TV_FUORI_CAMPO_BATTERIA = 202100, // "%1" a value outside "%2" up to (not including) "%3" that a coil takes
+    TV_CIRCUITI_AMMESSI = 202150,  // the circuits a coil takes: most, passes, tubes per row, rows, same-side note
+    TV_CIRCUITI_STESSO_LATO = 202151, // the same-side note of both circuit limits
+    TV_CIRCUITI_UN_PASSAGGIO = 202153, // TV_CIRCUITI_AMMESSI for one tube-side pass
+    TV_VELOCITA_FRONTALE = 202152, // face velocity limit (m/s), face (m²), most air flow (m³/h at the inlet)
 };

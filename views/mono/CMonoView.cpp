@@ -281,6 +281,7 @@ void CMonoView::OnTabAttivato(int precedente)
 {
     CPluvinaDoc& doc = *GetDocument();
     SendMessage(window(), WM_MOSTRA_PANNELLI, 1, 1);
+    TornaRiferimento();
     if (precedente == 1 || precedente == 5)
         return;
     TrovaControllo<QWidget>(this, 1561)->setVisible(m_tipoDato->currentIndex() == 2);
@@ -455,7 +456,7 @@ bool CMonoView::LeggiDati(int* pIdTesto)
         return rifiuta(40290);
     if (b == 3) {
         if (a == 1 && d > m_nTubi * v)
-            return rifiuta(30610);
+            return rifiuta(RifiutaCircuiti(m_nTubi, static_cast<int>(v), g_latoAttacchi == 1, m_nPassaggi));
         if (a != 1 && d == 0.0)
             return rifiuta(40310);
     }
@@ -689,6 +690,10 @@ int CMonoView::Calcola()
         return esito;
     const int stato = m_pRisultati->errore;
     if (!StatoAccettato(stato)) {
+        if (const int rifiuto = RifiutoDelMotore(stato)) {
+            MostraRifiuto(rifiuto);
+            return esito;
+        }
         const ErroreMotore e = DecodificaStato(stato);
         MostraErrore(e.numero, e.tipo, -1);
         return esito;

@@ -25,6 +25,8 @@ bool CDocumentoCalcolo::NuovaRevisione() const { return m_doc.m_bNuovaRevisione;
 void CDocumentoCalcolo::SetNuovaRevisione(bool nuova) { m_doc.m_bNuovaRevisione = nuova; }
 bool CDocumentoCalcolo::AggiungiPdf() const { return m_doc.m_bAggiungiPdf != 0; }
 void CDocumentoCalcolo::SetAggiungiPdf(bool aggiungi) { m_doc.m_bAggiungiPdf = aggiungi ? 1 : 0; }
+std::optional<QString> CDocumentoCalcolo::Riferimento() const { return m_doc.m_strRiferimento; }
+void CDocumentoCalcolo::SetRiferimento(const QString& riferimento) { m_doc.m_strRiferimento = riferimento; }
 int CDocumentoCalcolo::IdCliente() const { return m_doc.m_nIdCliente; }
 int CDocumentoCalcolo::Categoria() const { return m_doc.m_nCategoria; }
 int CDocumentoCalcolo::IdDisegno() const { return m_doc.m_nIdDisegno; }

@@ -26,6 +26,8 @@ public:
     void SetNuovaRevisione(bool nuova) override;
     bool AggiungiPdf() const override;
     void SetAggiungiPdf(bool aggiungi) override;
+    std::optional<QString> Riferimento() const override;
+    void SetRiferimento(const QString& riferimento) override;
     int IdCliente() const override;
     int Categoria() const override;
     int IdDisegno() const override;

@@ -55,6 +55,10 @@ INSERT INTO Italiano VALUES (201, 201146, 'l''aria non entra più calda del refr
 INSERT INTO Italiano VALUES (201, 201147, 'potenza richiesta non positiva o oltre il suo limite, o temperatura di uscita aria richiesta non compresa tra l''ingresso dell''aria e la temperatura di evaporazione');
 INSERT INTO Italiano VALUES (202, 202100, '%1 è fuori da quanto una batteria accetta: da %2 a meno di %3.');
 INSERT INTO Italiano VALUES (202, 202101, 'il refrigerante deve entrare più caldo dell''aria (%1)');
+INSERT INTO Italiano VALUES (202, 202150, 'da 1 a %1, multiplo dei %2 passaggi lato tubi (%3 tubi per rango × %4 ranghi%5).');
+INSERT INTO Italiano VALUES (202, 202153, 'da 1 a %1 (%2 tubi per rango × %3 ranghi%4).');
+INSERT INTO Italiano VALUES (202, 202151, ', 2 tubi per circuito con gli attacchi sullo stesso lato');
+INSERT INTO Italiano VALUES (202, 202152, 'la velocità frontale dell''aria supera %1 m/s, il massimo di una batteria: su %2 m² di superficie frontale al più %3 m³/h all''ingresso.');
 INSERT INTO English VALUES (201, 201000, 'Steam velocity in the tubes %1 m/s, above the limit of %2 m/s');
 INSERT INTO English VALUES (201, 201001, 'The tube-side pressure drop found (%1 kPa) exceeds the required %2 kPa.');
 INSERT INTO English VALUES (201, 201002, 'A whole number is expected here: ''%1'' is %2.');
@@ -110,4 +114,8 @@ INSERT INTO English VALUES (201, 201146, 'the air does not enter warmer than the
 INSERT INTO English VALUES (201, 201147, 'required capacity not positive or above its limit, or required air outlet temperature not between the air inlet and the evaporating temperature');
 INSERT INTO English VALUES (202, 202100, '%1 is outside what a coil takes: from %2 to below %3.');
 INSERT INTO English VALUES (202, 202101, 'the refrigerant must enter warmer than the air (%1)');
+INSERT INTO English VALUES (202, 202150, 'from 1 to %1, a multiple of the %2 tube-side passes (%3 tubes per row × %4 rows%5).');
+INSERT INTO English VALUES (202, 202153, 'from 1 to %1 (%2 tubes per row × %3 rows%4).');
+INSERT INTO English VALUES (202, 202151, ', 2 tubes per circuit with both connections on one side');
+INSERT INTO English VALUES (202, 202152, 'the air''s face velocity exceeds %1 m/s, the most a coil takes: on a face of %2 m² at most %3 m³/h at the inlet.');
 COMMIT;

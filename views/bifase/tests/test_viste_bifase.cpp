@@ -1086,6 +1086,24 @@ TEST_F(VistaEvap, CondensatoreDopoLEvaporatore)
     EXPECT_GT(r.tUscitaGas, 30.0);
 }
 
+// The refrigerant tabs share one document, but each keeps its own
+// calculation's offer reference: the print window of one never starts with
+// the reference printed on the other, and a new calculation has none.
+TEST_F(VistaCond, OgniSchedaTieneIlRiferimentoDelSuoCalcolo)
+{
+    const auto evap = SchermataAccanto<CEvapView>();
+    m_doc->m_strRiferimento = QStringLiteral("Condensatore UTA 2");
+    CambiaScheda(*m_vista, 3, *evap, 2);
+    EXPECT_EQ(m_doc->m_strRiferimento, QString());
+    m_doc->m_strRiferimento = QStringLiteral("Evaporatore cella 1");
+    CambiaScheda(*evap, 2, *m_vista, 3);
+    EXPECT_EQ(m_doc->m_strRiferimento, QStringLiteral("Condensatore UTA 2"));
+    CambiaScheda(*m_vista, 3, *evap, 2);
+    EXPECT_EQ(m_doc->m_strRiferimento, QStringLiteral("Evaporatore cella 1"));
+    evap->NuovoCalcolo();
+    EXPECT_EQ(m_doc->m_strRiferimento, QString());
+}
+
 TEST_F(VistaCond, EvaporatoreDopoIlCondensatore)
 {
     const auto evap = SchermataAccanto<CEvapView>();

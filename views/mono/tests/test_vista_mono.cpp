@@ -610,9 +610,9 @@ TEST_F(VistaMono, IngressiRifiutati)
     }
 }
 
-// Values no coil takes are refused before the run, the message naming the
-// field as the form captions it and the limit passed, in the interface
-// language; the field keeps what was typed, and nothing is rated.
+// Values no coil takes are refused, the message naming the field as the
+// form captions it and the limit passed, in the interface language; the
+// field keeps what was typed, and nothing is rated.
 TEST_F(VistaMono, OltreUnaBatteriaRifiutatoColCampoEIlLimite)
 {
     struct Caso {
@@ -620,11 +620,15 @@ TEST_F(VistaMono, OltreUnaBatteriaRifiutatoColCampoEIlLimite)
         int campo;           // control id of the field refused
         const char* valore;  // typed into it
         const char* limite;  // the limit the message names
+        bool primaDelCalcolo = true; // refused before the run window opens (which takes the focus)
     };
     const Caso casi[] = {
         {"diecimila tubi per rango", 1017, "10000", "500"},
         {"aria a mille gradi", 1020, "1000", "1000 °C"},
         {"aria sotto i meno cento gradi", 1020, "-150", "-100 °C"},
+        // Refused by the engine: the message still names the field and the limit.
+        {"più circuiti che tubi", 1025, "200", "da 1 a 48 (24 tubi per rango × 4 ranghi"},
+        {"un miliardo di metri cubi all'ora", 1024, "1000000000", "50 m/s", false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -637,7 +641,8 @@ TEST_F(VistaMono, OltreUnaBatteriaRifiutatoColCampoEIlLimite)
         EXPECT_TRUE(testo.startsWith(v.NomeCampo(campo) + QLatin1Char(':'))) << testo.toStdString();
         EXPECT_TRUE(testo.contains(QString::fromUtf8(c.limite))) << testo.toStdString();
         EXPECT_EQ(campo->text(), QString::fromUtf8(c.valore));
-        EXPECT_EQ(QApplication::focusWidget(), campo);
+        if (c.primaDelCalcolo)
+            EXPECT_EQ(QApplication::focusWidget(), campo);
         EXPECT_TRUE(m_schede.empty());
         EXPECT_EQ(g_risultato.potenza, 0.0);
     }
