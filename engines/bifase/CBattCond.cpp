@@ -20,7 +20,7 @@ const CBattRefrigerante::Stati& CBattCond::StatiMotore() const
     // Within the tolerance the condenser's result counts as valid: its screen
     // takes every other status as a failure.
     static constexpr Stati kStati{COND_CONVERGENZA, COND_RESA_NON_RAGGIUNTA, STATO_OK, STATO_DP_LIQUIDO,
-                                  COND_NESSUNA_SOLUZIONE, COND_REFRIGERANTE, COND_INTERROTTO};
+                                  COND_NESSUNA_SOLUZIONE, COND_REFRIGERANTE, COND_INTERROTTO, COND_NON_CONDENSA};
     return kStati;
 }
 
@@ -57,6 +57,16 @@ int CBattCond::PreparaRefrigerante(Refrigerante& r)
     // A liquid that would have to leave colder than the air: no flow gives it.
     if (!m_desurriscaldatore && !(r.mData > 0.0) && !(s.tBolla - m_sottoraffreddamento > m_aria.t)) return COND_NESSUNA_SOLUZIONE;
     return STATO_OK;
+}
+
+bool CBattCond::PortataEccessiva(const CModelloBifase::Esito& es) const
+{
+    // Nothing condensed: the mixed outlet still above the dew point (a
+    // desuperheater is meant to leave so).
+    if (m_desurriscaldatore) return false;
+    CTabellaRefrigerante::Saturo s;
+    Tabella().Saturazione(es.pUscita, s);
+    return es.hUscita > s.hV;
 }
 
 double CBattCond::Scostamento(const CModelloBifase::Esito& es) const

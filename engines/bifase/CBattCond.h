@@ -6,16 +6,18 @@
 // Statuses the condenser engine writes into risultato::errore. The condenser
 // screen shows every status but 0 as a failure, with the code as its number.
 enum StatoCondensatore {
-    COND_NESSUNA_SOLUZIONE = 1,   // no refrigerant flow gives the asked outlet, or the circuits cannot carry the flow
+    COND_NESSUNA_SOLUZIONE = 1,   // no refrigerant flow gives the asked outlet
+    COND_NON_CONDENSA = 2,        // the flow given is more than the coil condenses
     COND_RESA_NON_RAGGIUNTA = 5,
     COND_CONVERGENZA = 15,
     COND_REFRIGERANTE = 101,      // the refrigerant cannot be evaluated at the given conditions
     COND_INTERROTTO = 200,        // stopped by the user (the screen shows nothing)
 };
 
-inline constexpr std::array<VoceStato, 21> kTabellaStatiCondensatore{{
+inline constexpr std::array<VoceStato, 22> kTabellaStatiCondensatore{{
     {STATO_OK, true, "calculation valid (a largest coil within the capacity or temperature tolerance included)"},
-    {COND_NESSUNA_SOLUZIONE, false, "no refrigerant flow leaves the coil with the asked subcooling, or the circuits cannot carry the given flow"},
+    {COND_NESSUNA_SOLUZIONE, false, "no refrigerant flow leaves the coil with the asked subcooling"},
+    {COND_NON_CONDENSA, false, "the refrigerant flow given is more than the coil condenses: it leaves as vapour, or its pressure drop would take more than half the condensing pressure"},
     {COND_RESA_NON_RAGGIUNTA, false, "the largest coil the search may try does not reach the required capacity or air outlet temperature"},
     {COND_CONVERGENZA, false, "an iteration did not converge, the search needed more ratings than one calculation is given, or the rating failed the engine's own check of its result"},
     {COND_REFRIGERANTE, false, "the refrigerant cannot be evaluated at the condensing pressure (outside its range), the condensing pressure is above 0.9 of the critical pressure (too near the critical point for a two-phase model), or a pressure or quality given is not a number within its limits"},
@@ -45,8 +47,11 @@ inline constexpr std::array<VoceStato, 21> kTabellaStatiCondensatore{{
 //
 // The refrigerant flow is dim.portataLiquido (kg/s); when it is 0, the flow
 // whose liquid leaves subcooled by dim.sottoraffreddamento (saturated liquid at
-// 0). The duty kinds are those of CBattRefrigerante; kind 5 is a desuperheater:
-// the required capacity dim.potenza is the desuperheating duty of the given
+// 0). A flow given is rated as it is: the outlet subcooled, or two-phase with
+// its quality; a flow that leaves as vapour, or whose pressure drop leaves the
+// condensing range, is more than the coil condenses (COND_NON_CONDENSA). The
+// duty kinds are those of CBattRefrigerante; kind 5 is a desuperheater: the
+// required capacity dim.potenza is the desuperheating duty of the given
 // flow, and the subcooling field is the superheat left at the outlet, which the
 // results give back in risultato::sottoraffreddamento.
 //
@@ -75,6 +80,7 @@ protected:
     double Residuo(const CModelloBifase::Esito& es) const override;
     double HObiettivo(const CModelloBifase::Esito& es) const override;
     const Stati& StatiMotore() const override;
+    bool PortataEccessiva(const CModelloBifase::Esito& es) const override;
     int ScriviMotore(const Richiesta& rq, const Prova& p) override;
     double Velocita(const Prova& p) const override;
 

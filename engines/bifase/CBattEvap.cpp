@@ -42,7 +42,7 @@ CBattEvap::~CBattEvap() = default;
 const CBattRefrigerante::Stati& CBattEvap::StatiMotore() const
 {
     static constexpr Stati kStati{EVAP_CONVERGENZA, EVAP_RESA_NON_RAGGIUNTA, EVAP_IN_TOLLERANZA, STATO_DP_LIQUIDO,
-                                  EVAP_SURRISCALDAMENTO, EVAP_REFRIGERANTE, EVAP_INTERROTTO};
+                                  EVAP_SURRISCALDAMENTO, EVAP_REFRIGERANTE, EVAP_INTERROTTO, EVAP_SURRISCALDAMENTO};
     return kStati;
 }
 

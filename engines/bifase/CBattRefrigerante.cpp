@@ -193,7 +193,10 @@ CBattRefrigerante::Prova CBattRefrigerante::ValutaRefrigerante(const Richiesta& 
     }
     const CModelloBifase::Dati md = DatiModello(rq, mRefrigerante);
     p.es = m_modello.Valuta(md);
-    if (!p.es.valido) p.stato = p.es.fuoriCampo ? StatiMotore().portataImpossibile : StatiMotore().convergenza;
+    const Stati& stati = StatiMotore();
+    const bool data = m_refrigerante.mData > 0.0;
+    if (!p.es.valido) p.stato = !p.es.fuoriCampo ? stati.convergenza : data ? stati.portataEccessiva : stati.portataImpossibile;
+    else if (data && PortataEccessiva(p.es)) p.stato = stati.portataEccessiva;
     return p;
 }
 

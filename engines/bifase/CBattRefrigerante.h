@@ -11,8 +11,9 @@
 // results, around the tube-by-tube model of a refrigerant coil (CModelloBifase).
 //
 // What the operating conditions ask for decides what is searched:
-// - refrigerant flow: given (dim.portataLiquido, kg/s) or, when 0, the flow that
-//   leaves the coil in the asked state (each engine says which: subcooling,
+// - refrigerant flow: given (dim.portataLiquido, kg/s; a flow the coil cannot
+//   take, its pressure drop leaving the tables, is the engine's own status) or,
+//   when 0, the flow that leaves the coil in the asked state (each engine says which: subcooling,
 //   superheat, outlet quality), found by secants on a measure of that state
 //   nearly straight in the flow (the number of transfer units of the
 //   subcooling or superheating zone; the logarithm of the enthalpy gained for a
@@ -113,6 +114,7 @@ protected:
         int portataImpossibile;        // no flow gives the asked outlet state
         int refrigerante;              // the refrigerant cannot be evaluated at these conditions
         int interrotto;                // stopped by the user
+        int portataEccessiva;          // a flow given is more than the coil takes (see PortataEccessiva)
     };
     struct Richiesta;
     struct Prova {
@@ -143,6 +145,9 @@ protected:
     // The outlet enthalpy asked, J/kg, at the outlet pressure of a rating.
     virtual double HObiettivo(const CModelloBifase::Esito& es) const = 0;
     virtual const Stati& StatiMotore() const = 0;
+    // Whether a rating at the flow given shows more flow than the coil takes
+    // (a flow whose pressure drop leaves the tables always is).
+    virtual bool PortataEccessiva(const CModelloBifase::Esito&) const { return false; }
     // Highest load per circuit, W (0 = none).
     virtual double CaricoMassimo() const { return 0.0; }
     // Whether the engine's own set-up members lie within their limits.

@@ -23,6 +23,8 @@ INSERT INTO Italiano VALUES (166, 166218, 'Calcolo n.');
 INSERT INTO Italiano VALUES (166, 166219, 'Riga %1: la portata del liquido è negativa.');
 INSERT INTO Italiano VALUES (166, 166220, 'Riga %1: indicare larghezza e altezza della batteria.');
 INSERT INTO Italiano VALUES (202, 202500, 'Riga %1: il liquido a %2 °C non può alimentare l''evaporatore che evapora a %3 °C.');
+-- The condenser engine's cause of a flow given beyond what the coil condenses (a row's typed flow).
+INSERT INTO Italiano VALUES (202, 202600, 'la portata di refrigerante data è più di quanta la batteria ne condensi: esce come vapore, o la sua perdita di carico porterebbe via più di metà della pressione di condensazione');
 INSERT INTO English VALUES (166, 166200, 'Row %1 takes its tube side from row %2, which does not exist.');
 INSERT INTO English VALUES (166, 166201, 'Row %1 is fed, through row %2, by its own tube outlet: the rows form a loop.');
 INSERT INTO English VALUES (166, 166202, 'Row %1: "%2" is not a list of row numbers separated by ";".');
@@ -46,4 +48,5 @@ INSERT INTO English VALUES (166, 166218, 'Calculation no.');
 INSERT INTO English VALUES (166, 166219, 'Row %1: the liquid flow is negative.');
 INSERT INTO English VALUES (166, 166220, 'Row %1: give the width and height of the coil.');
 INSERT INTO English VALUES (202, 202500, 'Row %1: liquid at %2 °C cannot feed the evaporator evaporating at %3 °C.');
+INSERT INTO English VALUES (202, 202600, 'the refrigerant flow given is more than the coil condenses: it leaves as vapour, or its pressure drop would take more than half the condensing pressure');
 COMMIT;

@@ -33,7 +33,7 @@ INSERT INTO Italiano VALUES (201, 201124, 'velocità del liquido oltre il massim
 INSERT INTO Italiano VALUES (201, 201125, 'velocità del liquido sotto il minimo del liquido');
 INSERT INTO Italiano VALUES (201, 201126, 'calcolo interrotto dall''utente');
 INSERT INTO Italiano VALUES (201, 201127, 'calcolo valido (compresa una batteria più grande entro la tolleranza su potenza o temperatura)');
-INSERT INTO Italiano VALUES (201, 201128, 'nessuna portata di refrigerante esce dalla batteria con il sottoraffreddamento richiesto, o i circuiti non possono portare la portata data');
+INSERT INTO Italiano VALUES (201, 201128, 'nessuna portata di refrigerante esce dalla batteria con il sottoraffreddamento richiesto');
 INSERT INTO Italiano VALUES (201, 201129, 'la batteria più grande che la ricerca può provare non raggiunge la potenza o la temperatura di uscita aria richiesta');
 INSERT INTO Italiano VALUES (201, 201130, 'un''iterazione non è giunta a convergenza, la ricerca ha richiesto più calcoli di quanti ne siano concessi, o il calcolo non ha superato la verifica del proprio risultato');
 INSERT INTO Italiano VALUES (201, 201131, 'il refrigerante non si può valutare alla pressione di condensazione (fuori dal suo campo), la pressione di condensazione supera 0,9 volte la pressione critica (troppo vicina al punto critico per un modello bifase), o una pressione o un titolo dato non è un numero entro i suoi limiti');
@@ -92,7 +92,7 @@ INSERT INTO English VALUES (201, 201124, 'liquid velocity above the liquid''s ma
 INSERT INTO English VALUES (201, 201125, 'liquid velocity below the liquid''s minimum');
 INSERT INTO English VALUES (201, 201126, 'calculation stopped by the user');
 INSERT INTO English VALUES (201, 201127, 'calculation valid (a largest coil within the capacity or temperature tolerance included)');
-INSERT INTO English VALUES (201, 201128, 'no refrigerant flow leaves the coil with the asked subcooling, or the circuits cannot carry the given flow');
+INSERT INTO English VALUES (201, 201128, 'no refrigerant flow leaves the coil with the asked subcooling');
 INSERT INTO English VALUES (201, 201129, 'the largest coil the search may try does not reach the required capacity or air outlet temperature');
 INSERT INTO English VALUES (201, 201130, 'an iteration did not converge, the search needed more ratings than one calculation is given, or the rating failed the engine''s own check of its result');
 INSERT INTO English VALUES (201, 201131, 'the refrigerant cannot be evaluated at the condensing pressure (outside its range), the condensing pressure is above 0.9 of the critical pressure (too near the critical point for a two-phase model), or a pressure or quality given is not a number within its limits');

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -196,6 +198,90 @@ TEST(Condensatore, PortataData)
     EXPECT_GT(piccola.r.sottoraffreddamento, 5.0);
     EXPECT_GT(grande.r.titoloUscita, 0.0);
     EXPECT_GT(grande.r.potenza, piccola.r.potenza);
+}
+
+// A coil rated at the flow it finds for the asked subcooling gives the same
+// capacity and subcooling when that flow is given; a fifth less flow leaves
+// the liquid colder; a flow far beyond what the coil condenses is refused
+// with its own status. Rows and circuits given (the steam coil as the
+// steam-condensate screen gives it: a circuit per two tubes), and circuits
+// left to the engine.
+TEST(Condensatore, PortataDataComeQuellaTrovata)
+{
+    struct Caso {
+        const char* nome;
+        std::function<std::unique_ptr<CasoCondensatore>()> crea;
+    };
+    const Caso casi[] = {
+        {"R410A, circuiti dati", [] { return std::make_unique<CasoCondensatore>(); }},
+        {"R410A, circuiti scelti",
+         [] {
+             auto c = std::make_unique<CasoCondensatore>();
+             c->g.circuiti = 0;
+             return c;
+         }},
+        {"vapore 2.5 bar",
+         [] {
+             auto c = std::make_unique<CasoCondensatore>(9, 127.4, 0.0);
+             c->d.tAriaIngresso = -5.0;
+             c->d.umiditaIngresso = 50.0;
+             c->d.portataAria = 10000.0;
+             c->d.sottoraffreddamento = 0.0;
+             c->g = GeometriaBifase(24, 2, 24, 1000, 2.0);
+             return c;
+         }},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        const auto libera = k.crea();
+        ASSERT_EQ(libera->Calcola(), 0);
+        const double m = libera->r.portataLiquido / 3600.0; // kg/s
+        ASSERT_GT(m, 0.0);
+
+        const auto data = k.crea();
+        data->d.portataLiquido = m;
+        ASSERT_EQ(data->Calcola(), 0);
+        EXPECT_DOUBLE_EQ(data->r.portataLiquido, libera->r.portataLiquido);
+        EXPECT_NEAR(data->r.potenza, libera->r.potenza, 0.005 * libera->r.potenza);
+        EXPECT_NEAR(data->r.sottoraffreddamento, libera->r.sottoraffreddamento, 0.05);
+        EXPECT_EQ(data->r.circuiti, libera->r.circuiti);
+        VerificaCondensatore(*data);
+
+        const auto meno = k.crea();
+        meno->d.portataLiquido = 0.8 * m;
+        ASSERT_EQ(meno->Calcola(), 0);
+        EXPECT_GT(meno->r.sottoraffreddamento, libera->r.sottoraffreddamento + 1.0);
+        EXPECT_LT(meno->r.tUscitaLiquido, libera->r.tUscitaLiquido - 1.0);
+        EXPECT_LT(meno->r.potenza, libera->r.potenza);
+        VerificaCondensatore(*meno);
+        const double q = meno->r.potenza / 0.86;
+        EXPECT_NEAR(DutyRefrigerante(*meno), q, 2e-5 * q) << "capacity = flow x enthalpy change";
+
+        const auto troppa = k.crea();
+        troppa->d.portataLiquido = 100.0 * m;
+        EXPECT_EQ(troppa->Calcola(), COND_NON_CONDENSA);
+    }
+}
+
+// A flow given that leaves the coil as vapour, nothing condensed (air
+// nearly as hot as the condensing refrigerant), is not rated as a
+// condenser, though its pressure drop is small; a smaller flow leaves
+// two-phase with its quality.
+TEST(Condensatore, PortataDataCheEsceVapore)
+{
+    CasoCondensatore c;
+    c.d.tAriaIngresso = 44.0;
+    c.d.sottoraffreddamento = 0.0;
+    ASSERT_EQ(c.Calcola(), 0);
+    const double m = c.r.portataLiquido / 3600.0;
+    c.d.portataLiquido = 16.0 * m;
+    ASSERT_EQ(c.Calcola(), 0);
+    EXPECT_GT(c.r.titoloUscita, 0.9);
+    EXPECT_LT(c.r.titoloUscita, 1.0);
+    EXPECT_LT(c.r.dpLiquido, 100.0); // kPa, against some 27 bar
+    VerificaCondensatore(c);
+    c.d.portataLiquido = 32.0 * m;
+    EXPECT_EQ(c.Calcola(), COND_NON_CONDENSA);
 }
 
 TEST(Condensatore, MisceleConGlide)
