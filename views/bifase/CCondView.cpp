@@ -360,8 +360,8 @@ bool CCondView::LeggiFluido()
     d.tLiquidoIngresso = d.tCondensazione + m_surriscaldamento;
     d.flagCondensatore = codice == CODICE_VAPORE && g_tubiNonFissati;
     ImpostaDatoRichiesto(m_tipoDatoLiquido->currentIndex());
-    // 1023 is the refrigerant mass flow, kg/h or kg/s.
-    d.portataLiquido = m_unitaPortata->currentIndex() == 1 ? m_portataLiquido * 3600.0 : m_portataLiquido;
+    // 1023 is the refrigerant mass flow, kg/h or kg/s; the engine takes kg/s.
+    d.portataLiquido = m_unitaPortata->currentIndex() == 1 ? m_portataLiquido : m_portataLiquido / 3600.0;
     d.unitaPortataLiquido = 2;
     g.configurazioneGas = std::max(0, m_circuitiGas->currentIndex());
     return true;

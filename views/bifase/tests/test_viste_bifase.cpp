@@ -490,6 +490,45 @@ TEST_F(VistaCond, Refrigeranti)
     EXPECT_DOUBLE_EQ(m_doc->m_geom.pressioneProgetto, 4.0);
 }
 
+// The refrigerant flow typed in kg/h or in kg/s is the flow rated: the flow
+// the engine finds by itself, typed back, gives the same capacity; less
+// leaves the liquid colder; the flow and its unit come back with the
+// calculation.
+TEST_F(VistaCond, PortataDigitata)
+{
+    CCondView& v = *m_vista;
+    Batteria(v, "30", "3", "8");
+    Fluido(v, 16);
+    Digita(v.m_editTCondensazione, "45");
+    Digita(v.m_editSottoraffreddamento, "3");
+    const risultato libera = Calcola(v);
+    ASSERT_GT(libera.portataLiquido, 0.0);
+    const double kgh = RoundTo(libera.portataLiquido, 2);
+    struct Caso {
+        int unita;           // 0 kg/h, 1 kg/s
+        double portataKgh;   // the flow typed, in kg/h
+    };
+    for (const Caso c : {Caso{0, kgh}, Caso{1, kgh}, Caso{0, RoundTo(0.8 * kgh, 2)}}) {
+        SCOPED_TRACE(c.unita);
+        SCOPED_TRACE(c.portataKgh);
+        Scegli(v.m_unitaPortata, c.unita);
+        const double digitata = c.unita == 1 ? c.portataKgh / 3600.0 : c.portataKgh;
+        Digita(v.m_numPortataLiquido, QByteArray::number(digitata, 'g', 12).constData());
+        const risultato r = Calcola(v);
+        EXPECT_NEAR(r.portataLiquido, c.portataKgh, 1e-6 * c.portataKgh);
+        if (c.portataKgh == kgh) {
+            EXPECT_NEAR(r.potenza, libera.potenza, 0.005 * libera.potenza);
+            EXPECT_NEAR(r.sottoraffreddamento, libera.sottoraffreddamento, 0.1);
+        } else {
+            EXPECT_GT(r.sottoraffreddamento, libera.sottoraffreddamento + 1.0);
+            EXPECT_LT(r.potenza, libera.potenza);
+        }
+        SalvaERicarica(r);
+        m_altraVista.reset();
+        m_altroDoc.reset();
+    }
+}
+
 // Calculate pressed while the user is still in a field (here the tubes, then
 // the condensing temperature, typed without leaving them): the run takes
 // what the field shows, and the pressure that goes with the temperature.
