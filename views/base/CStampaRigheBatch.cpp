@@ -29,6 +29,10 @@ std::unique_ptr<CColonneCalcolo> ColonneRigaBatch(int tipo, const dim& d, const 
         auto c = std::make_unique<CColonneCond>();
         c->umidita = dati.umidita;
         c->portataAria = dati.portataAria;
+        // The flow given to the engine (kg/s; 0 = the one it finds) as the
+        // condenser screen shows it, in kg/h, its first unit.
+        c->portataRefrigerante = d.portataLiquido * 3600.0;
+        c->unitaPortata = 0;
         c->circuiti = circuiti;
         c->circuitiDati = d.tipoDatoLiquido != 0;
         c->tCondensazione = d.tLiquidoIngresso - d.surriscaldamento;

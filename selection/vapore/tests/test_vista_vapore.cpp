@@ -266,6 +266,48 @@ TEST_F(VistaVapore, CondensatoreCheAlimentaLaBatteriaDellaCondensa)
     EXPECT_EQ(m_doc->m_geom.pMaker, geomPrima.pMaker);
 }
 
+// A condenser row rated at the refrigerant flow typed in its row: the flow
+// the engine finds for the row gives the same capacity when typed, less
+// flow leaves the condensate colder, and the row is stored with the flow
+// as typed (kg/h).
+TEST_F(VistaVapore, UnCondensatoreSiCalcolaAllaPortataDigitataESiMemorizza)
+{
+    m_vista->m_bSerieAria = false;
+    Condensatore(2);
+    m_vista->OnEsegui();
+    ASSERT_EQ(m_vista->RigaFallita(), 0) << m_vista->MotivoFallimento().toStdString();
+    const risultato libera = Calcolata(2).r;
+    ASSERT_GT(libera.portataLiquido, 0.0);
+
+    const double trovata = RoundTo(libera.portataLiquido, 1); // kg/h
+    for (const double portata : {trovata, RoundTo(0.8 * trovata, 1)}) {
+        SCOPED_TRACE(portata);
+        const QString digitata = QString::number(portata);
+        Riga(2, {{V::CD_PORTATA, digitata}});
+        m_vista->OnEsegui();
+        ASSERT_EQ(m_vista->RigaFallita(), 0) << m_vista->MotivoFallimento().toStdString();
+        const V::RigaCalcolata& c = Calcolata(2);
+        EXPECT_NEAR(c.r.portataLiquido, portata, 1e-9 * portata);
+        EXPECT_EQ(Risultati().Numero(2, V::CR_PORTATA), portata);
+        EXPECT_EQ(Dati().Testo(2, V::CD_PORTATA), digitata);
+        if (portata == trovata) {
+            EXPECT_NEAR(c.r.potenza, libera.potenza, 0.005 * libera.potenza);
+            m_vista->m_gridDati->SetCellaCorrente(2, V::CD_PORTATA);
+            Fotografa(*m_vista, QStringLiteral("sistema_vapore_portata_data"));
+        } else {
+            EXPECT_LT(c.r.potenza, libera.potenza);
+            EXPECT_GT(c.r.sottoraffreddamento, libera.sottoraffreddamento + 1.0);
+            EXPECT_LT(c.r.tUscitaLiquido, libera.tUscitaLiquido - 1.0);
+        }
+        m_vista->OnStampaTutti();
+        const QVariantList m =
+            Memorizzata(2, QStringLiteral("CALCOLICOND"), QStringLiteral("PORTATAREFRIGERANTE, UNITAPORTATAREFRIGERANTE"));
+        ASSERT_EQ(m.size(), 2);
+        EXPECT_NEAR(m[0].toDouble(), portata, 1e-9 * portata);
+        EXPECT_EQ(m[1].toInt(), 1) << "kg/h, the first unit of the condenser screen";
+    }
+}
+
 TEST_F(VistaVapore, UnaRigaAlimentataDaUnaRigaSottostanteSiRicalcolaFinoAllAccordo)
 {
     // The condensate coil comes first and names the condenser below it: it is
