@@ -1,12 +1,15 @@
 // Journeys through the batch screens to their printed output, read back
 // from the PDF against the screen: the multi-calculation's table of 70
 // calculations, and a steam-condensate system's data sheets.
+#include "CCondView.h"
+#include "CEditHNum.h"
 #include "CGenGridWnd.h"
 #include "CGeometriaC.h"
 #include "CMultiCalcView.h"
 #include "CMultiCalcViewGen.h"
 #include "CMultiGridWnd.h"
 #include "CParametriGriglia.h"
+#include "CSelEdit.h"
 #include "ColonneMultiCalc.h"
 #include "IdControllo.h"
 
@@ -40,6 +43,22 @@ bool ClicCella(CGrigliaWnd* griglia, int riga, int colonna)
             return true;
         }
     return false;
+}
+
+// Row 2 of the steam-condensate screen typed as a steam condenser: 2 rows,
+// 1000 x 600 mm, 2 mm fins, steam at 2.5 bar(a) heating 10000 m3/h of air
+// at -5 °C.
+void CondensatoreAVapore(CMultiCalcViewGen& v)
+{
+    using V = CMultiCalcViewGen;
+    ScegliNellaCella(v.m_gridDati, 2, V::CD_TIPO, QStringLiteral("Condensatore"));
+    ScegliNellaCella(v.m_gridDati, 2, V::CD_LIQUIDO, QStringLiteral("Vapore"));
+    ScegliNellaCella(v.m_gridDati, 2, V::CD_TIPO_CALCOLO, QStringLiteral("Ranghi"));
+    const std::pair<int, const char*> condensatore[] = {
+        {V::CD_T_ARIA, "-5"},      {V::CD_UMIDITA, "50"},    {V::CD_PORTATA_ARIA, "10000"}, {V::CD_VALORE, "2"},
+        {V::CD_LUNGHEZZA, "1000"}, {V::CD_ALTEZZA, "600"}, {V::CD_PASSO, "2"},           {V::CD_PRESSIONE, "2.5"}};
+    for (const auto& [colonna, testo] : condensatore)
+        ASSERT_TRUE(CUtente::ScriviCella(v.m_gridDati, 2, colonna, QLatin1String(testo)));
 }
 
 } // namespace
@@ -119,14 +138,7 @@ TEST_F(Percorso, SistemaVaporeCondensaStampatoConLeBatterieDelleRighe)
         ASSERT_TRUE(u.Scorciatoia(ID_SISTEMI_VAPORE));
         auto* v = qobject_cast<CMultiCalcViewGen*>(u.Schermata());
         ASSERT_NE(v, nullptr);
-        ScegliNellaCella(v->m_gridDati, 2, V::CD_TIPO, QStringLiteral("Condensatore"));
-        ScegliNellaCella(v->m_gridDati, 2, V::CD_LIQUIDO, QStringLiteral("Vapore"));
-        ScegliNellaCella(v->m_gridDati, 2, V::CD_TIPO_CALCOLO, QStringLiteral("Ranghi"));
-        const std::pair<int, const char*> condensatore[] = {
-            {V::CD_T_ARIA, "-5"},      {V::CD_UMIDITA, "50"},    {V::CD_PORTATA_ARIA, "10000"}, {V::CD_VALORE, "2"},
-            {V::CD_LUNGHEZZA, "1000"}, {V::CD_ALTEZZA, "600"}, {V::CD_PASSO, "2"},           {V::CD_PRESSIONE, "2.5"}};
-        for (const auto& [colonna, testo] : condensatore)
-            ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 2, colonna, QLatin1String(testo)));
+        ASSERT_NO_FATAL_FAILURE(CondensatoreAVapore(*v));
         // The condensate coil: a copy of the row, made a water coil fed by row 2.
         ASSERT_TRUE(CUtente::ClicCella(v->m_gridDati, 2, V::CD_COPIA));
         ASSERT_EQ(v->RigheDati(), 3);
@@ -181,4 +193,73 @@ TEST_F(Percorso, SistemaVaporeCondensaStampatoConLeBatterieDelleRighe)
     for (auto m = peso.globalMatch(testo); m.hasNext();)
         EXPECT_GT(m.next().captured(1).toInt(), 0);
     EXPECT_EQ(testo.count(peso), 2) << "each coil's weight printed";
+}
+
+// A steam condenser row given less steam than it condenses by itself: rated
+// at that flow (its results row shows it, with the
+// subcooling it gives), printed and stored with "Stampa Tutti", then opened
+// on the condenser screen with that flow in kg/h, where it rates to the
+// same capacity.
+TEST_F(Percorso, CondensatoreDelSistemaVaporeAllaPortataDigitata)
+{
+    QString potenzaScheda, portataScheda;
+    Rispondi("CRisultatoSheet", [&](QDialog& d) {
+        // The general page of the sheet: capacity (kcal/h) and tube-side flow.
+        for (QWidget* pagina : d.findChildren<QWidget*>())
+            if (QLatin1String(pagina->metaObject()->className()) == QLatin1String("CRisGenPage")) {
+                potenzaScheda = TrovaControllo<QLineEdit>(pagina, 1001)->text();
+                portataScheda = TrovaControllo<QLineEdit>(pagina, 1031)->text();
+            }
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Rispondi("CJovDlgStampa", StampaInPdf);
+    Rispondi("CLoadData", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+    using V = CMultiCalcViewGen;
+    double potenza = 0.0;
+    QString portata;
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        ASSERT_TRUE(u.Scorciatoia(ID_SISTEMI_VAPORE));
+        auto* v = qobject_cast<CMultiCalcViewGen*>(u.Schermata());
+        ASSERT_NE(v, nullptr);
+        ASSERT_NO_FATAL_FAILURE(CondensatoreAVapore(*v));
+        // First the steam the coil condenses, then a fifth less of it typed.
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi(200);
+        ASSERT_EQ(v->RigaFallita(), 0) << v->MotivoFallimento().toStdString();
+        const CParametriGriglia& r = *v->m_gridRisultati->Parametri();
+        const double condensata = r.Numero(2, V::CR_PORTATA);
+        const double potenzaLibera = r.Numero(2, V::CR_POTENZA);
+        ASSERT_GT(condensata, 10.0);
+        portata = QString::number(qRound(0.8 * condensata));
+        ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 2, V::CD_PORTATA, portata));
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi(200);
+        ASSERT_EQ(v->RigaFallita(), 0) << v->MotivoFallimento().toStdString();
+        EXPECT_EQ(r.Testo(2, V::CR_PORTATA), portata);
+        EXPECT_GT(r.Numero(2, V::CR_SOTTORAFFREDDAMENTO), 1.0) << "less steam than the coil condenses";
+        EXPECT_EQ(r.Numero(2, V::CR_TITOLO), 0.0);
+        EXPECT_EQ(v->m_gridDati->Parametri()->Testo(2, V::CD_PORTATA), portata);
+        potenza = r.Numero(2, V::CR_POTENZA);
+        EXPECT_LT(potenza, potenzaLibera);
+        ASSERT_GT(potenza, 0.0);
+        Fotografa(u.Frame(), QStringLiteral("vapore-portata-digitata"));
+        ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
+        CUtente::Attendi(100);
+
+        // The stored condenser on its own screen.
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Cond")));
+        auto* c = qobject_cast<CCondView*>(u.Schermata());
+        ASSERT_NE(c, nullptr);
+        u.Tasto(Qt::Key_O, Qt::ControlModifier);
+        CUtente::Attendi(100);
+        EXPECT_EQ(c->m_numPortataLiquido->text(), portata);
+        EXPECT_EQ(c->m_unitaPortata->currentIndex(), 0) << "kg/h";
+        Fotografa(u.Frame(), QStringLiteral("condensatore-portata-digitata"));
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi(100);
+    });
+    for (const auto& m : m_messaggi)
+        ADD_FAILURE() << m.testo.toStdString();
+    EXPECT_EQ(portataScheda, portata);
+    EXPECT_NEAR(potenzaScheda.toDouble(), potenza, 0.005 * potenza) << potenzaScheda.toStdString();
 }
