@@ -2,6 +2,7 @@
 // with copies of the template databases: a steam condenser feeding a
 // condensate coil, the air passing through both.
 #include "ADORecSet.h"
+#include "CBattCond.h"
 #include "AmbienteProva.h"
 #include "CDAOCombo.h"
 #include "CFreon.h"
@@ -20,6 +21,7 @@
 #include "Fotografia.h"
 #include "IdControllo.h"
 #include "Messaggi.h"
+#include "MotoriBatteria.h"
 #include "Numeri.h"
 #include "ReportBatchProva.h"
 #include "ServiziVista.h"
@@ -306,6 +308,13 @@ TEST_F(VistaVapore, UnCondensatoreSiCalcolaAllaPortataDigitataESiMemorizza)
         EXPECT_NEAR(m[0].toDouble(), portata, 1e-9 * portata);
         EXPECT_EQ(m[1].toInt(), 1) << "kg/h, the first unit of the condenser screen";
     }
+    // Far more steam than the coil condenses: the row stops, saying so.
+    Riga(2, {{V::CD_PORTATA, QString::number(100.0 * trovata)}});
+    m_vista->OnEsegui();
+    EXPECT_EQ(m_vista->RigaFallita(), 2);
+    EXPECT_TRUE(m_vista->MotivoFallimento().contains(CausaStato(TB_CONDENSATORE, COND_NON_CONDENSA)))
+        << m_vista->MotivoFallimento().toStdString();
+    EXPECT_EQ(Risultati().Testo(2, V::CR_POTENZA), QStringLiteral("NA"));
 }
 
 TEST_F(VistaVapore, UnaRigaAlimentataDaUnaRigaSottostanteSiRicalcolaFinoAllAccordo)

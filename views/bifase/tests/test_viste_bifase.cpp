@@ -2,6 +2,7 @@
 // fill the form, calculate, read the results, save, reload and find the
 // same form; and the inputs each screen refuses before the engine runs.
 #include "ADORecSet.h"
+#include "CBattCond.h"
 #include "AmbienteProva.h"
 #include "CMaker.h"
 #include "EsitoRegole.h"
@@ -31,6 +32,7 @@
 #include "Fotografia.h"
 #include "IdControllo.h"
 #include "Messaggi.h"
+#include "MotoriBatteria.h"
 #include "RisultatiCalcolo.h"
 #include "TestiVista.h"
 #include "Numeri.h"
@@ -527,6 +529,13 @@ TEST_F(VistaCond, PortataDigitata)
         m_altraVista.reset();
         m_altroDoc.reset();
     }
+    // Far more than the coil condenses: refused, saying so.
+    Scegli(v.m_unitaPortata, 0);
+    Digita(v.m_numPortataLiquido, QByteArray::number(100.0 * kgh, 'f', 0).constData());
+    Rifiutato(v, "portata eccessiva");
+    ASSERT_EQ(m_errori.size(), 1u);
+    EXPECT_EQ(m_errori[0], QString::number(COND_NON_CONDENSA));
+    EXPECT_TRUE(m_testiErrori[0].contains(CausaStato(TB_CONDENSATORE, COND_NON_CONDENSA))) << m_testiErrori[0].toStdString();
 }
 
 // Calculate pressed while the user is still in a field (here the tubes, then
