@@ -105,6 +105,13 @@ bool CPluvinaView::LeggiDati(int* pIdTesto)
                                                     .arg(TestoNumero(t) + QStringLiteral(" °C"),
                                                          TestoNumero(limiti::kTMin) + QStringLiteral(" °C"),
                                                          TestoNumero(limiti::kTMax) + QStringLiteral(" °C"))));
+    // Rows given (an empty field is asked for below).
+    if (m_tipoDato->currentIndex() == 3 && m_valoreRichiesto > limiti::kRanghiMax)
+        return rifiuta(RifiutaCampo(m_numValore, TestoControllo(TC_TROPPO_GRANDE, "%1 is too large for this field: at most %2.")
+                                                     .arg(TestoNumero(m_valoreRichiesto), TestoNumero(limiti::kRanghiMax))));
+    if (m_tipoDato->currentIndex() == 3 && m_valoreRichiesto < 0.0)
+        return rifiuta(RifiutaCampo(m_numValore, TestoControllo(TC_TROPPO_PICCOLO, "%1 is too small for this field: at least %2.")
+                                                     .arg(TestoNumero(m_valoreRichiesto), TestoNumero(1))));
 
     if (cliente != -1 && cliente != 3 && doc.m_nLarghezzaModello <= 0 && m_nLunghezza == 0)
         return rifiuta(74680);
@@ -278,17 +285,26 @@ int CPluvinaView::RifiutoDelMotore(int stato)
     }
     // With the rows given the circuits have one limit; a row search tries
     // several.
+    // The refrigerant engines run one tube-side pass, whatever the
+    // single-phase screen last left in the settings.
     if (stato == STATO_CIRCUITI && d.tipoDatoLiquido == 1 && d.tipoDato == 3 && g.tubi > 0 && g.ranghi > 0)
-        return RifiutaCircuiti(g.tubi, g.ranghi, d.latoAttacchi == 1, g_nPassaggi);
+        return RifiutaCircuiti(g.tubi, g.ranghi, d.latoAttacchi == 1,
+                               m_nTipoBatteria == TB_MONOFASE ? g_nPassaggi : 1);
     return 0;
+}
+
+long CPluvinaView::CircuitiMassimi(int tubiPerRango, int ranghi, bool stessoLato, int passaggi)
+{
+    passaggi = std::max(1, passaggi);
+    const long tubi = static_cast<long>(tubiPerRango) * ranghi;
+    long massimo = stessoLato ? (tubi % 2 == 0 ? tubi / 2 : 0) : tubi;
+    return massimo - massimo % passaggi;
 }
 
 int CPluvinaView::RifiutaCircuiti(int tubiPerRango, int ranghi, bool stessoLato, int passaggi)
 {
     passaggi = std::max(1, passaggi);
-    const long tubi = static_cast<long>(tubiPerRango) * ranghi;
-    long massimo = stessoLato ? (tubi % 2 == 0 ? tubi / 2 : 0) : tubi;
-    massimo -= massimo % passaggi;
+    const long massimo = CircuitiMassimi(tubiPerRango, ranghi, stessoLato, passaggi);
     const QString nota = stessoLato ? TestoVista(TV_CIRCUITI_STESSO_LATO,
                                                  ", 2 tubes per circuit with both connections on one side")
                                     : QString();
@@ -301,6 +317,16 @@ int CPluvinaView::RifiutaCircuiti(int tubiPerRango, int ranghi, bool stessoLato,
                   .arg(TestoNumero(massimo), TestoNumero(passaggi), TestoNumero(tubiPerRango), TestoNumero(ranghi),
                        nota);
     return RifiutaCampo(m_numValoreLiquido, limite);
+}
+
+int CPluvinaView::RifiutaCircuitiDati(bool stessoLato, int passaggi)
+{
+    if (m_tipoDato->currentIndex() != 3 || m_tipoDatoLiquido->currentIndex() != 1)
+        return 0;
+    const int ranghi = static_cast<int>(m_valoreRichiesto);
+    if (m_valoreLiquido >= 0.0 && m_valoreLiquido <= CircuitiMassimi(m_nTubi, ranghi, stessoLato, passaggi))
+        return 0;
+    return RifiutaCircuiti(m_nTubi, ranghi, stessoLato, passaggi);
 }
 
 QString CPluvinaView::TestoRifiuto(int idTesto) const
@@ -838,11 +864,19 @@ int CPluvinaView::CalcolaBatteria(refrigeranti::CFreon* freon)
     if (dlg.Annullato() || esito <= 0)
         return esito;
     if (!dlg.ConRisultati()) {
-        MostraErroreCalcolo(dlg.Stato());
+        MostraStatoMotore(dlg.Stato());
         return esito;
     }
     MostraRisultati(dlg.TempoMs());
     return esito;
+}
+
+void CPluvinaView::MostraStatoMotore(int stato)
+{
+    if (const int rifiuto = RifiutoDelMotore(stato))
+        MostraRifiuto(rifiuto);
+    else
+        MostraErroreCalcolo(stato);
 }
 
 void CPluvinaView::MostraErroreCalcolo(int stato)

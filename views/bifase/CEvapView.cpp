@@ -297,8 +297,10 @@ bool CEvapView::LeggiDati(int* pIdTesto)
     // Direct expansion: the liquid comes from a condenser above the coil.
     if (!sovra && (te >= tc || m_pEvaporazione >= m_tLiquido))
         return rifiuta(40445);
-    const double c = m_valoreLiquido;
-    if (c < 0.0 || (kind == 3 && c > 0.0 && m_nTubi * v < c))
+    // The evaporator's connections are always on one side (LeggiFluido).
+    if (const int rifiuto = RifiutaCircuitiDati(true, 1))
+        return rifiuta(rifiuto);
+    if (m_valoreLiquido < 0.0)
         return rifiuta(30610);
     if (sovra && !(m_surriscaldamento > 0.0))
         return rifiuta(73120);

@@ -306,6 +306,38 @@ protected:
         }
     }
 
+    // A value no coil takes, typed into one field of the standard coil.
+    struct Rifiuto {
+        const char* nome;
+        int campo;          // control id of the field refused
+        const char* valore; // typed into it
+        const char* limite; // the limit the message names
+    };
+
+    // Each value is refused in a message box that names the field as the
+    // form captions it and the limit passed; the field keeps what was typed
+    // and has the focus, there is no engine error box and nothing is rated.
+    void RifiutatiColCampoEIlLimite(const std::function<void(V&)>& batteria, std::initializer_list<Rifiuto> casi)
+    {
+        for (const Rifiuto& c : casi) {
+            SCOPED_TRACE(c.nome);
+            V& v = *m_vista;
+            v.OnNuovo();
+            batteria(v);
+            auto* campo = TrovaControllo<CEditHNum>(&v, c.campo);
+            ASSERT_NE(campo, nullptr);
+            Digita(campo, c.valore);
+            Rifiutato(v, c.nome);
+            EXPECT_TRUE(m_errori.empty());
+            ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+            const QString testo = m_ambiente->m_mostrati.back().testo;
+            EXPECT_TRUE(testo.startsWith(v.NomeCampo(campo) + QLatin1Char(':'))) << testo.toStdString();
+            EXPECT_TRUE(testo.contains(QString::fromUtf8(c.limite))) << testo.toStdString();
+            EXPECT_EQ(campo->text(), QString::fromLatin1(c.valore));
+            EXPECT_EQ(v.focusWidget(), campo);
+        }
+    }
+
     std::unique_ptr<CAmbienteProva> m_ambiente;
     std::unique_ptr<CSostituisciServizi> m_servizi;
     std::unique_ptr<CSostituisciModali> m_modali;
@@ -552,6 +584,50 @@ TEST_F(VistaCond, IngressiRifiutati)
         EXPECT_TRUE(testo.startsWith(v.NomeCampo(v.*c.campo) + QLatin1Char(':'))) << testo.toStdString();
         EXPECT_TRUE(testo.contains(QString::fromUtf8(c.testo))) << testo.toStdString();
     }
+}
+
+// Values no condenser takes are refused on their field with the limit, in
+// the interface language: the engine's refusals of the circuits and of the
+// air flow included, and circuits the tubes take only with the connections
+// on opposite sides (50 of 72 tubes).
+TEST_F(VistaCond, OltreUnaBatteriaRifiutatoColCampoEIlLimite)
+{
+    const auto batteria = [this](CCondView& v) {
+        Batteria(v, "30", "3", "8");
+        Fluido(v, 16);
+        Digita(v.m_editTCondensazione, "45");
+    };
+    RifiutatiColCampoEIlLimite(
+        batteria, {{"diecimila tubi per rango", 1017, "10000", "500"},
+                   {"aria a mille gradi", 1020, "1000", "1000 °C"},
+                   {"aria sotto i meno cento gradi", 1020, "-150", "-100 °C"},
+                   {"un miliardo di ranghi", 1018, "1e9", "al massimo 50"},
+                   {"ranghi negativi", 1018, "-3", "almeno 1"},
+                   {"più circuiti che tubi", 1025, "100", "da 1 a 36 (24 tubi per rango × 3 ranghi"},
+                   {"un circuito per tubo con gli attacchi sullo stesso lato", 1025, "50", "da 1 a 36"},
+                   {"un miliardo di metri cubi all'ora", 1024, "1e9", "50 m/s"},
+                   {"un miliardo di kg/h di refrigerante", 1023, "1e9", "al massimo 36000000"}});
+
+    ASSERT_TRUE(g_language.Open(QStringLiteral("English"), theApp().m_pConnLang));
+    m_vista.reset();
+    m_vista = NuovaVista(m_doc);
+    RifiutatiColCampoEIlLimite(batteria,
+                               {{"too many circuits", 1025, "100", "from 1 to 36 (24 tubes per row × 3 rows"},
+                                {"a billion m3/h", 1024, "1000000000", "exceeds 50 m/s"}});
+}
+
+TEST_F(VistaEvap, OltreUnaBatteriaRifiutatoColCampoEIlLimite)
+{
+    // The evaporator's connections are on one side: 2 tubes per circuit.
+    const auto batteria = [this](CEvapView& v) { EvaporatoreR404A(v); };
+    RifiutatiColCampoEIlLimite(
+        batteria, {{"diecimila tubi per rango", 1017, "10000", "500"},
+                   {"aria a mille gradi", 1020, "1000", "1000 °C"},
+                   {"aria sotto i meno cento gradi", 1020, "-150", "-100 °C"},
+                   {"sessanta ranghi", 1018, "60", "al massimo 50"},
+                   {"più circuiti che tubi", 1025, "100", "da 1 a 48 (24 tubi per rango × 4 ranghi"},
+                   {"un circuito per tubo", 1025, "96", "da 1 a 48"},
+                   {"un miliardo di metri cubi all'ora", 1024, "1e9", "50 m/s"}});
 }
 
 // R404A direct expansion: the air is cooled, the refrigerant flow is a
