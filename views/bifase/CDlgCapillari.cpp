@@ -6,6 +6,7 @@
 #include "Fluidi.h"
 #include "IdControllo.h"
 #include "Interazione.h"
+#include "Numeri.h"
 #include "TestiVista.h"
 #include "dim.h"
 #include "refrigeranti/CFreon.h"
@@ -89,7 +90,8 @@ bool CDlgCapillari::OnCalcola()
         return false;
     }
     m_perditaCarico = *perdita;
-    m_editPerdita->SetValore(m_perditaCarico);
+    // Shown to the 2 decimals the results page gives it.
+    m_editPerdita->SetValore(RoundTo(m_perditaCarico, 2));
 
     // Distributor diameters from the table of the coil database, sizes by holes.
     m_diametri.fill(0.0);

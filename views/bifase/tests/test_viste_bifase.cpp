@@ -34,6 +34,7 @@
 #include "RisultatiCalcolo.h"
 #include "TestiVista.h"
 #include "Numeri.h"
+#include "NumeriUtente.h"
 #include "Refrigeranti.h"
 #include "Fluidi.h"
 #include "CPluvinaApp.h"
@@ -43,6 +44,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <cmath>
@@ -630,6 +632,23 @@ TEST_F(VistaEvap, OltreUnaBatteriaRifiutatoColCampoEIlLimite)
                    {"un miliardo di metri cubi all'ora", 1024, "1e9", "50 m/s"}});
 }
 
+// The lists show the figures they stand for: the fin list's collar
+// diameter, the tube's 15.88 mm plus two 0.25 mm fins computed by the
+// query, reads 16.38, never the sum's binary error (16.380000000000003).
+TEST_F(VistaCond, ListeSenzaDecimaliSpuri)
+{
+    static const QRegularExpression spurio(QStringLiteral("\\d[.,]\\d{7,}"));
+    CCondView& v = *m_vista;
+    bool collare = false;
+    for (QComboBox* lista : v.findChildren<QComboBox*>())
+        for (int i = 0; i < lista->count(); ++i) {
+            const QString testo = lista->itemText(i);
+            EXPECT_FALSE(spurio.match(testo).hasMatch()) << IdControllo(lista) << ": " << testo.toStdString();
+            collare = collare || (lista == v.m_comboAlette && testo.contains(QStringLiteral("0.25mm")) && testo.contains(QStringLiteral("D16.38 ")));
+        }
+    EXPECT_TRUE(collare);
+}
+
 // R404A direct expansion: the air is cooled, the refrigerant flow is a
 // result and the distributors are sized; the calculation reloads.
 TEST_F(VistaEvap, R404AEspansioneDiretta)
@@ -760,6 +779,9 @@ TEST_F(VistaEvap, DistributoriScrittiSoloConOK)
         EXPECT_GT(dlg.m_perditaCarico, 0.0);
         Digita(dlg.m_editLunghezza, "1200");
         ASSERT_TRUE(dlg.OnCalcola());
+        // The pressure drop reads to the 2 decimals of the results page.
+        ASSERT_NE(RoundTo(dlg.m_perditaCarico, 2), dlg.m_perditaCarico);
+        EXPECT_EQ(dlg.m_editPerdita->text(), TestoNumero(RoundTo(dlg.m_perditaCarico, 2)));
         dlg.reject();
     }
     EXPECT_EQ(g.lunghezzaCapillare, prima.lunghezzaCapillare);
