@@ -6,8 +6,8 @@
 #include "Fluidi.h"
 #include "IdControllo.h"
 #include "Interazione.h"
-#include "Numeri.h"
 #include "TestiVista.h"
+#include "TestiViste.h"
 #include "dim.h"
 #include "refrigeranti/CFreon.h"
 #include "risultato.h"
@@ -91,7 +91,7 @@ bool CDlgCapillari::OnCalcola()
     }
     m_perditaCarico = *perdita;
     // Shown to the 2 decimals the results page gives it.
-    m_editPerdita->SetValore(RoundTo(m_perditaCarico, 2));
+    m_editPerdita->SetValore(ValoreArrotondato(m_perditaCarico, 2));
 
     // Distributor diameters from the table of the coil database, sizes by holes.
     m_diametri.fill(0.0);

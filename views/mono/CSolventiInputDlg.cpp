@@ -9,7 +9,6 @@
 #include "Fluidi.h"
 #include "IdControllo.h"
 #include "Interazione.h"
-#include "Numeri.h"
 #include "TestiMono.h"
 #include "TestiViste.h"
 #include "dim.h"
@@ -145,7 +144,7 @@ void CSolventiInputDlg::accept()
     }
     const double contenuto = static_cast<double>(m_portataVapore) / m_portataGas * 1000.0; // g/kg
     // To 2 decimals, as the coil screen's humidity field shows and rates it.
-    m_umiditaRelativa = RoundTo(gas->ClUmRel(m_temperatura, contenuto, g_pressioneGas), 2);
+    m_umiditaRelativa = ValoreArrotondato(gas->ClUmRel(m_temperatura, contenuto, g_pressioneGas), 2);
     miscela[0].nome = m_comboGas->RetrieveDesc().toStdString();
     miscela[1].nome = m_comboVapore->RetrieveDesc().toStdString();
     m_strComposizione = m_comboGas->RetrieveDesc() + QStringLiteral(" + ") + m_comboVapore->RetrieveDesc();

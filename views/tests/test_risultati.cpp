@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <cmath>
 
@@ -250,6 +251,20 @@ TEST_F(Risultati, MonofaseOgniCampoInUnitaSI)
 
     EXPECT_EQ(NumeriRecord(c), prima) << "the sheet changed the records it shows";
     FotografaPagine(*foglio, QStringLiteral("risultati-monofase-it"));
+}
+
+// A figure shown rounded reads as the figure: a margin of 1.64 % shows
+// "1.64", never the binary tail its rounding leaves (1.6400000000000001).
+TEST_F(Risultati, CifreArrotondateSenzaCodaBinaria)
+{
+    for (const char* margine : {"1.64", "2.47", "4.81", "8.999766"}) {
+        SCOPED_TRACE(margine);
+        Calcolo c = Monofase();
+        c.r.margine = QString::fromLatin1(margine).toDouble();
+        auto foglio = Apri(c, TB_MONOFASE);
+        const QString testo = foglio->PaginaGenerale()->TestoDi(1037);
+        EXPECT_EQ(testo, QString::number(c.r.margine, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
+    }
 }
 
 TEST_F(Risultati, MonofaseInUnitaImperialiEIndietro)

@@ -34,7 +34,6 @@
 #include "RisultatiCalcolo.h"
 #include "TestiVista.h"
 #include "Numeri.h"
-#include "NumeriUtente.h"
 #include "Refrigeranti.h"
 #include "Fluidi.h"
 #include "CPluvinaApp.h"
@@ -781,7 +780,7 @@ TEST_F(VistaEvap, DistributoriScrittiSoloConOK)
         ASSERT_TRUE(dlg.OnCalcola());
         // The pressure drop reads to the 2 decimals of the results page.
         ASSERT_NE(RoundTo(dlg.m_perditaCarico, 2), dlg.m_perditaCarico);
-        EXPECT_EQ(dlg.m_editPerdita->text(), TestoNumero(RoundTo(dlg.m_perditaCarico, 2)));
+        EXPECT_EQ(dlg.m_editPerdita->text(), QString::number(dlg.m_perditaCarico, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
         dlg.reject();
     }
     EXPECT_EQ(g.lunghezzaCapillare, prima.lunghezzaCapillare);
