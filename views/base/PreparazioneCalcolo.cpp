@@ -30,6 +30,7 @@
 #include "Numeri.h"
 #include "RisultatiCalcolo.h"
 #include "TestiVista.h"
+#include "TestiViste.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -280,7 +281,7 @@ int CPluvinaView::RifiutoDelMotore(int stato)
         return RifiutaCampo(m_numPortataAria,
                             TestoVista(TV_VELOCITA_FRONTALE, "the air's face velocity exceeds %1 m/s, the most a coil "
                                                              "takes: on a face of %2 m² at most %3 m³/h at the inlet.")
-                                .arg(TestoNumero(limiti::kVelocitaAriaMax), TestoNumero(RoundTo(facciaM2, 3)),
+                                .arg(TestoNumero(limiti::kVelocitaAriaMax), TestoArrotondato(facciaM2, 3),
                                      TestoNumero(std::floor(limiti::kVelocitaAriaMax * facciaM2 * 3600.0))));
     }
     // With the rows given the circuits have one limit; a row search tries
@@ -762,7 +763,8 @@ void CPluvinaView::OnSwitchGradi()
         double letto = 0.0;
         if (!campo->Leggi(letto))
             return;
-        valore = fahrenheit ? AFahrenheit(letto) : ACelsius(letto);
+        // The converted figure as its 2 decimals read, never with a binary tail.
+        valore = ValoreArrotondato(fahrenheit ? AFahrenheit(letto) : ACelsius(letto), 2);
         const QSignalBlocker blocco(campo);
         campo->SetValore(valore);
     };

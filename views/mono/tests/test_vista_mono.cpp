@@ -483,6 +483,20 @@ TEST_F(VistaMono, UmiditaDellaMisceleSolventiArrotondata)
     EXPECT_NEAR(letta, ur, 0.005);
 }
 
+// The degree switch shows each converted temperature as its 2 decimals
+// read: -18.8 °C is -1.84 °F, and 20.2 °F back in °C -6.56, never with the
+// binary tail of the rounding (-1.8399999999999999, -6.5600000000000005).
+TEST_F(VistaMono, GradiConvertitiSenzaCodaBinaria)
+{
+    CMonoView& v = *m_vista;
+    Batteria(v, "-18.8");
+    v.m_checkGradi->click();
+    EXPECT_EQ(v.m_numTAria->text(), QStringLiteral("-1.84"));
+    Scrivi(v.m_numTAria, QStringLiteral("20.2"));
+    v.m_checkGradi->click();
+    EXPECT_EQ(v.m_numTAria->text(), QStringLiteral("-6.56"));
+}
+
 // A user liquid without its properties is refused before the run.
 TEST_F(VistaMono, LiquidoUtenteSenzaProprietaRifiutato)
 {
