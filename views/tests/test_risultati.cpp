@@ -267,6 +267,18 @@ TEST_F(Risultati, CifreArrotondateSenzaCodaBinaria)
     }
 }
 
+// A working pressure is a rounded condensing pressure less 1 bar (2.47 bar
+// gives 1.47): its field reads 1.47, never 1.4700000000000002.
+TEST_F(Risultati, PressioneDiLavoroSenzaCodaBinaria)
+{
+    Calcolo c = Monofase();
+    c.limiti.pressioneLavoro = RoundTo(2.47, 2) - 1.0;
+    ASSERT_NE(QString::number(c.limiti.pressioneLavoro, 'g', 17), QStringLiteral("1.47"));
+    auto foglio = Apri(c, TB_MONOFASE);
+    CRisMoreInfoPage& info = *foglio->PaginaAltreInformazioni();
+    EXPECT_EQ(TrovaControllo<CEditHNum>(&info, CRisMoreInfoPage::ID_PRESSIONE_LAVORO)->text(), QStringLiteral("1.47"));
+}
+
 TEST_F(Risultati, MonofaseInUnitaImperialiEIndietro)
 {
     Calcolo c = Monofase();
