@@ -137,6 +137,10 @@ void CCondView::CreaControlliCond()
     m_editTCondensazione = NumeroDecimale(g, ID_T_CONDENSAZIONE, ZERO_ASSOLUTO, 400.0);
     m_editSurriscaldamento = NumeroDecimale(g, ID_SURRISCALDAMENTO, -1000.0, 1000.0);
     m_editSottoraffreddamento = NumeroDecimale(g, ID_SOTTORAFFREDDAMENTO, -1000.0, 1000.0);
+    // The base's fields 1022 and 1023 hold a pressure (bar abs, as the
+    // evaporator's) and a flow (0: the rating finds it), not temperatures.
+    m_numTLiquido->SetLimiti(0.0, 200.0);
+    m_numPortataLiquido->SetLimiti(0.0, m_numPortataLiquido->Massimo());
     m_unitaPortata = new CSelEdit(g);
     ImpostaIdControllo(m_unitaPortata, ID_UNITA_PORTATA);
     m_circuitiGas = new CSelEdit(g);
@@ -313,7 +317,9 @@ bool CCondView::LeggiDati(int* pIdTesto)
                                     TestoControllo(TC_TROPPO_GRANDE, "%1 is too large for this field: at most %2.")
                                         .arg(TestoNumero(m_portataLiquido), TestoNumero(portataMax))));
     if (p < P_MIN_BAR)
-        return rifiuta(70170);
+        return rifiuta(RifiutaCampo(m_numTLiquido,
+                                    TestoControllo(TC_TROPPO_PICCOLO, "%1 is too small for this field: at least %2.")
+                                        .arg(TestoNumero(p), TestoNumero(P_MIN_BAR))));
     // Superheat and subcooling cannot be negative, and the subcooled liquid
     // must stay above the refrigerant's lowest temperature.
     const double tMinFluido = m_comboFluido->RetrieveCol(3).toDouble();

@@ -104,6 +104,8 @@ void CEvapView::CreaControlliEvap()
     m_editTCondensazione = NumeroDecimale(g, ID_T_CONDENSAZIONE, ZERO_ASSOLUTO, 200.0);
     m_editSurriscaldamento = NumeroDecimale(g, ID_SURRISCALDAMENTO, -1000.0, 1000.0);
     m_editSottoraffreddamento = NumeroDecimale(g, ID_SOTTORAFFREDDAMENTO, -1000.0, 1000.0);
+    // The base's field 1022 holds the condensing pressure, not a temperature.
+    m_numTLiquido->SetLimiti(0.0, 200.0);
     m_configCircuiti = new CSelEdit(g);
     ImpostaIdControllo(m_configCircuiti, ID_CONFIG_CIRCUITI);
     int r = f->rowCount();

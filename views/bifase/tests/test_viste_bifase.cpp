@@ -607,7 +607,9 @@ TEST_F(VistaCond, OltreUnaBatteriaRifiutatoColCampoEIlLimite)
                    {"più circuiti che tubi", 1025, "100", "da 1 a 36 (24 tubi per rango × 3 ranghi"},
                    {"un circuito per tubo con gli attacchi sullo stesso lato", 1025, "50", "da 1 a 36"},
                    {"un miliardo di metri cubi all'ora", 1024, "1e9", "50 m/s"},
-                   {"un miliardo di kg/h di refrigerante", 1023, "1e9", "al massimo 36000000"}});
+                   {"un miliardo di kg/h di refrigerante", 1023, "1e9", "al massimo 36000000"},
+                   {"pressione di condensazione sotto 0,1 bar", 1022, "0.05", "almeno 0.1"},
+                   {"un miliardo di bar", 1022, "1e9", "al massimo 200"}});
 
     ASSERT_TRUE(g_language.Open(QStringLiteral("English"), theApp().m_pConnLang));
     m_vista.reset();
