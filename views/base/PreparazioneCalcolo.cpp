@@ -98,21 +98,36 @@ bool CPluvinaView::LeggiDati(int* pIdTesto)
 
     // What no coil takes is refused before anything else reads it, naming
     // the field and its limit; the typed value stays in view.
+    const auto troppoGrande = [](double valore, double massimo) {
+        return TestoControllo(TC_TROPPO_GRANDE, "%1 is too large for this field: at most %2.")
+            .arg(TestoNumero(valore), TestoNumero(massimo));
+    };
+    const auto troppoPiccolo = [](double valore, double minimo) {
+        return TestoControllo(TC_TROPPO_PICCOLO, "%1 is too small for this field: at least %2.")
+            .arg(TestoNumero(valore), TestoNumero(minimo));
+    };
     if (!altezzaAlt && m_nTubi > limiti::kTubiMax)
-        return rifiuta(RifiutaCampo(m_editTubi, TestoControllo(TC_TROPPO_GRANDE, "%1 is too large for this field: at most %2.")
-                                                    .arg(TestoNumero(m_nTubi), TestoNumero(limiti::kTubiMax))));
+        return rifiuta(RifiutaCampo(m_editTubi, troppoGrande(m_nTubi, limiti::kTubiMax)));
     if (const double t = doc.m_bFahrenheit ? ACelsius(m_tAria) : m_tAria; !(t >= limiti::kTMin && t < limiti::kTMax))
         return rifiuta(RifiutaCampo(m_numTAria, TestoVista(TV_FUORI_CAMPO_BATTERIA)
                                                     .arg(TestoNumero(t) + QStringLiteral(" °C"),
                                                          TestoNumero(limiti::kTMin) + QStringLiteral(" °C"),
                                                          TestoNumero(limiti::kTMax) + QStringLiteral(" °C"))));
-    // Rows given (an empty field is asked for below).
-    if (m_tipoDato->currentIndex() == 3 && m_valoreRichiesto > limiti::kRanghiMax)
-        return rifiuta(RifiutaCampo(m_numValore, TestoControllo(TC_TROPPO_GRANDE, "%1 is too large for this field: at most %2.")
-                                                     .arg(TestoNumero(m_valoreRichiesto), TestoNumero(limiti::kRanghiMax))));
-    if (m_tipoDato->currentIndex() == 3 && m_valoreRichiesto < 0.0)
-        return rifiuta(RifiutaCampo(m_numValore, TestoControllo(TC_TROPPO_PICCOLO, "%1 is too small for this field: at least %2.")
-                                                     .arg(TestoNumero(m_valoreRichiesto), TestoNumero(1))));
+    // The finned length typed (an empty field is asked for below).
+    if (!lunghezzaAlt && m_nLunghezza != 0 && m_nLunghezza < limiti::kLunghezzaMin)
+        return rifiuta(RifiutaCampo(m_numLunghezza, troppoPiccolo(m_nLunghezza, limiti::kLunghezzaMin)));
+    if (!lunghezzaAlt && m_nLunghezza > limiti::kLunghezzaMax)
+        return rifiuta(RifiutaCampo(m_numLunghezza, troppoGrande(m_nLunghezza, limiti::kLunghezzaMax)));
+    // Rows given (an empty field is asked for below), at most kTubiTotaliMax tubes in all.
+    if (m_tipoDato->currentIndex() == 3) {
+        const double ranghiMax = altezzaAlt || m_nTubi <= 0
+                                     ? limiti::kRanghiMax
+                                     : std::min<double>(limiti::kRanghiMax, limiti::kTubiTotaliMax / m_nTubi);
+        if (m_valoreRichiesto > ranghiMax)
+            return rifiuta(RifiutaCampo(m_numValore, troppoGrande(m_valoreRichiesto, ranghiMax)));
+        if (m_valoreRichiesto < 0.0)
+            return rifiuta(RifiutaCampo(m_numValore, troppoPiccolo(m_valoreRichiesto, 1)));
+    }
 
     if (cliente != -1 && cliente != 3 && doc.m_nLarghezzaModello <= 0 && m_nLunghezza == 0)
         return rifiuta(74680);

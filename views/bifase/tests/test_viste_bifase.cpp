@@ -313,6 +313,7 @@ protected:
         int campo;          // control id of the field refused
         const char* valore; // typed into it
         const char* limite; // the limit the message names
+        const char* tubi = nullptr; // tubes per row typed first, when not the standard coil's
     };
 
     // Each value is refused in a message box that names the field as the
@@ -325,6 +326,8 @@ protected:
             V& v = *m_vista;
             v.OnNuovo();
             batteria(v);
+            if (c.tubi)
+                Digita(v.m_editTubi, c.tubi);
             auto* campo = TrovaControllo<CEditHNum>(&v, c.campo);
             ASSERT_NE(campo, nullptr);
             Digita(campo, c.valore);
@@ -608,6 +611,9 @@ TEST_F(VistaCond, OltreUnaBatteriaRifiutatoColCampoEIlLimite)
                    {"un circuito per tubo con gli attacchi sullo stesso lato", 1025, "50", "da 1 a 36"},
                    {"un miliardo di metri cubi all'ora", 1024, "1e9", "50 m/s"},
                    {"un miliardo di kg/h di refrigerante", 1023, "1e9", "al massimo 36000000"},
+                   {"lunghezza di 25 metri", 1019, "25000", "al massimo 20000"},
+                   {"lunghezza di 5 mm", 1019, "5", "almeno 10"},
+                   {"più di 10000 tubi in tutto", 1018, "30", "al massimo 25", "400"},
                    {"pressione di condensazione sotto 0,1 bar", 1022, "0.05", "almeno 0.1"},
                    {"un miliardo di bar", 1022, "1e9", "al massimo 200"}});
 
@@ -628,6 +634,7 @@ TEST_F(VistaEvap, OltreUnaBatteriaRifiutatoColCampoEIlLimite)
                    {"aria a mille gradi", 1020, "1000", "1000 °C"},
                    {"aria sotto i meno cento gradi", 1020, "-150", "-100 °C"},
                    {"sessanta ranghi", 1018, "60", "al massimo 50"},
+                   {"lunghezza di 25 metri", 1019, "25000", "al massimo 20000"},
                    {"più circuiti che tubi", 1025, "100", "da 1 a 48 (24 tubi per rango × 4 ranghi"},
                    {"un circuito per tubo", 1025, "96", "da 1 a 48"},
                    {"un miliardo di metri cubi all'ora", 1024, "1e9", "50 m/s"}});

@@ -672,6 +672,7 @@ TEST_F(VistaMono, OltreUnaBatteriaRifiutatoColCampoEIlLimite)
         {"aria a mille gradi", 1020, "1000", "1000 °C"},
         {"aria sotto i meno cento gradi", 1020, "-150", "-100 °C"},
         {"un miliardo di ranghi", 1018, "1e9", "al massimo 50."},
+        {"lunghezza di 25 metri", 1019, "25000", "al massimo 20000."},
         // Refused by the engine: the message still names the field and the limit.
         {"più circuiti che tubi", 1025, "200", "da 1 a 48 (24 tubi per rango × 4 ranghi"},
         {"un miliardo di metri cubi all'ora", 1024, "1000000000", "50 m/s", false},
