@@ -321,6 +321,13 @@ int CPluvinaView::RifiutaCircuiti(int tubiPerRango, int ranghi, bool stessoLato,
 {
     passaggi = std::max(1, passaggi);
     const long massimo = CircuitiMassimi(tubiPerRango, ranghi, stessoLato, passaggi);
+    // An odd number of tubes in all takes no hairpin circuits: no range to give.
+    if (stessoLato && static_cast<long>(tubiPerRango) * ranghi % 2 != 0)
+        return RifiutaCampo(m_numValoreLiquido,
+                            TestoVista(TV_CIRCUITI_DISPARI, "none fits: %1 tubes per row × %2 rows are an odd number of "
+                                                            "tubes, and with both connections on one side each circuit "
+                                                            "takes 2.")
+                                .arg(TestoNumero(tubiPerRango), TestoNumero(ranghi)));
     const QString nota = stessoLato ? TestoVista(TV_CIRCUITI_STESSO_LATO,
                                                  ", 2 tubes per circuit with both connections on one side")
                                     : QString();

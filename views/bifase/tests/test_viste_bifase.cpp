@@ -50,6 +50,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -313,7 +314,8 @@ protected:
         int campo;          // control id of the field refused
         const char* valore; // typed into it
         const char* limite; // the limit the message names
-        const char* tubi = nullptr; // tubes per row typed first, when not the standard coil's
+        // Fields typed first (control id, text) where the standard coil will not do.
+        std::vector<std::pair<int, const char*>> prima = {};
     };
 
     // Each value is refused in a message box that names the field as the
@@ -326,8 +328,8 @@ protected:
             V& v = *m_vista;
             v.OnNuovo();
             batteria(v);
-            if (c.tubi)
-                Digita(v.m_editTubi, c.tubi);
+            for (const auto& [id, testo] : c.prima)
+                Digita(TrovaControllo<CEditHNum>(&v, id), testo);
             auto* campo = TrovaControllo<CEditHNum>(&v, c.campo);
             ASSERT_NE(campo, nullptr);
             Digita(campo, c.valore);
@@ -613,7 +615,7 @@ TEST_F(VistaCond, OltreUnaBatteriaRifiutatoColCampoEIlLimite)
                    {"un miliardo di kg/h di refrigerante", 1023, "1e9", "al massimo 36000000"},
                    {"lunghezza di 25 metri", 1019, "25000", "al massimo 20000"},
                    {"lunghezza di 5 mm", 1019, "5", "almeno 10"},
-                   {"più di 10000 tubi in tutto", 1018, "30", "al massimo 25", "400"},
+                   {"più di 10000 tubi in tutto", 1018, "30", "al massimo 25", {{1017, "400"}}},
                    {"pressione di condensazione sotto 0,1 bar", 1022, "0.05", "almeno 0.1"},
                    {"un miliardo di bar", 1022, "1e9", "al massimo 200"}});
 
@@ -637,6 +639,8 @@ TEST_F(VistaEvap, OltreUnaBatteriaRifiutatoColCampoEIlLimite)
                    {"lunghezza di 25 metri", 1019, "25000", "al massimo 20000"},
                    {"più circuiti che tubi", 1025, "100", "da 1 a 48 (24 tubi per rango × 4 ranghi"},
                    {"un circuito per tubo", 1025, "96", "da 1 a 48"},
+                   {"tubi dispari in tutto", 1025, "8", "nessun numero: 25 tubi per rango × 3 ranghi sono un numero dispari",
+                    {{1017, "25"}, {1018, "3"}}},
                    {"un miliardo di metri cubi all'ora", 1024, "1e9", "50 m/s"}});
 }
 
