@@ -627,6 +627,22 @@ TEST_F(VistaCond, OltreUnaBatteriaRifiutatoColCampoEIlLimite)
                                 {"a billion m3/h", 1024, "1000000000", "exceeds 50 m/s"}});
 }
 
+// With the rows given and a required refrigerant pressure drop in the
+// circuits' field, 40 kPa on one row of 24 tubes is a pressure drop, not 40
+// circuits: the coil is rated.
+TEST_F(VistaCond, PerditaDiCaricoRichiestaNonLettaComeCircuiti)
+{
+    CCondView& v = *m_vista;
+    Batteria(v, "30", "1", "8");
+    Fluido(v, 16);
+    Digita(v.m_editTCondensazione, "45");
+    Scegli(v.m_tipoDatoLiquido, 0);
+    Digita(v.m_numValoreLiquido, "40");
+    const risultato r = Calcola(v);
+    EXPECT_GT(r.potenza, 0.0);
+    EXPECT_LE(r.circuiti, 12);
+}
+
 TEST_F(VistaEvap, OltreUnaBatteriaRifiutatoColCampoEIlLimite)
 {
     // The evaporator's connections are on one side: 2 tubes per circuit.
