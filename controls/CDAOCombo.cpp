@@ -5,6 +5,7 @@
 #include "CCriterio.h"
 #include "CPluvinaApp.h"
 #include "ErroriDatabase.h"
+#include "Numeri.h"
 #include "NumeriUtente.h"
 
 #include <QSignalBlocker>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int RUOLO_VALORE = Qt::UserRole;
 constexpr int RUOLO_RIGA = Qt::UserRole + 1;
+// Decimals of a number shown in a list: finer than any stored size.
+constexpr int DECIMALI_MOSTRATI = 6;
 
 // Text id of a material's name.
 long TestoMateriale(int idMateriale)
@@ -105,8 +108,11 @@ QString CDAOCombo::TestoCampo(int riga, int colonna) const
     const QVariant v = m_righe.Valore(riga, colonna);
     if (v.isNull())
         return {};
+    // A figure the query computes (a collar diameter as the tube's diameter
+    // plus two fin thicknesses) carries the binary error of the sum: the
+    // list shows the figure it stands for.
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
-        return TestoNumero(v.toDouble());
+        return TestoNumero(RoundTo(v.toDouble(), DECIMALI_MOSTRATI));
     return v.toString();
 }
 

@@ -253,8 +253,10 @@ void CRisMoreInfoPage::MostraLimiti()
         // No maximum pressure yet: the geometry's design pressure, stored when the page is read back.
         if (l.membro == &CLimitiProgetto::pressioneMax && valore < 0.0 && m_contesto.pGeom->pressioneProgetto > 0.0)
             valore = m_contesto.pGeom->pressioneProgetto;
+        // A working pressure is the condensing pressure rounded less 1 bar:
+        // shown as its 2 decimals read, never with the rounding's binary tail.
         if (auto* campo = TrovaControllo<CEditHNum>(this, l.idCampo))
-            campo->SetValore(valore);
+            campo->SetValore(ValoreArrotondato(valore, 2));
     }
 }
 

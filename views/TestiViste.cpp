@@ -19,7 +19,12 @@ QString TestoFisso(double valore, int decimali)
 
 QString TestoArrotondato(double valore, int decimali)
 {
-    return TestoNumero(RoundTo(valore, decimali));
+    return TestoNumero(ValoreArrotondato(valore, decimali));
+}
+
+double ValoreArrotondato(double valore, int decimali)
+{
+    return QLocale::c().toString(RoundTo(valore, decimali), 'f', decimali).toDouble();
 }
 
 QString TestoMancante()

@@ -478,9 +478,12 @@ void CMultiCalcView::CaricaRigaDocumento()
         p.SetTesto(r, cd::LATO_TUBI_3,
                    d.tipoDatoLiquido == 0 ? NumeroPieno(d.potenzaLiquido) : QString::number(g.circuiti));
     } else {
+        // The saturation pair as the rows' own reading writes it: the
+        // pressure to 3 decimals, the temperature (which the row is rated
+        // at) to 2; the half the screen computed is never shown unrounded.
         const bool evaporatore = m_nTipo == TB_EVAPORATORE;
-        p.SetTesto(r, cd::LATO_TUBI_1, NumeroPieno(evaporatore ? d.pEvaporazione : d.pCondensazione));
-        p.SetTesto(r, cd::LATO_TUBI_2, NumeroPieno(evaporatore ? d.tEvaporazione : d.tCondensazione));
+        p.SetTesto(r, cd::LATO_TUBI_1, QString::number(evaporatore ? d.pEvaporazione : d.pCondensazione, 'f', 3));
+        p.SetTesto(r, cd::LATO_TUBI_2, QString::number(evaporatore ? d.tEvaporazione : d.tCondensazione, 'f', 2));
         p.SetTesto(r, cd::LATO_TUBI_3, NumeroPieno(d.surriscaldamento));
     }
     p.SetTesto(r, cd::PASSO_ALETTE, NumeroPieno(g.tuboLiscio ? 0.0 : g.passoAletta));

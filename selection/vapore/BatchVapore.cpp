@@ -601,7 +601,11 @@ void CMultiCalcViewGen::ScriviRisultati(int riga, int stato)
     calcolata.riferimento = Testo(r, CD_RIFERIMENTO);
     calcolata.posizione = Testo(r, CD_POSIZIONE);
 
-    const auto numero = [&](int colonna, double valore, int decimali) { p.SetNumero(r, colonna, RoundTo(valore, decimali)); };
+    // Each figure shows the decimals it is rounded to (9.00, not 9).
+    const auto numero = [&](int colonna, double valore, int decimali) {
+        p.SetNumero(r, colonna, RoundTo(valore, decimali));
+        p.SetStile(CIntervalloCelle::Cella(r, colonna), CStileCella().Numero(FormatoNumero::Fisso, decimali));
+    };
     p.SetNumero(r, CR_STAMPA, 1);
     // A row asked in kW shows kW, named in its cell: the column's unit is that of the other rows.
     p.SetTesto(r, CR_POTENZA, d.tipoDato == 1 ? QStringLiteral("%1 kW").arg(RoundTo(ris.potenza / 860.0, 2), 0, 'f', 2)

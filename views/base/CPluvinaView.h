@@ -178,6 +178,13 @@ public:
     // The circuits field refused with the circuits a coil of these tubes
     // and rows takes.
     int RifiutaCircuiti(int tubiPerRango, int ranghi, bool stessoLato, int passaggi);
+    // The most circuits a coil of these tubes and rows takes: each circuit
+    // at least one tube (a hairpin of two with both connections on one
+    // side), a multiple of the tube-side passes.
+    static long CircuitiMassimi(int tubiPerRango, int ranghi, bool stessoLato, int passaggi);
+    // With the rows and circuits given, circuits beyond what the form's
+    // tubes and rows take refused (RifiutaCircuiti); else 0.
+    int RifiutaCircuitiDati(bool stessoLato, int passaggi);
 
     // ---- Inputs and the calculation preparation ----
     int ControllaSpessori(double tMax);
@@ -198,6 +205,9 @@ public:
     // The engine's error box for a status without results (the coil screens
     // show their own messages by overriding it).
     virtual void MostraErroreCalcolo(int stato);
+    // A run's status without results: refused on the field it is about
+    // (RifiutoDelMotore), else the engine's error box.
+    void MostraStatoMotore(int stato);
     // The results sheet (the program's own unless a service replaces it):
     // 1 closed, 2 print, 4 the print-all queue.
     int SchedaRisultati(risultato* r, const risultato* r2, int tempoMs, int tipo);

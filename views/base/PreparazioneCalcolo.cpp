@@ -30,6 +30,7 @@
 #include "Numeri.h"
 #include "RisultatiCalcolo.h"
 #include "TestiVista.h"
+#include "TestiViste.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -97,14 +98,36 @@ bool CPluvinaView::LeggiDati(int* pIdTesto)
 
     // What no coil takes is refused before anything else reads it, naming
     // the field and its limit; the typed value stays in view.
+    const auto troppoGrande = [](double valore, double massimo) {
+        return TestoControllo(TC_TROPPO_GRANDE, "%1 is too large for this field: at most %2.")
+            .arg(TestoNumero(valore), TestoNumero(massimo));
+    };
+    const auto troppoPiccolo = [](double valore, double minimo) {
+        return TestoControllo(TC_TROPPO_PICCOLO, "%1 is too small for this field: at least %2.")
+            .arg(TestoNumero(valore), TestoNumero(minimo));
+    };
     if (!altezzaAlt && m_nTubi > limiti::kTubiMax)
-        return rifiuta(RifiutaCampo(m_editTubi, TestoControllo(TC_TROPPO_GRANDE, "%1 is too large for this field: at most %2.")
-                                                    .arg(TestoNumero(m_nTubi), TestoNumero(limiti::kTubiMax))));
+        return rifiuta(RifiutaCampo(m_editTubi, troppoGrande(m_nTubi, limiti::kTubiMax)));
     if (const double t = doc.m_bFahrenheit ? ACelsius(m_tAria) : m_tAria; !(t >= limiti::kTMin && t < limiti::kTMax))
         return rifiuta(RifiutaCampo(m_numTAria, TestoVista(TV_FUORI_CAMPO_BATTERIA)
                                                     .arg(TestoNumero(t) + QStringLiteral(" °C"),
                                                          TestoNumero(limiti::kTMin) + QStringLiteral(" °C"),
                                                          TestoNumero(limiti::kTMax) + QStringLiteral(" °C"))));
+    // The finned length typed (an empty field is asked for below).
+    if (!lunghezzaAlt && m_nLunghezza != 0 && m_nLunghezza < limiti::kLunghezzaMin)
+        return rifiuta(RifiutaCampo(m_numLunghezza, troppoPiccolo(m_nLunghezza, limiti::kLunghezzaMin)));
+    if (!lunghezzaAlt && m_nLunghezza > limiti::kLunghezzaMax)
+        return rifiuta(RifiutaCampo(m_numLunghezza, troppoGrande(m_nLunghezza, limiti::kLunghezzaMax)));
+    // Rows given (an empty field is asked for below), at most kTubiTotaliMax tubes in all.
+    if (m_tipoDato->currentIndex() == 3) {
+        const double ranghiMax = altezzaAlt || m_nTubi <= 0
+                                     ? limiti::kRanghiMax
+                                     : std::min<double>(limiti::kRanghiMax, limiti::kTubiTotaliMax / m_nTubi);
+        if (m_valoreRichiesto > ranghiMax)
+            return rifiuta(RifiutaCampo(m_numValore, troppoGrande(m_valoreRichiesto, ranghiMax)));
+        if (m_valoreRichiesto < 0.0)
+            return rifiuta(RifiutaCampo(m_numValore, troppoPiccolo(m_valoreRichiesto, 1)));
+    }
 
     if (cliente != -1 && cliente != 3 && doc.m_nLarghezzaModello <= 0 && m_nLunghezza == 0)
         return rifiuta(74680);
@@ -273,22 +296,38 @@ int CPluvinaView::RifiutoDelMotore(int stato)
         return RifiutaCampo(m_numPortataAria,
                             TestoVista(TV_VELOCITA_FRONTALE, "the air's face velocity exceeds %1 m/s, the most a coil "
                                                              "takes: on a face of %2 m² at most %3 m³/h at the inlet.")
-                                .arg(TestoNumero(limiti::kVelocitaAriaMax), TestoNumero(RoundTo(facciaM2, 3)),
+                                .arg(TestoNumero(limiti::kVelocitaAriaMax), TestoArrotondato(facciaM2, 3),
                                      TestoNumero(std::floor(limiti::kVelocitaAriaMax * facciaM2 * 3600.0))));
     }
     // With the rows given the circuits have one limit; a row search tries
     // several.
+    // The refrigerant engines run one tube-side pass, whatever the
+    // single-phase screen last left in the settings.
     if (stato == STATO_CIRCUITI && d.tipoDatoLiquido == 1 && d.tipoDato == 3 && g.tubi > 0 && g.ranghi > 0)
-        return RifiutaCircuiti(g.tubi, g.ranghi, d.latoAttacchi == 1, g_nPassaggi);
+        return RifiutaCircuiti(g.tubi, g.ranghi, d.latoAttacchi == 1,
+                               m_nTipoBatteria == TB_MONOFASE ? g_nPassaggi : 1);
     return 0;
+}
+
+long CPluvinaView::CircuitiMassimi(int tubiPerRango, int ranghi, bool stessoLato, int passaggi)
+{
+    passaggi = std::max(1, passaggi);
+    const long tubi = static_cast<long>(tubiPerRango) * ranghi;
+    long massimo = stessoLato ? (tubi % 2 == 0 ? tubi / 2 : 0) : tubi;
+    return massimo - massimo % passaggi;
 }
 
 int CPluvinaView::RifiutaCircuiti(int tubiPerRango, int ranghi, bool stessoLato, int passaggi)
 {
     passaggi = std::max(1, passaggi);
-    const long tubi = static_cast<long>(tubiPerRango) * ranghi;
-    long massimo = stessoLato ? (tubi % 2 == 0 ? tubi / 2 : 0) : tubi;
-    massimo -= massimo % passaggi;
+    const long massimo = CircuitiMassimi(tubiPerRango, ranghi, stessoLato, passaggi);
+    // An odd number of tubes in all takes no hairpin circuits: no range to give.
+    if (stessoLato && static_cast<long>(tubiPerRango) * ranghi % 2 != 0)
+        return RifiutaCampo(m_numValoreLiquido,
+                            TestoVista(TV_CIRCUITI_DISPARI, "none fits: %1 tubes per row × %2 rows are an odd number of "
+                                                            "tubes, and with both connections on one side each circuit "
+                                                            "takes 2.")
+                                .arg(TestoNumero(tubiPerRango), TestoNumero(ranghi)));
     const QString nota = stessoLato ? TestoVista(TV_CIRCUITI_STESSO_LATO,
                                                  ", 2 tubes per circuit with both connections on one side")
                                     : QString();
@@ -301,6 +340,16 @@ int CPluvinaView::RifiutaCircuiti(int tubiPerRango, int ranghi, bool stessoLato,
                   .arg(TestoNumero(massimo), TestoNumero(passaggi), TestoNumero(tubiPerRango), TestoNumero(ranghi),
                        nota);
     return RifiutaCampo(m_numValoreLiquido, limite);
+}
+
+int CPluvinaView::RifiutaCircuitiDati(bool stessoLato, int passaggi)
+{
+    if (m_tipoDato->currentIndex() != 3 || m_tipoDatoLiquido->currentIndex() != 1)
+        return 0;
+    const int ranghi = static_cast<int>(m_valoreRichiesto);
+    if (m_valoreLiquido >= 0.0 && m_valoreLiquido <= CircuitiMassimi(m_nTubi, ranghi, stessoLato, passaggi))
+        return 0;
+    return RifiutaCircuiti(m_nTubi, ranghi, stessoLato, passaggi);
 }
 
 QString CPluvinaView::TestoRifiuto(int idTesto) const
@@ -736,7 +785,8 @@ void CPluvinaView::OnSwitchGradi()
         double letto = 0.0;
         if (!campo->Leggi(letto))
             return;
-        valore = fahrenheit ? AFahrenheit(letto) : ACelsius(letto);
+        // The converted figure as its 2 decimals read, never with a binary tail.
+        valore = ValoreArrotondato(fahrenheit ? AFahrenheit(letto) : ACelsius(letto), 2);
         const QSignalBlocker blocco(campo);
         campo->SetValore(valore);
     };
@@ -838,11 +888,19 @@ int CPluvinaView::CalcolaBatteria(refrigeranti::CFreon* freon)
     if (dlg.Annullato() || esito <= 0)
         return esito;
     if (!dlg.ConRisultati()) {
-        MostraErroreCalcolo(dlg.Stato());
+        MostraStatoMotore(dlg.Stato());
         return esito;
     }
     MostraRisultati(dlg.TempoMs());
     return esito;
+}
+
+void CPluvinaView::MostraStatoMotore(int stato)
+{
+    if (const int rifiuto = RifiutoDelMotore(stato))
+        MostraRifiuto(rifiuto);
+    else
+        MostraErroreCalcolo(stato);
 }
 
 void CPluvinaView::MostraErroreCalcolo(int stato)

@@ -1,5 +1,6 @@
 #include "CCondView.h"
 
+#include "CBattRefrigerante.h"
 #include "CCalcoloDlg.h"
 #include "CampiBifase.h"
 #include "CDAOCombo.h"
@@ -23,6 +24,7 @@
 #include "TuboVista.h"
 #include "Refrigeranti.h"
 #include "RisultatiCalcolo.h"
+#include "TestiControlli.h"
 #include "TestiVista.h"
 #include "refrigeranti/CFreon.h"
 
@@ -135,6 +137,10 @@ void CCondView::CreaControlliCond()
     m_editTCondensazione = NumeroDecimale(g, ID_T_CONDENSAZIONE, ZERO_ASSOLUTO, 400.0);
     m_editSurriscaldamento = NumeroDecimale(g, ID_SURRISCALDAMENTO, -1000.0, 1000.0);
     m_editSottoraffreddamento = NumeroDecimale(g, ID_SOTTORAFFREDDAMENTO, -1000.0, 1000.0);
+    // The base's fields 1022 and 1023 hold a pressure (bar abs, as the
+    // evaporator's) and a flow (0: the rating finds it), not temperatures.
+    m_numTLiquido->SetLimiti(0.0, 200.0);
+    m_numPortataLiquido->SetLimiti(0.0, m_numPortataLiquido->Massimo());
     m_unitaPortata = new CSelEdit(g);
     ImpostaIdControllo(m_unitaPortata, ID_UNITA_PORTATA);
     m_circuitiGas = new CSelEdit(g);
@@ -299,11 +305,21 @@ bool CCondView::LeggiDati(int* pIdTesto)
     // A refrigerant outside the pressure-equipment table cannot be rated.
     if (m_comboFluido->currentIndex() < 0 || (!IsFluidoGruppoSpeciale(codice) && codice != CODICE_VAPORE))
         return rifiuta(40345);
-    const double c = m_valoreLiquido;
-    if (c < 0.0 || (kind == 3 && c > 0.0 && c > m_nTubi * v))
+    if (const int rifiuto = RifiutaCircuitiDati(g_latoAttacchi == 1, 1))
+        return rifiuta(rifiuto);
+    if (m_valoreLiquido < 0.0)
         return rifiuta(30610);
+    // The refrigerant flow (0: the one the rating finds) up to the most the
+    // engine takes, said in the unit chosen (entry 1 kg/s, else kg/h).
+    const double portataMax = CBattRefrigerante::kPortataMax * (m_unitaPortata->currentIndex() == 1 ? 1.0 : 3600.0);
+    if (m_portataLiquido > portataMax)
+        return rifiuta(RifiutaCampo(m_numPortataLiquido,
+                                    TestoControllo(TC_TROPPO_GRANDE, "%1 is too large for this field: at most %2.")
+                                        .arg(TestoNumero(m_portataLiquido), TestoNumero(portataMax))));
     if (p < P_MIN_BAR)
-        return rifiuta(70170);
+        return rifiuta(RifiutaCampo(m_numTLiquido,
+                                    TestoControllo(TC_TROPPO_PICCOLO, "%1 is too small for this field: at least %2.")
+                                        .arg(TestoNumero(p), TestoNumero(P_MIN_BAR))));
     // Superheat and subcooling cannot be negative, and the subcooled liquid
     // must stay above the refrigerant's lowest temperature.
     const double tMinFluido = m_comboFluido->RetrieveCol(3).toDouble();
@@ -439,7 +455,7 @@ int CCondView::Calcola()
     if (dlg.Annullato() || esito <= 0)
         return esito;
     if (!dlg.ConRisultati()) {
-        MostraErroreCalcolo(dlg.Stato());
+        MostraStatoMotore(dlg.Stato());
         return esito;
     }
     // The design pressure finally kept is the one of the tube wall the run selected.

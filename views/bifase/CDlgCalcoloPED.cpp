@@ -11,6 +11,7 @@
 #include "Interazione.h"
 #include "Refrigeranti.h"
 #include "TestiVista.h"
+#include "TestiViste.h"
 #include "risultato.h"
 
 #include <QComboBox>
@@ -73,8 +74,10 @@ CDlgCalcoloPED::CDlgCalcoloPED(CPluvinaDoc& doc, bool daCalcolo, QWidget* genito
     CreaControlli();
     m_editLCollettore->SetValore(m_geom.altezza);
     m_editLAttacco->SetValore(150.0);
-    m_editPProgetto->SetValore(std::max(0.0, doc.m_pressioneMax));
-    m_editPLavoro->SetValore(std::max(0.0, doc.m_pressioneLavoro));
+    // The pressures as their 2 decimals read (the working one is a rounded
+    // pressure less 1 bar, whose binary tail is not a figure).
+    m_editPProgetto->SetValore(ValoreArrotondato(std::max(0.0, doc.m_pressioneMax), 2));
+    m_editPLavoro->SetValore(ValoreArrotondato(std::max(0.0, doc.m_pressioneLavoro), 2));
     m_editTProgetto->SetValore(doc.m_tMax > -1.0 ? doc.m_tMax : 100.0);
     CaricaDaCalcolo();
     if (m_bDaCalcolo)

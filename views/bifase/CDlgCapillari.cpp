@@ -7,6 +7,7 @@
 #include "IdControllo.h"
 #include "Interazione.h"
 #include "TestiVista.h"
+#include "TestiViste.h"
 #include "dim.h"
 #include "refrigeranti/CFreon.h"
 #include "risultato.h"
@@ -89,7 +90,8 @@ bool CDlgCapillari::OnCalcola()
         return false;
     }
     m_perditaCarico = *perdita;
-    m_editPerdita->SetValore(m_perditaCarico);
+    // Shown to the 2 decimals the results page gives it.
+    m_editPerdita->SetValore(ValoreArrotondato(m_perditaCarico, 2));
 
     // Distributor diameters from the table of the coil database, sizes by holes.
     m_diametri.fill(0.0);

@@ -104,6 +104,8 @@ void CEvapView::CreaControlliEvap()
     m_editTCondensazione = NumeroDecimale(g, ID_T_CONDENSAZIONE, ZERO_ASSOLUTO, 200.0);
     m_editSurriscaldamento = NumeroDecimale(g, ID_SURRISCALDAMENTO, -1000.0, 1000.0);
     m_editSottoraffreddamento = NumeroDecimale(g, ID_SOTTORAFFREDDAMENTO, -1000.0, 1000.0);
+    // The base's field 1022 holds the condensing pressure, not a temperature.
+    m_numTLiquido->SetLimiti(0.0, 200.0);
     m_configCircuiti = new CSelEdit(g);
     ImpostaIdControllo(m_configCircuiti, ID_CONFIG_CIRCUITI);
     int r = f->rowCount();
@@ -297,8 +299,10 @@ bool CEvapView::LeggiDati(int* pIdTesto)
     // Direct expansion: the liquid comes from a condenser above the coil.
     if (!sovra && (te >= tc || m_pEvaporazione >= m_tLiquido))
         return rifiuta(40445);
-    const double c = m_valoreLiquido;
-    if (c < 0.0 || (kind == 3 && c > 0.0 && m_nTubi * v < c))
+    // The evaporator's connections are always on one side (LeggiFluido).
+    if (const int rifiuto = RifiutaCircuitiDati(true, 1))
+        return rifiuta(rifiuto);
+    if (m_valoreLiquido < 0.0)
         return rifiuta(30610);
     if (sovra && !(m_surriscaldamento > 0.0))
         return rifiuta(73120);

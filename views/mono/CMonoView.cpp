@@ -454,12 +454,10 @@ bool CMonoView::LeggiDati(int* pIdTesto)
     // A flow unit chosen and no flow (in either temperature mode).
     if (!dueTemperature && t2 == 0.0)
         return rifiuta(40290);
-    if (b == 3) {
-        if (a == 1 && d > m_nTubi * v)
-            return rifiuta(RifiutaCircuiti(m_nTubi, static_cast<int>(v), g_latoAttacchi == 1, m_nPassaggi));
-        if (a != 1 && d == 0.0)
-            return rifiuta(40310);
-    }
+    if (const int rifiuto = RifiutaCircuitiDati(g_latoAttacchi == 1, m_nPassaggi))
+        return rifiuta(rifiuto);
+    if (b == 3 && a != 1 && d == 0.0)
+        return rifiuta(40310);
     // The message names what is missing: the circuits, or the pressure drop.
     if (d == 0.0)
         return rifiuta(a == 1 ? 40300 : 40310);
@@ -609,6 +607,12 @@ void CMonoView::MostraErrore(int numero, int tipo, int idDettaglio)
     EseguiModale(errore);
 }
 
+void CMonoView::MostraErroreCalcolo(int stato)
+{
+    const ErroreMotore e = DecodificaStato(stato);
+    MostraErrore(e.numero, e.tipo, -1);
+}
+
 bool CMonoView::FormaNelDocumento()
 {
     if (!ScambiaDati(true))
@@ -690,12 +694,7 @@ int CMonoView::Calcola()
         return esito;
     const int stato = m_pRisultati->errore;
     if (!StatoAccettato(stato)) {
-        if (const int rifiuto = RifiutoDelMotore(stato)) {
-            MostraRifiuto(rifiuto);
-            return esito;
-        }
-        const ErroreMotore e = DecodificaStato(stato);
-        MostraErrore(e.numero, e.tipo, -1);
+        MostraStatoMotore(stato);
         return esito;
     }
     doc.m_maker.SetMaterialeCollettore(g.collettoreIn, g.attaccoIn, g, true);
@@ -709,10 +708,8 @@ int CMonoView::Calcola()
         return esito;
 
     // The engine's status when it came with results, then the remarks.
-    if (stato == 2008 || stato == 2102) {
-        const ErroreMotore e = DecodificaStato(stato);
-        MostraErrore(e.numero, e.tipo, -1);
-    }
+    if (stato == 2008 || stato == 2102)
+        MostraErroreCalcolo(stato);
     const int nota = NotaRisultato(m_pRisultati->tUscitaGas, m_pRisultati->rapportoST, g.passoAletta, stato);
     if (nota != 0)
         AvvisoCalcolo(nota, nota, -1);

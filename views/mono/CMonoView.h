@@ -65,6 +65,8 @@ public:
     void OnTabAttivato(int precedente);
     // The error dialog of a calculation: number and texts by kind.
     void MostraErrore(int numero, int tipo, int idDettaglio);
+    // An engine status: its number and kind decoded into MostraErrore.
+    void MostraErroreCalcolo(int stato) override;
 
     // Values exchanged with the form.
     int m_nPassaggi = 1;

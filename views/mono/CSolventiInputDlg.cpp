@@ -143,7 +143,8 @@ void CSolventiInputDlg::accept()
         return;
     }
     const double contenuto = static_cast<double>(m_portataVapore) / m_portataGas * 1000.0; // g/kg
-    m_umiditaRelativa = gas->ClUmRel(m_temperatura, contenuto, g_pressioneGas);
+    // To 2 decimals, as the coil screen's humidity field shows and rates it.
+    m_umiditaRelativa = ValoreArrotondato(gas->ClUmRel(m_temperatura, contenuto, g_pressioneGas), 2);
     miscela[0].nome = m_comboGas->RetrieveDesc().toStdString();
     miscela[1].nome = m_comboVapore->RetrieveDesc().toStdString();
     m_strComposizione = m_comboGas->RetrieveDesc() + QStringLiteral(" + ") + m_comboVapore->RetrieveDesc();

@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <cmath>
 
@@ -250,6 +251,32 @@ TEST_F(Risultati, MonofaseOgniCampoInUnitaSI)
 
     EXPECT_EQ(NumeriRecord(c), prima) << "the sheet changed the records it shows";
     FotografaPagine(*foglio, QStringLiteral("risultati-monofase-it"));
+}
+
+// A figure shown rounded reads as the figure: a margin of 1.64 % shows
+// "1.64", never the binary tail its rounding leaves (1.6400000000000001).
+TEST_F(Risultati, CifreArrotondateSenzaCodaBinaria)
+{
+    for (const char* margine : {"1.64", "2.47", "4.81", "8.999766"}) {
+        SCOPED_TRACE(margine);
+        Calcolo c = Monofase();
+        c.r.margine = QString::fromLatin1(margine).toDouble();
+        auto foglio = Apri(c, TB_MONOFASE);
+        const QString testo = foglio->PaginaGenerale()->TestoDi(1037);
+        EXPECT_EQ(testo, QString::number(c.r.margine, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
+    }
+}
+
+// A working pressure is a rounded condensing pressure less 1 bar (2.47 bar
+// gives 1.47): its field reads 1.47, never 1.4700000000000002.
+TEST_F(Risultati, PressioneDiLavoroSenzaCodaBinaria)
+{
+    Calcolo c = Monofase();
+    c.limiti.pressioneLavoro = RoundTo(2.47, 2) - 1.0;
+    ASSERT_NE(QString::number(c.limiti.pressioneLavoro, 'g', 17), QStringLiteral("1.47"));
+    auto foglio = Apri(c, TB_MONOFASE);
+    CRisMoreInfoPage& info = *foglio->PaginaAltreInformazioni();
+    EXPECT_EQ(TrovaControllo<CEditHNum>(&info, CRisMoreInfoPage::ID_PRESSIONE_LAVORO)->text(), QStringLiteral("1.47"));
 }
 
 TEST_F(Risultati, MonofaseInUnitaImperialiEIndietro)

@@ -1289,6 +1289,48 @@ TEST_F(MultiCalc, AnEvaporatorRowNeedsLiquidWarmerThanItsEvaporatingTemperature)
     }
 }
 
+// Opened from a refrigerant screen whose pair was typed as a pressure, the
+// first row shows the saturation temperature the screen computed to 2
+// decimals (9.00, never 8.999766...) and the pressure to 3, as a row's own
+// reading writes them; a pair typed as a temperature shows its computed
+// pressure rounded too.
+TEST_F(MultiCalc, TheScreensSaturationPairIsShownRounded)
+{
+    struct CasoCoppia {
+        const char* nome;
+        int tipo;
+        double pressione; // bar (a): typed, or 0 for the temperature's
+        double temperatura; // °C: typed, or 0 for the pressure's
+    };
+    const CasoCoppia casi[] = {
+        {"condenser, pressure typed", TB_CONDENSATORE, 17.123, 0.0},
+        {"condenser, temperature typed", TB_CONDENSATORE, 0.0, 45.0},
+        {"evaporator, pressure typed", TB_EVAPORATORE, 5.0, 0.0},
+    };
+    const auto freon = CreaRefrigerante(16);
+    ASSERT_TRUE(freon);
+    for (const CasoCoppia& k : casi) {
+        SCOPED_TRACE(k.nome);
+        const double p = k.pressione > 0.0 ? k.pressione : freon->psat(k.temperatura, 2.0f);
+        const double t = k.temperatura != 0.0 ? k.temperatura : freon->tsat(k.pressione);
+        ASSERT_NE(RoundTo(k.pressione > 0.0 ? t : p, 2), k.pressione > 0.0 ? t : p);
+        dim& d = m_doc->m_dim;
+        m_doc->m_nTipoCalcolo = k.tipo;
+        d.liquido.id = 16;
+        d.surriscaldamento = 5.0;
+        if (k.tipo == TB_CONDENSATORE) {
+            d.pCondensazione = p;
+            d.tCondensazione = t;
+        } else {
+            d.pEvaporazione = p;
+            d.tEvaporazione = t;
+        }
+        m_vista->OnTabAttivato();
+        EXPECT_EQ(Dati().Testo(2, cd::LATO_TUBI_1), QString::number(p, 'f', 3));
+        EXPECT_EQ(Dati().Testo(2, cd::LATO_TUBI_2), QString::number(t, 'f', 2));
+    }
+}
+
 // An evaporator row names the condensing temperature of the liquid reaching
 // its valve in its own column; left empty, the calculation's holds.
 TEST_F(MultiCalc, AnEvaporatorRowTakesTheCondensingTemperatureItsColumnGives)

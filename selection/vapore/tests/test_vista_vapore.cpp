@@ -317,6 +317,35 @@ TEST_F(VistaVapore, UnCondensatoreSiCalcolaAllaPortataDigitataESiMemorizza)
     EXPECT_EQ(Risultati().Testo(2, V::CR_POTENZA), QStringLiteral("NA"));
 }
 
+// Every figure of the results grid reads with the decimals it is rounded to,
+// on screen and so on the printed grid: a margin of 0 reads "0.00", an
+// outlet temperature two decimals, never the engine's unrounded figure.
+TEST_F(VistaVapore, IRisultatiSiLegganoConILoroDecimali)
+{
+    Condensatore(2);
+    Condensa(3, "2");
+    m_vista->OnEsegui();
+    ASSERT_EQ(m_vista->RigaFallita(), 0) << m_vista->MotivoFallimento().toStdString();
+    struct Cifra {
+        int colonna;
+        double risultato::*valore;
+        int decimali;
+    };
+    const Cifra cifre[] = {{V::CR_MARGINE, &risultato::margine, 2},       {V::CR_T_ARIA, &risultato::tUscitaGas, 2},
+                           {V::CR_UMIDITA, &risultato::urUscitaGas, 2},   {V::CR_VEL_ARIA, &risultato::velGas, 2},
+                           {V::CR_DP_ARIA, &risultato::dpGas, 1},         {V::CR_T_LIQUIDO, &risultato::tUscitaLiquido, 2},
+                           {V::CR_VEL_LIQUIDO, &risultato::velLiquido, 2}, {V::CR_DP_LIQUIDO, &risultato::dpLiquido, 2}};
+    for (int riga : {2, 3}) {
+        const V::RigaCalcolata& calcolata = Calcolata(riga);
+        for (const Cifra& c : cifre) {
+            const double v = calcolata.r.*c.valore;
+            EXPECT_EQ(Risultati().TestoMostrato(riga, c.colonna), QString::number(RoundTo(v, c.decimali), 'f', c.decimali))
+                << "row " << riga << " column " << c.colonna << ": " << v;
+        }
+        EXPECT_EQ(Risultati().TestoMostrato(riga, V::CR_PORTATA), QString::number(calcolata.massaUscita, 'f', 2));
+    }
+}
+
 TEST_F(VistaVapore, UnaRigaAlimentataDaUnaRigaSottostanteSiRicalcolaFinoAllAccordo)
 {
     // The condensate coil comes first and names the condenser below it: it is

@@ -45,12 +45,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -305,6 +307,42 @@ protected:
                     }
                 Fotografa(v, QStringLiteral("%1-minima-%2-%3").arg(QLatin1String(nome), lingua).arg(fluido));
             }
+        }
+    }
+
+    // A value no coil takes, typed into one field of the standard coil.
+    struct Rifiuto {
+        const char* nome;
+        int campo;          // control id of the field refused
+        const char* valore; // typed into it
+        const char* limite; // the limit the message names
+        // Fields typed first (control id, text) where the standard coil will not do.
+        std::vector<std::pair<int, const char*>> prima = {};
+    };
+
+    // Each value is refused in a message box that names the field as the
+    // form captions it and the limit passed; the field keeps what was typed
+    // and has the focus, there is no engine error box and nothing is rated.
+    void RifiutatiColCampoEIlLimite(const std::function<void(V&)>& batteria, std::initializer_list<Rifiuto> casi)
+    {
+        for (const Rifiuto& c : casi) {
+            SCOPED_TRACE(c.nome);
+            V& v = *m_vista;
+            v.OnNuovo();
+            batteria(v);
+            for (const auto& [id, testo] : c.prima)
+                Digita(TrovaControllo<CEditHNum>(&v, id), testo);
+            auto* campo = TrovaControllo<CEditHNum>(&v, c.campo);
+            ASSERT_NE(campo, nullptr);
+            Digita(campo, c.valore);
+            Rifiutato(v, c.nome);
+            EXPECT_TRUE(m_errori.empty());
+            ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+            const QString testo = m_ambiente->m_mostrati.back().testo;
+            EXPECT_TRUE(testo.startsWith(v.NomeCampo(campo) + QLatin1Char(':'))) << testo.toStdString();
+            EXPECT_TRUE(testo.contains(QString::fromUtf8(c.limite))) << testo.toStdString();
+            EXPECT_EQ(campo->text(), QString::fromLatin1(c.valore));
+            EXPECT_EQ(v.focusWidget(), campo);
         }
     }
 
@@ -602,6 +640,91 @@ TEST_F(VistaCond, IngressiRifiutati)
     }
 }
 
+// Values no condenser takes are refused on their field with the limit, in
+// the interface language: the engine's refusals of the circuits and of the
+// air flow included, and circuits the tubes take only with the connections
+// on opposite sides (50 of 72 tubes).
+TEST_F(VistaCond, OltreUnaBatteriaRifiutatoColCampoEIlLimite)
+{
+    const auto batteria = [this](CCondView& v) {
+        Batteria(v, "30", "3", "8");
+        Fluido(v, 16);
+        Digita(v.m_editTCondensazione, "45");
+    };
+    RifiutatiColCampoEIlLimite(
+        batteria, {{"diecimila tubi per rango", 1017, "10000", "500"},
+                   {"aria a mille gradi", 1020, "1000", "1000 °C"},
+                   {"aria sotto i meno cento gradi", 1020, "-150", "-100 °C"},
+                   {"un miliardo di ranghi", 1018, "1e9", "al massimo 50"},
+                   {"ranghi negativi", 1018, "-3", "almeno 1"},
+                   {"più circuiti che tubi", 1025, "100", "da 1 a 36 (24 tubi per rango × 3 ranghi"},
+                   {"un circuito per tubo con gli attacchi sullo stesso lato", 1025, "50", "da 1 a 36"},
+                   {"un miliardo di metri cubi all'ora", 1024, "1e9", "50 m/s"},
+                   {"un miliardo di kg/h di refrigerante", 1023, "1e9", "al massimo 36000000"},
+                   {"lunghezza di 25 metri", 1019, "25000", "al massimo 20000"},
+                   {"lunghezza di 5 mm", 1019, "5", "almeno 10"},
+                   {"più di 10000 tubi in tutto", 1018, "30", "al massimo 25", {{1017, "400"}}},
+                   {"pressione di condensazione sotto 0,1 bar", 1022, "0.05", "almeno 0.1"},
+                   {"un miliardo di bar", 1022, "1e9", "al massimo 200"}});
+
+    ASSERT_TRUE(g_language.Open(QStringLiteral("English"), theApp().m_pConnLang));
+    m_vista.reset();
+    m_vista = NuovaVista(m_doc);
+    RifiutatiColCampoEIlLimite(batteria,
+                               {{"too many circuits", 1025, "100", "from 1 to 36 (24 tubes per row × 3 rows"},
+                                {"a billion m3/h", 1024, "1000000000", "exceeds 50 m/s"}});
+}
+
+// With the rows given and a required refrigerant pressure drop in the
+// circuits' field, 40 kPa on one row of 24 tubes is a pressure drop, not 40
+// circuits: the coil is rated.
+TEST_F(VistaCond, PerditaDiCaricoRichiestaNonLettaComeCircuiti)
+{
+    CCondView& v = *m_vista;
+    Batteria(v, "30", "1", "8");
+    Fluido(v, 16);
+    Digita(v.m_editTCondensazione, "45");
+    Scegli(v.m_tipoDatoLiquido, 0);
+    Digita(v.m_numValoreLiquido, "40");
+    const risultato r = Calcola(v);
+    EXPECT_GT(r.potenza, 0.0);
+    EXPECT_LE(r.circuiti, 12);
+}
+
+TEST_F(VistaEvap, OltreUnaBatteriaRifiutatoColCampoEIlLimite)
+{
+    // The evaporator's connections are on one side: 2 tubes per circuit.
+    const auto batteria = [this](CEvapView& v) { EvaporatoreR404A(v); };
+    RifiutatiColCampoEIlLimite(
+        batteria, {{"diecimila tubi per rango", 1017, "10000", "500"},
+                   {"aria a mille gradi", 1020, "1000", "1000 °C"},
+                   {"aria sotto i meno cento gradi", 1020, "-150", "-100 °C"},
+                   {"sessanta ranghi", 1018, "60", "al massimo 50"},
+                   {"lunghezza di 25 metri", 1019, "25000", "al massimo 20000"},
+                   {"più circuiti che tubi", 1025, "100", "da 1 a 48 (24 tubi per rango × 4 ranghi"},
+                   {"un circuito per tubo", 1025, "96", "da 1 a 48"},
+                   {"tubi dispari in tutto", 1025, "8", "nessun numero: 25 tubi per rango × 3 ranghi sono un numero dispari",
+                    {{1017, "25"}, {1018, "3"}}},
+                   {"un miliardo di metri cubi all'ora", 1024, "1e9", "50 m/s"}});
+}
+
+// The lists show the figures they stand for: the fin list's collar
+// diameter, the tube's 15.88 mm plus two 0.25 mm fins computed by the
+// query, reads 16.38, never the sum's binary error (16.380000000000003).
+TEST_F(VistaCond, ListeSenzaDecimaliSpuri)
+{
+    static const QRegularExpression spurio(QStringLiteral("\\d[.,]\\d{7,}"));
+    CCondView& v = *m_vista;
+    bool collare = false;
+    for (QComboBox* lista : v.findChildren<QComboBox*>())
+        for (int i = 0; i < lista->count(); ++i) {
+            const QString testo = lista->itemText(i);
+            EXPECT_FALSE(spurio.match(testo).hasMatch()) << IdControllo(lista) << ": " << testo.toStdString();
+            collare = collare || (lista == v.m_comboAlette && testo.contains(QStringLiteral("0.25mm")) && testo.contains(QStringLiteral("D16.38 ")));
+        }
+    EXPECT_TRUE(collare);
+}
+
 // R404A direct expansion: the air is cooled, the refrigerant flow is a
 // result and the distributors are sized; the calculation reloads.
 TEST_F(VistaEvap, R404AEspansioneDiretta)
@@ -732,6 +855,9 @@ TEST_F(VistaEvap, DistributoriScrittiSoloConOK)
         EXPECT_GT(dlg.m_perditaCarico, 0.0);
         Digita(dlg.m_editLunghezza, "1200");
         ASSERT_TRUE(dlg.OnCalcola());
+        // The pressure drop reads to the 2 decimals of the results page.
+        ASSERT_NE(RoundTo(dlg.m_perditaCarico, 2), dlg.m_perditaCarico);
+        EXPECT_EQ(dlg.m_editPerdita->text(), QString::number(dlg.m_perditaCarico, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
         dlg.reject();
     }
     EXPECT_EQ(g.lunghezzaCapillare, prima.lunghezzaCapillare);

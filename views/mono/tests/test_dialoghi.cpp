@@ -11,6 +11,7 @@
 #include "CGas.h"
 #include "CParametriGriglia.h"
 #include "CSolventiInputDlg.h"
+#include "Numeri.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
 #include "IdControllo.h"
@@ -541,7 +542,7 @@ TEST_F(Dialoghi, MiscelaAriaFotografie)
 
 // An empty mixture opens on air and the first vapour with no flows; 100 kg/h
 // of nitrogen with 1 kg/h of vapour is 10 g/kg, whose relative saturation
-// the mixture object gives; the text joins the two names.
+// the mixture object gives, to 2 decimals; the text joins the two names.
 TEST_F(Dialoghi, SolventiMisceleNuova)
 {
     dim d;
@@ -577,7 +578,7 @@ TEST_F(Dialoghi, SolventiMisceleNuova)
     const liq limiti;
     const auto miscela = CreaGas(3, &copia, &limiti);
     ASSERT_TRUE(miscela);
-    EXPECT_DOUBLE_EQ(dlg.m_umiditaRelativa, miscela->ClUmRel(30.0, 10.0, g_pressioneGas));
+    EXPECT_DOUBLE_EQ(dlg.m_umiditaRelativa, RoundTo(miscela->ClUmRel(30.0, 10.0, g_pressioneGas), 2));
     EXPECT_GT(dlg.m_umiditaRelativa, 0.0);
 }
 

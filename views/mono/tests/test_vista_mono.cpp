@@ -10,6 +10,7 @@
 #include "CEditHNum.h"
 #include "CErrorDlg.h"
 #include "CLiquidiCombo.h"
+#include "CGas.h"
 #include "CGenBatt.h"
 #include "CMaker.h"
 #include "MotoriBatteria.h"
@@ -26,6 +27,7 @@
 #include "CTrackLookButton.h"
 #include "CTubiEdit.h"
 #include "DatiCalcolo.h"
+#include "Fluidi.h"
 #include "Fotografia.h"
 #include "IdControllo.h"
 #include "RisultatiCalcolo.h"
@@ -37,6 +39,7 @@
 #include "ADORecSet.h"
 #include "Numeri.h"
 #include "Messaggi.h"
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include <QApplication>
@@ -137,6 +140,27 @@ protected:
         Scrivi(v.m_numTAria, QString::fromLatin1(tAria));
         Scrivi(v.m_numUmidita, QStringLiteral("50"));
         Scrivi(v.m_numPortataAria, QStringLiteral("6000"));
+    }
+
+    // The finned side a mixture composed in its dialog: nitrogen carrying
+    // the solvent vapour `vapore`, both flows in kg/h.
+    void MisceleSolventi(CMonoView& v, long vapore, const char* portataGas, const char* portataVapore)
+    {
+        Scegli(v.m_comboGas, 2);
+        ASSERT_TRUE(v.m_btnComposizione->isVisible());
+        m_risposta = [=](QDialog& d) {
+            auto* dlg = qobject_cast<CSolventiInputDlg*>(&d);
+            if (!dlg)
+                return int(IDCANCEL);
+            dlg->show();
+            TrovaControllo<CDAOCombo>(dlg, CSolventiInputDlg::ID_GAS)->SelectValue(2);
+            TrovaControllo<CDAOCombo>(dlg, CSolventiInputDlg::ID_VAPORE)->SelectValue(vapore);
+            ScriviNelCampo(dlg, CSolventiInputDlg::ID_PORTATA_GAS, QString::fromLatin1(portataGas));
+            ScriviNelCampo(dlg, CSolventiInputDlg::ID_PORTATA_VAPORE, QString::fromLatin1(portataVapore));
+            TrovaControllo<QPushButton>(dlg, IDOK)->click();
+            return dlg->result() == QDialog::Accepted ? int(IDOK) : int(IDCANCEL);
+        };
+        v.m_btnComposizione->click();
     }
 
     // Rows and circuits given, the liquid inlet temperature and its flow in l/h.
@@ -438,6 +462,41 @@ TEST_F(VistaMono, LiquidoUtente)
     SalvaERicarica(r);
 }
 
+// A gas-vapour mixture composed in its dialog: the screen's humidity field
+// shows the relative saturation to 2 decimals (never the mixture object's
+// unrounded figure), and the run rates what the field shows.
+TEST_F(VistaMono, UmiditaDellaMisceleSolventiArrotondata)
+{
+    CMonoView& v = *m_vista;
+    Batteria(v, "30");
+    MisceleSolventi(v, 111, "100", "1");
+    std::vector<misc> componenti = m_doc->m_dim.miscela;
+    ASSERT_EQ(componenti.size(), 2u);
+    const liq limiti;
+    const auto miscela = CreaGas(3, &componenti, &limiti);
+    ASSERT_TRUE(miscela);
+    const double ur = miscela->ClUmRel(30.0, 10.0, g_pressioneGas); // 1 kg of vapour on 100 kg: 10 g/kg
+    ASSERT_NE(RoundTo(ur, 2), ur);
+    EXPECT_EQ(v.m_numUmidita->text(), QString::number(ur, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
+    double letta = 0.0;
+    ASSERT_TRUE(v.m_numUmidita->Leggi(letta));
+    EXPECT_NEAR(letta, ur, 0.005);
+}
+
+// The degree switch shows each converted temperature as its 2 decimals
+// read: -18.8 °C is -1.84 °F, and 20.2 °F back in °C -6.56, never with the
+// binary tail of the rounding (-1.8399999999999999, -6.5600000000000005).
+TEST_F(VistaMono, GradiConvertitiSenzaCodaBinaria)
+{
+    CMonoView& v = *m_vista;
+    Batteria(v, "-18.8");
+    v.m_checkGradi->click();
+    EXPECT_EQ(v.m_numTAria->text(), QStringLiteral("-1.84"));
+    Scrivi(v.m_numTAria, QStringLiteral("20.2"));
+    v.m_checkGradi->click();
+    EXPECT_EQ(v.m_numTAria->text(), QStringLiteral("-6.56"));
+}
+
 // A user liquid without its properties is refused before the run.
 TEST_F(VistaMono, LiquidoUtenteSenzaProprietaRifiutato)
 {
@@ -522,21 +581,7 @@ TEST_F(VistaMono, AzotoEToluene)
 {
     CMonoView& v = *m_vista;
     Batteria(v, "40");
-    Scegli(v.m_comboGas, 2);
-    ASSERT_TRUE(v.m_btnComposizione->isVisible());
-    m_risposta = [](QDialog& d) {
-        auto* dlg = qobject_cast<CSolventiInputDlg*>(&d);
-        if (!dlg)
-            return int(IDCANCEL);
-        dlg->show();
-        TrovaControllo<CDAOCombo>(dlg, CSolventiInputDlg::ID_GAS)->SelectValue(2);
-        TrovaControllo<CDAOCombo>(dlg, CSolventiInputDlg::ID_VAPORE)->SelectValue(114);
-        ScriviNelCampo(dlg, CSolventiInputDlg::ID_PORTATA_GAS, QStringLiteral("7000"));
-        ScriviNelCampo(dlg, CSolventiInputDlg::ID_PORTATA_VAPORE, QStringLiteral("70"));
-        TrovaControllo<QPushButton>(dlg, IDOK)->click();
-        return dlg->result() == QDialog::Accepted ? int(IDOK) : int(IDCANCEL);
-    };
-    v.m_btnComposizione->click();
+    MisceleSolventi(v, 114, "7000", "70");
     ASSERT_EQ(m_doc->m_dim.miscela.size(), 2u);
     EXPECT_EQ(m_doc->m_dim.miscela[1].idGas, 114);
     Scrivi(v.m_numPortataAria, QStringLiteral("6000"));
@@ -626,6 +671,8 @@ TEST_F(VistaMono, OltreUnaBatteriaRifiutatoColCampoEIlLimite)
         {"diecimila tubi per rango", 1017, "10000", "500"},
         {"aria a mille gradi", 1020, "1000", "1000 °C"},
         {"aria sotto i meno cento gradi", 1020, "-150", "-100 °C"},
+        {"un miliardo di ranghi", 1018, "1e9", "al massimo 50."},
+        {"lunghezza di 25 metri", 1019, "25000", "al massimo 20000."},
         // Refused by the engine: the message still names the field and the limit.
         {"più circuiti che tubi", 1025, "200", "da 1 a 48 (24 tubi per rango × 4 ranghi"},
         {"un miliardo di metri cubi all'ora", 1024, "1000000000", "50 m/s", false},
