@@ -247,6 +247,10 @@ protected:
     // circuits and fin pitch go back into the geometry record.
     template <class Esito>
     void ScriviComuni(const Esito& es, const Geometria& g, int ranghi, int circuiti, double passo, double fattore);
+    // Headers sized automatically are chosen after the rating: the rating
+    // leaves them out and records its flow at the headers instead
+    // (CCollettori::ContaDopoLaCorsa). Sizes typed by hand are rated.
+    bool CollettoriDopoLaCorsa() const { return m_pImpostazioni && m_pImpostazioni->collettoriAutomatici; }
 
     // The engine's own check before a valid status: every number of the record
     // finite, a capacity above 0 taken from the air when `ariaRaffreddata` (and
@@ -284,6 +288,8 @@ void CGenBatt::ScriviComuni(const Esito& es, const Geometria& g, int ranghi, int
     r.ranghi = ranghi;
     r.circuiti = circuiti;
     r.passoAlette = passo;
+    r.flussoCollettori = {};
+    r.dpCollettori = 0.0;
     r.potenza = q * kKcalhPerW;
     r.potenzaSensibile = qSensibile * kKcalhPerW;
     r.potenzaLatente = std::max(0.0, q - qSensibile) * kKcalhPerW;

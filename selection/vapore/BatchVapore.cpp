@@ -568,7 +568,7 @@ void CMultiCalcViewGen::ScriviRisultati(int riga, int stato)
     CParametriGriglia& p = Risultati();
     if (p.NumeroRighe() < r)
         p.SetNumeroRighe(r);
-    const risultato& ris = m_risultato;
+    risultato& ris = m_risultato;
     const dim& d = m_dim;
     const geom& g = m_geom;
     if (!StatoConRisultati(m_nTipo, ris.errore)) {

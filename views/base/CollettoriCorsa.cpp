@@ -1,5 +1,6 @@
 #include "CollettoriCorsa.h"
 
+#include "CCollettori.h"
 #include "CMaker.h"
 #include "DatiCalcolo.h"
 #include "EsitoRegole.h"
@@ -120,7 +121,7 @@ int CollettoriEvaporatoreCorsa(CMaker& regole, geom& g, const dim& d, const risu
 
 } // namespace
 
-int DimensionaCollettoriCorsa(CMaker& regole, geom& g, const dim& d, const risultato& r, int tipo,
+int DimensionaCollettoriCorsa(CMaker& regole, geom& g, const dim& d, risultato& r, int tipo,
                               refrigeranti::CFreon* freon)
 {
     geom dimensionata = g;
@@ -144,5 +145,6 @@ int DimensionaCollettoriCorsa(CMaker& regole, geom& g, const dim& d, const risul
     dimensionata.codiceBatteria = regole.CodiceBatteria(dimensionata, tipo, &d).toStdString();
     dimensionata.descrizioneBatteria = regole.DescrizioneBatteria(dimensionata, tipo, &d).toStdString();
     g = std::move(dimensionata);
+    CCollettori::ContaDopoLaCorsa(g, r, tipo == TB_CONDENSATORE);
     return REGOLE_OK;
 }

@@ -25,13 +25,17 @@ class CFreon;
 // Connections the refrigerant's state cannot size keep the headers' sizes.
 // With sizes chosen by hand (g_collettoriAutomatici clear) the counts and
 // sizes typed stay and only their diameters and walls come from the table.
-// Then the coil code and description, which carry the header sizes.
+// Then the coil code and description, which carry the header sizes, and
+// the headers' loss in the tube-side pressure drop of `r` (single-phase coils
+// and condensers, CCollettori::ContaDopoLaCorsa): the one step after a rating
+// that the screens and every batch path take, so that each shows the same
+// result for the same coil.
 //
 // `tipo` is the TipoBatteria of the rating; `freon` the refrigerant of a
 // condenser or evaporator (may be null: the connections then follow the
-// headers). REGOLE_OK, or the rules' code with `g` left as it was (the
-// reason in the rules' UltimoEsito()).
-int DimensionaCollettoriCorsa(CMaker& regole, geom& g, const dim& d, const risultato& r, int tipo,
+// headers). REGOLE_OK, or the rules' code with `g` and `r` left as they were
+// (the reason in the rules' UltimoEsito()).
+int DimensionaCollettoriCorsa(CMaker& regole, geom& g, const dim& d, risultato& r, int tipo,
                               refrigeranti::CFreon* freon);
 
 // Header sizes typed by hand, before a rating: their diameters and walls from

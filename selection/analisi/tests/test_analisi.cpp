@@ -142,6 +142,14 @@ TEST_F(AnalisiResa, IngressoLiquidoDiscendenteComeDigitato)
     ConfrontaConLaSchermata(CPuntiAnalisi::FLUIDO, m_vista->m_numTLiquido);
 }
 
+// The chilled-water coil with its headers sized automatically: the screen,
+// its stored calculation and a sweep point show the tube-side pressure drop
+// with the headers the run sized.
+TEST_F(AnalisiResa, PerditaDiCaricoConICollettoriDimensionati)
+{
+    PerditaConICollettoriDimensionati(CPuntiAnalisi::PORTATA_ARIA, m_vista->m_numPortataAria, 6000.0, 1e-9);
+}
+
 // Two ranges at once: nine points in odometer order, one plotted series per
 // air temperature; the same rows whether rated on one core or several. The
 // screenshot shows the grid and the chart.

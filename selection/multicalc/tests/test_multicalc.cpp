@@ -24,6 +24,7 @@
 #include "CLumoDlgStampa.h"
 #include "CWaitDialog.h"
 #include "CPluvinaDoc.h"
+#include "CollettoriCorsa.h"
 #include "ColonneMultiCalc.h"
 #include "CostruzioneRiga.h"
 #include "DatiCalcolo.h"
@@ -189,7 +190,8 @@ protected:
 
     // The same coil rated alone: its records built from what the row says
     // (on the construction `costruzione`, the calculation's when null), its
-    // own engine, its own fluid objects.
+    // own engine, its own fluid objects, and the step a screen takes after
+    // its rating (headers sized, their loss counted).
     risultato DaSola(const Caso& c, const geom* costruzione = nullptr)
     {
         geom g = costruzione ? *costruzione : m_doc->m_geom;
@@ -256,6 +258,8 @@ protected:
         motore->m_tipoBatteria = c.tipo;
         motore->Calcolo();
         motore->DeleteTipoGas();
+        if (StatoConRisultati(c.tipo, r.errore))
+            DimensionaCollettoriCorsa(m_doc->m_maker, g, d, r, c.tipo, freon.get());
         return r;
     }
 

@@ -408,6 +408,7 @@ TEST_F(Ottimizzazione, PrezzoMancanteMostratoComeTale)
 TEST_F(Ottimizzazione, VentilatoreERisultatiDellaRiga)
 {
     Limiti("2", "3", "900", "1800", "120");
+    Scrivi(m_vista->m_editDpTubi, QStringLiteral("40"));
     Esegui();
     ASSERT_GE(m_vista->RigheRisultato(), 3);
     for (const int r : {3, 2}) {
@@ -475,6 +476,7 @@ TEST_F(Ottimizzazione, ParteDallaBatteriaComeMostrata)
 TEST_F(Ottimizzazione, RigheSegnateSalvateEStampate)
 {
     Limiti("2", "3", "900", "1800", "120");
+    Scrivi(m_vista->m_editDpTubi, QStringLiteral("40"));
     Esegui();
     ASSERT_GE(m_vista->RigheRisultato(), 3);
     const int ultima = G().NumeroRighe();
