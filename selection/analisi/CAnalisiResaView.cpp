@@ -560,7 +560,8 @@ void CAnalisiResaView::CompletaRigaCalcolata()
     if (!StatoConRisultati(m_nTipo, m_pRisultati->errore))
         return;
     geom g = *m_pGeom;
-    DimensionaCollettoriCorsa(m_pDoc->m_maker, g, *m_pDim, *m_pRisultati, m_nTipo, m_freonPunti.get());
+    DimensionaCollettoriCorsa(m_pDoc->m_maker, g, *m_pDim, *m_pRisultati, m_nTipo, m_freonPunti.get(),
+                              [this](geom& gr, risultato& r) { return RivalutaRiga(gr, r); });
 }
 
 void CAnalisiResaView::ScriviRisultati(int, int stato)

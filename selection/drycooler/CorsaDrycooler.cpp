@@ -480,7 +480,8 @@ void CDrycoolerView::CompletaRigaCalcolata()
     geom g = m_geom;
     g.ranghi = m_risultati.ranghi;
     g.circuiti = m_risultati.circuiti;
-    DimensionaCollettoriCorsa(m_pDoc->m_maker, g, m_dim, m_risultati, TB_MONOFASE, nullptr);
+    DimensionaCollettoriCorsa(m_pDoc->m_maker, g, m_dim, m_risultati, TB_MONOFASE, nullptr,
+                              [this](geom& gr, risultato& r) { return RivalutaRiga(gr, r); });
 }
 
 void CDrycoolerView::ScriviRisultati(int /*riga*/, int stato)

@@ -324,7 +324,8 @@ int CSelectCoilView::CaricaRiga(int riga, int)
 void CSelectCoilView::CompletaRigaCalcolata()
 {
     if (m_pRisultati->errore == 0)
-        DimensionaCollettoriCorsa(m_pDoc->m_maker, *m_pGeom, *m_pDim, *m_pRisultati, TB_MONOFASE, nullptr);
+        DimensionaCollettoriCorsa(m_pDoc->m_maker, *m_pGeom, *m_pDim, *m_pRisultati, TB_MONOFASE, nullptr,
+                                  [this](geom& g, risultato& r) { return RivalutaRiga(g, r); });
 }
 
 void CSelectCoilView::ScriviRisultati(int /*riga*/, int stato)

@@ -589,7 +589,8 @@ void CMultiCalcViewGen::ScriviRisultati(int riga, int stato)
     // screen does after a run: the row is stored and printed as its own coil,
     // with its weight. Headers the rules cannot size leave the row as rated.
     if (CMaker* maker = g.pMaker) {
-        if (DimensionaCollettoriCorsa(*maker, calcolata.g, d, ris, m_nTipo, m_nTipo == TB_MONOFASE ? nullptr : m_pFreon)
+        if (DimensionaCollettoriCorsa(*maker, calcolata.g, d, ris, m_nTipo, m_nTipo == TB_MONOFASE ? nullptr : m_pFreon,
+                                      [this](geom& gr, risultato& rr) { return RivalutaRiga(gr, rr); })
             != REGOLE_OK)
             calcolata.g.descrizioneBatteria = maker->DescrizioneBatteria(calcolata.g, m_nTipo, &d).toStdString();
     }

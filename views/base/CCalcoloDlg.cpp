@@ -241,7 +241,13 @@ void CCalcoloDlg::OnFineCalcolo()
 
 bool CCalcoloDlg::DimensionaCollettori(CMaker& regole)
 {
-    return DimensionaCollettoriCorsa(regole, m_geom, m_dim, m_risultato, m_nTipo, m_pFreon) == REGOLE_OK;
+    // Rated again, when the step asks, by this run's engine; then back on the dialog's records.
+    const bool dimensionati = DimensionaCollettoriCorsa(regole, m_geom, m_dim, m_risultato, m_nTipo, m_pFreon,
+                                                        RivalutazioneCon(*m_pMotore, m_dim, m_nTipo))
+                              == REGOLE_OK;
+    m_pMotore->SetInit(&m_dim, &m_geom);
+    m_pMotore->m_pRisultato = &m_risultato;
+    return dimensionati;
 }
 
 void CCalcoloDlg::Termina(int codice)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+class CGenBatt;
 class CMaker;
 struct dim;
 struct geom;
@@ -35,8 +38,22 @@ class CFreon;
 // condenser or evaporator (may be null: the connections then follow the
 // headers). REGOLE_OK, or the rules' code with `g` and `r` left as they were
 // (the reason in the rules' UltimoEsito()).
+//
+// A single-phase coil whose circuits the engine chose for a required tube-side
+// pressure drop left its automatic headers out of that choice: when their
+// loss takes it past the requirement (and its tolerance), `rivaluta` rates it
+// again with the headers sized counted (the engine then leaves them their
+// share), and the headers are sized again for the circuits it chose, a few
+// times at most, until the headers rated are those sized. `rivaluta` rates
+// `g` with its headers into `r`, true with results; without it the coil
+// stays as first rated.
+using RivalutazioneCorsa = std::function<bool(geom& g, risultato& r)>;
+
+// The rating again by `motore` (set up as for the first rating) of the coil
+// of kind `tipo` on the conditions `d`, the headers of `g` counted.
+RivalutazioneCorsa RivalutazioneCon(CGenBatt& motore, dim& d, int tipo);
 int DimensionaCollettoriCorsa(CMaker& regole, geom& g, const dim& d, risultato& r, int tipo,
-                              refrigeranti::CFreon* freon);
+                              refrigeranti::CFreon* freon, const RivalutazioneCorsa& rivaluta = {});
 
 // Header sizes typed by hand, before a rating: their diameters and walls from
 // the table, so that the engine rates the headers named (the header and

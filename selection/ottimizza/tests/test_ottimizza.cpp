@@ -228,9 +228,12 @@ protected:
         EXPECT_TRUE(motore->SetInit(&d, &x.g));
         motore->m_pRisultato = &x.r;
         motore->Calcolo();
+        // Sized as the coil screen sizes a rated coil, and rated again with its
+        // headers where they take it past the required pressure drop.
+        EXPECT_EQ(DimensionaCollettoriCorsa(m_doc->m_maker, x.g, d, x.r, TB_MONOFASE, nullptr,
+                                            RivalutazioneCon(*motore, d, TB_MONOFASE)),
+                  0);
         motore->DeleteTipoGas();
-        // Sized as the coil screen sizes a rated coil.
-        EXPECT_EQ(DimensionaCollettoriCorsa(m_doc->m_maker, x.g, d, x.r, TB_MONOFASE, nullptr), 0);
         const fluidoPED fluido = CMaker::CercaFluidoPED(d.liquido.id);
         const int categoria = m_doc->m_maker
                                   .CalcolaCategoriaPED(x.g, m_doc->m_pressioneMax, m_doc->m_tMax, 0, fluido.limite1,
@@ -408,7 +411,6 @@ TEST_F(Ottimizzazione, PrezzoMancanteMostratoComeTale)
 TEST_F(Ottimizzazione, VentilatoreERisultatiDellaRiga)
 {
     Limiti("2", "3", "900", "1800", "120");
-    Scrivi(m_vista->m_editDpTubi, QStringLiteral("40"));
     Esegui();
     ASSERT_GE(m_vista->RigheRisultato(), 3);
     for (const int r : {3, 2}) {
@@ -476,7 +478,6 @@ TEST_F(Ottimizzazione, ParteDallaBatteriaComeMostrata)
 TEST_F(Ottimizzazione, RigheSegnateSalvateEStampate)
 {
     Limiti("2", "3", "900", "1800", "120");
-    Scrivi(m_vista->m_editDpTubi, QStringLiteral("40"));
     Esegui();
     ASSERT_GE(m_vista->RigheRisultato(), 3);
     const int ultima = G().NumeroRighe();
