@@ -257,9 +257,10 @@ protected:
         motore->m_pRisultato = &r;
         motore->m_tipoBatteria = c.tipo;
         motore->Calcolo();
-        motore->DeleteTipoGas();
         if (StatoConRisultati(c.tipo, r.errore))
-            DimensionaCollettoriCorsa(m_doc->m_maker, g, d, r, c.tipo, freon.get());
+            DimensionaCollettoriCorsa(m_doc->m_maker, g, d, r, c.tipo, freon.get(),
+                                      RivalutazioneCon(*motore, d, c.tipo));
+        motore->DeleteTipoGas();
         return r;
     }
 
