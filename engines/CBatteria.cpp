@@ -517,6 +517,7 @@ void CBatteria::ScriviRisultati(const Richiesta& rq, const Prova& p, const Prova
     r.portataLiquido = p.mLiquido * 3.6e6 / m_adattatoreLiquido.Densita(p.tLiquidoIngresso);
     r.velLiquido = es.velLiquido;
     r.dpLiquido = es.dpLiquido / 1000.0;
+    if (CollettoriDopoLaCorsa()) r.flussoCollettori = es.collettori;
     if (minima) {
         r.ranghiMin = minima->ranghi;
         r.circuitiMin = minima->circuiti;

@@ -32,9 +32,10 @@
 // Results (risultato): see risultato.h for the fields this engine writes; the
 // engine also writes the rows, circuits and fin pitch it chose into the geometry.
 // The liquid pressure drop runs from the inlet to the outlet connection: the
-// headers' losses (CCollettori) count once the geometry carries their sizes
-// (an automatic size, -1, is chosen after the rating), and so does the search
-// for the circuits of a required pressure drop.
+// headers' losses (CCollettori) count once the geometry carries their sizes,
+// and so does the search for the circuits of a required pressure drop; sizes
+// chosen automatically come after the rating, which then leaves them out and
+// records its flow at the headers (risultato::flussoCollettori).
 //
 // Limits of the tube side, besides those every engine keeps (limiti in
 // CGenBatt.h), refused before anything is rated: liquid temperatures within

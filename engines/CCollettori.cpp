@@ -34,10 +34,25 @@ double CCollettori::Velocita(const Lato& lato, double m, double rho)
     return m / lato.numero / (rho * std::numbers::pi * lato.di * lato.di / 4.0);
 }
 
-double CCollettori::DaiTubi(const Lato& lato, double vTubi, int circuiti, double diTubo)
+double CCollettori::Perdita(const risultato::FlussoCollettori& f) const
 {
-    if (!lato.Presente() || circuiti <= 0) return 0.0;
-    return vTubi * circuiti * diTubo * diTubo / (lato.numero * lato.di * lato.di);
+    return Perdita(ingresso, f.m, f.rhoIngresso, f.muIngresso) + Perdita(uscita, f.m, f.rhoUscita, f.muUscita);
+}
+
+void CCollettori::ContaDopoLaCorsa(const geom& g, risultato& r, bool condensatore)
+{
+    const risultato::FlussoCollettori& f = r.flussoCollettori;
+    if (!(f.m > 0.0)) return;
+    CCollettori c;
+    c.Imposta(g, g.tubi * g.passoTubi * 1e-3);
+    const double dp = c.Perdita(f) / 1000.0;
+    r.dpLiquido += dp - r.dpCollettori;
+    r.dpTemperatura += (dp - r.dpCollettori) * f.dTsatDp;
+    r.dpCollettori = dp;
+    if (condensatore) {
+        r.velocitaBifase[0] = Velocita(c.ingresso, f.m, f.rhoIngresso);
+        r.velocitaBifase[1] = Velocita(c.uscita, f.m, f.rhoUscita);
+    }
 }
 
 double CCollettori::Perdita(const Lato& lato, double m, double rho, double mu)

@@ -1,5 +1,6 @@
 #pragma once
 #include "geom.h"
+#include "risultato.h"
 
 // The headers at the two ends of a coil's circuits, as the tube side sees
 // them: the whole flow passes each side's headers (several in parallel share
@@ -24,19 +25,27 @@ public:
     };
 
     // From the geometry record and the height the circuits span (m). A side
-    // counts once its size is chosen (an automatic size, -1, is chosen only
-    // after the rating) and its bore is positive.
+    // counts once its size is chosen and its bore is positive.
     void Imposta(const geom& g, double altezza);
+
+    // Pa lost across both sides by the flow at the headers.
+    double Perdita(const risultato::FlussoCollettori& f) const;
+
+    // Headers sized automatically are chosen after the rating from its flow
+    // and duty, so the rating leaves them out and records its flow at the
+    // headers (r.flussoCollettori). Once sized (g), their loss joins the
+    // tube-side pressure drop (and, for a condenser, its saturation drop and
+    // the header velocities velocitaBifase[0] and [1]). Counted once however
+    // often it runs on the same result: a new sizing replaces the loss
+    // counted before (r.dpCollettori). Nothing for a result rated with its
+    // headers in.
+    static void ContaDopoLaCorsa(const geom& g, risultato& r, bool condensatore);
 
     // Pa lost by the flow m (kg/s) of density rho (kg/m3) and viscosity mu
     // (Pa s) across one side; 0 without a header.
     static double Perdita(const Lato& lato, double m, double rho, double mu);
     // m/s of that flow in one header of the side; 0 without a header.
     static double Velocita(const Lato& lato, double m, double rho);
-    // m/s in one header of the side of the flow that runs at vTubi (m/s)
-    // through `circuiti` tubes of bore diTubo (m) at the same density: the
-    // velocities of a coil rated before its headers were sized.
-    static double DaiTubi(const Lato& lato, double vTubi, int circuiti, double diTubo);
 
     Lato ingresso, uscita;
 };

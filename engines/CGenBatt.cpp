@@ -169,7 +169,8 @@ int CGenBatt::PreparaGeometria(Geometria& g, int ranghi, double passoAletta, dou
         g.aletta.ImpostaPiastra(0.5 * g.geo.dc, g.geo.pt, g.geo.pl, g.geo.sfalsati);
     else if (g.geo.alettatura == CGeometriaBatteria::SPIROIDALE)
         g.aletta.ImpostaAnulare(0.5 * g.geo.dc, 0.5 * g.geo.deAletta);
-    g.collettori.Imposta(gm, g.geo.tubi * g.geo.pt);
+    if (CollettoriDopoLaCorsa()) g.collettori = {};
+    else g.collettori.Imposta(gm, g.geo.tubi * g.geo.pt);
     return STATO_OK;
 }
 

@@ -198,6 +198,7 @@ public:
     risultato* m_pRisultato = nullptr;       // record that Calcolo fills
     int m_idDisegno = -1;                    // drawing id
     ImpostazioniCalcolo* m_pImpostazioni = nullptr; // calculation settings block
+    bool m_collettoriDati = false; // rate the headers the geometry carries even when sized automatically (a rating again after sizing)
     liq m_liquido;                           // the document's calculation fluid: properties of a generic gas (code 5)
     const std::vector<coeff>* m_pCoefficienti = nullptr; // all rows of the coefficient set (null: geom.coefficienti)
     bool m_opzioneTelaio = false;            // frame-thickness setting is on (no effect on the rating)
@@ -247,6 +248,10 @@ protected:
     // circuits and fin pitch go back into the geometry record.
     template <class Esito>
     void ScriviComuni(const Esito& es, const Geometria& g, int ranghi, int circuiti, double passo, double fattore);
+    // Headers sized automatically are chosen after the rating: the rating
+    // leaves them out and records its flow at the headers instead
+    // (CCollettori::ContaDopoLaCorsa). Sizes typed by hand are rated.
+    bool CollettoriDopoLaCorsa() const { return !m_collettoriDati && m_pImpostazioni && m_pImpostazioni->collettoriAutomatici; }
 
     // The engine's own check before a valid status: every number of the record
     // finite, a capacity above 0 taken from the air when `ariaRaffreddata` (and
@@ -284,6 +289,8 @@ void CGenBatt::ScriviComuni(const Esito& es, const Geometria& g, int ranghi, int
     r.ranghi = ranghi;
     r.circuiti = circuiti;
     r.passoAlette = passo;
+    r.flussoCollettori = {};
+    r.dpCollettori = 0.0;
     r.potenza = q * kKcalhPerW;
     r.potenzaSensibile = qSensibile * kKcalhPerW;
     r.potenzaLatente = std::max(0.0, q - qSensibile) * kKcalhPerW;

@@ -501,11 +501,9 @@ CModelloBatteria::Esito CModelloBatteria::Valuta(const Dati& d)
         dp += dpPassaggio + 1.5 * 0.5 * rho * es.velLiquido * es.velLiquido;
     }
     // The headers the whole flow enters and leaves by.
-    if (d.collettori) {
-        const double tIn = d.dpTempMedia ? tMedia : d.tLiquido, tUscita = d.dpTempMedia ? tMedia : tOut;
-        dp += CCollettori::Perdita(d.collettori->ingresso, d.mLiquido, m_liq.Densita(tIn), m_liq.Viscosita(tIn))
-            + CCollettori::Perdita(d.collettori->uscita, d.mLiquido, m_liq.Densita(tUscita), m_liq.Viscosita(tUscita));
-    }
+    const double tIn = d.dpTempMedia ? tMedia : d.tLiquido, tUscita = d.dpTempMedia ? tMedia : tOut;
+    es.collettori = {d.mLiquido, m_liq.Densita(tIn), m_liq.Viscosita(tIn), m_liq.Densita(tUscita), m_liq.Viscosita(tUscita), 0.0};
+    if (d.collettori) dp += d.collettori->Perdita(es.collettori);
     es.dpLiquido = dp;
 
     const double rhoOut = d.gas->Densita(es.tAriaUscita, es.xAriaUscita);

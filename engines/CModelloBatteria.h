@@ -88,6 +88,7 @@ public:
         double gAria = 0.0;        // mass velocity in the minimum section, kg/s m2
         double dpAria = 0.0, dpAriaSecco = 0.0; // Pa
         double rhoAriaIngresso = 0.0;
+        risultato::FlussoCollettori collettori; // the liquid entering and leaving the headers
     };
 
     Esito Valuta(const Dati& d);

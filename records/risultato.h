@@ -51,6 +51,17 @@ struct risultato {
     double dpGasSecco = 0.0;        // offset 496: air pressure drop without dehumidification, Pa
     // Engine-owned, refrigerant coils:
     double surriscaldamentoUscita = 0.0; // evaporator: superheat of the vapour leaving the coil, K
+    // The tube-side flow at the headers, written by the engines whose pressure
+    // drop counts headers (single-phase coils, condensers; m 0 otherwise):
+    // headers sized after the rating add their loss from it (CCollettori).
+    struct FlussoCollettori {
+        double m = 0.0;                             // kg/s through each side's headers together
+        double rhoIngresso = 0.0, muIngresso = 0.0; // entering the inlet headers, kg/m3 and Pa s
+        double rhoUscita = 0.0, muUscita = 0.0;     // leaving by the outlet headers
+        double dTsatDp = 0.0;                       // K/kPa of saturation at the outlet (0: single phase)
+    };
+    FlussoCollettori flussoCollettori;
+    double dpCollettori = 0.0; // kPa of dpLiquido lost in headers sized after the rating
 };
 
 // Coil kinds (TipoBatteria).

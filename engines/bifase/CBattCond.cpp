@@ -108,7 +108,6 @@ double CBattCond::Velocita(const Prova& p) const
 int CBattCond::ScriviMotore(const Richiesta&, const Prova& p)
 {
     risultato& ris = *m_pRisultato;
-    const geom& g = *m_pGeom;
     const CModelloBifase::Esito& es = p.es;
     const CTabellaRefrigerante& tab = Tabella();
     CTabellaRefrigerante::Saturo sOut;
@@ -124,9 +123,8 @@ int CBattCond::ScriviMotore(const Richiesta&, const Prova& p)
         ris.testo1 = testo;
     }
     const double rhoIngresso = es.gRefrigerante / Velocita(p);
-    // In the headers rated with the coil; none before their sizes are chosen.
-    CCollettori collettori;
-    collettori.Imposta(g, GeometriaCorrente().tubi * GeometriaCorrente().pt);
+    // In the headers rated with the coil; those sized after the rating give theirs then.
+    const CCollettori& collettori = CollettoriCorrenti();
     ris.velocitaBifase[0] = CCollettori::Velocita(collettori.ingresso, p.mRefrigerante, rhoIngresso);
     ris.velocitaBifase[1] = CCollettori::Velocita(collettori.uscita, p.mRefrigerante, sOut.rhoL);
     ris.velocitaBifase[2] = es.gRefrigerante / sOut.rhoL;

@@ -60,11 +60,13 @@ inline constexpr std::array<VoceStato, 22> kTabellaStatiCondensatore{{
 // below the bubble point of the outlet pressure; titoloUscita the outlet
 // quality (0 when subcooled); portataLiquido kg/h; velocitaBifase [0] vapour in
 // the inlet headers, [1] liquid in the outlet headers (0 while the geometry's
-// header sizes are still to be chosen, -1), [2] liquid and [3] vapour in the
+// header sizes are still to be chosen: automatic sizes give theirs once sized,
+// CCollettori::ContaDopoLaCorsa), [2] liquid and [3] vapour in the
 // tubes (saturated liquid at the outlet, vapour at the inlet); velLiquido the
 // vapour velocity at the tube inlet; dpLiquido the pressure lost from the inlet
 // to the outlet connection, the headers' losses included (CCollettori) once
-// their sizes are chosen; dpTemperatura the fall of the condensing temperature
+// their sizes are chosen (automatic ones after the rating, from
+// risultato::flussoCollettori); dpTemperatura the fall of the condensing temperature
 // along the same way;
 // testo1, when the circuits differ in tube count (the flow divides between the
 // headers so that each drops the same pressure), the circuit that leaves

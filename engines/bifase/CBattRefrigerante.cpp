@@ -630,6 +630,8 @@ void CBattRefrigerante::ScriviRisultati(const Richiesta& rq, const Prova& p, con
     r.dpLiquido = es.dp / 1000.0;
     r.dpTemperatura = es.tRugiadaIngresso - es.tRugiadaUscita;
     r.titoloUscita = std::clamp(es.titoloUscita, 0.0, 1.0);
+    if (m_refrigerante.condensatore && !m_refrigerante.uscitaNota && CollettoriDopoLaCorsa())
+        r.flussoCollettori = m_modello.FlussoCollettori(DatiModello(rq, p.mRefrigerante), es);
     if (minima) {
         r.ranghiMin = minima->ranghi;
         r.circuitiMin = minima->circuiti;

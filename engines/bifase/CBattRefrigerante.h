@@ -171,6 +171,7 @@ protected:
     const CTabellaRefrigerante& Tabella() const { return m_tabella; }
     const Refrigerante& RefrigeranteCorrente() const { return m_refrigerante; }
     const CGeometriaBatteria& GeometriaCorrente() const { return m_geometria.geo; }
+    const CCollettori& CollettoriCorrenti() const { return m_geometria.collettori; }
     bool LavoroEsaurito() const { return m_modello.Lavoro() > kLavoroMassimo; }
     // Temperature of the dew line at pressure p (bar).
     double TRugiada(double p) const;

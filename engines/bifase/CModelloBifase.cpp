@@ -120,6 +120,27 @@ double CModelloBifase::PerditaCollettori(const CCollettori::Lato& lato, double p
     return CCollettori::Perdita(lato, m_d->mRefrigerante, rho, mu) * 1e-5;
 }
 
+risultato::FlussoCollettori CModelloBifase::FlussoCollettori(const Dati& d, const Esito& es)
+{
+    const Dati* prima = m_d;
+    m_d = &d;
+    risultato::FlussoCollettori f;
+    f.m = d.mRefrigerante;
+    const int verso = d.condensatore ? 1 : -1;
+    Misto(d.pNota, d.hIngresso, verso, f.rhoIngresso, f.muIngresso);
+    Misto(es.pUscita, es.hUscita, verso, f.rhoUscita, f.muUscita);
+    constexpr double kPasso = 0.01; // bar
+    const CTabellaRefrigerante& tab = *d.refrigerante;
+    if (tab.InCampo(es.pUscita - kPasso)) {
+        Saturo a, b;
+        tab.Saturazione(es.pUscita, a);
+        tab.Saturazione(es.pUscita - kPasso, b);
+        f.dTsatDp = (a.tRugiada - b.tRugiada) / (kPasso * 100.0);
+    }
+    m_d = prima;
+    return f;
+}
+
 CModelloBifase::Zona CModelloBifase::ZonaDi(double h, const Saturo& s, int verso) const
 {
     // On a saturation line (within round-off) the zone is the one the refrigerant is moving into.

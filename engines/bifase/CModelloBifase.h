@@ -119,6 +119,10 @@ public:
     };
 
     Esito Valuta(const Dati& d);
+    // The refrigerant at the headers of an evaluation of `d` that left them
+    // out (es): entering at the inlet state, leaving as the circuits' mixed
+    // outlet, with the slope of the dew temperature at the outlet.
+    risultato::FlussoCollettori FlussoCollettori(const Dati& d, const Esito& es);
 
     // The tube rango x tubi + posizione after the last evaluation.
     const StatoTubo& Tubo(int cella) const { return m_tubi[static_cast<std::size_t>(cella)]; }

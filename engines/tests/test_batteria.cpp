@@ -7,6 +7,7 @@
 
 #include "BatteriaTipica.h"
 #include "CBatteria.h"
+#include "CCollettori.h"
 #include "CollettoreAMano.h"
 #include "Fluidi.h"
 
@@ -470,9 +471,11 @@ TEST(Batteria, UnCalcoloNonDipendeDaQuelloPrima)
 // (32 mm bore, 750 mm long): about 1 m/s and 0.6 kPa a side.
 TEST(Batteria, LaPerditaDeiCollettoriSiSommaAQuellaDeiTubi)
 {
-    Caso senza, con, daScegliere;
-    for (Caso* c : {&con, &daScegliere}) c->g.collettoreIn = c->g.collettoreOut = CollettoreDi(35.0, 1.5);
+    Caso senza, con, daScegliere, automatici;
+    for (Caso* c : {&con, &daScegliere, &automatici}) c->g.collettoreIn = c->g.collettoreOut = CollettoreDi(35.0, 1.5);
     daScegliere.g.collettoreIn.dimensione = daScegliere.g.collettoreOut.dimensione = -1;
+    // Sizes typed by hand are rated; automatic ones are chosen after the rating.
+    for (Caso* c : {&senza, &con, &daScegliere}) c->imp.collettoriAutomatici = false;
     ASSERT_EQ(senza.Calcola(), 0);
     ASSERT_EQ(con.Calcola(), 0);
     ASSERT_EQ(daScegliere.Calcola(), 0);
@@ -491,6 +494,25 @@ TEST(Batteria, LaPerditaDeiCollettoriSiSommaAQuellaDeiTubi)
     // Sizes still to be chosen (automatic, -1) carry no loss, whatever
     // diameters the record holds from before.
     EXPECT_DOUBLE_EQ(daScegliere.r.dpLiquido, senza.r.dpLiquido);
+
+    // Automatic sizes: whatever the record holds from an earlier sizing, the
+    // rating leaves the headers out and keeps its flow at them; the headers
+    // sized then add the same loss the rating counts for them typed by hand,
+    // once however often the step runs.
+    ASSERT_EQ(automatici.Calcola(), 0);
+    EXPECT_DOUBLE_EQ(automatici.r.dpLiquido, senza.r.dpLiquido);
+    EXPECT_EQ(senza.r.flussoCollettori.m, 0.0) << "rated with its headers: nothing left to count";
+    EXPECT_NEAR(automatici.r.flussoCollettori.m, m, 1e-9 * m);
+    for (int volte = 0; volte < 2; ++volte) {
+        CCollettori::ContaDopoLaCorsa(automatici.g, automatici.r, false);
+        EXPECT_NEAR(automatici.r.dpLiquido, con.r.dpLiquido, 1e-9 * con.r.dpLiquido);
+    }
+    EXPECT_EQ(automatici.r.velocitaBifase[0], 0.0) << "a liquid coil has no two-phase velocities";
+    // A smaller header sized next replaces the loss counted before.
+    automatici.g.collettoreIn = automatici.g.collettoreOut = CollettoreDi(28.0, 1.0);
+    CCollettori::ContaDopoLaCorsa(automatici.g, automatici.r, false);
+    const double piccolo = PerditaCollettoreAMano(automatici.g.collettoreIn, 750.0, m, acqua->Densita(t), acqua->Viscosita(t));
+    EXPECT_NEAR(automatici.r.dpLiquido - senza.r.dpLiquido, 2.0 * piccolo / 1000.0, 0.01 * 2.0 * piccolo / 1000.0);
 }
 
 TEST(Batteria, DueCollettoriInParalleloPerdonoMeno)
@@ -498,6 +520,7 @@ TEST(Batteria, DueCollettoriInParalleloPerdonoMeno)
     Caso uno, due;
     uno.g.collettoreIn = uno.g.collettoreOut = CollettoreDi(35.0, 1.5);
     due.g.collettoreIn = due.g.collettoreOut = CollettoreDi(35.0, 1.5, 2);
+    for (Caso* c : {&uno, &due}) c->imp.collettoriAutomatici = false;
     ASSERT_EQ(uno.Calcola(), 0);
     ASSERT_EQ(due.Calcola(), 0);
     EXPECT_LT(due.r.dpLiquido, uno.r.dpLiquido);
@@ -510,6 +533,7 @@ TEST(Batteria, ICircuitiPerUnaPerditaRichiestaContanoICollettori)
     Caso senza, con;
     con.g.collettoreIn = con.g.collettoreOut = CollettoreDi(28.0, 1.0);
     for (Caso* c : {&senza, &con}) {
+        c->imp.collettoriAutomatici = false;
         c->Raffreddamento();
         c->d.tipoDatoLiquido = 0;
         c->d.potenzaLiquido = 30.0; // kPa

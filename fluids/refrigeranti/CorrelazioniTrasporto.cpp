@@ -283,14 +283,18 @@ double ConducibilitaR23(double T, double rho) {
     return 1e-3 * ContributiR23({0.94215, 0.14914, 2508.58, 68.345, 25.0}, -2.5370 + 0.05366 * T, T, rho);
 }
 
-// R32 viscosity: D. Velliadou, K. D. Antoniadis, M. J. Assael, M. L. Huber, Int. J. Thermophys.
-// 43 (2022) 129: a rational dilute-gas fit in Tr = T/Tc (uPa s), the Rainwater-Friend
-// initial-density term (sigma 0.411 nm, eps/k 290 K) and a residual term in Tr and
-// delta = rho/rhoc. Conductivity: the correlation of R. A. Perkins and M. L. Huber (2005) that
-// NIST distributes with REFPROP 10 (dilute-gas polynomial in Tr, background in (B1 + B2 Tr)
-// delta^i), with its own critical-enhancement cut-off (see FluidiPuri.h); the corresponding-states
-// estimate on propane it replaces ran 7 % (viscosity) and 10 % (conductivity) low in the
-// saturated vapour.
+// R32 viscosity: the reference correlation of D. Velliadou, K. D. Antoniadis, M. J. Assael,
+// M. L. Huber, Int. J. Thermophys. 43 (2022) 129: a rational dilute-gas fit in Tr = T/Tc
+// (uPa s), the Rainwater-Friend initial-density term (sigma 0.411 nm, eps/k 290 K) and a
+// residual term in Tr and delta = rho/rhoc. Its check values (Table 4, 300 K): 12.6170 uPa s
+// for the dilute gas, 12.6333 for the vapour at 10 kg/m3, 173.431 for the liquid at
+// 1100 kg/m3. Conductivity: the correlation NIST distributes with REFPROP 10, attributed there to
+// R. A. Perkins and M. L. Huber (2005) and marked unpublished, so without printed check
+// values: a dilute-gas polynomial in Tr and a background in (B1 + B2 Tr) delta^i, with its
+// own critical-enhancement cut-off (see FluidiPuri.h). The other published formulation for
+// R32, the extended corresponding states of M. L. Huber, A. Laesecke, R. A. Perkins, Ind. Eng.
+// Chem. Res. 42 (2003) 3163 with its R32 parameters, gives within 3.5 % of the viscosity and
+// 6.5 % of the conductivity of both saturated phases from -40 to 60 °C (TrasportoTest).
 namespace {
 constexpr double kTcR32 = 351.255, kRhocR32 = 8150.0846;
 constexpr double kEta0NumR32[] = {0.577885, 10.2498, -4.95882, 14.1485, -0.816434};

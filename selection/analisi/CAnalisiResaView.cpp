@@ -1,4 +1,5 @@
 #include "CAnalisiResaView.h"
+#include "CollettoriCorsa.h"
 
 #include "CEditHNum.h"
 #include "CFreon.h"
@@ -9,6 +10,7 @@
 #include "CParametriGriglia.h"
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
+#include "CollettoriCorsa.h"
 #include "Fluidi.h"
 #include "IdControllo.h"
 #include "Interazione.h"
@@ -549,6 +551,17 @@ int CAnalisiResaView::CaricaRiga(int, int)
         m_falliti.emplace_back(m_nContatore, stato);
     }
     return RIGA_FINE;
+}
+
+// A point's headers sized and their loss counted as the coil's screen does
+// after a run, on a copy: every point keeps the calculation's geometry.
+void CAnalisiResaView::CompletaRigaCalcolata()
+{
+    if (!StatoConRisultati(m_nTipo, m_pRisultati->errore))
+        return;
+    geom g = *m_pGeom;
+    DimensionaCollettoriCorsa(m_pDoc->m_maker, g, *m_pDim, *m_pRisultati, m_nTipo, m_freonPunti.get(),
+                              [this](geom& gr, risultato& r) { return RivalutaRiga(gr, r); });
 }
 
 void CAnalisiResaView::ScriviRisultati(int, int stato)

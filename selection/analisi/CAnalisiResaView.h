@@ -86,6 +86,7 @@ public:
     void ImpostaBatteria(CGenBatt* batt, int tipo) override;
     bool InizioCalcolo() override;
     int CaricaRiga(int riga, int) override;
+    void CompletaRigaCalcolata() override;
     void ScriviRisultati(int riga, int stato) override;
     void FineCalcolo(int completato) override;
     bool RigheIndipendenti() const override { return true; }

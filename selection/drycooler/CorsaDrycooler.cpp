@@ -14,6 +14,7 @@
 #include "CPluvinaDoc.h"
 #include "CSelEdit.h"
 #include "CSelectCoilGridWnd.h"
+#include "CollettoriCorsa.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
 #include "Interazione.h"
@@ -467,6 +468,20 @@ bool CDrycoolerView::AttendeRighePrecedenti() const
 int CDrycoolerView::GetPercentualeFase(int)
 {
     return static_cast<int>((m_nRapporto + 1) / 5.0 * 100.0);
+}
+
+// A candidate's tube-side pressure drop counts the headers its price and
+// sheet are sized with, as the coil's screen counts them after a run; the
+// sizing itself stays on a copy (the price sizes its own).
+void CDrycoolerView::CompletaRigaCalcolata()
+{
+    if (m_risultati.errore != 0)
+        return;
+    geom g = m_geom;
+    g.ranghi = m_risultati.ranghi;
+    g.circuiti = m_risultati.circuiti;
+    DimensionaCollettoriCorsa(m_pDoc->m_maker, g, m_dim, m_risultati, TB_MONOFASE, nullptr,
+                              [this](geom& gr, risultato& r) { return RivalutaRiga(gr, r); });
 }
 
 void CDrycoolerView::ScriviRisultati(int /*riga*/, int stato)

@@ -905,7 +905,8 @@ void CMultiCalcView::CompletaRigaCalcolata()
         refrigerante = f.get();
     }
     CMaker& regole = m_pGeom->pMaker ? *m_pGeom->pMaker : m_pDoc->m_maker;
-    DimensionaCollettoriCorsa(regole, *m_pGeom, *m_pDim, *m_pRisultati, m_nTipo, refrigerante);
+    DimensionaCollettoriCorsa(regole, *m_pGeom, *m_pDim, *m_pRisultati, m_nTipo, refrigerante,
+                              [this](geom& g, risultato& r) { return RivalutaRiga(g, r); });
 }
 
 void CMultiCalcView::PreparaRiga(CGenBatt* batt, int, int stato)

@@ -103,6 +103,7 @@ public:
     int InizioStampa(CReportCalcolo* stampa) override;
     int ProssimaStampa(int* riga, CReportCalcolo* stampa) override;
     void FineStampa(int) override;
+    void CompletaRigaCalcolata() override;
     void ScriviRisultati(int riga, int stato) override;
     int SalvaRiga(int riga) override;
     void CalcolaPrezzo(int riga) override;

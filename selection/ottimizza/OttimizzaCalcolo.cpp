@@ -317,6 +317,17 @@ int CSelectCoilView::CaricaRiga(int riga, int)
     return caricata();
 }
 
+// The candidate's headers and connections for its own liquid flow, by the
+// rule the coil screen and the data sheet size them with, so that its
+// designation, price and printed sheet name the same connections, and its
+// tube-side pressure drop, checked against the form's limit, counts them.
+void CSelectCoilView::CompletaRigaCalcolata()
+{
+    if (m_pRisultati->errore == 0)
+        DimensionaCollettoriCorsa(m_pDoc->m_maker, *m_pGeom, *m_pDim, *m_pRisultati, TB_MONOFASE, nullptr,
+                                  [this](geom& g, risultato& r) { return RivalutaRiga(g, r); });
+}
+
 void CSelectCoilView::ScriviRisultati(int /*riga*/, int stato)
 {
     m_nRigaScritta = 0;
@@ -328,10 +339,6 @@ void CSelectCoilView::ScriviRisultati(int /*riga*/, int stato)
                         && (d.tipoDatoLiquido != 0 || r.dpLiquido <= m_dpTubiMax);
     if (!(dentro || m_bAggiungi) || r.errore != 0 || stato == RIGA_SALTA || r.ranghi <= 0)
         return;
-    // The candidate's headers and connections for its own liquid flow, by the
-    // rule the coil screen and the data sheet size them with, so that its
-    // designation, price and printed sheet name the same connections.
-    DimensionaCollettoriCorsa(m_pDoc->m_maker, *m_pGeom, *m_pDim, r, TB_MONOFASE, nullptr);
     CParametriGriglia* p = Griglia();
     p->BloccaAggiornamenti(true);
     // Listed candidates follow one another in the order they were rated.

@@ -568,7 +568,7 @@ void CMultiCalcViewGen::ScriviRisultati(int riga, int stato)
     CParametriGriglia& p = Risultati();
     if (p.NumeroRighe() < r)
         p.SetNumeroRighe(r);
-    const risultato& ris = m_risultato;
+    risultato& ris = m_risultato;
     const dim& d = m_dim;
     const geom& g = m_geom;
     if (!StatoConRisultati(m_nTipo, ris.errore)) {
@@ -589,7 +589,8 @@ void CMultiCalcViewGen::ScriviRisultati(int riga, int stato)
     // screen does after a run: the row is stored and printed as its own coil,
     // with its weight. Headers the rules cannot size leave the row as rated.
     if (CMaker* maker = g.pMaker) {
-        if (DimensionaCollettoriCorsa(*maker, calcolata.g, d, ris, m_nTipo, m_nTipo == TB_MONOFASE ? nullptr : m_pFreon)
+        if (DimensionaCollettoriCorsa(*maker, calcolata.g, d, ris, m_nTipo, m_nTipo == TB_MONOFASE ? nullptr : m_pFreon,
+                                      [this](geom& gr, risultato& rr) { return RivalutaRiga(gr, rr); })
             != REGOLE_OK)
             calcolata.g.descrizioneBatteria = maker->DescrizioneBatteria(calcolata.g, m_nTipo, &d).toStdString();
     }

@@ -78,7 +78,8 @@ void CPluvinaView::CompletaRigaCalcolata()
     // then shows the weight as not known.
     const std::string codice = m_pGeom->codiceBatteria;
     const std::string descrizione = m_pGeom->descrizioneBatteria;
-    DimensionaCollettoriCorsa(regole, *m_pGeom, *m_pDim, *m_pRisultati, m_nTipo, m_pFreon);
+    DimensionaCollettoriCorsa(regole, *m_pGeom, *m_pDim, *m_pRisultati, m_nTipo, m_pFreon,
+                              [this](geom& g, risultato& r) { return RivalutaRiga(g, r); });
     m_pGeom->codiceBatteria = codice;
     m_pGeom->descrizioneBatteria = descrizione;
 }

@@ -2,7 +2,6 @@
 
 #include "ADORecSet.h"
 #include "CBattEvap.h"
-#include "CCollettori.h"
 #include "CGenBatt.h"
 #include "CLabel.h"
 #include "CMaker.h"
@@ -242,21 +241,13 @@ void CCalcoloDlg::OnFineCalcolo()
 
 bool CCalcoloDlg::DimensionaCollettori(CMaker& regole)
 {
-    if (DimensionaCollettoriCorsa(regole, m_geom, m_dim, m_risultato, m_nTipo, m_pFreon) != REGOLE_OK)
-        return false;
-    if (m_nTipo == TB_CONDENSATORE) {
-        // The same flows as in the tubes (vapour at the inlet, liquid at the
-        // outlet), through the headers sized.
-        const geom& g = m_geom;
-        const double diTubo =
-            (g.tubo.diametroInterno > 0.0 ? g.tubo.diametroInterno : g.tubo.diametroEsterno - 2.0 * g.tubo.spessore) * 1e-3;
-        CCollettori collettori;
-        collettori.Imposta(g, g.tubi * g.passoTubi * 1e-3);
-        const int circuiti = static_cast<int>(m_risultato.circuiti);
-        m_risultato.velocitaBifase[0] = CCollettori::DaiTubi(collettori.ingresso, m_risultato.velocitaBifase[3], circuiti, diTubo);
-        m_risultato.velocitaBifase[1] = CCollettori::DaiTubi(collettori.uscita, m_risultato.velocitaBifase[2], circuiti, diTubo);
-    }
-    return true;
+    // Rated again, when the step asks, by this run's engine; then back on the dialog's records.
+    const bool dimensionati = DimensionaCollettoriCorsa(regole, m_geom, m_dim, m_risultato, m_nTipo, m_pFreon,
+                                                        RivalutazioneCon(*m_pMotore, m_dim, m_nTipo))
+                              == REGOLE_OK;
+    m_pMotore->SetInit(&m_dim, &m_geom);
+    m_pMotore->m_pRisultato = &m_risultato;
+    return dimensionati;
 }
 
 void CCalcoloDlg::Termina(int codice)

@@ -2,9 +2,11 @@
 
 #include "CBattCond.h"
 #include "CBattEvap.h"
+#include "CBattRefrigerante.h"
 #include "CBatteria.h"
 #include "CMaker.h"
 #include "CWaitDialog.h"
+#include "CollettoriCorsa.h"
 #include "Fluidi.h"
 #include "Interazione.h"
 #include "MotoriBatteria.h"
@@ -222,6 +224,23 @@ void CMultiCalc::AffidaLiquido(CGenBatt* batt, std::unique_ptr<CLiquido> liquido
     m_liquidiFuoriBatch.push_back(std::move(liquido));
 }
 
+bool CMultiCalc::RivalutaRiga(geom& g, risultato& r)
+{
+    std::unique_ptr<CGenBatt> motore = CreaMotore(m_nTipo);
+    if (!motore)
+        return false;
+    ImpostaMotore(*motore, m_nTipo, *m_pDim, UsoMotore::Batch);
+    if (auto* refrigerante = dynamic_cast<CBattRefrigerante*>(motore.get()))
+        refrigerante->SetFreon(m_pFreon);
+    ImpostaBatteria(motore.get(), m_nTipo);
+    PreparaRiga(motore.get(), m_nRigaConsegnata, RIGA_CALCOLA);
+    motore->m_tipoBatteria = m_nTipo;
+    dim d = *m_pDim;
+    const bool valutata = RivalutazioneCon(*motore, d, m_nTipo)(g, r);
+    motore->DeleteTipoGas();
+    return valutata;
+}
+
 void CMultiCalc::EseguiCalcolo()
 {
     m_pLiquido = nullptr;
@@ -337,6 +356,7 @@ void CMultiCalc::EseguiCalcolo()
             statoCaricato = StatoRiga();
             RipristinaStatoRiga(j.s);
         }
+        m_nRigaConsegnata = j.riga;
         if (j.calcola) {
             *m_pDim = j.d;
             *m_pGeom = j.g;

@@ -82,6 +82,11 @@ public:
     // and ScriviRisultati: what the rating leaves to the screen (the base
     // view sizes the headers here).
     virtual void CompletaRigaCalcolata() {}
+    // The row being handed back (CompletaRigaCalcolata, ScriviRisultati) rated
+    // again on an engine of its own set up as the batch sets up its engines,
+    // with the headers `g` carries counted: the step after a rating
+    // (DimensionaCollettoriCorsa) asks it. True with results in `r`.
+    bool RivalutaRiga(geom& g, risultato& r);
 
     void SetDati(dim* d, geom* g, risultato* r);
     void EseguiCalcolo();
@@ -107,6 +112,7 @@ public:
     risultato* m_pRisultati = nullptr;
     geom* m_pGeom = nullptr;
     int m_nTempoMs = 0;                      // how long the last batch took
+    int m_nRigaConsegnata = 0;               // row handed back by the batch (RivalutaRiga)
     // Threads that rate independent rows; 0 = one per core.
     int m_nThread = 0;
     // Parent of the progress window (null: the active window).

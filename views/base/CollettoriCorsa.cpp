@@ -1,8 +1,11 @@
 #include "CollettoriCorsa.h"
 
+#include "CCollettori.h"
+#include "CGenBatt.h"
 #include "CMaker.h"
 #include "DatiCalcolo.h"
 #include "EsitoRegole.h"
+#include "MotoriBatteria.h"
 #include "dim.h"
 #include "geom.h"
 #include "refrigeranti/CFreon.h"
@@ -120,8 +123,9 @@ int CollettoriEvaporatoreCorsa(CMaker& regole, geom& g, const dim& d, const risu
 
 } // namespace
 
-int DimensionaCollettoriCorsa(CMaker& regole, geom& g, const dim& d, const risultato& r, int tipo,
-                              refrigeranti::CFreon* freon)
+namespace {
+
+int DimensionaUnaVolta(CMaker& regole, geom& g, const dim& d, risultato& r, int tipo, refrigeranti::CFreon* freon)
 {
     geom dimensionata = g;
     dimensionata.pMaker = &regole;
@@ -144,5 +148,62 @@ int DimensionaCollettoriCorsa(CMaker& regole, geom& g, const dim& d, const risul
     dimensionata.codiceBatteria = regole.CodiceBatteria(dimensionata, tipo, &d).toStdString();
     dimensionata.descrizioneBatteria = regole.DescrizioneBatteria(dimensionata, tipo, &d).toStdString();
     g = std::move(dimensionata);
+    CCollettori::ContaDopoLaCorsa(g, r, tipo == TB_CONDENSATORE);
+    return REGOLE_OK;
+}
+
+// Circuits chosen for a required pressure drop that the headers sized after
+// the rating take past it.
+bool OltreIlRichiesto(const dim& d, const risultato& r, int tipo)
+{
+    return tipo == TB_MONOFASE && g_collettoriAutomatici && d.tipoDatoLiquido == 0 && d.potenzaLiquido > 0.0
+           && r.dpCollettori > 0.0 && r.dpLiquido > d.potenzaLiquido * (1.0 + g_tollDpLiquido / 100.0);
+}
+
+bool StessiCollettori(const geom& a, const geom& b)
+{
+    const auto uguali = [](const collettore& x, const collettore& y) {
+        return x.dimensione == y.dimensione && x.numero == y.numero && x.diametroEsterno == y.diametroEsterno
+               && x.spessore == y.spessore;
+    };
+    return uguali(a.collettoreIn, b.collettoreIn) && uguali(a.collettoreOut, b.collettoreOut);
+}
+
+} // namespace
+
+RivalutazioneCorsa RivalutazioneCon(CGenBatt& motore, dim& d, int tipo)
+{
+    return [&motore, &d, tipo](geom& g, risultato& r) {
+        motore.m_collettoriDati = true;
+        const bool pronto = motore.SetInit(&d, &g);
+        motore.m_pRisultato = &r;
+        if (pronto)
+            motore.Calcolo();
+        motore.m_collettoriDati = false;
+        return pronto && StatoConRisultati(tipo, r.errore);
+    };
+}
+
+int DimensionaCollettoriCorsa(CMaker& regole, geom& g, const dim& d, risultato& r, int tipo,
+                              refrigeranti::CFreon* freon, const RivalutazioneCorsa& rivaluta)
+{
+    const int esito = DimensionaUnaVolta(regole, g, d, r, tipo, freon);
+    if (esito != REGOLE_OK || !rivaluta)
+        return esito;
+    constexpr int kVolteMassime = 3;
+    bool ancora = OltreIlRichiesto(d, r, tipo);
+    for (int volte = 0; ancora && volte < kVolteMassime; ++volte) {
+        geom valutata = g;
+        risultato rivalutato = r;
+        if (!rivaluta(valutata, rivalutato))
+            break;
+        geom dimensionata = valutata;
+        if (DimensionaUnaVolta(regole, dimensionata, d, rivalutato, tipo, freon) != REGOLE_OK)
+            break;
+        // Other circuits may take other headers: rated again with those.
+        ancora = !StessiCollettori(dimensionata, valutata);
+        g = std::move(dimensionata);
+        r = rivalutato;
+    }
     return REGOLE_OK;
 }

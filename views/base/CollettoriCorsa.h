@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+class CGenBatt;
 class CMaker;
 struct dim;
 struct geom;
@@ -25,14 +28,32 @@ class CFreon;
 // Connections the refrigerant's state cannot size keep the headers' sizes.
 // With sizes chosen by hand (g_collettoriAutomatici clear) the counts and
 // sizes typed stay and only their diameters and walls come from the table.
-// Then the coil code and description, which carry the header sizes.
+// Then the coil code and description, which carry the header sizes, and
+// the headers' loss in the tube-side pressure drop of `r` (single-phase coils
+// and condensers, CCollettori::ContaDopoLaCorsa): the one step after a rating
+// that the screens and every batch path take, so that each shows the same
+// result for the same coil.
 //
 // `tipo` is the TipoBatteria of the rating; `freon` the refrigerant of a
 // condenser or evaporator (may be null: the connections then follow the
-// headers). REGOLE_OK, or the rules' code with `g` left as it was (the
-// reason in the rules' UltimoEsito()).
-int DimensionaCollettoriCorsa(CMaker& regole, geom& g, const dim& d, const risultato& r, int tipo,
-                              refrigeranti::CFreon* freon);
+// headers). REGOLE_OK, or the rules' code with `g` and `r` left as they were
+// (the reason in the rules' UltimoEsito()).
+//
+// A single-phase coil whose circuits the engine chose for a required tube-side
+// pressure drop left its automatic headers out of that choice: when their
+// loss takes it past the requirement (and its tolerance), `rivaluta` rates it
+// again with the headers sized counted (the engine then leaves them their
+// share), and the headers are sized again for the circuits it chose, a few
+// times at most, until the headers rated are those sized. `rivaluta` rates
+// `g` with its headers into `r`, true with results; without it the coil
+// stays as first rated.
+using RivalutazioneCorsa = std::function<bool(geom& g, risultato& r)>;
+
+// The rating again by `motore` (set up as for the first rating) of the coil
+// of kind `tipo` on the conditions `d`, the headers of `g` counted.
+RivalutazioneCorsa RivalutazioneCon(CGenBatt& motore, dim& d, int tipo);
+int DimensionaCollettoriCorsa(CMaker& regole, geom& g, const dim& d, risultato& r, int tipo,
+                              refrigeranti::CFreon* freon, const RivalutazioneCorsa& rivaluta = {});
 
 // Header sizes typed by hand, before a rating: their diameters and walls from
 // the table, so that the engine rates the headers named (the header and

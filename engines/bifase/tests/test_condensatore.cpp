@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CasiBifase.h"
+#include "CCollettori.h"
 #include "CollettoreAMano.h"
 #include "Verifiche.h"
 
@@ -86,6 +87,7 @@ TEST(Condensatore, VelocitaNeiCollettori)
         k->diametroEsterno = 28.0;
         k->spessore = 1.0;
     }
+    c.imp.collettoriAutomatici = false;
     ASSERT_EQ(c.Calcola(), 0);
     const double area = std::numbers::pi * 0.25 * 0.026 * 0.026;
     const double m = c.r.portataLiquido / 3600.0;
@@ -98,12 +100,15 @@ TEST(Condensatore, VelocitaNeiCollettori)
 // pressure drop, and the velocities are those in the headers rated.
 TEST(Condensatore, PerditaDeiCollettori)
 {
-    CasoCondensatore senza, con, daScegliere;
+    CasoCondensatore senza, con, daScegliere, automatici;
     // A flow the coil subcools, through 16 x 1 mm headers.
-    for (CasoCondensatore* c : {&senza, &con, &daScegliere}) c->d.portataLiquido = 0.03; // kg/s
+    for (CasoCondensatore* c : {&senza, &con, &daScegliere, &automatici}) c->d.portataLiquido = 0.03; // kg/s
     con.g.collettoreIn = con.g.collettoreOut = CollettoreDi(16.0, 1.0);
     daScegliere.g.collettoreIn = daScegliere.g.collettoreOut = CollettoreDi(16.0, 1.0);
     daScegliere.g.collettoreIn.dimensione = daScegliere.g.collettoreOut.dimensione = -1;
+    automatici.g.collettoreIn = automatici.g.collettoreOut = CollettoreDi(16.0, 1.0);
+    // Sizes typed by hand are rated; automatic ones are chosen after the rating.
+    for (CasoCondensatore* c : {&senza, &con, &daScegliere}) c->imp.collettoriAutomatici = false;
     ASSERT_EQ(senza.Calcola(), 0);
     ASSERT_EQ(con.Calcola(), 0);
     ASSERT_EQ(daScegliere.Calcola(), 0);
@@ -132,6 +137,21 @@ TEST(Condensatore, PerditaDeiCollettori)
     EXPECT_DOUBLE_EQ(daScegliere.r.dpLiquido, senza.r.dpLiquido);
     EXPECT_EQ(daScegliere.r.velocitaBifase[0], 0.0);
     EXPECT_EQ(daScegliere.r.velocitaBifase[1], 0.0);
+
+    // Automatic sizes: rated without them, then the headers sized add the
+    // loss worked out by hand, its saturation drop and their velocities.
+    ASSERT_EQ(automatici.Calcola(), 0);
+    EXPECT_DOUBLE_EQ(automatici.r.dpLiquido, senza.r.dpLiquido);
+    EXPECT_EQ(automatici.r.velocitaBifase[0], 0.0);
+    CCollettori::ContaDopoLaCorsa(automatici.g, automatici.r, true);
+    EXPECT_NEAR(automatici.r.dpLiquido - senza.r.dpLiquido, atteso, 0.03 * atteso);
+    EXPECT_NEAR(automatici.r.dpLiquido, con.r.dpLiquido, 0.01 * con.r.dpLiquido);
+    EXPECT_NEAR(automatici.r.dpTemperatura, con.r.dpTemperatura, 0.02 * con.r.dpTemperatura);
+    EXPECT_NEAR(automatici.r.velocitaBifase[0], con.r.velocitaBifase[0], 0.01 * con.r.velocitaBifase[0]);
+    // The outlet header carries the subcooled liquid the circuits leave, denser than saturated.
+    const double rhoUscita = automatici.r.flussoCollettori.rhoUscita;
+    EXPECT_GT(rhoUscita, 1.0 / f.vprimp(pc));
+    EXPECT_NEAR(automatici.r.velocitaBifase[1], m / (rhoUscita * area), 1e-9);
 }
 
 TEST(Condensatore, CircuitiDisugualiConLaStessaPerditaDiCarico)

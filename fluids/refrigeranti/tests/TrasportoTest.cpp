@@ -185,6 +185,35 @@ TEST(Trasporto, R32DalleSueCorrelazioni) {
     }
 }
 
+TEST(Trasporto, R32SaturoControIlModelloAStatiCorrispondenti) {
+    // The saturated liquid and vapour of R32 from -40 to 60 °C against the other published
+    // formulation for it: the extended corresponding states of M. L. Huber, A. Laesecke,
+    // R. A. Perkins, Ind. Eng. Chem. Res. 42 (2003) 3163-3178, on propane with its R32
+    // parameters (sigma 0.4098 nm, eps/k 289.65 K, psi = 0.7954 + 0.0542658 rho_r,
+    // chi = 1.2942 - 0.0924549 rho_r, f_int = 4.36654e-4 + 1.78134e-6 T) and the generic critical
+    // enhancement, both at the densities of the same equation of state. The dedicated
+    // correlations differ from it by at most 3.5 % in viscosity (liquid +3.0 % at 10 °C, vapour
+    // -2.4 % at 50-60 °C) and 6.5 % in conductivity (liquid -5.6 % at 10 °C, vapour +5.1 % at
+    // -40 °C).
+    DatiFluido ecs = fluidi::kR32;
+    ecs.trasporto = {.sigma = 0.4098, .epsK = 289.65, .riferimento = RiferimentoECS::Propano,
+                     .psi = {0.7954, 0.0542658, 0.0}, .chi = {1.2942, -0.0924549, 0.0, 0.0},
+                     .fint = {4.36654e-4, 1.78134e-6}};
+    const Componente kEcs{&ecs, 1.0}, kPropria{&fluidi::kR32, 1.0};
+    const CEquazioneStato eosEcs({&kEcs, 1}), eosPropria({&kPropria, 1});
+    const CTrasporto modello(eosEcs), propria(eosPropria);
+    auto r32 = CreaFreon(82);
+    for (int t = -40; t <= 60; t += 10) {
+        const double p = r32->psat(t, 2), T = t + 273.15;
+        for (const double rho : {1.0 / r32->vprimp(p), 1.0 / r32->vbisp(p)}) {
+            const CTrasporto::Valori a = propria.Proprieta(T, rho / fluidi::kR32.M);
+            const CTrasporto::Valori b = modello.Proprieta(T, rho / fluidi::kR32.M);
+            EXPECT_NEAR(a.viscosita / b.viscosita, 1.0, 0.035) << t << " °C, " << rho << " kg/m3";
+            EXPECT_NEAR(a.conducibilita / b.conducibilita, 1.0, 0.065) << t << " °C, " << rho << " kg/m3";
+        }
+    }
+}
+
 TEST(Trasporto, VaporeDiMisceleComeColloStatoConformeEsatto) {
     // The blends' vapour takes its conformal state from the critical ratios below a quarter
     // of the critical density: within 2.5 % of the exact conformal state there.

@@ -5,6 +5,7 @@
 // point against the same coil rated alone on its screen.
 #include "AmbienteProva.h"
 #include "CAnalisiResaView.h"
+#include "CBattRefrigerante.h"
 #include "CCalcoloDlg.h"
 #include "CEditHNum.h"
 #include "CErrorDlg.h"
@@ -12,12 +13,16 @@
 #include "CGraficoAnalisi.h"
 #include "CParametriGriglia.h"
 #include "CPluvinaDoc.h"
+#include "DatiCalcolo.h"
 #include "DigitaCampo.h"
+#include "Fluidi.h"
 #include "IdControllo.h"
 #include "Messaggi.h"
+#include "MotoriBatteria.h"
 #include "Numeri.h"
 #include "RisultatiCalcolo.h"
 #include "ServiziVista.h"
+#include "refrigeranti/CFreon.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -171,6 +176,68 @@ protected:
         NienteDetto();
         EXPECT_EQ(m_schede.size(), 1u);
         return m_schede.empty() ? risultato{} : m_schede.back();
+    }
+
+    // The coil of the screen's last run rated by its engine as the run
+    // dialog sets it up, with the headers that run sized typed in by hand:
+    // the engine then counts their loss in its own tube-side pressure drop.
+    risultato ConICollettoriDellaCorsa()
+    {
+        dim d = m_doc->m_dim;
+        geom g = m_doc->m_geom;
+        const int tipo = m_vista->m_nTipoBatteria;
+        auto motore = CreaMotore(tipo);
+        ImpostaMotore(*motore, tipo, d, UsoMotore::Dialogo);
+        motore->m_liquido = m_doc->m_liquidoCalcolo;
+        motore->m_idDisegno = m_doc->m_nIdDisegno;
+        std::unique_ptr<refrigeranti::CFreon> freon;
+        if (auto* refrigerante = dynamic_cast<CBattRefrigerante*>(motore.get())) {
+            freon = CreaRefrigerante(d.liquido.id);
+            refrigerante->SetFreon(freon.get());
+        }
+        risultato r;
+        const bool automatici = g_collettoriAutomatici;
+        g_collettoriAutomatici = false;
+        EXPECT_TRUE(motore->SetInit(&d, &g));
+        motore->m_pRisultato = &r;
+        motore->m_tipoBatteria = tipo;
+        motore->Calcolo();
+        g_collettoriAutomatici = automatici;
+        motore->DeleteTipoGas();
+        return r;
+    }
+
+    // The screen's run with headers sized automatically: what its results
+    // sheet, its stored calculation (the global results record) and a sweep
+    // point at its conditions show as tube-side pressure drop is the engine's
+    // with those headers in, `tolleranza` relative (a condenser's inlet
+    // headers also lower the pressure its circuits condense at).
+    void PerditaConICollettoriDimensionati(Asse asse, QLineEdit* campo, double valore, double tolleranza)
+    {
+        ASSERT_TRUE(g_collettoriAutomatici);
+        m_doc->m_geom.collettoreIn.dimensione = m_doc->m_geom.collettoreOut.dimensione = -1;
+        const risultato schermata = DaSola(campo, valore);
+        ASSERT_GT(schermata.potenza, 0.0);
+        const geom& g = m_doc->m_geom;
+        ASSERT_GE(g.collettoreIn.dimensione, 0) << "the run sized the inlet headers";
+        ASSERT_GE(g.collettoreOut.dimensione, 0) << "the run sized the outlet headers";
+        const risultato con = ConICollettoriDellaCorsa();
+        ASSERT_GT(con.potenza, 0.0);
+        EXPECT_NEAR(schermata.dpLiquido, con.dpLiquido, tolleranza * con.dpLiquido);
+        EXPECT_GT(schermata.dpCollettori, 0.01) << "kPa in the headers";
+        EXPECT_DOUBLE_EQ(g_risultato.dpLiquido, schermata.dpLiquido) << "the stored calculation's";
+
+        // Rated again on the same screen: the same figure, not the headers twice.
+        EXPECT_DOUBLE_EQ(DaSola(campo, valore).dpLiquido, schermata.dpLiquido);
+
+        // A sweep point at the same conditions shows the same figure.
+        CAnalisiResaView& a = Apri();
+        const QByteArray da = QByteArray::number(valore, 'g', 12), a_ = QByteArray::number(valore * 1.5, 'g', 12),
+                         passo = QByteArray::number(valore * 0.5, 'g', 12);
+        Intervallo(asse, da.constData(), a_.constData(), passo.constData());
+        a.EseguiAnalisi();
+        ASSERT_EQ(a.Righe().size(), 2u);
+        EXPECT_DOUBLE_EQ(a.Righe()[0].r.dpLiquido, schermata.dpLiquido);
     }
 
     double Cella(int riga, int colonna) const { return m_analisi->Griglia()->Parametri()->Numero(riga, colonna); }

@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -140,6 +141,43 @@ TEST_F(AnalisiResa, IngressoLiquidoDiscendenteComeDigitato)
     // Warmer water cools less.
     EXPECT_LT(a.Righe()[0].r.potenza, a.Righe()[2].r.potenza);
     ConfrontaConLaSchermata(CPuntiAnalisi::FLUIDO, m_vista->m_numTLiquido);
+}
+
+// The chilled-water coil with its headers sized automatically: the screen,
+// its stored calculation and a sweep point show the tube-side pressure drop
+// with the headers the run sized.
+TEST_F(AnalisiResa, PerditaDiCaricoConICollettoriDimensionati)
+{
+    PerditaConICollettoriDimensionati(CPuntiAnalisi::PORTATA_ARIA, m_vista->m_numPortataAria, 6000.0, 1e-9);
+}
+
+// Circuits chosen for a required tube-side pressure drop, headers sized
+// automatically: the coil is rated again with the headers sized, so that its
+// circuits leave them their share. The pressure drop shown, the headers'
+// loss in it, keeps the requirement (within its tolerance, without the
+// screen's warning), is the engine's with those headers typed in, and a
+// sweep point at the same conditions shows it too.
+TEST_F(AnalisiResa, PerditaRichiestaConICollettoriDimensionati)
+{
+    Scegli(m_vista->m_tipoDatoLiquido, 0);
+    // 4000 l/h: 9, 12.5 and 18 kPa each fit the tubes of 9, 8 and 7 circuits
+    // alone but not with the headers (about 1 kPa); 20 kPa fits both.
+    for (const char* richiesta : {"9", "12.5", "18", "20"}) {
+        SCOPED_TRACE(richiesta);
+        Digita(m_vista->m_numValoreLiquido, QString::fromLatin1(richiesta));
+        const risultato schermata = DaSola(m_vista->m_numPortataAria, 6000.0);
+        ASSERT_GT(schermata.potenza, 0.0);
+        EXPECT_LE(schermata.dpLiquido, std::atof(richiesta) * (1.0 + g_tollDpLiquido / 100.0));
+        const risultato con = ConICollettoriDellaCorsa();
+        EXPECT_EQ(schermata.circuiti, con.circuiti);
+        EXPECT_NEAR(schermata.dpLiquido, con.dpLiquido, 1e-9 * con.dpLiquido);
+        CAnalisiResaView& a = Apri();
+        Intervallo(CPuntiAnalisi::PORTATA_ARIA, "6000", "9000", "3000");
+        a.EseguiAnalisi();
+        ASSERT_EQ(a.Righe().size(), 2u);
+        EXPECT_DOUBLE_EQ(a.Righe()[0].r.dpLiquido, schermata.dpLiquido);
+        EXPECT_EQ(a.Righe()[0].r.circuiti, schermata.circuiti);
+    }
 }
 
 // Two ranges at once: nine points in odometer order, one plotted series per

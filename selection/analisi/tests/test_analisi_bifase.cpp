@@ -127,6 +127,14 @@ TEST_F(AnalisiCond, SiApreSulCondensatore)
     EXPECT_EQ(Testo(1, CAnalisiResaView::COL_PORTATA_FLUIDO), QStringLiteral("kg/h"));
 }
 
+// The condenser with its headers sized automatically: the vapour header and
+// the liquid header the run sized are in the tube-side pressure drop the
+// screen, its stored calculation and a sweep point show.
+TEST_F(AnalisiCond, PerditaDiCaricoConICollettoriDimensionati)
+{
+    PerditaConICollettoriDimensionati(CPuntiAnalisi::PORTATA_ARIA, m_vista->m_numPortataAria, 6000.0, 0.01);
+}
+
 // Sweeping the air flow of the condenser: each point is the condenser rated
 // alone at that flow; the document and the condenser's form stay as they were.
 TEST_F(AnalisiCond, PortataAriaComeIlCondensatoreDaSolo)

@@ -16,6 +16,7 @@
 #include "CParametriGriglia.h"
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
+#include "CollettoriCorsa.h"
 #include "CRisGenPage.h"
 #include "CRisultatoSheet.h"
 #include "CSelEdit.h"
@@ -210,6 +211,14 @@ TEST_F(VistaDrycooler, CandidatesOfAHundredKilowattsEachHoldWhenRatedAlone)
         motore->SetInit(&d, &g);
         motore->m_pRisultato = &ris;
         motore->Calcolo();
+        // Completed as the screen completes a rated row: its headers sized and
+        // counted, and rated again with them where they take it past the
+        // required tube-side pressure drop.
+        geom conCollettori = g;
+        conCollettori.ranghi = ris.ranghi;
+        conCollettori.circuiti = ris.circuiti;
+        DimensionaCollettoriCorsa(m_doc->m_maker, conCollettori, d, ris, TB_MONOFASE, nullptr,
+                                  RivalutazioneCon(*motore, d, TB_MONOFASE));
         motore->DeleteTipoGas();
         EXPECT_EQ(ris.errore, 0);
         EXPECT_NEAR(ris.potenza / 860.0, N(r, CDrycoolerView::C_POTENZA), 0.006);

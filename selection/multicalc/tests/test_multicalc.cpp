@@ -24,6 +24,7 @@
 #include "CLumoDlgStampa.h"
 #include "CWaitDialog.h"
 #include "CPluvinaDoc.h"
+#include "CollettoriCorsa.h"
 #include "ColonneMultiCalc.h"
 #include "CostruzioneRiga.h"
 #include "DatiCalcolo.h"
@@ -189,7 +190,8 @@ protected:
 
     // The same coil rated alone: its records built from what the row says
     // (on the construction `costruzione`, the calculation's when null), its
-    // own engine, its own fluid objects.
+    // own engine, its own fluid objects, and the step a screen takes after
+    // its rating (headers sized, their loss counted).
     risultato DaSola(const Caso& c, const geom* costruzione = nullptr)
     {
         geom g = costruzione ? *costruzione : m_doc->m_geom;
@@ -255,6 +257,9 @@ protected:
         motore->m_pRisultato = &r;
         motore->m_tipoBatteria = c.tipo;
         motore->Calcolo();
+        if (StatoConRisultati(c.tipo, r.errore))
+            DimensionaCollettoriCorsa(m_doc->m_maker, g, d, r, c.tipo, freon.get(),
+                                      RivalutazioneCon(*motore, d, c.tipo));
         motore->DeleteTipoGas();
         return r;
     }

@@ -228,9 +228,12 @@ protected:
         EXPECT_TRUE(motore->SetInit(&d, &x.g));
         motore->m_pRisultato = &x.r;
         motore->Calcolo();
+        // Sized as the coil screen sizes a rated coil, and rated again with its
+        // headers where they take it past the required pressure drop.
+        EXPECT_EQ(DimensionaCollettoriCorsa(m_doc->m_maker, x.g, d, x.r, TB_MONOFASE, nullptr,
+                                            RivalutazioneCon(*motore, d, TB_MONOFASE)),
+                  0);
         motore->DeleteTipoGas();
-        // Sized as the coil screen sizes a rated coil.
-        EXPECT_EQ(DimensionaCollettoriCorsa(m_doc->m_maker, x.g, d, x.r, TB_MONOFASE, nullptr), 0);
         const fluidoPED fluido = CMaker::CercaFluidoPED(d.liquido.id);
         const int categoria = m_doc->m_maker
                                   .CalcolaCategoriaPED(x.g, m_doc->m_pressioneMax, m_doc->m_tMax, 0, fluido.limite1,
