@@ -362,7 +362,7 @@ bool CEvapView::LeggiFluido()
         const std::optional<double> x
             = TitoloIngresso(*m_freon, d.tCondensazione - m_sottoraffreddamento, d.tEvaporazione);
         if (!x) {
-            MessageBox(QStringLiteral("Errore nel calcolo del titolo"), {}, MB_ICONWARNING);
+            MessageBox(TestoVista(TV_TITOLO_INGRESSO, "Error computing the inlet vapour quality"), {}, MB_ICONWARNING);
             m_freon.reset();
             return false;
         }

@@ -823,6 +823,28 @@ TEST_F(VistaEvap, IngressiRifiutati)
     }
 }
 
+// A liquid line colder than the evaporator gives no inlet vapour quality:
+// the box says so in the interface language.
+TEST_F(VistaEvap, TitoloIngressoImpossibileNellaLinguaDellInterfaccia)
+{
+    for (const auto& [lingua, atteso] : {std::pair{"Italiano", "Errore nel calcolo del titolo"},
+                                         std::pair{"English", "Error computing the inlet vapour quality"}}) {
+        SCOPED_TRACE(lingua);
+        ASSERT_TRUE(g_language.Open(QString::fromLatin1(lingua), theApp().m_pConnLang));
+        m_vista.reset();
+        m_vista = NuovaVista(m_doc);
+        CEvapView& v = *m_vista;
+        Batteria(v, "27", "4", "8");
+        Fluido(v, 13);
+        Digita(v.m_editTEvaporazione, "0");
+        Digita(v.m_editTCondensazione, "40");
+        Digita(v.m_editSottoraffreddamento, "45");
+        Rifiutato(v, lingua);
+        ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+        EXPECT_EQ(m_ambiente->m_mostrati.back().testo, QString::fromLatin1(atteso));
+    }
+}
+
 } // namespace
 
 namespace {
