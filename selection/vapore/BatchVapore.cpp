@@ -29,6 +29,7 @@
 #include "Interazione.h"
 #include "MotoriBatteria.h"
 #include "Numeri.h"
+#include "PortataRefrigerante.h"
 #include "TestiVapore.h"
 #include "TestiVista.h"
 #include "bifase/Refrigeranti.h"
@@ -477,7 +478,7 @@ int CMultiCalcViewGen::CaricaBifase(int r)
     dim& d = m_dim;
     geom& g = m_geom;
     const double pressione = Numero(r, CD_PRESSIONE);
-    d.portataLiquido = Numero(r, CD_PORTATA) / 3600.0;
+    d.portataLiquido = PortataRefrigeranteMotore(Numero(r, CD_PORTATA));
     if (!(pressione > 0.0))
         return Ferma(r, TestoVista(TVP_PRESSIONE, "Row %1: the saturation pressure must be above 0.").arg(r));
     const double tSaturazione = m_pFreon ? m_pFreon->tsat(pressione) : 0.0;

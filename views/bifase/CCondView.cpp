@@ -20,6 +20,7 @@
 #include "MotoriBatteria.h"
 #include "Numeri.h"
 #include "PassaggioBifase.h"
+#include "PortataRefrigerante.h"
 #include "TuboVista.h"
 #include "Refrigeranti.h"
 #include "RisultatiCalcolo.h"
@@ -360,8 +361,8 @@ bool CCondView::LeggiFluido()
     d.tLiquidoIngresso = d.tCondensazione + m_surriscaldamento;
     d.flagCondensatore = codice == CODICE_VAPORE && g_tubiNonFissati;
     ImpostaDatoRichiesto(m_tipoDatoLiquido->currentIndex());
-    // 1023 is the refrigerant mass flow, kg/h or kg/s; the engine takes kg/s.
-    d.portataLiquido = m_unitaPortata->currentIndex() == 1 ? m_portataLiquido : m_portataLiquido / 3600.0;
+    // 1023 is the refrigerant mass flow, kg/h or kg/s.
+    d.portataLiquido = m_unitaPortata->currentIndex() == 1 ? m_portataLiquido : PortataRefrigeranteMotore(m_portataLiquido);
     d.unitaPortataLiquido = 2;
     g.configurazioneGas = std::max(0, m_circuitiGas->currentIndex());
     return true;
