@@ -596,7 +596,10 @@ void CCondView::CaricaCalcolo()
     if (!caricato)
         return;
     m_tLiquido = c.pCondensazione;
-    m_tCondensazione = c.tCondensazione;
+    // Rounded up to 2 decimals as the field is typed: a batch row stores the
+    // saturation temperature of its pressure with every digit. The guard keeps
+    // 1.1 (110.00000000000001 hundredths) from showing as 1.11.
+    m_tCondensazione = std::ceil(RoundTo(c.tCondensazione * 100.0, 6)) / 100.0;
     m_portataLiquido = c.portataRefrigerante;
     m_valoreLiquido = c.circuiti;
     m_surriscaldamento = c.surriscaldamento;

@@ -576,6 +576,30 @@ TEST_F(VistaCond, RigaBatchConLaPortataData)
     EXPECT_NEAR(ricaricata.potenza, r.potenza, 1e-6 * r.potenza);
 }
 
+// A stored condensing temperature with more digits than the field takes (a
+// steam row stores the saturation temperature of its pressure whole) opens
+// rounded up to 2 decimals; one typed with 2 decimals or fewer opens as typed.
+TEST_F(VistaCond, TemperaturaDiCondensazioneRicaricataADueDecimali)
+{
+    CondensatoreLibero(*m_vista);
+    // Steam at 2.5 bar(a), as the steam-condensate screen works it out for its row.
+    const double tSaturazione = CreaRefrigerante(9)->tsat(2.5);
+    struct Caso {
+        double memorizzata;
+        const char* mostrata;
+    } const casi[] = {{tSaturazione, "127.42"}, {45.004, "45.01"}, {45.1, "45.1"}, {1.1, "1.1"}, {45.0, "45"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.memorizzata);
+        dim& d = m_doc->m_dim;
+        d.surriscaldamento = 0.0;
+        d.tLiquidoIngresso = c.memorizzata;
+        const int id = SalvaRigaCalcolo(*m_doc, TB_CONDENSATORE, 6000.0);
+        ASSERT_GT(id, 0) << m_ambiente->Mostrati();
+        Apri(id);
+        EXPECT_EQ(m_altraVista->m_editTCondensazione->text(), QLatin1String(c.mostrata));
+    }
+}
+
 // Calculate pressed while the user is still in a field (here the tubes, then
 // the condensing temperature, typed without leaving them): the run takes
 // what the field shows, and the pressure that goes with the temperature.
