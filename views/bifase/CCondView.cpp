@@ -45,10 +45,8 @@ constexpr int ERRORE_PRESSIONE_TUBO = 19;
 constexpr int ERRORE_ALIMENTAZIONI = 130;
 constexpr int ERRORE_VELOCITA = 131;
 constexpr int ERRORE_CATEGORIA = 132;
-constexpr double VELOCITA_MAX_VAPORE = 20.0; // m/s in the tubes
 // Texts of this screen (data/db/nimblang/seed-6x-bifase.sql, seed-6x-viste.sql).
 constexpr int TB_SOTTORAFFREDDAMENTO = 48951;
-constexpr long TB_VELOCITA_VAPORE = 201000;
 constexpr long TB_REFRIGERANTE_PIU_FREDDO = 202101;
 
 // Message and detail of the condenser's run errors (language text ids).
@@ -538,7 +536,7 @@ void CCondView::MostraErroreCalcolo(int stato)
     if (dettaglio.isEmpty() && stato != 1)
         dettaglio = CausaStato(TB_CONDENSATORE, stato);
     if (stato == ERRORE_VELOCITA)
-        dettaglio = dettaglio.arg(RoundTo(m_pRisultati->velLiquido, 1), 0, 'f', 1).arg(VELOCITA_MAX_VAPORE, 0, 'f', 0);
+        dettaglio = TestoVelocitaVapore(m_pRisultati->velLiquido);
     CErrorDlg errore(this);
     QString messaggio = t.messaggio > 0 ? TestoVista(t.messaggio) : QString();
     if (stato == ERRORE_ALIMENTAZIONI)
