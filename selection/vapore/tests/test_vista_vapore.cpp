@@ -341,6 +341,7 @@ TEST_F(VistaVapore, UnCondensatoreAVaporeTroppoVeloceSiRifiuta)
     EXPECT_EQ(Risultati().Testo(2, V::CR_MOTIVO), motivo);
     EXPECT_EQ(Risultati().Numero(2, V::CR_STAMPA), 0.0);
     EXPECT_TRUE(m_vista->RigheCalcolate().empty());
+    Fotografa(*m_vista, QStringLiteral("sistema_vapore_troppo_veloce"));
     ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
     EXPECT_TRUE(m_ambiente->m_mostrati[0].testo.startsWith(QStringLiteral("La riga 2 non si può calcolare: ") + motivo))
         << m_ambiente->Mostrati();
