@@ -17,7 +17,7 @@ struct dim {
     double portataAria = 0.0;      // air flow, standard m3/h
     double tLiquidoIngresso = 0.0; // tube-side inlet, °C (refrigerant: saturation + superheat)
     double tLiquidoUscita = 0.0;   // tube-side outlet, °C
-    double portataLiquido = 0.0;   // tube-side flow: l/h for liquids, kg/h for refrigerants
+    double portataLiquido = 0.0;   // tube-side flow: l/h for liquids, kg/s for refrigerants (PortataRefrigerante.h)
     liq liquido;                   // tube-side fluid; id 3 or 32 = the user liquid
     liq gas;                       // air-side gas: 1 air, 2 N2, 3 mixture, 4 steam, 5 user, 6 CH4, 7 H2, 8 Ar
                                    // (gas.densita() is the air density at the inlet, alias densitaGas)

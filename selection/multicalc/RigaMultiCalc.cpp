@@ -5,6 +5,7 @@
 #include "ColonneMultiCalc.h"
 #include "Fluidi.h"
 #include "Numeri.h"
+#include "PortataRefrigerante.h"
 #include "bifase/Refrigeranti.h"
 #include "TestiMultiCalc.h"
 #include "risultato.h"
@@ -315,7 +316,7 @@ RigaLetta LeggiRiga(const CParametriGriglia& dati, int riga, const ContestoRiga&
             TestoMultiCalc(TM_SATURAZIONE, "The pressure or temperature gives no saturation state");
         d.tipoDatoLiquido = 0;
         g.circuiti = 0;
-        d.portataLiquido = portataRefrigerante > 0.0 ? portataRefrigerante : 0.0;
+        d.portataLiquido = portataRefrigerante > 0.0 ? PortataRefrigeranteMotore(portataRefrigerante) : 0.0;
         d.surriscaldamento = v3;
         if (e.tipo == TB_CONDENSATORE) {
             if (!Saturazione(*freon, v1, v2, v2 > 0.0, p, t, e)) {

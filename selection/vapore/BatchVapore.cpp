@@ -29,6 +29,7 @@
 #include "Interazione.h"
 #include "MotoriBatteria.h"
 #include "Numeri.h"
+#include "PortataRefrigerante.h"
 #include "TestiVapore.h"
 #include "TestiVista.h"
 #include "bifase/Refrigeranti.h"
@@ -477,7 +478,7 @@ int CMultiCalcViewGen::CaricaBifase(int r)
     dim& d = m_dim;
     geom& g = m_geom;
     const double pressione = Numero(r, CD_PRESSIONE);
-    d.portataLiquido = Numero(r, CD_PORTATA) / 3600.0;
+    d.portataLiquido = PortataRefrigeranteMotore(Numero(r, CD_PORTATA));
     if (!(pressione > 0.0))
         return Ferma(r, TestoVista(TVP_PRESSIONE, "Row %1: the saturation pressure must be above 0.").arg(r));
     const double tSaturazione = m_pFreon ? m_pFreon->tsat(pressione) : 0.0;
@@ -571,14 +572,24 @@ void CMultiCalcViewGen::ScriviRisultati(int riga, int stato)
     risultato& ris = m_risultato;
     const dim& d = m_dim;
     const geom& g = m_geom;
-    if (!StatoConRisultati(m_nTipo, ris.errore)) {
+    // A row refused shows why in place of its results and stops the run there.
+    const auto rifiuta = [&](const QString& causa, const QString& motivo) {
         for (int c = CR_POTENZA; c <= CR_TITOLO; ++c)
             p.SetTesto(r, c, QStringLiteral("NA"));
         p.SetNumero(r, CR_STAMPA, 0);
-        const QString causa = CausaStato(m_nTipo, ris.errore);
         p.SetTesto(r, CR_MOTIVO, causa);
         m_calcolate.erase(r);
-        Ferma(r, QStringLiteral("%1 (%2)").arg(causa.isEmpty() ? QStringLiteral("—") : causa).arg(ris.errore));
+        Ferma(r, motivo);
+    };
+    if (!StatoConRisultati(m_nTipo, ris.errore)) {
+        const QString causa = CausaStato(m_nTipo, ris.errore);
+        rifiuta(causa, QStringLiteral("%1 (%2)").arg(causa.isEmpty() ? QStringLiteral("—") : causa).arg(ris.errore));
+        return;
+    }
+    // A steam condenser is held to the steam velocity the condenser screen allows.
+    if (m_nTipo == TB_CONDENSATORE && d.liquido.id == CODICE_VAPORE && ris.velLiquido > VELOCITA_MAX_VAPORE) {
+        const QString causa = TestoVelocitaVapore(ris.velLiquido);
+        rifiuta(causa, causa);
         return;
     }
     RigaCalcolata calcolata;

@@ -10,6 +10,7 @@
 #include "LimitiProgetto.h"
 #include "MotoriBatteria.h"
 #include "risultato.h"
+#include "PortataRefrigerante.h"
 
 #include <algorithm>
 
@@ -29,9 +30,9 @@ std::unique_ptr<CColonneCalcolo> ColonneRigaBatch(int tipo, const dim& d, const 
         auto c = std::make_unique<CColonneCond>();
         c->umidita = dati.umidita;
         c->portataAria = dati.portataAria;
-        // The flow given to the engine (kg/s; 0 = the one it finds) as the
+        // The flow given to the engine (0 = the one it finds) as the
         // condenser screen shows it, in kg/h, its first unit.
-        c->portataRefrigerante = d.portataLiquido * 3600.0;
+        c->portataRefrigerante = PortataRefrigeranteDigitata(d.portataLiquido);
         c->unitaPortata = 0;
         c->circuiti = circuiti;
         c->circuitiDati = d.tipoDatoLiquido != 0;

@@ -4,6 +4,7 @@
 #include "CColonneCalcolo.h"
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
+#include "CStampaRigheBatch.h"
 #include "CRigaScrittura.h"
 #include "CTransazione.h"
 #include "DatiCalcolo.h"
@@ -27,18 +28,16 @@ int SalvaRigaCalcolo(CPluvinaDoc& doc, int tipo, double portataAria)
     riga.SetFieldValue(6, d.tipoDato + 1);
     riga.SetFieldValue(9, d.tipoUmidita);
     riga.SetFieldValue(11, d.unitaPortataAria);
-    riga.SetFieldValue(8, ConvertiUmidita(d.tAriaIngresso, d.umiditaIngresso, d, nullptr, 1));
+    const double umidita = ConvertiUmidita(d.tAriaIngresso, d.umiditaIngresso, d, nullptr, 1);
+    riga.SetFieldValue(8, umidita);
     riga.SetFieldValue(10, portataAria);
     if (tipo == TB_CONDENSATORE) {
-        riga.SetFieldValue(43, d.tLiquidoIngresso - d.surriscaldamento);
-        riga.SetFieldValue(45, d.pCondensazione);
-        riga.SetFieldValue(48, d.surriscaldamento);
-        riga.SetFieldValue(49, d.sottoraffreddamento);
-        riga.SetFieldValue(15, 0.0);
-        riga.SetFieldValue(13, 0.0);
-        riga.SetFieldValue(14, 1);
-        riga.SetFieldValue(47, 2);
-        riga.SetFieldValue(50, d.liquido.id == 9 && g_tubiNonFissati ? 1 : 0);
+        // As a printed batch row stores it: the refrigerant flow given, in kg/h
+        // as the condenser screen reads it back.
+        DatiRigaStampa dati;
+        dati.umidita = umidita;
+        dati.portataAria = portataAria;
+        ColonneRigaBatch(tipo, d, doc.m_geom, dati)->SalvaCalcolo(riga, doc);
     } else if (tipo == TB_EVAPORATORE) {
         riga.SetFieldValue(13, d.bTempIngresso ? 0.0 : 1.0);
         riga.SetFieldValue(15, static_cast<double>(doc.m_geom.circuiti));

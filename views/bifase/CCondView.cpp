@@ -21,6 +21,7 @@
 #include "MotoriBatteria.h"
 #include "Numeri.h"
 #include "PassaggioBifase.h"
+#include "PortataRefrigerante.h"
 #include "TuboVista.h"
 #include "Refrigeranti.h"
 #include "RisultatiCalcolo.h"
@@ -46,10 +47,8 @@ constexpr int ERRORE_PRESSIONE_TUBO = 19;
 constexpr int ERRORE_ALIMENTAZIONI = 130;
 constexpr int ERRORE_VELOCITA = 131;
 constexpr int ERRORE_CATEGORIA = 132;
-constexpr double VELOCITA_MAX_VAPORE = 20.0; // m/s in the tubes
 // Texts of this screen (data/db/nimblang/seed-6x-bifase.sql, seed-6x-viste.sql).
 constexpr int TB_SOTTORAFFREDDAMENTO = 48951;
-constexpr long TB_VELOCITA_VAPORE = 201000;
 constexpr long TB_REFRIGERANTE_PIU_FREDDO = 202101;
 
 // Message and detail of the condenser's run errors (language text ids).
@@ -376,8 +375,8 @@ bool CCondView::LeggiFluido()
     d.tLiquidoIngresso = d.tCondensazione + m_surriscaldamento;
     d.flagCondensatore = codice == CODICE_VAPORE && g_tubiNonFissati;
     ImpostaDatoRichiesto(m_tipoDatoLiquido->currentIndex());
-    // 1023 is the refrigerant mass flow, kg/h or kg/s; the engine takes kg/s.
-    d.portataLiquido = m_unitaPortata->currentIndex() == 1 ? m_portataLiquido : m_portataLiquido / 3600.0;
+    // 1023 is the refrigerant mass flow, kg/h or kg/s.
+    d.portataLiquido = m_unitaPortata->currentIndex() == 1 ? m_portataLiquido : PortataRefrigeranteMotore(m_portataLiquido);
     d.unitaPortataLiquido = 2;
     g.configurazioneGas = std::max(0, m_circuitiGas->currentIndex());
     return true;
@@ -553,7 +552,7 @@ void CCondView::MostraErroreCalcolo(int stato)
     if (dettaglio.isEmpty() && stato != 1)
         dettaglio = CausaStato(TB_CONDENSATORE, stato);
     if (stato == ERRORE_VELOCITA)
-        dettaglio = dettaglio.arg(RoundTo(m_pRisultati->velLiquido, 1), 0, 'f', 1).arg(VELOCITA_MAX_VAPORE, 0, 'f', 0);
+        dettaglio = TestoVelocitaVapore(m_pRisultati->velLiquido);
     CErrorDlg errore(this);
     QString messaggio = t.messaggio > 0 ? TestoVista(t.messaggio) : QString();
     if (stato == ERRORE_ALIMENTAZIONI)
@@ -611,7 +610,10 @@ void CCondView::CaricaCalcolo()
     if (!caricato)
         return;
     m_tLiquido = c.pCondensazione;
-    m_tCondensazione = c.tCondensazione;
+    // Rounded up to 2 decimals as the field is typed: a batch row stores the
+    // saturation temperature of its pressure with every digit. The guard keeps
+    // 1.1 (110.00000000000001 hundredths) from showing as 1.11.
+    m_tCondensazione = std::ceil(RoundTo(c.tCondensazione * 100.0, 6)) / 100.0;
     m_portataLiquido = c.portataRefrigerante;
     m_valoreLiquido = c.circuiti;
     m_surriscaldamento = c.surriscaldamento;

@@ -1,5 +1,7 @@
 #include "Refrigeranti.h"
 
+#include "Numeri.h"
+#include "TestiVista.h"
 #include "refrigeranti/CFreon.h"
 
 #include <algorithm>
@@ -51,4 +53,9 @@ int MassimoAlimentazioniVapore(int idDisegno, int materialeTubo, int latoAttacch
     if (unLato)
         return 2;
     return materialeTubo == 1 || materialeTubo == 5 ? 4 : 2;
+}
+
+QString TestoVelocitaVapore(double velocita)
+{
+    return TestoVista(TB_VELOCITA_VAPORE).arg(RoundTo(velocita, 1), 0, 'f', 1).arg(VELOCITA_MAX_VAPORE, 0, 'f', 0);
 }

@@ -16,6 +16,10 @@ class CFreon;
 // design pressure of a condenser.
 
 constexpr int CODICE_VAPORE = 9;
+// Steam faster than this in a condenser's tubes is refused, m/s.
+constexpr double VELOCITA_MAX_VAPORE = 20.0;
+// "Steam velocity in the tubes %1 m/s, above the limit of %2 m/s".
+constexpr long TB_VELOCITA_VAPORE = 201000;
 // What a refrigerant object answers for a property it cannot evaluate.
 constexpr double NON_VALUTABILE = -9999.0;
 
@@ -44,3 +48,7 @@ std::optional<double> TitoloIngresso(refrigeranti::CFreon& freon, double tLiquid
 // 298, else 4 on tube materials 1 and 5, else 2; tube materials 3, 6 and 17
 // with the connections on one side (latoAttacchi 1) take 2.
 int MassimoAlimentazioniVapore(int idDisegno, int materialeTubo, int latoAttacchi);
+
+// Why a steam condenser is refused when its steam runs at `velocita` m/s in
+// the tubes: the velocity found and the limit.
+QString TestoVelocitaVapore(double velocita);

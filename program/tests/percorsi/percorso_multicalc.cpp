@@ -198,8 +198,8 @@ TEST_F(Percorso, SistemaVaporeCondensaStampatoConLeBatterieDelleRighe)
 // A steam condenser row given less steam than it condenses by itself: rated
 // at that flow (its results row shows it, with the
 // subcooling it gives), printed and stored with "Stampa Tutti", then opened
-// on the condenser screen with that flow in kg/h, where it rates to the
-// same capacity.
+// on the condenser screen with that flow in kg/h and its saturation
+// temperature to 2 decimals, where it rates to the same capacity.
 TEST_F(Percorso, CondensatoreDelSistemaVaporeAllaPortataDigitata)
 {
     QString potenzaScheda, portataScheda;
@@ -254,6 +254,7 @@ TEST_F(Percorso, CondensatoreDelSistemaVaporeAllaPortataDigitata)
         CUtente::Attendi(100);
         EXPECT_EQ(c->m_numPortataLiquido->text(), portata);
         EXPECT_EQ(c->m_unitaPortata->currentIndex(), 0) << "kg/h";
+        EXPECT_EQ(c->m_editTCondensazione->text(), QStringLiteral("127.42")) << "2.5 bar(a) of steam, to 2 decimals";
         Fotografa(u.Frame(), QStringLiteral("condensatore-portata-digitata"));
         u.Tasto(Qt::Key_F3);
         CUtente::Attendi(100);

@@ -437,6 +437,40 @@ TEST_F(MultiCalc, ADecimalCommaIsReadAsAPointAndStaysOne)
     EXPECT_EQ(Risultati().Testo(2, cr::POTENZA), AttesoColonna(cr::POTENZA, DaSola(c)));
 }
 
+// A condenser row's refrigerant flow is typed in kg/h: typed back, the flow
+// the row finds by itself rates the same coil; a smaller one leaves the
+// liquid colder.
+TEST_F(MultiCalc, ACondenserRowIsRatedAtTheRefrigerantFlowTypedInKgPerHour)
+{
+    Caso c;
+    c.tipo = TB_CONDENSATORE;
+    c.fluido = 16;
+    c.tAria = 30.0;
+    c.umidita = 40.0;
+    c.lato2 = QStringLiteral("45");
+    c.lato3 = QStringLiteral("25");
+    Scrivi(2, c);
+    m_vista->OnEseguiCalcolo();
+    ASSERT_EQ(Risultati().Testo(2, cr::SPUNTA), QStringLiteral("1")) << Risultati().Testo(2, cr::POTENZA).toStdString();
+    const double potenza = Risultati().Numero(2, cr::POTENZA);
+    const double portataKgh = Risultati().Numero(2, cr::PORTATA_LIQUIDO);
+    const double sottoraffreddamento = Risultati().Numero(2, cr::SOTTORAFFREDDAMENTO);
+    ASSERT_GT(portataKgh, 0.0);
+
+    Scrivi(3, c);
+    Dati().SetTesto(3, cd::PORTATA_REFRIGERANTE, QString::number(portataKgh, 'f', 2));
+    Scrivi(4, c);
+    Dati().SetTesto(4, cd::PORTATA_REFRIGERANTE, QString::number(0.8 * portataKgh, 'f', 2));
+    m_vista->OnEseguiCalcolo();
+    for (int r : {3, 4})
+        ASSERT_EQ(Risultati().Testo(r, cr::SPUNTA), QStringLiteral("1")) << r << ": " << Risultati().Testo(r, cr::POTENZA).toStdString();
+    EXPECT_NEAR(Risultati().Numero(3, cr::PORTATA_LIQUIDO), portataKgh, 0.01);
+    EXPECT_NEAR(Risultati().Numero(3, cr::POTENZA), potenza, 0.005 * potenza);
+    EXPECT_NEAR(Risultati().Numero(4, cr::PORTATA_LIQUIDO), 0.8 * portataKgh, 0.01);
+    EXPECT_GT(Risultati().Numero(4, cr::SOTTORAFFREDDAMENTO), sottoraffreddamento + 1.0);
+    EXPECT_LT(Risultati().Numero(4, cr::POTENZA), potenza);
+}
+
 // The single-phase screen's duty kind, flow unit and requirement say what
 // the duty and tube-side columns hold: a row typed under one meaning loses
 // only the numbers whose column now means something else, never reads them

@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -119,13 +120,14 @@ protected:
         m_vista->SalvaCostruzioneRiga(riga);
     }
 
-    // A steam condenser at 2 bar(a) with 2 rows, 1000 x 600 mm, air at 10 °C
-    // 50 % and 5000 Sm3/h, its flow the one that condenses the steam.
+    // A steam condenser at 5 bar(a) with 2 rows, 1000 x 600 mm, air at 10 °C
+    // 50 % and 5000 Sm3/h, its flow the one that condenses the steam (at 2
+    // bar(a) the steam would run through the tubes too fast).
     void Condensatore(int riga)
     {
         Riga(riga, {{V::CD_TIPO, "3"}, {V::CD_LIQUIDO, "9"}, {V::CD_T_ARIA, "10"}, {V::CD_UMIDITA, "50"},
                     {V::CD_PORTATA_ARIA, "5000"}, {V::CD_TIPO_CALCOLO, "3"}, {V::CD_VALORE, "2"},
-                    {V::CD_LUNGHEZZA, "1000"}, {V::CD_ALTEZZA, "600"}, {V::CD_PRESSIONE, "2"}});
+                    {V::CD_LUNGHEZZA, "1000"}, {V::CD_ALTEZZA, "600"}, {V::CD_PRESSIONE, "5"}});
     }
 
     // A water coil of 3 rows, same size, taking the tube side from `fonte`.
@@ -197,10 +199,10 @@ TEST_F(VistaVapore, CondensatoreCheAlimentaLaBatteriaDellaCondensa)
     const V::RigaCalcolata& vapore = Calcolata(2);
     const V::RigaCalcolata& acqua = Calcolata(3);
 
-    // The steam condenses at 2 bar(a) and leaves as water.
+    // The steam condenses at 5 bar(a) and leaves as water.
     auto steam = CreaRefrigerante(9);
-    const double tSat = steam->tsat(2.0);
-    EXPECT_NEAR(tSat, 120.2, 0.2);
+    const double tSat = steam->tsat(5.0);
+    EXPECT_NEAR(tSat, 151.8, 0.2);
     EXPECT_NEAR(vapore.d.tLiquidoIngresso, tSat, 1e-9);
     ASSERT_GT(vapore.massaUscita, 0.0);
     EXPECT_LE(vapore.tUscita, tSat + 1e-6);
@@ -344,6 +346,43 @@ TEST_F(VistaVapore, IRisultatiSiLegganoConILoroDecimali)
         }
         EXPECT_EQ(Risultati().TestoMostrato(riga, V::CR_PORTATA), QString::number(calcolata.massaUscita, 'f', 2));
     }
+}
+
+// A steam condenser is held to the steam velocity the condenser screen
+// allows: at 2 bar(a) the steam runs through this coil's tubes too fast and
+// the row is refused, saying how fast and the limit in the message that
+// names the row; the condensate row after it is not rated. At 5 bar(a) the
+// same coil is rated.
+TEST_F(VistaVapore, UnCondensatoreAVaporeTroppoVeloceSiRifiuta)
+{
+    Condensatore(2);
+    Riga(2, {{V::CD_PRESSIONE, "2"}});
+    Condensa(3, "2");
+    m_ambiente->m_mostrati.clear();
+    m_vista->OnEsegui();
+    EXPECT_EQ(m_vista->RigaFallita(), 2);
+    const QString motivo = m_vista->MotivoFallimento();
+    const QRegularExpressionMatch v =
+        QRegularExpression(QStringLiteral("(\\d+\\.\\d) m/s, oltre il limite di 20 m/s")).match(motivo);
+    ASSERT_TRUE(v.hasMatch()) << motivo.toStdString();
+    EXPECT_GT(v.captured(1).toDouble(), 20.0);
+    EXPECT_EQ(Risultati().Testo(2, V::CR_POTENZA), QStringLiteral("NA"));
+    EXPECT_EQ(Risultati().Testo(2, V::CR_MOTIVO), motivo);
+    EXPECT_EQ(Risultati().Numero(2, V::CR_STAMPA), 0.0);
+    EXPECT_TRUE(m_vista->RigheCalcolate().empty());
+    Fotografa(*m_vista, QStringLiteral("sistema_vapore_troppo_veloce"));
+    ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+    EXPECT_TRUE(m_ambiente->m_mostrati[0].testo.startsWith(QStringLiteral("La riga 2 non si può calcolare: ") + motivo))
+        << m_ambiente->Mostrati();
+
+    Riga(2, {{V::CD_PRESSIONE, "5"}});
+    m_vista->OnEsegui();
+    ASSERT_EQ(m_vista->RigaFallita(), 0) << m_vista->MotivoFallimento().toStdString();
+    const double velocita = Calcolata(2).r.velLiquido;
+    EXPECT_GT(velocita, 0.0);
+    EXPECT_LE(velocita, 20.0);
+    EXPECT_EQ(Risultati().Numero(2, V::CR_VEL_LIQUIDO), RoundTo(velocita, 2));
+    EXPECT_EQ(m_vista->RigheCalcolate().count(3), 1u);
 }
 
 TEST_F(VistaVapore, UnaRigaAlimentataDaUnaRigaSottostanteSiRicalcolaFinoAllAccordo)
@@ -608,7 +647,7 @@ TEST_F(VistaVapore, IlSistemaSiSalvaESiRiapreConLaCostruzioneDelleRighe)
     ASSERT_TRUE(m_vista->ApriGriglia(file));
     EXPECT_EQ(Dati().NumeroRighe(), 3);
     EXPECT_EQ(Dati().NumeroColonne(), V::COLONNE_DATI);
-    EXPECT_EQ(Dati().Numero(3, V::CD_PRESSIONE), 2.0);
+    EXPECT_EQ(Dati().Numero(3, V::CD_PRESSIONE), 5.0);
     EXPECT_EQ(Dati().Numero(3, V::CD_GEOMETRIA), Dati().Numero(2, V::CD_GEOMETRIA));
     EXPECT_TRUE(Dati().ColonnaNascosta(V::CD_GEOMETRIA));
 }

@@ -33,6 +33,7 @@
 #include "IdControllo.h"
 #include "Messaggi.h"
 #include "MotoriBatteria.h"
+#include "RigaCalcoloBatch.h"
 #include "RisultatiCalcolo.h"
 #include "TestiVista.h"
 #include "Numeri.h"
@@ -260,6 +261,27 @@ protected:
         return valori.join(QLatin1Char(' ')).toStdString();
     }
 
+    // Loads the stored calculation `id` into a new screen on a new document.
+    void Apri(int id)
+    {
+        m_altraVista = NuovaVista(m_altroDoc);
+        m_altroDoc->m_nIdCaricato = id;
+        m_altraVista->m_bIdPreimpostato = true;
+        m_altraVista->CaricaCalcolo();
+        m_altraVista->m_bIdPreimpostato = false;
+    }
+
+    // A condenser of the standard coil on R410A at 45 °C, subcooled 3 K,
+    // rated at the flow it finds by itself.
+    risultato CondensatoreLibero(CCondView& v)
+    {
+        Batteria(v, "30", "3", "8");
+        Fluido(v, 16);
+        Digita(v.m_editTCondensazione, "45");
+        Digita(v.m_editSottoraffreddamento, "3");
+        return Calcola(v);
+    }
+
     // Saves as a new calculation, loads it into a new screen on a new
     // document, finds the same form and rates it to the same results.
     void SalvaERicarica(const risultato& r)
@@ -267,11 +289,7 @@ protected:
         ASSERT_TRUE(m_vista->SalvaCalcolo());
         const int id = m_doc->m_nIdCalcolo;
         ASSERT_GT(id, 0);
-        m_altraVista = NuovaVista(m_altroDoc);
-        m_altroDoc->m_nIdCaricato = id;
-        m_altraVista->m_bIdPreimpostato = true;
-        m_altraVista->CaricaCalcolo();
-        m_altraVista->m_bIdPreimpostato = false;
+        Apri(id);
         EXPECT_EQ(Modulo(*m_altraVista), Modulo(*m_vista));
         const risultato ricalcolato = Calcola(*m_altraVista);
         EXPECT_DOUBLE_EQ(ricalcolato.potenza, r.potenza);
@@ -537,11 +555,7 @@ TEST_F(VistaCond, Refrigeranti)
 TEST_F(VistaCond, PortataDigitata)
 {
     CCondView& v = *m_vista;
-    Batteria(v, "30", "3", "8");
-    Fluido(v, 16);
-    Digita(v.m_editTCondensazione, "45");
-    Digita(v.m_editSottoraffreddamento, "3");
-    const risultato libera = Calcola(v);
+    const risultato libera = CondensatoreLibero(v);
     ASSERT_GT(libera.portataLiquido, 0.0);
     const double kgh = RoundTo(libera.portataLiquido, 2);
     struct Caso {
@@ -574,6 +588,54 @@ TEST_F(VistaCond, PortataDigitata)
     ASSERT_EQ(m_errori.size(), 1u);
     EXPECT_EQ(m_errori[0], QString::number(COND_NON_CONDENSA));
     EXPECT_TRUE(m_testiErrori[0].contains(CausaStato(TB_CONDENSATORE, COND_NON_CONDENSA))) << m_testiErrori[0].toStdString();
+}
+
+// A condenser row a batch stores before printing it keeps the refrigerant
+// flow given (here typed in kg/s), in kg/h: the condenser screen opens it
+// with that flow and rates it to the same coil.
+TEST_F(VistaCond, RigaBatchConLaPortataData)
+{
+    CCondView& v = *m_vista;
+    const risultato libera = CondensatoreLibero(v);
+    ASSERT_GT(libera.portataLiquido, 0.0);
+    const double kgs = RoundTo(0.9 * libera.portataLiquido / 3600.0, 4);
+    Scegli(v.m_unitaPortata, 1);
+    Digita(v.m_numPortataLiquido, QByteArray::number(kgs, 'f', 4).constData());
+    const risultato r = Calcola(v);
+    ASSERT_NEAR(r.portataLiquido, kgs * 3600.0, 1e-6);
+
+    const int id = SalvaRigaCalcolo(*m_doc, TB_CONDENSATORE, 6000.0);
+    ASSERT_GT(id, 0) << m_ambiente->Mostrati();
+    Apri(id);
+    EXPECT_EQ(m_altraVista->m_unitaPortata->currentIndex(), 0);
+    EXPECT_NEAR(m_altraVista->m_numPortataLiquido->text().toDouble(), kgs * 3600.0, 1e-6);
+    const risultato ricaricata = Calcola(*m_altraVista);
+    EXPECT_NEAR(ricaricata.portataLiquido, r.portataLiquido, 1e-6);
+    EXPECT_NEAR(ricaricata.potenza, r.potenza, 1e-6 * r.potenza);
+}
+
+// A stored condensing temperature with more digits than the field takes (a
+// steam row stores the saturation temperature of its pressure whole) opens
+// rounded up to 2 decimals; one typed with 2 decimals or fewer opens as typed.
+TEST_F(VistaCond, TemperaturaDiCondensazioneRicaricataADueDecimali)
+{
+    CondensatoreLibero(*m_vista);
+    // Steam at 2.5 bar(a), as the steam-condensate screen works it out for its row.
+    const double tSaturazione = CreaRefrigerante(9)->tsat(2.5);
+    struct Caso {
+        double memorizzata;
+        const char* mostrata;
+    } const casi[] = {{tSaturazione, "127.42"}, {45.004, "45.01"}, {45.1, "45.1"}, {1.1, "1.1"}, {45.0, "45"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.memorizzata);
+        dim& d = m_doc->m_dim;
+        d.surriscaldamento = 0.0;
+        d.tLiquidoIngresso = c.memorizzata;
+        const int id = SalvaRigaCalcolo(*m_doc, TB_CONDENSATORE, 6000.0);
+        ASSERT_GT(id, 0) << m_ambiente->Mostrati();
+        Apri(id);
+        EXPECT_EQ(m_altraVista->m_editTCondensazione->text(), QLatin1String(c.mostrata));
+    }
 }
 
 // Calculate pressed while the user is still in a field (here the tubes, then
