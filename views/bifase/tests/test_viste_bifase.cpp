@@ -264,6 +264,8 @@ protected:
     // Loads the stored calculation `id` into a new screen on a new document.
     void Apri(int id)
     {
+        // The screen goes before the document it shows.
+        m_altraVista.reset();
         m_altraVista = NuovaVista(m_altroDoc);
         m_altroDoc->m_nIdCaricato = id;
         m_altraVista->m_bIdPreimpostato = true;
