@@ -23,6 +23,25 @@ TEST(Refrigeranti, GruppoSpecialeSoloRefrigeranti)
 }
 
 // Saturation pairs against published tables (dew line), and back.
+// A steam coil in category 4 is built for 1 bar less at a time while that
+// still covers the condensing pressure + 1 bar: here the category drops to 3
+// at 20 bar, reached from 27 bar when condensing at 15 bar but not at 25.
+TEST(Refrigeranti, CategoriaVaporeAbbassaLaPressioneDiProgetto)
+{
+    struct Caso {
+        double pressione, pCondensazione;
+        bool ammessa;
+        double pressioneFinale;
+    } const casi[] = {{27.0, 15.0, true, 20.0}, {27.0, 25.0, false, 26.0}, {18.0, 16.0, true, 18.0}};
+    for (const Caso& c : casi) {
+        double pressione = c.pressione;
+        const bool ammessa =
+            CategoriaVaporeAmmessa(pressione, c.pCondensazione, [&pressione] { return pressione > 20.0 ? 4 : 3; });
+        EXPECT_EQ(ammessa, c.ammessa) << c.pressione << " " << c.pCondensazione;
+        EXPECT_EQ(pressione, c.pressioneFinale) << c.pressione << " " << c.pCondensazione;
+    }
+}
+
 TEST(Refrigeranti, CoppiaSaturazione)
 {
     struct Caso {
