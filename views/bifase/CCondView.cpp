@@ -249,7 +249,7 @@ void CCondView::OnLiquidoAggiorna(bool daTemperatura)
     if (daTemperatura && conAttuale && std::abs(*altro - attuale) <= 0.02)
         return;
     const QSignalBlocker blocco(destinazione);
-    destinazione->SetValore(std::ceil(*altro * 100.0) / 100.0);
+    destinazione->SetValore(ValoreCoppia(*altro));
 }
 
 bool CCondView::event(QEvent* evento)
@@ -605,10 +605,9 @@ void CCondView::CaricaCalcolo()
     if (!caricato)
         return;
     m_tLiquido = c.pCondensazione;
-    // Rounded up to 2 decimals as the field is typed: a batch row stores the
-    // saturation temperature of its pressure with every digit. The guard keeps
-    // 1.1 (110.00000000000001 hundredths) from showing as 1.11.
-    m_tCondensazione = std::ceil(RoundTo(c.tCondensazione * 100.0, 6)) / 100.0;
+    // Rounded up as the field shows it: a batch row stores the saturation
+    // temperature of its pressure with every digit.
+    m_tCondensazione = ValoreCoppia(c.tCondensazione);
     m_portataLiquido = c.portataRefrigerante;
     m_valoreLiquido = c.circuiti;
     m_surriscaldamento = c.surriscaldamento;

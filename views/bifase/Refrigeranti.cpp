@@ -79,3 +79,8 @@ bool CategoriaVaporeAmmessa(double& pressioneMax, double pCondensazione, const s
     }
     return c <= 3;
 }
+
+double ValoreCoppia(double valore)
+{
+    return std::ceil(RoundTo(valore * 100.0, 6)) / 100.0;
+}

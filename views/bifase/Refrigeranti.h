@@ -70,3 +70,8 @@ QString TestoAlimentazioniVapore(int massimo);
 // `categoria` (of the current `pressioneMax`) answers above 3. False when
 // the coil stays in category 4.
 bool CategoriaVaporeAmmessa(double& pressioneMax, double pCondensazione, const std::function<int()>& categoria);
+
+// A saturation pair's value as its field shows it: rounded up to 2 decimals,
+// the noise of a binary fraction aside (1.1 is 110.00000000000001
+// hundredths and stays 1.1, not 1.11).
+double ValoreCoppia(double valore);

@@ -42,6 +42,19 @@ TEST(Refrigeranti, CategoriaVaporeAbbassaLaPressioneDiProgetto)
     }
 }
 
+// The pair's other value is rounded up to 2 decimals, but a value already at
+// 2 decimals stays as it is, whatever its binary noise (1.1 * 100 is
+// 110.00000000000001).
+TEST(Refrigeranti, ValoreCoppiaArrotondaPerEccessoSenzaRumore)
+{
+    const struct {
+        double valore, atteso;
+    } casi[] = {{1.1, 1.1}, {0.29, 0.29}, {4.35, 4.35}, {120.21, 120.21}, {1.101, 1.11}, {1.1000001, 1.11},
+                {-3.456, -3.45}, {0.0, 0.0}};
+    for (const auto& c : casi)
+        EXPECT_DOUBLE_EQ(ValoreCoppia(c.valore), c.atteso) << c.valore;
+}
+
 TEST(Refrigeranti, CoppiaSaturazione)
 {
     struct Caso {
