@@ -586,11 +586,20 @@ void CMultiCalcViewGen::ScriviRisultati(int riga, int stato)
         rifiuta(causa, QStringLiteral("%1 (%2)").arg(causa.isEmpty() ? QStringLiteral("—") : causa).arg(ris.errore));
         return;
     }
-    // A steam condenser is held to the steam velocity the condenser screen allows.
-    if (m_nTipo == TB_CONDENSATORE && d.liquido.id == CODICE_VAPORE && ris.velLiquido > VELOCITA_MAX_VAPORE) {
-        const QString causa = TestoVelocitaVapore(ris.velLiquido);
-        rifiuta(causa, causa);
+    // A steam condenser is held to the limits the condenser screen sets:
+    // steam velocity, feeds per tube and pressure-equipment category.
+    const bool vapore = m_nTipo == TB_CONDENSATORE && d.liquido.id == CODICE_VAPORE;
+    const auto rifiutaVapore = [&](const QString& causa) { rifiuta(causa, causa); };
+    if (vapore && ris.velLiquido > VELOCITA_MAX_VAPORE) {
+        rifiutaVapore(TestoVelocitaVapore(ris.velLiquido));
         return;
+    }
+    if (vapore) {
+        const int massimo = MassimoAlimentazioniVapore(m_pDoc->m_nIdDisegno, g.tubo.tipoMateriale, d.latoAttacchi);
+        if (!AlimentazioniVaporeAmmesse(ris.circuiti > 0 ? ris.circuiti : g.circuiti, g.tubi, massimo)) {
+            rifiutaVapore(TestoAlimentazioniVapore(massimo));
+            return;
+        }
     }
     RigaCalcolata calcolata;
     calcolata.tipo = m_nTipo;
@@ -604,6 +613,10 @@ void CMultiCalcViewGen::ScriviRisultati(int riga, int stato)
                                       [this](geom& gr, risultato& rr) { return RivalutaRiga(gr, rr); })
             != REGOLE_OK)
             calcolata.g.descrizioneBatteria = maker->DescrizioneBatteria(calcolata.g, m_nTipo, &d).toStdString();
+    }
+    if (vapore && !CategoriaRigaAmmessa(calcolata.g)) {
+        rifiutaVapore(TestoVista(TB_CATEGORIA_VAPORE));
+        return;
     }
     calcolata.r = ris;
     calcolata.tUscita = ris.tUscitaLiquido;
@@ -645,6 +658,24 @@ void CMultiCalcViewGen::ScriviRisultati(int riga, int stato)
     numero(CR_T_INGRESSO, d.tLiquidoIngresso, 2);
     p.SetTesto(r, CR_MOTIVO, QString());
     m_calcolate[r] = std::move(calcolata);
+}
+
+bool CMultiCalcViewGen::CategoriaRigaAmmessa(const geom& g) const
+{
+    // The row's own design limits, as its condenser screen would give them
+    // (none when its tubes cannot hold the pressure).
+    const LimitiDocumento limiti = LimitiProgettoRiga(m_nTipo, m_dim, g);
+    double pressione = limiti.pressioneMax;
+    if (!(pressione > 0.0))
+        return false;
+    const fluidoPED fluido = CMaker::CercaFluidoPED(m_dim.liquido.id);
+    if (fluido.gruppo == -1)
+        return true;
+    return CategoriaVaporeAmmessa(pressione, m_dim.pCondensazione, [&] {
+        return m_pDoc->m_maker
+            .CalcolaCategoriaPED(g, pressione, limiti.tMax, 0, fluido.limite1, fluido.limite2, fluido.gruppo, 1)
+            .categoria;
+    });
 }
 
 void CMultiCalcViewGen::CalcolaPrezzo(int riga)

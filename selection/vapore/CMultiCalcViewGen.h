@@ -210,6 +210,10 @@ private:
     void SegnaRiga(int riga, bool fallita);
     // Stops the run at `riga` with `motivo`.
     int Ferma(int riga, const QString& motivo);
+    // Whether the steam condenser row being written, built as `g`, stays
+    // within category 3 of the pressure-equipment rules at its own design
+    // limits, as its condenser screen holds it.
+    bool CategoriaRigaAmmessa(const geom& g) const;
     void CopiaCostruzioneRiga(bool avvio);
     void MostraTipoTubo();
     bool RigheScritte() const;

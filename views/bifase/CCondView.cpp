@@ -67,9 +67,9 @@ TestiErroreCond TestiErrore(int codice)
     case 102: return {0, 70178};
     case 110: return {60000, 60010};
     case 120: return {60030, 60040};
-    case 130: return {41090, 0};
+    case 130: return {TB_ALIMENTAZIONI_VAPORE, 0};
     case 131: return {0, TB_VELOCITA_VAPORE};
-    case 132: return {0, 70900};
+    case 132: return {0, TB_CATEGORIA_VAPORE};
     case 19000: return {70900, 70910};
     case 20000: return {70900, 70930};
     default: return {70020, 0};
@@ -249,7 +249,7 @@ void CCondView::OnLiquidoAggiorna(bool daTemperatura)
     if (daTemperatura && conAttuale && std::abs(*altro - attuale) <= 0.02)
         return;
     const QSignalBlocker blocco(destinazione);
-    destinazione->SetValore(std::ceil(*altro * 100.0) / 100.0);
+    destinazione->SetValore(ValoreCoppia(*altro));
 }
 
 bool CCondView::event(QEvent* evento)
@@ -508,7 +508,7 @@ bool CCondView::ControlliVapore()
     // The limit is the screen's own: the engines' row limit in the settings stays as it is.
     m_maxAlimentazioni = MassimoAlimentazioniVapore(doc.m_nIdDisegno, materiale, m_pDim->latoAttacchi);
     const int circuiti = m_pRisultati->circuiti > 0 ? m_pRisultati->circuiti : g.circuiti;
-    if (g.tubi > 0 && static_cast<double>(circuiti) / g.tubi > m_maxAlimentazioni) {
+    if (!AlimentazioniVaporeAmmesse(circuiti, g.tubi, m_maxAlimentazioni)) {
         MostraErroreCalcolo(ERRORE_ALIMENTAZIONI);
         const bool usoInterno = g_nDitta == DITTA_JOV
                                 && theApp().GetProfileInt(QStringLiteral("JOV"), QStringLiteral("UsoInterno"), 0) == 1;
@@ -531,12 +531,7 @@ bool CCondView::ControlliVapore()
 bool CCondView::CategoriaAmmessa()
 {
     CPluvinaDoc& doc = *GetDocument();
-    int categoria = doc.CategoriaPED();
-    while (categoria > 3 && doc.m_pressioneMax > m_pDim->pCondensazione + 1.0) {
-        doc.m_pressioneMax -= 1.0;
-        categoria = doc.CategoriaPED();
-    }
-    return categoria <= 3;
+    return CategoriaVaporeAmmessa(doc.m_pressioneMax, m_pDim->pCondensazione, [&doc] { return doc.CategoriaPED(); });
 }
 
 void CCondView::MostraErroreCalcolo(int stato)
@@ -556,7 +551,7 @@ void CCondView::MostraErroreCalcolo(int stato)
     CErrorDlg errore(this);
     QString messaggio = t.messaggio > 0 ? TestoVista(t.messaggio) : QString();
     if (stato == ERRORE_ALIMENTAZIONI)
-        messaggio.replace(QStringLiteral("%d"), QString::number(m_maxAlimentazioni));
+        messaggio = TestoAlimentazioniVapore(m_maxAlimentazioni);
     // A refusal with no message of its own says its cause on the first line,
     // where the user reads first, rather than a bare code.
     if (messaggio.isEmpty())
@@ -610,10 +605,9 @@ void CCondView::CaricaCalcolo()
     if (!caricato)
         return;
     m_tLiquido = c.pCondensazione;
-    // Rounded up to 2 decimals as the field is typed: a batch row stores the
-    // saturation temperature of its pressure with every digit. The guard keeps
-    // 1.1 (110.00000000000001 hundredths) from showing as 1.11.
-    m_tCondensazione = std::ceil(RoundTo(c.tCondensazione * 100.0, 6)) / 100.0;
+    // Rounded up as the field shows it: a batch row stores the saturation
+    // temperature of its pressure with every digit.
+    m_tCondensazione = ValoreCoppia(c.tCondensazione);
     m_portataLiquido = c.portataRefrigerante;
     m_valoreLiquido = c.circuiti;
     m_surriscaldamento = c.surriscaldamento;

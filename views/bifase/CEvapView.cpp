@@ -239,7 +239,7 @@ void CEvapView::AggiornaCoppia(CEditHNum* origine)
     CEditHNum* destinazione = evaporazione ? (daTemperatura ? m_editPEvaporazione : m_editTEvaporazione)
                                            : (daTemperatura ? m_numTLiquido : m_editTCondensazione);
     const QSignalBlocker blocco(destinazione);
-    destinazione->SetValore(std::ceil(*altro * 100.0) / 100.0);
+    destinazione->SetValore(ValoreCoppia(*altro));
 }
 
 bool CEvapView::event(QEvent* evento)

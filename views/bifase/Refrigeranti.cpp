@@ -59,3 +59,28 @@ QString TestoVelocitaVapore(double velocita)
 {
     return TestoVista(TB_VELOCITA_VAPORE).arg(RoundTo(velocita, 1), 0, 'f', 1).arg(VELOCITA_MAX_VAPORE, 0, 'f', 0);
 }
+
+bool AlimentazioniVaporeAmmesse(int circuiti, int tubi, int massimo)
+{
+    return tubi <= 0 || static_cast<double>(circuiti) / tubi <= massimo;
+}
+
+QString TestoAlimentazioniVapore(int massimo)
+{
+    return TestoVista(TB_ALIMENTAZIONI_VAPORE).replace(QStringLiteral("%d"), QString::number(massimo));
+}
+
+bool CategoriaVaporeAmmessa(double& pressioneMax, double pCondensazione, const std::function<int()>& categoria)
+{
+    int c = categoria();
+    while (c > 3 && pressioneMax > pCondensazione + 1.0) {
+        pressioneMax -= 1.0;
+        c = categoria();
+    }
+    return c <= 3;
+}
+
+double ValoreCoppia(double valore)
+{
+    return std::ceil(RoundTo(valore * 100.0, 6)) / 100.0;
+}

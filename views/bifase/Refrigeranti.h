@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 
 #include <QString>
@@ -20,6 +21,10 @@ constexpr int CODICE_VAPORE = 9;
 constexpr double VELOCITA_MAX_VAPORE = 20.0;
 // "Steam velocity in the tubes %1 m/s, above the limit of %2 m/s".
 constexpr long TB_VELOCITA_VAPORE = 201000;
+// "Circuit feeds per tube above the permitted maximum (%d)".
+constexpr long TB_ALIMENTAZIONI_VAPORE = 41090;
+// "Design pressure too high for the chosen construction".
+constexpr long TB_CATEGORIA_VAPORE = 70900;
 // What a refrigerant object answers for a property it cannot evaluate.
 constexpr double NON_VALUTABILE = -9999.0;
 
@@ -52,3 +57,21 @@ int MassimoAlimentazioniVapore(int idDisegno, int materialeTubo, int latoAttacch
 // Why a steam condenser is refused when its steam runs at `velocita` m/s in
 // the tubes: the velocity found and the limit.
 QString TestoVelocitaVapore(double velocita);
+
+// Whether a steam condenser of `circuiti` circuits on `tubi` tubes (per row)
+// stays within `massimo` feeds per tube.
+bool AlimentazioniVaporeAmmesse(int circuiti, int tubi, int massimo);
+// Why a steam condenser with more feeds per tube than `massimo` is refused.
+QString TestoAlimentazioniVapore(int massimo);
+
+// A steam coil of the highest pressure-equipment category is built for a
+// lower design pressure while that still covers the working pressure: lowers
+// `pressioneMax` (bar) 1 bar at a time, down to pCondensazione + 1, while
+// `categoria` (of the current `pressioneMax`) answers above 3. False when
+// the coil stays in category 4.
+bool CategoriaVaporeAmmessa(double& pressioneMax, double pCondensazione, const std::function<int()>& categoria);
+
+// A saturation pair's value as its field shows it: rounded up to 2 decimals,
+// the noise of a binary fraction aside (1.1 is 110.00000000000001
+// hundredths and stays 1.1, not 1.11).
+double ValoreCoppia(double valore);

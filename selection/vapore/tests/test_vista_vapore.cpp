@@ -17,6 +17,7 @@
 #include "CReportVista.h"
 #include "CStampaElencoVapore.h"
 #include "CTrackLookButton.h"
+#include "DatiCalcolo.h"
 #include "Fluidi.h"
 #include "Fotografia.h"
 #include "IdControllo.h"
@@ -383,6 +384,52 @@ TEST_F(VistaVapore, UnCondensatoreAVaporeTroppoVeloceSiRifiuta)
     EXPECT_LE(velocita, 20.0);
     EXPECT_EQ(Risultati().Numero(2, V::CR_VEL_LIQUIDO), RoundTo(velocita, 2));
     EXPECT_EQ(m_vista->RigheCalcolate().count(3), 1u);
+}
+
+// A steam condenser row is held to the condenser screen's feeds per tube as
+// well. A steam row feeds every tube of every row (every other tube with
+// the connections on one side): on copper tubes (4 feeds per tube at most)
+// 5 rows with the connections on opposite sides are refused, naming the
+// limit, while 4 rows, or 5 with the connections on one side, are rated.
+TEST_F(VistaVapore, UnCondensatoreConTroppeAlimentazioniPerTuboSiRifiuta)
+{
+    struct Caso {
+        const char* nome;
+        int latoAttacchi; // 1 one side, 2 opposite sides
+        std::vector<std::pair<int, QString>> valori;
+        QString motivo; // empty: rated
+    };
+    const QString alimentazioni = QStringLiteral("Numero di alimentazioni per tubo superiore al massimo consentito (4)");
+    const Caso casi[] = {
+        {"4 rows, opposite sides", 2, {{V::CD_VALORE, "4"}}, QString()},
+        {"5 rows, opposite sides", 2, {{V::CD_VALORE, "5"}}, alimentazioni},
+        {"5 rows, one side", 1, {{V::CD_VALORE, "5"}}, QString()},
+    };
+    const int latoPrima = g_latoAttacchi;
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        g_latoAttacchi = caso.latoAttacchi;
+        Condensatore(2);
+        for (const auto& [colonna, testo] : caso.valori)
+            Riga(2, {{colonna, testo}});
+        m_ambiente->m_mostrati.clear();
+        m_vista->OnEsegui();
+        if (caso.motivo.isEmpty()) {
+            EXPECT_EQ(m_vista->RigaFallita(), 0) << m_vista->MotivoFallimento().toStdString();
+            EXPECT_EQ(m_vista->RigheCalcolate().count(2), 1u);
+            continue;
+        }
+        EXPECT_EQ(m_vista->RigaFallita(), 2);
+        EXPECT_EQ(m_vista->MotivoFallimento(), caso.motivo);
+        EXPECT_EQ(Risultati().Testo(2, V::CR_POTENZA), QStringLiteral("NA"));
+        EXPECT_EQ(Risultati().Testo(2, V::CR_MOTIVO), caso.motivo);
+        EXPECT_TRUE(m_vista->RigheCalcolate().empty());
+        ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+        EXPECT_TRUE(m_ambiente->m_mostrati[0].testo.startsWith(QStringLiteral("La riga 2 non si può calcolare: ")
+                                                               + caso.motivo))
+            << m_ambiente->Mostrati();
+    }
+    g_latoAttacchi = latoPrima;
 }
 
 TEST_F(VistaVapore, UnaRigaAlimentataDaUnaRigaSottostanteSiRicalcolaFinoAllAccordo)

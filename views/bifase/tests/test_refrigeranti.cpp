@@ -23,6 +23,38 @@ TEST(Refrigeranti, GruppoSpecialeSoloRefrigeranti)
 }
 
 // Saturation pairs against published tables (dew line), and back.
+// A steam coil in category 4 is built for 1 bar less at a time while that
+// still covers the condensing pressure + 1 bar: here the category drops to 3
+// at 20 bar, reached from 27 bar when condensing at 15 bar but not at 25.
+TEST(Refrigeranti, CategoriaVaporeAbbassaLaPressioneDiProgetto)
+{
+    struct Caso {
+        double pressione, pCondensazione;
+        bool ammessa;
+        double pressioneFinale;
+    } const casi[] = {{27.0, 15.0, true, 20.0}, {27.0, 25.0, false, 26.0}, {18.0, 16.0, true, 18.0}};
+    for (const Caso& c : casi) {
+        double pressione = c.pressione;
+        const bool ammessa =
+            CategoriaVaporeAmmessa(pressione, c.pCondensazione, [&pressione] { return pressione > 20.0 ? 4 : 3; });
+        EXPECT_EQ(ammessa, c.ammessa) << c.pressione << " " << c.pCondensazione;
+        EXPECT_EQ(pressione, c.pressioneFinale) << c.pressione << " " << c.pCondensazione;
+    }
+}
+
+// The pair's other value is rounded up to 2 decimals, but a value already at
+// 2 decimals stays as it is, whatever its binary noise (1.1 * 100 is
+// 110.00000000000001).
+TEST(Refrigeranti, ValoreCoppiaArrotondaPerEccessoSenzaRumore)
+{
+    const struct {
+        double valore, atteso;
+    } casi[] = {{1.1, 1.1}, {0.29, 0.29}, {4.35, 4.35}, {120.21, 120.21}, {1.101, 1.11}, {1.1000001, 1.11},
+                {-3.456, -3.45}, {0.0, 0.0}};
+    for (const auto& c : casi)
+        EXPECT_DOUBLE_EQ(ValoreCoppia(c.valore), c.atteso) << c.valore;
+}
+
 TEST(Refrigeranti, CoppiaSaturazione)
 {
     struct Caso {

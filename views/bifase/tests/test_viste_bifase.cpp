@@ -264,7 +264,8 @@ protected:
     // Loads the stored calculation `id` into a new screen on a new document.
     void Apri(int id)
     {
-        // The screen goes before the document it shows.
+        // The screen opened before goes first: the new document replaces the
+        // one it still points to.
         m_altraVista.reset();
         m_altraVista = NuovaVista(m_altroDoc);
         m_altroDoc->m_nIdCaricato = id;
