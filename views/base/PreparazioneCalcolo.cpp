@@ -251,7 +251,9 @@ bool CPluvinaView::LeggiDati(int* pIdTesto)
         prova.pressioneGas = g_pressioneGas;
         const double ur = ConvertiUmidita(tAria, m_umidita, prova, nullptr, 0);
         if (!(ur >= 0.0 && ur <= 100.0))
-            return rifiuta(30160);
+            return rifiuta(RifiutaCampo(
+                m_numUmidita, TestoVista(TV_UMIDITA_FUORI, "%1 gives an inlet air relative humidity outside 0 … 100 %.")
+                                  .arg(TestoNumero(m_umidita))));
     }
 
     g.idCoeff = m_comboGeometria->RetrieveCol(QStringLiteral("IDCOEFF")).toInt();

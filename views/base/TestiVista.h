@@ -23,4 +23,5 @@ enum TestoBaseVista : long {
     TV_VELOCITA_FRONTALE = 202152, // face velocity limit (m/s), face (m²), most air flow (m³/h at the inlet)
     TV_CIRCUITI_DISPARI = 202650,  // no circuits: tubes per row, rows, odd in all with the connections on one side
     TV_TITOLO_INGRESSO = 202651,   // an evaporator's inlet vapour quality that the refrigerant's states do not give
+    TV_UMIDITA_FUORI = 202652,     // "%1" the humidity typed, whose relative humidity falls outside 0 … 100 %
 };

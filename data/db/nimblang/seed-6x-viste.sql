@@ -61,6 +61,7 @@ INSERT INTO Italiano VALUES (202, 202151, ', 2 tubi per circuito con gli attacch
 INSERT INTO Italiano VALUES (202, 202152, 'la velocità frontale dell''aria supera %1 m/s, il massimo di una batteria: su %2 m² di superficie frontale al più %3 m³/h all''ingresso.');
 INSERT INTO Italiano VALUES (202, 202650, 'nessun numero: %1 tubi per rango × %2 ranghi sono un numero dispari di tubi, e con gli attacchi sullo stesso lato ogni circuito ne prende 2.');
 INSERT INTO Italiano VALUES (202, 202651, 'Errore nel calcolo del titolo');
+INSERT INTO Italiano VALUES (202, 202652, '%1 dà un''umidità relativa dell''aria in ingresso fuori da 0 … 100 %.');
 INSERT INTO English VALUES (201, 201000, 'Steam velocity in the tubes %1 m/s, above the limit of %2 m/s');
 INSERT INTO English VALUES (201, 201001, 'The tube-side pressure drop found (%1 kPa) exceeds the required %2 kPa.');
 INSERT INTO English VALUES (201, 201002, 'A whole number is expected here: ''%1'' is %2.');
@@ -122,4 +123,5 @@ INSERT INTO English VALUES (202, 202151, ', 2 tubes per circuit with both connec
 INSERT INTO English VALUES (202, 202152, 'the air''s face velocity exceeds %1 m/s, the most a coil takes: on a face of %2 m² at most %3 m³/h at the inlet.');
 INSERT INTO English VALUES (202, 202650, 'none fits: %1 tubes per row × %2 rows are an odd number of tubes, and with both connections on one side each circuit takes 2.');
 INSERT INTO English VALUES (202, 202651, 'Error computing the inlet vapour quality');
+INSERT INTO English VALUES (202, 202652, '%1 gives an inlet air relative humidity outside 0 … 100 %.');
 COMMIT;

@@ -74,7 +74,7 @@ TEST_F(AmbienteVista, IngressiRifiutati)
          TestoVista(40250)},
         {"umidita oltre 100",
          [](CVistaProva& v) { Scrivi(v.m_numUmidita, QStringLiteral("150")); return v.m_numUmidita; },
-         TestoVista(30160)},
+         QStringLiteral("150 dà un'umidità relativa dell'aria in ingresso fuori da 0 … 100 %")},
         {"ranghi nulli",
          [](CVistaProva& v) { Scrivi(v.m_numValore, QStringLiteral("0")); return v.m_numValore; }, TestoVista(40240)},
     };

@@ -720,6 +720,7 @@ TEST_F(VistaCond, OltreUnaBatteriaRifiutatoColCampoEIlLimite)
         batteria, {{"diecimila tubi per rango", 1017, "10000", "500"},
                    {"aria a mille gradi", 1020, "1000", "1000 °C"},
                    {"aria sotto i meno cento gradi", 1020, "-150", "-100 °C"},
+                   {"umidità al 150 %", 1021, "150", "150 dà un'umidità relativa dell'aria in ingresso fuori da 0 … 100 %"},
                    {"un miliardo di ranghi", 1018, "1e9", "al massimo 50"},
                    {"ranghi negativi", 1018, "-3", "almeno 1"},
                    {"più circuiti che tubi", 1025, "100", "da 1 a 36 (24 tubi per rango × 3 ranghi"},
@@ -737,7 +738,8 @@ TEST_F(VistaCond, OltreUnaBatteriaRifiutatoColCampoEIlLimite)
     m_vista = NuovaVista(m_doc);
     RifiutatiColCampoEIlLimite(batteria,
                                {{"too many circuits", 1025, "100", "from 1 to 36 (24 tubes per row × 3 rows"},
-                                {"a billion m3/h", 1024, "1000000000", "exceeds 50 m/s"}});
+                                {"a billion m3/h", 1024, "1000000000", "exceeds 50 m/s"},
+                                {"150 % humidity", 1021, "150", "outside 0 … 100 %"}});
 }
 
 // With the rows given and a required refrigerant pressure drop in the
