@@ -1,5 +1,4 @@
 #include "CAnalisiResaView.h"
-#include "CollettoriCorsa.h"
 
 #include "CEditHNum.h"
 #include "CFreon.h"

@@ -1,7 +1,5 @@
 #include "CStampaRigheBatch.h"
 
-#include "MotoriBatteria.h"
-
 #include "CColonneCond.h"
 #include "CColonneEvap.h"
 #include "CColonneMono.h"
@@ -9,8 +7,8 @@
 #include "Fluidi.h"
 #include "LimitiProgetto.h"
 #include "MotoriBatteria.h"
-#include "risultato.h"
 #include "PortataRefrigerante.h"
+#include "risultato.h"
 
 #include <algorithm>
 
