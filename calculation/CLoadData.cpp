@@ -105,8 +105,11 @@ void CLoadData::OnInitDialog()
         const QSignalBlocker blocca(m_editOperatore);
         m_editOperatore->setText(m_strOperatore);
     }
-    m_bProgetti = theApp().GetProfileInt(QStringLiteral("Options"), QStringLiteral("Progetti"), 1) == 1;
+    // Offers belong to no project: they are listed as they are.
+    const bool conProgetti = m_nTipoCalcolo != CElenchiCalcoli::OFFERTE;
+    m_bProgetti = conProgetti && theApp().GetProfileInt(QStringLiteral("Options"), QStringLiteral("Progetti"), 1) == 1;
     m_checkProgetti->setChecked(m_bProgetti);
+    m_checkProgetti->setEnabled(conProgetti);
     m_checkAnno->setChecked(true);
     RicaricaElenco();
     CElenchiCalcoli::ApriVuoto(*m_pDettaglio);

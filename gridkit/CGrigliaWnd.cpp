@@ -447,10 +447,33 @@ void CGrigliaWnd::mouseDoubleClickEvent(QMouseEvent* e)
     QTableView::mouseDoubleClickEvent(e);
 }
 
+// A move that stays on the cell (Down on the last row, Up on the first)
+// still ends the typing there, as a move to another cell does; the view
+// would leave the editor open and run the next keys on after the text.
+bool CGrigliaWnd::SpostamentoSullaCella(QKeyEvent* e)
+{
+    CursorAction azione;
+    switch (e->key()) {
+    case Qt::Key_Up: azione = MoveUp; break;
+    case Qt::Key_Down: azione = MoveDown; break;
+    case Qt::Key_PageUp: azione = MovePageUp; break;
+    case Qt::Key_PageDown: azione = MovePageDown; break;
+    default: return false;
+    }
+    const QModelIndex prossima = moveCursor(azione, e->modifiers());
+    if (prossima.isValid() && prossima != currentIndex())
+        return false;
+    ConcludiModifica();
+    return true;
+}
+
 bool CGrigliaWnd::eventFilter(QObject* oggetto, QEvent* evento)
 {
     if (oggetto == m_delegato->Editor() && evento->type() == QEvent::KeyPress) {
-        if (TraduciTasto(static_cast<QKeyEvent*>(evento)))
+        auto* tasto = static_cast<QKeyEvent*>(evento);
+        if (TraduciTasto(tasto))
+            return true;
+        if (SpostamentoSullaCella(tasto))
             return true;
     } else if (qobject_cast<QAbstractButton*>(oggetto) && oggetto->parent() == this) {
         // The corner button: the header cell (0, 0).

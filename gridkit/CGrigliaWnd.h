@@ -121,6 +121,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* evento) override;
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    bool SpostamentoSullaCella(QKeyEvent* e);
     void currentChanged(const QModelIndex& corrente, const QModelIndex& precedente) override;
 
 private:

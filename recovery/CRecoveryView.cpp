@@ -33,6 +33,7 @@ const QColor kRosso(192, 0, 0);
 const QColor kBlu(0, 0, 192);
 constexpr int kBitmapAiuto = 2860;
 constexpr int kGlicoli[] = {30120, 30135, 30130, 30145};
+constexpr long TESTO_NOTA_SALVATAGGIO = 215060;
 
 // Captions by text id (the labels of the two sides and of the options).
 struct Didascalia {
@@ -64,7 +65,8 @@ CIntervalloCelle Colonne(int prima, int ultima)
 QString ConUnita(QString testo, const char* unita)
 {
     const QString u = QString::fromUtf8(unita);
-    if (!u.isEmpty() && !testo.endsWith(u.trimmed())) testo += u;
+    // A caption that names its unit already (its "/" perhaps joined below) keeps it once.
+    if (!u.isEmpty() && !QString(testo).remove(QChar(0x2060)).endsWith(u.trimmed())) testo += u;
     // A unit is one word: a wrapped caption breaks before it, never after its "/".
     static const QRegularExpression barra(QStringLiteral("/(?!\u2060)"));
     testo.replace(barra, QStringLiteral("/\u2060"));
@@ -248,6 +250,10 @@ void CRecoveryView::CreaControlli()
     modelli->addWidget(etichetta(1221), 1, 0);
     modelli->addWidget(m_modelloRipresa, 1, 1);
     modelli->setColumnStretch(1, 1);
+    // There is no save command: the user learns where the project is stored.
+    m_notaSalvataggio = new QLabel(this);
+    m_notaSalvataggio->setWordWrap(true);
+    modelli->addWidget(m_notaSalvataggio, 2, 0, 1, 2);
     principale->addLayout(modelli);
 
     m_grigliaRisultati = Controllo(new CGenGridWnd(this), 1159);
@@ -259,6 +265,10 @@ void CRecoveryView::CreaControlli()
     connect(m_fluido, &QComboBox::currentIndexChanged, this, [this] { AggiornaPuntoCongelamento(); });
     connect(m_tipoGlicole, &QComboBox::currentIndexChanged, this, [this] { AggiornaPuntoCongelamento(); });
     connect(m_glicole, &QLineEdit::editingFinished, this, [this] { AggiornaPuntoCongelamento(); });
+    // The coil lines name the pair of the current cell: the pair a print takes.
+    connect(m_grigliaRisultati, &CGrigliaWnd::cellaCorrenteCambiata, this, [this](int riga, int) {
+        if (riga > 0) MostraModelli((riga - 1) / m_nRighePerSoluzione);
+    });
     connect(m_grigliaIngresso, &CGrigliaWnd::cellaCambiata, this, [this](int riga, int colonna) {
         if (colonna == 1) SendMessage(this, WM_CELLA_RECUPERO, (1u << 16) | static_cast<unsigned>(riga), 1);
     });
@@ -379,6 +389,7 @@ void CRecoveryView::ImpostaTesti()
         if (auto* l = TrovaControllo<QLabel>(this, d.id)) l->setText(Testo(d.testo));
         else if (auto* g = TrovaControllo<QGroupBox>(this, d.id)) g->setTitle(Testo(d.testo));
     }
+    m_notaSalvataggio->setText(Testo(TESTO_NOTA_SALVATAGGIO));
     m_mandata.etichetta->SetText(Testo(48170));
     m_ripresa.etichetta->SetText(Testo(48180));
     m_opzioni->SetText(Testo(78760));

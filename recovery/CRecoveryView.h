@@ -177,6 +177,7 @@ private:
     CTrackLookButton *m_aiutoEfficienza = nullptr, *m_aiutoEco = nullptr;
     CLabel* m_opzioni = nullptr;
     QLabel *m_modelloMandata = nullptr, *m_modelloRipresa = nullptr;
+    QLabel* m_notaSalvataggio = nullptr; // the project is stored by its print
 
     ADOConn m_connRecuperi;
     CPluvinaDoc* m_pDoc;

@@ -24,6 +24,8 @@ void CStampaRecuperi::CreaDialogoStampa()
     auto dialogo = std::make_unique<CJovDlgStampa>(nullptr, m_ambiente);
     dialogo->m_bSenzaPrezzi = true;
     dialogo->m_bElencoQuote = false;
+    // The report is this screen's own: the coil layouts of the list would print it just the same.
+    dialogo->m_bUsaElenco = false;
     dialogo->m_strNomeReport = QString::fromLatin1(NOME_MODELLO);
     theApp().WriteProfileInt(QStringLiteral("JOV"), QStringLiteral("Molt"),
                              static_cast<int>(RoundTo(m_vista.m_dMoltiplicatore * 100.0, 0)));

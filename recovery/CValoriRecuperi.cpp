@@ -199,6 +199,17 @@ QString CValoriRecuperi::Verifica(int codice, bool& trovato) const
         return F(v.formato, d->Slot(v.slot), v.decimali);
     }
     trovato = true;
+    // The verification's rows print only when it was calculated: their captions
+    // (code + ETICHETTA_VERIFICA) and conditions are blank without it.
+    const bool verificata = DS() != nullptr;
+    if (codice >= ETICHETTA_VERIFICA) {
+        if (!verificata) return {};
+        const int etichetta = codice - ETICHETTA_VERIFICA;
+        if (const std::optional<QString> d = Descrizione(etichetta)) return *d;
+        return etichetta > 10000 ? Testo(etichetta) : QString();
+    }
+    if (!verificata && (codice == 400 || codice == 800 || codice == 420 || codice == 430 || codice == 820 || codice == 830))
+        return {};
     switch (codice) {
     case 400:
     case 800: {

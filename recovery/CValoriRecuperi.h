@@ -34,6 +34,8 @@ public:
     QString Valore(int codice) const;
     // The text of a label code; nothing for a code the sheet does not know.
     std::optional<QString> Descrizione(int codice) const;
+    // Value codes from here up print the caption (label code) of a verification row, blank without a verification.
+    static constexpr int ETICHETTA_VERIFICA = 1000000;
 
     // Air flow of a coil (standard m3/h) in the unit the user typed it in:
     // 0 Sm3/h, 1 Nm3/h, 2 Em3/h (at the inlet state), 3 kg/h.

@@ -32,9 +32,13 @@ QString NomeStampa(int ditta, const QString& cliente, const QString& revisione, 
                    const QString& documento, const QString& estensione)
 {
     QStringList parti;
-    if (ditta == 1)
-        parti << QStringLiteral("Zoza") << cliente << revisione;
-    else if (!cliente.isEmpty())
+    if (ditta == 1) {
+        // A part left empty (no customer, no revision) leaves no empty place between dashes.
+        parti << QStringLiteral("Zoza");
+        for (const QString& parte : {cliente, revisione})
+            if (!parte.isEmpty())
+                parti << parte;
+    } else if (!cliente.isEmpty())
         parti << cliente;
     if (idCalcolo > 0)
         parti << QString::number(idCalcolo);

@@ -84,6 +84,35 @@ TEST(Finestra, FrecceSpostanoEDigitareModifica)
     EXPECT_FALSE(b.griglia->StaModificando());
 }
 
+// A move that cannot leave the cell (Down on the last row, Up on the first)
+// ends the typing there as a move to another row does: the value is kept and
+// what is typed next starts a new value instead of running on.
+TEST(Finestra, UnoSpostamentoCheRestaSullaCellaConcludeLaModifica)
+{
+    struct Caso {
+        const char* nome;
+        int riga;
+        Qt::Key tasto;
+    };
+    const Caso casi[] = {{"Down on the last row", 5, Qt::Key_Down},
+                         {"Up on the first row", 1, Qt::Key_Up},
+                         {"Page Down on the last row", 5, Qt::Key_PageDown}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Banco<CMultiGridWnd> b(5, 3);
+        ASSERT_TRUE(b.griglia->SetCellaCorrente(c.riga, 2));
+        b.Digita(QStringLiteral("395"));
+        QTest::keyClick(QApplication::focusWidget(), c.tasto);
+        QApplication::processEvents();
+        EXPECT_EQ(b.griglia->Parametri()->Testo(c.riga, 2), QStringLiteral("395"));
+        EXPECT_FALSE(b.griglia->StaModificando());
+        b.Digita(QStringLiteral("9000"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(b.griglia->Parametri()->Testo(c.riga, 2), QStringLiteral("9000"));
+    }
+}
+
 TEST(Finestra, NumeroRifiutatoSpiegatoESenzaPerdereIlTesto)
 {
     Banco<CGrigliaWnd> b(3, 3);

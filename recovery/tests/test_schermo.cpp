@@ -337,6 +337,9 @@ TEST_F(SchermoInProva, LeUnitaNonSiSpezzano)
             const QString testo = g->Testo(0, c);
             const int aperta = testo.lastIndexOf(QLatin1Char('('));
             if (aperta < 0 || !testo.contains(QLatin1Char('/'))) continue;
+            // A caption that names its unit names it once.
+            EXPECT_EQ(QString(testo).remove(QChar(0x2060)).count(QStringLiteral("(dm³/h)")), testo.contains(QStringLiteral("dm³")) ? 1 : 0)
+                << testo.toStdString();
             QTextBoundaryFinder righe(QTextBoundaryFinder::Line, testo);
             righe.setPosition(aperta + 1);
             while (righe.toNextBoundary() > 0 && righe.position() < testo.size())
@@ -424,6 +427,14 @@ TEST_F(SchermoInProva, StampaLaSoluzioneDellaCellaCorrente)
     SistemaInvernale();
     Spunta(1553, true);
     m_vista->OnCalcola();
+    // The coil lines above the grid name the pair of the current cell, the pair that prints.
+    const auto& soluzioni = m_vista->m_arrSoluzioni;
+    const auto& ripresa = m_vista->m_arrSoluzioniRipresa;
+    for (int k = static_cast<int>(soluzioni.size()) - 1; k >= 0; --k) {
+        ASSERT_TRUE(TrovaControllo<CGenGridWnd>(m_vista.get(), 1159)->SetCellaCorrente(4 * k + 2, 3));
+        EXPECT_EQ(TrovaControllo<QLabel>(m_vista.get(), 1224)->text(), soluzioni[k].strModello) << k;
+        EXPECT_EQ(TrovaControllo<QLabel>(m_vista.get(), 1225)->text(), ripresa[k].strModello) << k;
+    }
     ASSERT_TRUE(TrovaControllo<CGenGridWnd>(m_vista.get(), 1159)->SetCellaCorrente(7, 3));
     m_vista->OnComando(CRecoveryView::ID_STAMPA);
     EXPECT_EQ(stampe, 1);

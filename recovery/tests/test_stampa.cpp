@@ -86,6 +86,10 @@ TEST_F(StampaRecuperi, UnaBatteriaPerLatoStampaSoloIPrimiCodiciDiOgniSerie)
     EXPECT_EQ(v.Valore(15), QString::asprintf("%.0f", r.portataLiquido));
     for (const int c : {2, 3, 4, 6, 7, 8, 12, 13, 14, 21, 22, 23, 25, 26, 27, 16, 17, 18, 77, 78, 79, 127, 128, 129, 51, 56, 91})
         EXPECT_EQ(v.Valore(c), QString()) << c;
+    // No verification calculated: its rows have neither captions nor conditions, and the sheet leaves them out.
+    for (const int c : {400, 420, 430, 800, 820, 830, CValoriRecuperi::ETICHETTA_VERIFICA + 80,
+                        CValoriRecuperi::ETICHETTA_VERIFICA + 48160})
+        EXPECT_EQ(v.Valore(c), QString()) << c;
     // The return coil's fin with the return result's fin thickness.
     EXPECT_EQ(v.Valore(38), QString::asprintf("%s %.2f mm", qPrintable(m_vista->m_arrRipresa[0].testoAletta), r.spessoreAletta));
     EXPECT_EQ(v.Valore(46), QString::asprintf("%.0f", std::round(s.dpAria)));
@@ -121,6 +125,8 @@ TEST_F(StampaRecuperi, CodiciDiVerificaEDiOfferta)
     const CValoriRecuperi v = Valori();
     const recInfo& ds = m_vista->m_arrDettaglio[0];
     EXPECT_EQ(v.Valore(420), QStringLiteral("32.00"));
+    EXPECT_EQ(v.Valore(CValoriRecuperi::ETICHETTA_VERIFICA + 80), *v.Descrizione(80));
+    EXPECT_EQ(v.Valore(CValoriRecuperi::ETICHETTA_VERIFICA + 48160), m_lingua.GetText(48160));
     EXPECT_EQ(v.Valore(830), QStringLiteral("60.00"));
     EXPECT_EQ(v.Valore(440), QString::asprintf("%.2f", std::round(ds.tAriaUscita * 100.0) / 100.0));
     const recInfo& s = m_vista->m_arrSoluzioni[0];

@@ -126,6 +126,9 @@ void CAnalisiResaView::CreaControlli()
                     if (campo->isModified())
                         RicalcolaPasso(static_cast<Asse>(asse));
                 });
+            } else {
+                connect(campo, &QLineEdit::textEdited, this,
+                        [this, asse] { m_passoDigitato[static_cast<std::size_t>(asse)] = true; });
             }
         }
     }
@@ -362,6 +365,9 @@ void CAnalisiResaView::RicalcolaPasso(CPuntiAnalisi::Asse asse)
     if (!LeggiIntervalli())
         return;
     CPuntiAnalisi::Intervallo& r = m_intervalli[asse];
+    // A step the user typed stays (the sweep runs towards the to whatever its sign); an empty one is proposed.
+    if (m_passoDigitato[asse] && r.passo != 0.0)
+        return;
     r.passo = (r.a - r.da) / 10.0;
     MostraIntervalli();
 }
@@ -375,6 +381,7 @@ void CAnalisiResaView::PrendiCalcolo()
     const auto fisso = [this](Asse asse, double valore) {
         m_intervalli[asse].da = valore;
         m_intervalli[asse].a = valore;
+        m_passoDigitato[asse] = false;
     };
     fisso(CPuntiAnalisi::T_ARIA, d.tAriaIngresso);
     m_umiditaTenuta = d.tipoUmidita == 3 ? ConvertiUmidita(d.tAriaIngresso, d.umiditaIngresso, d, nullptr, 1) : 0.0;
@@ -433,7 +440,17 @@ void CAnalisiResaView::EseguiAnalisi()
     for (int asse = 0; asse < 4; ++asse)
         variabile |= m_intervalli[static_cast<std::size_t>(asse)].passo != 0.0 && (liquido || asse != CPuntiAnalisi::LATO_LIQUIDO);
     if (!variabile) {
-        MessageBox(TestoVista(70170, "Invalid input data"), {}, MB_OK);
+        // Name the rows, and take the user to the first "to" to change.
+        QStringList righe;
+        for (const CLabel* l : {m_lblTAria, m_lblPortataAria, m_lblFluido, m_lblLatoLiquido})
+            if (l->isVisibleTo(this) && !l->text().trimmed().isEmpty())
+                righe << l->text().trimmed();
+        MessageBox(TestoVista(70170, "Invalid input data") + QStringLiteral("\n")
+                       + TestoVista(TA_NESSUN_INTERVALLO, "Nothing to sweep: in at least one row (%1) give a \"To\" "
+                                                          "different from \"From\".")
+                             .arg(righe.join(QStringLiteral(", "))),
+                   {}, MB_OK);
+        Campo(CPuntiAnalisi::T_ARIA, 1)->setFocus(Qt::OtherFocusReason);
         return;
     }
     const CPuntiAnalisi punti(m_intervalli, liquido);
@@ -620,8 +637,9 @@ void CAnalisiResaView::ScriviRiga(int rigaGriglia, const RigaAnalisi& riga)
         m_bSI ? RoundTo(r.potenza / 860.0, 2) : std::trunc(r.potenza),
         RoundTo(riga.tAria, 6),
         Tronca(riga.urAria, 1),
-        Tronca(r.tUscitaGas, 2),
-        Tronca(r.urUscitaGas, 1),
+        // The air leaving as the coil screen shows it, rounded: the rated point reads the same on both.
+        RoundTo(r.tUscitaGas, 2),
+        RoundTo(r.urUscitaGas, 1),
         RoundTo(riga.portataAria, 2),
         m_bSI ? RoundTo(r.dpGas, 2) : RoundTo(r.dpGas / 9.8, 2),
         RoundTo(r.velGas, 2),

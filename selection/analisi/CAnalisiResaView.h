@@ -161,6 +161,8 @@ private:
 
     CPluvinaDoc* m_pDoc;
     std::array<CPuntiAnalisi::Intervallo, 4> m_intervalli{};
+    // Steps the user typed: a new from or to keeps them instead of proposing ten steps.
+    std::array<bool, 4> m_passoDigitato{};
     std::array<std::array<CEditHNum*, 3>, 4> m_campi{};
     double m_umiditaTenuta = 0.0; // the humidity held while the air temperature moves (humidity form 3)
     int m_nContatore = 0;

@@ -14,4 +14,5 @@ enum TestoAnalisi : long {
     TA_SATURAZIONE = 29190,       // no saturation state at the pressure
     TA_TITOLO = 29195,            // no inlet quality at the evaporating pressure
     TA_PARETE = 202510,           // no tube wall holds the pressure
+    TA_NESSUN_INTERVALLO = 215050, // every range fixed: "%1" the rows' captions
 };

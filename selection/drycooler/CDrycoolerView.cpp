@@ -89,6 +89,7 @@ CDrycoolerView::CDrycoolerView(CPluvinaDoc* doc, QWidget* genitore) : QWidget(ge
     GestisciComando(ID_SCAMBIA_GRIGLIA, [this] { OnScambiaGriglia(); });
     GestisciComandi({ID_STAMPA, ID_STAMPA_SELEZIONE}, [this] { OnStampa(); });
     GestisciComando(ID_CARICA_OFFERTA, [this] { OnCaricaOfferta(); });
+    GestisciComando(ID_SALVA, [this] { OnSalva(); });
     GestisciComando(ID_PROPRIETA, [this] { OnProprietaLiquido(); });
     GestisciComando(ID_CONTROLLO_SUCCESSIVO, [this] { focusNextChild(); });
     for (const int id : {ID_FILE_STAMPA, ID_FILE_STAMPA_DIRETTA, ID_ANTEPRIMA})
@@ -333,7 +334,7 @@ void CDrycoolerView::PreparaGriglie()
         p->SetAltezzaPredefinita(20);
         p->NascondiColonne(15, 26);
         p->NascondiColonne(C_T_ARIA, C_T_ARIA);
-        p->NascondiColonne(g == m_griglia ? 35 : 36, COLONNE);
+        p->NascondiColonne(C_NUMERO, COLONNE);
         if (!interno)
             p->NascondiColonne(C_MATERIALI, C_ORE);
         g->Inizializza();
@@ -396,6 +397,8 @@ void CDrycoolerView::OnInitialUpdate()
     m_tipoCalcolo->setCurrentIndex(1);
     m_comboFluido->SelectValue(ACQUA_GLICOLE);
     OnLiquidoCambiato();
+    // The columns say what they hold before the first run.
+    IntestaGriglie();
 }
 
 void CDrycoolerView::CaricaListe()
@@ -446,7 +449,8 @@ void CDrycoolerView::ImpostaDefault()
     m_tLiquido2 = m_valoreLiquido2 = m_dpLiquido2 = m_valoreCalcolo2 = 0.0;
     m_valoreCalcolo = m_tAria = m_umidita = m_tLiquido = m_valoreLiquido = m_dpLiquido = 0.0;
     m_pressioneGas = 1.013;
-    m_percGlicole = 30.0;
+    // "Acqua" is plain water until a glycol percentage is typed: a glycol is never added unasked.
+    m_percGlicole = 0.0;
     m_dimMin = 1000;
     m_dimMax = 6000;
     m_passoDim = 200;

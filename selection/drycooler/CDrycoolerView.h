@@ -47,7 +47,7 @@ public:
         ID_ESEGUI = 1000, ID_NUOVO = 57600, ID_RICALCOLA_VENTILATORI = 1004, ID_SCAMBIA_GRIGLIA = 1145,
         ID_STAMPA = 1146, ID_STAMPA_SELEZIONE = 32879, ID_CARICA_OFFERTA = 32882, ID_PROPRIETA = 1174,
         ID_CONTROLLO_SUCCESSIVO = 32788, ID_FILE_STAMPA = 57607, ID_FILE_STAMPA_DIRETTA = 57608,
-        ID_ANTEPRIMA = 57609,
+        ID_ANTEPRIMA = 57609, ID_SALVA = 57603,
     };
     // Columns of the result grids (row 0 titles, row 1 units, candidates from row 2).
     enum Colonna : int {
@@ -57,7 +57,7 @@ public:
         C_T_USCITA_LIQ = 18, C_PORTATA_LIQ = 19, C_CIRCUITI = 20, C_RAPPORTO_ST = 21, C_CONDENSA = 22,
         C_DESCRIZIONE = 23, C_PASSO_RANGHI = 24, C_SOTTORAFFREDDAMENTO = 25, C_TITOLO = 26, C_MATERIALI = 27,
         C_ORE = 28, C_PORTATA_ARIA = 29, C_VENTILATORI = 30, C_POTENZA_VENTILATORI = 31, C_SPL = 32,
-        C_PREZZO = 33, C_T_ARIA = 34, C_NUMERO = 36, C_UR_ARIA = 37, COLONNE = 40,
+        C_PREZZO = 33, C_T_ARIA = 34, C_SPL_TOTALE = 35, C_NUMERO = 36, C_UR_ARIA = 37, COLONNE = 40,
     };
     // Face velocity step of the walk, m/s.
     static constexpr double PASSO_VELOCITA = 0.333;
@@ -97,6 +97,8 @@ public:
     void OnStampa();
     bool OnUpdateStampa();
     void OnCaricaOfferta();
+    // Stores the first marked candidate as an offer, as its print would, without printing.
+    void OnSalva();
     void OnProprietaLiquido();
     void OnLiquidoCambiato();
     void OnDittaCambiata();

@@ -212,6 +212,9 @@ bool CDrycoolerView::InizioCalcolo()
         m_nIdErrore = 70170;
     else if (tipo != 2 && m_valoreCalcolo == 0.0)
         m_nIdErrore = 40240, campo = 1018;
+    else if (m_dpLiquido <= 0.0)
+        // Every coil would exceed a pressure drop of nothing: the field is missing, not the coil.
+        m_nIdErrore = TESTO_DP_LIQUIDO_MANCANTE, campo = 1025;
     else if (m_comboCollettori->currentIndex() < 0)
         m_nIdErrore = 70420;
     else if (g_pressioneGas <= 0.0)
@@ -283,13 +286,14 @@ void CDrycoolerView::IntestaGriglie()
         {C_MATERIALI, QStringLiteral("Materiali")}, {C_ORE, QStringLiteral("Ore")},
         {C_PORTATA_ARIA, g_language.GetText(10070)}, {C_VENTILATORI, QStringLiteral("Ventilatore")},
         {C_POTENZA_VENTILATORI, QStringLiteral("Potenza all'asse")}, {C_SPL, QStringLiteral("SPL")},
+        {C_SPL_TOTALE, g_language.GetText(TESTO_SPL_TOTALE)},
         {C_PREZZO, QStringLiteral("€")}};
     const std::pair<int, QString> unita[] = {
         {C_PREZZO_PERC, QStringLiteral("%")}, {C_PASSO, QStringLiteral("mm")}, {C_LUNGHEZZA, QStringLiteral("mm")},
         {C_ALTEZZA, QStringLiteral("mm")}, {C_VEL_GAS, QStringLiteral("m/s")}, {C_DP_GAS, QStringLiteral("Pa")},
         {C_VEL_LIQ, QStringLiteral("m/s")}, {C_DP_LIQ, QStringLiteral("kPa")},
         {C_PORTATA_ARIA, QString::fromStdString(unitaPortata)}, {C_POTENZA_VENTILATORI, QStringLiteral("kW")},
-        {C_SPL, QStringLiteral("dB(A)")}};
+        {C_SPL, QStringLiteral("dB(A)")}, {C_SPL_TOTALE, QStringLiteral("dB(A)")}};
     // The print mark column is as wide as its caption.
     const int larghezzaSegno = std::max(static_cast<int>(18 * scala),
                                         m_griglia->fontMetrics().horizontalAdvance(titoli[0].second) + 8);
@@ -653,7 +657,7 @@ EsitoVentilatori CDrycoolerView::CercaVentilatori(int riga)
     const DatiRicercaVentilatori dati =
         DatiVentilatori(Numero(p, riga, C_PORTATA_ARIA), pressione, temperatura,
                         static_cast<int>(Numero(p, riga, C_LUNGHEZZA)), static_cast<int>(Numero(p, riga, C_ALTEZZA)));
-    for (int c = C_VENTILATORI; c <= C_SPL; ++c)
+    for (int c : {C_VENTILATORI, C_POTENZA_VENTILATORI, C_SPL, C_SPL_TOTALE})
         p->SetTesto(riga, c, {});
     const MigliorVentilatore m = CercaMigliorVentilatore(dati);
     if (m.esito != EsitoVentilatori::Trovato) {
@@ -679,6 +683,8 @@ void CDrycoolerView::ScriviVentilatore(int riga, const PuntoVentilatore& f)
                     + QStringLiteral(" %1").arg(QString::fromStdString(f.grandezzaMotore)));
     p->SetTesto(riga, C_POTENZA_VENTILATORI, QString::asprintf("%.0fx%.1f ", n, f.potenzaAsse));
     p->SetTesto(riga, C_SPL, QString::asprintf("%.0fx%.1f ", n, f.pressioneSonoraA));
+    // n equal fans heard together: their levels add as powers.
+    p->SetNumero(riga, C_SPL_TOTALE, RoundTo(f.pressioneSonoraA + 10.0 * std::log10(std::max(1.0, n)), 1));
 }
 
 int CDrycoolerView::RigaSecondaBatteria(int riga) const

@@ -193,6 +193,13 @@ int CDrycoolerView::SalvaRiga(int riga)
         double velocita = m_risultati.velLiquido;
         double portata = m_risultati.portataLiquido;
         m_pDoc->m_maker.DimensionaCollettori(stampata, &velocita, &m_dim, &portata);
+        // The data sheet and the offer line name the unit's fans with its coil.
+        const int rigaVentilatori = m_nRigaStampa >= 2 && m_nRigaStampa <= P1()->NumeroRighe() ? m_nRigaStampa : 0;
+        if (rigaVentilatori && !P1()->Testo(rigaVentilatori, C_POTENZA_VENTILATORI).trimmed().isEmpty())
+            stampata.descrizioneBatteria += (QStringLiteral(" - ")
+                                             + g_language.GetText(TESTO_VENTILATORI_SCHEDA)
+                                                   .arg(P1()->TestoMostrato(rigaVentilatori, C_VENTILATORI).trimmed()))
+                                                .toStdString();
         m_stampaRighe->Carica(TB_MONOFASE, m_dim, stampata);
     }
     if (riga == 2)
@@ -277,6 +284,22 @@ int CDrycoolerView::SalvaOfferta()
         return -1;
     }
     return *id;
+}
+
+void CDrycoolerView::OnSalva()
+{
+    if (!OnUpdateStampa()) {
+        MessageBox(g_language.GetText(TESTO_SEGNA_RIGA), {}, MB_OK | MB_ICONINFORMATION, this);
+        return;
+    }
+    RigaNeiRecord(m_nRigaStampa, true);
+    const int id = SalvaOfferta();
+    if (id < 0)
+        return;
+    m_nIdOfferta = id;
+    if (QWidget* frame = window(); frame && frame != this)
+        PostMessage(frame, WM_AGGIORNA_STATO, static_cast<WPARAM>(id), 0);
+    MessageBox(g_language.GetText(TESTO_OFFERTA_SALVATA).arg(id), {}, MB_OK | MB_ICONINFORMATION, this);
 }
 
 void CDrycoolerView::OnCaricaOfferta()
@@ -384,6 +407,10 @@ void CDrycoolerView::OnCaricaOfferta()
         m_geom.telaio.spessore = g_nDitta == DITTA_LUMO ? 3.0 : 1.5;
         m_geom.telaio.tipoMateriale = 7;
     }
+    // The candidates of the previous run belong to other inputs: the user runs the loaded offer again.
+    for (CParametriGriglia* p : {P1(), P2()})
+        p->SetNumeroRighe(1);
+    m_risultatiRighe.clear();
     if (QWidget* frame = window(); frame && frame != this)
         PostMessage(frame, WM_AGGIORNA_STATO, static_cast<WPARAM>(picker.m_nIdCalcolo), 0);
     ScambiaDati(false);

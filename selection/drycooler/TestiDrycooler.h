@@ -22,4 +22,9 @@ enum TestoDrycooler : long {
     TESTO_USCITA_PIU_CALDA = 201760,     // the liquid outlet is not below its inlet
     TESTO_COLONNA_STAMPA = 201770,       // caption of the print mark column
     TESTO_TITOLO_STAMPA = 202400,        // title of the grid's print
+    TESTO_DP_LIQUIDO_MANCANTE = 215000,  // the liquid pressure drop allowed is 0
+    TESTO_SPL_TOTALE = 215010,           // caption of the unit's total sound pressure column
+    TESTO_SEGNA_RIGA = 215020,           // Save with no candidate marked
+    TESTO_OFFERTA_SALVATA = 215030,      // "offer %1 saved"
+    TESTO_VENTILATORI_SCHEDA = 215070,   // "fans: %1" after the coil's description on paper
 };

@@ -687,6 +687,7 @@ bool CMultiCalcView::InizioCalcolo()
     m_dPortataAriaSerie = 0.0;
     m_dPrezzoRiferimento = 0.0;
     m_valutate.clear();
+    m_dpSuperate.clear();
     m_refrigerantiMotori.clear();
     m_freonPrimaRiga.reset();
     m_pFreon = nullptr;
@@ -975,6 +976,15 @@ void CMultiCalcView::ScriviRisultati(int, int stato)
         r.SetStile(CIntervalloCelle::Cella(riga, cr::POTENZA), CStileCella(), CParametriGriglia::ModoStile::Sostituisci);
         ScriviRigaRisultati(riga);
         m_valutate[riga] = {m_nTipo, *m_pDim, *m_pGeom, *m_pRisultati};
+        // As the coil screen warns of it: the cell stands out and the run's end names the row.
+        const bool oltre = m_nTipo == TB_MONOFASE && DpLiquidoOltreRichiesto(*m_pDim, *m_pRisultati);
+        r.SetStile(CIntervalloCelle::Cella(riga, cr::DP_LIQUIDO),
+                   oltre ? CStileCella().Sfondo(QColor(255, 200, 200)).Grassetto(true) : CStileCella(),
+                   CParametriGriglia::ModoStile::Sostituisci);
+        if (oltre)
+            m_dpSuperate[riga] = {m_pRisultati->dpLiquido, m_pDim->potenzaLiquido};
+        else
+            m_dpSuperate.erase(riga);
     }
     // The grids stay locked through the run; the rows written show a few times a second.
     if (m_aggiornamento.elapsed() > 300) {
@@ -1081,6 +1091,14 @@ void CMultiCalcView::FineCalcolo(int)
     OnCopiaRisultati();
     m_gridRisultati->Ridisegna();
     m_gridDati->Ridisegna();
+    if (m_dpSuperate.empty())
+        return;
+    QStringList righe;
+    for (const auto& [riga, dp] : m_dpSuperate)
+        righe << QStringLiteral("%1 (%2 kPa > %3 kPa)").arg(riga).arg(dp.first, 0, 'f', 2).arg(dp.second, 0, 'f', 1);
+    MessageBox(TestoMultiCalc(TM_DP_SUPERATA, "The liquid pressure drop exceeds the one required in rows: %1")
+                   .arg(righe.join(QStringLiteral(", "))),
+               {}, MB_OK | MB_ICONWARNING, this);
 }
 
 void CMultiCalcView::OnCopiaRisultati()

@@ -226,6 +226,8 @@ private:
         risultato r;
     };
     std::map<int, RigaValutata> m_valutate;
+    // Rows that need more liquid pressure drop than they require: their results, then what they require (kPa).
+    std::map<int, std::pair<double, double>> m_dpSuperate;
     std::unique_ptr<CStampaRigheBatch> m_stampaRighe;
     std::map<int, int> m_idMemorizzati;
     std::vector<int> m_nonMemorizzate; // rows of the print that could not be stored

@@ -9,6 +9,7 @@
 #include "TestiMultiCalc.h"
 
 #include <QDir>
+#include <iterator>
 
 namespace cd = colonne_dati;
 namespace cr = colonne_risultati;
@@ -94,10 +95,45 @@ bool CStampaMultiCalcGrid::PaginaSuccessiva()
     return m_nPagina++ < m_nPagine;
 }
 
+namespace {
+
+// A printed quantity: the grid it comes from, its column and its decimals
+// (-1: the integer part; the capacity is printed as the grid shows it).
+struct Grandezza {
+    bool dati;
+    int colonna;
+    int decimali;
+};
+
+// Codes 5010-5020 in order.
+constexpr int PRIMA_GRANDEZZA = 5010;
+constexpr Grandezza GRANDEZZE[] = {
+    {false, cr::POTENZA, 0},          {true, cd::PORTATA_ARIA, -1},     {true, cd::T_ARIA, 1},
+    {true, cd::UMIDITA, 0},           {false, cr::T_ARIA_USCITA, 1},    {false, cr::UR_USCITA, 0},
+    {false, cr::DP_ARIA, 0},          {false, cr::PORTATA_LIQUIDO, -1}, {true, cd::LATO_TUBI_1, 1},
+    {false, cr::T_LIQUIDO_USCITA, 1}, {false, cr::DP_LIQUIDO, 2},
+};
+
+const Grandezza* GrandezzaDi(int codice)
+{
+    const int i = codice - PRIMA_GRANDEZZA;
+    return i >= 0 && i < static_cast<int>(std::size(GRANDEZZE)) ? &GRANDEZZE[i] : nullptr;
+}
+
+} // namespace
+
 QString CStampaMultiCalcGrid::Valore(int codice)
 {
     if (codice == 1)
         return Cliente();
+    if (codice == 5030)
+        return m_strCondizioni;
+    // Captions (row 0) and units (row 1) of the printed quantities.
+    if (codice >= PRIMA_GRANDEZZA + 100) {
+        const int riga = codice >= PRIMA_GRANDEZZA + 200 ? 1 : 0;
+        const Grandezza* g = GrandezzaDi(codice - 100 * (riga + 1));
+        return g ? (g->dati ? m_dati : m_risultati).Testo(riga, g->colonna) : QString();
+    }
     if (codice == 5000) {
         ++m_nRiga;
         if (m_nRiga > m_risultati.NumeroRighe())
@@ -105,8 +141,16 @@ QString CStampaMultiCalcGrid::Valore(int codice)
         const QString posizione = m_dati.Testo(m_nRiga, cd::POSIZIONE);
         return posizione.isEmpty() ? QString::number(m_nRiga - 1) : posizione;
     }
-    if (codice < 5001 || codice > 5010 || m_nRiga > m_risultati.NumeroRighe())
+    if (codice < 5001 || codice > 5020 || m_nRiga > m_risultati.NumeroRighe())
         return {};
+    if (const Grandezza* g = GrandezzaDi(codice); g && codice != 5010) {
+        const QString testo = (g->dati ? m_dati : m_risultati).Testo(m_nRiga, g->colonna);
+        if (testo.trimmed().isEmpty())
+            return {};
+        const double numero = NumeroIniziale(testo);
+        return g->decimali < 0 ? QString::number(static_cast<long long>(numero))
+                               : QString::number(numero, 'f', g->decimali);
+    }
     const auto r = [&](int c) { return m_risultati.Testo(m_nRiga, c); };
     const auto d = [&](int c) { return m_dati.Testo(m_nRiga, c); };
     switch (codice) {

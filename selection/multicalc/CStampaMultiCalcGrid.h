@@ -35,7 +35,12 @@ public:
     IdentitaStampa Identita() const override;
 
     // The value of a code at the current calculation (after code 5000 moved to it).
+    // Codes 5010-5020 are the printed quantities one each; 5110-5120 their
+    // captions and 5210-5220 their units as the screen's grids head them;
+    // 5030 the calculation's design conditions.
     QString Valore(int codice);
+    // The design conditions the page heads: the calculation's fluid and air pressure.
+    void SetCondizioni(const QString& condizioni) { m_strCondizioni = condizioni; }
     // The customer printed: the print dialog's once it was shown, else the screen's.
     QString Cliente() const;
     // The PDF or RTF file the last print wrote, "" when it went elsewhere.
@@ -47,6 +52,7 @@ private:
     const CParametriGriglia& m_dati;
     const CParametriGriglia& m_risultati;
     QString m_strCliente;
+    QString m_strCondizioni;
     CDlgStampaGen* m_pDlgGen = nullptr; // the print dialog, owned by the report
     QString m_strFileScritto;
     int m_nRiga = 1;

@@ -10,6 +10,8 @@
 #include "CStatoGriglia.h"
 #include "ColonneMultiCalc.h"
 #include "EsportaGriglia.h"
+#include "Glicoli.h"
+#include "CLanguage.h"
 #include "TestiStampaRisultati.h"
 
 #include <QLineEdit>
@@ -102,5 +104,13 @@ void CMultiCalcView::OnStampaGriglia()
     m_pStampaGriglia =
         std::make_unique<CStampaMultiCalcGrid>(m_paramDati, *m_gridRisultati->Parametri(), m_strCliente);
     m_pStampaGriglia->m_pGeom = m_pDoc ? &m_pDoc->m_geom : &m_geom;
+    // What every row shares heads the page: the calculation's fluid and air pressure.
+    const dim& d = m_pDoc ? m_pDoc->m_dim : m_dim;
+    QString fluido = QString::fromStdString(d.liquido.nome).trimmed();
+    if (d.glicole != 0.0)
+        fluido += QLatin1Char(' ') + NotaGlicole(d.tipoGlicole, d.glicole, [](long id) { return g_language.GetText(id); });
+    m_pStampaGriglia->SetCondizioni(QStringLiteral("%1: %2    %3: %4 bar")
+                                        .arg(g_language.GetText(10130), fluido, g_language.GetText(20310))
+                                        .arg(d.pressioneGas, 0, 'f', 3));
     m_pStampaGriglia->Stampa(0, 1, 0, 0);
 }

@@ -34,6 +34,10 @@ void CMultiCalcView::OnStampaTutti()
     if (m_gridRisultati->StaModificando() && !m_gridRisultati->ConcludiModifica())
         return;
     m_strCliente = m_editCliente->text();
+    // The print window opens on the screen's customer, and the sheets and the file name carry it.
+    if (!m_strCliente.trimmed().isEmpty())
+        theApp().WriteProfileString(g_nDitta == DITTA_LUMO ? QStringLiteral("LUMO") : CPluvinaApp::SezioneDitta(g_nDitta),
+                                    QStringLiteral("CLIENTE"), m_strCliente);
     StampaCalcoli(5);
 }
 

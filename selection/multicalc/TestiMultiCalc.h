@@ -38,4 +38,5 @@ enum TestoMultiCalcId : long {
     TM_ALETTATA = 199540,             // coil kind: finned
     TM_SPIROIDALE = 199550,           // coil kind: spiral fin
     TM_GRIGLIA_SCRITTA = 201910,      // "The grid was written to %1"
+    TM_DP_SUPERATA = 215040,          // rows needing more liquid pressure drop than required: "%1"
 };

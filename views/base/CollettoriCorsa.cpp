@@ -156,9 +156,9 @@ int DimensionaUnaVolta(CMaker& regole, geom& g, const dim& d, risultato& r, int 
 // the rating take past it.
 bool OltreIlRichiesto(const dim& d, const risultato& r, int tipo)
 {
-    return tipo == TB_MONOFASE && g_collettoriAutomatici && d.tipoDatoLiquido == 0 && d.potenzaLiquido > 0.0
-           && r.dpCollettori > 0.0 && r.dpLiquido > d.potenzaLiquido * (1.0 + g_tollDpLiquido / 100.0);
+    return tipo == TB_MONOFASE && g_collettoriAutomatici && r.dpCollettori > 0.0 && DpLiquidoOltreRichiesto(d, r);
 }
+
 
 bool StessiCollettori(const geom& a, const geom& b)
 {
@@ -206,4 +206,10 @@ int DimensionaCollettoriCorsa(CMaker& regole, geom& g, const dim& d, risultato& 
         r = rivalutato;
     }
     return REGOLE_OK;
+}
+
+bool DpLiquidoOltreRichiesto(const dim& d, const risultato& r)
+{
+    return d.tipoDatoLiquido == 0 && d.potenzaLiquido > 0.0
+           && r.dpLiquido > d.potenzaLiquido * (1.0 + g_tollDpLiquido / 100.0);
 }

@@ -49,6 +49,11 @@ class CFreon;
 // stays as first rated.
 using RivalutazioneCorsa = std::function<bool(geom& g, risultato& r)>;
 
+// A liquid coil whose circuits were chosen for a required pressure drop
+// (dim::potenzaLiquido, kPa) and that needs more than it, beyond the tolerance
+// allowed: shown, but not as if it met the requirement.
+bool DpLiquidoOltreRichiesto(const dim& d, const risultato& r);
+
 // The rating again by `motore` (set up as for the first rating) of the coil
 // of kind `tipo` on the conditions `d`, the headers of `g` counted.
 RivalutazioneCorsa RivalutazioneCon(CGenBatt& motore, dim& d, int tipo);

@@ -11,6 +11,7 @@
 #include "CLiquidiCombo.h"
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
+#include "CollettoriCorsa.h"
 #include "CGeometriaC.h"
 #include "CSelEdit.h"
 #include "CTubiEdit.h"
@@ -715,8 +716,7 @@ int CMonoView::Calcola()
         AvvisoCalcolo(nota, nota, -1);
     // A coil that needs more pressure drop than required, beyond the
     // tolerance allowed, is shown, but not as if it met the requirement.
-    if (d.tipoDatoLiquido == 0 && d.potenzaLiquido > 0.0
-        && m_pRisultati->dpLiquido > d.potenzaLiquido * (1.0 + g_tollDpLiquido / 100.0))
+    if (DpLiquidoOltreRichiesto(d, *m_pRisultati))
         MessageBox(TestoVista(TESTO_DP_SUPERATA, "%1 kPa > %2 kPa")
                        .arg(RoundTo(m_pRisultati->dpLiquido, 1), 0, 'f', 1)
                        .arg(d.potenzaLiquido, 0, 'f', 1),

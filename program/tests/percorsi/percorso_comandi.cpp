@@ -134,7 +134,7 @@ TEST_F(Percorso, OgniSchedaAbilitaICommandiCheGestisce)
         apri(ID_SISTEMI_VAPORE,
              {"steam-condensate", {ID_ESEGUI_CALCOLO, ID_CARICA, ID_SALVA, ID_OPZIONI_CALCOLO, ID_NESSUNA_AZIONE}, {}});
         apri(ID_DRYCOOLER, {"dry cooler",
-                            {ID_ESEGUI_CALCOLO, ID_NUOVO_DRYCOOLER, ID_CARICA_OFFERTA, ID_INVIO, ID_STAMPA_FILE},
+                            {ID_ESEGUI_CALCOLO, ID_NUOVO_DRYCOOLER, ID_CARICA_OFFERTA, ID_SALVA, ID_INVIO, ID_STAMPA_FILE},
                             {}});
         apri(ID_GRAFICO_FLUIDI, {"property charts", {}, {}});
         apri(ID_LISTINI, {"price lists", {ID_CARICA}, {}});

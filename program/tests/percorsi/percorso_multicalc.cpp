@@ -76,7 +76,7 @@ TEST_F(Percorso, MulticalcoloDiSettantaRigheStampatoInGriglia)
         CUtente::Spunta(&d, QStringLiteral("Esporta in PDF"));
         CUtente::Premi(&d, QStringLiteral("OK"));
     });
-    QStringList codici, potenze;
+    QStringList codici, potenze, perdite;
     Avvia(DITTA_JOV, [&](CUtente& u) {
         AcquaRefrigerata(u);
         ASSERT_TRUE(u.Menu(ID_CALCOLI_MULTIPLI));
@@ -91,6 +91,7 @@ TEST_F(Percorso, MulticalcoloDiSettantaRigheStampatoInGriglia)
         for (int riga = 2; riga <= calcoli + 1; ++riga) {
             codici << r.Testo(riga, colonne_risultati::CODICE);
             potenze << r.Testo(riga, colonne_risultati::POTENZA);
+            perdite << QString::number(r.Testo(riga, colonne_risultati::DP_LIQUIDO).toDouble(), 'f', 2);
         }
         ASSERT_TRUE(u.Barra(CMultiCalcView::ID_STAMPA_GRIGLIA));
         Fotografa(u.Frame(), QStringLiteral("multicalcolo-70"));
@@ -103,13 +104,17 @@ TEST_F(Percorso, MulticalcoloDiSettantaRigheStampatoInGriglia)
     const QString testo = TestoPdf(pdf.front());
     ASSERT_FALSE(testo.isEmpty()) << "poppler-utils are needed to read the PDF";
     EXPECT_EQ(testo.count(QLatin1String("Impianti Neri")), 3) << "the customer heads each of the three pages";
-    // Each calculation's line: its number, its coil code, ..., its capacity.
+    // The page heads the calculation's design conditions, and every quantity has a column with its unit.
+    EXPECT_EQ(testo.count(QLatin1String("Pressione atmosferica")), 3) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QLatin1String("kPa"))) << testo.toStdString();
+    // Each calculation's line: its number, its coil code, ..., its liquid pressure drop and its capacity, each on its own.
     for (int i = 1; i <= calcoli; ++i) {
         SCOPED_TRACE(i);
         ASSERT_FALSE(codici[i - 1].isEmpty());
-        const QRegularExpression riga(QStringLiteral("^\\s*%1\\s.*%2.*%3\\s*$")
+        const QRegularExpression riga(QStringLiteral("^\\s*%1\\s.*%2.*\\s%3\\s+%4\\s*$")
                                           .arg(i)
                                           .arg(QRegularExpression::escape(codici[i - 1]),
+                                               QRegularExpression::escape(perdite[i - 1]),
                                                QRegularExpression::escape(potenze[i - 1])),
                                       QRegularExpression::MultilineOption);
         EXPECT_TRUE(riga.match(testo).hasMatch());

@@ -16,12 +16,15 @@
 #include "CSelEdit.h"
 #include "CSelectCoilView.h"
 #include "CServPage1.h"
+#include "ColonneMultiCalc.h"
 #include "ColonneRisultati.h"
 #include "CTubiEdit.h"
 #include "IdControllo.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QTest>
 #include "ComandiFrame.h"
@@ -31,10 +34,21 @@
 using namespace ComandiFrame;
 
 // The coil rated, then swept over the air flow on the capacity analysis:
-// F3 there rates one row per step, more air giving more capacity.
+// F3 there rates one row per step, more air giving more capacity; the page
+// printed to PDF carries each point's capacity and air outlet as the grid.
 TEST_F(Percorso, AnalisiResaDellaBatteriaCalcolata)
 {
     Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+    Rispondi("CLumoDlgStampa", StampaInPdf);
+    // The file the program proposes, in the PDF folder, saved as it is.
+    Rispondi("QFileDialog", [](QDialog& d) {
+        auto* pulsanti = d.findChild<QDialogButtonBox*>();
+        ASSERT_NE(pulsanti, nullptr);
+        QAbstractButton* salva = pulsanti->button(QDialogButtonBox::Save);
+        ASSERT_NE(salva, nullptr);
+        CUtente::Clic(salva);
+    });
+    QStringList valori;
     Avvia(DITTA_JOV, [&](CUtente& u) {
         AcquaRefrigerataPerRanghi(u);
         u.Tasto(Qt::Key_F3);
@@ -48,8 +62,20 @@ TEST_F(Percorso, AnalisiResaDellaBatteriaCalcolata)
         Fotografa(u.Frame(), QStringLiteral("analisi-resa"));
         ASSERT_EQ(a->Righe().size(), 3u);
         EXPECT_LT(a->Righe()[0].r.potenza, a->Righe()[2].r.potenza);
+        const CParametriGriglia* g = a->Griglia()->Parametri();
+        for (int r = 2; r <= 4; ++r)
+            for (const int c : {int(CAnalisiResaView::COL_POTENZA), int(CAnalisiResaView::COL_T_ARIA_USCITA)})
+                valori << QString::number(g->Numero(r, c), 'f', 2);
+        ASSERT_TRUE(u.Barra(CAnalisiResaView::ID_STAMPA_BARRA));
+        CUtente::Attendi(100);
     });
     EXPECT_TRUE(m_messaggi.empty()) << m_messaggi.front().testo.toStdString();
+    const QStringList pdf = File(QStringLiteral("*.PDF"));
+    ASSERT_EQ(pdf.size(), 1) << pdf.join(QLatin1Char(' ')).toStdString();
+    const QString testo = TestoPdf(pdf.front());
+    for (const QString& v : valori)
+        EXPECT_TRUE(testo.contains(v) || testo.contains(QString(v).replace(QLatin1Char('.'), QLatin1Char(','))))
+            << v.toStdString() << "\n" << testo.toStdString();
 }
 
 // "Calcoli multipli" takes the typed coil into the multi-calculation's first
@@ -62,6 +88,18 @@ TEST_F(Percorso, CalcoliMultipliDellaBatteriaDigitata)
         auto* m = qobject_cast<CMultiCalcView*>(u.Schermata());
         ASSERT_NE(m, nullptr);
         EXPECT_FALSE(u.Abilitato(32883)) << "nothing to print before a run";
+        // A value typed in the last row and left with Down is kept; what is typed next replaces it.
+        const auto digita = [&u](const char* cifre) {
+            for (const char* c = cifre; *c; ++c)
+                u.Tasto(Qt::Key_0 + (*c - '0'));
+        };
+        ASSERT_TRUE(CUtente::ClicCella(m->GrigliaDati(), 2, colonne_dati::PORTATA_ARIA));
+        digita("3950");
+        u.Tasto(Qt::Key_Down);
+        EXPECT_EQ(m->ParametriDati().Testo(2, colonne_dati::PORTATA_ARIA), QStringLiteral("3950"));
+        digita("9000");
+        u.Tasto(Qt::Key_Return);
+        EXPECT_EQ(m->ParametriDati().Testo(2, colonne_dati::PORTATA_ARIA), QStringLiteral("9000"));
         u.Tasto(Qt::Key_F3);
         CUtente::Attendi(100);
         Fotografa(u.Frame(), QStringLiteral("calcoli-multipli"));

@@ -10,6 +10,7 @@
 #include "CRecoveryView.h"
 #include "CDrycoolerView.h"
 #include "CGenGridWnd.h"
+#include "CLoadCalcolo.h"
 #include "CParametriGriglia.h"
 #include "CSelectCoilGridWnd.h"
 #include "ComandiFrame.h"
@@ -17,7 +18,10 @@
 #include "CasiBatteria.h"
 #include "Percorso.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <cmath>
@@ -60,6 +64,12 @@ TEST_F(PercorsoStampato, DrycoolerDallaSceltaDelVentilatoreAllaScheda)
         CUtente::Premi(&d, QStringLiteral("OK"));
     });
     Rispondi("CJovDlgStampa", StampaInPdf);
+    int offerte = 0;
+    Rispondi("CLoadData", [&](QDialog& d) {
+        if (auto* elenco = TrovaControllo<CLoadCalcolo>(&d, 1041))
+            offerte = elenco->Righe();
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
     QString codice, ventilatori;
     double portata = 0.0;
     Avvia(DITTA_JOV, [&](CUtente& u) {
@@ -79,10 +89,24 @@ TEST_F(PercorsoStampato, DrycoolerDallaSceltaDelVentilatoreAllaScheda)
         Fotografa(u.Frame(), QStringLiteral("drycooler-scelto"));
         ASSERT_TRUE(u.Barra(CDrycoolerView::ID_STAMPA_SELEZIONE));
         CUtente::Attendi(100);
+        // The offer the print stored comes back through "Carica offerta" (the picker opens on
+        // projects, which offers have none of): the duty as it was, no candidates of the run before.
+        CUtente::Scrivi(TrovaControllo<QLineEdit>(v, 1018), QStringLiteral("10"));
+        ASSERT_TRUE(u.Barra(CDrycoolerView::ID_CARICA_OFFERTA));
+        CUtente::Attendi(50);
+        ASSERT_GT(offerte, 0) << "the picker listed no offer";
+        EXPECT_EQ(TrovaControllo<QLineEdit>(v, 1018)->text().toDouble(), 100.0);
+        EXPECT_EQ(TrovaControllo<QLineEdit>(v, 1076)->text().toDouble(), 30.0);
+        EXPECT_EQ(v->m_comboGlicole->currentIndex(), 0);
+        EXPECT_EQ(p->NumeroRighe(), 1);
     });
     const QString testo = SchedaStampata();
     EXPECT_TRUE(testo.contains(codice)) << codice.toStdString() << "\n" << testo.toStdString();
     EXPECT_FALSE(testo.contains(QStringLiteral("Fluido non definito"))) << testo.toStdString();
+    // The sheet names the fans chosen with the coil.
+    const QString schiera = ventilatori.section(QStringLiteral(" - "), 0, 0).trimmed();
+    EXPECT_FALSE(schiera.isEmpty());
+    EXPECT_TRUE(testo.contains(schiera)) << schiera.toStdString() << "\n" << testo.toStdString();
     const QString aria = QLocale(QLocale::Italian).toString(std::round(portata), 'f', 0);
     EXPECT_TRUE(testo.contains(aria) || testo.contains(QString::number(std::round(portata), 'f', 0)))
         << aria.toStdString() << "\n" << testo.toStdString();
@@ -95,8 +119,15 @@ TEST_F(PercorsoStampato, DrycoolerDallaSceltaDelVentilatoreAllaScheda)
 // with its efficiency and both capacities as the grid shows them.
 TEST_F(PercorsoStampato, RecuperoDiCaloreDallaGrigliaAllaScheda)
 {
-    Rispondi("CJovDlgStampa", StampaInPdf);
+    int documenti = -1;
+    Rispondi("CJovDlgStampa", [&](QDialog& d) {
+        // Only the heat-recovery sheet prints here: no coil document is offered.
+        if (auto* elenco = TrovaControllo<QListWidget>(&d, 1209))
+            documenti = elenco->count();
+        StampaInPdf(d);
+    });
     double efficienza = 0.0, efficienzaRipresa = 0.0, mandata = 0.0, ripresa = 0.0;
+    QString verificaMandata, modelloMandata;
     Avvia(DITTA_JOV, [&](CUtente& u) {
         ASSERT_TRUE(u.Menu(ID_RECUPERO));
         auto* v = qobject_cast<CRecoveryView*>(u.Schermata());
@@ -112,26 +143,36 @@ TEST_F(PercorsoStampato, RecuperoDiCaloreDallaGrigliaAllaScheda)
         EXPECT_EQ(ingresso->Parametri()->Numero(2, 6), 720.0);
         CUtente::Scrivi(TrovaControllo<QLineEdit>(v, 1076), QStringLiteral("30"));
         CUtente::Scrivi(TrovaControllo<QLineEdit>(v, 1041), QStringLiteral("35"));
+        // With the verification at its second air conditions: four rows a pair.
+        ASSERT_TRUE(CUtente::Clic(TrovaControllo<QCheckBox>(v, 1553)));
         u.Tasto(Qt::Key_F3);
         CUtente::Attendi(100);
-        Fotografa(u.Frame(), QStringLiteral("recupero"));
         CParametriGriglia* r = TrovaControllo<CGenGridWnd>(v, 1159)->Parametri();
-        ASSERT_GE(r->NumeroRighe(), 2) << "no solution listed";
-        efficienza = r->Numero(1, 1);
-        efficienzaRipresa = r->Numero(2, 1);
-        mandata = r->Numero(1, 3);
-        ripresa = r->Numero(2, 3);
+        ASSERT_GE(r->NumeroRighe(), 8) << "fewer than two pairs listed";
+        // The second pair chosen: the coil lines above the grid name it, as its print will.
+        ASSERT_TRUE(CUtente::ClicCella(TrovaControllo<CGenGridWnd>(v, 1159), 5, 2));
+        modelloMandata = TrovaControllo<QLabel>(v, 1224)->text();
+        EXPECT_EQ(modelloMandata, v->m_arrSoluzioni[1].strModello);
+        EXPECT_EQ(TrovaControllo<QLabel>(v, 1225)->text(), v->m_arrSoluzioniRipresa[1].strModello);
+        Fotografa(u.Frame(), QStringLiteral("recupero"));
+        efficienza = r->Numero(5, 1);
+        efficienzaRipresa = r->Numero(6, 1);
+        mandata = r->Numero(5, 3);
+        ripresa = r->Numero(6, 3);
         EXPECT_GE(efficienza, 35.0);
         EXPECT_NEAR(mandata, ripresa, 0.01 * mandata) << "both coils exchange the same heat";
-        ASSERT_TRUE(CUtente::ClicCella(TrovaControllo<CGenGridWnd>(v, 1159), 1, 2));
+        verificaMandata = QString::asprintf("%.2f", std::round(v->m_arrDettaglio[1].tAriaUscita * 100.0) / 100.0);
         ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
         CUtente::Attendi(100);
     });
     const QString testo = SchedaStampata();
+    EXPECT_EQ(documenti, 0);
     for (const QString& atteso : {QString::asprintf("%.1f", efficienza), QString::asprintf("%.1f", efficienzaRipresa),
                                   QString::asprintf("%.2f kW", mandata), QString::asprintf("%.2f kW", ripresa),
-                                  QStringLiteral("(dm³/h)")})
+                                  QStringLiteral("(dm³/h)"), verificaMandata,
+                                  modelloMandata.section(QLatin1Char(' '), 0, 1)})
         EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString() << "\n" << testo.toStdString();
+    EXPECT_FALSE(testo.contains(QStringLiteral("(dm³/h) (dm³/h)"))) << testo.toStdString();
 }
 
 

@@ -264,6 +264,9 @@ protected:
             EXPECT_DOUBLE_EQ(righe[i].r.dpLiquido, solo.dpLiquido);
             EXPECT_DOUBLE_EQ(Cella(static_cast<int>(i) + 2, CAnalisiResaView::COL_POTENZA),
                              RoundTo(solo.potenza / 860.0, 2));
+            // The air leaving reads as the coil screen rounds it.
+            EXPECT_DOUBLE_EQ(Cella(static_cast<int>(i) + 2, CAnalisiResaView::COL_T_ARIA_USCITA),
+                             RoundTo(solo.tUscitaGas, 2));
             EXPECT_DOUBLE_EQ(serie.punti[i].x(), valore);
             EXPECT_DOUBLE_EQ(serie.punti[i].y(), RoundTo(solo.potenza / 860.0, 2));
         }

@@ -336,6 +336,13 @@ TEST_F(AnalisiResa, IlPassoSiRicalcola)
     ASSERT_TRUE(a.Campo(CPuntiAnalisi::T_ARIA, 2)->Leggi(passo));
     EXPECT_EQ(passo, 5.0);
     EXPECT_EQ(a.Righe().size(), 3u);
+    // A step the user typed is not replaced by a to typed after it: the sweep runs towards the to by it.
+    Digita(a.Campo(CPuntiAnalisi::PORTATA_ARIA, 0), QStringLiteral("8000"));
+    Digita(a.Campo(CPuntiAnalisi::PORTATA_ARIA, 2), QStringLiteral("2000"));
+    Digita(a.Campo(CPuntiAnalisi::PORTATA_ARIA, 1), QStringLiteral("4000"));
+    double passoPortata = 0.0;
+    ASSERT_TRUE(a.Campo(CPuntiAnalisi::PORTATA_ARIA, 2)->Leggi(passoPortata));
+    EXPECT_DOUBLE_EQ(passoPortata, 2000.0);
 }
 
 // A range with a span and no step at run time goes in ten steps: eleven points.
@@ -362,7 +369,13 @@ TEST_F(AnalisiResa, NienteDaScandire)
     m_ambiente->m_mostrati.clear();
     a.EseguiAnalisi();
     ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
-    EXPECT_EQ(m_ambiente->m_mostrati[0].testo, TestoVista(70170));
+    // The message names the rows whose "to" is to change, and the first of them takes the cursor.
+    const QString messaggio = m_ambiente->m_mostrati[0].testo;
+    EXPECT_TRUE(messaggio.startsWith(TestoVista(70170))) << messaggio.toStdString();
+    for (const int etichetta : {1004, 1204})
+        EXPECT_TRUE(messaggio.contains(TrovaControllo<CLabel>(&a, etichetta)->text().trimmed())) << messaggio.toStdString();
+    QApplication::processEvents();
+    EXPECT_TRUE(a.Campo(CPuntiAnalisi::T_ARIA, 1)->hasFocus());
     EXPECT_EQ(Righe(), 3);
 
     Intervallo(CPuntiAnalisi::T_ARIA, "27", "28", "1");

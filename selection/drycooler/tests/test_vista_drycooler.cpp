@@ -31,6 +31,7 @@
 #include "TestiDrycooler.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -230,10 +231,14 @@ TEST_F(VistaDrycooler, CandidatesOfAHundredKilowattsEachHoldWhenRatedAlone)
             v.DatiVentilatori(d.portataAria, std::round(ris.dpGas * 100.0) / 100.0 * margine,
                               std::round(ris.tUscitaGas * 100.0) / 100.0, l, h));
         const QString potenza = P()->Testo(r, CDrycoolerView::C_POTENZA_VENTILATORI);
-        if (f.esito == EsitoVentilatori::Trovato)
+        if (f.esito == EsitoVentilatori::Trovato) {
             EXPECT_EQ(potenza, QString::asprintf("%.0fx%.1f ", double(f.punto.Numero()), f.punto.potenzaAsse));
-        else
+            // The unit's sound beside one fan's: n equal fans add 10 log10(n) dB.
+            EXPECT_NEAR(N(r, CDrycoolerView::C_SPL_TOTALE),
+                        f.punto.pressioneSonoraA + 10.0 * std::log10(double(f.punto.Numero())), 0.051);
+        } else {
             EXPECT_TRUE(potenza.isEmpty());
+        }
     }
     // Priced against the first candidate kept: none above 115 %, cheapest first.
     double precedente = 0.0;
@@ -257,6 +262,33 @@ TEST_F(VistaDrycooler, CandidatesOfAHundredKilowattsEachHoldWhenRatedAlone)
         EXPECT_TRUE(denaro.match(P()->TestoMostrato(r, CDrycoolerView::C_PREZZO)).hasMatch())
             << r << ": " << P()->TestoMostrato(r, CDrycoolerView::C_PREZZO).toStdString();
     QLocale::setDefault(locale);
+}
+
+// Before any run the columns are headed by what they will hold, never by their numbers.
+TEST_F(VistaDrycooler, AFreshScreenHeadsItsColumnsAndOffersPlainWater)
+{
+    struct Caso {
+        int colonna;
+        QString titolo, unita;
+    };
+    const Caso casi[] = {{CDrycoolerView::C_CODICE, g_language.GetText(72970), {}},
+                         {CDrycoolerView::C_LUNGHEZZA, QStringLiteral("L"), QStringLiteral("mm")},
+                         {CDrycoolerView::C_DP_LIQ, QStringLiteral("Dp liq."), QStringLiteral("kPa")},
+                         {CDrycoolerView::C_SPL, QStringLiteral("SPL"), QStringLiteral("dB(A)")},
+                         {CDrycoolerView::C_SPL_TOTALE, g_language.GetText(TESTO_SPL_TOTALE), QStringLiteral("dB(A)")}};
+    for (const Caso& c : casi) {
+        EXPECT_EQ(P()->Testo(0, c.colonna), c.titolo) << c.colonna;
+        EXPECT_EQ(P()->Testo(1, c.colonna), c.unita) << c.colonna;
+    }
+    EXPECT_FALSE(P()->ColonnaNascosta(CDrycoolerView::C_SPL_TOTALE));
+    Fotografa(*m_vista, QStringLiteral("drycooler_nuovo"));
+    // "Acqua" is water: no glycol until a percentage is typed.
+    CDrycoolerView& v = *m_vista;
+    EXPECT_EQ(v.m_comboFluido->RetrieveValue(), 1);
+    EXPECT_DOUBLE_EQ(TrovaControllo<CEditHNum>(&v, 1076)->text().toDouble(), 0.0);
+    ASSERT_TRUE(v.ScambiaDati(true));
+    v.LeggiFluido();
+    EXPECT_DOUBLE_EQ(v.Dim().glicole, 0.0);
 }
 
 TEST_F(VistaDrycooler, TheCandidatesDoNotDependOnHowManyThreadsRateThem)
@@ -477,6 +509,7 @@ TEST_F(VistaDrycooler, RefusedInputsAndImpossibleDutiesAreToldNotLeftBlank)
         {"no duty", [&] { Scrivi(1018, 0.0); }, g_language.GetText(40240), 1018},
         {"liquid below absolute zero", [&] { Scrivi(1022, -300.0); }, g_language.GetText(TESTO_TEMPERATURE_ERRATE), 0},
         {"no gas pressure", [&] { g_pressioneGas = 0.0; Scrivi(1437, 0.0); }, g_language.GetText(40330), 0},
+        {"no liquid pressure drop", [&] { Scrivi(1025, 0.0); }, g_language.GetText(TESTO_DP_LIQUIDO_MANCANTE), 1025},
         {"air warmer than the liquid", [&] { Scrivi(1020, 46.0); }, g_language.GetText(TESTO_ARIA_PIU_CALDA), 1020},
         {"liquid leaving warmer than it enters", [&] { Scrivi(1023, 50.0); },
          g_language.GetText(TESTO_USCITA_PIU_CALDA), 1023},
@@ -508,10 +541,13 @@ TEST_F(VistaDrycooler, APrintedRowIsStoredAsAnOfferAndLoadsBack)
 {
     Duty();
     CDrycoolerView& v = *m_vista;
+    // Propylene glycol comes back with the offer.
+    v.m_comboGlicole->setCurrentIndex(1);
     // The customer as the print dialog stores it.
     m_ambiente->App().WriteProfileString(QStringLiteral("LUMO"), QStringLiteral("CLIENTE"), QStringLiteral("Rossi'; --"));
     v.OnEsegui();
     ASSERT_GE(P()->NumeroRighe(), 3);
+    const int candidati = P()->NumeroRighe();
     EXPECT_FALSE(v.OnUpdateStampa());
     P()->SetNumero(2, CDrycoolerView::C_SEGNO, 1);
     P()->SetNumero(3, CDrycoolerView::C_SEGNO, 1);
@@ -533,6 +569,31 @@ TEST_F(VistaDrycooler, APrintedRowIsStoredAsAnOfferAndLoadsBack)
     EXPECT_EQ(rs.GetFieldValue(3).toInt(), static_cast<int>(N(2, CDrycoolerView::C_LUNGHEZZA)));
     const int geometria = rs.GetFieldValue(2).toInt();
 
+    // "Salva" stores the marked candidate as its print would, without printing; with none marked it says so.
+    for (int r = 2; r <= P()->NumeroRighe(); ++r)
+        P()->SetNumero(r, CDrycoolerView::C_SEGNO, 0);
+    const auto righeOfferte = [&] {
+        ADORecSet n(&conn);
+        n.OpenSql(adOpenStatic, QStringLiteral("SELECT count(*) FROM OFFERTE_RIGHE_MONO"), {}, adLockReadOnly);
+        return n.GetFieldValue(0).toInt();
+    };
+    m_ambiente->m_mostrati.clear();
+    v.OnComando(CDrycoolerView::ID_SALVA);
+    ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+    EXPECT_EQ(m_ambiente->m_mostrati.back().testo, g_language.GetText(TESTO_SEGNA_RIGA));
+    EXPECT_EQ(righeOfferte(), 1);
+    P()->SetNumero(3, CDrycoolerView::C_SEGNO, 1);
+    v.OnComando(CDrycoolerView::ID_SALVA);
+    EXPECT_EQ(righeOfferte(), 2);
+    ADORecSet salvata(&conn);
+    ASSERT_TRUE(salvata.OpenSql(adOpenStatic,
+                                QStringLiteral("SELECT IDOFFER, LUNGHEZZA FROM OFFERTE_RIGHE_MONO ORDER BY IDCALCOLI DESC"),
+                                {}, adLockReadOnly));
+    EXPECT_EQ(salvata.GetFieldValue(1).toInt(), static_cast<int>(N(3, CDrycoolerView::C_LUNGHEZZA)));
+    const double passoSalvato = N(3, CDrycoolerView::C_PASSO);
+    EXPECT_EQ(m_ambiente->m_mostrati.back().testo,
+              g_language.GetText(TESTO_OFFERTA_SALVATA).arg(salvata.GetFieldValue(0).toInt()));
+
     // The form changes; the offer picked in the list brings the duty back.
     Scrivi(1018, 10.0);
     Scrivi(1020, 20.0);
@@ -541,19 +602,20 @@ TEST_F(VistaDrycooler, APrintedRowIsStoredAsAnOfferAndLoadsBack)
     v.m_selTemperatura->setCurrentIndex(1);
     m_ambiente->App().WriteProfileString(QStringLiteral("LUMO"), QStringLiteral("CLIENTE"), QString());
     int scelto = -1;
+    // The picker set to browse projects: offers have none, and it lists them all the same.
+    m_ambiente->App().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Progetti"), 1);
     m_risposta = [&](QDialog& d) {
         auto* picker = qobject_cast<CLoadData*>(&d);
         if (!picker)
             return IDCANCEL;
         picker->show();
         QApplication::processEvents();
-        picker->m_nIdCalcolo = -1;
-        // The first (only) offer line of the list.
-        ADORecSet righe(&conn);
-        righe.OpenSql(adOpenStatic, QStringLiteral("SELECT IDCALCOLI FROM OFFERTE_RIGHE_MONO"), {}, adLockReadOnly);
-        scelto = righe.GetFieldValue(0).toInt();
-        picker->m_nIdCalcolo = scelto;
-        return IDOK;
+        Fotografa(*picker, QStringLiteral("drycooler_carica_offerta"));
+        EXPECT_FALSE(TrovaControllo<QCheckBox>(picker, 1222)->isChecked());
+        // The offer the list shows first, the newest, as OK takes it.
+        picker->accept();
+        scelto = picker->m_nIdCalcolo;
+        return picker->result() == QDialog::Accepted ? IDOK : IDCANCEL;
     };
     v.OnComando(CDrycoolerView::ID_CARICA_OFFERTA);
     ASSERT_GT(scelto, 0);
@@ -564,7 +626,10 @@ TEST_F(VistaDrycooler, APrintedRowIsStoredAsAnOfferAndLoadsBack)
     EXPECT_DOUBLE_EQ(v.m_dpLiquido, 50.0);
     EXPECT_DOUBLE_EQ(v.m_percGlicole, 30.0);
     EXPECT_EQ(v.m_comboFluido->RetrieveValue(), 1);
-    EXPECT_EQ(v.m_comboGlicole->currentIndex(), 0) << "the glycol type comes back";
+    EXPECT_EQ(v.m_comboGlicole->currentIndex(), 1) << "the glycol type comes back";
+    // The pitch list shows the stored candidate's pitch.
+    EXPECT_DOUBLE_EQ(v.m_comboPassoAlette->RetrieveCol(1).toDouble(), passoSalvato);
+    EXPECT_EQ(P()->NumeroRighe(), 1) << "the candidates of the run before are gone";
     EXPECT_EQ(v.m_selTemperatura->currentIndex(), 0);
     EXPECT_EQ(v.m_tipoDatoLiquido->currentIndex(), 0);
     EXPECT_EQ(v.m_tipoCalcolo->currentIndex(), 1);
@@ -574,9 +639,8 @@ TEST_F(VistaDrycooler, APrintedRowIsStoredAsAnOfferAndLoadsBack)
     EXPECT_EQ(m_ambiente->App().GetProfileString(QStringLiteral("LUMO"), QStringLiteral("CLIENTE")),
               QStringLiteral("Rossi'; --"));
     // The next run finds the same candidates.
-    const int righe = P()->NumeroRighe();
     v.OnEsegui();
-    EXPECT_EQ(P()->NumeroRighe(), righe);
+    EXPECT_EQ(P()->NumeroRighe(), candidati);
 }
 
 TEST_F(VistaDrycooler, EveryCandidateGoesOnPaper)

@@ -517,6 +517,45 @@ TEST_F(MultiCalc, RowsBelowTheScreensKeepNoNumberUnderAChangedMeaning)
     }
 }
 
+// Rows whose circuits were chosen for a required liquid pressure drop and
+// that need more than it are told as the coil screen tells it: the cell
+// stands out and the end of the run names the rows; rows within it are plain.
+TEST_F(MultiCalc, RowsOverTheRequiredLiquidPressureDropAreTold)
+{
+    dim& d = m_doc->m_dim;
+    d.tipoDatoLiquido = 0;
+    SendMessage(m_vista.get(), WM_TAB_ATTIVATO, 0, 0);
+    struct Riga {
+        const char* dp; // required, kPa
+        bool oltre;
+    };
+    // 2000 l/h through a 16-tube coil: 40 kPa leaves room, 0.2 kPa none even with every tube a circuit.
+    const Riga righe[] = {{"40", false}, {"0.2", true}};
+    for (int i = 0; i < 2; ++i) {
+        Caso c = Acqua();
+        c.lato3 = QString::fromLatin1(righe[i].dp);
+        Scrivi(i + 2, c);
+    }
+    m_ambiente->m_mostrati.clear();
+    m_vista->OnEseguiCalcolo();
+    for (int i = 0; i < 2; ++i) {
+        const int r = i + 2;
+        SCOPED_TRACE(r);
+        ASSERT_EQ(Risultati().Testo(r, cr::SPUNTA), QStringLiteral("1")) << Risultati().Testo(r, cr::POTENZA).toStdString();
+        const double dp = Risultati().Testo(r, cr::DP_LIQUIDO).toDouble();
+        EXPECT_EQ(dp > QString::fromLatin1(righe[i].dp).toDouble() * (1.0 + g_tollDpLiquido / 100.0), righe[i].oltre) << dp;
+        const QColor sfondo = Risultati().StileCompleto(r, cr::DP_LIQUIDO).m_sfondo.value_or(QColor());
+        EXPECT_EQ(sfondo == Risultati().StileCompleto(r, cr::DP_ARIA).m_sfondo.value_or(QColor()), !righe[i].oltre);
+    }
+    ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+    const QString testo = m_ambiente->m_mostrati.front().testo;
+    EXPECT_TRUE(testo.startsWith(g_language.GetText(TM_DP_SUPERATA).section(QStringLiteral("%1"), 0, 0)))
+        << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("3 (%1 kPa > 0.2 kPa)").arg(Risultati().Testo(3, cr::DP_LIQUIDO))))
+        << testo.toStdString();
+    EXPECT_FALSE(testo.contains(QStringLiteral("2 ("))) << testo.toStdString();
+}
+
 TEST_F(MultiCalc, TheButtonCellAppendsACopyOfItsRowWithTheHiddenColumns)
 {
     const Caso c = Acqua("70");
@@ -864,22 +903,41 @@ TEST_F(MultiCalc, TheGridReportFillsOneTemplateRowPerCalculation)
     const CParametriGriglia& g = report.Griglia();
     EXPECT_EQ(g.Testo(1, 3), QStringLiteral("Rossi Impianti"));
     // Without a position of its own a calculation shows its number.
-    EXPECT_EQ(g.Testo(4, 1), QStringLiteral("1"));
-    EXPECT_EQ(g.Testo(5, 1), QStringLiteral("A7"));
-    EXPECT_EQ(g.Testo(6, 1), QStringLiteral("3"));
-    EXPECT_EQ(g.Testo(4, 3), Risultati().Testo(2, cr::CODICE));
-    EXPECT_EQ(g.Testo(5, 10), Risultati().Testo(3, cr::POTENZA));
-    EXPECT_EQ(g.Testo(4, 8), QStringLiteral("%1 %2 %3 °C 50%  %4 °C %5% %6Pa")
-                                 .arg(static_cast<long long>(casi[0].portataAria))
-                                 .arg(Dati().Testo(1, cd::PORTATA_ARIA))
-                                 .arg(casi[0].tAria, 0, 'f', 1)
-                                 .arg(Risultati().Numero(2, cr::T_ARIA_USCITA), 0, 'f', 1)
-                                 .arg(Risultati().Numero(2, cr::UR_USCITA), 0, 'f', 0)
-                                 .arg(Risultati().Numero(2, cr::DP_ARIA), 0, 'f', 0));
-    // A label code of 10000 or less and a row after the last calculation are blank.
-    EXPECT_EQ(g.AltezzaRiga(7), 0);
-    EXPECT_EQ(g.AltezzaRiga(33), 0);
-    EXPECT_GT(g.AltezzaRiga(6), 0);
+    EXPECT_EQ(g.Testo(5, 1), QStringLiteral("1"));
+    EXPECT_EQ(g.Testo(6, 1), QStringLiteral("A7"));
+    EXPECT_EQ(g.Testo(7, 1), QStringLiteral("3"));
+    EXPECT_EQ(g.Testo(5, 3), Risultati().Testo(2, cr::CODICE));
+    EXPECT_EQ(g.Testo(6, 18), Risultati().Testo(3, cr::POTENZA));
+    // Each quantity in its own column, under the caption and the unit the screen's grid gives it.
+    struct Colonna {
+        int colonna;
+        const CParametriGriglia* griglia;
+        int sorgente;
+        int decimali; // -1: the whole part
+    };
+    const Colonna colonne[] = {
+        {8, &Dati(), cd::PORTATA_ARIA, -1},          {9, &Dati(), cd::T_ARIA, 1},
+        {10, &Dati(), cd::UMIDITA, 0},               {11, &Risultati(), cr::T_ARIA_USCITA, 1},
+        {12, &Risultati(), cr::UR_USCITA, 0},        {13, &Risultati(), cr::DP_ARIA, 0},
+        {14, &Risultati(), cr::PORTATA_LIQUIDO, -1}, {15, &Dati(), cd::LATO_TUBI_1, 1},
+        {16, &Risultati(), cr::T_LIQUIDO_USCITA, 1}, {17, &Risultati(), cr::DP_LIQUIDO, 2},
+    };
+    for (const Colonna& c : colonne) {
+        SCOPED_TRACE(c.colonna);
+        EXPECT_EQ(g.Testo(3, c.colonna), c.griglia->Testo(0, c.sorgente));
+        EXPECT_EQ(g.Testo(4, c.colonna), c.griglia->Testo(1, c.sorgente));
+        for (int r = 2; r <= 4; ++r) {
+            const double v = c.griglia->Testo(r, c.sorgente).toDouble();
+            const QString atteso = c.decimali < 0 ? QString::number(static_cast<long long>(v))
+                                                  : QString::number(v, 'f', c.decimali);
+            EXPECT_EQ(g.Testo(r + 3, c.colonna), atteso) << "row " << r;
+        }
+    }
+    EXPECT_EQ(g.Testo(3, 18), Risultati().Testo(0, cr::POTENZA));
+    // A row after the last calculation is blank.
+    EXPECT_EQ(g.AltezzaRiga(8), 0);
+    EXPECT_EQ(g.AltezzaRiga(34), 0);
+    EXPECT_GT(g.AltezzaRiga(7), 0);
 
     int pagine = 0;
     report.PreparaPagine(pagine);
@@ -932,6 +990,8 @@ TEST_F(MultiCalc, TheGridReportPutsEveryPageIntoOneFileAndSaysWhere)
         if (testo.isEmpty())
             GTEST_SKIP() << "poppler-utils are not installed";
         EXPECT_EQ(testo.count(QLatin1String("Verdi Termica")), (calcoli + 29) / 30) << "the customer heads every page";
+        // The design conditions head every page too.
+        EXPECT_EQ(testo.count(g_language.GetText(20310)), (calcoli + 29) / 30);
         for (int r = 1; r <= calcoli; ++r) {
             const QString codice = QStringLiteral("CX%1Q").arg(r, 3, 10, QLatin1Char('0'));
             EXPECT_EQ(testo.count(codice), 1) << codice.toStdString();

@@ -31,6 +31,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -590,6 +591,7 @@ TEST_F(StampaTutti, TheCheckedRowsPrintOnTheirOwnDataSheetsInOnePdf)
     };
     CSostituisciServizi servizi(s);
     int dialoghi = 0;
+    QString clienteDialogo;
     CSostituisciModali modali([&](QDialog& d) -> int {
         auto* dialogo = qobject_cast<CDlgStampa*>(&d);
         if (!dialogo)
@@ -598,6 +600,9 @@ TEST_F(StampaTutti, TheCheckedRowsPrintOnTheirOwnDataSheetsInOnePdf)
         dialogo->show();
         QApplication::processEvents();
         Fotografa(*dialogo, QStringLiteral("stampa-tutti-dialogo"));
+        // The customer typed on the screen.
+        if (auto* cliente = TrovaControllo<QLineEdit>(dialogo, 1017))
+            clienteDialogo = cliente->text();
         if (auto* anteprima = TrovaControllo<QCheckBox>(dialogo, 1222))
             anteprima->setChecked(false);
         TrovaControllo<QCheckBox>(dialogo, 1224)->setChecked(true);
@@ -614,10 +619,12 @@ TEST_F(StampaTutti, TheCheckedRowsPrintOnTheirOwnDataSheetsInOnePdf)
     Scrivi(4, EVAP);
     Calcola();
     const QString prima = StatoDocumento(*m_doc);
+    TrovaControllo<QLineEdit>(m_vista.get(), 1017)->setText(QStringLiteral("Ditta Verdi"));
 
     m_vista->OnComando(CMultiCalcView::ID_STAMPA_TUTTI);
 
     EXPECT_EQ(dialoghi, 1) << "one dialog for the whole print";
+    EXPECT_EQ(clienteDialogo, QStringLiteral("Ditta Verdi"));
     // The data sheets warn of the coil weight (the run sizes no headers); nothing else is said.
     for (const auto& m : m_ambiente->m_mostrati)
         EXPECT_TRUE(m.testo.contains(QStringLiteral("/v57"))) << m.testo.toStdString();
@@ -625,6 +632,7 @@ TEST_F(StampaTutti, TheCheckedRowsPrintOnTheirOwnDataSheetsInOnePdf)
     const QStringList file = QDir(pdf).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     ASSERT_EQ(file.size(), 1);
     const QString percorso = QDir(pdf).filePath(file.first());
+    EXPECT_TRUE(file.first().startsWith(QStringLiteral("Ditta Verdi"))) << file.first().toStdString();
     static const QRegularExpression pagine(QStringLiteral("Pages:\\s+(\\d+)"));
     EXPECT_GE(pagine.match(Esegui(QStringLiteral("pdfinfo"), {percorso})).captured(1).toInt(), 3);
     const QString testo = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), percorso, QStringLiteral("-")});

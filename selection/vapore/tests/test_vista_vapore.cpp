@@ -347,6 +347,37 @@ TEST_F(VistaVapore, IRisultatiSiLegganoConILoroDecimali)
         }
         EXPECT_EQ(Risultati().TestoMostrato(riga, V::CR_PORTATA), QString::number(calcolata.massaUscita, 'f', 2));
     }
+    // Units as the program writes them elsewhere; none is a placeholder.
+    EXPECT_EQ(Dati().Testo(1, V::CD_PORTATA_ARIA), QStringLiteral("Sm³/h"));
+    EXPECT_EQ(Risultati().Testo(1, V::CR_PREZZO), QStringLiteral("€"));
+    for (const CParametriGriglia* g : {&Dati(), &Risultati()})
+        for (int c = 1; c <= g->NumeroColonne(); ++c)
+            EXPECT_FALSE(g->Testo(1, c).contains(QStringLiteral("//"))) << c;
+}
+
+// The condensate of a steam condenser at 2.5 bar(a) heating 10000 Sm3/h of
+// air from -5 °C (about 440 kg/h) feeds a water coil of 2 rows given with one
+// circuit: it is rated, the condensate running at its flow over one tube's
+// section, well above water's minimum velocity.
+TEST_F(VistaVapore, LaBatteriaDellaCondensaAUnCircuitoSiCalcola)
+{
+    Riga(2, {{V::CD_TIPO, "3"}, {V::CD_LIQUIDO, "9"}, {V::CD_T_ARIA, "-5"}, {V::CD_UMIDITA, "80"},
+             {V::CD_PORTATA_ARIA, "10000"}, {V::CD_TIPO_CALCOLO, "3"}, {V::CD_VALORE, "2"}, {V::CD_LUNGHEZZA, "600"},
+             {V::CD_ALTEZZA, "2100"}, {V::CD_PRESSIONE, "2.5"}});
+    Riga(3, {{V::CD_TIPO, "1"}, {V::CD_LIQUIDO, "1"}, {V::CD_T_ARIA, "-5"}, {V::CD_UMIDITA, "80"},
+             {V::CD_PORTATA_ARIA, "10000"}, {V::CD_TIPO_CALCOLO, "3"}, {V::CD_VALORE, "2"}, {V::CD_LUNGHEZZA, "600"},
+             {V::CD_ALTEZZA, "2100"}, {V::CD_T_INGRESSO, "90"}, {V::CD_CIRCUITI, "1"}, {V::CD_FONTE, "2"}});
+    m_vista->OnEsegui();
+    ASSERT_EQ(m_vista->RigaFallita(), 0) << m_vista->MotivoFallimento().toStdString();
+    const V::RigaCalcolata& vapore = Calcolata(2);
+    const V::RigaCalcolata& condensa = Calcolata(3);
+    EXPECT_EQ(condensa.r.circuiti, 1);
+    // The condensate's volume flow over one tube's inner section.
+    auto water = CreaLiquido(1, 0, 0.0);
+    const double portata = vapore.massaUscita / 3600.0 / water->Densita(condensa.d.tLiquidoIngresso);
+    const double d = (condensa.g.tubo.diametroEsterno - 2.0 * condensa.g.tubo.spessore) / 1000.0;
+    EXPECT_NEAR(condensa.r.velLiquido, portata / (3.14159265 * d * d / 4.0), 0.05 * condensa.r.velLiquido);
+    EXPECT_GT(condensa.r.velLiquido, 0.3);
 }
 
 // A steam condenser is held to the steam velocity the condenser screen
