@@ -132,7 +132,9 @@ void CDatiComuni::Scrivi(CRigaScrittura& riga, const CPluvinaDoc& doc)
 
     // Offer header of the edition.
     if (g_nDitta == DITTA_LUMO) {
-        for (const char* nome : {"POSIZIONE", "RIFERIMENTO"})
+        // The customer too: loading puts it back into the section, and a
+        // sheet printed again names it as the first one did.
+        for (const char* nome : {"POSIZIONE", "RIFERIMENTO", "CLIENTE"})
             riga.SetFieldValue(QLatin1String(nome),
                                Testo(app.GetProfileString(QStringLiteral("LUMO"), QLatin1String(nome))));
     } else {
@@ -231,7 +233,7 @@ void CDatiComuni::Scrivi(CRigaScrittura& riga, const CPluvinaDoc& doc)
     riga.SetFieldValue(QStringLiteral("PLAV"), doc.m_pressioneLavoro);
 }
 
-void CDatiComuni::Leggi(CLettoreRiga& riga, CPluvinaDoc& doc)
+void CDatiComuni::Leggi(CLettoreRiga& riga, CPluvinaDoc& doc, bool geometriaSpiroidale)
 {
     CPluvinaApp& app = theApp();
     dim& d = doc.m_dim;
@@ -259,12 +261,13 @@ void CDatiComuni::Leggi(CLettoreRiga& riga, CPluvinaDoc& doc)
     d.variato = d.unitaPortataAria % 10 - 1 == 3;
     g.lunghezza = riga.Intero(26, g.lunghezza);
 
-    // Fin kind: bare tube for fin -1; spiral fins in FENDRIX and for the JOV
-    // spiral fin ids; plain fins otherwise.
+    // Fin kind: bare tube for fin -1; spiral fins on a spiral-fin geometry
+    // and for the JOV spiral fin ids; plain fins otherwise (a plain-fin coil
+    // of any edition comes back on its own geometry list).
     const int aletta = riga.Intero(25, g.aletta.id);
     g.aletta.id = aletta;
     g.tuboLiscio = aletta == -1;
-    g.spiroidale = aletta != -1 && (g_nDitta == DITTA_FENDRIX || (g_nDitta == DITTA_JOV && AlettaSpiroidaleJov(aletta)));
+    g.spiroidale = aletta != -1 && (geometriaSpiroidale || (g_nDitta == DITTA_JOV && AlettaSpiroidaleJov(aletta)));
     g.idGeometria = riga.Intero(41, g.idGeometria);
     g.passoAletta = aletta != -1 ? riga.Double(3, g.passoAletta) : 0.0;
     g.tubo.id = riga.Intero(24, g.tubo.id);

@@ -17,8 +17,9 @@ public:
     static void Scrivi(CRigaScrittura& riga, const CPluvinaDoc& doc);
     // Reads them back into the document, its records and the calculation
     // settings; fields the row lacks keep their values and are named by the
-    // reader.
-    static void Leggi(CLettoreRiga& riga, CPluvinaDoc& doc);
+    // reader. `geometriaSpiroidale`: the coil data list the stored geometry
+    // among the spiral-fin ones.
+    static void Leggi(CLettoreRiga& riga, CPluvinaDoc& doc, bool geometriaSpiroidale = false);
 
     // The duty as entered (position 5) for a duty kind, and back; nothing
     // for the kinds that store none.

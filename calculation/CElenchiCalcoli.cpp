@@ -42,8 +42,11 @@ bool CElenchiCalcoli::ApriElenco(ADORecSet& rs, const Filtro& filtro)
     QString sql;
     QVariantList valori{filtro.operatore, g_nDitta};
     if (filtro.progetti) {
+        // A project holds calculations of every kind: it is listed under each
+        // kind it holds, besides the one it was opened with.
         sql = QStringLiteral("SELECT IDPROGETTO, '' AS REVNO, DATA, CLIENTE, RIFERIMENTO, '' AS POSIZIONE FROM PROGETTI "
-                             "WHERE OPERATORE = ?1 AND Ditta = ?2 AND TIPOPROGETTO = ?3");
+                             "WHERE OPERATORE = ?1 AND Ditta = ?2 AND (TIPOPROGETTO = ?3 OR EXISTS (SELECT 1 FROM "
+                             "[CALCOLI PER PROGETTO] L WHERE L.IDPROGETTO = PROGETTI.IDPROGETTO AND L.TIPO = ?3))");
         valori << filtro.tipo;
     } else {
         sql = QStringLiteral("SELECT IDCALCOLI, '' AS REVNO, DATA, CLIENTE, RIFERIMENTO, POSIZIONE FROM %1 "

@@ -227,28 +227,30 @@ bool CPluvinaDoc::CaricaCoefficienti(geom* g, bool senzaSelezione)
 
 bool CPluvinaDoc::SalvaProgetto(ADOConn& conn)
 {
-    const bool nuovo = m_bNuovoProgetto || m_nIdProgetto == -1;
-    CRigaScrittura riga(conn, QStringLiteral("PROGETTI"));
-    if (!riga.Valida())
-        return false;
-    riga.SetFieldValue(QStringLiteral("Ditta"), g_nDitta);
-    riga.SetFieldValue(QStringLiteral("DATA"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    riga.SetFieldValue(QStringLiteral("TIPOPROGETTO"), m_nTipoCalcolo);
-    riga.SetFieldValue(QStringLiteral("OPERATORE"), g_strUserName);
-    const QString sezione = g_nDitta == DITTA_LUMO ? QStringLiteral("LUMO") : CPluvinaApp::SezioneDitta(g_nDitta);
-    for (const char* nome : {"CLIENTE", "RIFERIMENTO"}) {
-        const QString valore = theApp().GetProfileString(sezione, QLatin1String(nome));
-        if (g_nDitta != DITTA_LUMO || !valore.isEmpty())
-            riga.SetFieldValue(QLatin1String(nome), valore);
-    }
-    if (nuovo) {
+    if (m_bNuovoProgetto || m_nIdProgetto == -1) {
+        CRigaScrittura riga(conn, QStringLiteral("PROGETTI"));
+        if (!riga.Valida())
+            return false;
+        riga.SetFieldValue(QStringLiteral("Ditta"), g_nDitta);
+        riga.SetFieldValue(QStringLiteral("DATA"),
+                           QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        riga.SetFieldValue(QStringLiteral("TIPOPROGETTO"), m_nTipoCalcolo);
+        riga.SetFieldValue(QStringLiteral("OPERATORE"), g_strUserName);
+        const QString sezione = g_nDitta == DITTA_LUMO ? QStringLiteral("LUMO") : CPluvinaApp::SezioneDitta(g_nDitta);
+        for (const char* nome : {"CLIENTE", "RIFERIMENTO"}) {
+            const QString valore = theApp().GetProfileString(sezione, QLatin1String(nome));
+            if (g_nDitta != DITTA_LUMO || !valore.isEmpty())
+                riga.SetFieldValue(QLatin1String(nome), valore);
+        }
         const auto id = riga.Inserisci();
         if (!id)
             return false;
         m_nIdProgetto = static_cast<int>(*id);
         return true;
     }
-    // A project removed meanwhile is not recreated behind the user's back.
+    // An open project keeps the name, kind and operator it was opened with,
+    // whatever the calculation saved into it now; one removed meanwhile is
+    // not recreated behind the user's back.
     const auto esiste = PrimoValore(conn, QStringLiteral("SELECT 1 FROM PROGETTI WHERE IDPROGETTO = ?1"), {m_nIdProgetto});
     if (!esiste)
         return false;
@@ -256,7 +258,7 @@ bool CPluvinaDoc::SalvaProgetto(ADOConn& conn)
         Avvisa(Testo(TESTO_PROGETTO_MANCANTE).arg(m_nIdProgetto));
         return false;
     }
-    return riga.Aggiorna(QStringLiteral("IDPROGETTO"), m_nIdProgetto);
+    return true;
 }
 
 void CPluvinaDoc::SalvaDatiComuni(CRigaScrittura& riga)
@@ -299,13 +301,17 @@ bool CPluvinaDoc::SalvaRevisione(ADOConn& conn, const QString& motivo)
     const int revno = massimo->isNull() ? 1 : massimo->toInt() + 1;
     static const QString inserisci = QStringLiteral("INSERT INTO REVISIONI (IDCALCOLI, IDCALCOLIFIRST, TIPOCALCOLO, REVNO, "
                                                     "MOTIVO) VALUES (?1, ?2, ?3, ?4, ?5)");
+    // The reason belongs to the revision it explains: the head of a new
+    // chain was saved without one.
     if (primo == m_nIdPrecedente && testa->isNull()
-        && !conn.Execute(inserisci, {primo, primo, m_nTipoCalcolo, revno - 1, motivo}))
+        && !conn.Execute(inserisci, {primo, primo, m_nTipoCalcolo, revno - 1, QVariant()}))
         return false;
     if (!conn.Execute(inserisci, {m_nIdCalcolo, primo, m_nTipoCalcolo, revno,
                                   motivo.isEmpty() ? QVariant() : QVariant(motivo)}))
         return false;
-    m_strRevisione = QStringLiteral("S. %1").arg(revno);
+    // Named as a load names it, so that the sheet printed now and the one
+    // printed after reopening it read the same.
+    m_strRevisione = QStringLiteral("S. %1/%2").arg(primo).arg(revno);
     return true;
 }
 
@@ -437,6 +443,12 @@ bool CPluvinaDoc::CaricaCalcolo(CColonneCalcolo& colonne, int idCalcolo, int idP
         progetto = PrimoValore(*conn, QStringLiteral("SELECT IDPROGETTO FROM [CALCOLI PER PROGETTO] WHERE IDCALC = ?1 "
                                                      "AND TIPO = ?2 ORDER BY IDCALCOLIPROG"),
                                {idRiga, tipo});
+    // Whether the stored geometry is a spiral-fin one: the coil data say so
+    // (a geometry they do not hold counts as not).
+    ADOConn* batterie = app.m_pConnBatterie ? app.m_pConnBatterie : &app.m_connBatterie;
+    const auto coeffGeometria =
+        PrimoValore(*batterie, QStringLiteral("SELECT IDCOEFF FROM GEOMETRIE WHERE IDGEOMETRIA = ?1"), {riga.Intero(41, -1)});
+    const bool geometriaSpiroidale = coeffGeometria && !coeffGeometria->isNull() && coeffGeometria->toInt() == -1;
     std::optional<QVariant> cliente = QVariant();
     if (app.m_pConnDiscfg && app.m_pConnDiscfg->Ripristina())
         cliente = PrimoValore(*app.m_pConnDiscfg, QStringLiteral("SELECT IDCLIENTE FROM [ARCHIVIO DISEGNI] WHERE IDIMG = ?1"),
@@ -453,7 +465,7 @@ bool CPluvinaDoc::CaricaCalcolo(CColonneCalcolo& colonne, int idCalcolo, int idP
     m_nTipoCalcolo = tipo;
     if (!cliente->isNull())
         m_nIdCliente = cliente->toInt();
-    CDatiComuni::Leggi(riga, *this);
+    CDatiComuni::Leggi(riga, *this, geometriaSpiroidale);
     colonne.CaricaCalcolo(riga, *this);
     static constexpr const char* NUMERI[] = {"", "NUM1", "NUM2", "NUM3"};
     app.WriteProfileInt(QStringLiteral("Options"), QLatin1String(NUMERI[tipo]), massimo->toInt());

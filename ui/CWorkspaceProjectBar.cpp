@@ -10,19 +10,12 @@
 #include "Messaggi.h"
 
 #include <QMouseEvent>
+#include <QSet>
 #include <QSqlQuery>
+#include <QTreeWidgetItemIterator>
+#include <algorithm>
 
 namespace {
-
-// The calculation table of each kind.
-QString TabellaCalcoli(int tipo)
-{
-    switch (tipo) {
-    case 2: return QStringLiteral("CALCOLIEVAP");
-    case 3: return QStringLiteral("CALCOLICOND");
-    default: return QStringLiteral("CALCOLI");
-    }
-}
 
 // A row's image, with the green tick while it is selected.
 QIcon Immagine(int indice)
@@ -45,13 +38,16 @@ CMyTreeCtrl::CMyTreeCtrl(QWidget* genitore) : QTreeWidget(genitore)
     setRootIsDecorated(true);
     setExpandsOnDoubleClick(false);
     setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::NoSelection);
 }
 
 void CMyTreeCtrl::mouseDoubleClickEvent(QMouseEvent* evento)
 {
-    QTreeWidgetItem* riga = currentItem();
-    if (riga && riga->childCount() == 0 && riga->data(0, RUOLO_CODICE).isValid())
+    QTreeWidgetItem* riga = itemAt(evento->position().toPoint());
+    if (riga && riga->data(0, RUOLO_CODICE).isValid()) {
         SendMessage(window(), WM_APRI_CALCOLO, riga->data(0, RUOLO_CODICE).toULongLong(), 0);
+        emit AperturaChiesta();
+    }
     evento->accept();
 }
 
@@ -61,9 +57,12 @@ CWorkspaceProjectBar::CWorkspaceProjectBar(CPluvinaDoc* doc, QWidget* genitore)
     setObjectName(QStringLiteral("PannelloProgetto"));
     setProperty(PROPRIETA_ID_CONTROLLO, 32080);
     setWidget(m_wndTree);
+    // The mark stays on the calculation open in the document until another
+    // one is loaded: a request the user then declines leaves it there.
+    connect(m_wndTree, &CMyTreeCtrl::AperturaChiesta, this, &CWorkspaceProjectBar::SegnaCalcoloAperto);
 }
 
-// The customer and reference that the project's last save stored; the
+// The customer and reference that the project was opened with; the
 // document's own where the project row has none.
 QString CWorkspaceProjectBar::TestoProgetto(ADOConn* calcoli, int idProgetto) const
 {
@@ -85,7 +84,7 @@ QString CWorkspaceProjectBar::TestoProgetto(ADOConn* calcoli, int idProgetto) co
     return cliente + QStringLiteral(" - ") + riferimento;
 }
 
-void CWorkspaceProjectBar::CaricaProgetto(int tipo, int idProgetto)
+void CWorkspaceProjectBar::CaricaProgetto([[maybe_unused]] int tipo, int idProgetto)
 {
     if (!m_pDoc)
         return;
@@ -98,137 +97,185 @@ void CWorkspaceProjectBar::CaricaProgetto(int tipo, int idProgetto)
     ADOConn* calcoli = theApp().m_pConnCalcoli;
     auto* radice = new QTreeWidgetItem(m_wndTree, {TestoProgetto(calcoli, idProgetto)});
     radice->setIcon(0, Immagini::Striscia(15));
-    if (!calcoli || !calcoli->Ripristina())
-        return;
-    const QString tabella = TabellaCalcoli(tipo);
-    // Only the project's calculations of this kind: each opens in its own tab.
-    // They are all read before the revisions are asked for: a server drops
-    // the rest of a result that is still being read when the connection runs
-    // another statement.
-    struct Riga {
-        int id;
-        QString posizione, riferimento;
-        int tipo;
-    };
-    std::vector<Riga> righe;
-    {
-        QSqlQuery progetto(calcoli->GetConnection());
-        progetto.setForwardOnly(true);
-        const QSqlError errore = EseguiLegata(
-            progetto,
-            QStringLiteral("SELECT C.IDCALCOLI, C.POSIZIONE, C.RIFERIMENTO, P.TIPO FROM [CALCOLI PER PROGETTO] P "
-                           "INNER JOIN %1 C ON P.IDCALC = C.IDCALCOLI WHERE P.IDPROGETTO = ?1 AND P.TIPO = ?2 "
-                           "ORDER BY P.IDCALCOLIPROG")
-                .arg(tabella),
-            {idProgetto, tipo});
-        if (errore.isValid()) {
-            MostraErroreDatabase(errore, calcoli->Sorgente());
-            return;
-        }
-        // A position or reference that is not a text counts as empty.
-        const auto testo = [](const QVariant& v) {
-            return v.typeId() == QMetaType::QString ? v.toString() : QString();
-        };
-        while (progetto.next())
-            righe.push_back({progetto.value(0).toInt(), testo(progetto.value(1)), testo(progetto.value(2)),
-                             progetto.value(3).toInt()});
-    }
-    QTreeWidgetItem* daSelezionare = nullptr;
-    QSqlError errore;
-    for (const Riga& r : righe) {
-        const int id = r.id;
-        const int tipoRiga = r.tipo;
-        const int codice = id * 10 + tipoRiga;
-        auto* calcolo = new QTreeWidgetItem(radice, {QStringLiteral("%1 - %2 %3").arg(id).arg(r.posizione, r.riferimento)});
-        calcolo->setData(0, CMyTreeCtrl::RUOLO_CODICE, codice);
-        calcolo->setIcon(0, Immagine(tipoRiga + IMMAGINE_CALCOLO));
-
-        QSqlQuery primo(calcoli->GetConnection());
-        errore = EseguiLegata(primo,
-                              QStringLiteral("SELECT IDCALCOLIFIRST FROM REVISIONI "
-                                             "WHERE (IDCALCOLI = ?1 OR IDCALCOLIFIRST = ?1) AND TIPOCALCOLO = ?2"),
-                              {id, tipo});
-        if (errore.isValid()) {
-            MostraErroreDatabase(errore, calcoli->Sorgente());
-            break;
-        }
-        const int idPrimo = primo.next() ? primo.value(0).toInt() : -1;
-
-        QSqlQuery revisioni(calcoli->GetConnection());
-        errore = EseguiLegata(
-            revisioni,
-            QStringLiteral("SELECT C.IDCALCOLI, R.REVNO, C.DATA, C.CLIENTE, C.RIFERIMENTO, C.POSIZIONE, R.MOTIVO "
-                           "FROM %1 C INNER JOIN REVISIONI R ON C.IDCALCOLI = R.IDCALCOLI "
-                           "WHERE R.TIPOCALCOLO = ?1 AND R.IDCALCOLIFIRST = ?2 AND C.OPERATORE = ?3 "
-                           "ORDER BY R.REVNO")
-                .arg(tabella),
-            {tipo, idPrimo, g_strUserName});
-        if (errore.isValid()) {
-            MostraErroreDatabase(errore, calcoli->Sorgente());
-            break;
-        }
-        while (revisioni.next()) {
-            const int idRevisione = revisioni.value(0).toInt();
-            if (idRevisione == id)
-                continue;
-            QString voce = QStringLiteral("%1 Rev. %2").arg(idRevisione).arg(revisioni.value(1).toInt());
-            if (!revisioni.isNull(6))
-                voce += QStringLiteral("- ") + revisioni.value(6).toString();
-            auto* revisione = new QTreeWidgetItem(calcolo, {voce});
-            revisione->setData(0, CMyTreeCtrl::RUOLO_CODICE, codice);
-            revisione->setIcon(0, Immagine(tipoRiga + IMMAGINE_REVISIONI));
-            calcolo->setIcon(0, Immagine(tipoRiga + IMMAGINE_REVISIONI));
-        }
-        if (id == m_pDoc->m_nIdCalcolo && tipoRiga == m_pDoc->m_nTipoCalcolo)
-            daSelezionare = calcolo;
-    }
+    const QString filtro = QStringLiteral("P.IDPROGETTO = ?1");
+    std::vector<CalcoloDelProgetto> righe;
+    std::vector<CalcoloDelProgetto> revisioni;
+    if (LeggiCalcoli(filtro, {idProgetto}, righe) && LeggiRevisioni(filtro, {idProgetto}, revisioni))
+        AggiungiCalcoli(radice, righe, revisioni);
     m_wndTree->expandAll();
-    if (daSelezionare)
-        m_wndTree->setCurrentItem(daSelezionare);
+    SegnaCalcoloAperto();
 }
 
 void CWorkspaceProjectBar::ElencoProgetti()
 {
-    ADOConn* calcoli = theApp().m_pConnCalcoli;
-    if (!calcoli || !calcoli->Ripristina())
-        return;
     // The operator's latest projects of this edition, each with its
     // calculations of every kind: a double click opens one in its own tab.
+    const QString filtro = QStringLiteral("P.IDPROGETTO IN (SELECT IDPROGETTO FROM PROGETTI WHERE OPERATORE = ?1 AND "
+                                          "Ditta = ?2 ORDER BY IDPROGETTO DESC LIMIT ?3)");
+    const QVariantList valori{g_strUserName, g_nDitta, PROGETTI_ELENCATI};
+    std::vector<CalcoloDelProgetto> righe;
+    std::vector<CalcoloDelProgetto> revisioni;
+    if (!LeggiCalcoli(filtro, valori, righe) || !LeggiRevisioni(filtro, valori, revisioni))
+        return;
+    const auto delProgetto = [](const std::vector<CalcoloDelProgetto>& tutte, int progetto) {
+        std::vector<CalcoloDelProgetto> sue;
+        std::copy_if(tutte.begin(), tutte.end(), std::back_inserter(sue),
+                     [progetto](const CalcoloDelProgetto& r) { return r.progetto == progetto; });
+        return sue;
+    };
+    for (std::size_t inizio = 0; inizio < righe.size();) {
+        const int id = righe[inizio].progetto;
+        std::size_t fine = inizio;
+        while (fine < righe.size() && righe[fine].progetto == id)
+            ++fine;
+        auto* progetto = new QTreeWidgetItem(
+            m_wndTree, {QStringLiteral("%1 - %2").arg(righe[inizio].clienteProgetto, righe[inizio].riferimentoProgetto)});
+        progetto->setIcon(0, Immagini::Striscia(15));
+        AggiungiCalcoli(progetto, delProgetto(righe, id), delProgetto(revisioni, id));
+        inizio = fine;
+    }
+    m_wndTree->expandAll();
+}
+
+// The calculations linked to the projects that `filtro` picks (by link
+// order, projects newest first), each with its place in its revision chain.
+// The whole result is read before the tree is built: a server drops the rest
+// of a result that is still being read when the connection runs another
+// statement.
+bool CWorkspaceProjectBar::LeggiCalcoli(const QString& filtro, const QVariantList& valori,
+                                        std::vector<CalcoloDelProgetto>& righe) const
+{
+    ADOConn* calcoli = theApp().m_pConnCalcoli;
+    if (!calcoli || !calcoli->Ripristina())
+        return false;
     QSqlQuery elenco(calcoli->GetConnection());
     elenco.setForwardOnly(true);
     const QSqlError errore = EseguiLegata(
         elenco,
         QStringLiteral(
-            "SELECT G.IDPROGETTO, G.CLIENTE, G.RIFERIMENTO, P.IDCALC, P.TIPO, "
-            "COALESCE(M.POSIZIONE, E.POSIZIONE, C.POSIZIONE), COALESCE(M.RIFERIMENTO, E.RIFERIMENTO, C.RIFERIMENTO) "
-            "FROM PROGETTI G INNER JOIN [CALCOLI PER PROGETTO] P ON P.IDPROGETTO = G.IDPROGETTO "
+            "SELECT P.IDPROGETTO, G.CLIENTE, G.RIFERIMENTO, P.TIPO, COALESCE(M.IDCALCOLI, E.IDCALCOLI, C.IDCALCOLI), "
+            "COALESCE(M.POSIZIONE, E.POSIZIONE, C.POSIZIONE), COALESCE(M.RIFERIMENTO, E.RIFERIMENTO, C.RIFERIMENTO), "
+            "R.IDCALCOLIFIRST "
+            "FROM [CALCOLI PER PROGETTO] P LEFT JOIN PROGETTI G ON G.IDPROGETTO = P.IDPROGETTO "
             "LEFT JOIN CALCOLI M ON P.TIPO = 1 AND M.IDCALCOLI = P.IDCALC "
             "LEFT JOIN CALCOLIEVAP E ON P.TIPO = 2 AND E.IDCALCOLI = P.IDCALC "
             "LEFT JOIN CALCOLICOND C ON P.TIPO = 3 AND C.IDCALCOLI = P.IDCALC "
-            "WHERE G.IDPROGETTO IN (SELECT IDPROGETTO FROM PROGETTI WHERE OPERATORE = ?1 AND Ditta = ?2 "
-            "ORDER BY IDPROGETTO DESC LIMIT ?3) "
-            "ORDER BY G.IDPROGETTO DESC, P.IDCALCOLIPROG"),
-        {g_strUserName, g_nDitta, PROGETTI_ELENCATI});
+            "LEFT JOIN REVISIONI R ON R.IDCALCOLI = P.IDCALC AND R.TIPOCALCOLO = P.TIPO "
+            "WHERE %1 ORDER BY P.IDPROGETTO DESC, P.IDCALCOLIPROG, R.IDREVISIONE")
+            .arg(filtro),
+        valori);
     if (errore.isValid()) {
         MostraErroreDatabase(errore, calcoli->Sorgente());
-        return;
+        return false;
     }
+    // A position or reference that is not a text counts as empty.
     const auto testo = [](const QVariant& v) { return v.typeId() == QMetaType::QString ? v.toString() : QString(); };
-    QTreeWidgetItem* progetto = nullptr;
-    int idProgetto = -1;
     while (elenco.next()) {
-        if (!progetto || elenco.value(0).toInt() != idProgetto) {
-            idProgetto = elenco.value(0).toInt();
-            progetto = new QTreeWidgetItem(
-                m_wndTree, {QStringLiteral("%1 - %2").arg(testo(elenco.value(1)), testo(elenco.value(2)))});
-            progetto->setIcon(0, Immagini::Striscia(15));
-        }
-        const int id = elenco.value(3).toInt();
-        const int tipo = elenco.value(4).toInt();
-        auto* calcolo = new QTreeWidgetItem(
-            progetto, {QStringLiteral("%1 - %2 %3").arg(id).arg(testo(elenco.value(5)), testo(elenco.value(6)))});
-        calcolo->setData(0, CMyTreeCtrl::RUOLO_CODICE, id * 10 + tipo);
-        calcolo->setIcon(0, Immagine(tipo + IMMAGINE_CALCOLO));
+        // A link to a calculation no longer stored lists nothing.
+        if (elenco.isNull(4))
+            continue;
+        CalcoloDelProgetto r;
+        r.progetto = elenco.value(0).toInt();
+        r.clienteProgetto = testo(elenco.value(1));
+        r.riferimentoProgetto = testo(elenco.value(2));
+        r.tipo = elenco.value(3).toInt();
+        r.id = elenco.value(4).toInt();
+        r.posizione = testo(elenco.value(5));
+        r.riferimento = testo(elenco.value(6));
+        r.primo = elenco.isNull(7) ? r.id : elenco.value(7).toInt();
+        righe.push_back(std::move(r));
     }
-    m_wndTree->expandAll();
+    return true;
+}
+
+// The later revisions, saved by this operator, of the chains that start at
+// a calculation linked to the projects `filtro` picks, by revision number.
+bool CWorkspaceProjectBar::LeggiRevisioni(const QString& filtro, QVariantList valori,
+                                          std::vector<CalcoloDelProgetto>& revisioni) const
+{
+    ADOConn* calcoli = theApp().m_pConnCalcoli;
+    if (!calcoli || !calcoli->Ripristina())
+        return false;
+    valori << g_strUserName;
+    QSqlQuery elenco(calcoli->GetConnection());
+    elenco.setForwardOnly(true);
+    const QSqlError errore = EseguiLegata(
+        elenco,
+        QStringLiteral("SELECT P.IDPROGETTO, R.TIPOCALCOLO, R.IDCALCOLIFIRST, R.IDCALCOLI, R.REVNO, R.MOTIVO "
+                       "FROM REVISIONI R INNER JOIN [CALCOLI PER PROGETTO] P ON P.IDCALC = R.IDCALCOLIFIRST "
+                       "AND P.TIPO = R.TIPOCALCOLO "
+                       "LEFT JOIN CALCOLI M ON R.TIPOCALCOLO = 1 AND M.IDCALCOLI = R.IDCALCOLI "
+                       "LEFT JOIN CALCOLIEVAP E ON R.TIPOCALCOLO = 2 AND E.IDCALCOLI = R.IDCALCOLI "
+                       "LEFT JOIN CALCOLICOND C ON R.TIPOCALCOLO = 3 AND C.IDCALCOLI = R.IDCALCOLI "
+                       "WHERE %1 AND R.IDCALCOLI <> R.IDCALCOLIFIRST "
+                       "AND COALESCE(M.OPERATORE, E.OPERATORE, C.OPERATORE) = ?%2 "
+                       "ORDER BY P.IDPROGETTO DESC, R.REVNO, R.IDCALCOLI")
+            .arg(filtro)
+            .arg(valori.size()),
+        valori);
+    if (errore.isValid()) {
+        MostraErroreDatabase(errore, calcoli->Sorgente());
+        return false;
+    }
+    while (elenco.next()) {
+        CalcoloDelProgetto r;
+        r.progetto = elenco.value(0).toInt();
+        r.tipo = elenco.value(1).toInt();
+        r.primo = elenco.value(2).toInt();
+        r.id = elenco.value(3).toInt();
+        r.revisione = elenco.value(4).toInt();
+        r.motivo = elenco.value(5);
+        revisioni.push_back(std::move(r));
+    }
+    return true;
+}
+
+// Under `progetto`, each calculation once: a revision whose chain starts in
+// the project is listed under that start, below the calculation itself, and
+// opens itself.
+void CWorkspaceProjectBar::AggiungiCalcoli(QTreeWidgetItem* progetto, const std::vector<CalcoloDelProgetto>& righe,
+                                           const std::vector<CalcoloDelProgetto>& revisioni)
+{
+    const auto chiave = [](int tipo, int id) { return static_cast<qint64>(id) * 10 + tipo; };
+    QSet<qint64> presenti;
+    for (const CalcoloDelProgetto& r : righe)
+        presenti.insert(chiave(r.tipo, r.id));
+    QSet<qint64> elencati;
+    for (const CalcoloDelProgetto& c : righe) {
+        if ((c.primo != c.id && presenti.contains(chiave(c.tipo, c.primo))) || elencati.contains(chiave(c.tipo, c.id)))
+            continue;
+        elencati.insert(chiave(c.tipo, c.id));
+        auto* calcolo = new QTreeWidgetItem(progetto, {QStringLiteral("%1 - %2 %3").arg(c.id).arg(c.posizione, c.riferimento)});
+        calcolo->setData(0, CMyTreeCtrl::RUOLO_CODICE, chiave(c.tipo, c.id));
+        calcolo->setIcon(0, Immagine(c.tipo + IMMAGINE_CALCOLO));
+        if (c.primo != c.id)
+            continue;
+        QSet<qint64> figli;
+        for (const CalcoloDelProgetto& r : revisioni) {
+            if (r.tipo != c.tipo || r.primo != c.id || figli.contains(chiave(r.tipo, r.id)))
+                continue;
+            figli.insert(chiave(r.tipo, r.id));
+            QString voce = QStringLiteral("%1 Rev. %2").arg(r.id).arg(r.revisione);
+            if (!r.motivo.isNull())
+                voce += QStringLiteral("- ") + r.motivo.toString();
+            auto* revisione = new QTreeWidgetItem(calcolo, {voce});
+            revisione->setData(0, CMyTreeCtrl::RUOLO_CODICE, chiave(r.tipo, r.id));
+            revisione->setIcon(0, Immagine(r.tipo + IMMAGINE_REVISIONI));
+            calcolo->setIcon(0, Immagine(c.tipo + IMMAGINE_REVISIONI));
+        }
+    }
+}
+
+void CWorkspaceProjectBar::SegnaCalcoloAperto()
+{
+    m_wndTree->clearSelection();
+    if (!m_pDoc || m_pDoc->m_nIdCalcolo < 0)
+        return;
+    const qint64 codice = static_cast<qint64>(m_pDoc->m_nIdCalcolo) * 10 + m_pDoc->m_nTipoCalcolo;
+    for (QTreeWidgetItemIterator it(m_wndTree); *it; ++it)
+        if ((*it)->data(0, CMyTreeCtrl::RUOLO_CODICE).toLongLong() == codice) {
+            m_wndTree->setCurrentItem(*it, 0, QItemSelectionModel::NoUpdate);
+            (*it)->setSelected(true);
+            return;
+        }
 }

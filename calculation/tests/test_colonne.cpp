@@ -293,8 +293,16 @@ const CasoLettura CASI_LETTURA[] = {
                 [](const CPluvinaDoc& d) { EXPECT_TRUE(d.m_geom.spiroidale); }},
     CasoLettura{"AlettaPianaJov", DITTA_JOV, "IDALETTA = 69",
                 [](const CPluvinaDoc& d) { EXPECT_FALSE(d.m_geom.spiroidale || d.m_geom.tuboLiscio); }},
-    CasoLettura{"AlettaSpiroidaleFendrix", DITTA_FENDRIX, "IDALETTA = 56",
+    CasoLettura{"GeometriaSpiroidaleFendrix", DITTA_FENDRIX, "GEOMETRIA = 121, IDALETTA = 70",
                 [](const CPluvinaDoc& d) { EXPECT_TRUE(d.m_geom.spiroidale); }},
+    CasoLettura{"GeometriaSpiroidaleLumo", DITTA_LUMO, "GEOMETRIA = 121, IDALETTA = 70",
+                [](const CPluvinaDoc& d) { EXPECT_TRUE(d.m_geom.spiroidale); }},
+    // A plain-fin coil of FENDRIX comes back on its plain-fin geometry.
+    CasoLettura{"AlettaPianaFendrix", DITTA_FENDRIX, "GEOMETRIA = 84, IDALETTA = 56",
+                [](const CPluvinaDoc& d) {
+                    EXPECT_FALSE(d.m_geom.spiroidale || d.m_geom.tuboLiscio);
+                    EXPECT_EQ(d.m_geom.idGeometria, 84);
+                }},
     CasoLettura{"AlettaPianaLumo", DITTA_LUMO, "IDALETTA = 50",
                 [](const CPluvinaDoc& d) { EXPECT_FALSE(d.m_geom.spiroidale); }},
     CasoLettura{"CorrentiIncrociate", DITTA_JOV, "TIPOCORRENTI = 3",
@@ -437,6 +445,27 @@ TEST_P(Lettura, ValoriCaricati)
         ASSERT_TRUE(letto.CaricaCalcolo(lette, doc.m_nIdCalcolo));
         caso.verifica(letto);
     }
+}
+
+// In every edition the customer a calculation was saved for comes back with
+// it, into the document and the edition's print texts, whatever the
+// configuration held meanwhile.
+TEST_P(Lettura, IlClienteTornaConIlCalcolo)
+{
+    CAmbienteProva ambiente(GetParam());
+    ASSERT_TRUE(ambiente.Avviato());
+    const QString sezione = GetParam() == DITTA_LUMO ? QStringLiteral("LUMO") : CPluvinaApp::SezioneDitta(GetParam());
+    CPluvinaDoc doc;
+    CColonneMono colonne;
+    RiempiCalcolo(doc, colonne, 0);
+    theApp().WriteProfileString(sezione, QStringLiteral("CLIENTE"), QStringLiteral("Rossi Impianti"));
+    ASSERT_TRUE(doc.SalvaCalcolo(colonne));
+    theApp().WriteProfileString(sezione, QStringLiteral("CLIENTE"), QStringLiteral("Altro cliente"));
+    CPluvinaDoc letto;
+    CColonneMono lette;
+    ASSERT_TRUE(letto.CaricaCalcolo(lette, doc.m_nIdCalcolo));
+    EXPECT_EQ(letto.m_strCliente, QStringLiteral("Rossi Impianti"));
+    EXPECT_EQ(theApp().GetProfileString(sezione, QStringLiteral("CLIENTE")), QStringLiteral("Rossi Impianti"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Edizioni, Lettura, ::testing::Values(DITTA_LUMO, DITTA_JOV, DITTA_FENDRIX));

@@ -124,13 +124,13 @@ TEST_P(Guasti, OgniScritturaCheFallisceLasciaTuttoComEra)
         ASSERT_FALSE(m_ambiente.m_mostrati.empty());
         EXPECT_EQ(m_ambiente.m_mostrati.back().testo, g_language.GetText(TESTO_NON_SALVATO)) << n;
     }
-    // The project, the row, its link, two dimension values, two gas and (for
-    // the single-phase coil) two liquid components, the model, the fitting
+    // The row, its link, two dimension values, two gas and (for the
+    // single-phase coil) two liquid components, the model, the fitting
     // sizes, the results and the two rows of the new revision chain: each
-    // write failed once.
-    EXPECT_EQ(fallite, GetParam() == TB_MONOFASE ? 14 : 12);
+    // write failed once. The open project is left as it is.
+    EXPECT_EQ(fallite, GetParam() == TB_MONOFASE ? 13 : 11);
     EXPECT_NE(m_doc->m_nIdCalcolo, identita.calcolo);
-    EXPECT_EQ(m_doc->m_strRevisione, QStringLiteral("S. 1"));
+    EXPECT_EQ(m_doc->m_strRevisione, QStringLiteral("S. %1/1").arg(identita.calcolo));
     CPluvinaDoc letto;
     auto colonne = ColonnePerTipo(GetParam());
     EXPECT_TRUE(letto.CaricaCalcolo(*colonne, m_doc->m_nIdCalcolo));

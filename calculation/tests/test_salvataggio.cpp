@@ -94,7 +94,7 @@ TEST_P(GiroCompleto, NuovoRevisioneESulPosto)
     EXPECT_NE(revisione, primo);
     EXPECT_EQ(m_doc->m_nIdPrecedente, primo);
     EXPECT_EQ(m_doc->m_nIdProgetto, progetto);
-    EXPECT_EQ(m_doc->m_strRevisione, QStringLiteral("S. 1"));
+    EXPECT_EQ(m_doc->m_strRevisione, QStringLiteral("S. %1/1").arg(primo));
     std::unique_ptr<CPluvinaDoc> caricato;
     salvata = Istantanea(*m_doc, *colonne);
     EXPECT_EQ(Differenze(salvata, Carica(tipo, revisione, 1, &caricato)), QStringList());

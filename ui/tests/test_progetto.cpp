@@ -5,12 +5,13 @@
 #include "Schermate.h"
 
 #include <QTabBar>
+#include <QTreeWidgetItemIterator>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Project 5 holds, by the same ids in the three calculation tables,
+// Project 5 (Rossi - Ospedale) holds, by the same ids in the three calculation tables,
 // single-phase 7 (revised twice by this operator as 8 and 9, once by another
 // as 10), evaporator 7 and condenser 7 and 11. Project 6 holds single-phase 12.
 class Progetto : public ::testing::Test {
@@ -41,10 +42,14 @@ protected:
               << QStringLiteral("INSERT INTO REVISIONI (IDCALCOLI, IDCALCOLIFIRST, TIPOCALCOLO, REVNO, MOTIVO) VALUES "
                                 "(7, 7, 1, 0, NULL), (8, 7, 1, 1, NULL), (9, 7, 1, 2, 'Portata'), "
                                 "(10, 7, 1, 3, NULL)");
+        righe << QStringLiteral("INSERT INTO PROGETTI (IDPROGETTO, Ditta, OPERATORE, CLIENTE, RIFERIMENTO) VALUES "
+                                "(5, %1, '%2', 'Rossi', 'Ospedale'), (6, %1, '%2', 'Verdi', 'Scuola')")
+                     .arg(g_nDitta)
+                     .arg(g_strUserName);
         m_ambiente->Esegui(QStringLiteral("zoza"), righe);
         m_ambiente->RegistraViste();
-        Documento().m_strCliente = QStringLiteral("Rossi");
-        Documento().m_strRiferimento = QStringLiteral("Ospedale");
+        Documento().m_strCliente = QStringLiteral("Bianchi");
+        Documento().m_strRiferimento = QStringLiteral("Altro");
     }
 
     CMainFrame& F() { return m_ambiente->Frame(); }
@@ -69,62 +74,78 @@ protected:
     std::unique_ptr<CAmbienteUi> m_ambiente;
 };
 
-TEST_F(Progetto, ElencaICalcoliDelTipoCorrenteConLeRevisioniDellOperatore)
+// Every calculation of the project, of every kind, once; a chain's later
+// revisions by this operator under its first calculation, each opening
+// itself; the calculation open in the document marked.
+TEST_F(Progetto, ElencaICalcoliDiOgniTipoConLeRevisioniDellOperatore)
 {
     Documento().m_nIdCalcolo = 7;
-    SendMessage(&F(), WM_AGGIORNA_PROGETTO, 1, 5);
-    ASSERT_EQ(Albero().topLevelItemCount(), 1);
-    QTreeWidgetItem* radice = Albero().topLevelItem(0);
-    EXPECT_EQ(radice->text(0), QStringLiteral("Rossi - Ospedale"));
-    // The evaporator and the condensers of the project, stored under the same
-    // ids, are not listed among the single-phase calculations.
-    EXPECT_EQ(Testi(radice), QStringList{QStringLiteral("7 - P1 Acqua")});
-    QTreeWidgetItem* calcolo = radice->child(0);
-    EXPECT_EQ(Testi(calcolo), (QStringList{QStringLiteral("8 Rev. 1"), QStringLiteral("9 Rev. 2- Portata")}));
-    // Every revision opens the calculation itself.
-    EXPECT_EQ(calcolo->child(1)->data(0, CMyTreeCtrl::RUOLO_CODICE).toInt(), 71);
-    EXPECT_EQ(Albero().currentItem(), calcolo);
-    EXPECT_EQ(F().PannelloProgetto()->m_nIdProgetto, 5);
-
-    // The condenser with the same id is not the calculation loaded.
-    SendMessage(&F(), WM_AGGIORNA_PROGETTO, 3, 5);
-    EXPECT_EQ(Testi(Albero().topLevelItem(0)), (QStringList{QStringLiteral("7 - C1 Tetto"), QStringLiteral("11 - C2 Tetto")}));
-    EXPECT_EQ(Albero().currentItem(), nullptr);
-    EXPECT_EQ(Albero().topLevelItem(0)->child(1)->data(0, CMyTreeCtrl::RUOLO_CODICE).toInt(), 113);
+    for (const int tipo : {1, 3}) {
+        SCOPED_TRACE(tipo);
+        SendMessage(&F(), WM_AGGIORNA_PROGETTO, tipo, 5);
+        ASSERT_EQ(Albero().topLevelItemCount(), 1);
+        QTreeWidgetItem* radice = Albero().topLevelItem(0);
+        EXPECT_EQ(radice->text(0), QStringLiteral("Rossi - Ospedale"));
+        EXPECT_EQ(Testi(radice), (QStringList{QStringLiteral("7 - P1 Acqua"), QStringLiteral("7 - E1 Cella"),
+                                              QStringLiteral("7 - C1 Tetto"), QStringLiteral("11 - C2 Tetto")}));
+        const auto codice = [](QTreeWidgetItem* riga) { return riga->data(0, CMyTreeCtrl::RUOLO_CODICE).toInt(); };
+        EXPECT_EQ(codice(radice->child(1)), 72);
+        EXPECT_EQ(codice(radice->child(3)), 113);
+        QTreeWidgetItem* calcolo = radice->child(0);
+        EXPECT_EQ(Testi(calcolo), (QStringList{QStringLiteral("8 Rev. 1"), QStringLiteral("9 Rev. 2- Portata")}));
+        EXPECT_EQ(codice(calcolo->child(0)), 81);
+        EXPECT_EQ(codice(calcolo->child(1)), 91);
+        // The single-phase 7 is the one open, not the evaporator or the
+        // condenser stored under the same id.
+        EXPECT_EQ(Albero().selectedItems(), QList<QTreeWidgetItem*>{calcolo});
+        EXPECT_EQ(F().PannelloProgetto()->m_nIdProgetto, 5);
+    }
     SalvaSchermata(F().PannelloProgetto(), QStringLiteral("progetto"));
 
     SendMessage(&F(), WM_AGGIORNA_PROGETTO, 1, -1);
-    EXPECT_EQ(Albero().topLevelItemCount(), 0);
+    EXPECT_EQ(Albero().topLevelItemCount(), 2); // the operator's projects, newest first
+    EXPECT_EQ(Albero().topLevelItem(1)->childCount(), 4);
 }
 
-// A double click on a calculation opens it, after the user's yes, in the
-// screen of its kind with the picker skipped; No leaves everything alone.
+// A revision linked to the project as its own calculation, as every save
+// links it, is listed once: under the first calculation of its chain.
+TEST_F(Progetto, UnaRevisioneCollegataAlProgettoSiElencaUnaVolta)
+{
+    m_ambiente->Esegui(QStringLiteral("zoza"),
+                       {QStringLiteral("INSERT INTO [CALCOLI PER PROGETTO] (TIPO, IDPROGETTO, IDCALC) VALUES (1, 5, 9), (1, 5, 8)")});
+    SendMessage(&F(), WM_AGGIORNA_PROGETTO, 1, 5);
+    QTreeWidgetItem* radice = Albero().topLevelItem(0);
+    EXPECT_EQ(Testi(radice), (QStringList{QStringLiteral("7 - P1 Acqua"), QStringLiteral("7 - E1 Cella"),
+                                          QStringLiteral("7 - C1 Tetto"), QStringLiteral("11 - C2 Tetto")}));
+    EXPECT_EQ(Testi(radice->child(0)), (QStringList{QStringLiteral("8 Rev. 1"), QStringLiteral("9 Rev. 2- Portata")}));
+}
+
+// A double click on a calculation or a revision opens it, after the user's
+// yes, in the screen of its kind with the picker skipped; No leaves
+// everything alone, the mark on the calculation open.
 TEST_F(Progetto, IlDoppioClicApreOgniTipoNellaSuaSchermata)
 {
     struct Caso {
-        int tipo;
-        int id;
+        int codice;
         const char* classe;
     };
-    for (const Caso& c : {Caso{2, 7, "CEvapView"}, Caso{3, 11, "CCondView"}, Caso{1, 7, "CMonoView"}}) {
+    for (const Caso& c : {Caso{72, "CEvapView"}, Caso{113, "CCondView"}, Caso{71, "CMonoView"}, Caso{91, "CMonoView"}}) {
         SCOPED_TRACE(c.classe);
-        SendMessage(&F(), WM_AGGIORNA_PROGETTO, c.tipo, 5);
-        QTreeWidgetItem* radice = Albero().topLevelItem(0);
-        QTreeWidgetItem* foglia = nullptr;
-        for (int i = 0; i < radice->childCount(); ++i) {
-            if (radice->child(i)->text(0).startsWith(QString::number(c.id) + QStringLiteral(" -")))
-                foglia = radice->child(i);
-        }
-        ASSERT_NE(foglia, nullptr);
-        if (foglia->childCount() > 0)
-            foglia = foglia->child(0); // a revision opens its calculation
+        const int id = c.codice / 10;
+        const int tipo = c.codice % 10;
+        SendMessage(&F(), WM_AGGIORNA_PROGETTO, 1, 5);
+        QTreeWidgetItem* riga = nullptr;
+        for (QTreeWidgetItemIterator it(&Albero()); *it; ++it)
+            if ((*it)->data(0, CMyTreeCtrl::RUOLO_CODICE).toInt() == c.codice)
+                riga = *it;
+        ASSERT_NE(riga, nullptr);
         DiarioViste().clear();
         m_ambiente->m_mostrati.clear();
         m_ambiente->m_risposta = IDYES;
-        DoppioClic(foglia);
+        DoppioClic(riga);
         ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
-        EXPECT_EQ(m_ambiente->m_mostrati[0].testo, QStringLiteral("Caricare il calcolo %1 ?").arg(c.id));
-        EXPECT_EQ(F().m_nTabCorrente, c.tipo);
+        EXPECT_EQ(m_ambiente->m_mostrati[0].testo, QStringLiteral("Caricare il calcolo %1 ?").arg(id));
+        EXPECT_EQ(F().m_nTabCorrente, tipo);
         EXPECT_EQ(F().TabView()->GetView(-1)->objectName(), QLatin1String(c.classe));
         std::vector<EventoVista> caricamenti;
         for (const EventoVista& e : DiarioViste()) {
@@ -138,33 +159,43 @@ TEST_F(Progetto, IlDoppioClicApreOgniTipoNellaSuaSchermata)
         ASSERT_EQ(caricamenti.size(), 1u);
         EXPECT_EQ(caricamenti[0].classe, QLatin1String(c.classe));
         EXPECT_EQ(caricamenti[0].wParam, 1u); // the id was preset
-        EXPECT_EQ(Documento().m_nIdCaricato, c.id);
-        EXPECT_EQ(Documento().m_nIdCalcolo, c.id);
+        EXPECT_EQ(Documento().m_nIdCaricato, id);
+        EXPECT_EQ(Documento().m_nIdCalcolo, id);
         EXPECT_FALSE(Documento().m_bCaricato);
         EXPECT_TRUE(g_bAttivazioneNormale);
         EXPECT_FALSE(VistaTab(F().TabView()->GetView(-1))->m_bIdPreimpostato);
 
-        // No: nothing changes.
-        DiarioViste().clear();
+        // No: nothing changes, and the mark stays where it was.
+        Documento().m_nTipoCalcolo = tipo;
+        SendMessage(&F(), WM_AGGIORNA_PROGETTO, tipo, 5);
+        const QList<QTreeWidgetItem*> segnata = Albero().selectedItems();
+        ASSERT_EQ(segnata.size(), 1);
+        EXPECT_EQ(segnata.front()->data(0, CMyTreeCtrl::RUOLO_CODICE).toInt(), c.codice);
+        QTreeWidgetItem* altra = Albero().topLevelItem(0)->child(c.codice == 113 ? 0 : 3);
         m_ambiente->m_risposta = IDNO;
         Documento().m_nIdCaricato = -1;
-        F().TabView()->SetActiveView(c.tipo == 1 ? 1 : 0);
         DiarioViste().clear();
-        DoppioClic(foglia);
+        QTest::mouseClick(Albero().viewport(), Qt::LeftButton, {}, Albero().visualItemRect(altra).center());
+        EXPECT_EQ(Albero().selectedItems(), segnata);
+        DoppioClic(altra);
         EXPECT_EQ(Documento().m_nIdCaricato, -1);
         EXPECT_TRUE(DiarioViste().empty());
+        EXPECT_EQ(Albero().selectedItems(), segnata);
     }
 }
 
-TEST_F(Progetto, UnCalcoloConRevisioniNonSiApreDalSuoNodo)
+// A calculation with revisions opens from its own row too; the double click
+// neither folds nor unfolds it.
+TEST_F(Progetto, UnCalcoloConRevisioniSiApreDalSuoNodoSenzaRipiegarlo)
 {
     SendMessage(&F(), WM_AGGIORNA_PROGETTO, 1, 5);
     QTreeWidgetItem* calcolo = Albero().topLevelItem(0)->child(0);
     ASSERT_GT(calcolo->childCount(), 0);
     const bool aperto = calcolo->isExpanded();
+    m_ambiente->m_risposta = IDNO;
     DoppioClic(calcolo);
-    EXPECT_TRUE(m_ambiente->m_mostrati.empty());
-    // The double click neither folds nor unfolds.
+    ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+    EXPECT_EQ(m_ambiente->m_mostrati[0].testo, QStringLiteral("Caricare il calcolo 7 ?"));
     EXPECT_EQ(calcolo->isExpanded(), aperto);
 }
 

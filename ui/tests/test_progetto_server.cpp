@@ -12,71 +12,107 @@
 
 namespace {
 
-// The started program with its calculation database on the test server and
-// the frame's project pane.
-class ProgettoSuServer : public ::testing::Test {
+// The started program with the frame's project pane, its calculation
+// database the local file or, with the parameter set, on the test server.
+class ProgettoSuArchivio : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override
     {
-        SALTA_SENZA_SERVER();
+        if (GetParam()) {
+            SALTA_SENZA_SERVER();
+        }
         m_ambiente = std::make_unique<CAmbienteUi>();
         ASSERT_TRUE(m_ambiente->Avviato());
-        ServerProva::UsaFilePassword();
-        m_db.emplace(QStringLiteral("zoza"));
-        ServerProva::ScriviDataLink(m_ambiente->Archivi() + QStringLiteral("/zoza.udl"), m_db->Nome());
-        ASSERT_TRUE(m_ambiente->App().m_connCalcoli.Open(m_ambiente->Archivi() + QStringLiteral("/zoza.mdb")));
-        ASSERT_EQ(m_ambiente->App().m_connCalcoli.Sorgente(), QStringLiteral("PostgreSQL"));
+        if (GetParam()) {
+            ServerProva::UsaFilePassword();
+            m_db.emplace(QStringLiteral("zoza"));
+            ServerProva::ScriviDataLink(m_ambiente->Archivi() + QStringLiteral("/zoza.udl"), m_db->Nome());
+            ASSERT_TRUE(m_ambiente->App().m_connCalcoli.Open(m_ambiente->Archivi() + QStringLiteral("/zoza.mdb")));
+            ASSERT_EQ(m_ambiente->App().m_connCalcoli.Sorgente(), QStringLiteral("PostgreSQL"));
+        }
         m_ambiente->RegistraViste();
     }
     void TearDown() override
     {
-        if (m_ambiente)
+        if (m_ambiente && m_db)
             m_ambiente->App().m_connCalcoli.Close();
     }
 
     CMainFrame& F() { return m_ambiente->Frame(); }
     CMyTreeCtrl& Albero() { return *F().PannelloProgetto()->Albero(); }
+    std::string Mostrati() const
+    {
+        QStringList testi;
+        for (const auto& m : m_ambiente->m_mostrati)
+            testi << m.testo;
+        return testi.join(QStringLiteral("\n")).toStdString();
+    }
 
     std::unique_ptr<CAmbienteUi> m_ambiente;
     std::optional<ServerProva::Database> m_db;
 };
 
-// Three calculations saved into one project: the tree lists all three, and
-// its top entry names the customer and reference the project was saved with.
-TEST_F(ProgettoSuServer, ElencaOgniCalcoloDelProgettoEIlCliente)
+// A single-phase coil opens a project; a condenser and an evaporator are
+// saved into it under other customer texts, then two revisions of the
+// evaporator, each with its reason. The project keeps its name; the tree
+// lists each calculation once, the revisions under the evaporator, and
+// marks the one open.
+TEST_P(ProgettoSuArchivio, OgniTipoERevisioneNelProgettoCheTieneIlSuoNome)
 {
     CPluvinaDoc& doc = *F().Documento();
     doc.m_pDisegno = std::make_unique<CDisegnoFinto>(std::vector<valoreQuota>{{1, {}, 1500.0}});
-    auto colonne = ColonnePerTipo(TB_MONOFASE);
-    const risultato r = RisultatoProva(TB_MONOFASE);
-    QStringList attesi;
-    for (int variante = 0; variante < 3; ++variante) {
+    struct Caso {
+        int tipo;
+        const char* motivo; // a revision of the calculation before, with this reason
+    };
+    QStringList calcoli;
+    QStringList revisioni;
+    int variante = 0;
+    for (const Caso c : {Caso{TB_MONOFASE, nullptr}, Caso{TB_CONDENSATORE, nullptr}, Caso{TB_EVAPORATORE, nullptr},
+                         Caso{TB_EVAPORATORE, "Portata aria"}, Caso{TB_EVAPORATORE, "Passo alette"}}) {
+        auto colonne = ColonnePerTipo(c.tipo);
+        const risultato r = RisultatoProva(c.tipo);
         RiempiCalcolo(doc, *colonne, variante);
-        doc.m_bNuovoCalcolo = true;
-        ASSERT_TRUE(doc.SalvaCalcolo(*colonne, &r));
-        attesi << QStringLiteral("%1 - POSIZIONE %2 RIFERIMENTO %2").arg(doc.m_nIdCalcolo).arg(variante);
+        doc.m_bNuovoCalcolo = !c.motivo;
+        doc.m_bNuovaRevisione = c.motivo != nullptr;
+        ASSERT_TRUE(doc.SalvaCalcolo(*colonne, &r, QLatin1String(c.motivo))) << Mostrati();
+        if (c.motivo)
+            revisioni << QStringLiteral("%1 Rev. %2- %3").arg(doc.m_nIdCalcolo).arg(revisioni.size() + 1).arg(QLatin1String(c.motivo));
+        else
+            calcoli << QStringLiteral("%1 - POSIZIONE %2 RIFERIMENTO %2").arg(doc.m_nIdCalcolo).arg(variante);
+        ++variante;
     }
     doc.m_strCliente.clear();
     doc.m_strRiferimento.clear();
-    SendMessage(&F(), WM_AGGIORNA_PROGETTO, TB_MONOFASE, doc.m_nIdProgetto);
+    SendMessage(&F(), WM_AGGIORNA_PROGETTO, TB_EVAPORATORE, doc.m_nIdProgetto);
     ASSERT_EQ(Albero().topLevelItemCount(), 1);
     QTreeWidgetItem* radice = Albero().topLevelItem(0);
-    EXPECT_EQ(radice->text(0), QStringLiteral("CLIENTE 2 - RIFERIMENTO 2"));
-    QStringList testi;
-    for (int i = 0; i < radice->childCount(); ++i)
-        testi << radice->child(i)->text(0);
-    EXPECT_EQ(testi, attesi);
-    // The last one saved is the document's, and the selected row.
-    ASSERT_NE(Albero().currentItem(), nullptr);
-    EXPECT_EQ(Albero().currentItem()->text(0), attesi.last());
-    EXPECT_TRUE(m_ambiente->m_mostrati.empty());
-    SalvaSchermata(F().PannelloProgetto(), QStringLiteral("progetto-server"));
+    EXPECT_EQ(radice->text(0), QStringLiteral("CLIENTE 0 - RIFERIMENTO 0"));
+    const auto testi = [](QTreeWidgetItem* genitore) {
+        QStringList t;
+        for (int i = 0; i < genitore->childCount(); ++i)
+            t << genitore->child(i)->text(0);
+        return t;
+    };
+    EXPECT_EQ(testi(radice), calcoli);
+    ASSERT_EQ(radice->childCount(), 3);
+    EXPECT_EQ(testi(radice->child(2)), revisioni);
+    // The last revision saved is the document's, and the marked row.
+    ASSERT_EQ(Albero().selectedItems().size(), 1);
+    EXPECT_EQ(Albero().selectedItems().front()->text(0), revisioni.last());
+    EXPECT_TRUE(m_ambiente->m_mostrati.empty()) << Mostrati();
+    SalvaSchermata(F().PannelloProgetto(), GetParam() ? QStringLiteral("progetto-server") : QStringLiteral("progetto-revisioni"));
+    if (!GetParam())
+        return;
     // The status bar names the database in use.
     auto* archivio = F().statusBar()->findChild<QLabel*>(QStringLiteral("ArchivioInUso"));
     ASSERT_NE(archivio, nullptr);
     EXPECT_EQ(archivio->text(), QStringLiteral("Archivio: pluvina@%1:%2/%3")
                                     .arg(ServerProva::Cartella(), ServerProva::Porta(), m_db->Nome()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Archivi, ProgettoSuArchivio, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Server" : "SQLite"); });
 
 // A team's day: this program and a second one save into one project on a
 // server that is stopped and started again between their saves; afterwards

@@ -1,5 +1,6 @@
-// Journeys through the three coil screens as a whole: a calculation of each
-// coil kind saved and reopened after a restart, the working language switched
+// Journeys through the three coil screens as a whole: a project of every coil
+// kind and its revisions saved and reopened after a restart in each edition,
+// the working language switched
 // on each coil tab, the frame around the screens as the user moves between
 // their tabs, and each screen whole on a common desktop size.
 #include "CCondView.h"
@@ -12,13 +13,21 @@
 #include "CMonoView.h"
 #include "CPluvinaDoc.h"
 #include "CSelEdit.h"
+#include "CWorkspaceProjectBar.h"
 #include "CasiBatteria.h"
 #include "ComandiFrame.h"
 #include "IdControllo.h"
 #include "Percorso.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QDialog>
 #include <QDockWidget>
 #include <QApplication>
@@ -66,20 +75,58 @@ QStringList Risultati(QDialog& scheda)
 }
 
 struct Batteria {
-    const char* scheda;
+    const char* nome;
     std::function<void(CUtente&)> digita;
+};
+
+struct EdizioneProgetto {
+    const char* nome;
+    int ditta;
+    const char* dialogoStampa; // the data sheet's print dialog of the edition
+};
+
+class PercorsoRiapertura : public Percorso, public ::testing::WithParamInterface<EdizioneProgetto> {};
+
+// The words of a printed sheet, line by line, but the date and time of
+// printing (the spaces between them follow the widths of the texts).
+QString SenzaData(QString testo)
+{
+    static const QRegularExpression data(QStringLiteral("\\b\\d{1,2}[/.-]\\d{1,2}[/.-]\\d{2,4}\\b|\\b\\d{1,2}:\\d{2}(:\\d{2})?\\b"));
+    QStringList righe;
+    for (const QString& riga : testo.replace(data, QStringLiteral("#")).split(QLatin1Char('\n')))
+        righe << riga.simplified();
+    return righe.join(QLatin1Char('\n'));
+}
+
+// How the user answers the print window, in the order of the saves.
+enum class Salva { NuovoProgetto, NuovoCalcolo, Revisione, Ristampa };
+
+// One stored calculation as the user saw it: its row in the Progetti pane
+// (text and the calculation it opens), the form, the results and the sheet.
+struct Salvato {
+    QString voce;
+    qlonglong codice = 0;
+    QStringList modulo, risultati;
+    QString scheda;
 };
 
 } // namespace
 
-// A calculation of each coil kind, rated and saved by its print, comes back
-// after a restart with every field as it was saved (each selector with its
-// own number) and rates to the same results, value by value.
-TEST_F(Percorso, OgniBatteriaSalvataTornaUgualeDopoIlRiavvio)
+// A project as a user builds it in each edition: a water coil opens it, a
+// glycol coil, a steam coil, a condenser and an evaporator are each saved into
+// it by their print under references of their own, then two revisions of the
+// evaporator, each with its reason. After a restart the Progetti pane lists
+// the project under the name it was opened with and each calculation once,
+// the revisions under the evaporator; each reopened from there comes back
+// with every field as it was saved, rates to the same results value by value
+// and, saved over itself, prints the same sheet.
+TEST_P(PercorsoRiapertura, OgniTipoERevisioneNelProgettoTornaUgualeDopoIlRiavvio)
 {
+    const EdizioneProgetto e = GetParam();
     const Batteria batterie[] = {
-        {"Mono",
+        {"acqua",
          [](CUtente& u) {
+             ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
              auto* v = qobject_cast<CMonoView*>(u.Schermata());
              ASSERT_NE(v, nullptr);
              AcquaRefrigerata(u);
@@ -89,18 +136,24 @@ TEST_F(Percorso, OgniBatteriaSalvataTornaUgualeDopoIlRiavvio)
              CUtente::Scrivi(v->m_numValore, QStringLiteral("2"));
              ASSERT_TRUE(CUtente::Scegli(v->m_tipoDatoLiquido, QStringLiteral("Perdita di carico")));
              CUtente::Scrivi(v->m_numValoreLiquido, QStringLiteral("40"));
+         }},
+        {"glicole",
+         [](CUtente& u) {
+             auto* v = qobject_cast<CMonoView*>(u.Schermata());
+             ASSERT_NE(v, nullptr);
              EXPECT_TRUE(CUtente::Scegli(v->m_comboGlicole, QStringLiteral("Propilenico")));
              CUtente::Scrivi(v->m_editGlicole, QStringLiteral("30"));
          }},
-        {"Evap",
+        {"vapore",
          [](CUtente& u) {
-             Bifase(u, "Evap", "27", "4", "R404A");
-             auto* v = qobject_cast<CEvapView*>(u.Schermata());
+             // Two rows of 24 circuits keep the steam under its 20 m/s in the tubes.
+             Bifase(u, "Cond", "10", "2", "Vapore");
+             auto* v = qobject_cast<CCondView*>(u.Schermata());
              ASSERT_NE(v, nullptr);
-             CUtente::Scrivi(v->m_editTEvaporazione, QStringLiteral("0"));
-             CUtente::Scrivi(v->m_editTCondensazione, QStringLiteral("40"));
+             CUtente::Scrivi(v->m_numValoreLiquido, QStringLiteral("24"));
+             CUtente::Scrivi(v->m_numTLiquido, QStringLiteral("2"));
          }},
-        {"Cond",
+        {"condensatore",
          [](CUtente& u) {
              Bifase(u, "Cond", "30", "3", "R410A");
              auto* v = qobject_cast<CCondView*>(u.Schermata());
@@ -108,48 +161,164 @@ TEST_F(Percorso, OgniBatteriaSalvataTornaUgualeDopoIlRiavvio)
              CUtente::Scrivi(v->m_editTCondensazione, QStringLiteral("45"));
              CUtente::Scrivi(v->m_editSottoraffreddamento, QStringLiteral("3"));
          }},
+        {"evaporatore",
+         [](CUtente& u) {
+             Bifase(u, "Evap", "27", "4", "R404A");
+             auto* v = qobject_cast<CEvapView*>(u.Schermata());
+             ASSERT_NE(v, nullptr);
+             CUtente::Scrivi(v->m_editTEvaporazione, QStringLiteral("0"));
+             CUtente::Scrivi(v->m_editTCondensazione, QStringLiteral("40"));
+         }},
+        {"Portata 6500",
+         [](CUtente& u) { CUtente::Scrivi(qobject_cast<CPluvinaView*>(u.Schermata())->m_numPortataAria, QStringLiteral("6500")); }},
+        {"Portata 7000",
+         [](CUtente& u) { CUtente::Scrivi(qobject_cast<CPluvinaView*>(u.Schermata())->m_numPortataAria, QStringLiteral("7000")); }},
     };
-    for (const Batteria& b : batterie) {
-        SCOPED_TRACE(b.scheda);
-        std::vector<QStringList> risultati;
-        bool stampa = true;
-        Rispondi("CRisultatoSheet", [&](QDialog& d) {
-            risultati.push_back(Risultati(d));
-            CUtente::Premi(&d, stampa ? QStringLiteral("Stampa") : QStringLiteral("OK"));
-        });
-        Rispondi("CJovDlgStampa", StampaInPdf);
-        Rispondi("CLoadData", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
-        m_messaggi.clear();
-        QStringList salvato;
-        Avvia(DITTA_JOV, [&](CUtente& u) {
-            if (QLatin1String(b.scheda) != QLatin1String("Mono")) {
-                ASSERT_TRUE(u.Scheda(QLatin1String(b.scheda)));
-            }
-            b.digita(u);
-            u.Tasto(Qt::Key_F3);
-            salvato = Modulo(*u.Schermata());
-        });
-        ASSERT_EQ(risultati.size(), 1u);
-        const std::size_t messaggi = m_messaggi.size();
+    constexpr std::size_t REVISIONI = 2;
 
-        stampa = false;
-        QStringList ricaricato;
-        Avvia(DITTA_JOV, [&](CUtente& u) {
-            ASSERT_TRUE(u.Scheda(QLatin1String(b.scheda)));
-            u.Tasto(Qt::Key_O, Qt::ControlModifier);
-            ricaricato = Modulo(*u.Schermata());
+    QStringList risultati;
+    Rispondi("CRisultatoSheet", [&](QDialog& d) {
+        risultati = Risultati(d);
+        CUtente::Premi(&d, QStringLiteral("Stampa"));
+    });
+    Salva salva = Salva::NuovoProgetto;
+    QString nome;
+    Rispondi(e.dialogoStampa, [&](QDialog& d) {
+        auto* cliente = TrovaControllo<QLineEdit>(&d, 1017);
+        auto* riferimento = TrovaControllo<QLineEdit>(&d, 1018);
+        ASSERT_TRUE(cliente && riferimento);
+        switch (salva) {
+        case Salva::NuovoProgetto:
+            EXPECT_TRUE(CUtente::Pulsante(&d, QStringLiteral("Nuovo progetto"))->isChecked());
+            CUtente::Scrivi(cliente, QStringLiteral("Cliente 52"));
+            CUtente::Scrivi(riferimento, QStringLiteral("Progetto 52"));
+            break;
+        case Salva::NuovoCalcolo:
+            // The offer goes out under another reference: the project keeps its name.
+            EXPECT_TRUE(CUtente::Pulsante(&d, QStringLiteral("Nuovo calcolo in progetto corrente"))->isChecked());
+            CUtente::Scrivi(riferimento, nome);
+            break;
+        case Salva::Revisione:
+            CUtente::Premi(&d, QStringLiteral("Modifiche a calcolo corrente"));
+            CUtente::Spunta(&d, QStringLiteral("Nuova revisione"));
+            CUtente::Scrivi(TrovaControllo<QLineEdit>(&d, 1426), nome);
+            break;
+        case Salva::Ristampa:
+            CUtente::Premi(&d, QStringLiteral("Modifiche a calcolo corrente"));
+            break;
+        }
+        StampaInPdf(d);
+    });
+    // The sheet the last print wrote.
+    const auto stampato = [this](const QDateTime& dopo) {
+        const QStringList pdf = File(QStringLiteral("*.PDF"));
+        if (pdf.isEmpty() || QFileInfo(pdf.front()).lastModified() < dopo) {
+            ADD_FAILURE() << "no data sheet printed";
+            return QString();
+        }
+        return SenzaData(TestoPdf(pdf.front()));
+    };
+    const auto messaggi = [this]() {
+        QStringList testi;
+        for (const MessaggioMostrato& m : m_messaggi)
+            testi << m.testo;
+        return testi;
+    };
+
+    std::vector<Salvato> salvati;
+    Avvia(e.ditta, [&](CUtente& u) {
+        QTreeWidget* albero = u.Frame().PannelloProgetto()->Albero();
+        for (std::size_t i = 0; i < std::size(batterie); ++i) {
+            const Batteria& b = batterie[i];
+            SCOPED_TRACE(b.nome);
+            nome = QLatin1String(b.nome);
+            salva = i == 0 ? Salva::NuovoProgetto : i + REVISIONI < std::size(batterie) ? Salva::NuovoCalcolo : Salva::Revisione;
+            b.digita(u);
+            risultati.clear();
+            const QDateTime prima = QDateTime::currentDateTime().addSecs(-1);
             u.Tasto(Qt::Key_F3);
-        });
-        // The construction option and the drawing are shown, not only kept.
-        for (const char* lista : {"1485#", "1486#"})
-            EXPECT_FALSE(salvato.contains(QLatin1String(lista))) << lista;
-        EXPECT_EQ(ricaricato.join(QLatin1Char('\n')).toStdString(), salvato.join(QLatin1Char('\n')).toStdString());
-        ASSERT_EQ(risultati.size(), 2u);
-        EXPECT_EQ(risultati[1].join(QLatin1Char('\n')).toStdString(), risultati[0].join(QLatin1Char('\n')).toStdString());
-        // The second run says what the first said, no more.
-        EXPECT_EQ(m_messaggi.size(), 2 * messaggi);
+            Salvato s;
+            s.modulo = Modulo(*u.Schermata());
+            // The construction option and the drawing are shown, not only kept.
+            for (const char* lista : {"1485#", "1486#"})
+                EXPECT_FALSE(s.modulo.contains(QLatin1String(lista))) << lista;
+            s.risultati = risultati;
+            s.scheda = stampato(prima);
+            // The pane marks the calculation just saved.
+            const QList<QTreeWidgetItem*> segnate = albero->selectedItems();
+            ASSERT_EQ(segnate.size(), 1);
+            s.voce = segnate.front()->text(0);
+            s.codice = segnate.front()->data(0, CMyTreeCtrl::RUOLO_CODICE).toLongLong();
+            salvati.push_back(s);
+        }
+        Fotografa(*u.Frame().PannelloProgetto(), QStringLiteral("progetto-%1").arg(QLatin1String(e.nome)));
+    });
+    ASSERT_EQ(salvati.size(), std::size(batterie));
+    const QStringList primiMessaggi = messaggi();
+
+    m_messaggi.clear();
+    m_rispostaMessaggi = IDYES;
+    salva = Salva::Ristampa;
+    Avvia(e.ditta, [&](CUtente& u) {
+        QTreeWidget* albero = u.Frame().PannelloProgetto()->Albero();
+        ASSERT_TRUE(albero->isVisible());
+        ASSERT_EQ(albero->topLevelItemCount(), 1);
+        QTreeWidgetItem* progetto = albero->topLevelItem(0);
+        EXPECT_EQ(progetto->text(0), QStringLiteral("Cliente 52 - Progetto 52"));
+        // Each calculation once, the revisions under the evaporator.
+        QStringList voci;
+        for (QTreeWidgetItemIterator it(progetto); *it; ++it)
+            if (*it != progetto)
+                voci << (*it)->text(0);
+        QStringList attese;
+        for (const Salvato& s : salvati)
+            attese << s.voce;
+        EXPECT_EQ(voci, attese);
+        const QTreeWidgetItem* evaporatore = progetto->child(progetto->childCount() - 1);
+        ASSERT_NE(evaporatore, nullptr);
+        EXPECT_EQ(evaporatore->childCount(), static_cast<int>(REVISIONI));
+        for (std::size_t i = 0; i < salvati.size(); ++i) {
+            const Salvato& s = salvati[i];
+            SCOPED_TRACE(batterie[i].nome);
+            QTreeWidgetItem* voce = nullptr;
+            for (QTreeWidgetItemIterator it(albero); *it; ++it)
+                if ((*it)->data(0, CMyTreeCtrl::RUOLO_CODICE).toLongLong() == s.codice)
+                    voce = *it;
+            ASSERT_NE(voce, nullptr);
+            albero->scrollToItem(voce);
+            const QRect riga = albero->visualItemRect(voce);
+            QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, riga.center());
+            CUtente::Attendi(QApplication::doubleClickInterval() + 20);
+            QTest::mouseDClick(albero->viewport(), Qt::LeftButton, {}, riga.center());
+            CUtente::Attendi();
+            EXPECT_EQ(Modulo(*u.Schermata()).join(QLatin1Char('\n')).toStdString(), s.modulo.join(QLatin1Char('\n')).toStdString());
+            risultati.clear();
+            const QDateTime prima = QDateTime::currentDateTime().addSecs(-1);
+            u.Tasto(Qt::Key_F3);
+            EXPECT_EQ(risultati.join(QLatin1Char('\n')).toStdString(), s.risultati.join(QLatin1Char('\n')).toStdString());
+            EXPECT_EQ(stampato(prima).toStdString(), s.scheda.toStdString());
+        }
+    });
+    // The second day says what the first said, besides the questions of the
+    // loads and, once for each sheet, whether to replace the one of the same
+    // calculation printed the first day.
+    QStringList secondiMessaggi;
+    int sostituite = 0;
+    for (const QString& m : messaggi()) {
+        if (m.contains(QStringLiteral(".PDF")))
+            ++sostituite;
+        else if (!m.startsWith(QStringLiteral("Caricare il calcolo")))
+            secondiMessaggi << m;
     }
+    EXPECT_EQ(secondiMessaggi, primiMessaggi);
+    EXPECT_EQ(sostituite, static_cast<int>(salvati.size()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Edizioni, PercorsoRiapertura,
+                         ::testing::Values(EdizioneProgetto{"LUMO", DITTA_LUMO, "CLumoDlgStampa"},
+                                           EdizioneProgetto{"JOV", DITTA_JOV, "CJovDlgStampa"},
+                                           EdizioneProgetto{"FENDRIX", DITTA_FENDRIX, "CJovDlgStampa"}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 // The working language switched on each coil tab: the screen's own lists
 // and the refusals of its input speak the new language at once, and the
