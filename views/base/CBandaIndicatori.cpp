@@ -164,10 +164,10 @@ CBandaIndicatori::Stato CBandaIndicatori::StatoAttuale()
     return s;
 }
 
-void CBandaIndicatori::Aggiorna()
+void CBandaIndicatori::Aggiorna(bool rileggiTesti)
 {
     Stato attuale = StatoAttuale();
-    if (m_mostrato == attuale)
+    if (!rileggiTesti && m_mostrato == attuale)
         return;
     for (std::size_t i = 0; i < attuale.indicatori.size(); ++i) {
         const Indicatore& indicatore = attuale.indicatori[i];

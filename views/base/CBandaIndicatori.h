@@ -40,8 +40,9 @@ public:
     // Shows the current settings (and their tooltips). Called when the
     // settings or the language may have changed, never while painting: the
     // texts are read again only when what they depend on changed, and
-    // widgets are touched only when what they show differs.
-    void Aggiorna();
+    // widgets are touched only when what they show differs. `rileggiTesti`
+    // reads the texts again all the same (the language's texts were edited).
+    void Aggiorna(bool rileggiTesti = false);
 
     std::array<CEditH*, 10> Edits() const { return m_edit; }
 

@@ -471,7 +471,9 @@ void CPluvinaView::ImpostaTesti()
     m_checkGradi->setText(QStringLiteral("Switch °C <-> °F"));
     m_btnConfronta->setText(TestoVista(48070, "Compare solutions"));
     OnSelchangeGas();
-    DisegnaIndicatori();
+    // The language's texts may have been edited under the same language.
+    if (m_banda)
+        m_banda->Aggiorna(true);
 }
 
 QCheckBox* CPluvinaView::CheckDi(int id) const
