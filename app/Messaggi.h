@@ -42,6 +42,8 @@ enum MessaggioPrivato : int {
     WM_CLICK_INTESTAZIONE_RIGA = WM_USER + 30,
     WM_CELLA_RECUPERO = WM_USER + 31,
     WM_AGGIORNA_OPZIONI = WM_USER + 32,
+    // The calculation settings may have changed: the screen's heading band shows them again.
+    WM_AGGIORNA_INDICATORI = WM_USER + 33,
     WM_TAB_FORM_USCITA = WM_USER + 120,
     WM_TAB_FORM_ENTRATA = WM_USER + 121,
 };

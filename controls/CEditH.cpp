@@ -40,6 +40,8 @@ void CEditH::ApplicaColori()
 
 void CEditH::SetTextColor(const QColor& colore)
 {
+    if (m_bColoriPropri && colore == m_crTesto)
+        return;
     m_bColoriPropri = true;
     m_crTesto = colore;
     ApplicaColori();

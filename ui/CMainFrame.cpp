@@ -285,6 +285,10 @@ void CMainFrame::PianificaAggiornamento()
     QTimer::singleShot(0, this, [this] {
         m_bAggiornamentoPianificato = false;
         AggiornaComandi();
+        // What the user did may have changed the calculation settings (the
+        // properties pane, a dialog): the screen's heading band follows.
+        if (QWidget* vista = VistaAttiva())
+            SendMessage(vista, WM_AGGIORNA_INDICATORI, 0, 0);
     });
 }
 

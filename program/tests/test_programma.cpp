@@ -22,11 +22,13 @@
 #include "Messaggi.h"
 #include "RegistraSchermate.h"
 #include "risultato.h"
+#include "DatiCalcolo.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QDialog>
 #include <QTest>
@@ -425,3 +427,34 @@ TEST_F(Programma, LeSchermateDelleBatterieScorronoSuUnoSchermoPortatile)
 }
 
 } // namespace
+
+// The heading band follows the calculation settings whatever changes them:
+// a change made in a pane shows once the user's action is over, and the
+// next coil tab shows the same settings.
+TEST_F(Programma, LaBandaSegueLeImpostazioni)
+{
+    Avvia([&](CMainFrame& frame) {
+        frame.resize(1280, 860);
+        frame.show();
+        QApplication::setActiveWindow(&frame);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        const auto testo = [&](int id) {
+            const auto* campo = TrovaControllo<QLineEdit>(frame.VistaAttiva(), id);
+            return campo ? campo->text() : QStringLiteral("missing");
+        };
+        EXPECT_EQ(testo(1266), QStringLiteral("CC"));
+        // As the properties pane sets them when the user picks a value.
+        g_tipoCorrenti = 2;
+        g_sicurezzaSuperficie = 5;
+        QTest::mouseClick(frame.menuBar(), Qt::LeftButton, {}, QPoint(frame.menuBar()->width() - 2, 2));
+        QTest::qWait(50);
+        EXPECT_EQ(testo(1266), QStringLiteral("EC"));
+        EXPECT_EQ(testo(1263), QStringLiteral("5"));
+        frame.TabView()->SetActiveView(2);
+        QTest::qWait(50);
+        EXPECT_STREQ(frame.VistaAttiva()->metaObject()->className(), "CCondView");
+        EXPECT_EQ(testo(1266), QStringLiteral("EC"));
+        EXPECT_EQ(testo(1263), QStringLiteral("5"));
+        SalvaSchermata(frame, QStringLiteral("banda-impostazioni"));
+    });
+}

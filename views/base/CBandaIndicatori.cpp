@@ -151,25 +151,40 @@ std::array<CBandaIndicatori::Indicatore, 10> CBandaIndicatori::Indicatori(const 
     }};
 }
 
-void CBandaIndicatori::Aggiorna()
+CBandaIndicatori::Stato CBandaIndicatori::StatoAttuale()
 {
-    const auto indicatori = Indicatori(g_datiCalcolo);
-    for (std::size_t i = 0; i < indicatori.size(); ++i) {
-        if (m_edit[i]->text() != indicatori[i].testo)
-            m_edit[i]->setText(indicatori[i].testo);
-        m_edit[i]->SetTextColor(indicatori[i].predefinito ? GRIGIO : ROSSO);
+    Stato s;
+    s.indicatori = Indicatori(g_datiCalcolo);
+    s.unita = g_unitaPressioneGas;
+    s.tipoCorrenti = g_tipoCorrenti;
+    s.latoAttacchi = g_latoAttacchi;
+    s.tipoSeparatore = g_tipoSeparatore;
+    s.modo = TestoModo(g_nDitta, theApp().GetProfileInt(QStringLiteral("JOV"), QStringLiteral("TipoCalcolo"), -1));
+    s.lingua = g_language.Tabella();
+    return s;
+}
+
+void CBandaIndicatori::Aggiorna(bool rileggiTesti)
+{
+    Stato attuale = StatoAttuale();
+    if (!rileggiTesti && m_mostrato == attuale)
+        return;
+    for (std::size_t i = 0; i < attuale.indicatori.size(); ++i) {
+        const Indicatore& indicatore = attuale.indicatori[i];
+        if (m_edit[i]->text() != indicatore.testo)
+            m_edit[i]->setText(indicatore.testo);
+        m_edit[i]->SetTextColor(indicatore.predefinito ? GRIGIO : ROSSO);
         const QString suggerimento = Tooltip(1263 + static_cast<int>(i));
         if (m_edit[i]->toolTip() != suggerimento)
             m_edit[i]->setToolTip(suggerimento);
     }
-    const QString unita = NomeUnita(g_unitaPressioneGas);
+    const QString unita = NomeUnita(attuale.unita);
     if (m_unita->text() != unita)
         m_unita->setText(unita);
-    const long modo =
-        TestoModo(g_nDitta, theApp().GetProfileInt(QStringLiteral("JOV"), QStringLiteral("TipoCalcolo"), -1));
-    const QString testoModo = modo ? TestoVista(modo) : QString();
+    const QString testoModo = attuale.modo ? TestoVista(attuale.modo) : QString();
     if (m_modo->text() != testoModo)
         m_modo->setText(testoModo);
+    m_mostrato = std::move(attuale);
 }
 
 void CBandaIndicatori::paintEvent(QPaintEvent*)

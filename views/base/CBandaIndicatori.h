@@ -2,6 +2,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class CEditH;
 class QLabel;
@@ -22,6 +23,7 @@ public:
     struct Indicatore {
         QString testo;
         bool predefinito = true; // grey; red otherwise
+        bool operator==(const Indicatore&) const = default;
     };
 
     explicit CBandaIndicatori(QWidget* genitore = nullptr);
@@ -35,8 +37,12 @@ public:
     // configuration's JOV\TipoCalcolo (-1 when missing); 0 for none.
     static long TestoModo(int ditta, int tipoCalcolo);
 
-    // Shows the current settings (and their tooltips).
-    void Aggiorna();
+    // Shows the current settings (and their tooltips). Called when the
+    // settings or the language may have changed, never while painting: the
+    // texts are read again only when what they depend on changed, and
+    // widgets are touched only when what they show differs. `rileggiTesti`
+    // reads the texts again all the same (the language's texts were edited).
+    void Aggiorna(bool rileggiTesti = false);
 
     std::array<CEditH*, 10> Edits() const { return m_edit; }
 
@@ -46,6 +52,21 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
+    // What the band shows depends on: the settings, the calculation mode
+    // and the language the texts come from.
+    struct Stato {
+        std::array<Indicatore, 10> indicatori;
+        int unita = 0;
+        int tipoCorrenti = 0;
+        int latoAttacchi = 0;
+        int tipoSeparatore = 0;
+        long modo = 0;
+        QString lingua;
+        bool operator==(const Stato&) const = default;
+    };
+    static Stato StatoAttuale();
+
+    std::optional<Stato> m_mostrato;
     std::array<CEditH*, 10> m_edit{};
     QLabel* m_unita = nullptr;
     QLabel* m_modo = nullptr;

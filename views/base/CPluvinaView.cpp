@@ -471,7 +471,9 @@ void CPluvinaView::ImpostaTesti()
     m_checkGradi->setText(QStringLiteral("Switch °C <-> °F"));
     m_btnConfronta->setText(TestoVista(48070, "Compare solutions"));
     OnSelchangeGas();
-    DisegnaIndicatori();
+    // The language's texts may have been edited under the same language.
+    if (m_banda)
+        m_banda->Aggiorna(true);
 }
 
 QCheckBox* CPluvinaView::CheckDi(int id) const
@@ -567,6 +569,8 @@ bool CPluvinaView::ScambiaDati(bool salva)
     for (SelettoreValore& s : m_selettoriValore)
         s.significato = s.selettore->currentIndex();
     ScambiaOpzioni(false);
+    // The values shown may come with settings of their own (a stored calculation's).
+    DisegnaIndicatori();
     return true;
 }
 
@@ -713,6 +717,7 @@ bool CPluvinaView::event(QEvent* evento)
         if (QWidget* frame = window(); frame != this)
             SendMessage(frame, WM_MOSTRA_PANNELLI, 1, 1);
         TornaRiferimento();
+        DisegnaIndicatori();
         // The refrigerant screens make the document theirs, so that a stored
         // calculation opened here finds its construction options and drawings
         // (the single-phase screen does this in its own activation).
@@ -740,6 +745,10 @@ bool CPluvinaView::event(QEvent* evento)
     }
     case WM_GEOMETRIA_CAMBIATA:
         m->SetRisultato(OnAggiornaPassoAlette());
+        return true;
+    case WM_AGGIORNA_INDICATORI:
+        DisegnaIndicatori();
+        m->SetRisultato(1);
         return true;
     case WM_RIGA_RISULTATI:
         if (m_nTipoBatteria != TB_MONOFASE)
@@ -802,18 +811,6 @@ void CPluvinaView::CollegaMaker()
 {
     m_pGeom->pMaker = &m_pDoc->m_maker;
     m_pDoc->m_maker.m_nIdCliente = m_pDoc->m_nIdCliente;
-}
-
-bool CPluvinaView::DisegnaSfondo()
-{
-    DisegnaIndicatori();
-    return true;
-}
-
-void CPluvinaView::paintEvent(QPaintEvent* evento)
-{
-    DisegnaSfondo();
-    QWidget::paintEvent(evento);
 }
 
 void CPluvinaView::showEvent(QShowEvent* evento)

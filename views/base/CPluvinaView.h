@@ -120,8 +120,6 @@ public:
     // The shared preparation of a run (the coil screens run their engine
     // afterwards when m_bErrore stayed 0).
     virtual int Calcola();
-    // Brings the heading band up to date; true.
-    virtual bool DisegnaSfondo();
     // Customer record, default options and the option's standard drawing.
     virtual void CaricaOpzioni();
     // The drawing category whose construction options and drawings the
@@ -456,7 +454,6 @@ protected:
     bool ScambiaNumeri(bool salva, std::initializer_list<std::pair<CEditHNum*, double*>> numeri);
     bool event(QEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
-    void paintEvent(QPaintEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
     // The standard drawing of a construction option in the document's category.
     std::optional<long> DisegnoStandardOpzione(long opzione) const;

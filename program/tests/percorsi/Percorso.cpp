@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -93,13 +94,18 @@ int Percorso::RispondiDialogo(QDialog& dialogo)
     QTimer::singleShot(0, &dialogo, [&dialogo, r = *risposta, classe] {
         CUtente::Attendi();
         r(dialogo);
-        // A dialog the answer did not close would wait for ever.
-        QTimer::singleShot(10000, &dialogo, [&dialogo, classe] {
+        // A dialog the answer did not close would wait for ever. The guard
+        // ends with the dialog, so that it fires in no later step.
+        auto* guardia = new QTimer(&dialogo);
+        guardia->setSingleShot(true);
+        QObject::connect(guardia, &QTimer::timeout, &dialogo, [&dialogo, classe] {
             if (dialogo.isVisible()) {
                 ADD_FAILURE() << "dialog " << classe.toStdString() << " left open";
                 dialogo.reject();
             }
         });
+        QObject::connect(&dialogo, &QDialog::finished, guardia, &QTimer::stop);
+        guardia->start(10000);
     });
     return dialogo.exec();
 }
