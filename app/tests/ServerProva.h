@@ -208,14 +208,15 @@ public:
                                        "sleep 0.1; done; exec \"$0\" pause \"$1\""),
                         QStringLiteral(SERVER_PROVA_SCRIPT), m_cartella, Porta(m_cartella), database});
     }
-    // A session of its own on `database` that locks `tabella` until it is closed.
+    // A session of its own on `database` that keeps every other session from
+    // writing into `tabella` (reading it stays free) until it is closed.
     class Blocco {
     public:
         Blocco(const QString& cartella, const QString& database, const QString& tabella) : m_sessione(cartella, database)
         {
             QSqlDatabase db = m_sessione.Db();
             m_bPreso = db.isOpen() && db.transaction()
-                    && QSqlQuery(db).exec(QStringLiteral("LOCK TABLE %1 IN ACCESS EXCLUSIVE MODE").arg(tabella));
+                    && QSqlQuery(db).exec(QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(tabella));
         }
         bool Preso() const { return m_bPreso; }
 

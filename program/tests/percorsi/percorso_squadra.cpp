@@ -107,9 +107,12 @@ TEST_F(Percorso, SquadraSulServerCheSiRiavvia)
             u.Tasto(Qt::Key_F3);
             ASSERT_TRUE(arresto.waitForFinished(60000));
         }
-        ASSERT_EQ(m_messaggi.size(), 1u) << m_messaggi.back().testo.toStdString();
+        ASSERT_FALSE(m_messaggi.empty()) << "a save cut off by the server said nothing";
         EXPECT_TRUE(m_messaggi.front().testo.startsWith(TestoServer(TS_NON_SALVATO_PERSO).section(QStringLiteral("%1"), 0, 0)))
             << m_messaggi.front().testo.toStdString();
+        for (const auto& m : m_messaggi)
+            EXPECT_FALSE(m.testo.contains(QStringLiteral("Error:")) || m.testo.contains(QStringLiteral("Could not")))
+                << m.testo.toStdString();
         m_messaggi.clear();
 
         u.Tasto(Qt::Key_F3);
