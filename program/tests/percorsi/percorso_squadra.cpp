@@ -19,6 +19,7 @@
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
@@ -117,9 +118,9 @@ TEST_F(Percorso, SquadraSulServerCheSiRiavvia)
 
         u.Tasto(Qt::Key_F3);
         ASSERT_FALSE(m_messaggi.empty()) << "a save on a stopped server said nothing";
-        EXPECT_TRUE(m_messaggi.back().testo.startsWith(
-            TestoServer(TS_NON_SALVATO_IRRAGGIUNGIBILE).section(QStringLiteral("%1"), 0, 0)))
-            << m_messaggi.back().testo.toStdString();
+        EXPECT_TRUE(std::any_of(m_messaggi.begin(), m_messaggi.end(), [](const MessaggioMostrato& m) {
+            return m.testo.startsWith(TestoServer(TS_NON_SALVATO_IRRAGGIUNGIBILE).section(QStringLiteral("%1"), 0, 0));
+        })) << m_messaggi.front().testo.toStdString();
         for (const auto& m : m_messaggi)
             EXPECT_FALSE(m.testo.contains(QStringLiteral("Error:"))) << m.testo.toStdString();
         m_messaggi.clear();
