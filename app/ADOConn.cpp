@@ -6,9 +6,11 @@
 #include "EseguiLegata.h"
 #include "Interazione.h"
 #include "StrutturaServer.h"
+#include "TestiServer.h"
 
 #include <QAtomicInt>
 #include <algorithm>
+#include <initializer_list>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,21 +67,57 @@ QString UtenteConfigurato()
     return app ? app->GetProfileString(QStringLiteral("Server"), QStringLiteral("User")) : QString();
 }
 
-// What was said of servers out of reach while the databases were being
-// opened: the drawing database is opened twice through two Data Link files,
-// and one message says it. Forgotten once a server is reached.
+// The servers (and databases) whose absence the user has been told of: the
+// program opens several databases on one server, the drawing database even
+// twice, and reads many times while a server is away; one message says it.
+// Forgotten once the server is reached again.
 QSet<QString>& ServerSegnalati()
 {
     static QSet<QString> segnalati;
     return segnalati;
 }
 
-void MostraUnaVolta(const QString& testo)
+void MostraUnaVolta(const QString& chiave, const QString& testo)
 {
-    if (ServerSegnalati().contains(testo))
+    if (ServerSegnalati().contains(chiave))
         return;
-    ServerSegnalati().insert(testo);
+    ServerSegnalati().insert(chiave);
     MessageBox(testo, QStringLiteral("PostgreSQL"), MB_OK | MB_ICONWARNING);
+}
+
+bool ContieneUno(const QString& testo, std::initializer_list<const char*> parti)
+{
+    return std::any_of(parti.begin(), parti.end(),
+                       [&](const char* p) { return testo.contains(QLatin1String(p), Qt::CaseInsensitive); });
+}
+
+// The loss of the connection itself (the server stopped or restarted, the
+// network), not a fault of the statement: SQLSTATE class 08 and the
+// server's shutdown codes, or the client library's own words when the
+// server could no longer answer.
+bool ConnessionePersa(const QSqlError& errore)
+{
+    const QString codice = errore.nativeErrorCode();
+    if (codice.startsWith(QLatin1String("08")) || codice == QLatin1String("57P01") || codice == QLatin1String("57P02")
+        || codice == QLatin1String("57P03"))
+        return true;
+    return ContieneUno(errore.databaseText() + QLatin1Char(' ') + errore.driverText(),
+                       {"server closed the connection", "no connection to the server", "terminating connection",
+                        "could not receive data from server", "could not send data to server",
+                        "connection to server", "SSL SYSCALL error"});
+}
+
+// Another user's save held what this one waited for past the lock timeout,
+// or the two saves deadlocked: the database was busy.
+bool Occupato(const QSqlError& errore)
+{
+    const QString codice = errore.nativeErrorCode();
+    return codice == QLatin1String("55P03") || codice == QLatin1String("40P01") || codice == QLatin1String("40001");
+}
+
+QString Dettaglio(const QSqlError& errore)
+{
+    return (errore.databaseText().isEmpty() ? errore.driverText() : errore.databaseText()).trimmed();
 }
 
 } // namespace
@@ -104,6 +142,7 @@ void ADOConn::Close()
     m_tabelle.clear();
     m_bTransazione = false;
     m_bSolaLettura = false;
+    m_bStrutturaVecchia = false;
     m_serverMancante.clear();
 }
 
@@ -119,7 +158,7 @@ bool ADOConn::Open(const QString& dataSource, const QString& password, const QSt
         const bool aperto = ApriDataLink(dataSource);
         m_pMotivo = nullptr;
         if (!motivo.isEmpty())
-            MostraUnaVolta(motivo);
+            MostraUnaVolta(m_chiaveMotivo, motivo);
         return aperto;
     }
     m_testoConnessione = QStringLiteral("Data Source = %1;Provider=%2;").arg(dataSource, fornitore);
@@ -147,23 +186,20 @@ bool ADOConn::Open(const QString& dataSource, const QString& password, const QSt
             return true;
         }
         const QString login = m_login;
+        const bool strutturaVecchia = m_bStrutturaVecchia;
         if (!QFileInfo(file).isFile()) {
             if (!motivo.isEmpty())
-                MostraUnaVolta(motivo);
+                MostraUnaVolta(m_chiaveMotivo, motivo);
             return false;
         }
         // The local file is only read: what would be saved there would take
         // numbers the shared database already uses, and stay out of the
         // team's sight.
         if (!motivo.isEmpty())
-            MostraUnaVolta(motivo
-                           + QStringLiteral("\n\nThe program goes on with the local database %1 for reading only: "
-                                            "nothing can be saved until the program is started again with the "
-                                            "server within reach.")
-                                 .arg(QDir::toNativeSeparators(file)));
+            MostraUnaVolta(m_chiaveMotivo, motivo + QStringLiteral("\n\n")
+                                               + TestoServer(TS_PROSEGUE_LOCALE).arg(QDir::toNativeSeparators(file)));
         else
-            MessageBox(QStringLiteral("The shared database named in %1 cannot be used.\n"
-                                      "The program goes on with the local database %2 for reading only.")
+            MessageBox(TestoServer(TS_DATA_LINK_INUTILE)
                            .arg(QDir::toNativeSeparators(dataLink), QDir::toNativeSeparators(file)),
                        QString(), MB_OK | MB_ICONWARNING);
         const QString opzioni = extra.isEmpty() ? QStringLiteral("QSQLITE_OPEN_READONLY")
@@ -171,6 +207,7 @@ bool ADOConn::Open(const QString& dataSource, const QString& password, const QSt
         if (!ApriSqlite(file, opzioni))
             return false;
         m_bSolaLettura = true;
+        m_bStrutturaVecchia = strutturaVecchia;
         m_serverMancante = login.isEmpty() ? QDir::toNativeSeparators(dataLink) : login;
         return true;
     }
@@ -254,11 +291,8 @@ bool ADOConn::ApriDataLink(const QString& fileUdl)
 bool ADOConn::ApriServer(const QString& fileUdl, const QHash<QString, QString>& valori)
 {
     if (valori.contains(QStringLiteral("password"))) {
-        MessageBox(QStringLiteral("The Data Link file %1 holds a password in the clear: it is not used.\n"
-                                  "Remove it from the file; keep it in the PostgreSQL password file "
-                                  "(~/.pgpass) or type it when the program asks for it.")
-                       .arg(QDir::toNativeSeparators(fileUdl)),
-                   QString(), MB_OK | MB_ICONWARNING);
+        MessageBox(TestoServer(TS_PASSWORD_IN_CHIARO).arg(QDir::toNativeSeparators(fileUdl)), QString(),
+                   MB_OK | MB_ICONWARNING);
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_nomeConnessione);
     if (!db.isValid()) {
@@ -280,25 +314,24 @@ bool ADOConn::ApriServer(const QString& fileUdl, const QHash<QString, QString>& 
     if (!valori.value(QStringLiteral("options")).isEmpty())
         opzioni += QLatin1Char(';') + valori.value(QStringLiteral("options"));
     db.setConnectOptions(opzioni);
-    m_login = QStringLiteral("%1@%2:%3/%4")
-                  .arg(utente, host.isEmpty() ? QStringLiteral("localhost") : host)
-                  .arg(porta)
-                  .arg(db.databaseName());
+    m_server = QStringLiteral("%1@%2:%3").arg(utente, host.isEmpty() ? QStringLiteral("localhost") : host).arg(porta);
+    m_login = m_server + QLatin1Char('/') + db.databaseName();
 
     // Without a password libpq reads its password file; the user is asked
-    // only when the server still wants one.
-    if (const auto ricordata = AccessoServer::Ricordata(m_login))
+    // only when the server still wants one, once for every database of the
+    // same login on that server.
+    if (const auto ricordata = AccessoServer::Ricordata(m_server))
         db.setPassword(*ricordata);
     bool aperto = db.open();
     for (int tentativo = 0; !aperto && PasswordRichiesta(db.lastError()) && tentativo < 3; ++tentativo) {
-        AccessoServer::Dimentica(m_login);
-        const auto password = AccessoServer::Chiedi(m_login, tentativo > 0 || !db.password().isEmpty());
+        AccessoServer::Dimentica(m_server);
+        const auto password = AccessoServer::Chiedi(m_server, tentativo > 0 || !db.password().isEmpty());
         if (!password)
             break;
         db.setPassword(*password);
         aperto = db.open();
         if (aperto)
-            AccessoServer::Ricorda(m_login, *password);
+            AccessoServer::Ricorda(m_server, *password);
     }
     if (!aperto) {
         ServerIrraggiungibile(db.lastError());
@@ -316,19 +349,18 @@ bool ADOConn::ApriServer(const QString& fileUdl, const QHash<QString, QString>& 
         constexpr int ELENCATI = 12;
         QString elenco = mancanti.mid(0, ELENCATI).join(QStringLiteral(", "));
         if (mancanti.size() > ELENCATI)
-            elenco += QStringLiteral(" and %1 more").arg(mancanti.size() - ELENCATI);
-        const QString testo = QStringLiteral("The shared database %1 lacks tables or columns this version of the "
-                                             "program uses: %2.\nHave it brought up to date: scripts/crea-database-server "
-                                             "builds a database of this version.")
-                                  .arg(m_login, elenco);
+            elenco += TestoServer(TS_E_ALTRI).arg(mancanti.size() - ELENCATI);
+        const QString testo = TestoServer(TS_STRUTTURA_VECCHIA).arg(m_login, elenco);
+        m_chiaveMotivo = m_login;
         if (m_pMotivo)
             *m_pMotivo = testo;
         else
             MessageBox(testo, QStringLiteral("PostgreSQL"), MB_OK | MB_ICONWARNING);
         Close();
+        m_bStrutturaVecchia = true;
         return false;
     }
-    ServerSegnalati().clear();
+    ServerRaggiunto();
     return true;
 }
 
@@ -439,7 +471,7 @@ bool ADOConn::Execute(const QString& sql, const QVariantList& parametri)
     if (errore.isValid() && RiapertaDopoErrore())
         errore = esegui();
     if (errore.isValid())
-        MostraErroreDatabase(errore, Sorgente());
+        MostraErrore(errore);
     return !errore.isValid();
 }
 
@@ -472,7 +504,7 @@ long ADOConn::Transazione(const QString& istruzione)
     }
     if (!errore.isValid())
         return 0;
-    MostraErroreDatabase(errore, Sorgente());
+    MostraErrore(errore);
     bool numerico = false;
     const long codice = errore.nativeErrorCode().toLong(&numerico);
     return numerico && codice != 0 ? codice : -1;
@@ -480,13 +512,10 @@ long ADOConn::Transazione(const QString& istruzione)
 
 long ADOConn::BeginTrans()
 {
+    m_bSpiegato = false;
     if (m_bSolaLettura) {
-        MessageBox(QStringLiteral("Nothing can be saved: the database server %1 could not be reached when the program "
-                                  "started, and the local database %2 is open for reading only, so that nothing saved "
-                                  "takes a number the shared database already uses.\n"
-                                  "Start the program again once the server can be reached.")
-                       .arg(m_serverMancante, QDir::toNativeSeparators(m_file)),
-                   Sorgente(), MB_OK | MB_ICONWARNING);
+        SpiegaSalvataggio(TestoServer(m_bStrutturaVecchia ? TS_SOLA_LETTURA_STRUTTURA : TS_SOLA_LETTURA_SERVER)
+                              .arg(m_serverMancante, QDir::toNativeSeparators(m_file)));
         return -1;
     }
     if (Server())
@@ -503,35 +532,73 @@ long ADOConn::BeginTrans()
 // here, where nothing of a transaction can be lost; then the write lock.
 long ADOConn::IniziaSuServer()
 {
-    if (!Ripristina())
-        return -1;
-    QSqlDatabase db = GetConnection();
-    if (!db.transaction()) {
-        if (!RiapertaDopoErrore()) {
-            if (IsOpen())
-                MostraErroreDatabase(GetConnection().lastError(), Sorgente());
-            return -1;
-        }
+    // A server out of reach is named in the save's own message, not apart.
+    QString irraggiungibile;
+    m_pMotivo = &irraggiungibile;
+    QSqlDatabase db;
+    const auto inizia = [&]() {
         db = GetConnection();
-        if (!db.transaction()) {
-            MostraErroreDatabase(db.lastError(), Sorgente());
-            return -1;
-        }
+        return db.transaction();
+    };
+    bool iniziata = false;
+    if (Ripristina()) {
+        iniziata = inizia();
+        if (!iniziata && RiapertaDopoErrore())
+            iniziata = inizia();
+    }
+    m_pMotivo = nullptr;
+    if (!iniziata) {
+        if (!irraggiungibile.isEmpty() || !IsOpen())
+            SpiegaSalvataggio(TestoServer(TS_NON_SALVATO_IRRAGGIUNGIBILE).arg(m_server, m_dettaglio));
+        else
+            MostraErroreSalvataggio(db.lastError());
+        return -1;
     }
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(CHIAVE_BLOCCO_SCRITTURA))) {
         const QSqlError errore = q.lastError();
-        db.rollback();
-        MostraErroreDatabase(errore.nativeErrorCode() == QLatin1String("55P03")
-                                 ? ErroreLayer(QStringLiteral("The database is busy: another user is saving. "
-                                                              "Try again in a moment."),
-                                               QSqlError::TransactionError)
-                                 : errore,
-                             Sorgente());
-        return errore.nativeErrorCode() == QLatin1String("55P03") ? ESITO_OCCUPATO : -1;
+        db.rollback(); // before the message: the lock is not held while it shows
+        MostraErroreSalvataggio(errore);
+        return Occupato(errore) ? ESITO_OCCUPATO : -1;
     }
     m_bTransazione = true;
     return 0;
+}
+
+void ADOConn::MostraErrore(const QSqlError& errore)
+{
+    if (Server() && m_bTransazione) {
+        MostraErroreSalvataggio(errore);
+        return;
+    }
+    // The reopening that failed has named the server out of reach.
+    if (Server() && ConnessionePersa(errore) && !IsOpen())
+        return;
+    MostraErroreDatabase(errore, Sorgente());
+}
+
+void ADOConn::MostraErroreSalvataggio(const QSqlError& errore)
+{
+    if (m_bSpiegato)
+        return; // what follows the first failure of a save is its echo
+    if (ConnessionePersa(errore))
+        SpiegaSalvataggio(TestoServer(TS_NON_SALVATO_PERSO).arg(m_server, Dettaglio(errore)));
+    else if (Occupato(errore))
+        SpiegaSalvataggio(TestoServer(TS_NON_SALVATO_OCCUPATO));
+    else
+        SpiegaSalvataggio(TestoServer(TS_NON_SALVATO_RIFIUTATO).arg(m_server, Dettaglio(errore)));
+}
+
+void ADOConn::SpiegaSalvataggio(const QString& testo)
+{
+    m_bSpiegato = true;
+    MessageBox(testo, Sorgente(), MB_OK | MB_ICONWARNING);
+}
+
+void ADOConn::ServerRaggiunto()
+{
+    ServerSegnalati().remove(m_server);
+    ServerSegnalati().remove(m_login);
 }
 
 bool ADOConn::Ripristina()
@@ -570,20 +637,20 @@ bool ADOConn::Riapri()
         db.close();
         return false;
     }
+    ServerRaggiunto();
     return true;
 }
 
 void ADOConn::ServerIrraggiungibile(const QSqlError& errore)
 {
-    const QString testo = (PasswordRichiesta(errore)
-                               ? QStringLiteral("The database server %1 refused the user name or the password.")
-                               : QStringLiteral("The database server %1 cannot be reached."))
-                              .arg(m_login)
-                        + QStringLiteral("\n(") + errore.databaseText().trimmed() + QLatin1Char(')');
+    m_dettaglio = errore.databaseText().trimmed();
+    const QString testo = TestoServer(PasswordRichiesta(errore) ? TS_CREDENZIALI_RIFIUTATE : TS_NON_RAGGIUNGIBILE)
+                              .arg(m_server, m_dettaglio);
+    m_chiaveMotivo = m_server;
     if (m_pMotivo)
         *m_pMotivo = testo;
     else
-        MessageBox(testo, QStringLiteral("PostgreSQL"), MB_OK | MB_ICONWARNING);
+        MostraUnaVolta(m_server, testo);
 }
 
 QString ADOConn::ArchivioInUso() const
@@ -608,6 +675,16 @@ long ADOConn::RollbackTrans()
     if (!m_bTransazione)
         return 0;
     m_bTransazione = false;
+    if (Server()) {
+        // A connection lost during the save took its work with it: there
+        // is nothing left to undo, and nothing more to tell.
+        QSqlDatabase db = GetConnection();
+        if (db.rollback())
+            return 0;
+        if (!m_bSpiegato && !ConnessionePersa(db.lastError()))
+            MostraErroreDatabase(db.lastError(), Sorgente());
+        return -1;
+    }
     if (!Sqlite())
         return Transazione(QStringLiteral("ROLLBACK"));
     // An error that SQLite answers by rolling back itself leaves nothing to

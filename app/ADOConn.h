@@ -58,6 +58,17 @@ public:
     long CommitTrans();
     long RollbackTrans();
     bool InTransazione() const { return m_bTransazione; }
+    // After a save that failed on a server: the layer has told the user
+    // what happened, that nothing was stored and what to do, so the caller
+    // adds no message of its own. Forgotten when the next save begins.
+    bool SalvataggioSpiegato() const { return m_bSpiegato; }
+
+    // Shows a failed statement of this connection. On a server, inside a
+    // save, one message in the interface language says what happened (the
+    // connection lost, the database busy, the statement refused) and that
+    // nothing was stored; what follows in that save is its echo and is not
+    // shown. Outside a save, a lost connection is told once, as out of reach.
+    void MostraErrore(const QSqlError& errore);
 
     // SQL text of a saved query (looked up without regard to case), or
     // nothing when the database has no such parameterised query.
@@ -83,6 +94,9 @@ public:
     // could not be reached: it is read, and nothing is saved in it, so that
     // no row takes a number the shared database already uses.
     bool SolaLettura() const { return m_bSolaLettura; }
+    // Read-only because the server's database is of an earlier version of
+    // the program (it was reached, but lacks what this version uses).
+    bool StrutturaVecchia() const { return m_bStrutturaVecchia; }
 
 private:
     bool ApriSqlite(const QString& file, const QString& extra);
@@ -90,6 +104,9 @@ private:
     bool ApriServer(const QString& fileUdl, const QHash<QString, QString>& valori);
     bool Riapri();
     void ServerIrraggiungibile(const QSqlError& errore);
+    void SpiegaSalvataggio(const QString& testo);
+    void MostraErroreSalvataggio(const QSqlError& errore);
+    void ServerRaggiunto();
     bool PreparaSessione();
     long IniziaSuServer();
     bool Server() const;
@@ -100,13 +117,17 @@ private:
 
     QString m_nomeConnessione;
     QString m_testoConnessione;
-    QString m_login; // user@host:port/database of a server connection
+    QString m_login;  // user@host:port/database of a server connection
+    QString m_server; // user@host:port: one password and one message of its absence per server
     QString m_file;  // the SQLite file
     QString m_fileLocale; // while a Data Link beside it is opened: the local file it stands for
     bool m_bSolaLettura = false;
+    bool m_bStrutturaVecchia = false;
     QString m_serverMancante; // the server login whose absence made the file read-only
     // While set, a server out of reach is written here instead of shown.
     QString* m_pMotivo = nullptr;
+    QString m_chiaveMotivo; // what that text is about: the server, or the database of an older layout
+    QString m_dettaglio;    // what the server or the network said when it was last out of reach
     std::optional<QHash<QString, QString>> m_querySalvate; // lower-case name -> SQL
     // What a server said of its tables, asked once (its catalog queries cost
     // more than a save); forgotten when the layer changes a table's layout.
@@ -118,4 +139,5 @@ private:
     Tabella Descrizione(const QString& tabella) const;
     mutable QHash<QString, Tabella> m_tabelle; // lower-case name -> description
     bool m_bTransazione = false;
+    bool m_bSpiegato = false;
 };

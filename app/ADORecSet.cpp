@@ -140,7 +140,7 @@ bool ADORecSet::Esegui(const QString& sql, const QVariantList& parametri)
         errore = EseguiLegata(q, sql, parametri);
     }
     if (errore.isValid()) {
-        MostraErroreDatabase(errore, m_pConn->Sorgente());
+        m_pConn->MostraErrore(errore);
         return false;
     }
     const QSqlRecord record = q.record();
@@ -421,7 +421,7 @@ bool ADORecSet::Inserisci(std::vector<QVariant>& riga)
               .arg(Quota(m_tabella), nomi.join(QLatin1Char(',')), segnaposti.join(QLatin1Char(',')));
     QSqlQuery q(db);
     if (const QSqlError errore = EseguiLegata(q, sql, valori); errore.isValid()) {
-        MostraErroreDatabase(errore, m_pConn->Sorgente());
+        m_pConn->MostraErrore(errore);
         return false;
     }
     // The new autonumber is readable at once, as callers expect after Update.
@@ -469,7 +469,7 @@ bool ADORecSet::Aggiorna(std::vector<QVariant>& riga)
                             .arg(Quota(m_tabella), assegnazioni.join(QStringLiteral(", ")),
                                  condizioni.join(QStringLiteral(" AND ")));
     if (const QSqlError errore = EseguiLegata(q, sql, valori); errore.isValid()) {
-        MostraErroreDatabase(errore, m_pConn->Sorgente());
+        m_pConn->MostraErrore(errore);
         return false;
     }
     if (q.numRowsAffected() < 1) {

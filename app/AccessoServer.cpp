@@ -1,6 +1,7 @@
 #include "AccessoServer.h"
 
 #include "Interazione.h"
+#include "TestiServer.h"
 
 #include <QHash>
 #include <QInputDialog>
@@ -38,11 +39,11 @@ void Dimentica(const QString& login)
 std::optional<QString> Chiedi(const QString& login, bool ripetuta)
 {
     QInputDialog dialogo;
-    dialogo.setWindowTitle(QStringLiteral("Database server"));
+    dialogo.setWindowTitle(TestoServer(TS_TITOLO_PASSWORD));
     dialogo.setInputMode(QInputDialog::TextInput);
     dialogo.setTextEchoMode(QLineEdit::Password);
-    dialogo.setLabelText((ripetuta ? QStringLiteral("The server refused the password.\n") : QString())
-                         + QStringLiteral("Password for %1:").arg(login));
+    dialogo.setLabelText((ripetuta ? TestoServer(TS_PASSWORD_RIFIUTATA) + QLatin1Char('\n') : QString())
+                         + TestoServer(TS_CHIEDI_PASSWORD).arg(login));
     if (EseguiModale(dialogo) != QDialog::Accepted)
         return std::nullopt;
     return dialogo.textValue();

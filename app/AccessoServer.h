@@ -6,10 +6,10 @@
 // of the program nor shown: PostgreSQL's own password file (~/.pgpass, or
 // the one PGPASSFILE names) serves first; when the server still asks, the
 // user types it in a password box and it is kept in memory, for the other
-// connections to the same login, until the program ends.
+// connections of the same user to the same server, until the program ends.
 namespace AccessoServer {
 
-// The password typed earlier for `login` ("user@host:port/database").
+// The password typed earlier for `login` ("user@host:port").
 std::optional<QString> Ricordata(const QString& login);
 void Ricorda(const QString& login, const QString& password);
 void Dimentica(const QString& login);

@@ -217,10 +217,12 @@ void CPluvinaApp::ApriDatabase()
                           GetProfileString(OPTIONS, QStringLiteral("PasswordPrezzi"), QStringLiteral("wobtek")));
         m_pConnPrezzi = &m_connPrezzi;
     }
-    if (m_connCalcoli.Open(condivisa + QStringLiteral("zoza.mdb")))
-        m_connLang.Open(condivisa + QStringLiteral("nimblang.mdb"));
-    if (m_connLang.IsOpen()) {
-        g_language.Open(g_strLanguage, &m_connLang);
+    // The texts first: a shared calculation database out of reach is told
+    // in the interface language.
+    if (!m_connLang.Open(condivisa + QStringLiteral("nimblang.mdb")))
+        return;
+    g_language.Open(g_strLanguage, &m_connLang);
+    if (m_connCalcoli.Open(condivisa + QStringLiteral("zoza.mdb"))) {
         m_pConnLang = &m_connLang;
         m_pConnCalcoli = &m_connCalcoli;
         m_pConnBatterie = &m_connBatterie;

@@ -9,3 +9,11 @@ class ADOConn;
 // server's database as it was. The autonumbers then go on after the seeded
 // rows. Returns an empty text, or what failed.
 QString CreaSchemaServer(ADOConn& connessione, const QString& cartellaScript);
+
+// Brings a database built by an earlier version up to the layout the same
+// scripts build now, keeping its rows, in one transaction: the tables it
+// lacks are added with their seeded rows, the columns it lacks are added,
+// a column whose type would round what this version writes takes the new
+// type, and its views and saved queries become this version's. Returns an
+// empty text, or what failed (then the database is as it was).
+QString AggiornaSchemaServer(ADOConn& connessione, const QString& cartellaScript);

@@ -16,4 +16,9 @@ class CLibreriaDisegni {
 public:
     virtual ~CLibreriaDisegni() = default;
     virtual std::vector<valoreQuota> ElencoQuote() const = 0;
+    // Whether that list is the whole list of the drawing chosen for the
+    // coil. One made while the drawing database could not be read is made
+    // again here; false when it still cannot be, and a save then stores
+    // nothing rather than a calculation without its dimensions.
+    virtual bool QuoteComplete() { return true; }
 };

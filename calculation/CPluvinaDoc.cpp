@@ -14,6 +14,7 @@
 #include "Interazione.h"
 #include "Messaggi.h"
 #include "TestiDocumento.h"
+#include "TestiServer.h"
 #include "risultato.h"
 
 #include <QDateTime>
@@ -319,10 +320,11 @@ bool CPluvinaDoc::SalvaCalcolo(const CColonneCalcolo& colonne, const risultato* 
 {
     CPluvinaApp& app = theApp();
     ADOConn* conn = app.m_pConnCalcoli;
-    // A server connection lost earlier is opened again here; when the server
-    // is still out of reach the layer has named it.
-    if (!conn || !conn->Ripristina()) {
-        Avvisa(Testo(conn && conn->Perduta() ? TESTO_NON_SALVATO : TESTO_ARCHIVIO_CHIUSO));
+    // A server connection lost earlier is opened again when the save
+    // begins; a server still out of reach is named there, in the save's one
+    // message.
+    if (!conn || (!conn->IsOpen() && !conn->Perduta())) {
+        Avvisa(Testo(TESTO_ARCHIVIO_CHIUSO));
         return false;
     }
     const int tipo = colonne.Tipo();
@@ -345,11 +347,23 @@ bool CPluvinaDoc::SalvaCalcolo(const CColonneCalcolo& colonne, const risultato* 
         return false;
     }
 
-    CTransazione transazione(*conn);
-    if (!transazione.Aperta()) {
-        Avvisa(Testo(transazione.Occupato() ? TESTO_ARCHIVIO_OCCUPATO : TESTO_NON_SALVATO));
+    // The dimension values are stored with the calculation: none stored
+    // rather than a calculation without them.
+    if (m_pDisegno && !m_pDisegno->QuoteComplete()) {
+        Avvisa(TestoServer(TS_QUOTE_NON_LETTE));
         return false;
     }
+
+    // A failure the database layer has explained (what happened, that
+    // nothing was stored, what to do) gets no second message.
+    const auto nonSalvato = [conn](TestoDocumento testo) {
+        if (!conn->SalvataggioSpiegato())
+            Avvisa(Testo(testo));
+        return false;
+    };
+    CTransazione transazione(*conn);
+    if (!transazione.Aperta())
+        return nonSalvato(transazione.Occupato() ? TESTO_ARCHIVIO_OCCUPATO : TESTO_NON_SALVATO);
     const auto scrivi = [&]() {
         if (!SalvaProgetto(*conn))
             return false;
@@ -382,13 +396,10 @@ bool CPluvinaDoc::SalvaCalcolo(const CColonneCalcolo& colonne, const risultato* 
     };
     if (!scrivi()) {
         transazione.Annulla(); // before the message: the write lock is not held while it shows
-        Avvisa(Testo(TESTO_NON_SALVATO));
-        return false;
+        return nonSalvato(TESTO_NON_SALVATO);
     }
-    if (!transazione.Conferma()) {
-        Avvisa(Testo(TESTO_NON_SALVATO));
-        return false;
-    }
+    if (!transazione.Conferma())
+        return nonSalvato(TESTO_NON_SALVATO);
     stato.Conferma();
     m_bNuovoProgetto = false;
     AvvisaPrincipale(WM_AGGIORNA_STATO, static_cast<WPARAM>(m_nIdProgetto), 4);

@@ -409,6 +409,6 @@ void CDravikDlg::AggiornaReport()
     }
     if (esito != CRegistrazioneReport::Esito::Registrati)
         MessageBox(registrazione.Messaggio(), QString(), MB_ICONWARNING, this);
-    else if (registrazione.Aggiunti() > 0)
-        MessageBox(QStringLiteral("Number of report added: %1").arg(registrazione.Aggiunti()), QString(), MB_OK, this);
+    else
+        MessageBox(registrazione.Resoconto(), QString(), MB_OK, this);
 }

@@ -28,22 +28,36 @@ CRegistrazioneReport::Esito CRegistrazioneReport::Registra(const QString& fileBa
 {
     m_aggiunti = 0;
     m_messaggio.clear();
+    m_resoconto.clear();
     CDatabaseSqlite db;
     if (db.Apri(fileBatterie, CDatabaseSqlite::Accesso::Esclusivo) != CDatabaseSqlite::Stato::Aperto) {
         m_messaggio = db.Descrizione();
         return Esito::Rifiutato;
     }
     try {
+        // A damaged file is not written into: the list would be read from
+        // pages that may hold anything.
+        const QString controllo = db.Valore(QStringLiteral("PRAGMA quick_check")).toString();
+        if (controllo != QLatin1String("ok")) {
+            m_messaggio = QStringLiteral("The file %1 is damaged (%2): the report list was left as it was.\n"
+                                         "Repair it with \"Check and update\", or put back a sound copy.")
+                              .arg(fileBatterie, controllo);
+            return Esito::Fallito;
+        }
         db.Esegui(QStringLiteral("BEGIN IMMEDIATE"));
-        int aggiunti = 0;
+        int aggiunti = 0, presenti = 0, senzaLayout = 0;
         for (const CReport& r : REPORT_PREDEFINITI) {
             const QString nome = QString::fromLatin1(r.nomeReport);
-            if (!QFileInfo(CFileSystem::Trova(cartellaReport, CartellaEdizione(r.ditta) + nome)).isFile())
+            if (!QFileInfo(CFileSystem::Trova(cartellaReport, CartellaEdizione(r.ditta) + nome)).isFile()) {
+                ++senzaLayout;
                 continue;
+            }
             if (db.Valore(QStringLiteral("SELECT count(*) FROM [ELENCO PROSPETTI DI STAMPA] WHERE NOMEREPORT = ?1"), {nome})
                     .toInt()
-                > 0)
+                > 0) {
+                ++presenti;
                 continue;
+            }
             db.Esegui(QStringLiteral("INSERT INTO [ELENCO PROSPETTI DI STAMPA] ([DESC], DITTA, NOMEREPORT, TIPOREPORT) "
                                      "VALUES (?1, ?2, ?3, ?4)"),
                       {r.desc, r.ditta, nome, r.tipoReport});
@@ -51,6 +65,13 @@ CRegistrazioneReport::Esito CRegistrazioneReport::Registra(const QString& fileBa
         }
         db.Esegui(QStringLiteral("COMMIT"));
         m_aggiunti = aggiunti;
+        m_resoconto = QStringLiteral("Number of report added: %1\n\nReport list of %2: %3 already listed, %4 without "
+                                     "their layout in %5.")
+                          .arg(aggiunti)
+                          .arg(fileBatterie)
+                          .arg(presenti)
+                          .arg(senzaLayout)
+                          .arg(cartellaReport);
     } catch (const CErroreSql& e) {
         try {
             db.Esegui(QStringLiteral("ROLLBACK"));

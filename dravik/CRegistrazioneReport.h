@@ -18,13 +18,17 @@ public:
 
     // Adds every built-in report that the list does not hold yet (by layout
     // name) and whose layout exists in `cartellaReport` under its edition's
-    // folder.
+    // folder. A damaged file is refused before anything is written.
     Esito Registra(const QString& fileBatterie, const QString& cartellaReport);
     int Aggiunti() const { return m_aggiunti; }
+    // What a registration did: the reports added, those already listed and
+    // those whose layout is not in the report folder.
+    QString Resoconto() const { return m_resoconto; }
     // Why the file was refused or the registration failed, naming the file.
     const QString& Messaggio() const { return m_messaggio; }
 
 private:
     int m_aggiunti = 0;
     QString m_messaggio;
+    QString m_resoconto;
 };

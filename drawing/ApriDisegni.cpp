@@ -11,7 +11,9 @@ bool ApriDisegni(CPluvinaDoc& doc)
     CPluvinaApp& app = theApp();
     const QString suffisso = CPluvinaApp::SuffissoDataLink(g_nDitta);
     auto apri = [&suffisso](ADOConn& conn, const char* nome) {
-        if (!conn.Ripristina())
+        // A server connection that was lost is opened again; one never
+        // opened (or given up) is opened now.
+        if (!conn.Ripristina() && !conn.Perduta())
             conn.Open(QLatin1String(nome) + suffisso);
         return conn.IsOpen() ? &conn : nullptr;
     };

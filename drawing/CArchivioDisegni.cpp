@@ -26,19 +26,32 @@ QVariant Campo(ADORecSet& rs, const char* nome)
 
 bool CArchivioDisegni::Aperto() const
 {
-    return m_pConn && m_pConn->IsOpen();
+    return m_pConn && m_pConn->Ripristina();
 }
 
-std::unique_ptr<schedaDisegno> CArchivioDisegni::Leggi(int idImg)
+bool CArchivioDisegni::Raggiungibile()
 {
+    if (Aperto())
+        return true;
+    if (m_pConn && m_pConn->Perduta())
+        ++m_nGuasti;
+    return false;
+}
+
+std::unique_ptr<schedaDisegno> CArchivioDisegni::Leggi(int idImg, bool& letta)
+{
+    letta = false;
     ADORecSet rs(m_pConn);
     if (!rs.OpenSql(adOpenStatic,
                     QStringLiteral("SELECT A.*, E.FAMIGLIA, E.LATI, E.COLLETTORIDOPPI, E.FLANGIATO, E.POSLAVORO "
                                    "FROM [ARCHIVIO DISEGNI] AS A LEFT JOIN [ESECUZIONE DISEGNO] AS E ON E.IDIMG = A.IDIMG "
                                    "WHERE A.IDIMG = ?1"),
-                    {idImg}, adLockReadOnly)
-        || rs.IsEOF())
+                    {idImg}, adLockReadOnly))
         return nullptr;
+    if (rs.IsEOF()) {
+        letta = true;
+        return nullptr;
+    }
     auto s = std::make_unique<schedaDisegno>();
     s->idImg = idImg;
     s->descrizione = Campo(rs, "DESCR").toString();
@@ -74,54 +87,71 @@ std::unique_ptr<schedaDisegno> CArchivioDisegni::Leggi(int idImg)
         s->posizioneLavoro = Campo(rs, "POSLAVORO").toInt();
     rs.Close();
 
+    // A drawing read in part (its dimension list lost with the connection)
+    // would be kept as a drawing without dimensions: it is not kept at all.
     ADORecSet geometrie(m_pConn);
-    if (geometrie.OpenSql(adOpenStatic, QStringLiteral("SELECT IDGEOMETRIA FROM [DISEGNI PER GEOMETRIA] WHERE IDIMG = ?1"),
-                          {idImg}, adLockReadOnly))
-        for (; !geometrie.IsEOF(); geometrie.MoveNext())
-            s->geometrie.insert(geometrie.GetFieldValue(0).toInt());
+    if (!geometrie.OpenSql(adOpenStatic, QStringLiteral("SELECT IDGEOMETRIA FROM [DISEGNI PER GEOMETRIA] WHERE IDIMG = ?1"),
+                           {idImg}, adLockReadOnly))
+        return nullptr;
+    for (; !geometrie.IsEOF(); geometrie.MoveNext())
+        s->geometrie.insert(geometrie.GetFieldValue(0).toInt());
 
     ADORecSet esclusi(m_pConn);
-    if (esclusi.OpenSql(adOpenStatic, QStringLiteral("SELECT ACCESSORIO FROM [ACCESSORI ESCLUSI] WHERE IDIMG = ?1"),
-                        {idImg}, adLockReadOnly))
-        for (; !esclusi.IsEOF(); esclusi.MoveNext())
-            s->esclusi.insert(static_cast<Accessorio>(esclusi.GetFieldValue(0).toInt()));
+    if (!esclusi.OpenSql(adOpenStatic, QStringLiteral("SELECT ACCESSORIO FROM [ACCESSORI ESCLUSI] WHERE IDIMG = ?1"),
+                         {idImg}, adLockReadOnly))
+        return nullptr;
+    for (; !esclusi.IsEOF(); esclusi.MoveNext())
+        s->esclusi.insert(static_cast<Accessorio>(esclusi.GetFieldValue(0).toInt()));
 
     ADORecSet quote(m_pConn);
-    if (quote.OpenSql(adOpenStatic,
-                      QStringLiteral("SELECT IDQUOTEDIS, TIPOQUOTA, PREDEFINITO FROM [QUOTE DEL DISEGNO] WHERE IDIMG = ?1 "
-                                     "ORDER BY ORDINE, IDQUOTEDIS"),
-                      {idImg}, adLockReadOnly))
-        for (; !quote.IsEOF(); quote.MoveNext())
-            s->quote.push_back({quote.GetFieldValue(0).toInt(), quote.GetFieldValue(1).toInt(),
-                                quote.GetFieldValue(2).toDouble()});
+    if (!quote.OpenSql(adOpenStatic,
+                       QStringLiteral("SELECT IDQUOTEDIS, TIPOQUOTA, PREDEFINITO FROM [QUOTE DEL DISEGNO] WHERE IDIMG = ?1 "
+                                      "ORDER BY ORDINE, IDQUOTEDIS"),
+                       {idImg}, adLockReadOnly))
+        return nullptr;
+    for (; !quote.IsEOF(); quote.MoveNext())
+        s->quote.push_back({quote.GetFieldValue(0).toInt(), quote.GetFieldValue(1).toInt(),
+                            quote.GetFieldValue(2).toDouble()});
+    letta = true;
     return s;
 }
 
 const schedaDisegno* CArchivioDisegni::Scheda(int idImg)
 {
-    if (!Aperto() || idImg < 0)
+    if (idImg < 0)
         return nullptr;
     auto it = m_schede.find(idImg);
-    if (it == m_schede.end())
-        it = m_schede.emplace(idImg, Leggi(idImg)).first;
-    return it->second.get();
+    if (it != m_schede.end())
+        return it->second.get();
+    if (!Raggiungibile())
+        return nullptr;
+    bool letta = false;
+    auto scheda = Leggi(idImg, letta);
+    if (!letta) {
+        ++m_nGuasti;
+        return nullptr;
+    }
+    return m_schede.emplace(idImg, std::move(scheda)).first->second.get();
 }
 
 std::vector<int> CArchivioDisegni::Categoria(int categoria)
 {
-    if (!Aperto())
-        return {};
     auto it = m_categorie.find(categoria);
     if (it != m_categorie.end())
         return it->second;
+    if (!Raggiungibile())
+        return {};
     std::vector<int> disegni;
     ADORecSet rs(m_pConn);
-    if (rs.OpenSql(adOpenStatic,
-                   QStringLiteral("SELECT IDIMG FROM [ARCHIVIO DISEGNI] WHERE IDCATEGORIA = ?1 "
-                                  "ORDER BY STANDARD DESC, [ORDER], IDIMG"),
-                   {categoria}, adLockReadOnly))
-        for (; !rs.IsEOF(); rs.MoveNext())
-            disegni.push_back(rs.GetFieldValue(0).toInt());
+    if (!rs.OpenSql(adOpenStatic,
+                    QStringLiteral("SELECT IDIMG FROM [ARCHIVIO DISEGNI] WHERE IDCATEGORIA = ?1 "
+                                   "ORDER BY STANDARD DESC, [ORDER], IDIMG"),
+                    {categoria}, adLockReadOnly)) {
+        ++m_nGuasti;
+        return {};
+    }
+    for (; !rs.IsEOF(); rs.MoveNext())
+        disegni.push_back(rs.GetFieldValue(0).toInt());
     return m_categorie.emplace(categoria, disegni).first->second;
 }
 

@@ -54,7 +54,13 @@ class CArchivioDisegni {
 public:
     explicit CArchivioDisegni(ADOConn* discfg) : m_pConn(discfg) {}
 
+    // The configuration can be read: a server connection lost earlier is
+    // opened again here.
     bool Aperto() const;
+    // How many reads could not be done (the database out of reach or a
+    // statement failed). Nothing of such a read is kept: the next call
+    // reads again.
+    int Guasti() const { return m_nGuasti; }
     // The drawing, or null when the archive has no such row.
     const schedaDisegno* Scheda(int idImg);
     // The drawings of a category: its standard ones first, then by [ORDER].
@@ -72,9 +78,14 @@ private:
         QString primo, secondo;
     };
     static std::vector<motivo> Motivi(const schedaDisegno& s, const geom& g);
-    std::unique_ptr<schedaDisegno> Leggi(int idImg);
+    // The drawing, or null when the archive has no such row; `letta` false
+    // when it could not be read.
+    std::unique_ptr<schedaDisegno> Leggi(int idImg, bool& letta);
+    // Counts a read that could not be done because the connection is lost.
+    bool Raggiungibile();
 
     ADOConn* m_pConn;
     std::map<int, std::unique_ptr<schedaDisegno>> m_schede; // null: no such drawing
     std::map<int, std::vector<int>> m_categorie;
+    int m_nGuasti = 0;
 };

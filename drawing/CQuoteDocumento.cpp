@@ -49,9 +49,10 @@ QString TestoDiametro(const collettore& c)
     return t.contains(QLatin1String("DN")) ? t : QStringLiteral("Ø ") + t;
 }
 
-bool Aperta(const ADOConn* conn)
+// A server connection lost earlier is opened again first.
+bool Aperta(ADOConn* conn)
 {
-    return conn && conn->IsOpen();
+    return conn && conn->Ripristina();
 }
 
 } // namespace

@@ -91,7 +91,9 @@ bool CVarselJOV::SetDrawingType(int tipo, geom* g, int idDisegno, long idCalcolo
         m_pGeom = g;
     m_nTipo = tipo;
     m_nIdCalcolo = idCalcolo;
+    m_nRichiesto = idDisegno;
     m_sporgenzaIngresso = m_sporgenzaUscita = -1.0;
+    const int guasti = m_archivio.Guasti();
     const std::vector<int> categoria = m_archivio.Categoria(tipo);
     auto diCategoria = [&categoria](int id) { return std::find(categoria.begin(), categoria.end(), id) != categoria.end(); };
     int scelto = -1;
@@ -105,6 +107,7 @@ bool CVarselJOV::SetDrawingType(int tipo, geom* g, int idDisegno, long idCalcolo
             scelto = adatti.front();
     }
     ImpostaCorrente(scelto);
+    m_bElencoDaRifare = m_archivio.Guasti() != guasti;
     return MotiviSenzaDisegno().isEmpty();
 }
 
@@ -141,7 +144,10 @@ bool CVarselJOV::CreaElencoQuote(COtherClass* fornitore, ADOConn* connessione, b
     m_iniziali.clear();
     CArchivioDisegni altro(connessione);
     CArchivioDisegni& archivio = connessione && connessione != m_pConnDiscfg ? altro : m_archivio;
+    const int guasti = archivio.Guasti();
     const schedaDisegno* s = archivio.Scheda(m_nIdDisegno);
+    if (archivio.Guasti() != guasti)
+        m_bElencoDaRifare = true;
     if (!s)
         return false;
     for (const schedaDisegno::rigaQuota& r : s->quote) {
@@ -154,6 +160,23 @@ bool CVarselJOV::CreaElencoQuote(COtherClass* fornitore, ADOConn* connessione, b
     if (calcola)
         CalcolaValoreQuote(true);
     return true;
+}
+
+bool CVarselJOV::QuoteComplete()
+{
+    if (!m_bElencoDaRifare)
+        return true;
+    // The drawing chosen again (the same one when it is still of the
+    // category) and its list read and valued again; the header overhangs
+    // stay what the screen set.
+    const double ingresso = m_sporgenzaIngresso, uscita = m_sporgenzaUscita;
+    if (m_nTipo >= 0)
+        SetDrawingType(m_nTipo, nullptr, m_nRichiesto, m_nIdCalcolo);
+    m_sporgenzaIngresso = ingresso;
+    m_sporgenzaUscita = uscita;
+    if (!m_bElencoDaRifare)
+        CreaElencoQuote(m_pFornitore, nullptr, m_pFornitore != nullptr);
+    return !m_bElencoDaRifare;
 }
 
 void CVarselJOV::CalcolaValoreQuote(bool azzera)

@@ -85,6 +85,7 @@ public:
     void DrawInRect(QPainter& p, const QRectF& riquadro, bool adatta, short modo);
 
     std::vector<valoreQuota> ElencoQuote() const override { return m_elencoQuote; }
+    bool QuoteComplete() override;
 
     // The current drawing (or the placeholder) composed on a sheet.
     CFoglioDisegno Foglio(QSizeF formato, int modo);
@@ -149,5 +150,9 @@ private:
     short m_nModo = 1;
     double m_sporgenzaIngresso = -1.0, m_sporgenzaUscita = -1.0;
     std::vector<double> m_iniziali; // starting value of each list element
+    // The drawing or its dimension list was chosen while the drawing
+    // database could not be read: the list may lack what the drawing has.
+    bool m_bElencoDaRifare = false;
+    int m_nRichiesto = -1; // the drawing the screen asked SetDrawingType for
     std::unique_ptr<COtherClass> m_pDocumento;
 };

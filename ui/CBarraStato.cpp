@@ -5,6 +5,7 @@
 #include "CPluvinaApp.h"
 #include "IdControllo.h"
 #include "Immagini.h"
+#include "TestiServer.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -49,8 +50,10 @@ CBarraStato::CBarraStato(QWidget* genitore) : QStatusBar(genitore)
     m_archivio->setMinimumWidth(40);
     auto* app = dynamic_cast<CPluvinaApp*>(QCoreApplication::instance());
     if (const ADOConn* calcoli = app ? app->m_pConnCalcoli : nullptr; calcoli && calcoli->IsOpen()) {
-        m_archivio->setText(g_language.GetText(calcoli->SolaLettura() ? TESTO_ARCHIVIO_SOLA_LETTURA : TESTO_ARCHIVIO)
-                                .arg(calcoli->ArchivioInUso()));
+        // Read-only says why: the server out of reach, or its database of an older layout.
+        const QString testo = calcoli->StrutturaVecchia() ? TestoServer(TS_BARRA_STRUTTURA_VECCHIA)
+                            : g_language.GetText(calcoli->SolaLettura() ? TESTO_ARCHIVIO_SOLA_LETTURA : TESTO_ARCHIVIO);
+        m_archivio->setText(testo.arg(calcoli->ArchivioInUso()));
         m_archivio->setToolTip(m_archivio->text());
         if (calcoli->SolaLettura())
             m_archivio->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));

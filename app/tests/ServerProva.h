@@ -74,11 +74,11 @@ inline void ScriviDataLink(const QString& file, const QString& database, const Q
     f.write(TestoDataLink(database, extra, cartella).toUtf8());
 }
 
-// A connection outside the layer under test, to the server's maintenance
-// database, for creating and dropping the tests' databases.
-class Amministrazione {
+// A session of the tests' own, outside the layer under test, on `database`
+// of the server in `cartella`; closed with the object.
+class Sessione {
 public:
-    explicit Amministrazione(const QString& cartella = Cartella())
+    Sessione(const QString& cartella, const QString& database)
         : m_nome(QStringLiteral("server-prova-%1").arg(reinterpret_cast<quintptr>(this)))
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_nome);
@@ -86,10 +86,10 @@ public:
         db.setPort(Porta(cartella).toInt());
         db.setUserName(QStringLiteral("pluvina"));
         db.setPassword(Password(cartella));
-        db.setDatabaseName(QStringLiteral("postgres"));
+        db.setDatabaseName(database);
         db.open();
     }
-    ~Amministrazione()
+    ~Sessione()
     {
         {
             QSqlDatabase db = QSqlDatabase::database(m_nome, false);
@@ -97,19 +97,32 @@ public:
         }
         QSqlDatabase::removeDatabase(m_nome);
     }
+    Sessione(const Sessione&) = delete;
+    Sessione& operator=(const Sessione&) = delete;
+    QSqlDatabase Db() const { return QSqlDatabase::database(m_nome, false); }
+
+private:
+    QString m_nome;
+};
+
+// The server's maintenance database, for creating and dropping the tests'
+// databases.
+class Amministrazione {
+public:
+    explicit Amministrazione(const QString& cartella = Cartella()) : m_sessione(cartella, QStringLiteral("postgres")) {}
     QString Esegui(const QString& sql)
     {
-        QSqlQuery q(QSqlDatabase::database(m_nome, false));
+        QSqlQuery q(m_sessione.Db());
         return q.exec(sql) ? QString() : q.lastError().text();
     }
     QVariant Valore(const QString& sql)
     {
-        QSqlQuery q(QSqlDatabase::database(m_nome, false));
+        QSqlQuery q(m_sessione.Db());
         return q.exec(sql) && q.next() ? q.value(0) : QVariant();
     }
 
 private:
-    QString m_nome;
+    Sessione m_sessione;
 };
 
 // The program's database `nome` (a folder of data/db) built on the server
@@ -181,6 +194,36 @@ public:
     bool Avviato() const { return QFile::exists(m_cartella + QStringLiteral("/porta")); }
     bool Ferma() { return Script(QStringLiteral("pause")); }
     bool Riprendi() { return Script(QStringLiteral("resume")); }
+    // Stops the server from `processo` as soon as a session of `database`
+    // waits for a lock (within a minute), as an administrator stops it
+    // under a save that waits for another user's table.
+    void FermaAllAttesa(QProcess& processo, const QString& database) const
+    {
+        processo.start(QStringLiteral("sh"),
+                       {QStringLiteral("-c"),
+                        QStringLiteral("PATH=$PATH:$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n1); "
+                                       "for i in $(seq 600); do "
+                                       "[ \"$(psql -h \"$1\" -p \"$2\" -U pluvina -d \"$3\" -tAc "
+                                       "'SELECT count(*) FROM pg_locks WHERE NOT granted' 2>/dev/null)\" = 0 ] || break; "
+                                       "sleep 0.1; done; exec \"$0\" pause \"$1\""),
+                        QStringLiteral(SERVER_PROVA_SCRIPT), m_cartella, Porta(m_cartella), database});
+    }
+    // A session of its own on `database` that keeps every other session from
+    // writing into `tabella` (reading it stays free) until it is closed.
+    class Blocco {
+    public:
+        Blocco(const QString& cartella, const QString& database, const QString& tabella) : m_sessione(cartella, database)
+        {
+            QSqlDatabase db = m_sessione.Db();
+            m_bPreso = db.isOpen() && db.transaction()
+                    && QSqlQuery(db).exec(QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(tabella));
+        }
+        bool Preso() const { return m_bPreso; }
+
+    private:
+        Sessione m_sessione;
+        bool m_bPreso = false;
+    };
 
 private:
     bool Script(const QString& azione)

@@ -2,6 +2,7 @@
 #include "ADORecSet.h"
 #include "Interazione.h"
 #include "ServerProva.h"
+#include "StrutturaServer.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -126,17 +127,22 @@ TEST_F(Server, RecordsetComeSuSqlite)
 }
 
 // A failed statement inside a save spoils the server's transaction: the
-// commit is refused and reported, nothing of the save stays, and the
-// connection serves the next save.
+// commit is refused, nothing of the save stays, and the connection serves
+// the next save. One message says what the server refused and that nothing
+// was stored; the refused commit that follows adds none.
 TEST_F(Server, SalvataggioFallitoNonLasciaNulla)
 {
     CreaTabelle();
     ASSERT_EQ(m_conn.BeginTrans(), 0);
     ASSERT_TRUE(m_conn.Execute(QStringLiteral("DELETE FROM CLIENTI")));
     EXPECT_FALSE(m_conn.Execute(QStringLiteral("INSERT INTO NON_ESISTE VALUES (1)")));
-    EXPECT_TRUE(Mostrato(QStringLiteral("non_esiste")));
     EXPECT_NE(m_conn.CommitTrans(), 0);
     EXPECT_FALSE(m_conn.InTransazione());
+    ASSERT_EQ(m_mostrati.size(), 1u);
+    EXPECT_TRUE(Mostrato(QStringLiteral("non_esiste")));
+    EXPECT_TRUE(Mostrato(QStringLiteral("refused the save")));
+    EXPECT_TRUE(Mostrato(QStringLiteral("Nothing was saved.")));
+    EXPECT_TRUE(m_conn.SalvataggioSpiegato());
     EXPECT_EQ(Conta(m_conn, QStringLiteral("SELECT count(*) FROM CLIENTI")), 4);
 
     ASSERT_EQ(m_conn.BeginTrans(), 0);
@@ -156,7 +162,10 @@ TEST_F(Server, IlSecondoScrittoreAspettaPoiSenteCheEOccupato)
     ASSERT_EQ(m_conn.BeginTrans(), 0);
     EXPECT_NE(altro.BeginTrans(), 0);
     EXPECT_FALSE(altro.InTransazione());
-    EXPECT_TRUE(Mostrato(QStringLiteral("The database is busy: another user is saving. Try again in a moment.")));
+    ASSERT_EQ(m_mostrati.size(), 1u);
+    EXPECT_EQ(m_mostrati[0].testo,
+              QStringLiteral("The database is busy: another user is saving. Try again in a moment: nothing was saved."));
+    EXPECT_TRUE(altro.SalvataggioSpiegato());
     // Readers are never held off.
     EXPECT_EQ(Conta(altro, QStringLiteral("SELECT count(*) FROM CLIENTI")), 4);
     ASSERT_EQ(m_conn.CommitTrans(), 0);
@@ -178,27 +187,44 @@ TEST_F(Server, ConnessionePersaRiapertaAllInizioDelSalvataggio)
     EXPECT_EQ(Conta(m_conn, QStringLiteral("SELECT count(*) FROM RIGHE")), 3);
 }
 
+// A server of the test's own, to be stopped and started under the program,
+// with an empty database reached through a Data Link file, a table RIGHE in
+// it, and the messages shown kept.
+class ServerRiavviato : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SALTA_SENZA_SERVER();
+        m_server.emplace();
+        ASSERT_TRUE(m_server->Avviato());
+        ServerProva::UsaFilePassword(m_server->Cartella());
+        m_db.emplace(QString(), m_server->Cartella());
+        const QString udl = m_dir.filePath(QStringLiteral("zoza.udl"));
+        ServerProva::ScriviDataLink(udl, m_db->Nome(), {}, m_server->Cartella());
+        ASSERT_TRUE(m_conn.Open(udl));
+        ASSERT_TRUE(m_conn.Execute(QStringLiteral("CREATE TABLE RIGHE (A INTEGER)")));
+    }
+    void TearDown() override { m_conn.Close(); }
+
+    QTemporaryDir m_dir;
+    std::optional<ServerProva::ServerProprio> m_server;
+    std::optional<ServerProva::Database> m_db;
+    ADOConn m_conn;
+    QStringList m_mostrati;
+    CSostituisciMessaggi m_messaggi{[this](const MessaggioMostrato& m) {
+        m_mostrati << m.testo;
+        return IDOK;
+    }};
+};
+
 // The server stopped and started again under a running program: a save
 // begun while it is down fails, naming the server; once it is back, the next
 // save and the next read open the connection again by themselves.
-TEST(ServerRiavviato, SalvataggioELetturaDopoIlRiavvio)
+TEST_F(ServerRiavviato, SalvataggioELetturaDopoIlRiavvio)
 {
-    SALTA_SENZA_SERVER();
-    ServerProva::ServerProprio server;
-    ASSERT_TRUE(server.Avviato());
-    ServerProva::UsaFilePassword(server.Cartella());
-    ServerProva::Database db({}, server.Cartella());
-    QTemporaryDir dir;
-    const QString udl = dir.filePath(QStringLiteral("zoza.udl"));
-    ServerProva::ScriviDataLink(udl, db.Nome(), {}, server.Cartella());
-    QStringList mostrati;
-    CSostituisciMessaggi messaggi([&](const MessaggioMostrato& m) {
-        mostrati << m.testo;
-        return IDOK;
-    });
-    ADOConn conn;
-    ASSERT_TRUE(conn.Open(udl));
-    ASSERT_TRUE(conn.Execute(QStringLiteral("CREATE TABLE RIGHE (A INTEGER)")));
+    ADOConn& conn = m_conn;
+    ServerProva::ServerProprio& server = *m_server;
+    QStringList& mostrati = m_mostrati;
     const auto salva = [&conn](int valore) {
         return conn.BeginTrans() == 0 && conn.Execute(QStringLiteral("INSERT INTO RIGHE VALUES (?1)"), {valore})
             && conn.CommitTrans() == 0;
@@ -232,6 +258,42 @@ TEST(ServerRiavviato, SalvataggioELetturaDopoIlRiavvio)
     EXPECT_TRUE(mostrati.isEmpty()) << mostrati.join(QStringLiteral("\n")).toStdString();
 }
 
+// The server stopped while a save waits for a table another session has
+// locked: one message says that the connection was lost during the save and
+// that nothing was stored (no raw error of the driver, no failed rollback);
+// once the server is back the same connection saves again.
+TEST_F(ServerRiavviato, SalvataggioInterrottoDaUnArresto)
+{
+    ADOConn& conn = m_conn;
+    ServerProva::ServerProprio& server = *m_server;
+    QStringList& mostrati = m_mostrati;
+    ServerProva::ServerProprio::Blocco blocco(server.Cartella(), m_db->Nome(), QStringLiteral("righe"));
+    ASSERT_TRUE(blocco.Preso());
+
+    QProcess arresto;
+    server.FermaAllAttesa(arresto, m_db->Nome());
+    ASSERT_EQ(conn.BeginTrans(), 0);
+    EXPECT_FALSE(conn.Execute(QStringLiteral("INSERT INTO RIGHE VALUES (?1)"), {1}));
+    EXPECT_NE(conn.CommitTrans(), 0);
+    ASSERT_TRUE(arresto.waitForFinished(60000));
+    ASSERT_EQ(mostrati.size(), 1) << mostrati.join(QStringLiteral("\n")).toStdString();
+    EXPECT_TRUE(mostrati[0].contains(QStringLiteral("was lost during the save"))) << mostrati[0].toStdString();
+    EXPECT_TRUE(mostrati[0].contains(QStringLiteral("Nothing was saved."))) << mostrati[0].toStdString();
+    EXPECT_FALSE(mostrati[0].contains(QStringLiteral("Error:"))) << mostrati[0].toStdString();
+    EXPECT_TRUE(conn.SalvataggioSpiegato());
+
+    ASSERT_TRUE(server.Riprendi());
+    mostrati.clear();
+    ASSERT_EQ(conn.BeginTrans(), 0);
+    ASSERT_TRUE(conn.Execute(QStringLiteral("INSERT INTO RIGHE VALUES (?1)"), {2}));
+    ASSERT_EQ(conn.CommitTrans(), 0);
+    ADORecSet rs(&conn);
+    ASSERT_TRUE(rs.Open(adOpenStatic, QStringLiteral("SELECT count(*), max(A) FROM RIGHE"), adLockReadOnly, adCmdText));
+    EXPECT_EQ(rs.GetFieldValue(0).toInt(), 1);
+    EXPECT_EQ(rs.GetFieldValue(1).toInt(), 2);
+    EXPECT_TRUE(mostrati.isEmpty()) << mostrati.join(QStringLiteral("\n")).toStdString();
+}
+
 // A server out of reach at start-up: one plain message per server (the
 // drawing database is opened through two Data Link files), no error record
 // of the layer; with the local file there, the program reads it and saves
@@ -245,17 +307,13 @@ TEST_F(Server, ServerIrraggiungibileMessaggioEDatabaseLocale)
     f.write(QStringLiteral("Driver=QPSQL;Host=%1/manca;Port=1;Database=miscele\n").arg(m_dir.path()).toUtf8());
     f.close();
     ASSERT_TRUE(QFile::copy(udl, m_dir.filePath(QStringLiteral("discfg.udl"))));
-    ADOConn c, d;
-    EXPECT_FALSE(c.Open(udl));
-    EXPECT_FALSE(d.Open(m_dir.filePath(QStringLiteral("discfg.udl"))));
-    ASSERT_EQ(m_mostrati.size(), 1u);
-    EXPECT_TRUE(m_mostrati[0].testo.startsWith(QStringLiteral("The database server @%1/manca:1/miscele cannot be reached.")
-                                                   .arg(m_dir.path())))
-        << m_mostrati[0].testo.toStdString();
-    EXPECT_FALSE(m_mostrati[0].testo.contains(QStringLiteral("HResult")));
+    // A second database of the same server.
+    QFile zoza(m_dir.filePath(QStringLiteral("altra.udl")));
+    ASSERT_TRUE(zoza.open(QIODevice::WriteOnly));
+    zoza.write(QStringLiteral("Driver=QPSQL;Host=%1/manca;Port=1;Database=zoza\n").arg(m_dir.path()).toUtf8());
+    zoza.close();
 
     // With the local file there, the program goes on with it and says so.
-    m_mostrati.clear();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locale"));
         db.setDatabaseName(m_dir.filePath(QStringLiteral("miscele.db")));
@@ -264,10 +322,18 @@ TEST_F(Server, ServerIrraggiungibileMessaggioEDatabaseLocale)
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("locale"));
+    ADOConn c, d, e;
     ASSERT_TRUE(c.Open(m_dir.filePath(QStringLiteral("miscele.mdb"))));
     EXPECT_EQ(c.Sorgente(), QStringLiteral("SQLite"));
+    // The other databases of that server, the drawing database's second
+    // Data Link file among them, add no message.
+    EXPECT_FALSE(d.Open(m_dir.filePath(QStringLiteral("discfg.udl"))));
+    EXPECT_FALSE(e.Open(m_dir.filePath(QStringLiteral("altra.udl"))));
     ASSERT_EQ(m_mostrati.size(), 1u);
-    EXPECT_TRUE(Mostrato(QStringLiteral("cannot be reached")));
+    EXPECT_TRUE(m_mostrati[0].testo.startsWith(QStringLiteral("The database server @%1/manca:1 cannot be reached.")
+                                                   .arg(m_dir.path())))
+        << m_mostrati[0].testo.toStdString();
+    EXPECT_FALSE(m_mostrati[0].testo.contains(QStringLiteral("HResult")));
     EXPECT_TRUE(Mostrato(QStringLiteral("The program goes on with the local database %1 for reading only")
                              .arg(QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("miscele.db"))))));
     EXPECT_TRUE(c.SolaLettura());
@@ -315,13 +381,22 @@ TEST_F(Server, PasswordMaiInChiaro)
     ASSERT_EQ(chieste.size(), 2u);
     EXPECT_TRUE(chieste[0].contains(QStringLiteral("pluvina@")));
     EXPECT_TRUE(chieste[1].contains(QStringLiteral("refused")));
+    // Asked once per server and user: another database there opens with it.
+    const QString altroDatabase = m_dir.filePath(QStringLiteral("comp.udl"));
+    ServerProva::ScriviDataLink(altroDatabase, QStringLiteral("postgres"));
     ASSERT_TRUE(e.Open(udl));
+    ADOConn stessoServer;
+    ASSERT_TRUE(stessoServer.Open(altroDatabase));
     EXPECT_EQ(chieste.size(), 2u);
 
-    // A wrong one, then the box closed: a message that names the refusal.
+    // Another user: a wrong one, then the box closed: a message that names the refusal.
     ADOConn f;
     const QString altroUdl = m_dir.filePath(QStringLiteral("disegni.udl"));
-    ServerProva::ScriviDataLink(altroUdl, QStringLiteral("postgres"));
+    {
+        QFile altro(altroUdl);
+        ASSERT_TRUE(altro.open(QIODevice::WriteOnly));
+        altro.write(ServerProva::TestoDataLink(QStringLiteral("postgres")).replace(QStringLiteral("User=pluvina"), QStringLiteral("User=altro")).toUtf8());
+    }
     risposte = QStringList{QStringLiteral("ancora sbagliata")};
     EXPECT_FALSE(f.Open(altroUdl));
     EXPECT_TRUE(Mostrato(QStringLiteral("refused the user name or the password")));
@@ -406,19 +481,59 @@ TEST_F(ServerCalcoli, StrutturaDelServerConfrontataColFileLocale)
         EXPECT_FALSE(c.SolaLettura());
         EXPECT_TRUE(m_mostrati.empty()) << m_mostrati.front().testo.toStdString();
     }
+    // An earlier version's database: a column and a table it lacks, a
+    // result column that rounds, and a row of the team's.
     ASSERT_TRUE(m_conn.Execute(QStringLiteral("ALTER TABLE CALCOLI DROP COLUMN NOMELIQUIDO CASCADE")));
     ASSERT_TRUE(m_conn.Execute(QStringLiteral("DROP TABLE CALCOLICOND CASCADE")));
+    ASSERT_TRUE(m_conn.Execute(QStringLiteral("ALTER TABLE RISULTATI ALTER COLUMN POTENZACAL TYPE INTEGER")));
+    ASSERT_TRUE(m_conn.Execute(QStringLiteral("INSERT INTO PROGETTI (CLIENTE) VALUES (?1)"), {QStringLiteral("Del gruppo")}));
+    const int progetti = Conta(m_conn, QStringLiteral("SELECT count(*) FROM PROGETTI"));
     m_conn.Close();
+    {
+        ADOConn c;
+        ASSERT_TRUE(c.Open(m_dir.filePath(QStringLiteral("zoza.mdb"))));
+        EXPECT_EQ(c.Sorgente(), QStringLiteral("SQLite"));
+        EXPECT_TRUE(c.SolaLettura());
+        EXPECT_TRUE(c.StrutturaVecchia());
+        ASSERT_EQ(m_mostrati.size(), 1u);
+        const QString& testo = m_mostrati.front().testo;
+        EXPECT_TRUE(testo.contains(QStringLiteral("is of an earlier version of the program: it lacks tables or columns this "
+                                                  "version uses, or holds them in another type: CALCOLI.NOMELIQUIDO, "
+                                                  "CALCOLICOND, RISULTATI.POTENZACAL (integer).")))
+            << testo.toStdString();
+        EXPECT_TRUE(testo.contains(QStringLiteral("scripts/crea-database-server -a"))) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(QStringLiteral("for reading only"))) << testo.toStdString();
+        EXPECT_FALSE(testo.contains(QStringLiteral("cannot be reached"))) << testo.toStdString();
+        m_mostrati.clear();
+        EXPECT_NE(c.BeginTrans(), 0);
+        ASSERT_EQ(m_mostrati.size(), 1u);
+        EXPECT_TRUE(m_mostrati[0].testo.contains(QStringLiteral("is of an earlier version of the program")));
+    }
+
+    // Brought up to date in one transaction, its rows kept: the program
+    // then works on the server again.
+    ASSERT_TRUE(m_conn.Open(m_udl));
+    EXPECT_EQ(AggiornaSchemaServer(m_conn, QStringLiteral(PLUVINA_DATA_DB "/zoza")), QString());
+    m_conn.Close();
+    m_mostrati.clear();
     ADOConn c;
     ASSERT_TRUE(c.Open(m_dir.filePath(QStringLiteral("zoza.mdb"))));
-    EXPECT_EQ(c.Sorgente(), QStringLiteral("SQLite"));
-    EXPECT_TRUE(c.SolaLettura());
-    ASSERT_EQ(m_mostrati.size(), 1u);
-    const QString& testo = m_mostrati.front().testo;
-    EXPECT_TRUE(testo.contains(QStringLiteral("lacks tables or columns this version of the program uses: "
-                                              "CALCOLI.NOMELIQUIDO, CALCOLICOND.")))
-        << testo.toStdString();
-    EXPECT_TRUE(testo.contains(QStringLiteral("for reading only"))) << testo.toStdString();
+    EXPECT_EQ(c.Sorgente(), QStringLiteral("PostgreSQL"));
+    EXPECT_FALSE(c.SolaLettura());
+    EXPECT_TRUE(m_mostrati.empty()) << m_mostrati.front().testo.toStdString();
+    EXPECT_EQ(Conta(c, QStringLiteral("SELECT count(*) FROM PROGETTI")), progetti);
+    EXPECT_EQ(Conta(c, QStringLiteral("SELECT count(*) FROM PROGETTI WHERE CLIENTE = 'Del gruppo'")), 1);
+    for (const QString& vista : c.GetConnection().tables(QSql::Views)) {
+        ADORecSet rs(&c);
+        EXPECT_TRUE(rs.Open(adOpenKeyset, vista, adLockReadOnly, adCmdStoredProc)) << vista.toStdString();
+    }
+    ASSERT_EQ(c.BeginTrans(), 0);
+    ASSERT_TRUE(c.Execute(QStringLiteral("INSERT INTO RISULTATI (POTENZACAL, IDCALCOLI) VALUES (?1, -7)"), {38286.53}));
+    ASSERT_EQ(c.CommitTrans(), 0);
+    ADORecSet potenza(&c);
+    ASSERT_TRUE(potenza.Open(adOpenStatic, QStringLiteral("SELECT POTENZACAL FROM RISULTATI WHERE IDCALCOLI = -7"),
+                             adLockReadOnly, adCmdText));
+    EXPECT_DOUBLE_EQ(potenza.GetFieldValue(0).toDouble(), 38286.53);
 }
 
 // Text that SQLite keeps in a number column is turned into the number it
@@ -456,8 +571,20 @@ protected:
     QString Programma() const override { return QString::fromLatin1(GetParam()); }
 };
 
+// Every column of every table holds on the server what its template's
+// column holds: the same name, and a type that rounds nothing.
+TEST_P(SchemiSuServer, ColonneETipiComeNelModello)
+{
+    const QString modello = QStringLiteral(PLUVINA_TEMPLATE_DIR "/%1.db").arg(QLatin1String(GetParam()));
+    ASSERT_TRUE(QFile::exists(modello));
+    EXPECT_EQ(StrutturaMancante(m_conn.GetConnection(), modello), QStringList());
+}
+
+// Brought up to date by the administrator's tool, a database of this
+// version keeps its layout, and its saved queries and views run.
 TEST_P(SchemiSuServer, QuerySalvateEVisteGirano)
 {
+    EXPECT_EQ(AggiornaSchemaServer(m_conn, QStringLiteral(PLUVINA_DATA_DB "/%1").arg(QLatin1String(GetParam()))), QString());
     QStringList query;
     {
         ADORecSet elenco(&m_conn);

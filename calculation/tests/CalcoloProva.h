@@ -24,7 +24,9 @@ class CDisegnoFinto : public CLibreriaDisegni {
 public:
     explicit CDisegnoFinto(std::vector<valoreQuota> quote) : m_quote(std::move(quote)) {}
     std::vector<valoreQuota> ElencoQuote() const override { return m_quote; }
+    bool QuoteComplete() override { return m_bCompleto; }
     std::vector<valoreQuota> m_quote;
+    bool m_bCompleto = true; // false: as a list made while the drawing database was out of reach
 };
 
 inline std::unique_ptr<CColonneCalcolo> ColonnePerTipo(int tipo)

@@ -2,6 +2,7 @@
 #include "CalcoloProva.h"
 #include "ProvaDb.h"
 #include "TestiDocumento.h"
+#include "TestiServer.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -134,6 +135,22 @@ TEST_P(Guasti, OgniScritturaCheFallisceLasciaTuttoComEra)
     CPluvinaDoc letto;
     auto colonne = ColonnePerTipo(GetParam());
     EXPECT_TRUE(letto.CaricaCalcolo(*colonne, m_doc->m_nIdCalcolo));
+}
+
+// A drawing whose dimension list could not be read (its database out of
+// reach): the save stores nothing, rather than a calculation without its
+// dimensions, and says why.
+TEST_P(Guasti, QuoteNonLetteNessunaScrittura)
+{
+    Archivi archivi(m_ambiente);
+    const QStringList prima = archivi.Stato();
+    const Identita identita(*m_doc);
+    static_cast<CDisegnoFinto&>(*m_doc->m_pDisegno).m_bCompleto = false;
+    EXPECT_FALSE(Salva());
+    EXPECT_EQ(archivi.Stato(), prima);
+    EXPECT_TRUE(Identita(*m_doc) == identita);
+    ASSERT_EQ(m_ambiente.m_mostrati.size(), 1u);
+    EXPECT_EQ(m_ambiente.m_mostrati[0].testo, TestoServer(TS_QUOTE_NON_LETTE));
 }
 
 // A commit that fails (here a deferred constraint of the test) is reported

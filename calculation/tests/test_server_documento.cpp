@@ -1,12 +1,15 @@
 #include "AmbienteProva.h"
 #include "CElenchiCalcoli.h"
+#include "CRisultatiCalcolo.h"
 #include "CalcoloProva.h"
 #include "ProvaDb.h"
 #include "ServerProva.h"
 #include "TestiDocumento.h"
+#include "TestiServer.h"
 
 #include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,6 +105,49 @@ TEST_P(DocumentoSuServer, SalvaECaricaComeSuSqlite)
     EXPECT_TRUE(m_ambiente.m_mostrati.empty()) << Mostrati();
 }
 
+// The results row the program writes holds the same value in every column
+// on the server as in a local database: a column of the local template
+// keeps what it is given, and so must the server's (a power of 38286.53 W
+// was stored there as 38287).
+TEST_P(DocumentoSuServer, RisultatiUgualiSulServerESulFileLocale)
+{
+    const int tipo = GetParam();
+    auto colonne = ColonnePerTipo(tipo);
+    auto doc = Documento(*colonne, 0);
+    risultato r = RisultatoProva(tipo);
+    r.potenza = 38286.53;
+    ASSERT_TRUE(doc->SalvaCalcolo(*colonne, &r)) << Mostrati();
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath(QStringLiteral("locale.db"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PLUVINA_TEMPLATE_DIR "/zoza.db"), file));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    ADOConn locale;
+    ASSERT_TRUE(locale.Open(file));
+    ASSERT_TRUE(CRisultatiCalcolo::SalvaRisultati(locale, *doc, doc->m_dim, doc->m_geom, r));
+
+    const QString sql = QStringLiteral("SELECT * FROM RISULTATI WHERE IDCALCOLI = ?1 AND TIPOTABELLA = ?2");
+    const QVariantList chiave{doc->m_nIdCalcolo, doc->m_nTipoCalcolo};
+    ADORecSet suServer(theApp().m_pConnCalcoli), suFile(&locale);
+    ASSERT_TRUE(suServer.OpenSql(adOpenStatic, sql, chiave, adLockReadOnly));
+    ASSERT_TRUE(suFile.OpenSql(adOpenStatic, sql, chiave, adLockReadOnly));
+    ASSERT_FALSE(suServer.IsEOF());
+    ASSERT_FALSE(suFile.IsEOF());
+    QStringList diverse;
+    for (int i = 0; i < suFile.GetFieldCount(); ++i) {
+        const QString nome = suFile.GetFieldName(i);
+        const QVariant a = suFile.GetFieldValue(i), b = suServer.GetFieldValue(nome);
+        if (nome.compare(QLatin1String("IDRISULTATO"), Qt::CaseInsensitive) == 0 || (a.isNull() && b.isNull()))
+            continue;
+        bool numeroA = false, numeroB = false;
+        const double x = a.toDouble(&numeroA), y = b.toDouble(&numeroB);
+        const bool uguali = numeroA && numeroB ? std::abs(x - y) <= 1e-9 * std::max(1.0, std::abs(x)) : a.toString() == b.toString();
+        if (!uguali)
+            diverse << QStringLiteral("%1: %2 here, %3 on the server").arg(nome, a.toString(), b.toString());
+    }
+    EXPECT_EQ(diverse, QStringList());
+    EXPECT_DOUBLE_EQ(suServer.GetFieldValue(QStringLiteral("POTENZACAL")).toDouble(), 38286.53);
+}
+
 // The server stopped under the program: a save says that the server cannot
 // be reached and that nothing was saved, not that another program holds the
 // database; started again, the next save goes through without a restart.
@@ -126,9 +172,10 @@ TEST_P(RiavvioServer, SalvaDopoIlRiavvioDelServer)
         m_ambiente.m_mostrati.clear();
         doc->m_bNuovoCalcolo = true;
         EXPECT_FALSE(doc->SalvaCalcolo(*colonne, &r));
-        ASSERT_EQ(m_ambiente.m_mostrati.size(), 2u) << Mostrati();
-        EXPECT_TRUE(m_ambiente.m_mostrati[0].testo.contains(QStringLiteral("cannot be reached"))) << Mostrati();
-        EXPECT_EQ(m_ambiente.m_mostrati[1].testo, g_language.GetText(TESTO_NON_SALVATO));
+        ASSERT_EQ(m_ambiente.m_mostrati.size(), 1u) << Mostrati();
+        EXPECT_TRUE(m_ambiente.m_mostrati[0].testo.startsWith(
+            TestoServer(TS_NON_SALVATO_IRRAGGIUNGIBILE).section(QStringLiteral("%1"), 0, 0)))
+            << Mostrati();
     }
     ASSERT_TRUE(server.Riprendi());
     m_ambiente.m_mostrati.clear();

@@ -1,5 +1,6 @@
 // No template database, seed file or Data Link file carries a password, key
-// or other secret: credentials are settings of an installation.
+// or other secret: credentials are settings of an installation. A text that
+// only speaks of a password (the box that asks for one) is no credential.
 #include "TemplateDb.h"
 
 #include <QDir>
@@ -10,10 +11,20 @@
 
 namespace {
 
+// A name that says it holds a secret.
 const QRegularExpression& Segreto()
 {
     static const QRegularExpression re(
         QStringLiteral("(password|passwd|pwd\\s*=|secret|api[_ ]?key|jet oledb:database)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+// A text that gives one: a password set to a value, a key.
+const QRegularExpression& Credenziale()
+{
+    static const QRegularExpression re(
+        QStringLiteral("((password|passwd|pwd)\\s*[=:]|secret|api[_ ]?key|jet oledb:database)"),
         QRegularExpression::CaseInsensitiveOption);
     return re;
 }
@@ -29,7 +40,7 @@ TEST(Segreti, NoSeedOrDataLinkFileHoldsACredential)
         QFile f(it.next());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
         const auto testo = QString::fromUtf8(f.readAll());
-        EXPECT_FALSE(Segreto().match(testo).hasMatch()) << f.fileName().toStdString();
+        EXPECT_FALSE(Credenziale().match(testo).hasMatch()) << f.fileName().toStdString();
         ++file;
     }
     EXPECT_GT(file, 0);
@@ -46,7 +57,7 @@ TEST(Segreti, NoTemplateStoresACredential)
                 for (int c = 0; c < q.record().count(); ++c) {
                     if (q.value(c).typeId() != QMetaType::QString)
                         continue;
-                    EXPECT_FALSE(Segreto().match(q.value(c).toString()).hasMatch())
+                    EXPECT_FALSE(Credenziale().match(q.value(c).toString()).hasMatch())
                         << nome.toStdString() << " " << tabella.toStdString() << ": "
                         << q.value(c).toString().toStdString();
                 }

@@ -132,10 +132,17 @@ TEST_F(DialogoTest, ScanPickCheckAndRegisterAsAUserWould)
     resoconto.show();
     Salva(resoconto, "dravik-resoconto");
 
+    // Pressed twice: each time it says what it did.
     auto registra = Messaggi([&] { Premi(d, 1006); });
     ASSERT_EQ(registra.size(), 1);
-    EXPECT_EQ(registra[0].testo, QStringLiteral("Number of report added: 1"));
-    EXPECT_TRUE(Messaggi([&] { Premi(d, 1006); }).isEmpty());
+    EXPECT_TRUE(registra[0].testo.startsWith(QStringLiteral("Number of report added: 1\n"))) << registra[0].testo.toStdString();
+    registra = Messaggi([&] { Premi(d, 1006); });
+    ASSERT_EQ(registra.size(), 1);
+    EXPECT_TRUE(registra[0].testo.startsWith(QStringLiteral("Number of report added: 0\n"))) << registra[0].testo.toStdString();
+    EXPECT_TRUE(registra[0].testo.contains(QStringLiteral(": 1 already listed,"))) << registra[0].testo.toStdString();
+    QMessageBox fatto(QMessageBox::Information, QStringLiteral("Dravik"), registra[0].testo, QMessageBox::Ok, &d);
+    fatto.show();
+    Salva(fatto, "dravik-elenco-report");
 }
 
 TEST_F(DialogoTest, CancelDuringTheCheckLeavesTheFileAndStopsTheCheck)

@@ -72,9 +72,33 @@ TEST_F(ReportTest, WithoutTheLayoutNothingIsAdded)
     CRegistrazioneReport r;
     ASSERT_EQ(r.Registra(m_batterie, CartellaReport()), EsitoReport::Registrati);
     EXPECT_EQ(r.Aggiunti(), 0);
+    EXPECT_TRUE(r.Resoconto().contains(QStringLiteral("without their layout in %1").arg(CartellaReport())))
+        << r.Resoconto().toStdString();
     EXPECT_EQ(Connessione(m_batterie).Valore(QStringLiteral("SELECT count(*) FROM [ELENCO PROSPETTI DI STAMPA] "
                                                             "WHERE NOMEREPORT = 'lumocon1.grd'")),
               QStringLiteral("0"));
+}
+
+// A damaged coil database: refused, named, and nothing written into it.
+TEST_F(ReportTest, ADamagedCoilDatabaseIsNamedAndLeftAsItWas)
+{
+    CreaLayout();
+    {
+        Connessione c(m_batterie);
+        const QString pagina = c.Valore(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'ELENCO PROSPETTI DI STAMPA'"));
+        const QString dimensione = c.Valore(QStringLiteral("PRAGMA page_size"));
+        QFile f(m_batterie);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek((pagina.toLongLong() - 1) * dimensione.toLongLong()));
+        f.write(QByteArray(64, '\xA5'));
+    }
+    const QByteArray prima = Contenuto(m_batterie);
+    CRegistrazioneReport r;
+    EXPECT_EQ(r.Registra(m_batterie, CartellaReport()), EsitoReport::Fallito);
+    EXPECT_TRUE(r.Messaggio().contains(m_batterie)) << r.Messaggio().toStdString();
+    EXPECT_TRUE(r.Messaggio().contains(QStringLiteral("is damaged"))) << r.Messaggio().toStdString();
+    EXPECT_EQ(r.Aggiunti(), 0);
+    EXPECT_TRUE(Contenuto(m_batterie) == prima);
 }
 
 TEST_F(ReportTest, ACoilDatabaseInUseIsRefused)

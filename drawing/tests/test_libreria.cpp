@@ -4,6 +4,8 @@
 #include "CImpaginazione.h"
 #include "CQuoteDocumento.h"
 #include "CaratteriDisegno.h"
+#include "ServerProva.h"
+#include "TestiDisegno.h"
 
 #include <QImage>
 #include <QPainter>
@@ -261,4 +263,52 @@ TEST(Libreria, MadeOnceOnTheEditionsDataLinks)
     QFile::rename(a.Lavoro() + QStringLiteral("/x2"), a.Lavoro() + QStringLiteral("/discfgfen.udl"));
     g_nDitta = DITTA_JOV;
     EXPECT_TRUE(ApriDisegni(*doc));
+}
+
+// The drawing configuration on a server that stops while the library reads
+// it (a coil rated again during the outage): nothing read then is kept as
+// the drawing's, the list made then is known to lack dimensions, and once
+// the server is back the drawing and its whole list come again by
+// themselves, the drawing area no longer saying the archive is not open.
+TEST(Libreria, TheArchiveOnAServerComesBackWholeAfterAnOutage)
+{
+    SALTA_SENZA_SERVER();
+    auto doc = DocumentoProva(DITTA_JOV, MONOFASE);
+    CVarselJOV& locale = DisegnoProva(*doc, 1, 121);
+    const std::size_t attese = locale.ElencoQuote().size();
+    ASSERT_GT(attese, 10u);
+
+    ServerProva::ServerProprio server;
+    ASSERT_TRUE(server.Avviato());
+    ServerProva::UsaFilePassword(server.Cartella());
+    ServerProva::Database db(QStringLiteral("disegni"), server.Cartella());
+    QTemporaryDir cartella;
+    const QString udl = cartella.filePath(QStringLiteral("discfg.udl"));
+    ServerProva::ScriviDataLink(udl, db.Nome(), {}, server.Cartella());
+    ADOConn discfg;
+    ASSERT_TRUE(discfg.Open(udl));
+    CVarselJOV d(&discfg, &discfg, {}, &CAmbienteDisegno::Istanza().App().m_connBatterie, &doc->m_geom, &g_language);
+    const auto scegli = [&]() {
+        d.SetDrawingType(1, &doc->m_geom, 121, -1);
+        d.CreaElencoQuote(locale.Documento(), nullptr, true);
+    };
+
+    ASSERT_TRUE(server.Ferma());
+    scegli();
+    EXPECT_TRUE(d.ElencoQuote().empty());
+    EXPECT_EQ(d.MotiviSenzaDisegno(), QStringList{g_language.GetText(testiDisegno::SENZA_ARCHIVIO)});
+    EXPECT_FALSE(d.QuoteComplete());
+
+    ASSERT_TRUE(server.Riprendi());
+    EXPECT_TRUE(d.QuoteComplete());
+    EXPECT_EQ(d.m_nIdDisegno, 121);
+    EXPECT_EQ(d.ElencoQuote().size(), attese);
+    EXPECT_TRUE(d.MotiviSenzaDisegno().isEmpty());
+
+    // Stopped between two choices: the drawing read before stays whole.
+    ASSERT_TRUE(server.Ferma());
+    ASSERT_TRUE(server.Riprendi());
+    scegli();
+    EXPECT_EQ(d.ElencoQuote().size(), attese);
+    EXPECT_TRUE(d.QuoteComplete());
 }

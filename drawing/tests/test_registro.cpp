@@ -5,6 +5,7 @@
 #include "CRegistroDisegni.h"
 #include "CampiAttacco.h"
 #include "ServerProva.h"
+#include "TestiServer.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -236,7 +237,8 @@ TEST_F(Registro, OnTheServerSavesAgainOnceTheServerIsBack)
     EXPECT_FALSE(m_registro->SalvaNuovaRevisione(0));
     EXPECT_EQ(m_doc->m_nIdRevisione, primo);
     ASSERT_GT(Mostrati(), prima);
-    EXPECT_TRUE(CAmbienteDisegno::Istanza().m_mostrati[prima].testo.contains(QStringLiteral("cannot be reached")));
+    EXPECT_TRUE(CAmbienteDisegno::Istanza().m_mostrati[prima].testo.startsWith(
+        TestoServer(TS_NON_SALVATO_IRRAGGIUNGIBILE).section(QStringLiteral("%1"), 0, 0)));
 
     ASSERT_TRUE(server.Riprendi());
     ASSERT_TRUE(m_registro->SalvaNuovaRevisione(0)) << TestiMostrati();

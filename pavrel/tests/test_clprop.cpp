@@ -54,7 +54,8 @@ Risultato Chiama(const std::vector<std::string>& nomi, std::vector<double> z, do
 // - liquids other than the reference fluid come out too stiff, because the
 //   shape factors do not depend on density: liquid methane and carbon
 //   dioxide sound speeds 12 %, liquid nitrogen heat capacity 7 %;
-// - gas conductivity of carbon dioxide 12 % (its internal part);
+// - gas conductivity of carbon dioxide 12 % (its internal part, some 7 %
+//   high already at 300 K and 1 bar: 8 % there);
 // - water, polar and far from the nonpolar reference fluid: its liquid
 //   speed of sound is twice the true one and is not checked, the vapour's
 //   conductivity is 40 % high (tolerance 45 %); the rest holds the defaults.
@@ -93,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Pubblicato{"PROPANE", 250, 10, 1, 12.6875, 103.02, 1045.6, 161.5, 0.11898},
                       Pubblicato{"CARBON DIOXIDE", 300, 10, 0, 0.422165, 40.528, 262.43, 15.108, 0.017335, 0.05,
                                  0.05, 0.10, 0.12},
+                      Pubblicato{"CARBON DIOXIDE", 300, 1, 0, 0.040302, 37.54, 269.6, 15.02, 0.01675, 0.05, 0.05,
+                                 0.10, 0.08},
                       Pubblicato{"CARBON DIOXIDE", 250, 50, 1, 24.0596, 90.937, 762.21, 153.36, 0.14025, 0.05,
                                  0.12},
                       Pubblicato{"NITROGEN", 300, 1, 0, 0.040104, 29.12, 353.1, 17.90, 0.02597},

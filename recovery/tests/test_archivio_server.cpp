@@ -14,6 +14,7 @@
 #include "Interazione.h"
 #include "ProgettoProva.h"
 #include "ServerProva.h"
+#include "TestiServer.h"
 
 namespace {
 
@@ -54,7 +55,9 @@ TEST(ArchivioRecuperiSuServer, SalvaELeggeComeSulFileEDiNuovoDopoIlRiavvio)
         messaggi.clear();
         EXPECT_EQ(archivio.Salva(modificato, id), 0);
         ASSERT_FALSE(messaggi.empty());
-        EXPECT_TRUE(messaggi.front().contains(QStringLiteral("cannot be reached"))) << messaggi.front().toStdString();
+        EXPECT_TRUE(messaggi.front().contains(
+            TestoServer(TS_NON_RAGGIUNGIBILE).section(QStringLiteral("%1"), 1, 1).section(QLatin1Char('\n'), 0, 0)))
+            << messaggi.front().toStdString();
     }
     EXPECT_EQ(archivio.Carica(id, letto), CArchivioRecuperi::ERRORE);
 

@@ -3,6 +3,7 @@
 #include "CalcoloProva.h"
 #include "Schermate.h"
 #include "ServerProva.h"
+#include "TestiServer.h"
 
 #include <QLabel>
 #include <QProcess>
@@ -200,8 +201,8 @@ TEST(ArchivioLocale, ServerIrraggiungibileSolaLetturaNellaBarraDiStato)
     const QString file = ambiente.Archivio(QStringLiteral("zoza"));
     ASSERT_TRUE(ambiente.App().m_connCalcoli.Open(ambiente.Archivi() + QStringLiteral("/zoza.mdb")));
     ASSERT_EQ(ambiente.m_mostrati.size(), 1u);
-    EXPECT_TRUE(ambiente.m_mostrati[0].testo.contains(QStringLiteral("cannot be reached")));
-    EXPECT_TRUE(ambiente.m_mostrati[0].testo.contains(QStringLiteral("for reading only")));
+    EXPECT_TRUE(ambiente.m_mostrati[0].testo.startsWith(TestoServer(TS_NON_RAGGIUNGIBILE).section(QStringLiteral("%1"), 0, 0)));
+    EXPECT_TRUE(ambiente.m_mostrati[0].testo.contains(TestoServer(TS_PROSEGUE_LOCALE).section(QStringLiteral("%1"), 0, 0)));
     ambiente.RegistraViste();
     CMainFrame& frame = ambiente.Frame();
     auto* archivio = frame.statusBar()->findChild<QLabel*>(QStringLiteral("ArchivioInUso"));
@@ -221,11 +222,43 @@ TEST(ArchivioLocale, ServerIrraggiungibileSolaLetturaNellaBarraDiStato)
     const risultato r = RisultatoProva(TB_MONOFASE);
     ambiente.m_mostrati.clear();
     EXPECT_FALSE(doc.SalvaCalcolo(*colonne, &r));
-    ASSERT_EQ(ambiente.m_mostrati.size(), 2u);
-    EXPECT_TRUE(ambiente.m_mostrati[0].testo.startsWith(QStringLiteral("Nothing can be saved")));
+    ASSERT_EQ(ambiente.m_mostrati.size(), 1u);
+    EXPECT_TRUE(ambiente.m_mostrati[0].testo.startsWith(TestoServer(TS_SOLA_LETTURA_SERVER).section(QStringLiteral("%1"), 0, 0)));
     EXPECT_EQ(doc.m_nIdCalcolo, -1);
     ASSERT_TRUE(locale.open(QIODevice::ReadOnly));
     EXPECT_TRUE(locale.readAll() == prima);
+}
+
+// The server reached, its database of an earlier version: the start-up
+// message and the status bar give that cause, not a server out of reach.
+TEST(ArchivioLocale, ServerDiUnaVersionePrecedenteNellaBarraDiStato)
+{
+    SALTA_SENZA_SERVER();
+    CAmbienteUi ambiente;
+    ASSERT_TRUE(ambiente.Avviato());
+    ServerProva::UsaFilePassword();
+    ServerProva::Database db(QStringLiteral("zoza"));
+    {
+        ADOConn server;
+        const QString udl = ambiente.Lavoro() + QStringLiteral("/vecchio.udl");
+        ServerProva::ScriviDataLink(udl, db.Nome());
+        ASSERT_TRUE(server.Open(udl));
+        ASSERT_TRUE(server.Execute(QStringLiteral("ALTER TABLE CALCOLI DROP COLUMN NOMELIQUIDO CASCADE")));
+    }
+    ServerProva::ScriviDataLink(ambiente.Archivi() + QStringLiteral("/zoza.udl"), db.Nome());
+    const QString file = ambiente.Archivio(QStringLiteral("zoza"));
+    ASSERT_TRUE(ambiente.App().m_connCalcoli.Open(ambiente.Archivi() + QStringLiteral("/zoza.mdb")));
+    ASSERT_EQ(ambiente.m_mostrati.size(), 1u);
+    EXPECT_TRUE(ambiente.m_mostrati[0].testo.contains(QStringLiteral("CALCOLI.NOMELIQUIDO")));
+    EXPECT_FALSE(ambiente.m_mostrati[0].testo.contains(
+        TestoServer(TS_NON_RAGGIUNGIBILE).section(QStringLiteral("%1"), 1, 1).section(QLatin1Char('\n'), 0, 0)));
+    ambiente.RegistraViste();
+    CMainFrame& frame = ambiente.Frame();
+    auto* archivio = frame.statusBar()->findChild<QLabel*>(QStringLiteral("ArchivioInUso"));
+    ASSERT_NE(archivio, nullptr);
+    EXPECT_EQ(archivio->text(), TestoServer(TS_BARRA_STRUTTURA_VECCHIA).arg(QDir::toNativeSeparators(file)));
+    SalvaSchermata(frame.statusBar(), QStringLiteral("barra-stato-versione-precedente"));
+    ambiente.App().m_connCalcoli.Close();
 }
 
 } // namespace

@@ -637,7 +637,7 @@ void CPluvinaView::OnInitialUpdate()
     if (m_comboFluido->Open(QStringLiteral("LIQUID: FILTRO SU FASE"), CDAOCombo::SORGENTE_QUERY, 1))
         m_comboFluido->Load();
     m_comboFluido->SetNotifica(true);
-    if (app.m_pConnDiscfg && app.m_pConnDiscfg->IsOpen()) {
+    if (app.m_pConnDiscfg && app.m_pConnDiscfg->Ripristina()) {
         m_comboOpzione->SetColumns(app.m_pConnDiscfg, 0, 1);
         m_comboDisegni->SetColumns(app.m_pConnDiscfg, 0, 1);
     }

@@ -50,7 +50,7 @@ namespace {
 
 ADOConn* Aperta(ADOConn* conn)
 {
-    return conn && conn->IsOpen() ? conn : nullptr;
+    return conn && conn->Ripristina() ? conn : nullptr;
 }
 
 void ImpostaBitmap(CTrackLookButton* pulsante, int bitmap)

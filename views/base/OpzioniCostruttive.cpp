@@ -31,7 +31,7 @@ enum CampoDisegno : int { F_IDIMG = 0, F_DESCR = 1, F_SEPARATORE = 2, F_BOXCOLL 
 ADOConn* ConnDisegni()
 {
     ADOConn* conn = theApp().m_pConnDiscfg;
-    return conn && conn->IsOpen() ? conn : nullptr;
+    return conn && conn->Ripristina() ? conn : nullptr;
 }
 
 // A box and its setting changed together: they never disagree.

@@ -176,7 +176,7 @@ int CPluvinaView::InizioStampa(CReportCalcolo* stampa)
         return RIGA_FINE;
     // Each coil kind's rows go into its own table.
     ADOConn* conn = theApp().m_pConnCalcoli;
-    if (!conn || !conn->IsOpen() || TabellaCalcolo(m_nTipo).isEmpty())
+    if (!conn || !conn->Ripristina() || TabellaCalcolo(m_nTipo).isEmpty())
         return RIGA_FINE;
     --m_nRigaSelezionata;
     m_nTotale = 1;

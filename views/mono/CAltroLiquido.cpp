@@ -187,7 +187,7 @@ void CAltroLiquido::OnInitDialog()
 bool CAltroLiquido::ApriArchivio()
 {
     ChiudiArchivio();
-    if (!m_pConn || !m_pConn->IsOpen())
+    if (!m_pConn || !m_pConn->Ripristina())
         return false;
     auto archivio = std::make_unique<ADORecSet>(m_pConn);
     if (!archivio->OpenSql(adOpenKeyset, SQL_ARCHIVIO, {}, adLockOptimistic))

@@ -167,7 +167,7 @@ void CDlgMiscela::OnInitDialog()
                                 theApp().GetProfileString(QStringLiteral("Options"), QStringLiteral("PasswordComp"))))
             m_pConn = m_connPropria.get();
     }
-    if (m_pConn && m_pConn->IsOpen()) {
+    if (m_pConn && m_pConn->Ripristina()) {
         for (CDAOCombo* combo : m_comboComp) {
             combo->SetColumns(m_pConn, 0, 1);
             if (combo->Open(QStringLiteral("SELECT * FROM COMPONENTI ORDER BY NOME"), CDAOCombo::SORGENTE_SQL))

@@ -7,6 +7,7 @@
 #include "CalcoloProva.h"
 #include "RigaCalcoloBatch.h"
 #include "ServerProva.h"
+#include "TestiServer.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,9 @@ TEST_P(RigheSuServer, SalvataComeSulFileLocaleEDiNuovoDopoIlRiavvio)
         m_ambiente.m_mostrati.clear();
         EXPECT_EQ(SalvaRigaCalcolo(*doc, tipo, portataAria), -1);
         ASSERT_FALSE(m_ambiente.m_mostrati.empty());
-        EXPECT_TRUE(m_ambiente.m_mostrati.front().testo.contains(QStringLiteral("cannot be reached"))) << m_ambiente.Mostrati();
+        EXPECT_TRUE(m_ambiente.m_mostrati.front().testo.contains(
+            TestoServer(TS_NON_RAGGIUNGIBILE).section(QStringLiteral("%1"), 1, 1).section(QLatin1Char('\n'), 0, 0)))
+            << m_ambiente.Mostrati();
     }
     ASSERT_TRUE(server.Riprendi());
     m_ambiente.m_mostrati.clear();

@@ -1,0 +1,45 @@
+#include "TestiServer.h"
+
+#include "CPluvinaApp.h"
+
+#include <QHash>
+
+namespace {
+
+// English, as the language database has it.
+const QHash<long, const char*>& Inglese()
+{
+    static const QHash<long, const char*> testi{
+        {218000, "The database server %1 cannot be reached.\n(%2)"},
+        {218010, "The database server %1 refused the user name or the password.\n(%2)"},
+        {218020, "The program goes on with the local database %1 for reading only: nothing can be saved until the program is started again with the server within reach."},
+        {218030, "Nothing can be saved: the database server %1 could not be reached when the program started, and the local database %2 is open for reading only, so that nothing saved takes a number the shared database already uses.\nStart the program again once the server can be reached."},
+        {218035, "Nothing can be saved: the shared database %1 is of an earlier version of the program, and the local database %2 is open for reading only.\nThe administrator brings it up to date, keeping its data, with scripts/crea-database-server -a; then start the program again."},
+        {218040, "Nothing was saved: the database server %1 cannot be reached.\n(%2)\nSave again once the server is back."},
+        {218050, "The connection to the database server %1 was lost during the save.\n(%2)\nNothing was saved. Save again once the server is back."},
+        {218060, "The database is busy: another user is saving. Try again in a moment: nothing was saved."},
+        {218070, "The database server %1 refused the save:\n%2\nNothing was saved. If it happens again, tell the database's administrator."},
+        {218080, "The shared database %1 is of an earlier version of the program: it lacks tables or columns this version uses, or holds them in another type: %2.\nThe administrator brings it up to date, keeping its data, with scripts/crea-database-server -a."},
+        {218090, " and %1 more"},
+        {218100, "The shared database named in %1 cannot be used.\nThe program goes on with the local database %2 for reading only."},
+        {218110, "The Data Link file %1 holds a password in the clear: it is not used.\nRemove it from the file; keep it in the PostgreSQL password file (~/.pgpass) or type it when the program asks for it."},
+        {218120, "Database server"},
+        {218130, "Password for %1:"},
+        {218140, "The server refused the password."},
+        {218150, "Database: %1, read only (the server's database is of an earlier version)"},
+        {218160, "The dimensions of the drawing cannot be read from the drawing database: the calculation was not saved, nothing in the database has changed. Save again once the drawing database can be reached."},
+    };
+    return testi;
+}
+
+} // namespace
+
+QString TestoServer(IdTestoServer id)
+{
+    if (g_language.IsOpen()) {
+        const QString testo = g_language.GetText(id);
+        if (!testo.isEmpty() && testo != QLatin1String(" "))
+            return testo;
+    }
+    return QString::fromUtf8(Inglese().value(id, ""));
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+
+// Language texts of the shared-database layer: what a user is told when a
+// database server cannot be reached, refuses a save or holds an older
+// layout, and the password box.
+enum IdTestoServer : long {
+    TS_NON_RAGGIUNGIBILE = 218000,      // %1 server login, %2 what the server or the network said
+    TS_CREDENZIALI_RIFIUTATE = 218010,  // %1 server login, %2 what the server said
+    TS_PROSEGUE_LOCALE = 218020,        // %1 the local file
+    TS_SOLA_LETTURA_SERVER = 218030,    // %1 server login, %2 the local file
+    TS_SOLA_LETTURA_STRUTTURA = 218035, // %1 database login, %2 the local file
+    TS_NON_SALVATO_IRRAGGIUNGIBILE = 218040, // %1 server login, %2 what was said
+    TS_NON_SALVATO_PERSO = 218050,      // %1 server login, %2 what was said
+    TS_NON_SALVATO_OCCUPATO = 218060,
+    TS_NON_SALVATO_RIFIUTATO = 218070,  // %1 server login, %2 what the server said
+    TS_STRUTTURA_VECCHIA = 218080,      // %1 database login, %2 what it lacks
+    TS_E_ALTRI = 218090,                // %1 how many more
+    TS_DATA_LINK_INUTILE = 218100,      // %1 the Data Link file, %2 the local file
+    TS_PASSWORD_IN_CHIARO = 218110,     // %1 the Data Link file
+    TS_TITOLO_PASSWORD = 218120,
+    TS_CHIEDI_PASSWORD = 218130,        // %1 server login
+    TS_PASSWORD_RIFIUTATA = 218140,
+    TS_BARRA_STRUTTURA_VECCHIA = 218150, // %1 database login
+    TS_QUOTE_NON_LETTE = 218160,
+};
+
+// The text in the interface language; the layer also serves tools and tests
+// that run without the language database, which get the English text.
+QString TestoServer(IdTestoServer id);
