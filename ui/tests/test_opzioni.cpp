@@ -176,6 +176,8 @@ TEST_F(Opzioni, PaginaJov)
     foglio.Schede()->setCurrentIndex(1);
     SalvaSchermata(&foglio, QStringLiteral("opzioni-jov"));
     EXPECT_FALSE(jov->m_linguaStampa->isVisibleTo(jov));
+    // Nothing stored yet: the rate of the euro, never 0.
+    EXPECT_EQ(jov->m_cambio->text(), TestoNumero(1.0));
     // A currency without a rate gives a rate of one.
     jov->m_valuta->setCurrentText(QStringLiteral("SEK"));
     jov->OnSceltaValuta();

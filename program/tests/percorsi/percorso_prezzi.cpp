@@ -129,6 +129,80 @@ TEST_F(PercorsoPrezzi, DallaSchedaRisultatiAlPrezzoEAllOfferta)
     EXPECT_EQ(totali, 1) << testo.toStdString();
 }
 
+// One coil, one price, in each edition that sells with prices: the coil
+// rated, priced on the price sheet at a multiplier typed there, its price
+// printout printed, then its data sheet from the results sheet. The print
+// window starts from the multiplier typed on the price sheet, and both PDFs
+// print the price and the currency the sheet showed.
+TEST_F(PercorsoPrezzi, OgniEdizioneStampaIlPrezzoCheMostra)
+{
+    struct Edizione {
+        const char* sezione;
+        int ditta;
+    };
+    for (const Edizione e : {Edizione{"JOV", DITTA_JOV}, Edizione{"FENDRIX", DITTA_FENDRIX}}) {
+        SCOPED_TRACE(e.sezione);
+        QFile ini(QDir(Lavoro()).filePath(QStringLiteral("../config/%1/Pluvina.ini").arg(QLatin1String(e.sezione))));
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write(QByteArray("[") + e.sezione + "]\nPrezzi=1\nMolt=170\n");
+        ini.close();
+        m_dialoghi.clear();
+        m_messaggi.clear();
+        QString prezzo, moltiplicatoreInStampa;
+        bool prezzoMostrato = false;
+        Rispondi("CRisultatoSheet", [&](QDialog& d) {
+            if (!prezzoMostrato) {
+                prezzoMostrato = true;
+                CUtente::Premi(&d, QStringLiteral("Calcolo Prezzi"));
+            }
+            CUtente::Premi(&d, QStringLiteral("Stampa"));
+        });
+        Rispondi("CPrezziLumoSheet", [&](QDialog& d) {
+            auto* foglio = qobject_cast<CPrezziLumoSheet*>(&d);
+            ASSERT_NE(foglio, nullptr);
+            CUtente::Scrivi(foglio->Pagina()->m_moltiplicatore, QStringLiteral("1.8"));
+            CUtente::Clic(foglio->Pagina()->m_calcola);
+            prezzo = LeggiFoglioPrezzi(d).prezzo;
+            Fotografa(d, QStringLiteral("prezzo-%1").arg(QLatin1String(e.sezione)));
+            CUtente::Premi(&d, QStringLiteral("Stampa"));
+            CUtente::Premi(&d, QStringLiteral("OK"));
+        });
+        Rispondi("CDlgStampaGen", [&](QDialog& d) {
+            CUtente::Scrivi(TrovaControllo<QLineEdit>(&d, 1017), QStringLiteral("Rossi %1").arg(QLatin1String(e.sezione)));
+            CUtente::Spunta(&d, QStringLiteral("Esporta in PDF"));
+            CUtente::Premi(&d, QStringLiteral("OK"));
+        });
+        Rispondi("CJovDlgStampa", [&](QDialog& d) {
+            moltiplicatoreInStampa = TrovaControllo<QLineEdit>(&d, 1027)->text();
+            CUtente::Spunta(&d, QStringLiteral("Anteprima di stampa"), false);
+            CUtente::Spunta(&d, QStringLiteral("Esporta in PDF"));
+            CUtente::Premi(&d, QStringLiteral("OK"));
+        });
+        const qsizetype prima = File(QStringLiteral("*.PDF")).size();
+        Avvia(e.ditta, [&](CUtente& u) {
+            ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+            AcquaRefrigerata(u);
+            u.Tasto(Qt::Key_F3);
+        });
+        for (const MessaggioMostrato& m : m_messaggi)
+            ADD_FAILURE() << m.testo.toStdString();
+        EXPECT_EQ(m_dialoghi,
+                  (QStringList{"CCalcoloDlg", "CRisultatoSheet", "CPrezziLumoSheet", "CDlgStampaGen", "CJovDlgStampa"}));
+        ASSERT_TRUE(prezzo.startsWith(QStringLiteral("€ "))) << prezzo.toStdString();
+        EXPECT_DOUBLE_EQ(moltiplicatoreInStampa.toDouble(), 1.8) << moltiplicatoreInStampa.toStdString();
+        const QStringList pdf = File(QStringLiteral("*.PDF"));
+        ASSERT_EQ(pdf.size(), prima + 2);
+        for (const QString& stampato : pdf.mid(0, 2)) {
+            SCOPED_TRACE(QFileInfo(stampato).fileName().toStdString());
+            FotografaPdf(stampato, QStringLiteral("prezzo-%1-%2").arg(QLatin1String(e.sezione), QFileInfo(stampato).baseName()));
+            const QString testo = TestoPdf(stampato);
+            EXPECT_TRUE(testo.contains(prezzo.mid(2))) << "price " << prezzo.toStdString() << " not printed:\n"
+                                                       << testo.toStdString();
+            EXPECT_TRUE(testo.contains(QStringLiteral("€"))) << testo.toStdString();
+        }
+    }
+}
+
 // Printing the offer again never replaces the first one without asking: the
 // user keeps it and the second goes beside it.
 TEST_F(PercorsoPrezzi, UnaSecondaStampaNonSovrascriveLaPrima)
