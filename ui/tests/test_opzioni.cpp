@@ -255,6 +255,21 @@ TEST_F(Opzioni, PaginaLumo)
     EXPECT_EQ(Testo("LUMO", "VALUTA"), QStringLiteral("SEK"));
 }
 
+// LUMO without prices: the general page says which value turns them on and
+// in which file; with prices on it says nothing of it.
+TEST_F(Opzioni, LumoSenzaPrezziDiceComeAttivarli)
+{
+    Avvia({DITTA_LUMO, QStringLiteral("Italiano"), {}});
+    COptions foglio(nullptr, 1);
+    auto* generale = static_cast<COptGenerale*>(foglio.Pagina(0));
+    ASSERT_NE(generale->m_prezziLumo, nullptr);
+    EXPECT_TRUE(generale->m_prezziLumo->text().contains(QStringLiteral("Prezzi=1")));
+    EXPECT_TRUE(generale->m_prezziLumo->text().contains(QStringLiteral("[LUMO]")));
+    EXPECT_TRUE(generale->m_prezziLumo->text().contains(App().Profilo().NomeFile()));
+    foglio.show();
+    SalvaSchermata(&foglio, QStringLiteral("opzioni-lumo-senza-prezzi"));
+}
+
 TEST_F(Opzioni, CorrelazioniETolleranze)
 {
     Avvia({DITTA_LUMO, QStringLiteral("Italiano"), {}});

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 using namespace ComandiFrame;
 
@@ -129,19 +130,28 @@ TEST_F(PercorsoPrezzi, DallaSchedaRisultatiAlPrezzoEAllOfferta)
     EXPECT_EQ(totali, 1) << testo.toStdString();
 }
 
+namespace {
+
+struct EdizionePrezzi {
+    const char* sezione;
+    int ditta;
+    bool riapre; // the saved calculation reopened after a restart and printed again
+};
+
+} // namespace
+
+class PercorsoPrezziEdizioni : public PercorsoPrezzi, public ::testing::WithParamInterface<EdizionePrezzi> {};
+
 // One coil, one price, in each edition that sells with prices: the coil
 // rated, priced on the price sheet at a multiplier typed there, its price
-// printout printed, then its data sheet from the results sheet. The print
-// window starts from the multiplier typed on the price sheet, and both PDFs
-// print the price and the currency the sheet showed.
-TEST_F(PercorsoPrezzi, OgniEdizioneStampaIlPrezzoCheMostra)
+// printout printed, then its data sheet and offer from the results sheet.
+// The print window starts from the multiplier typed on the price sheet, and
+// every PDF prints the price the sheet showed beside its currency; after a
+// restart the saved calculation reopened and printed again says the same.
+TEST_P(PercorsoPrezziEdizioni, OgniEdizioneStampaIlPrezzoCheMostra)
 {
-    struct Edizione {
-        const char* sezione;
-        int ditta;
-    };
-    for (const Edizione e : {Edizione{"JOV", DITTA_JOV}, Edizione{"FENDRIX", DITTA_FENDRIX}}) {
-        SCOPED_TRACE(e.sezione);
+    const EdizionePrezzi e = GetParam();
+    {
         QFile ini(QDir(Lavoro()).filePath(QStringLiteral("../config/%1/Pluvina.ini").arg(QLatin1String(e.sezione))));
         ASSERT_TRUE(ini.open(QIODevice::Append));
         ini.write(QByteArray("[") + e.sezione + "]\nPrezzi=1\nMolt=170\n");
@@ -192,16 +202,45 @@ TEST_F(PercorsoPrezzi, OgniEdizioneStampaIlPrezzoCheMostra)
         EXPECT_DOUBLE_EQ(moltiplicatoreInStampa.toDouble(), 1.8) << moltiplicatoreInStampa.toStdString();
         const QStringList pdf = File(QStringLiteral("*.PDF"));
         ASSERT_EQ(pdf.size(), prima + 2);
-        for (const QString& stampato : pdf.mid(0, 2)) {
+        const auto letto = [&](const QString& stampato) {
             SCOPED_TRACE(QFileInfo(stampato).fileName().toStdString());
             FotografaPdf(stampato, QStringLiteral("prezzo-%1-%2").arg(QLatin1String(e.sezione), QFileInfo(stampato).baseName()));
-            const QString testo = TestoPdf(stampato);
-            EXPECT_TRUE(testo.contains(prezzo.mid(2))) << "price " << prezzo.toStdString() << " not printed:\n"
-                                                       << testo.toStdString();
-            EXPECT_TRUE(testo.contains(QStringLiteral("€"))) << testo.toStdString();
-        }
+            // The price on a line with its currency.
+            const QStringList righe = TestoPdf(stampato).split(QLatin1Char('\n'));
+            EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [&](const QString& riga) {
+                return riga.contains(prezzo.mid(2)) && riga.contains(QStringLiteral("€"));
+            })) << "price " << prezzo.toStdString() << " not printed:\n" << righe.join('\n').toStdString();
+        };
+        for (const QString& stampato : pdf.mid(0, 2))
+            letto(stampato);
+
+        // Restarted, the saved calculation reopened and rated again: its
+        // print window starts from its multiplier and prints the same price.
+        if (!e.riapre)
+            return;
+        moltiplicatoreInStampa.clear();
+        m_dialoghi.clear();
+        m_messaggi.clear();
+        Rispondi("CLoadData", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+        Avvia(e.ditta, [&](CUtente& u) {
+            ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+            u.Tasto(Qt::Key_O, Qt::ControlModifier);
+            u.Tasto(Qt::Key_F3);
+        });
+        for (const MessaggioMostrato& m : m_messaggi)
+            ADD_FAILURE() << m.testo.toStdString();
+        EXPECT_EQ(m_dialoghi, (QStringList{"CLoadData", "CCalcoloDlg", "CRisultatoSheet", "CJovDlgStampa"}));
+        EXPECT_DOUBLE_EQ(moltiplicatoreInStampa.toDouble(), 1.8) << moltiplicatoreInStampa.toStdString();
+        const QStringList ristampati = File(QStringLiteral("*.PDF"));
+        ASSERT_EQ(ristampati.size(), prima + 3);
+        letto(ristampati.front());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Edizioni, PercorsoPrezziEdizioni,
+                         ::testing::Values(EdizionePrezzi{"JOV", DITTA_JOV, true},
+                                           EdizionePrezzi{"FENDRIX", DITTA_FENDRIX, false}),
+                         [](const auto& info) { return std::string(info.param.sezione); });
 
 // Printing the offer again never replaces the first one without asking: the
 // user keeps it and the second goes beside it.
