@@ -43,12 +43,13 @@ QLabel* Prezzo(QWidget* genitore)
     return l;
 }
 
-QString Euro(double importo)
+// An amount with the name of the currency it is in.
+QString Importo(const QString& valuta, double importo)
 {
     infoPrezzo p;
     p.prezzo = importo;
     QString testo;
-    return QStringLiteral("€ ") + p.FormatPrezzo(testo, true);
+    return (valuta.isEmpty() ? QStringLiteral("€") : valuta) + QLatin1Char(' ') + p.FormatPrezzo(testo, true);
 }
 
 
@@ -208,7 +209,7 @@ bool CListiniView::Prezza(int riga)
         m_form->MostraDistributori(e.distributori, e.circuitiDistributore);
     const int scritta = m_listino.Scrivi(riga, s, e);
     double prezzo = 0.0;
-    m_prezzo->setText(m_listino.Prezzo(scritta, prezzo) ? Euro(prezzo) : TestoPrezzi(testiPrezzi::NESSUN_PREZZO));
+    m_prezzo->setText(m_listino.Prezzo(scritta, prezzo) ? Importo(m_valuta->RetrieveDesc(), prezzo) : TestoPrezzi(testiPrezzi::NESSUN_PREZZO));
     m_prezzo->setToolTip(e.Prezzata() ? QString() : e.prezzo.motivo);
     MostraTotale();
     m_griglia->SetCellaCorrente(scritta, CListino::DESCRIZIONE);
@@ -266,7 +267,7 @@ void CListiniView::OnRigaCliccata(int riga)
     m_riferimento->setText(s.riferimento);
     m_extra->SetValore(s.extra);
     double prezzo = 0.0;
-    m_prezzo->setText(m_listino.Prezzo(riga, prezzo) ? Euro(prezzo) : TestoPrezzi(testiPrezzi::NESSUN_PREZZO));
+    m_prezzo->setText(m_listino.Prezzo(riga, prezzo) ? Importo(m_valuta->RetrieveDesc(), prezzo) : TestoPrezzi(testiPrezzi::NESSUN_PREZZO));
     m_prezzo->setToolTip(m_listino.Griglia().Testo(riga, CListino::MOTIVO));
 }
 
@@ -282,7 +283,7 @@ void CListiniView::MostraTotale()
 {
     int senzaPrezzo = 0;
     const double totale = m_listino.Totale(&senzaPrezzo);
-    m_totale->setText(Euro(totale));
+    m_totale->setText(Importo(m_valuta->RetrieveDesc(), totale));
     m_totale->setToolTip(senzaPrezzo > 0 ? TestoPrezzi(testiPrezzi::RIGHE_SENZA_PREZZO).arg(senzaPrezzo) : QString());
 }
 

@@ -56,9 +56,6 @@ struct esitoPrezzo {
 // database are read once and kept, so that a long price list recomputes fast.
 class CPrezzatore {
 public:
-    // The price screens price nothing below this multiplier: a lower one is raised to it first.
-    static constexpr double MOLTIPLICATORE_MINIMO = 1.7;
-
     CPrezzatore(CMaker& regole, ADOConn* batterie);
 
     // `base` is the settings block the coil's options are laid over.

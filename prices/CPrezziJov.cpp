@@ -61,6 +61,8 @@ sceltaBatteria SceltaDaCalcolo(const geom& g, const dim& d, int tipoCalcolo)
     s.misuraIn = g.collettoreIn.dimensione;
     s.misuraOut = g.collettoreOut.dimensione;
     s.autoSize = false;
+    // The frame the calculation rated, not one chosen by weight.
+    s.autoSpessore = false;
     s.pressioneCollaudo = g.pressioneProgetto;
     s.daRisultati = true;
     s.pressioneSaturazione = d.pCondensazione;
@@ -77,6 +79,7 @@ sceltaBatteria SceltaDaCalcolo(const geom& g, const dim& d, int tipoCalcolo)
     case 3:
         s.fluido = fluido == 9 ? sceltaBatteria::VAP : sceltaBatteria::COND;
         break;
+    case 4:
     case 9:
         s.fluido = sceltaBatteria::VAP;
         break;
@@ -111,6 +114,26 @@ sceltaBatteria SceltaDaCalcolo(const geom& g, const dim& d, int tipoCalcolo)
     s.materialeFlangia = g_materialeFlangia;
     s.controflange = g_controflange;
     return s;
+}
+
+infoPrezzo PrezzoDelCalcolo(ADOConn* batterie, CMaker& regole, const geom& g, const dim& d, int tipo,
+                            const rigaOfferta& riga)
+{
+    CPrezzatore prezzatore(regole, batterie);
+    parametriPrezzo p;
+    p.moltiplicatore = riga.moltiplicatore;
+    p.cambio = riga.cambio > 0.0 ? riga.cambio : 1.0;
+    p.valuta = riga.valuta;
+    p.cliente = riga.cliente;
+    p.categoriaPED = static_cast<short>(riga.categoriaPED);
+    sceltaBatteria s = SceltaDaCalcolo(g, d, tipo);
+    s.extra = riga.extra;
+    esitoPrezzo e = prezzatore.Prezza(s, p, g_datiCalcolo);
+    if (!e.Costruita()) {
+        e.prezzo.prezzo = -1.0;
+        e.prezzo.motivo = e.errore;
+    }
+    return e.prezzo;
 }
 
 CPrezziJov::CPrezziJov(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* genitore)
@@ -164,6 +187,11 @@ CPrezziJov::CPrezziJov(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* geni
     gp->addWidget(m_prezzoEuro, riga++, 1);
     gp->addWidget(new QLabel(TestoPrezzi(PESO), prezzo), riga, 0);
     gp->addWidget(m_peso, riga++, 1);
+    // What the multiplier does to the price, where it is typed.
+    auto* regola = new QLabel(TestoPrezzi(MOLTIPLICATORE_REGOLA), prezzo);
+    regola->setWordWrap(true);
+    regola->setMaximumWidth(260);
+    gp->addWidget(regola, riga++, 0, 1, 2);
     gp->addWidget(m_calcola, riga++, 0, 1, 2);
     m_stampa = new QPushButton(TestoPrezzi(STAMPA), prezzo);
     m_stampa->setEnabled(false);
@@ -211,6 +239,17 @@ void CPrezziJov::DaRisultati(const sceltaBatteria& s)
     m_form->m_controflange->setEnabled(false);
     m_form->m_tipoFlangia->setEnabled(false);
     m_form->m_matFlangia->setEnabled(false);
+    // The calculation's offer line and pressure-equipment category: the
+    // price shown is the one its data sheet and offer print.
+    if (m_pDoc) {
+        if (m_pDoc->m_moltiplicatore > 0.0)
+            m_moltiplicatore->SetValore(m_pDoc->m_moltiplicatore);
+        m_extra->SetValore(m_pDoc->m_extra);
+        if (m_pDoc->m_cambio > 0.0 && m_pDoc->m_cambio != 1.0)
+            m_cambio->SetValore(m_pDoc->m_cambio);
+        const int categoria = CMaker::CercaFluidoPED(m_pDoc->m_dim.liquido.id).gruppo == -1 ? -1 : m_pDoc->CategoriaPED();
+        m_categoria->setCurrentIndex(std::clamp(categoria, 0, m_categoria->count() - 1));
+    }
     m_moltiplicatore->setFocus();
     Calcola();
 }
@@ -218,8 +257,10 @@ void CPrezziJov::DaRisultati(const sceltaBatteria& s)
 bool CPrezziJov::Calcola()
 {
     const std::optional<double> moltiplicatore = MoltiplicatorePrezzi(*m_moltiplicatore, this);
-    if (!moltiplicatore)
+    if (!moltiplicatore) {
+        Azzera();
         return false;
+    }
     const double m = *moltiplicatore;
     sceltaBatteria s = m_form->Scelta();
     double valore = 0.0;
@@ -243,6 +284,7 @@ bool CPrezziJov::Calcola()
 
     esitoPrezzo e = m_prezzatore->Prezza(s, p, g_datiCalcolo);
     if (!e.Costruita()) {
+        Azzera();
         MessageBox(e.errore, {}, MB_OK | MB_ICONWARNING, this);
         return false;
     }
@@ -278,6 +320,11 @@ bool CPrezziJov::Calcola()
             m_prezzoEuro->show();
         }
         m_prezzo->setToolTip({});
+        if (m_bDaRisultati && m_pDoc) {
+            m_pDoc->m_moltiplicatore = m;
+            m_pDoc->m_cambio = p.cambio;
+            m_pDoc->m_extra = s.extra;
+        }
     }
     if (m_pDettaglio && m_ambiente.Intero(QStringLiteral("JOV"), QStringLiteral("UsoInterno"), 99) == 1)
         m_pDettaglio->Riempi(m_esito.dettaglio);
@@ -285,6 +332,18 @@ bool CPrezziJov::Calcola()
     // Only a price can be printed.
     m_stampa->setEnabled(m_esito.Prezzata());
     return true;
+}
+
+void CPrezziJov::Azzera()
+{
+    m_esito = esitoPrezzo();
+    m_esito.prezzo.prezzo = -1.0;
+    m_prezzo->clear();
+    m_prezzo->setToolTip({});
+    m_prezzoEuro->clear();
+    m_prezzoEuro->hide();
+    m_peso->clear();
+    m_stampa->setEnabled(false);
 }
 
 bool CPrezziJov::StampaPrezzo()

@@ -4,6 +4,7 @@
 
 #include "CAmbientePrezzi.h"
 #include "CPrezzatore.h"
+#include "PrezzoCalcolo.h"
 
 class CDAOCombo;
 class CEditHNum;
@@ -22,8 +23,9 @@ struct geom;
 // The price page: a coil described by its construction (or the coil of the
 // open calculation, when the sheet comes from its results) and "Calculate",
 // which shows its selling price, the price in euro, its weight and, for
-// internal use, its cost breakdown. The page reads the open calculation and
-// the configuration and writes neither.
+// internal use, its cost breakdown. The page never writes the configuration;
+// a price of the open calculation's own coil sets that calculation's offer
+// line (multiplier, exchange rate, extra), which its prints then start from.
 class CPrezziJov : public QWidget {
     Q_OBJECT
 public:
@@ -34,9 +36,10 @@ public:
     void ImpostaDettaglio(CPrezziJovPage2* pagina) { m_pDettaglio = pagina; }
     // Takes the coil of a calculation and prices it at once.
     void DaRisultati(const sceltaBatteria& s);
-    // "Calculate": false when nothing was priced (no multiplier, or the
-    // coil refused, each with a message); a multiplier below the minimum is
-    // raised to it, said, and the coil priced with it.
+    // "Calculate": false when nothing was priced (no multiplier, one out of
+    // range, or the coil refused, each with a message; the price shown
+    // before is cleared); a multiplier below the minimum is raised to it,
+    // said, and the coil priced with it.
     bool Calcola();
 
     const esitoPrezzo& Esito() const { return m_esito; }
@@ -61,6 +64,8 @@ public:
 
 private:
     void OnValuta();
+    // Nothing priced: no price shown, nothing to print.
+    void Azzera();
 
     CPluvinaDoc* m_pDoc;
     CAmbientePrezzi m_ambiente;
@@ -80,3 +85,9 @@ private:
 // at `d` as a coil of kind `tipoCalcolo` (1 single-phase, 2 evaporator,
 // 3 condenser, 9 steam).
 sceltaBatteria SceltaDaCalcolo(const geom& g, const dim& d, int tipoCalcolo);
+
+// The one price of a rated coil for an offer line: its construction as the
+// price page takes it, priced with the calculation's options on the coil
+// database `batterie`.
+infoPrezzo PrezzoDelCalcolo(ADOConn* batterie, CMaker& regole, const geom& g, const dim& d, int tipo,
+                            const rigaOfferta& riga);

@@ -24,7 +24,8 @@ CPrezziLumoSheet::CPrezziLumoSheet(CPluvinaDoc* doc, CAmbientePrezzi ambiente, b
     : QDialog(genitore)
 {
     Costruisci(doc, ambiente, daRisultati, tipo);
-    if (daRisultati && doc && g_nDitta != DITTA_LUMO)
+    // In every edition the sheet from the results prices the rated coil.
+    if (daRisultati && doc)
         m_pagina->DaRisultati(SceltaDaCalcolo(doc->m_geom, doc->m_dim, doc->m_nTipoCalcolo));
 }
 
@@ -33,8 +34,7 @@ CPrezziLumoSheet::CPrezziLumoSheet(CPluvinaDoc* doc, CAmbientePrezzi ambiente, c
     : QDialog(genitore)
 {
     Costruisci(doc, ambiente, true, tipo);
-    if (g_nDitta != DITTA_LUMO)
-        m_pagina->DaRisultati(batteria);
+    m_pagina->DaRisultati(batteria);
 }
 
 void CPrezziLumoSheet::Costruisci(CPluvinaDoc* doc, const CAmbientePrezzi& ambiente, bool daRisultati, int tipo)
@@ -116,6 +116,9 @@ void CPrezziLumoSheet::ApriDaRisultati(CPluvinaDoc& doc, const geom& g, const di
 void CPrezziLumoSheet::Registra(CRegistroSchermate& registro)
 {
     registro.RegistraDialogo(QStringLiteral("CPrezziLumoSheet"), [](QWidget* frame) { Apri(frame); });
+    RegistraPrezzoCalcolo([](CMaker& regole, const geom& g, const dim& d, int tipo, const rigaOfferta& riga) {
+        return PrezzoDelCalcolo(CAmbientePrezzi::Applicazione().connBatterie, regole, g, d, tipo, riga);
+    });
     ServiziVista().prezziRisultati = [](CPluvinaDoc& doc, const geom& g, const dim& d, int tipo, int codice,
                                         QWidget* genitore) { ApriDaRisultati(doc, g, d, tipo, codice, genitore); };
 }

@@ -2,7 +2,7 @@
 
 #include "CEditHNum.h"
 #include "CPluvinaApp.h"
-#include "CPrezzatore.h"
+#include "LimitiMoltiplicatore.h"
 #include "Interazione.h"
 #include "TestiPrezzi.h"
 
@@ -26,18 +26,28 @@ std::optional<double> MoltiplicatorePrezzi(CEditHNum& campo, QWidget* finestra)
 {
     using namespace testiPrezzi;
     double m = 0.0;
-    if (!campo.Leggi(m) || m <= 0.0) {
+    const bool letto = campo.Leggi(m);
+    if (letto && (m < 0.0 || m > MOLTIPLICATORE_MASSIMO)) {
+        const QLocale locale;
+        MessageBox(TestoPrezzi(MOLTIPLICATORE_FUORI)
+                       .arg(campo.text().trimmed(), locale.toString(MOLTIPLICATORE_MINIMO, 'f', 2),
+                            locale.toString(MOLTIPLICATORE_MASSIMO, 'f', 2)),
+                   {}, MB_OK | MB_ICONWARNING, finestra);
+        campo.setFocus();
+        return std::nullopt;
+    }
+    if (!letto || m == 0.0) {
         MessageBox(TestoPrezzi(MOLTIPLICATORE_MANCANTE).arg(SchedaOpzioni()), {}, MB_OK | MB_ICONWARNING, finestra);
         campo.setFocus();
         return std::nullopt;
     }
-    if (m < CPrezzatore::MOLTIPLICATORE_MINIMO) {
+    if (m < MOLTIPLICATORE_MINIMO) {
         const QLocale locale;
         MessageBox(TestoPrezzi(MOLTIPLICATORE_ALZATO)
-                       .arg(locale.toString(m, 'f', 2), locale.toString(CPrezzatore::MOLTIPLICATORE_MINIMO, 'f', 2)),
+                       .arg(locale.toString(m, 'f', 2), locale.toString(MOLTIPLICATORE_MINIMO, 'f', 2)),
                    {}, MB_OK | MB_ICONINFORMATION, finestra);
-        campo.SetValore(CPrezzatore::MOLTIPLICATORE_MINIMO);
-        m = CPrezzatore::MOLTIPLICATORE_MINIMO;
+        campo.SetValore(MOLTIPLICATORE_MINIMO);
+        m = MOLTIPLICATORE_MINIMO;
     }
     return m;
 }

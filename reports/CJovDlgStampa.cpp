@@ -8,6 +8,7 @@
 #include "CSelEdit.h"
 #include "IdControllo.h"
 #include "Interazione.h"
+#include "LimitiMoltiplicatore.h"
 #include "TestiReport.h"
 #include "dim.h"
 
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -224,6 +226,14 @@ void CJovDlgStampa::OnInitDialog()
     m_comboOfferta->setCurrentIndex(std::max(0, m_nTipoOfferta));
     m_bStampaDisegno = Profilo(sezione, QStringLiteral("StampaDisegno"), QStringLiteral("0")).toInt();
     m_dMoltiplicatore = Profilo(sezione, QStringLiteral("Molt"), QStringLiteral("0")).toInt() / 100.0;
+    // The calculation's own offer line: what its price screen or its last
+    // print gave it.
+    if (m_pDoc) {
+        if (m_pDoc->Moltiplicatore() > 0.0)
+            m_dMoltiplicatore = m_pDoc->Moltiplicatore();
+        m_nQuantita = std::max<int>(1, m_pDoc->Quantita());
+        m_nExtra = static_cast<long>(m_pDoc->Extra());
+    }
     m_bPiastre65 = Profilo(sezione, QStringLiteral("Piastre65"), QStringLiteral("0")).toInt();
     ScriviDati();
     if (m_strPagamento.isEmpty())
@@ -285,6 +295,31 @@ void CJovDlgStampa::accept()
         && (!LeggiNumero(m_editMoltiplicatore, moltiplicatore) || !LeggiNumero(m_editCambio, cambio)
             || !LeggiNumero(m_editQuantita, quantita) || !LeggiNumero(m_editExtra, extra)))
         return;
+    if (!m_bSenzaPrezzi && moltiplicatore != 0.0 && !MoltiplicatoreAccettato(moltiplicatore)) {
+        const QLocale locale;
+        MessageBox(TestoControllo(TR_MOLTIPLICATORE_FUORI, "The multiplier %1 is outside the accepted range, %2 to "
+                                                          "%3 (0 prints the offer without prices).")
+                       .arg(m_editMoltiplicatore->text().trimmed(), locale.toString(MOLTIPLICATORE_MINIMO, 'f', 2),
+                            locale.toString(MOLTIPLICATORE_MASSIMO, 'f', 2)),
+                   {}, MB_OK | MB_ICONWARNING, this);
+        m_editMoltiplicatore->setFocus();
+        return;
+    }
+    // One question before anything prints, not a warning on every sheet.
+    m_bSenzaMoltiplicatore = false;
+    if (!m_bSenzaPrezzi && moltiplicatore == 0.0 && Profilo(Sezione(), QStringLiteral("Prezzi"), QStringLiteral("0")).toInt() != 0) {
+        const QString scheda = g_nDitta == DITTA_FENDRIX ? QStringLiteral("FEN.DRIX") : QStringLiteral("JOV");
+        if (MessageBox(TestoControllo(TR_SENZA_MOLTIPLICATORE, "No price multiplier: the documents print without "
+                                                               "their price. Print them all the same? (Type it here, "
+                                                               "or set its default in Strumenti > Opzioni, tab %1.)")
+                           .arg(scheda),
+                       {}, MB_YESNO | MB_ICONQUESTION, this)
+            != IDYES) {
+            m_editMoltiplicatore->setFocus();
+            return;
+        }
+        m_bSenzaMoltiplicatore = true;
+    }
     LeggiDati();
     if (!m_bSenzaPrezzi) {
         m_dMoltiplicatore = moltiplicatore;

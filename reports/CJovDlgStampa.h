@@ -65,6 +65,9 @@ public:
     double m_dCambio = 1.0;        // the divisor of the price
     int m_nQuantita = 1;
     long m_nExtra = 0;
+    // Output: with prices on, the user chose to print without a multiplier,
+    // so the documents leave their price empty without a word each.
+    bool m_bSenzaMoltiplicatore = false;
     QString m_strCliente;
     QString m_strRiferimento;
     QString m_strOfferta;

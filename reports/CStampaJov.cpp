@@ -3,6 +3,7 @@
 #include "ADORecSet.h"
 #include "CDlgKalventra.h"
 #include "CJovDlgStampa.h"
+#include "CImpostazioniLocali.h"
 #include "CMaker.h"
 #include "CPluvinaApp.h"
 #include "CProfilo.h"
@@ -10,6 +11,7 @@
 #include "Fluidi.h"
 #include "Interazione.h"
 #include "Numeri.h"
+#include "PrezzoCalcolo.h"
 #include "TestiStampe.h"
 #include "dim.h"
 #include "geom.h"
@@ -20,12 +22,6 @@
 #include <QPainter>
 #include <array>
 #include <cmath>
-
-namespace {
-
-constexpr int VAPORE = 9;
-
-} // namespace
 
 CStampaJov::CStampaJov(CAmbienteReport ambiente) : CStampaCalcolo(std::move(ambiente)) {}
 
@@ -81,6 +77,7 @@ void CStampaJov::CaricaLingua()
     m_offerta.cambio = dlg->m_dCambio;
     m_offerta.quantita = dlg->m_nQuantita;
     m_offerta.extra = dlg->m_nExtra;
+    m_bSenzaMoltiplicatore = dlg->m_bSenzaMoltiplicatore;
 }
 
 void CStampaJov::PreparaPagine(int& pagine)
@@ -100,10 +97,11 @@ void CStampaJov::CalcolaPrezzo()
     CMaker* regole = m_pGeom ? m_pGeom->pMaker : nullptr;
     if (!regole && m_pDoc)
         regole = m_pDoc->Maker();
-    if (regole && m_pDoc)
-        regole->m_nIdCliente = m_pDoc->IdCliente();
     const bool prezzi = ValoreSezione(QStringLiteral("Prezzi"), QStringLiteral("0")).toInt() != 0;
     if (!prezzi || !m_pGeom || !m_pDim)
+        return;
+    // Printing without prices was asked for once, before printing began.
+    if (m_offerta.moltiplicatore <= 0.0 && m_bSenzaMoltiplicatore)
         return;
     if (m_offerta.moltiplicatore <= 0.0) {
         // An offer with prices on but no multiplier would print a blank unit
@@ -117,12 +115,24 @@ void CStampaJov::CalcolaPrezzo()
     }
     if (!regole)
         return;
-    const int categoria = m_pDoc ? m_pDoc->CategoriaPED() : 0;
-    int tipo = m_pDoc ? m_pDoc->TipoCalcolo() : m_nTipo;
-    if (g_nDitta == DITTA_JOV && m_pDim->liquido.id == VAPORE)
-        tipo = 4;
-    dettaglioCosti dettaglio;
-    regole->CalcolaPrezzo(*m_pGeom, m_prezzo, dettaglio, static_cast<short>(tipo), static_cast<short>(categoria));
+    rigaOfferta riga;
+    riga.moltiplicatore = m_offerta.moltiplicatore;
+    riga.cambio = m_offerta.cambio;
+    riga.valuta = m_offerta.valuta;
+    riga.extra = m_offerta.extra;
+    m_prezzo = PrezzoRiga(*regole, riga, m_pDoc ? m_pDoc->CategoriaPED() : 0);
+}
+
+infoPrezzo CStampaJov::PrezzoRiga(CMaker& regole, rigaOfferta riga, int categoriaPED)
+{
+    riga.categoriaPED = categoriaPED;
+    riga.cliente = m_pDoc ? m_pDoc->IdCliente() : regole.m_nIdCliente;
+    const int tipo = m_pDoc ? m_pDoc->TipoCalcolo() : m_nTipo;
+    // A queued copy is priced with the options it was queued with.
+    const CImpostazioniLocali opzioni(Impostazioni());
+    infoPrezzo prezzo = PrezzoCalcolo(regole, *m_pGeom, *m_pDim, tipo, riga);
+    prezzo.flag = 1;
+    return prezzo;
 }
 
 void CStampaJov::FineStampa()
@@ -170,18 +180,13 @@ bool CStampaJov::SalvaStampaTemp()
     // The price of the document's offer line, when prices are on.
     double prezzo = 0.0;
     const bool prezzi = ValoreSezione(QStringLiteral("PREZZI"), QStringLiteral("0")).toInt() != 0;
-    if (m_pDoc && m_pDoc->Moltiplicatore() != 0.0 && prezzi && regole && m_pGeom) {
-        infoPrezzo info;
-        info.flag = 1;
-        info.moltiplicatore = m_pDoc->Moltiplicatore();
-        info.cambio = m_pDoc->Cambio();
-        info.extra = static_cast<int>(m_pDoc->Extra());
-        dettaglioCosti dettaglio;
-        int tipo = m_pDoc->TipoCalcolo();
-        if (g_nDitta == DITTA_JOV && m_pDim && m_pDim->liquido.id == VAPORE)
-            tipo = 4;
-        regole->CalcolaPrezzo(*m_pGeom, info, dettaglio, static_cast<short>(tipo), static_cast<short>(categoria));
-        prezzo = std::max(0.0, info.prezzo);
+    if (m_pDoc && m_pDoc->Moltiplicatore() > 0.0 && prezzi && regole && m_pGeom && m_pDim) {
+        rigaOfferta riga;
+        riga.moltiplicatore = m_pDoc->Moltiplicatore();
+        riga.cambio = m_pDoc->Cambio();
+        riga.valuta = m_offerta.valuta;
+        riga.extra = m_pDoc->Extra();
+        prezzo = std::max(0.0, PrezzoRiga(*regole, riga, categoria).prezzo);
     }
 
     const bool salvato = SalvaRigaCoda([&](ADORecSet& rs) {
@@ -202,7 +207,7 @@ bool CStampaJov::SalvaStampaTemp()
         for (const char* nome : {"CONSEGNA", "MERCERESA", "IMBALLO", "PAGAMENTO", "VALIDITA", "NOTE"})
             rs.SetFieldValue(QLatin1String(nome), ValoreSezione(QLatin1String(nome)));
         if (prezzo != 0.0) {
-            rs.SetFieldValue(QStringLiteral("PREZZO"), static_cast<qint64>(prezzo));
+            rs.SetFieldValue(QStringLiteral("PREZZO"), prezzo);
             rs.SetFieldValue(QStringLiteral("VALUTA"), m_offerta.valuta);
         } else {
             rs.SetFieldValue(QStringLiteral("PREZZO"), 0);

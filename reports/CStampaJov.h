@@ -3,6 +3,7 @@
 
 #include "CFotoCalcolo.h"
 #include "CStampaCalcolo.h"
+#include "PrezzoCalcolo.h"
 #include "infoPrezzo.h"
 
 
@@ -42,11 +43,16 @@ public:
     QStringList VociCostruzione();
     // The price of the coil: computes it (when prices are on) into m_prezzo.
     void CalcolaPrezzo();
+    // The one price of the report's coil for an offer line (PrezzoCalcolo),
+    // with the report's construction options.
+    infoPrezzo PrezzoRiga(CMaker& regole, rigaOfferta riga, int categoriaPED);
 
     infoPrezzo m_prezzo;
     CDatiOfferta m_offerta; // read from the dialog, or given (print-all)
     // The drawing is the report's own (the print-all report prints it itself).
     bool m_bDisegnoProprio = true;
+    // The print window's choice to print without a multiplier.
+    bool m_bSenzaMoltiplicatore = false;
     // The next entry code 151 prints.
     qsizetype m_nVoceCostruzione = 0;
 

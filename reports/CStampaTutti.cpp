@@ -326,7 +326,8 @@ std::optional<CValoreCodice> CStampaTutti::Valore(int codice)
             return C::Vuoto();
         QString testo;
         prezzo.FormatPrezzo(testo, true);
-        return C::Testo(testo);
+        const QString valuta = Testo("VALUTA").trimmed();
+        return C::Testo(valuta.isEmpty() ? testo : valuta + QLatin1Char(' ') + testo);
     }
     case 92: return C::Numeri2("%.2f x %.2f", foto.g.tubo.diametroEsterno, foto.g.tubo.spessore);
     case 93: return C::Numero("%.5f", Colonna("VOLUMETRASP").toDouble());

@@ -287,9 +287,11 @@ std::optional<CValoreCodice> CStampaJov::ValoreJov(int codice)
             return C::Vuoto();
         if (m_prezzo.prezzo < 0.0)
             return C::Problema(m_prezzo.motivo.isEmpty() ? TestoControllo(TST_NON_FINITO, "no price") : m_prezzo.motivo);
-        m_prezzo.prezzo = std::trunc(m_prezzo.prezzo);
+        // Printed as the price screen shows it: the currency, then the
+        // price with its cents.
         QString uscita;
-        return testo(m_prezzo.FormatPrezzo(uscita, true));
+        m_prezzo.FormatPrezzo(uscita, true);
+        return testo(m_prezzo.valuta.trimmed().isEmpty() ? uscita : m_prezzo.valuta.trimmed() + QLatin1Char(' ') + uscita);
     }
     case 92: return C::Numeri2("%.2f x %.2f", g.tubo.diametroEsterno, g.tubo.spessore);
     case 93: {

@@ -63,4 +63,6 @@ enum TestoReport : long {
     TR_EXTRA = 184570,
     TR_TIPO_OFFERTA = 184580,
     TR_FILE_HTML = 184590,
+    TR_MOLTIPLICATORE_FUORI = 212010, // %1 typed, %2 minimum, %3 maximum
+    TR_SENZA_MOLTIPLICATORE = 212030, // %1 options tab
 };

@@ -85,6 +85,13 @@ COptGenerale::COptGenerale(QWidget* genitore)
     layout->addLayout(campi);
     layout->addLayout(scelte);
     layout->addWidget(excel);
+    // The LUMO edition's prices come with a value of the configuration file
+    // that the company sets; the page says which, and where.
+    if (g_nDitta == DITTA_LUMO && app.GetProfileInt(QStringLiteral("LUMO"), QStringLiteral("Prezzi"), -1) != 1) {
+        m_prezziLumo = new QLabel(g_language.GetText(212040).arg(app.Profilo().NomeFile()), this);
+        m_prezziLumo->setWordWrap(true);
+        layout->addWidget(m_prezziLumo);
+    }
     layout->addStretch();
 
     m_utente->setText(g_strUserName);

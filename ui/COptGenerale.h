@@ -40,6 +40,8 @@ public:
     CCampoPercorso* m_cartellaPdf;
     CCampoPercorso* m_logo;
     QLineEdit* m_nomeCompleto;
+    // In the LUMO edition without prices: where the company turns them on.
+    QLabel* m_prezziLumo = nullptr;
     QCheckBox* m_battMin;
     QCheckBox* m_progetti;
     QRadioButton* m_excel97;

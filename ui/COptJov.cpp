@@ -101,7 +101,12 @@ COptJov::COptJov(QWidget* genitore)
     Opzioni::Riempi(m_linguaStampa, app.m_pConnLang, QStringLiteral("SELECT IDLANG, DESCR FROM LINGUAGGI ORDER BY IDLANG"));
     const QString stampa = app.GetProfileString(SEZIONE_OPTIONS, QStringLiteral("StampaLang"));
     m_linguaStampa->SelectValue(stampa.isEmpty() ? g_strLanguage : stampa);
-    m_cambio->SetValore(app.GetProfileInt(m_sezione, QStringLiteral("Cambio"), 0) / 100.0);
+    // Without a stored rate the page shows the chosen currency's, as the
+    // price and print windows do.
+    if (const int cambio = app.GetProfileInt(m_sezione, QStringLiteral("Cambio"), 0); cambio > 0)
+        m_cambio->SetValore(cambio / 100.0);
+    else
+        OnSceltaValuta();
     m_moltiplicatore->SetValore(app.GetProfileInt(m_sezione, QStringLiteral("Molt"), 0) / 100.0);
     m_keepLast->setChecked(app.GetProfileInt(SEZIONE_OPTIONS, QStringLiteral("KeepLast"), 0) != 0);
     m_piastre65->setChecked(app.GetProfileInt(m_sezione, QStringLiteral("Piastre65"), 0) != 0);

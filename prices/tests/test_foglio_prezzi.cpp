@@ -224,6 +224,69 @@ TEST_F(FoglioPrezzi, WhatCalculateRefusesAndWhatItShowsAsFailed)
     EXPECT_FALSE(pagina->m_prezzoEuro->isHidden());
 }
 
+// A multiplier outside the accepted range prices nothing and names the
+// range; whatever fails, the price shown before goes and cannot be printed.
+TEST_F(FoglioPrezzi, AFailedPriceClearsThePriceShownBefore)
+{
+    CPrezziLumoSheet foglio(nullptr, m_ambiente, false);
+    CPrezziJov* pagina = foglio.Pagina();
+    Misure(pagina->m_form, 4, 20, 1000, 10);
+    struct Caso {
+        const char* moltiplicatore;
+        const char* detto; // what the message says, beside the range
+    };
+    const Caso casi[] = {
+        {"999999999999", "outside the accepted range, 1.70 to 10.00"},
+        {"1e9", "outside the accepted range, 1.70 to 10.00"},
+        {"10.01", "outside the accepted range, 1.70 to 10.00"},
+        {"-2", "outside the accepted range, 1.70 to 10.00"},
+        {"", "Multiplier"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.moltiplicatore);
+        Scrivi(pagina->m_moltiplicatore, QStringLiteral("1.89"));
+        ASSERT_TRUE(pagina->Calcola());
+        ASSERT_TRUE(pagina->m_stampa->isEnabled());
+        m_messaggi.clear();
+        Scrivi(pagina->m_moltiplicatore, QLatin1String(c.moltiplicatore));
+        EXPECT_FALSE(pagina->Calcola());
+        ASSERT_EQ(m_messaggi.size(), 1);
+        EXPECT_TRUE(m_messaggi[0].testo.contains(QLatin1String(c.detto))) << m_messaggi[0].testo.toStdString();
+        EXPECT_TRUE(pagina->m_prezzo->text().isEmpty()) << pagina->m_prezzo->text().toStdString();
+        EXPECT_TRUE(pagina->m_peso->text().isEmpty());
+        EXPECT_FALSE(pagina->m_stampa->isEnabled());
+        EXPECT_FALSE(pagina->Esito().Prezzata());
+        EXPECT_FALSE(pagina->StampaPrezzo());
+    }
+    Scrivi(pagina->m_moltiplicatore, QStringLiteral("10"));
+    EXPECT_TRUE(pagina->Calcola());
+    Fotografa(foglio, QStringLiteral("foglio-prezzi-moltiplicatore-10"));
+}
+
+// From the results every edition's sheet prices the rated coil, LUMO too.
+TEST_F(FoglioPrezzi, FromTheResultsEveryEditionPricesTheRatedCoil)
+{
+    m_profilo->WriteProfileInt(QStringLiteral("FENDRIX"), QStringLiteral("Molt"), 189);
+    for (const int ditta : {DITTA_JOV, DITTA_FENDRIX, DITTA_LUMO}) {
+        SCOPED_TRACE(ditta);
+        g_nDitta = ditta;
+        m_messaggi.clear();
+        sceltaBatteria s = Predefinita();
+        s.ranghi = 5;
+        s.tubi = 24;
+        s.lunghezza = 1200;
+        s.circuiti = 9;
+        s.daRisultati = true;
+        CPrezziLumoSheet foglio(nullptr, m_ambiente, s, 1);
+        const CPrezziJov& pagina = *foglio.Pagina();
+        EXPECT_EQ(pagina.m_form->m_ranghi->text(), QStringLiteral("5"));
+        EXPECT_EQ(pagina.m_form->m_tubi->text(), QStringLiteral("24"));
+        EXPECT_EQ(pagina.m_form->m_lunghezza->text(), QStringLiteral("1200"));
+        EXPECT_EQ(pagina.m_form->m_circuiti->text(), QStringLiteral("9"));
+        EXPECT_TRUE(pagina.Esito().Prezzata()) << pagina.m_prezzo->text().toStdString();
+    }
+}
+
 TEST_F(FoglioPrezzi, FlangesOfferTheTubesMaterial)
 {
     CPrezziLumoSheet foglio(nullptr, m_ambiente, false);

@@ -354,4 +354,8 @@ TEST_F(ListiniView, ChoosingAnotherCurrencyRepricesAndRenamesThePriceColumn)
     double dollari = 0.0;
     ASSERT_TRUE(m_vista->Listino().Prezzo(1, dollari));
     EXPECT_NEAR(dollari, euro / 0.92, 2.0);
+    // The price and the total say the currency the grid says.
+    ASSERT_TRUE(m_vista->Aggiungi());
+    EXPECT_TRUE(m_vista->m_prezzo->text().startsWith(QStringLiteral("USD "))) << m_vista->m_prezzo->text().toStdString();
+    EXPECT_TRUE(m_vista->m_totale->text().startsWith(QStringLiteral("USD "))) << m_vista->m_totale->text().toStdString();
 }

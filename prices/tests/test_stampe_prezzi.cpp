@@ -375,6 +375,11 @@ TEST_F(StampaListino, EveryLinePrintsWithItsTextsAndTheTotals)
         return t.startsWith(tubi) && t.contains(QStringLiteral("/Alette ")) && t.contains(QStringLiteral("/Telaio "))
                && t.contains(QStringLiteral("/Materiale collettori "));
     })) << testi.join('|').toStdString();
+    // The frame's thickness once, after its name.
+    const QString telaio = m_listino.Griglia().Testo(1, CListino::TESTO_TELAIO);
+    EXPECT_TRUE(std::any_of(testi.begin(), testi.end(), [&](const QString& t) {
+        return t.contains(QStringLiteral("/Telaio %1 mm/").arg(telaio));
+    })) << telaio.toStdString() << "\n" << testi.join('|').toStdString();
     EXPECT_TRUE(std::any_of(testi.begin(), testi.end(),
                             [](const QString& t) { return t.endsWith(QStringLiteral("5C ø5 + 5C ø8")); }))
         << testi.join('|').toStdString();

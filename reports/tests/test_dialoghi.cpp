@@ -325,6 +325,48 @@ TEST_F(Dialoghi, JovOKDaAlDocumentoMoltiplicatoreCambioEdExtra)
     EXPECT_DOUBLE_EQ(m_doc.extra, 150.0);
 }
 
+// A multiplier outside the range a price is made with keeps the window
+// open and names the range; 0 with prices on asks once whether to print
+// without prices, before anything prints.
+TEST_F(Dialoghi, JovMoltiplicatoreFuoriIntervalloOZeroConUnaDomanda)
+{
+    Scrivi("JOV", "Prezzi", QStringLiteral("1"));
+    struct Caso {
+        double moltiplicatore;
+        int risposta;        // the answer to a question
+        const char* detto;   // what the one message says; null: none
+        bool accettato;
+    };
+    const Caso casi[] = {
+        {999.0, IDOK, "fuori dall'intervallo accettato, da 1,70 a 10,00", false},
+        {1.5, IDOK, "fuori dall'intervallo accettato, da 1,70 a 10,00", false},
+        {10.5, IDOK, "fuori dall'intervallo accettato, da 1,70 a 10,00", false},
+        {0.0, IDNO, "Nessun moltiplicatore prezzi", false},
+        {0.0, IDYES, "Nessun moltiplicatore prezzi", true},
+        {1.8, IDOK, nullptr, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.moltiplicatore);
+        m_messaggi.clear();
+        CSostituisciMessaggi risposta{[&](const MessaggioMostrato& m) {
+            m_messaggi.push_back(m);
+            return c.risposta;
+        }};
+        CJovDlgStampa d(&m_doc, m_ambiente);
+        d.show();
+        Ctrl<CEditHNum>(d, 1027)->SetValore(c.moltiplicatore);
+        Clic(d, IDOK);
+        EXPECT_EQ(d.result() == QDialog::Accepted, c.accettato);
+        EXPECT_EQ(d.m_bSenzaMoltiplicatore, c.accettato && c.moltiplicatore == 0.0);
+        if (!c.detto) {
+            EXPECT_TRUE(m_messaggi.empty());
+            continue;
+        }
+        ASSERT_EQ(m_messaggi.size(), 1u);
+        EXPECT_TRUE(m_messaggi[0].testo.contains(QLatin1String(c.detto))) << m_messaggi[0].testo.toStdString();
+    }
+}
+
 TEST_F(Dialoghi, JovNumeroNonValidoTieneApertoIlDialogo)
 {
     CJovDlgStampa d(&m_doc, m_ambiente);

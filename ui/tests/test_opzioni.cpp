@@ -176,6 +176,8 @@ TEST_F(Opzioni, PaginaJov)
     foglio.Schede()->setCurrentIndex(1);
     SalvaSchermata(&foglio, QStringLiteral("opzioni-jov"));
     EXPECT_FALSE(jov->m_linguaStampa->isVisibleTo(jov));
+    // Nothing stored yet: the rate of the euro, never 0.
+    EXPECT_EQ(jov->m_cambio->text(), TestoNumero(1.0));
     // A currency without a rate gives a rate of one.
     jov->m_valuta->setCurrentText(QStringLiteral("SEK"));
     jov->OnSceltaValuta();
@@ -251,6 +253,21 @@ TEST_F(Opzioni, PaginaLumo)
     EXPECT_DOUBLE_EQ(m_ambiente->Valore(QStringLiteral("przinfo3"), sql).toDouble(), 2.5);
     EXPECT_EQ(Intero("LUMO", "Cambio"), 123);
     EXPECT_EQ(Testo("LUMO", "VALUTA"), QStringLiteral("SEK"));
+}
+
+// LUMO without prices: the general page says which value turns them on and
+// in which file; with prices on it says nothing of it.
+TEST_F(Opzioni, LumoSenzaPrezziDiceComeAttivarli)
+{
+    Avvia({DITTA_LUMO, QStringLiteral("Italiano"), {}});
+    COptions foglio(nullptr, 1);
+    auto* generale = static_cast<COptGenerale*>(foglio.Pagina(0));
+    ASSERT_NE(generale->m_prezziLumo, nullptr);
+    EXPECT_TRUE(generale->m_prezziLumo->text().contains(QStringLiteral("Prezzi=1")));
+    EXPECT_TRUE(generale->m_prezziLumo->text().contains(QStringLiteral("[LUMO]")));
+    EXPECT_TRUE(generale->m_prezziLumo->text().contains(App().Profilo().NomeFile()));
+    foglio.show();
+    SalvaSchermata(&foglio, QStringLiteral("opzioni-lumo-senza-prezzi"));
 }
 
 TEST_F(Opzioni, CorrelazioniETolleranze)

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 using namespace ComandiFrame;
 
@@ -128,6 +129,118 @@ TEST_F(PercorsoPrezzi, DallaSchedaRisultatiAlPrezzoEAllOfferta)
     }
     EXPECT_EQ(totali, 1) << testo.toStdString();
 }
+
+namespace {
+
+struct EdizionePrezzi {
+    const char* sezione;
+    int ditta;
+    bool riapre; // the saved calculation reopened after a restart and printed again
+};
+
+} // namespace
+
+class PercorsoPrezziEdizioni : public PercorsoPrezzi, public ::testing::WithParamInterface<EdizionePrezzi> {};
+
+// One coil, one price, in each edition that sells with prices: the coil
+// rated, priced on the price sheet at a multiplier typed there, its price
+// printout printed, then its data sheet and offer from the results sheet.
+// The print window starts from the multiplier typed on the price sheet, and
+// every PDF prints the price the sheet showed beside its currency; after a
+// restart the saved calculation reopened and printed again says the same.
+TEST_P(PercorsoPrezziEdizioni, OgniEdizioneStampaIlPrezzoCheMostra)
+{
+    const EdizionePrezzi e = GetParam();
+    {
+        QFile ini(QDir(Lavoro()).filePath(QStringLiteral("../config/%1/Pluvina.ini").arg(QLatin1String(e.sezione))));
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write(QByteArray("[") + e.sezione + "]\nPrezzi=1\nMolt=170\n");
+        ini.close();
+        m_dialoghi.clear();
+        m_messaggi.clear();
+        QString prezzo, moltiplicatoreInStampa;
+        bool prezzoMostrato = false;
+        Rispondi("CRisultatoSheet", [&](QDialog& d) {
+            if (!prezzoMostrato) {
+                prezzoMostrato = true;
+                CUtente::Premi(&d, QStringLiteral("Calcolo Prezzi"));
+            }
+            CUtente::Premi(&d, QStringLiteral("Stampa"));
+        });
+        Rispondi("CPrezziLumoSheet", [&](QDialog& d) {
+            auto* foglio = qobject_cast<CPrezziLumoSheet*>(&d);
+            ASSERT_NE(foglio, nullptr);
+            CUtente::Scrivi(foglio->Pagina()->m_moltiplicatore, QStringLiteral("1.8"));
+            CUtente::Clic(foglio->Pagina()->m_calcola);
+            prezzo = LeggiFoglioPrezzi(d).prezzo;
+            Fotografa(d, QStringLiteral("prezzo-%1").arg(QLatin1String(e.sezione)));
+            CUtente::Premi(&d, QStringLiteral("Stampa"));
+            CUtente::Premi(&d, QStringLiteral("OK"));
+        });
+        Rispondi("CDlgStampaGen", [&](QDialog& d) {
+            CUtente::Scrivi(TrovaControllo<QLineEdit>(&d, 1017), QStringLiteral("Rossi %1").arg(QLatin1String(e.sezione)));
+            CUtente::Spunta(&d, QStringLiteral("Esporta in PDF"));
+            CUtente::Premi(&d, QStringLiteral("OK"));
+        });
+        Rispondi("CJovDlgStampa", [&](QDialog& d) {
+            moltiplicatoreInStampa = TrovaControllo<QLineEdit>(&d, 1027)->text();
+            CUtente::Spunta(&d, QStringLiteral("Anteprima di stampa"), false);
+            CUtente::Spunta(&d, QStringLiteral("Esporta in PDF"));
+            CUtente::Premi(&d, QStringLiteral("OK"));
+        });
+        const qsizetype prima = File(QStringLiteral("*.PDF")).size();
+        Avvia(e.ditta, [&](CUtente& u) {
+            ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+            AcquaRefrigerata(u);
+            u.Tasto(Qt::Key_F3);
+        });
+        for (const MessaggioMostrato& m : m_messaggi)
+            ADD_FAILURE() << m.testo.toStdString();
+        EXPECT_EQ(m_dialoghi,
+                  (QStringList{"CCalcoloDlg", "CRisultatoSheet", "CPrezziLumoSheet", "CDlgStampaGen", "CJovDlgStampa"}));
+        ASSERT_TRUE(prezzo.startsWith(QStringLiteral("€ "))) << prezzo.toStdString();
+        EXPECT_DOUBLE_EQ(moltiplicatoreInStampa.toDouble(), 1.8) << moltiplicatoreInStampa.toStdString();
+        const QStringList pdf = File(QStringLiteral("*.PDF"));
+        ASSERT_EQ(pdf.size(), prima + 2);
+        const auto letto = [&](const QString& stampato) {
+            SCOPED_TRACE(QFileInfo(stampato).fileName().toStdString());
+            FotografaPdf(stampato, QStringLiteral("prezzo-%1-%2").arg(QLatin1String(e.sezione), QFileInfo(stampato).baseName()));
+            // The price on a line with its currency.
+            const QStringList righe = TestoPdf(stampato).split(QLatin1Char('\n'));
+            EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [&](const QString& riga) {
+                return riga.contains(prezzo.mid(2)) && riga.contains(QStringLiteral("€"));
+            })) << "price " << prezzo.toStdString() << " not printed:\n" << righe.join('\n').toStdString();
+        };
+        for (const QString& stampato : pdf.mid(0, 2))
+            letto(stampato);
+
+        // Restarted, the saved calculation reopened and rated again: its
+        // print window starts from its multiplier and prints the same price.
+        if (!e.riapre)
+            return;
+        moltiplicatoreInStampa.clear();
+        m_dialoghi.clear();
+        m_messaggi.clear();
+        Rispondi("CLoadData", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+        Avvia(e.ditta, [&](CUtente& u) {
+            ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+            u.Tasto(Qt::Key_O, Qt::ControlModifier);
+            u.Tasto(Qt::Key_F3);
+        });
+        for (const MessaggioMostrato& m : m_messaggi)
+            ADD_FAILURE() << m.testo.toStdString();
+        EXPECT_EQ(m_dialoghi, (QStringList{"CLoadData", "CCalcoloDlg", "CRisultatoSheet", "CJovDlgStampa"}));
+        EXPECT_DOUBLE_EQ(moltiplicatoreInStampa.toDouble(), 1.8) << moltiplicatoreInStampa.toStdString();
+        const QStringList ristampati = File(QStringLiteral("*.PDF"));
+        ASSERT_EQ(ristampati.size(), prima + 3);
+        letto(ristampati.front());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edizioni, PercorsoPrezziEdizioni,
+                         ::testing::Values(EdizionePrezzi{"JOV", DITTA_JOV, true},
+                                           EdizionePrezzi{"FENDRIX", DITTA_FENDRIX, false}),
+                         [](const auto& info) { return std::string(info.param.sezione); });
 
 // Printing the offer again never replaces the first one without asking: the
 // user keeps it and the second goes beside it.

@@ -1,0 +1,40 @@
+#include "PrezzoCalcolo.h"
+
+#include "CMaker.h"
+#include "dettaglioCosti.h"
+#include "dim.h"
+#include "geom.h"
+
+namespace {
+
+FunzionePrezzoCalcolo& Registrata()
+{
+    static FunzionePrezzoCalcolo funzione;
+    return funzione;
+}
+
+} // namespace
+
+void RegistraPrezzoCalcolo(FunzionePrezzoCalcolo funzione)
+{
+    Registrata() = std::move(funzione);
+}
+
+infoPrezzo PrezzoCalcolo(CMaker& regole, const geom& g, const dim& d, int tipo, const rigaOfferta& riga)
+{
+    if (Registrata())
+        return Registrata()(regole, g, d, tipo, riga);
+    infoPrezzo prezzo;
+    prezzo.moltiplicatore = riga.moltiplicatore;
+    prezzo.cambio = riga.cambio;
+    prezzo.valuta = riga.valuta;
+    prezzo.extra = static_cast<int>(riga.extra);
+    regole.m_nIdCliente = riga.cliente;
+    // Steam in a condenser is costed as steam.
+    if (tipo == 3 && d.liquido.id == 9)
+        tipo = 4;
+    geom copia = g;
+    dettaglioCosti dettaglio;
+    regole.CalcolaPrezzo(copia, prezzo, dettaglio, static_cast<short>(tipo), static_cast<short>(riga.categoriaPED));
+    return prezzo;
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+#include "infoPrezzo.h"
+
+class CMaker;
+struct dim;
+struct geom;
+
+// The offer line a rated coil is priced for.
+struct rigaOfferta {
+    double moltiplicatore = 0.0;
+    double cambio = 1.0;   // divisor of the euro price; 0 reads as 1
+    QString valuta;
+    double extra = 0.0;    // added to the unit price
+    int categoriaPED = 0;  // -1 none
+    int cliente = 0;
+};
+
+// The one price of a rated coil (`g` at `d`, coil kind `tipo`) with the
+// calculation's construction options: the price screen, the data sheet and
+// offer, the queued copies and the batch grids all take it from here, so that
+// a coil never carries two prices. The price screens register how it is
+// made; until then the construction rules price `g` as it stands.
+using FunzionePrezzoCalcolo = std::function<infoPrezzo(CMaker& regole, const geom& g, const dim& d, int tipo,
+                                                       const rigaOfferta& riga)>;
+void RegistraPrezzoCalcolo(FunzionePrezzoCalcolo funzione);
+infoPrezzo PrezzoCalcolo(CMaker& regole, const geom& g, const dim& d, int tipo, const rigaOfferta& riga);
