@@ -683,6 +683,18 @@ TEST_F(VistaCond, IngressiRifiutati)
     const Caso casi[] = {
         {"aria piu calda del refrigerante", [](CCondView& v) { Digita(v.m_numTAria, "50"); },
          &CCondView::m_editTCondensazione, "50 °C"},
+        {"condensa piu fredda dell'aria, vapore surriscaldato piu caldo",
+         [](CCondView& v) {
+             Digita(v.m_editTCondensazione, "25");
+             Digita(v.m_editSurriscaldamento, "10");
+         },
+         &CCondView::m_editTCondensazione, "25 °C"},
+        {"condensa piu fredda dell'aria: l'aria nominata",
+         [](CCondView& v) {
+             Digita(v.m_editTCondensazione, "25");
+             Digita(v.m_editSurriscaldamento, "10");
+         },
+         &CCondView::m_editTCondensazione, "30 °C"},
         {"sottoraffreddamento negativo", [](CCondView& v) { Digita(v.m_editSottoraffreddamento, "-2"); }},
         {"sottoraffreddamento impossibile", [](CCondView& v) { Digita(v.m_editSottoraffreddamento, "120"); }},
         {"pressione oltre il tubo", [](CCondView& v) { Digita(v.m_editTCondensazione, "70"); }},
