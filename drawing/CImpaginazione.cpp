@@ -251,8 +251,9 @@ void Cartiglio(CFoglioDisegno& f, const QRectF& r, const datiDisegno& dati, doub
             Qt::AlignLeft | Qt::AlignVCenter, false, true);
 
     QString peso;
+    // Whole kilograms, as the data sheet the drawing goes with gives the weight.
     if (c.peso > 0.0)
-        peso = FormatNumero(RoundTo(c.peso, 1), 1) + QStringLiteral(" kg");
+        peso = FormatNumero(RoundTo(c.peso, 0), 0) + QStringLiteral(" kg");
     const struct {
         long etichetta;
         QString valore;

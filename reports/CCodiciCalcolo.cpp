@@ -27,6 +27,7 @@ enum class Quando {
     Sempre,
     UmiditaMostrata,
     CondensaMostrata,
+    ConUmidita,            // an inlet humidity was given: the wet-bulb rows have a value
     SicurezzaArea,
     SicurezzaPotenza,
     Fouling1,
@@ -143,6 +144,15 @@ constexpr VoceEtichetta ETICHETTE[] = {
     {2411, 0, "°C", Quando::UmiditaMostrata},
     {2412, 0, "g/kg", Quando::UmiditaMostrata},
     {2413, 0, "kg/h", Quando::UmiditaMostrata},
+    // The data sheets' rows that show only with their value: caption and
+    // unit each in its own cell, and nothing at all when there is no value.
+    {2160, 214000, nullptr, Quando::SicurezzaArea},
+    {2170, 214010, nullptr, Quando::SicurezzaPotenza},
+    {2250, 214030, nullptr, Quando::ConUmidita},
+    {2260, 214040, nullptr, Quando::ConUmidita},
+    {2280, 214050, nullptr, Quando::CondensaMostrata},
+    {2414, 0, "kg/h", Quando::CondensaMostrata},
+    {2415, 0, "°C", Quando::ConUmidita},
 };
 
 bool Vero(const CCodiciCalcolo& c, Quando q)
@@ -154,6 +164,7 @@ bool Vero(const CCodiciCalcolo& c, Quando q)
     case Quando::Sempre: return true;
     case Quando::UmiditaMostrata: return c.UmiditaMostrata();
     case Quando::CondensaMostrata: return c.CondensaMostrata();
+    case Quando::ConUmidita: return d.umiditaIngresso != 0.0;
     case Quando::SicurezzaArea: return f.sicurezzaArea != 0.0;
     case Quando::SicurezzaPotenza: return f.sicurezzaPotenza != 0.0;
     case Quando::Fouling1: return f.fouling1 != 0.0;

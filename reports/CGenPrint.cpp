@@ -72,8 +72,10 @@ bool CGenPrint::ChiediStampante(CPrintInfo& info)
     QPrintDialog dialogo(stampante.get(), m_pWnd);
     dialogo.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialogo.setMinMax(info.m_nMinPage, std::max(info.m_nMinPage, info.m_nMaxPage));
-    if (EseguiModale(dialogo) != QDialog::Accepted)
+    if (EseguiModale(dialogo) != QDialog::Accepted) {
+        m_bSceltaAnnullata = true;
         return false;
+    }
     info.m_nFromPage = info.m_nMinPage;
     info.m_nToPage = 0xFFFF;
     if (stampante->printRange() == QPrinter::PageRange && stampante->fromPage() > 0) {

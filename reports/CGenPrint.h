@@ -77,6 +77,9 @@ public:
     QString m_strTitolo = QStringLiteral("Zoza Report");
     // Disabled while a job prints.
     QPointer<QWidget> m_pFinestraPrincipale;
+    // Set when the user closed the printer choice without printing: nothing
+    // was printed because the user chose so, which is no failure to report.
+    bool m_bSceltaAnnullata = false;
 
 protected:
     // Asks for a printer with the print dialog (through the modal seam);

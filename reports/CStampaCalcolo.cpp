@@ -128,8 +128,11 @@ QImage CStampaCalcolo::ImmagineAggiunta(const CPrintInfo& info)
 bool CStampaCalcolo::Stampa(int modo, int tipo, int id, int pagina)
 {
     m_avvisi.clear();
+    m_bSceltaAnnullata = false;
     const bool esito = CStampa::Stampa(modo, tipo, id, pagina);
-    MostraAvvisi();
+    // Cells left empty matter only on a sheet that was printed.
+    if (!m_bSceltaAnnullata)
+        MostraAvvisi();
     return esito;
 }
 

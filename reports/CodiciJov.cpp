@@ -185,10 +185,15 @@ QStringList CStampaJov::VociCostruzione()
                          .arg(Testo(20160), NomeMateriale(g.aletta, testo), FormatNumero(g.aletta.spessore, 2))
                          .simplified();
         parti << QStringLiteral("%1: %2").arg(Testo(187230), NomeMateriale(g.telaio, testo)).simplified();
-        // Inlet and outlet side by side: headers on one row, connections on the next.
+        // Inlet and outlet side by side: headers on one row, connections on
+        // the next. An evaporator's distributors are its inlet: it has no
+        // inlet header or connection to list.
+        const bool distributori = m_nTipo == 2;
+        const std::string nessuno;
         for (const auto& [ingresso, uscita] :
-             {std::pair{std::pair{40600L, g.collettoreIn.testoDimensione}, std::pair{40650L, g.collettoreOut.testoDimensione}},
-              std::pair{std::pair{40610L, g.attaccoIn.testo}, std::pair{40660L, g.attaccoOut.testo}}}) {
+             {std::pair{std::pair{40600L, distributori ? nessuno : g.collettoreIn.testoDimensione},
+                        std::pair{40650L, g.collettoreOut.testoDimensione}},
+              std::pair{std::pair{40610L, distributori ? nessuno : g.attaccoIn.testo}, std::pair{40660L, g.attaccoOut.testo}}}) {
             QStringList riga;
             for (const auto& [id, voce] : {ingresso, uscita})
                 if (!voce.empty())
@@ -541,6 +546,17 @@ std::optional<QString> CStampaJov::EtichettaJov(int codice)
         ConvertiPortataAria(0.0, *d, d->tAriaIngresso, d->umiditaIngresso, &unita, true, &m_liqGas);
         return QString::fromStdString(unita);
     }
+    case 312: {
+        // The caption of code 31's flow: the basis the user chose for it.
+        const int u = d ? d->unitaPortataAria / 10 - 1 : 0;
+        if (u == 2 || u == 3)
+            return Testo(187400);
+        constexpr std::array<long, 4> BASE{187390, 214150, 214160, 214170};
+        return Testo(BASE[static_cast<std::size_t>(std::clamp(d ? d->unitaPortataAria % 10 - 1 : 0, 0, 3))]);
+    }
+    // 313 names the same unit where the print-all report reads 401 as a
+    // liquid-mixture component.
+    case 313:
     case 401: {
         const int u = d ? d->unitaPortataLiquido : 0;
         constexpr std::array<const char*, 6> UNITA{"l/h", "kg/s ", "kg/h ", "l/s", "l/h", "GPM"};

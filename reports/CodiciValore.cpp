@@ -90,11 +90,23 @@ double ProprietaUscita(const C& c, P p)
 // l/h at the liquid's inlet density: the mass is taken back at that density,
 // not at the mean temperature's the sheet prints (which would change the
 // mass of a liquid cooled by 100 K by some 4 %).
-double MassaLiquido(const C& c)
+double DensitaPortata(const C& c)
 {
     const double densita = c.UtenteLiquido() ? c.ProprietaRecord(P::Densita)
                                              : c.ProprietaLiquido(P::Densita, c.D().tLiquidoIngresso);
-    return (densita > 0.0 ? densita : c.D().liquido.densita()) * c.R().portataLiquido / 1000.0;
+    return densita > 0.0 ? densita : c.D().liquido.densita();
+}
+
+double MassaLiquido(const C& c)
+{
+    return DensitaPortata(c) * c.R().portataLiquido / 1000.0;
+}
+
+// One of a refrigerant's four velocities, m/s, as the results sheet gives
+// them: 0 vapour and 1 liquid in the header, 2 liquid and 3 vapour in the tubes.
+CValoreCodice VelocitaBifase(const C& c, std::size_t i)
+{
+    return C::Numero("%.2f", c.R().velocitaBifase[i]);
 }
 
 // Mass range of liquid-mixture component i at the inlet or the outlet: the
@@ -278,7 +290,10 @@ const std::pair<int, Regola> REGOLE[] = {
     {23, [](const C& c) { return Umido(c, [](const C& k) { return C::Numero("%.2f", k.Xin()); }); }},
     {24, [](const C& c) { return Umido(c, [](const C& k) { return C::Numero("%.2f", k.XUscitaStampata()); }); }},
     {25, [](const C& c) { return c.D().umiditaIngresso == 0.0 ? C::Vuoto() : C::Numero("%.2f", c.R().rapportoST); }},
-    {26, [](const C& c) { return c.CondensaMostrata() ? C::Numero(Formato12(c), c.R().condensa) : C::Vuoto(); }},
+    // A coil that condenses nothing prints its 0 where the condensate is shown.
+    {26, [](const C& c) {
+         return c.CondensaMostrata() ? ZeroSignificativo(C::Numero(Formato12(c), c.R().condensa)) : C::Vuoto();
+     }},
     {27, [](const C& c) { return Aria(c, [](const C& k) { return C::Intero("%ld", RoundTo(k.MassaSecca(), 0)); }); }},
     {28, [](const C& c) { return Aria(c, [](const C& k) { return C::Numero("%.2f", k.MassaSecca() / 3600.0); }); }},
     {29, [](const C& c) { return Aria(c, [](const C& k) { return C::Intero("%ld", RoundTo(k.PortataNormale(), 0)); }); }},
@@ -343,6 +358,10 @@ const std::pair<int, Regola> REGOLE[] = {
                  return C::Problema(TestoControllo(TST_NON_FINITO, "the value is not a finite number"));
          return C::Testo(QString::asprintf("%.1f %.1f %.1f %.1f", v[0], v[3], v[1], v[2]));
      }},
+    {761, [](const C& c) { return VelocitaBifase(c, 0); }},
+    {762, [](const C& c) { return VelocitaBifase(c, 3); }},
+    {763, [](const C& c) { return VelocitaBifase(c, 1); }},
+    {764, [](const C& c) { return VelocitaBifase(c, 2); }},
     {77, [](const C& c) { return C::Numero("%.2f", c.R().titoloUscita); }},
     {80, [](const C& c) { return C::Numero("%.2f", c.D().pEvaporazione); }},
     {81, [](const C& c) { return C::Numero("%.2f", c.D().tEvaporazione); }},
@@ -396,6 +415,9 @@ const std::pair<int, Regola> REGOLE[] = {
          return c.UtenteLiquido() ? ZeroSignificativo(v) : v;
      }},
     {500, [](const C& c) { return C::Numero("%.2f", c.D().liquido.densita()); }},
+    // The density the tube-side volume flow is counted at: litres per hour
+    // times this density is the mass flow the sheet prints.
+    {502, [](const C& c) { return C::Numero("%.2f", DensitaPortata(c)); }},
     {501, [](const C& c) {
          return c.UtenteLiquido() ? C::Numero("%.2f", c.D().liquido.densita()) : C::Intero("%d", ProprietaUscita(c, P::Densita));
      }},

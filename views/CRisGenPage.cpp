@@ -421,24 +421,38 @@ void CRisGenPage::Colori()
     const dim& d = *m_contesto.pDim;
     const geom& g = *m_contesto.pGeom;
 
+    // A red figure says, where the pointer rests on it, the limit it breaks.
+    const auto segna = [this](int id, bool fuori, const QString& perche) {
+        ImpostaColore(id, fuori ? ROSSO : QColor(Qt::black));
+        if (CEditH* campo = Campo(id))
+            campo->setToolTip(fuori ? perche : QString());
+    };
+    const auto numero = [](double v) { return TestoArrotondato(v, 2); };
     const bool raffredda = d.tAriaIngresso > ris.tUscitaGas;
-    const bool ariaFuori = ris.velGas > (raffredda ? 3.0 : 5.0) || ris.velGas < 0.5;
-    ImpostaColore(ID_VEL_ARIA, ariaFuori ? ROSSO : QColor(Qt::black));
+    const double ariaMax = raffredda ? 3.0 : 5.0;
+    segna(ID_VEL_ARIA, ris.velGas > ariaMax || ris.velGas < 0.5,
+          Testo(TR_FUORI_LIMITI).arg(numero(0.5), numero(ariaMax)));
 
     bool liquidoFuori = false;
-    if (m_nTipo == TB_MONOFASE)
+    QString limite;
+    if (m_nTipo == TB_MONOFASE) {
         liquidoFuori = ris.velLiquido > d.liquido.velMax || ris.velLiquido < d.liquido.velMin;
-    else if (m_nTipo == TB_CONDENSATORE)
-        liquidoFuori = ris.velLiquido > (d.liquido.id == CODICE_VAPORE_GEN ? 20.0 : d.liquido.velMax);
-    else if (m_nTipo == TB_EVAPORATORE)
-        liquidoFuori = ris.velLiquido > 0.2;
-    ImpostaColore(ID_VEL_LIQ, liquidoFuori ? ROSSO : QColor(Qt::black));
+        limite = Testo(TR_FUORI_LIMITI).arg(numero(d.liquido.velMin), numero(d.liquido.velMax));
+    } else {
+        double massimo = 0.2;
+        if (m_nTipo == TB_CONDENSATORE)
+            massimo = d.liquido.id == CODICE_VAPORE_GEN ? 20.0 : d.liquido.velMax;
+        liquidoFuori = (m_nTipo == TB_CONDENSATORE || m_nTipo == TB_EVAPORATORE) && ris.velLiquido > massimo;
+        limite = Testo(TR_OLTRE_LIMITE).arg(numero(massimo));
+    }
+    segna(ID_VEL_LIQ, liquidoFuori, limite);
 
-    ImpostaColore(ID_MARGINE, ris.margine < -3.0 ? ROSSO : QColor(Qt::black));
+    segna(ID_MARGINE, ris.margine < -3.0, Testo(TR_MARGINE_SOTTO).arg(numero(-3.0)));
 
     const bool circuitiIrregolari =
         m_nTipo == TB_EVAPORATORE && (g.circuiti <= 0 || (g.tubi * g.ranghi) % g.circuiti != 0);
-    ImpostaColore(ID_CIRCUITI, circuitiIrregolari ? ROSSO : QColor(Qt::black));
+    segna(ID_CIRCUITI, circuitiIrregolari,
+          Testo(TR_CIRCUITI_DISUGUALI).arg(g.tubi * g.ranghi).arg(g.circuiti));
 }
 
 void CRisGenPage::OnUnitaImperiali()

@@ -280,11 +280,13 @@ void CRisMoreInfoPage::MostraValori()
     const double sicurezza = 1.0 - d.sicurezzaSuperficie / 100.0;
     Scrivi(ID_SUPERFICIE_RICHIESTA,
            sicurezza > 0.0 ? TestoFisso(ranghi * ris.superficie3 / sicurezza, 2) : TestoMancante());
-    // The last row's j and friction factors are hundredths and thousandths: four decimals.
+    // The last row's j and friction factors are hundredths and thousandths:
+    // four decimals. The capacities in kcal/h are whole, as the data sheet
+    // prints them.
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c)
             Scrivi(ID_TABELLA + 3 * r + c, TestoFisso(ris.tabellaInfo[r][c] * (r == 1 ? KCALH_PER_W : 1.0),
-                                                      r == 3 && c > 0 ? 4 : 2));
+                                                      r == 1 ? 0 : r == 3 && c > 0 ? 4 : 2));
 
     // The liquid's velocity in the outlet header: the tubes' flow through the
     // header's bore. A refrigerant's tube velocity is no header's liquid velocity.

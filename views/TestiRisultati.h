@@ -25,4 +25,9 @@ enum TestoRisultati : long {
     TR_VALORE_NON_VALIDO = 167260, // also the property calculator's
     TR_SELEZIONE_DISEGNO = 167270,
     TR_NESSUN_DISEGNO = 167280,
+    // Why a figure is red: the limit it breaks (data/db/nimblang/seed-7x-schede.sql).
+    TR_FUORI_LIMITI = 214210,
+    TR_OLTRE_LIMITE = 214220,
+    TR_MARGINE_SOTTO = 214230,
+    TR_CIRCUITI_DISUGUALI = 214240,
 };

@@ -54,51 +54,55 @@ colonna 9 larghezza=38
 # directive text of the value cell.
 ARIA = [
     ("/d187290", "/v15", ""),
-    ("/d187390", "/v31", "m³/h"),
+    ("PORTATA_ARIA", "/v31", "m³/h"),
     ("/d187400", "/v27", "kg/h"),
     ("/d187470", "/v16", "UNITA_PRESSIONE"),
     ("/d187270", "/v17", "°C"),
     ("/d187410", "/v19", "%"),
-    ("/n/d25", "/n/v21", ""),
+    ("/n/d2250", "/n/v21", "/n/d2415"),
     ("/d187260", "/v18", "°C"),
     ("/d187250", "/v20", "%"),
-    ("/d20470", "/n/v22", ""),
+    ("/n/d2260", "/n/v22", "/n/d2415"),
     ("/d187510", "/v35", "m/s"),
     ("/d186980", "/v1012", "Pa"),
-    ("/n/d28", "/n/v26", ""),
+    ("/n/d2280", "/n/v26", "/n/d2414"),
 ]
 # Code 16 prints the pressure in the unit of each edition; the LUMO sheet
-# names that unit with its own label.
+# names that unit with its own label. JOV and FENDRIX print the air flow
+# (code 31) and the fluid flow (code 44) in the unit and on the basis the
+# user chose, which their label codes 312, 311 and 313 name; LUMO prints the
+# standard air flow and litres per hour. Rows whose caption starts with /n
+# show only with their value (wet bulb, condensate, safety margins).
 LIQUIDO = [
     ("/d187090", "/v1017", ""),
     ("/d187420", "/v40", "°C"),
     ("/d187280", "/v41", "°C"),
-    ("/d187430", "/v44", "l/h"),
+    ("/d187430", "/v44", "UNITA_LIQUIDO"),
     ("/d187440", "/v42", "kg/h"),
     ("/d187000", "/v46", "m/s"),
     ("/d186990", "/v48", "kPa"),
-    ("/d187450", "/v500", "kg/m³"),
+    ("/d214180", "/v502", "kg/m³"),
     ("/d20570", "/v510", "mPa·s"),
     ("/d20600", "/v540", "W/(m·K)"),
     ("/d20630", "/v560", "J/(kg·K)"),
 ]
 EVAPORATORE = [
     ("/d30970", "/v1017", ""),
-    ("/d20830", "/v80", ""),
-    ("/d20780", "/v81", ""),
-    ("/d20790", "/v74", ""),
+    ("/d214060", "/v80", "bar a"),
+    ("/d214070", "/v81", "°C"),
+    ("/d214080", "/v74", "K"),
     ("/d20800", "/v77", ""),
     ("/d187320", "/v1022", "kg/h"),
-    ("/d187340", "/v110", "K"),
+    ("/d214190", "/v110", "K"),
     ("/d186990", "/v48", "bar"),
 ]
 CONDENSATORE = [
     ("/d30970", "/v1017", ""),
-    ("/d20820", "/v70", ""),
-    ("/d20760", "/v71", ""),
+    ("/d214090", "/v70", "bar a"),
+    ("/d214100", "/v71", "°C"),
     ("/d187350", "/v75", "K"),
     ("/d187320", "/v1024", "kg/h"),
-    ("/d187340", "/v110", "K"),
+    ("/d214190", "/v110", "K"),
     ("/d186990", "/v48", "bar"),
 ]
 DISTRIBUTORE = [
@@ -108,7 +112,12 @@ DISTRIBUTORE = [
     ("/d187375", "/v85", "mm"),
     ("/d187380", "/v88", "%"),
 ]
-VELOCITA_CONDENSATORE = [("/d187330", "/v76", "")]
+VELOCITA_CONDENSATORE = [
+    ("/d214110", "/v761", "m/s"),
+    ("/d214120", "/v762", "m/s"),
+    ("/d214130", "/v763", "m/s"),
+    ("/d214140", "/v764", "m/s"),
+]
 
 PRESTAZIONI_SINISTRA = [
     ("/d187040", "/v10", "kW"),
@@ -116,9 +125,9 @@ PRESTAZIONI_SINISTRA = [
     ("/d187300", "/v13", "m²K/W"),
 ]
 PRESTAZIONI_DESTRA = [
-    ("/d20550", "/n/v11", ""),
-    ("/d20580", "/n/v12", ""),
-    ("/d40080", "/v1028", ""),
+    ("/n/d2160", "/n/v11", ""),
+    ("/n/d2170", "/n/v12", ""),
+    ("/d214020", "/v1028", "%"),
     ("/d187200", "/v960", "m"),
 ]
 # The coil code runs to some seventy characters (a steam condenser names its
@@ -158,8 +167,9 @@ NOMI = {1: "mono", 2: "evap", 3: "cond"}
 
 
 class Foglio:
-    def __init__(self, unita_pressione, logo=True):
+    def __init__(self, unita_pressione, logo=True, offerta=False):
         self.unita_pressione = unita_pressione
+        self.offerta = offerta
         self.righe = []
         self.altezze = {1: ALTEZZA_MARGINE if logo else ALTEZZA_MARGINE + ALTEZZA_LOGO - 8}
         self.n = 1
@@ -213,12 +223,27 @@ class Foglio:
             self.cella(r, 3, intera[1], "testo")
             self.righe.append(f"copri {r} 3 {r} 8")
             self.righe.append(f"area {r} 2 {r} 8 bordo-sotto=punteggiato:1:#c0c0c0")
-        for i in range(max(len(sx), len(dx))):
+        # A row that shows only with its value stands beside another such
+        # row or alone, so that it goes as a whole when it has nothing.
+        def fisse(voci):
+            return [v for v in voci if not v[0].startswith("/n")]
+
+        def facoltative(voci):
+            return [v for v in voci if v[0].startswith("/n")]
+        righe = []
+        for parte in (fisse, facoltative):
+            a, b = parte(sx), parte(dx)
+            righe += [(a[i] if i < len(a) else None, b[i] if i < len(b) else None) for i in range(max(len(a), len(b)))]
+        for coppia in righe:
             r = self.riga()
-            for voci, c in ((sx, 2), (dx, 6)):
-                if i < len(voci):
-                    etichetta, valore, unita = voci[i]
+            for voce, c in zip(coppia, (2, 6)):
+                if voce:
+                    etichetta, valore, unita = voce
                     unita = self.unita_pressione if unita == "UNITA_PRESSIONE" else unita
+                    if unita == "UNITA_LIQUIDO":
+                        unita = "/d313" if self.offerta else "l/h"
+                    if etichetta == "PORTATA_ARIA":
+                        etichetta, unita = ("/d312", "/d311") if self.offerta else ("/d187390", unita)
                     self.cella(r, c, etichetta, "etichetta")
                     self.cella(r, c + 1, valore, "valore")
                     if unita:
@@ -274,6 +299,17 @@ class Foglio:
                 + "\n".join(colonne + righe_altezza) + "\n\n" + "\n".join(self.righe) + "\n")
 
 
+# An evaporator is fed through its distributors, which its sheet lists with
+# their connection, as its results do: it has no inlet header nor inlet
+# connection of its own to print.
+def costruzione_destra(tipo):
+    return [v for v in COSTRUZIONE_DESTRA if not (tipo == 2 and v[1] == "/v72")]
+
+
+def materiali(tipo):
+    return [v for v in MATERIALI if not (tipo == 2 and v[1] == "/v930")]
+
+
 def lato_tubi(tipo):
     return {1: LIQUIDO, 2: EVAPORATORE, 3: CONDENSATORE}[tipo]
 
@@ -282,7 +318,7 @@ def scheda(edizione, tipo):
     offerta = edizione in ("jov", "fendrix")
     # JOV and FENDRIX print the air pressure in mmHg, LUMO in the unit chosen
     # in the settings, which its label code 59 names.
-    f = Foglio("mmHg" if offerta else "/d59")
+    f = Foglio("mmHg" if offerta else "/d59", offerta=offerta)
     f.titolo(f"/d{TITOLI[tipo]}", "/v61")
     if offerta:
         f.intestazione([("/d20010", "/v62"), ("/d20030", "/v63"), ("/d187060", "/v60"), ("/d186600", "/v104")])
@@ -293,9 +329,9 @@ def scheda(edizione, tipo):
                      lato_tubi(tipo) + (VELOCITA_CONDENSATORE if tipo == 3 else []))
     if tipo == 2:
         f.sezione_doppia("/d187160", DISTRIBUTORE, None, [("/d187190", "/v950", "kW")])
-    f.sezione_doppia("/d186920", COSTRUZIONE_SINISTRA, None, COSTRUZIONE_DESTRA, CODICE)
+    f.sezione_doppia("/d186920", COSTRUZIONE_SINISTRA, None, costruzione_destra(tipo), CODICE)
     if offerta:
-        f.sezione_doppia(None, MATERIALI, None, PROGETTO)
+        f.sezione_doppia(None, materiali(tipo), None, PROGETTO)
         f.fine_pagina()
     else:
         # The LUMO report draws its own footer.
@@ -316,7 +352,7 @@ def scheda(edizione, tipo):
 def offerta(edizione, tipo):
     """The offer of one coil: the offer's terms and price first, then the
     coil's main data and its construction list."""
-    f = Foglio("mmHg")
+    f = Foglio("mmHg", offerta=True)
     f.titolo("/d187540", "/v61")
     f.intestazione([("/d20010", "/v62"), ("/d20030", "/v63"), ("/d187060", "/v60"), ("/d186600", "/v104")])
     f.sezione_testi("/d187500", TERMINI)
@@ -324,7 +360,7 @@ def offerta(edizione, tipo):
     sintesi_tubi = [v for v in lato_tubi(tipo) if v[1] in ("/v1017", "/v40", "/v41", "/v44", "/v1022", "/v1024",
                                                            "/v48", "/v81", "/v71")]
     f.sezione_doppia("/d186930", [PRESTAZIONI_SINISTRA[0]] + sintesi_aria, "/d186940", sintesi_tubi)
-    f.sezione_doppia("/d20260", COSTRUZIONE_SINISTRA[:2], None, MATERIALI, CODICE)
+    f.sezione_doppia("/d20260", COSTRUZIONE_SINISTRA[:2], None, materiali(tipo), CODICE)
     f.nota("/d186920", "/p/v151", 1)
     r = f.riga(4)
     f.cella(r, 9, "/g")

@@ -4,6 +4,7 @@
 // be looked at.
 #include "AmbienteProva.h"
 #include "CDlgStampa.h"
+#include "CFileModello.h"
 #include "CJovDlgStampa.h"
 #include "CLanguage.h"
 #include "CStampLumo.h"
@@ -14,6 +15,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QPrintDialog>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -150,6 +152,102 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Scheda>& i) {
         return QFileInfo(QLatin1String(i.param.layout)).baseName().toStdString() + "_" + i.param.lingua;
     });
+
+// Every row of a data sheet that shows is labelled and filled: a caption has
+// its value beside it and a value its caption, a unit stands in the unit
+// column, never inside the caption. A cooling coil with humid air and one
+// safety margin set, and a heater with dry air (no wet bulb, no condensate),
+// both as printed: the rows that have nothing to show go as a whole.
+TEST_P(Schede, EveryRowShownIsLabelledAndFilled)
+{
+    const Scheda s = GetParam();
+    g_nDitta = s.ditta;
+    CParametriGriglia modello;
+    ASSERT_TRUE(CFileModello::Carica(modello, QDir(QStringLiteral(PLUVINA_REPORT_DIR "/") + (s.ditta == DITTA_JOV ? "jov"
+                                                               : s.ditta == DITTA_LUMO ? "lumo" : "fendrix"))
+                                                  .filePath(QLatin1String(s.layout)))
+                    .ok);
+    static const QRegularExpression unitaNellEtichetta(
+        QStringLiteral("\\((%|°C|K|kg/h|bar a|bar abs|m/s|m³/h|Pa|kPa|mm)\\)\\s*$"));
+    for (const bool riscaldante : {false, true}) {
+        SCOPED_TRACE(riscaldante ? "heater, dry air" : "cooler, humid air");
+        CalcoloProva calcolo(s.tipo, s.ditta);
+        calcolo.foto.tMin = -20.0;
+        calcolo.foto.tMax = 90.0;
+        calcolo.foto.pMax = 30.0;
+        calcolo.foto.pLav = 20.0;
+        calcolo.foto.g.testiDistributori[0] = "D1/2";
+        if (riscaldante) {
+            calcolo.foto.d.umiditaIngresso = 0.0;
+            calcolo.foto.d.tLiquidoIngresso = 70.0;
+            calcolo.foto.r.tUscitaGas = 35.0;
+            calcolo.foto.r.condensa = 0.0;
+            calcolo.foto.d.sicurezzaSuperficie = 0;
+        }
+        CDocumentoFoto documento(calcolo.foto);
+        const std::unique_ptr<CStampaCalcolo> report = Stampa(s, calcolo, documento);
+        ASSERT_TRUE(report) << s.layout;
+        const CParametriGriglia& g = report->Griglia();
+        // The technical rows: up to the construction list, which runs on
+        // over as many rows as it needs.
+        for (int r = 1; r <= modello.NumeroRighe() && !modello.Testo(r, 2).contains(QLatin1String("/p")); ++r) {
+            if (g.AltezzaRiga(r) == 0 || g.RigaNascosta(r))
+                continue;
+            for (const int c : {2, 6}) {
+                // A caption cell of the layout beside a figure of its own
+                // (the figures stand right-aligned; the offer's texts left).
+                const CIntervalloCelle* copertura = modello.Copertura(r, c);
+                if (!modello.Testo(r, c).contains(QLatin1String("/d")) || !modello.Testo(r, c + 1).contains(QLatin1String("/v"))
+                    || (copertura && copertura->ultimaColonna > c)
+                    || modello.StileCompleto(r, c + 1).m_allineamento != AllineamentoOrizzontale::Destra)
+                    continue;
+                const QString etichetta = g.TestoMostrato(r, c).trimmed();
+                const QString valore = g.TestoMostrato(r, c + 1).trimmed();
+                EXPECT_EQ(etichetta.isEmpty(), valore.isEmpty())
+                    << s.layout << " row " << r << ": \"" << etichetta.toStdString() << "\" \"" << valore.toStdString() << "\"";
+                EXPECT_FALSE(etichetta.contains(unitaNellEtichetta)) << s.layout << " row " << r << ": " << etichetta.toStdString();
+            }
+        }
+    }
+}
+
+// No output ticked prints on a printer, chosen in the printer dialog; a user
+// who closes that dialog has printed nothing, and is not told of values
+// missing from a sheet that was never printed. A sheet that is printed names
+// them.
+TEST_F(Schede, PrinterChoiceClosedWarnsOfNothing)
+{
+    g_nDitta = DITTA_JOV;
+    CalcoloProva calcolo(1);
+    calcolo.foto.g.circuiti = 0; // the circuit length cannot be printed
+    calcolo.foto.r.circuiti = 0;
+    CDocumentoFoto documento(calcolo.foto);
+    for (const bool pdf : {false, true}) {
+        SCOPED_TRACE(pdf ? "PDF ticked" : "no output ticked");
+        m_messaggi.clear();
+        CStampaJov report(m_ambiente);
+        report.m_pDoc = &documento;
+        report.m_pRisultato = &calcolo.foto.r;
+        report.m_pImpostazioni = &calcolo.foto.impostazioni;
+        int sceltaStampante = 0;
+        CSostituisciModali modali{[&](QDialog& d) {
+            if (auto* dlg = dynamic_cast<CDlgStampa*>(&d)) {
+                dlg->m_strNomeReport = QStringLiteral("jovmono.ogl");
+                dlg->m_strLingua = QStringLiteral("Italiano");
+                dlg->m_bPdf = pdf ? 1 : 0;
+                return static_cast<int>(QDialog::Accepted);
+            }
+            sceltaStampante += qobject_cast<QPrintDialog*>(&d) != nullptr;
+            return static_cast<int>(QDialog::Rejected);
+        }};
+        report.Stampa(3, 1, 42, 0);
+        EXPECT_EQ(sceltaStampante, pdf ? 0 : 1);
+        ASSERT_EQ(m_messaggi.size(), pdf ? 1u : 0u) << (m_messaggi.empty() ? std::string() : m_messaggi.front().testo.toStdString());
+        if (pdf) {
+            EXPECT_TRUE(m_messaggi.front().testo.contains(QStringLiteral("/v960"))) << m_messaggi.front().testo.toStdString();
+        }
+    }
+}
 
 // The coil code of a steam condenser names its headers and connections: the
 // longest code a sheet prints. Every data sheet and offer gives it a cell

@@ -50,6 +50,7 @@ constexpr int ERRORE_CATEGORIA = 132;
 // Texts of this screen (data/db/nimblang/seed-6x-bifase.sql, seed-6x-viste.sql).
 constexpr int TB_SOTTORAFFREDDAMENTO = 48951;
 constexpr long TB_REFRIGERANTE_PIU_FREDDO = 202101;
+constexpr long TB_CONDENSA_PIU_FREDDO = 214200; // data/db/nimblang/seed-7x-schede.sql
 
 // Message and detail of the condenser's run errors (language text ids).
 struct TestiErroreCond {
@@ -330,10 +331,13 @@ bool CCondView::LeggiDati(int* pIdTesto)
     if (kind == 2 && v > tIngresso)
         return rifiuta(30160);
     // Condensing colder than the air: said on the condensing temperature,
-    // with the air temperature it must pass.
+    // naming it and the air temperature it must pass. A desuperheater only
+    // cools the vapour, which must enter warmer than the air.
+    const auto gradi = [](double t) { return TestoNumero(t) + QStringLiteral(" °C"); };
+    if (kind != DESURRISCALDAMENTO && ta >= tc)
+        return rifiuta(RifiutaCampo(m_editTCondensazione, TestoVista(TB_CONDENSA_PIU_FREDDO).arg(gradi(tc), gradi(ta))));
     if (ta >= tIngresso)
-        return rifiuta(RifiutaCampo(m_editTCondensazione,
-                                    TestoVista(TB_REFRIGERANTE_PIU_FREDDO).arg(TestoNumero(ta) + QStringLiteral(" °C"))));
+        return rifiuta(RifiutaCampo(m_editTCondensazione, TestoVista(TB_REFRIGERANTE_PIU_FREDDO).arg(gradi(ta))));
     const long geometria = m_comboGeometria->RetrieveValue();
     if ((geometria == 2 || geometria == 9 || geometria == 85) && tc > 140.0)
         return rifiuta(40200);

@@ -241,10 +241,11 @@ TEST_F(Risultati, MonofaseOgniCampoInUnitaSI)
         {1041, F(r.ranghi * r.superficie2, 2)},
         {1042, F(r.ranghi * r.superficie3 / 0.9, 2)},
     };
+    // The capacities in kcal/h (row 1) whole, as the data sheet prints them.
     for (int riga = 0; riga < 4; ++riga)
         for (int col = 0; col < 3; ++col)
             attesi.push_back({1023 + 3 * riga + col, F(r.tabellaInfo[riga][col] * (riga == 1 ? 0.86 : 1.0),
-                                                      riga == 3 && col > 0 ? 4 : 2)});
+                                                      riga == 1 ? 0 : riga == 3 && col > 0 ? 4 : 2)});
     VerificaCampi(info, attesi);
     // The engine's capacities (W, row 1) add up to the coil's capacity in kcal/h.
     EXPECT_NEAR(r.tabellaInfo[1][2] * 0.86, r.potenza, 1e-6 * r.potenza);
@@ -811,6 +812,27 @@ TEST_F(Risultati, ColoriDiAvviso)
         const CRisGenPage& gen = *foglio->PaginaGenerale();
         EXPECT_EQ(gen.Campo(1004)->ColoreTesto() == CPaginaRisultati::ROSSO, caso.ariaRossa);
         EXPECT_EQ(gen.Campo(1037)->ColoreTesto() == CPaginaRisultati::ROSSO, caso.margineRosso);
+        // A red figure names the limit it breaks where the pointer rests on it;
+        // a black one says nothing.
+        const QString aria = gen.Campo(1004)->toolTip();
+        EXPECT_EQ(!aria.isEmpty(), caso.ariaRossa);
+        if (caso.ariaRossa) {
+            EXPECT_TRUE(aria.contains(QStringLiteral("0.5")) && aria.contains(QStringLiteral(" m/s"))) << aria.toStdString();
+        }
+        const QString margine = gen.Campo(1037)->toolTip();
+        EXPECT_EQ(margine.contains(QStringLiteral("-3")), caso.margineRosso) << margine.toStdString();
+    }
+    // The evaporator's tube-side velocity and circuits that do not divide
+    // the tubes, each with its limit.
+    Calcolo c = Evaporatore();
+    c.r.velLiquido = 8.84;
+    c.g.circuiti = 7;
+    auto foglio = Apri(c, TB_EVAPORATORE);
+    const CRisGenPage& gen = *foglio->PaginaGenerale();
+    EXPECT_EQ(gen.Campo(1005)->ColoreTesto(), CPaginaRisultati::ROSSO);
+    EXPECT_TRUE(gen.Campo(1005)->toolTip().contains(QStringLiteral("0.2 m/s"))) << gen.Campo(1005)->toolTip().toStdString();
+    if ((c.g.tubi * c.g.ranghi) % 7 != 0) {
+        EXPECT_TRUE(gen.Campo(1033)->toolTip().contains(QStringLiteral("7"))) << gen.Campo(1033)->toolTip().toStdString();
     }
 }
 

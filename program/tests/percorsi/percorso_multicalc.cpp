@@ -190,9 +190,11 @@ TEST_F(Percorso, SistemaVaporeCondensaStampatoConLeBatterieDelleRighe)
     const QString foglio = testo.mid(condensa);
     static const QRegularExpression massa(QStringLiteral("Portata massica fluido\\s+(\\d+) kg/h"));
     EXPECT_EQ(massa.match(foglio).captured(1).toInt(), qRound(portataCondensa)) << foglio.toStdString();
-    static const QRegularExpression densita(QStringLiteral("Densit\\S*\\s+(\\d+\\.\\d+) kg/m"));
+    // The density the flow's litres are counted at: the inlet's.
+    static const QRegularExpression densita(QStringLiteral("Densit\\S* all\\S*\\s+(\\d+\\.\\d+) kg/m"));
     const double rho = densita.match(foglio).captured(1).toDouble();
-    EXPECT_GT(rho, 950.0);
+    // Water of some 100-130 °C (IAPWS: 958 kg/m³ at 100 °C, 935 at 130 °C).
+    EXPECT_GT(rho, 930.0) << "water at " << tIngresso << " °C";
     EXPECT_LT(rho, 990.0) << "water between " << tIngresso << " and " << tUscita << " °C";
     static const QRegularExpression peso(QStringLiteral("Peso batteria\\s+(\\d+) kg"));
     for (auto m = peso.globalMatch(testo); m.hasNext();)

@@ -126,6 +126,8 @@ struct Caso {
     bool monofase;
     const char* collettore; // the header both sheets name
     std::function<void(CUtente&)> digita;
+    const char* portataAria = "Portata aria standard"; // the air flow's caption, by the basis chosen
+    const char* pressioneDigitata = nullptr;           // a condensing pressure typed, printed as typed
 };
 
 } // namespace
@@ -136,14 +138,23 @@ struct Caso {
 TEST_F(Percorso, LaSchedaPdfDiceCioCheDiconoLeRisultanze)
 {
     const Caso casi[] = {
-        {"acqua", true, nullptr, [](CUtente& u) { AcquaRefrigerata(u); }},
+        {"acqua", true, nullptr,
+         [](CUtente& u) {
+             AcquaRefrigerata(u);
+             auto* v = qobject_cast<CMonoView*>(u.Schermata());
+             ASSERT_NE(v, nullptr);
+             EXPECT_TRUE(CUtente::Scegli(v->m_riferimentoPortataAria, QStringLiteral("Effettiva (all'ingresso)")));
+         },
+         "Portata aria effettiva (all'ingresso)"},
         {"glicole", true, nullptr,
          [](CUtente& u) {
              auto* v = qobject_cast<CMonoView*>(u.Schermata());
              ASSERT_NE(v, nullptr);
              EXPECT_TRUE(CUtente::Scegli(v->m_comboGlicole, QStringLiteral("Propilenico")));
              CUtente::Scrivi(v->m_editGlicole, QStringLiteral("30"));
-         }},
+         },
+         // The screen keeps the basis the water coil was given.
+         "Portata aria effettiva (all'ingresso)"},
         {"vapore", false, "Collettore ingresso",
          [](CUtente& u) {
              // Two rows of 24 circuits keep the steam under its 20 m/s in the tubes.
@@ -154,8 +165,9 @@ TEST_F(Percorso, LaSchedaPdfDiceCioCheDiconoLeRisultanze)
         {"condensatore", false, "Collettore ingresso",
          [](CUtente& u) {
              Bifase(u, "Cond", "30", "3", "R134a");
-             CUtente::Scrivi(qobject_cast<CCondView*>(u.Schermata())->m_editTCondensazione, QStringLiteral("45"));
-         }},
+             CUtente::Scrivi(qobject_cast<CCondView*>(u.Schermata())->m_numTLiquido, QStringLiteral("9.63"));
+         },
+         "Portata aria standard", "9.63"},
         {"evaporatore", false, "Collettore uscita",
          [](CUtente& u) {
              Bifase(u, "Evap", "27", "4", "R404A");
@@ -202,13 +214,30 @@ TEST_F(Percorso, LaSchedaPdfDiceCioCheDiconoLeRisultanze)
         Confronta(testo, "Temperatura ingresso aria", r.tAriaIn);
         Confronta(testo, "Temperatura uscita aria", r.tAriaOut);
         Confronta(testo, "Perdita di carico aria", r.dpAria);
-        Confronta(testo, "Margine (%)", r.margine);
+        Confronta(testo, "Margine", r.margine);
+        // The air flow on the basis the user chose, named as chosen.
+        Confronta(testo, c.portataAria, r.portataAria);
+        if (std::string_view(c.portataAria) != "Portata aria standard") {
+            EXPECT_FALSE(testo.contains(QStringLiteral("Portata aria standard")));
+        }
         Confronta(testo, "Pressione di esercizio", r.pressioneLavoro);
         if (c.monofase) {
             Confronta(testo, "Portata fluido", r.portataFluido);
             Confronta(testo, "Temperatura ingresso fluido", r.tFluidoIn);
             Confronta(testo, "Temperatura uscita fluido", r.tFluidoOut);
             Confronta(testo, "Perdita di carico fluido", r.dpFluido);
+            // Litres per hour times the density printed beside them are the
+            // kilograms per hour printed, to the rounding of the three.
+            const std::optional<QString> litri = NumeroDopo(testo, QStringLiteral("Portata fluido"));
+            const std::optional<QString> densita = NumeroDopo(testo, QStringLiteral("Densità all'ingresso"));
+            const std::optional<QString> chili = NumeroDopo(testo, QStringLiteral("Portata massica fluido"));
+            if (!litri || !densita || !chili) {
+                ADD_FAILURE() << "flow, density or mass flow missing from the data sheet";
+                continue;
+            }
+            EXPECT_NEAR(litri->toDouble() * densita->toDouble() / 1000.0, chili->toDouble(),
+                        0.5 + 0.5 * densita->toDouble() / 1000.0 + 1e-9)
+                << litri->toStdString() << " l/h x " << densita->toStdString() << " kg/m³ printed as " << chili->toStdString();
             continue;
         }
         Confronta(testo, "Portata refrigerante", r.portataFluido);
@@ -220,21 +249,25 @@ TEST_F(Percorso, LaSchedaPdfDiceCioCheDiconoLeRisultanze)
         ASSERT_TRUE(collettore);
         EXPECT_TRUE(collettore->contains(r.collettore))
             << "header " << r.collettore.toStdString() << " printed as" << collettore->toStdString();
-        // A refrigerant condenser's velocities in the headers sized, on both sheets.
+        // A refrigerant condenser's velocities in the headers sized, on both
+        // sheets, each on a row of its own.
         if (std::string_view(c.nome) == "condensatore") {
-            const std::optional<QString> riga = Riga(testo, QStringLiteral("Velocità vapore/liquido coll. e tubi"));
-            ASSERT_TRUE(riga);
-            static const QRegularExpression numero(QStringLiteral("-?[0-9]+\\.[0-9]+"));
-            QStringList stampate;
-            for (const QRegularExpressionMatch& m : numero.globalMatch(*riga))
-                stampate << m.captured(0);
-            ASSERT_EQ(stampate.size(), 4) << riga->toStdString();
-            for (int k = 0; k < 4; ++k) {
-                EXPECT_NEAR(stampate[k].toDouble(), r.velocita[k].toDouble(), 0.05 + 1e-9)
-                    << k << ": data sheet " << stampate[k].toStdString() << ", results sheet " << r.velocita[k].toStdString();
-            }
+            const char* velocita[] = {"Velocità vapore nel collettore", "Velocità vapore nei tubi",
+                                      "Velocità liquido nel collettore", "Velocità liquido nei tubi"};
+            for (int k = 0; k < 4; ++k)
+                Confronta(testo, velocita[k], r.velocita[k]);
             EXPECT_GT(r.velocita[0].toDouble(), 0.0);
             EXPECT_GT(r.velocita[2].toDouble(), 0.0);
+        }
+        // An evaporator fed by its distributors has no inlet header: its
+        // results name none, nor does its sheet.
+        if (std::string_view(c.nome) == "evaporatore") {
+            EXPECT_FALSE(Riga(testo, QStringLiteral("Collettore ingresso")));
+            EXPECT_FALSE(Riga(testo, QStringLiteral("Attacco ingresso")));
+        }
+        if (c.pressioneDigitata) {
+            EXPECT_EQ(NumeroDopo(testo, QStringLiteral("Pressione di condensazione")).value_or(QString()),
+                      QLatin1String(c.pressioneDigitata));
         }
         // A refrigerant coil works at its own saturation pressure, below
         // the pressure its tubes are built for.

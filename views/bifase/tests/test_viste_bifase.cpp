@@ -44,6 +44,7 @@
 #include "ServiziVista.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -683,6 +684,18 @@ TEST_F(VistaCond, IngressiRifiutati)
     const Caso casi[] = {
         {"aria piu calda del refrigerante", [](CCondView& v) { Digita(v.m_numTAria, "50"); },
          &CCondView::m_editTCondensazione, "50 °C"},
+        {"condensa piu fredda dell'aria, vapore surriscaldato piu caldo",
+         [](CCondView& v) {
+             Digita(v.m_editTCondensazione, "25");
+             Digita(v.m_editSurriscaldamento, "10");
+         },
+         &CCondView::m_editTCondensazione, "25 °C"},
+        {"condensa piu fredda dell'aria: l'aria nominata",
+         [](CCondView& v) {
+             Digita(v.m_editTCondensazione, "25");
+             Digita(v.m_editSurriscaldamento, "10");
+         },
+         &CCondView::m_editTCondensazione, "30 °C"},
         {"sottoraffreddamento negativo", [](CCondView& v) { Digita(v.m_editSottoraffreddamento, "-2"); }},
         {"sottoraffreddamento impossibile", [](CCondView& v) { Digita(v.m_editSottoraffreddamento, "120"); }},
         {"pressione oltre il tubo", [](CCondView& v) { Digita(v.m_editTCondensazione, "70"); }},
@@ -790,6 +803,32 @@ TEST_F(VistaCond, ListeSenzaDecimaliSpuri)
             collare = collare || (lista == v.m_comboAlette && testo.contains(QStringLiteral("0.25mm")) && testo.contains(QStringLiteral("D16.38 ")));
         }
     EXPECT_TRUE(collare);
+}
+
+// The refrigerant list reads in alphabetical order, as the other lists of
+// the screens do, steam among them on the condenser screen.
+template <class Vista>
+void ListaRefrigerantiInOrdine(Vista& v, bool conVapore)
+{
+    QStringList nomi;
+    for (int i = 0; i < v.m_comboFluido->count(); ++i)
+        nomi << v.m_comboFluido->itemText(i);
+    ASSERT_GT(nomi.size(), 10);
+    EXPECT_EQ(nomi.contains(QStringLiteral("Vapore")), conVapore);
+    QStringList ordinati = nomi;
+    std::sort(ordinati.begin(), ordinati.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(nomi, ordinati) << nomi.join(QStringLiteral(", ")).toStdString();
+}
+
+TEST_F(VistaCond, RefrigerantiInOrdineAlfabetico)
+{
+    ListaRefrigerantiInOrdine(*m_vista, true);
+}
+
+TEST_F(VistaEvap, RefrigerantiInOrdineAlfabetico)
+{
+    ListaRefrigerantiInOrdine(*m_vista, false);
 }
 
 // R404A direct expansion: the air is cooled, the refrigerant flow is a

@@ -279,12 +279,12 @@ TEST_F(StampaVista, PrintFromTheResultsSheetSavesAndPrintsTheResults)
     EXPECT_TRUE(testo.contains(QString::fromStdString(m_doc->m_geom.codiceBatteria)));
     EXPECT_FALSE(testo.contains(QRegularExpression(QStringLiteral("/[vd][0-9]"))));
     EXPECT_FALSE(testo.contains(QStringLiteral("-9999"))) << "a weight the rules could not give";
-    // Water at its mean temperature, from the fluid library: the record of a
-    // catalogue liquid holds no properties of its own.
-    const double tMedia = (80.0 + r.tUscitaLiquido) / 2.0;
+    // Water from the fluid library (the record of a catalogue liquid holds no
+    // properties of its own): the density printed is the inlet's, at which
+    // the flow's litres are counted.
     const std::unique_ptr<CLiquido> acqua = CreaLiquido(1, 0, 0.0);
     ASSERT_NE(acqua, nullptr);
-    EXPECT_TRUE(testo.contains(QString::asprintf("%.2f", acqua->Densita(tMedia)))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QString::asprintf("%.2f", acqua->Densita(80.0)))) << testo.toStdString();
     // The mass flow at the inlet density, at which the engine took the flow in l/h.
     EXPECT_TRUE(testo.contains(QString::asprintf("%.0f", RoundTo(r.portataLiquido * acqua->Densita(80.0) / 1000.0, 0))))
         << "the liquid's mass flow";
