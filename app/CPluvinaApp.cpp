@@ -3,6 +3,7 @@
 #include "ADORecSet.h"
 #include "DatiCalcolo.h"
 #include "Interazione.h"
+#include "LinguaQt.h"
 
 #include <QDir>
 #include <QFile>
@@ -221,6 +222,7 @@ void CPluvinaApp::ApriDatabase()
         m_connLang.Open(condivisa + QStringLiteral("nimblang.mdb"));
     if (m_connLang.IsOpen()) {
         g_language.Open(g_strLanguage, &m_connLang);
+        InstallaTestiQt(g_strLanguage);
         m_pConnLang = &m_connLang;
         m_pConnCalcoli = &m_connCalcoli;
         m_pConnBatterie = &m_connBatterie;
