@@ -1,7 +1,8 @@
-// The whole program in one language: every screen, every dialog the menus
-// open and a printed data sheet read back, first in English, then in
-// Italian. No text a user sees is a text of the other language, and the
-// screens opened before the switch follow it.
+// The program in one language: the tabs (the coil screens, the dry cooler
+// and the multiple calculations opened before the switch), the menus, the
+// dialogs the menus open, the messages and a printed data sheet read back,
+// first in English, then in Italian. No text a user sees is a text of the
+// other language, and the screens opened before the switch follow it.
 #include "COptGenerale.h"
 #include "COptJov.h"
 #include "COptions.h"
@@ -153,8 +154,9 @@ std::function<void(QDialog&)> Lingue(const QString& lingua)
         EXPECT_TRUE(CUtente::Scegli(generale->m_lingua, lingua));
         EXPECT_TRUE(CUtente::Scegli(generale->m_linguaStampa, lingua));
         for (int i = 1; foglio.Pagina(i); ++i) {
-            if (auto* jov = dynamic_cast<COptJov*>(foglio.Pagina(i)); jov && jov->m_linguaStampa->isVisible())
+            if (auto* jov = dynamic_cast<COptJov*>(foglio.Pagina(i)); jov && jov->m_linguaStampa->isVisible()) {
                 EXPECT_TRUE(CUtente::Scegli(jov->m_linguaStampa, lingua));
+            }
         }
         CUtente::Premi(&d, QStringLiteral("OK"));
     };
