@@ -3,6 +3,7 @@
 #include "ADORecSet.h"
 #include "DatiCalcolo.h"
 #include "Interazione.h"
+#include "LinguaQt.h"
 
 #include <QDir>
 #include <QFile>
@@ -222,6 +223,7 @@ void CPluvinaApp::ApriDatabase()
     if (!m_connLang.Open(condivisa + QStringLiteral("nimblang.mdb")))
         return;
     g_language.Open(g_strLanguage, &m_connLang);
+    InstallaTestiQt(g_strLanguage);
     if (m_connCalcoli.Open(condivisa + QStringLiteral("zoza.mdb"))) {
         m_pConnLang = &m_connLang;
         m_pConnCalcoli = &m_connCalcoli;

@@ -34,7 +34,7 @@ CLoadData::CLoadData(int tipoCalcolo, QWidget* genitore)
       m_gridElenco(new CLoadCalcolo(GRIGLIA_ELENCO, this)), m_gridDettaglio(new CLoadCalcolo(GRIGLIA_DETTAGLIO, this)),
       m_pElenco(std::make_unique<ADORecSet>(theApp().m_pConnCalcoli)),
       m_pDettaglio(std::make_unique<ADORecSet>(theApp().m_pConnCalcoli)), m_editOperatore(new CEditH(this)),
-      m_checkProgetti(new QCheckBox(QStringLiteral("Progetti"), this)),
+      m_checkProgetti(new QCheckBox(TestoControllo(74330, "Projects"), this)),
       m_checkAnno(new QCheckBox(TestoControllo(73290, "Current year only"), this)), m_labelDettaglio(new QLabel(this))
 {
     setWindowTitle(TestoControllo(280, "Load calculation"));

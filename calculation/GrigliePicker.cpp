@@ -1,6 +1,8 @@
 #include "GrigliePicker.h"
 
 #include "CParametriGriglia.h"
+#include "CPluvinaApp.h"
+#include "LinguaQt.h"
 
 #include <QDateTime>
 #include <QFontMetrics>
@@ -22,6 +24,6 @@ void DateLeggibili(CParametriGriglia& griglia, int colonna)
         const QString testo = griglia.Testo(r, colonna);
         const QDate data = QDate::fromString(testo.left(10), QStringLiteral("yyyy-MM-dd"));
         if (data.isValid())
-            griglia.SetTesto(r, colonna, QLocale().toString(data, QLocale::ShortFormat));
+            griglia.SetTesto(r, colonna, DataInLingua(data, g_strLanguage));
     }
 }

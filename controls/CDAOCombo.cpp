@@ -45,6 +45,7 @@ void CDAOCombo::SetColumns(ADOConn* connessione, int colonnaValore, int colonnaT
     m_nColonnaTesto = colonnaTesto;
     m_nColonnaLingua = -1;
     m_nColonnaNome = -1;
+    m_nBaseTesti = 0;
 }
 
 void CDAOCombo::SetLangCol(int colonna, int colonnaNome)
@@ -103,6 +104,14 @@ QString CDAOCombo::TestoCampo(int riga, int colonna) const
             const QString nome = g_language.GetText(TestoMateriale(id.toInt()));
             if (!nome.trimmed().isEmpty())
                 return nome;
+        }
+    }
+    if (colonna == m_nColonnaTesto && m_nBaseTesti > 0) {
+        const QVariant id = m_righe.Valore(riga, m_nColonnaValore);
+        if (!id.isNull()) {
+            const QString testo = g_language.GetText(m_nBaseTesti + id.toLongLong());
+            if (!testo.trimmed().isEmpty())
+                return testo;
         }
     }
     const QVariant v = m_righe.Valore(riga, colonna);

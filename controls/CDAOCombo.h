@@ -30,6 +30,10 @@ public:
     // shows that material's name in the working language, or the stored text
     // where the language has none.
     void SetLangCol(int colonna, int colonnaNome = -1);
+    // The text column of a record shows the text `base` + the record's value
+    // in the working language, or the stored text where the language has none
+    // (tables of the coil and drawing databases that hold one language).
+    void SetTestiLingua(long base) { m_nBaseTesti = base; }
 
     // Reads the records of an SQL text (SORGENTE_SQL, parameter unused) or of a
     // saved query given one integer parameter (SORGENTE_QUERY). The items go
@@ -117,6 +121,7 @@ private:
     int m_nColonnaTesto = 0;
     int m_nColonnaLingua = -1;
     int m_nColonnaNome = -1;
+    long m_nBaseTesti = 0;
     CRigheLista m_righe;
     QString m_strSorgente;
     int m_nTipoSorgente = SORGENTE_SQL;

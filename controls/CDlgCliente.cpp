@@ -37,6 +37,7 @@ void CDlgCliente::OnInitDialog()
 {
     m_bIniziato = true;
     m_comboClienti->SetColumns(m_pConn, 0, 1);
+    m_comboClienti->SetTestiLingua(TC_BASE_CLIENTE);
     if (m_comboClienti->Open(QStringLiteral("SELECT * FROM CLIENTI WHERE DITTA = %1 ORDER BY RAGIONESOCIALE").arg(g_nDitta),
                              CDAOCombo::SORGENTE_SQL))
         m_comboClienti->Load();

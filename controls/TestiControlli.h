@@ -9,6 +9,12 @@ QString TestoControllo(long id, const char* predefinito);
 // Text ids of the controls' own texts.
 enum TestoControlli : long {
     TC_ANNULLA = 70080,
+    // The other language of the tables that hold one: the text of a row is
+    // the base plus the row's id.
+    TC_BASE_TIPO_FLANGIA = 213100,    // [TIPO FLANGE] by IDTIPOFLANGIA
+    TC_BASE_TIPO_COLLETTORI = 213120, // [TIPO COLLETTORI] by IDTIPOCOLL
+    TC_BASE_OPZIONE = 213130,         // the drawing options (OPZIONI) by IDOPZIONE
+    TC_BASE_CLIENTE = 213150,         // CLIENTI by IDCLIENTE
     TC_IN_CORSO = 79600,
     TC_PREMI_ANNULLA = 79610,
     TC_TITOLO_ERRORE = 79620,

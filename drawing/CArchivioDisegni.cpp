@@ -158,7 +158,8 @@ std::vector<int> CArchivioDisegni::Categoria(int categoria)
 std::vector<CArchivioDisegni::motivo> CArchivioDisegni::Motivi(const schedaDisegno& s, const geom& g)
 {
     std::vector<motivo> motivi;
-    if (!s.geometrie.empty() && s.geometrie.count(g.idGeometria) == 0)
+    // A form with no geometry chosen yet has nothing to hold against the drawing.
+    if (g.idGeometria >= 0 && !s.geometrie.empty() && s.geometrie.count(g.idGeometria) == 0)
         motivi.push_back({testiDisegno::ALTRA_GEOMETRIA,
                           g.tipoGeometria.empty() ? QString::number(g.idGeometria) : QString::fromStdString(g.tipoGeometria),
                           {}});

@@ -7,6 +7,7 @@
 #include "CPluvinaApp.h"
 #include "CTrackLookButton.h"
 #include "Messaggi.h"
+#include "TestiControlli.h"
 #include "TestiPrezzi.h"
 
 #include <QCheckBox>
@@ -86,7 +87,7 @@ CFormBatteria::CFormBatteria(ADOConn* batterie, bool prezziAperti, QWidget* geni
     m_aletta = new CDAOCombo(batteria);
     m_telaio = new CDAOCombo(batteria);
     m_spessore = Intero(batteria, 0, 5000);
-    m_autoSpessore = new QCheckBox(QStringLiteral("Auto thickness"), batteria);
+    m_autoSpessore = new QCheckBox(TestoPrezzi(SPESSORE_AUTOMATICO), batteria);
     m_autoSpessore->setChecked(true);
     gb->addWidget(m_geometria, 0, 0, 1, 5);
     gb->addWidget(m_fluido, 0, 5);
@@ -125,7 +126,7 @@ CFormBatteria::CFormBatteria(ADOConn* batterie, bool prezziAperti, QWidget* geni
     m_collOut->SetValore(1);
     m_misuraIn = new CCollCombo(collettori);
     m_misuraOut = new CCollCombo(collettori);
-    m_autoSize = new QCheckBox(QStringLiteral("Auto Size"), collettori);
+    m_autoSize = new QCheckBox(TestoPrezzi(DIMENSIONI_AUTOMATICHE), collettori);
     m_autoSize->setChecked(true);
     gc->addWidget(m_materialeColl, 0, 0, 1, 2);
     gc->addWidget(m_tipoColl, 0, 2, 1, 2);
@@ -145,7 +146,7 @@ CFormBatteria::CFormBatteria(ADOConn* batterie, bool prezziAperti, QWidget* geni
     m_configGas = new QComboBox(distributori);
     m_configGas->setEnabled(false);
     m_distributori = Intero(distributori, 0, 6);
-    m_incrociati = new QCheckBox(QStringLiteral("Circuiti incrociati"), distributori);
+    m_incrociati = new QCheckBox(TestoPrezzi(CIRCUITI_INCROCIATI), distributori);
     m_incrociati->hide();
     gd->addWidget(new QLabel(Testo(CONFIGURAZIONE_GAS, "Gas circuit configuration"), distributori), 0, 0, 1, 3);
     gd->addWidget(m_configGas, 0, 3, 1, 4);
@@ -218,10 +219,12 @@ CFormBatteria::CFormBatteria(ADOConn* batterie, bool prezziAperti, QWidget* geni
     m_bacinella->SelectValue(16);
     m_bacinella->setEnabled(false);
     m_tipoColl->SetColumns(batterie, 0, 1);
+    m_tipoColl->SetTestiLingua(TC_BASE_TIPO_COLLETTORI);
     m_tipoColl->Open(QStringLiteral("SELECT * FROM [TIPO COLLETTORI] WHERE DITTA = 2"), CDAOCombo::SORGENTE_SQL);
     m_tipoColl->Load();
     m_tipoColl->SelectValue(3);
     m_tipoFlangia->SetColumns(batterie, 0, 1);
+    m_tipoFlangia->SetTestiLingua(TC_BASE_TIPO_FLANGIA);
     m_tipoFlangia->Open(QStringLiteral("SELECT * FROM [TIPO FLANGE] WHERE DITTA = 2"), CDAOCombo::SORGENTE_SQL);
     m_tipoFlangia->Load();
     m_matFlangia->SetColumns(batterie, 0, 1);

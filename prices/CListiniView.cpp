@@ -97,7 +97,7 @@ CListiniView::CListiniView(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* 
     gp->addWidget(m_valuta, 0, 3);
     gp->addWidget(new QLabel(TestoPrezzi(CAMBIO), prezzi), 0, 4);
     gp->addWidget(m_cambio, 0, 5);
-    gp->addWidget(new QLabel(QStringLiteral("Extra pr"), prezzi), 0, 6);
+    gp->addWidget(new QLabel(TestoPrezzi(EXTRA_PREZZO), prezzi), 0, 6);
     gp->addWidget(m_extra, 0, 7);
     gp->addWidget(new QLabel(TestoPrezzi(RIFERIMENTO), prezzi), 1, 0);
     gp->addWidget(m_riferimento, 1, 1, 1, 3);

@@ -114,12 +114,16 @@ int CListino::Righe() const { return m_griglia->NumeroRighe(); }
 
 void CListino::Intestazioni(const QString& valuta)
 {
+    // Codes read the same in both languages; words come in the working language.
     static const std::pair<int, const char*> fisse[] = {
         {RANGHI, "NR"}, {TUBI, "NT"}, {LUNGHEZZA, "A"}, {PASSO, "FP"}, {CIRCUITI, "NC"}, {MISURA_IN, "COLLIN"},
-        {MISURA_OUT, "COLLOUT"}, {DESCRIZIONE, "Coil type"}, {QUANTITA, "Qty"}, {RIFERIMENTO, "REF:"},
-        {PESO, "Weight (kg)"}, {VOLUME, "Vol (l)"}};
+        {MISURA_OUT, "COLLOUT"}, {VOLUME, "Vol (l)"}};
     for (const auto& [c, testo] : fisse)
         m_griglia->SetTesto(0, c, QString::fromUtf8(testo));
+    m_griglia->SetTesto(0, DESCRIZIONE, TestoPrezzi(testiPrezzi::TIPO_BATTERIA));
+    m_griglia->SetTesto(0, QUANTITA, TestoPrezzi(testiPrezzi::QUANTITA_LISTINO));
+    m_griglia->SetTesto(0, RIFERIMENTO, TestoPrezzi(testiPrezzi::RIFERIMENTO_LISTINO));
+    m_griglia->SetTesto(0, PESO, TestoPrezzi(testiPrezzi::PESO_LISTINO));
     m_griglia->SetTesto(0, PREZZO, valuta);
     m_griglia->SetTesto(0, PARTE_FLANGE, TestoPrezzi(testiPrezzi::FLANGE));
     m_griglia->SetTesto(0, PARTE_SEPARATORE, TestoPrezzi(testiPrezzi::SEPARATORE));

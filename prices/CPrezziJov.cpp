@@ -164,7 +164,7 @@ CPrezziJov::CPrezziJov(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* geni
     m_categoria = new QComboBox(prezzo);
     m_categoria->addItems({QStringLiteral("Art 4.3"), QStringLiteral("Class I"), QStringLiteral("Class II"),
                            QStringLiteral("Class III"), QStringLiteral("Class IV")});
-    m_rinforzati = new QCheckBox(QStringLiteral("Rinforzati"), prezzo);
+    m_rinforzati = new QCheckBox(TestoPrezzi(RINFORZATI), prezzo);
     m_prezzo = Grande(prezzo, "rgb(0, 0, 128)");
     m_prezzoEuro = Grande(prezzo, "rgb(0, 0, 128)");
     m_prezzoEuro->hide();
@@ -177,7 +177,7 @@ CPrezziJov::CPrezziJov(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* geni
                                 {TestoPrezzi(CAMBIO), m_cambio},
                                 {QStringLiteral("Extra"), m_extra},
                                 {TestoPrezzi(CATEGORIA_PED), m_categoria},
-                                {QStringLiteral("Pressione di collaudo"), m_pressione},
+                                {TestoPrezzi(PRESSIONE_COLLAUDO), m_pressione},
                                 {QString(), m_rinforzati}}) {
         gp->addWidget(new QLabel(testo, prezzo), riga, 0);
         gp->addWidget(campo, riga++, 1);

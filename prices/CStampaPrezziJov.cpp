@@ -3,6 +3,7 @@
 #include "CDlgStampaGen.h"
 #include "CPluvinaApp.h"
 #include "DatiCalcolo.h"
+#include "LinguaQt.h"
 #include "TestiOfferta.h"
 #include "geom.h"
 #include "infoPrezzo.h"
@@ -122,7 +123,7 @@ QString CStampaPrezziJov::Valore(int codice)
     case 57:
         return m_pPrezzo ? m_pPrezzo->valuta : QString();
     case 60:
-        return QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+        return DataOraInLingua(QDateTime::currentDateTime(), m_lingua.Tabella());
     case 61:
         return g_strUserName;
     case 71:

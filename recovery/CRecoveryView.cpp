@@ -286,6 +286,7 @@ void CRecoveryView::OnInitialUpdate()
     for (const bool ripresa : {false, true}) {
         Lato& l = LatoDi(ripresa);
         l.telaio->SetColumns(batterie, 0, 2);
+        l.telaio->SetLangCol(1, 2);
         l.telaio->Open(QStringLiteral("TELAIO: SPESSORE E MATERIALE"), CDAOCombo::SORGENTE_QUERY, g_nDitta);
         const int colonne[] = {4, 2};
         const QString decorazioni[] = {QStringLiteral(";mm"), QString()};

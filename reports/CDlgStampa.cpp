@@ -240,6 +240,19 @@ void CDlgStampa::TerminiCommerciali(const QString& lingua, QString& validita, QS
     pagamento = testi.GetText(70740);
 }
 
+bool CDlgStampa::TerminiDiAltraLingua(const CDAOCombo& lingue, const QStringList& termini) const
+{
+    for (int i = 0; i < lingue.count(); ++i) {
+        if (i == lingue.currentIndex())
+            continue;
+        QString validita, merceResa, imballo, pagamento;
+        TerminiCommerciali(lingue.itemText(i), validita, merceResa, imballo, pagamento);
+        if (!pagamento.isEmpty() && termini == QStringList{validita, merceResa, imballo, pagamento})
+            return true;
+    }
+    return false;
+}
+
 void CDlgStampa::CaricaLingue(CDAOCombo* combo)
 {
     combo->SetColumns(m_ambiente.connLingua, 0, 1);

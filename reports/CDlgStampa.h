@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "CAmbienteReport.h"
@@ -108,6 +109,10 @@ protected:
                             QString& pagamento) const;
     // Fills a language list with LINGUAGGI and selects Options\StampaLang.
     void CaricaLingue(CDAOCombo* combo);
+    // Whether the terms shown (validity, delivery, packing, payment) are those
+    // another language of the list gives, left from a print in that language
+    // rather than typed: the chosen language's own then replace them.
+    bool TerminiDiAltraLingua(const CDAOCombo& lingue, const QStringList& termini) const;
     // Enter moves to the next control (Ctrl+Enter keeps a new line in the
     // multi-line edits).
     bool eventFilter(QObject* oggetto, QEvent* evento) override;

@@ -78,7 +78,8 @@ void CDlgStampaListini::OnInitDialog()
     m_comboOfferta->Init(QStringList{TestoControllo(20040, "Offerta"), TestoControllo(20050, "Conferma d'ordine")});
     m_comboOfferta->setCurrentIndex(m_nTipoOfferta);
     m_btnAnnulla->setText(TestoControllo(70080, "Cancel"));
-    if (m_strPagamento.isEmpty())
+    if (m_strPagamento.isEmpty()
+        || TerminiDiAltraLingua(*m_comboLingue, {m_strValidita, m_strMerceResa, m_strImballo, m_strPagamento}))
         OnCambioLingua();
 }
 

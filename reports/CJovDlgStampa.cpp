@@ -236,7 +236,8 @@ void CJovDlgStampa::OnInitDialog()
     }
     m_bPiastre65 = Profilo(sezione, QStringLiteral("Piastre65"), QStringLiteral("0")).toInt();
     ScriviDati();
-    if (m_strPagamento.isEmpty())
+    if (m_strPagamento.isEmpty()
+        || TerminiDiAltraLingua(*m_comboLingue, {m_strValidita, m_strMerceResa, m_strImballo, m_strPagamento}))
         OnCambioLingua();
 
     setWindowTitle(TestoControllo(70310, "J.O.V. - Stampa risultato calcolo"));

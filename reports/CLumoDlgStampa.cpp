@@ -8,6 +8,7 @@
 #include "CPluvinaApp.h"
 #include "IdControllo.h"
 #include "Interazione.h"
+#include "TestiControlli.h"
 #include "TestiReport.h"
 #include "dim.h"
 #include "geom.h"
@@ -124,6 +125,7 @@ void CLumoDlgStampa::OnInitDialog()
     // The customers of the edition, to pick one by name.
     if (g_nDitta == DITTA_LUMO && m_ambiente.connBatterie) {
         m_comboClienti->SetColumns(m_ambiente.connBatterie, 0, 1);
+        m_comboClienti->SetTestiLingua(TC_BASE_CLIENTE);
         if (m_comboClienti->Open(QStringLiteral("SELECT * FROM CLIENTI WHERE DITTA = %1 ORDER BY RAGIONESOCIALE").arg(g_nDitta),
                                  CDAOCombo::SORGENTE_SQL))
             m_comboClienti->Load();

@@ -276,7 +276,7 @@ bool CStampaCalcolo::ScriviDescrizione(unsigned riga, unsigned colonna, int posi
 void CStampaCalcolo::Avvisa(int codice, const QString& motivo)
 {
     const QString cella = codice >= 0 ? QStringLiteral("/v%1").arg(codice) : QStringLiteral("/d%1").arg(-codice);
-    QString riga = TestoControllo(TST_CODICE_RIGA, "%1: %2").arg(cella, motivo);
+    QString riga = TestoControllo(TST_CODICE_RIGA, "%2 (code %1)").arg(cella, motivo);
     if (!m_strContestoAvvisi.isEmpty())
         riga = m_strContestoAvvisi + QStringLiteral(" - ") + riga;
     if (!m_avvisi.contains(riga))

@@ -108,8 +108,8 @@ void CStampaJov::CalcolaPrezzo()
         // price without a word: the warning of unprintable values says why.
         m_prezzo.prezzo = -1.0;
         m_prezzo.motivo = TestoControllo(TST_MOLTIPLICATORE_OFFERTA,
-                                         "no price multiplier: set it in the print window's \"Moltiplicatore\" "
-                                         "field, or its default in Strumenti > Opzioni, tab %1")
+                                         "no price multiplier: set it in the print window's \"Multiplier\" "
+                                         "field, or its default in Tools > Options, tab %1")
                               .arg(g_nDitta == DITTA_FENDRIX ? QStringLiteral("FEN.DRIX") : QStringLiteral("JOV"));
         return;
     }

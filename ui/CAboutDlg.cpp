@@ -10,6 +10,7 @@
 #include "IdControllo.h"
 #include "Immagini.h"
 #include "Interazione.h"
+#include "LinguaQt.h"
 #include "TestiControlli.h"
 
 #include <QDateTime>
@@ -110,7 +111,7 @@ void CAboutDlg::OnInitDialog()
         const bool letta = v.GetFileVersionInfo(QString::fromLatin1(modulo));
         const QFileInfo info(v.File());
         albero->InsertItem(Unisci({QString::fromLatin1(modulo), letta ? v.TestoVersione() : TestoControllo(TA_NON_DISPONIBILE, "Not available"),
-                                   info.exists() ? QLocale().toString(info.lastModified(), QLocale::ShortFormat)
+                                   info.exists() ? DataOraInLingua(info.lastModified(), g_strLanguage)
                                                  : QString()}),
                            13, 13, file);
     }

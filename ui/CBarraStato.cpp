@@ -48,6 +48,12 @@ CBarraStato::CBarraStato(QWidget* genitore) : QStatusBar(genitore)
     // A long path does not widen the window: the pane gives way, its tip
     // keeps the whole text.
     m_archivio->setMinimumWidth(40);
+    ScriviArchivio();
+    addPermanentWidget(m_archivio);
+}
+
+void CBarraStato::ScriviArchivio()
+{
     auto* app = dynamic_cast<CPluvinaApp*>(QCoreApplication::instance());
     if (const ADOConn* calcoli = app ? app->m_pConnCalcoli : nullptr; calcoli && calcoli->IsOpen()) {
         // Read-only says why: the server out of reach, or its database of an older layout.
@@ -58,7 +64,6 @@ CBarraStato::CBarraStato(QWidget* genitore) : QStatusBar(genitore)
         if (calcoli->SolaLettura())
             m_archivio->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
     }
-    addPermanentWidget(m_archivio);
 }
 
 QString CBarraStato::ArchivioInUso() const

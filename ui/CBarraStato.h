@@ -22,6 +22,8 @@ public:
     void ImpostaImmagine(int pannello, int immagineStriscia);
     int Immagine(int pannello) const;
     QString ArchivioInUso() const;
+    // The database pane in the working language of the moment.
+    void ScriviArchivio();
 
 private:
     struct Pannello {

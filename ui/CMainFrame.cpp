@@ -182,7 +182,7 @@ void CMainFrame::CreaAzioni()
         {ID_GRAFICO_FLUIDI, schermata(m_pGraphView, "CGraphView", [] { return Testo(390); })},
         {ID_ARCHIVI, [this] {
              // Texts edited in the working language show at once.
-             CArchiviSheet foglio(QStringLiteral("Gestione archivi"), this, 0);
+             CArchiviSheet foglio(Testo(TESTO_GESTIONE_ARCHIVI), this, 0);
              if (EseguiModale(foglio) == QDialog::Accepted)
                  OnTestiMenu();
          }},
@@ -420,8 +420,11 @@ LRESULT CMainFrame::OnTestiMenu()
             azione->setText(didascalia);
         const QString suggerimento = Tooltip(id);
         const QString prompt = Prompt(id);
-        if (azione->text().isEmpty())
+        // A name taken from the tooltip follows the language like the tooltip.
+        if (azione->text().isEmpty() || azione->property("testoDaSuggerimento").toBool()) {
             azione->setText(suggerimento);
+            azione->setProperty("testoDaSuggerimento", true);
+        }
         azione->setStatusTip(prompt);
         if (suggerimento.isEmpty() || prompt.isEmpty() || prompt == suggerimento)
             azione->setToolTip(suggerimento.isEmpty() ? prompt : suggerimento);
@@ -465,7 +468,12 @@ LRESULT CMainFrame::OnOpzioniCambiate()
     }
     if (!attivaAggiornata)
         SendMessage(attiva, WM_OPZIONI_CAMBIATE);
+    // The other open screens (selections, batches) follow too.
+    for (int i = NUMERO_TAB_CALCOLO; m_pTabView && i < m_pTabView->NumeroTab(); ++i)
+        if (CVistaTab* v = VistaTab(m_pTabView->GetView(i)); v && m_pTabView->GetView(i) != attiva)
+            v->CaricaTesti();
     OnTestiMenu();
+    m_wndStatusBar->ScriviArchivio();
     if (m_bInizializzato) {
         m_wndPropsBar->CreaProprieta();
         m_wndPropsBar->AggiornaOpzioni(false);
@@ -497,8 +505,10 @@ void CMainFrame::AggiornaPannelliInattivo()
     default: break;
     }
     m_wndStatusBar->ImpostaTesto(1, cliente);
-    m_wndStatusBar->ImpostaTesto(2, QString::number(m_pDoc->m_nIdProgetto));
-    m_wndStatusBar->ImpostaTesto(3, QString::number(m_pDoc->m_nIdCaricato));
+    // No project or calculation open (an id below zero): the pane stays empty.
+    const auto numero = [](int id) { return id >= 0 ? QString::number(id) : QString(); };
+    m_wndStatusBar->ImpostaTesto(2, numero(m_pDoc->m_nIdProgetto));
+    m_wndStatusBar->ImpostaTesto(3, numero(m_pDoc->m_nIdCaricato));
 }
 
 // ---- window events --------------------------------------------------------------

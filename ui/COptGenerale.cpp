@@ -4,6 +4,7 @@
 #include "CPluvinaApp.h"
 #include "IdControllo.h"
 #include "Interazione.h"
+#include "LinguaQt.h"
 #include "TestiUi.h"
 
 #include <QCheckBox>
@@ -158,6 +159,7 @@ void COptGenerale::Salva()
     if (const QString lingua = m_lingua->currentText();
         !lingua.isEmpty() && (lingua == g_strLanguage || g_language.Open(lingua, app.m_pConnLang))) {
         g_strLanguage = lingua;
+        InstallaTestiQt(lingua);
         app.WriteProfileString(OPTIONS, QStringLiteral("Language"), lingua);
     }
     app.WriteProfileString(OPTIONS, QStringLiteral("FaxPrinter"), m_fax->currentText());

@@ -18,6 +18,7 @@ enum TestoUi : long {
     TESTO_NON_TROVATO = 165680,               // "%1" was not found
     TESTO_SOSTITUITI = 165690,                // %1 texts replaced
     TESTO_SCORCIATOIE = 165820,               // title of the Shortcuts bar
+    TESTO_GESTIONE_ARCHIVI = 213039,          // title of the database sheet
     TESTO_GENERALE = 165830,                  // its page; the first group of the properties
     TESTO_AVANZATE = 165840,                  // group of the advanced engine options
     TESTO_REPORT_EDITOR = 165910,             // tab and toolbar of the report window

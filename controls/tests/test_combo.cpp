@@ -7,6 +7,7 @@
 #include "CSelEdit.h"
 #include "Messaggi.h"
 #include "Pressione.h"
+#include "TestiControlli.h"
 
 #include <QLocale>
 #include <QTest>
@@ -291,6 +292,37 @@ TEST_F(Lista, DisegniPerEdizione)
     disegni.Load();
     EXPECT_EQ(Testi(disegni), (QStringList{"Unita modulare: esecuzione A", "Batteria ad acqua, attacchi stesso lato",
                                            "Batteria ad acqua con separatore"}));
+}
+
+// A table of the coil database that holds one language (the flange
+// standards) shows each row in the working language where the language
+// database has its text, the stored text where it has none, and the values
+// stay what they were.
+TEST_F(Lista, RigheDiUnaTabellaNellaLinguaDiLavoro)
+{
+    struct Caso {
+        const char* lingua;
+        QStringList testi;
+    };
+    const Caso casi[] = {
+        {"English", {"No flange", "ANSI B16.5 Class 150"}},
+        {"Italiano", {"Nessuna flangia", "ANSI B16.5 Class 150"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.lingua);
+        ApriLingua(QLatin1String(c.lingua));
+        CDAOCombo flange;
+        flange.SetColumns(&m_batterie, 0, 1);
+        flange.SetTestiLingua(TC_BASE_TIPO_FLANGIA);
+        ASSERT_TRUE(flange.Open(QStringLiteral("SELECT * FROM [TIPO FLANGE] WHERE DITTA = 2 AND IDTIPOFLANGIA IN (1, 4) "
+                                               "ORDER BY IDTIPOFLANGIA"),
+                                CDAOCombo::SORGENTE_SQL));
+        flange.Load();
+        EXPECT_EQ(Testi(flange), c.testi);
+        EXPECT_EQ(flange.Records().Valore(0, 1).toString(), QStringLiteral("Nessuna flangia"));
+        ASSERT_TRUE(flange.SelectValue(4));
+        EXPECT_EQ(flange.RetrieveValue(), 4);
+    }
 }
 
 TEST(Pressioni, UnitaEConversioneInBar)

@@ -1,5 +1,6 @@
 // The drawing as the JOV print dialog asks for it, through the library.
 #include "Batterie.h"
+#include "CArchivioDisegni.h"
 #include "CDisegnoReportLibreria.h"
 #include "ScelteDisegno.h"
 
@@ -34,4 +35,32 @@ TEST(Adattatori, DrawingOfThePrintDialog)
         disegno.SelectDrawing(nullptr);
     }
     EXPECT_EQ(disegno.m_nIdDisegno, 121);
+}
+
+// A drawing is held against the geometry chosen: a blank form, with none
+// chosen yet, gets no reason naming a geometry (it read "-1"), a chosen one
+// outside the drawing's geometries gets it by its name.
+TEST(Adattatori, IlDisegnoSiConfrontaSoloConUnaGeometriaScelta)
+{
+    schedaDisegno s;
+    s.geometrie = {3, 4};
+    const auto testo = [](long) { return QStringLiteral("geometry %1"); };
+    struct Caso {
+        int idGeometria;
+        const char* tipo;
+        QStringList motivi;
+    };
+    const Caso casi[] = {
+        {-1, "", {}},
+        {3, "P25", {}},
+        {7, "P40", {QStringLiteral("geometry P40")}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.idGeometria);
+        geom g;
+        g.idGeometria = c.idGeometria;
+        g.tipoGeometria = c.tipo;
+        EXPECT_EQ(CArchivioDisegni::MotiviNonAdatto(s, g, testo), c.motivi);
+        EXPECT_EQ(CArchivioDisegni::Adatto(s, g), c.motivi.isEmpty());
+    }
 }

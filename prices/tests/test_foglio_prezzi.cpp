@@ -193,7 +193,7 @@ TEST_F(FoglioPrezzi, WhatCalculateRefusesAndWhatItShowsAsFailed)
         EXPECT_FALSE(pagina->Calcola());
         ASSERT_EQ(m_messaggi.size(), 1);
         EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("Multiplier"))) << m_messaggi[0].testo.toStdString();
-        EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("Opzioni..., tab JOV")));
+        EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("Tools > Options..., tab JOV")));
     }
     m_messaggi.clear();
     Scrivi(pagina->m_moltiplicatore, QStringLiteral("1.89"));

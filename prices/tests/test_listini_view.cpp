@@ -179,7 +179,7 @@ TEST_F(ListiniView, WithoutAMultiplierAddSaysWhereToSetIt)
     EXPECT_FALSE(m_vista->Aggiungi());
     EXPECT_EQ(m_vista->Listino().Righe(), 0);
     ASSERT_EQ(m_messaggi.size(), 1);
-    EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("Opzioni..., tab JOV"))) << m_messaggi[0].testo.toStdString();
+    EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("Tools > Options..., tab JOV"))) << m_messaggi[0].testo.toStdString();
 }
 
 TEST_F(ListiniView, TwentyLinesSavedClearedReloadedRecomputedAndPrinted)

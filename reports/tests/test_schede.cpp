@@ -540,7 +540,8 @@ TEST_F(Schede, AnOfferWithoutItsMultiplierSaysSo)
         const QString& testo = avviso->testo;
         EXPECT_TRUE(testo.contains(QStringLiteral("\"Moltiplicatore\""))) << testo.toStdString();
         EXPECT_TRUE(testo.contains(QStringLiteral("Strumenti > Opzioni"))) << testo.toStdString();
-        EXPECT_TRUE(testo.trimmed().endsWith(QLatin1String(c.scheda))) << testo.toStdString();
+        // The message leads, its code follows for support.
+        EXPECT_TRUE(testo.contains(QLatin1String(c.scheda) + QStringLiteral(" (codice /v91)"))) << testo.toStdString();
     }
 }
 

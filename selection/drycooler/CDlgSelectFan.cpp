@@ -28,27 +28,27 @@ const QString SEZIONE_GRIGLIA_VENTILATORI = QStringLiteral("FanResultGrid");
 constexpr double DIAMETRI_DIALOGO[] = {800, 900, 1000, 1120, 1250, 1400, 1600, 1800, 2000, 2155, 2200};
 constexpr double GIRI_DIALOGO[] = {430, 545, 720, 960, 1440};
 
-// The seven edits: id, caption, member.
+// The seven edits: id, caption's language text (0: "+ %"), member.
 struct CampoDialogoVentilatore {
     int id;
-    const char* testo;
+    long testo;
     double CDlgSelectFan::*valore;
 };
 constexpr CampoDialogoVentilatore CAMPI_VENTILATORE[] = {
-    {1017, "Portata (m³/h)", &CDlgSelectFan::m_portata},
-    {1020, "+ %", &CDlgSelectFan::m_maggPortata},
-    {1018, "Pressione (Pa)", &CDlgSelectFan::m_pressione},
-    {1021, "+ %", &CDlgSelectFan::m_maggPressione},
-    {1019, "Temperatura (°C)", &CDlgSelectFan::m_temperatura},
-    {1022, "Distanza sorgente (m)", &CDlgSelectFan::m_distanza},
-    {1023, "Massimo livello pressione sonora (dB(A))", &CDlgSelectFan::m_splMax},
+    {1017, 213060, &CDlgSelectFan::m_portata},
+    {1020, 0, &CDlgSelectFan::m_maggPortata},
+    {1018, 213061, &CDlgSelectFan::m_pressione},
+    {1021, 0, &CDlgSelectFan::m_maggPressione},
+    {1019, 213062, &CDlgSelectFan::m_temperatura},
+    {1022, 213063, &CDlgSelectFan::m_distanza},
+    {1023, 213064, &CDlgSelectFan::m_splMax},
 };
 
 } // namespace
 
 CDlgSelectFan::CDlgSelectFan(QWidget* genitore) : QDialog(genitore)
 {
-    setWindowTitle(QStringLiteral("Selezione ventilatore"));
+    setWindowTitle(g_language.GetText(167070));
     auto* principale = new QVBoxLayout(this);
     auto* campi = new QGridLayout;
     principale->addLayout(campi);
@@ -61,7 +61,7 @@ CDlgSelectFan::CDlgSelectFan(QWidget* genitore) : QDialog(genitore)
         // The margins stand beside their value.
         const int riga = i <= 1 ? 0 : i <= 3 ? 1 : i - 2;
         const int colonna = (i == 1 || i == 3) ? 2 : 0;
-        campi->addWidget(new QLabel(QString::fromUtf8(c.testo), this), riga, colonna);
+        campi->addWidget(new QLabel(c.testo ? g_language.GetText(c.testo) : QStringLiteral("+ %"), this), riga, colonna);
         campi->addWidget(e, riga, colonna + 1);
         ++i;
     }
@@ -73,11 +73,11 @@ CDlgSelectFan::CDlgSelectFan(QWidget* genitore) : QDialog(genitore)
     ImpostaIdControllo(m_comboVentilazione, 1010);
     for (const long testo : {TESTO_VENTILAZIONE_PREMENTE, TESTO_VENTILAZIONE_ASPIRANTE})
         m_comboVentilazione->addItem(g_language.GetText(testo));
-    m_checkCinghia = new QCheckBox(QStringLiteral("Con trasmissione a cinghia"), this);
+    m_checkCinghia = new QCheckBox(g_language.GetText(213033), this);
     ImpostaIdControllo(m_checkCinghia, 1441);
-    campi->addWidget(new QLabel(QStringLiteral("Tipo imbocco"), this), 5, 0);
+    campi->addWidget(new QLabel(g_language.GetText(213034), this), 5, 0);
     campi->addWidget(m_comboImbocco, 5, 1);
-    campi->addWidget(new QLabel(QStringLiteral("Ventilazione"), this), 6, 0);
+    campi->addWidget(new QLabel(g_language.GetText(213035), this), 6, 0);
     campi->addWidget(m_comboVentilazione, 6, 1);
     campi->addWidget(m_checkCinghia, 7, 0, 1, 2);
     campi->setColumnStretch(4, 1);

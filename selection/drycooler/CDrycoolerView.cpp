@@ -32,6 +32,7 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -64,14 +65,20 @@ constexpr CampoForm CAMPI_FORM[] = {
     {1024, &CDrycoolerView::m_splMax, nullptr},
 };
 
-// Captions the screen takes from the language.
-constexpr std::pair<int, long> DIDASCALIE_DRYCOOLER[] = {
-    {1001, 10150}, {1002, 10140}, {1012, 30880}, {1333, 70410}, {1003, 70420}, {1238, 70350},
-};
+// The language text a caption, box or button shows: written again at every
+// change of the working language.
+const char* const PROPRIETA_TESTO = "idTestoLingua";
 
-QLabel* Didascalia(QWidget* genitore, const QString& testo, int id = 0)
+template <typename W>
+W* ConTesto(W* w, long idTesto)
 {
-    auto* l = new QLabel(testo, genitore);
+    w->setProperty(PROPRIETA_TESTO, QVariant::fromValue<qlonglong>(idTesto));
+    return w;
+}
+
+QLabel* Didascalia(QWidget* genitore, long idTesto, int id = 0)
+{
+    auto* l = ConTesto(new QLabel(genitore), idTesto);
     if (id)
         ImpostaIdControllo(l, id);
     return l;
@@ -123,7 +130,7 @@ void CDrycoolerView::CreaControlli()
     };
 
     // Coil construction.
-    auto* gruppoBatteria = new QGroupBox(QStringLiteral("Batteria"), this);
+    auto* gruppoBatteria = ConTesto(new QGroupBox(this), 20260);
     auto* b = new QGridLayout(gruppoBatteria);
     m_comboGeometria = combo(new CGeometriaC(gruppoBatteria), 1010);
     m_comboTubi = combo(new CDAOCombo(gruppoBatteria), 1050);
@@ -132,12 +139,12 @@ void CDrycoolerView::CreaControlli()
     m_comboTelaio = combo(new CDAOCombo(gruppoBatteria), 1072);
     m_comboCollettori = combo(new CDAOCombo(gruppoBatteria), 1071);
     const std::pair<QWidget*, QLabel*> righeBatteria[] = {
-        {m_comboGeometria, Didascalia(gruppoBatteria, QStringLiteral("Geometria"))},
-        {m_comboTubi, Didascalia(gruppoBatteria, QStringLiteral("Tubo"), 1001)},
-        {m_comboAlette, Didascalia(gruppoBatteria, QStringLiteral("Aletta"), 1002)},
-        {m_comboPassoAlette, Didascalia(gruppoBatteria, QStringLiteral("Passo alette"), 1012)},
-        {m_comboTelaio, Didascalia(gruppoBatteria, QStringLiteral("Telaio"), 1333)},
-        {m_comboCollettori, Didascalia(gruppoBatteria, QStringLiteral("Collettore"), 1003)},
+        {m_comboGeometria, Didascalia(gruppoBatteria, 20680)},
+        {m_comboTubi, Didascalia(gruppoBatteria, 10150, 1001)},
+        {m_comboAlette, Didascalia(gruppoBatteria, 10140, 1002)},
+        {m_comboPassoAlette, Didascalia(gruppoBatteria, 30880, 1012)},
+        {m_comboTelaio, Didascalia(gruppoBatteria, 70410, 1333)},
+        {m_comboCollettori, Didascalia(gruppoBatteria, 70420, 1003)},
     };
     // Each caption over its list: the long construction names keep the column narrow enough.
     b->setVerticalSpacing(2);
@@ -148,19 +155,19 @@ void CDrycoolerView::CreaControlli()
     alto->addWidget(gruppoBatteria, 0, 0, 2, 1);
 
     // Duty and air.
-    auto* gruppoAria = new QGroupBox(QStringLiteral("Aria"), this);
+    auto* gruppoAria = ConTesto(new QGroupBox(this), 52010);
     auto* a = new QGridLayout(gruppoAria);
     m_tipoCalcolo = new CSelEdit(gruppoAria);
     ImpostaIdControllo(m_tipoCalcolo, 1032);
     a->addWidget(m_tipoCalcolo, 0, 0);
     a->addWidget(numero(1018, true), 0, 1);
-    a->addWidget(Didascalia(gruppoAria, QStringLiteral("Temp. ingresso (°C)")), 1, 0);
+    a->addWidget(Didascalia(gruppoAria, 213020), 1, 0);
     a->addWidget(numero(1020, true), 1, 1);
     m_tipoUmidita = new CSelEdit(gruppoAria);
     ImpostaIdControllo(m_tipoUmidita, 1064);
     a->addWidget(m_tipoUmidita, 2, 0);
     a->addWidget(numero(1021, true), 2, 1);
-    a->addWidget(Didascalia(gruppoAria, QStringLiteral("Pressione di lavoro gas"), 1238), 3, 0);
+    a->addWidget(Didascalia(gruppoAria, 70350, 1238), 3, 0);
     auto* pressione = new QHBoxLayout;
     pressione->addWidget(numero(1437, true));
     m_unitaPressione = new CSelEdit(gruppoAria);
@@ -169,21 +176,21 @@ void CDrycoolerView::CreaControlli()
                             QStringLiteral("mmHg"), QStringLiteral("mmH2O"), QStringLiteral("mt. s.l.m.")});
     pressione->addWidget(m_unitaPressione);
     a->addLayout(pressione, 3, 1);
-    a->addWidget(Didascalia(gruppoAria, QStringLiteral("Velocità aria (m/s)")), 4, 0);
+    a->addWidget(Didascalia(gruppoAria, 78050), 4, 0);
     auto* velocita = new QHBoxLayout;
     velocita->addWidget(numero(1081, true));
     velocita->addWidget(numero(1031, true));
     a->addLayout(velocita, 4, 1);
-    a->addWidget(Didascalia(gruppoAria, QStringLiteral("Max dp gas (Pa)")), 5, 0);
+    a->addWidget(Didascalia(gruppoAria, 213021), 5, 0);
     a->addWidget(numero(1057, true), 5, 1);
     alto->addWidget(gruppoAria, 0, 1);
 
     // Liquid.
-    auto* gruppoLiquido = new QGroupBox(QStringLiteral("Liquido"), this);
+    auto* gruppoLiquido = ConTesto(new QGroupBox(this), 20530);
     auto* l = new QGridLayout(gruppoLiquido);
     m_comboFluido = combo(new CLiquidiCombo(gruppoLiquido), 1094);
     l->addWidget(m_comboFluido, 0, 0, 1, 2);
-    m_btnProprieta = new QPushButton(QStringLiteral("Proprietà"), gruppoLiquido);
+    m_btnProprieta = ConTesto(new QPushButton(gruppoLiquido), 70430);
     ImpostaIdControllo(m_btnProprieta, ID_PROPRIETA);
     m_btnProprieta->hide();
     l->addWidget(m_btnProprieta, 0, 2);
@@ -196,50 +203,49 @@ void CDrycoolerView::CreaControlli()
     l->addWidget(m_comboGlicole, 1, 0);
     auto* glicole = new QHBoxLayout;
     glicole->addWidget(numero(1076, true));
-    m_lblGlicole = Didascalia(gruppoLiquido, QStringLiteral("%"), 1215);
+    m_lblGlicole = new QLabel(QStringLiteral("%"), gruppoLiquido);
+    ImpostaIdControllo(m_lblGlicole, 1215);
     glicole->addWidget(m_lblGlicole);
     l->addLayout(glicole, 1, 1);
     m_selTemperatura = new CSelEdit(gruppoLiquido);
     ImpostaIdControllo(m_selTemperatura, 1034);
-    m_selTemperatura->Init({QStringLiteral("Temp. ingresso"), QStringLiteral("Temp. uscita")});
     l->addWidget(m_selTemperatura, 2, 0);
     l->addWidget(numero(1022, true), 2, 1);
     m_tipoDatoLiquido = new CSelEdit(gruppoLiquido);
     ImpostaIdControllo(m_tipoDatoLiquido, 1061);
     l->addWidget(m_tipoDatoLiquido, 3, 0);
     l->addWidget(numero(1023, true), 3, 1);
-    l->addWidget(Didascalia(gruppoLiquido, QStringLiteral("Dp liquido (kPa)")), 4, 0);
+    l->addWidget(Didascalia(gruppoLiquido, 213022), 4, 0);
     l->addWidget(numero(1025, true), 4, 1);
     alto->addWidget(gruppoLiquido, 0, 2);
 
     // Second circuit.
-    auto* gruppoSecondo = new QGroupBox(QStringLiteral("Secondo circuito"), this);
+    auto* gruppoSecondo = ConTesto(new QGroupBox(this), 213023);
     auto* s = new QGridLayout(gruppoSecondo);
-    const std::pair<int, const char*> secondo[] = {
-        {1027, "Temp. ingresso (°C)"}, {1028, "Portata"}, {1266, "Dp liquido (kPa)"}, {1267, "Valore richiesto"}};
+    const std::pair<int, long> secondo[] = {{1027, 213020}, {1028, 48040}, {1266, 213022}, {1267, 213029}};
     for (int i = 0; const auto& [id, testo] : secondo) {
-        s->addWidget(Didascalia(gruppoSecondo, QString::fromUtf8(testo)), i, 0);
+        s->addWidget(Didascalia(gruppoSecondo, testo), i, 0);
         s->addWidget(numero(id, true), i++, 1);
     }
     alto->addWidget(gruppoSecondo, 1, 2);
 
     // Sizes and fans.
-    auto* gruppoDimensioni = new QGroupBox(QStringLiteral("Dimensioni e ventilatori"), this);
+    auto* gruppoDimensioni = ConTesto(new QGroupBox(this), 213024);
     auto* d = new QGridLayout(gruppoDimensioni);
-    d->addWidget(Didascalia(gruppoDimensioni, QStringLiteral("Lunghezza da / a / passo (mm)")), 0, 0);
+    d->addWidget(Didascalia(gruppoDimensioni, 213025), 0, 0);
     auto* lunghezze = new QHBoxLayout;
     for (int id : {1263, 1264, 1265})
         lunghezze->addWidget(numero(id, false));
     d->addLayout(lunghezze, 0, 1);
-    d->addWidget(Didascalia(gruppoDimensioni, QStringLiteral("Altezza massima (mm)")), 1, 0);
+    d->addWidget(Didascalia(gruppoDimensioni, 213026), 1, 0);
     d->addWidget(numero(1073, false), 1, 1);
-    d->addWidget(Didascalia(gruppoDimensioni, QStringLiteral("Rapporto tra i lati")), 2, 0);
+    d->addWidget(Didascalia(gruppoDimensioni, 74120), 2, 0);
     m_filtroRapporto = new CSelEdit(gruppoDimensioni);
     ImpostaIdControllo(m_filtroRapporto, 1033);
     d->addWidget(m_filtroRapporto, 2, 1);
-    d->addWidget(Didascalia(gruppoDimensioni, QStringLiteral("Distanza (m)")), 3, 0);
+    d->addWidget(Didascalia(gruppoDimensioni, 213027), 3, 0);
     d->addWidget(numero(1051, true), 3, 1);
-    d->addWidget(Didascalia(gruppoDimensioni, QStringLiteral("Max Db (dB(A))")), 4, 0);
+    d->addWidget(Didascalia(gruppoDimensioni, 213028), 4, 0);
     auto* rumore = new QHBoxLayout;
     rumore->addWidget(numero(1024, true));
     auto* cerca = new QPushButton(QStringLiteral("?"), gruppoDimensioni);
@@ -247,7 +253,8 @@ void CDrycoolerView::CreaControlli()
     cerca->setMaximumWidth(30);
     rumore->addWidget(cerca);
     d->addLayout(rumore, 4, 1);
-    m_lblTempo = Didascalia(gruppoDimensioni, QStringLiteral("0 sec"), 1009);
+    m_lblTempo = new QLabel(QStringLiteral("0 sec"), gruppoDimensioni);
+    ImpostaIdControllo(m_lblTempo, 1009);
     d->addWidget(m_lblTempo, 5, 1);
     // Under the air: three columns leave the form whole beside the frame's docked panes.
     alto->addWidget(gruppoDimensioni, 1, 1);
@@ -373,6 +380,7 @@ void CDrycoolerView::SalvaLarghezze()
 void CDrycoolerView::CaricaTelai()
 {
     m_comboTelaio->SetColumns(theApp().m_pConnBatterie, 0, 2);
+    m_comboTelaio->SetLangCol(1, 2);
     if (m_comboTelaio->Open(QStringLiteral("TELAIO: SPESSORE E MATERIALE"), CDAOCombo::SORGENTE_QUERY, g_nDitta)) {
         const int colonne[] = {4, 2};
         const QString decorazioni[] = {QStringLiteral(";mm"), {}};
@@ -410,17 +418,26 @@ void CDrycoolerView::CaricaListe()
         lista->setCurrentIndex(scelta >= 0 && scelta < lista->count() ? scelta : predefinita);
     };
     riempi(m_tipoCalcolo, {t(10170), t(10180), t(10190), t(10200)}, 1);
+    riempi(m_selTemperatura, {t(213030), t(213031)}, 0);
     riempi(m_filtroRapporto,
-           {QStringLiteral("Tutti"), QStringLiteral("1:1"), QStringLiteral("1:1.5"), QStringLiteral("1:2"),
+           {t(213032), QStringLiteral("1:1"), QStringLiteral("1:1.5"), QStringLiteral("1:2"),
             QStringLiteral("1:2.5"), QStringLiteral("1:3")},
            0);
     riempi(m_tipoUmidita, {t(10310), t(10320), t(10330), t(10340)}, 0);
     RiempiDatoLiquido();
     // Entry i of the glycol list is glycol kind i.
     riempi(m_comboGlicole, {t(30120), t(30135), t(30130), t(30145)}, 0);
-    for (const auto& [id, testo] : DIDASCALIE_DRYCOOLER)
-        if (auto* l = TrovaControllo<QLabel>(this, id))
-            l->setText(t(testo));
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const QVariant id = w->property(PROPRIETA_TESTO);
+        if (!id.isValid())
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            l->setText(t(id.toLongLong()));
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            g->setTitle(t(id.toLongLong()));
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            b->setText(t(id.toLongLong()));
+    }
 }
 
 void CDrycoolerView::RiempiDatoLiquido()
@@ -441,6 +458,21 @@ void CDrycoolerView::RiempiDatoLiquido()
 
 void CDrycoolerView::CaricaTesti()
 {
+    // The lists read from the databases come back in the new language with
+    // the user's choices.
+    CDAOCombo* const scelte[] = {m_comboFluido, m_comboTubi, m_comboAlette, m_comboCollettori, m_comboTelaio};
+    std::vector<long> valori;
+    for (CDAOCombo* c : scelte)
+        valori.push_back(c->RetrieveValue());
+    const QString passo = m_comboPassoAlette->RetrieveDesc();
+    if (m_comboFluido->Riapri())
+        m_comboFluido->Load();
+    CaricaTelai();
+    m_comboGeometria->CaricaComboDipendenti();
+    for (std::size_t i = 0; i < std::size(scelte); ++i)
+        if (valori[i] >= 0)
+            scelte[i]->SelectValue(valori[i]);
+    m_comboPassoAlette->SelectValue(passo);
     CaricaListe();
 }
 
@@ -562,7 +594,7 @@ bool CDrycoolerView::LeggiDati()
     d.tipoUmidita = m_tipoUmidita->currentIndex() + 1;
     const double ur = ConvertiUmidita(m_tAria, m_umidita, d, nullptr, 0);
     if (!(ur >= 0.0 && ur <= 100.0)) {
-        MessageBox(QStringLiteral("Dati temperatura ingresso aria errati"), {}, MB_OK | MB_ICONWARNING, this);
+        MessageBox(g_language.GetText(213036), {}, MB_OK | MB_ICONWARNING, this);
         Campo(1021)->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -729,6 +761,7 @@ bool CDrycoolerView::event(QEvent* evento)
     case WM_TAB_DISATTIVATO: OnTabDisattivato(riga); m->SetRisultato(0); return true;
     case WM_LIQUIDO_CAMBIATO: OnLiquidoCambiato(); m->SetRisultato(-1); return true;
     case WM_DITTA_CAMBIATA: OnDittaCambiata(); m->SetRisultato(-1); return true;
+    case WM_OPZIONI_CAMBIATE: CaricaTesti(); m->SetRisultato(-1); return true;
     case WM_RIGA_RISULTATI: m->SetRisultato(OnRigaRisultati(riga)); return true;
     case WM_RIGA_VENTILATORE: m->SetRisultato(OnRigaVentilatore(riga)); return true;
     case WM_SELEZIONA_OFFERTA: m->SetRisultato(OnSelezionaOfferta(riga)); return true;

@@ -15,12 +15,14 @@
 #include "CSelEdit.h"
 #include "CSelectCoilGridWnd.h"
 #include "CollettoriCorsa.h"
+#include "ColonneRisultati.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
 #include "Interazione.h"
 #include "MotoriBatteria.h"
 #include "Numeri.h"
 #include "TestiDrycooler.h"
+#include "TestiVista.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -277,21 +279,16 @@ void CDrycoolerView::IntestaGriglie()
     P1()->SetLarghezzaColonna(0, static_cast<int>(20 * scala));
     std::string unitaPortata;
     ConvertiPortataAria(0.0, m_dim, 0.0, 0.0, &unitaPortata, false, &m_pDoc->m_liquidoCalcolo);
+    // The columns every result grid shares, then the dry cooler's own.
     const std::pair<int, QString> titoli[] = {
         {C_SEGNO, g_language.GetText(TESTO_COLONNA_STAMPA)},
-        {C_CODICE, g_language.GetText(72970)}, {C_PREZZO_PERC, QStringLiteral("k")}, {C_RANGHI, QStringLiteral("R")},
-        {C_PASSO, QStringLiteral("Pa")}, {C_LUNGHEZZA, QStringLiteral("L")}, {C_ALTEZZA, QStringLiteral("A")},
-        {C_VEL_GAS, QStringLiteral("Vel. gas")}, {C_DP_GAS, QStringLiteral("Dp gas")},
-        {C_VEL_LIQ, QStringLiteral("Vel. liq.")}, {C_DP_LIQ, QStringLiteral("Dp liq.")}, {C_MARGINE, QStringLiteral("M")},
-        {C_MATERIALI, QStringLiteral("Materiali")}, {C_ORE, QStringLiteral("Ore")},
-        {C_PORTATA_ARIA, g_language.GetText(10070)}, {C_VENTILATORI, QStringLiteral("Ventilatore")},
-        {C_POTENZA_VENTILATORI, QStringLiteral("Potenza all'asse")}, {C_SPL, QStringLiteral("SPL")},
+        {C_CODICE, g_language.GetText(72970)},
+        {C_MATERIALI, g_language.GetText(171010)}, {C_ORE, TestoVista(213046, "Hours")},
+        {C_PORTATA_ARIA, g_language.GetText(10070)}, {C_VENTILATORI, TestoVista(213047, "Fan")},
+        {C_POTENZA_VENTILATORI, TestoVista(213048, "Shaft power")}, {C_SPL, QStringLiteral("SPL")},
         {C_SPL_TOTALE, g_language.GetText(TESTO_SPL_TOTALE)},
         {C_PREZZO, QStringLiteral("€")}};
     const std::pair<int, QString> unita[] = {
-        {C_PREZZO_PERC, QStringLiteral("%")}, {C_PASSO, QStringLiteral("mm")}, {C_LUNGHEZZA, QStringLiteral("mm")},
-        {C_ALTEZZA, QStringLiteral("mm")}, {C_VEL_GAS, QStringLiteral("m/s")}, {C_DP_GAS, QStringLiteral("Pa")},
-        {C_VEL_LIQ, QStringLiteral("m/s")}, {C_DP_LIQ, QStringLiteral("kPa")},
         {C_PORTATA_ARIA, QString::fromStdString(unitaPortata)}, {C_POTENZA_VENTILATORI, QStringLiteral("kW")},
         {C_SPL, QStringLiteral("dB(A)")}, {C_SPL_TOTALE, QStringLiteral("dB(A)")}};
     // The print mark column is as wide as its caption.
@@ -300,6 +297,7 @@ void CDrycoolerView::IntestaGriglie()
     for (CParametriGriglia* p : {P1(), P2()}) {
         if (p->NumeroRighe() < 1)
             p->SetNumeroRighe(1);
+        IntestaColonneRisultati(*p);
         for (const auto& [c, testo] : titoli)
             p->SetTesto(0, c, testo);
         p->SetLarghezzaColonna(C_SEGNO, std::max(p->LarghezzaColonna(C_SEGNO), larghezzaSegno));

@@ -315,7 +315,7 @@ void CDrycoolerView::OnCaricaOfferta()
     if (errore)
         return;
     if (!letta) {
-        MessageBox(QStringLiteral("Calcolo non trovato"), {}, MB_OK, this);
+        MessageBox(g_language.GetText(213038), {}, MB_OK, this);
         return;
     }
     const OffertaDrycooler& o = *letta;
@@ -482,10 +482,10 @@ QStringList CDrycoolerView::CondizioniProgetto() const
     QStringList righe;
     righe << g_language.GetText(TESTO_TITOLO_STAMPA).trimmed();
     righe << QStringList{coppia(m_tipoCalcolo->currentText(), valore(1018)),
-                         coppia(QStringLiteral("Temp. ingresso aria (°C)"), valore(1020)),
+                         coppia(g_language.GetText(213037), valore(1020)),
                          coppia(m_tipoUmidita->currentText(), valore(1021)),
-                         coppia(QStringLiteral("Velocità aria (m/s)"), valore(1081) + QStringLiteral(" - ") + valore(1031)),
-                         coppia(QStringLiteral("Max dp gas (Pa)"), valore(1057))}
+                         coppia(g_language.GetText(78050), valore(1081) + QStringLiteral(" - ") + valore(1031)),
+                         coppia(g_language.GetText(213021), valore(1057))}
                  .join(QStringLiteral("    "));
     QString liquido = m_comboFluido->currentText().trimmed();
     if (!m_comboGlicole->isHidden())
@@ -493,7 +493,7 @@ QStringList CDrycoolerView::CondizioniProgetto() const
                    + QStringLiteral(" %");
     righe << QStringList{liquido, coppia(m_selTemperatura->currentText(), valore(1022)),
                          coppia(m_tipoDatoLiquido->currentText(), valore(1023)),
-                         coppia(QStringLiteral("Dp liquido (kPa)"), valore(1025))}
+                         coppia(g_language.GetText(213022), valore(1025))}
                  .join(QStringLiteral("    "));
     righe << QStringList{m_comboGeometria->currentText().trimmed(), m_comboTubi->currentText().trimmed(),
                          m_comboAlette->currentText().trimmed(), m_comboTelaio->currentText().trimmed(),

@@ -73,6 +73,7 @@ CBarraCostruzione::CBarraCostruzione(QWidget* genitore) : QFrame(genitore)
 void CBarraCostruzione::Inizializza(ADOConn* connessione)
 {
     m_telaio->SetColumns(connessione, 0, 2);
+    m_telaio->SetLangCol(1, 2);
     if (m_telaio->Open(QStringLiteral("TELAIO: SPESSORE E MATERIALE"), CDAOCombo::SORGENTE_QUERY, g_nDitta)) {
         const int colonne[] = {4, 2};
         const QString decorazioni[] = {QStringLiteral(";mm"), {}};

@@ -372,24 +372,15 @@ void CSelectCoilView::ImpostaColonne()
     p->SetStileStandard(CStileCella().Sfondo(QColor(255, 255, 255)));
     p->SetLarghezzaColonna(0, 20);
     using namespace colonneRisultati;
+    IntestaColonneRisultati(*p);
     const std::pair<int, QString> intestazioni[] = {
-        {CODICE, TestoVista(73002, "Coil designation")}, {PREZZO_RELATIVO, QStringLiteral("k")},
-        {RANGHI, QStringLiteral("R")},        {PASSO, QStringLiteral("Pa")},       {LUNGHEZZA, QStringLiteral("L")},
-        {ALTEZZA, QStringLiteral("A")},       {VEL_GAS, QStringLiteral("Vel. gas")}, {DP_GAS, QStringLiteral("Dp gas")},
-        {VEL_LIQ, QStringLiteral("Vel. liq.")}, {DP_LIQ, QStringLiteral("Dp liq.")}, {MARGINE, QStringLiteral("M")},
-        {PREZZO, QStringLiteral("Prezzo (€)")}, {ORE, QStringLiteral("Ore")},
+        {PREZZO, TestoVista(213049, "Price (€)")}, {ORE, TestoVista(213046, "Hours")},
         {PORTATA_ARIA, TestoVista(10070, "Air flow")}};
     for (const auto& [colonna, testo] : intestazioni)
         p->SetTesto(0, colonna, testo);
     std::string unitaAria;
     ConvertiPortataAria(0.0, m_dim, 0.0, 0.0, &unitaAria, false, &m_pDoc->m_liquidoCalcolo);
-    const std::pair<int, QString> unita[] = {
-        {PREZZO_RELATIVO, QStringLiteral("%")}, {PASSO, QStringLiteral("mm")},  {LUNGHEZZA, QStringLiteral("mm")},
-        {ALTEZZA, QStringLiteral("mm")},          {VEL_GAS, QStringLiteral("m/s")}, {DP_GAS, QStringLiteral("Pa")},
-        {VEL_LIQ, QStringLiteral("m/s")},         {DP_LIQ, QStringLiteral("kPa")},
-        {PORTATA_ARIA, QString::fromStdString(unitaAria)}};
-    for (const auto& [colonna, testo] : unita)
-        p->SetTesto(1, colonna, testo);
+    p->SetTesto(1, PORTATA_ARIA, QString::fromStdString(unitaAria));
     p->BloccaAggiornamenti(false);
 }
 

@@ -18,6 +18,7 @@
 #include "ColonneRisultati.h"
 #include "Fluidi.h"
 #include "Interazione.h"
+#include "LinguaQt.h"
 #include "RigaCalcoloBatch.h"
 #include "SchedaRisultati.h"
 #include "ServiziVista.h"
@@ -303,7 +304,7 @@ void CSelectCoilView::DisegnaIntestazione(QPainter& p, const QRectF& foglio) con
         if (!campi[i].isEmpty())
             scrivi(a, 650, 70 + 50 * i, campi[i]);
     }
-    destra(a, 2600, 220, QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+    destra(a, 2600, 220, DataOraInLingua(QDateTime::currentDateTime(), m_strLinguaStampa.isEmpty() ? g_strLanguage : m_strLinguaStampa));
     p.setPen(QPen(Qt::black, 5));
     p.drawLine(QPointF(300, 270), QPointF(2600, 270));
     p.drawLine(QPointF(300, 560), QPointF(2600, 560));

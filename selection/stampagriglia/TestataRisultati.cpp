@@ -1,6 +1,7 @@
 #include "TestataRisultati.h"
 
 #include "CPluvinaApp.h"
+#include "LinguaQt.h"
 #include "TestiStampaRisultati.h"
 #include "geom.h"
 
@@ -87,7 +88,7 @@ void TestataRisultati::Disegna(QPainter& p, const QRectF& foglio) const
     s.Scrivi(300, 170, t(20190), SX, a);
     s.Scrivi(650, 170, righe[2], SX, a);
     s.Scrivi(300, 220, t(20260), SX, a);
-    const QString data = this->data.isValid() ? QLocale().toString(this->data, QLocale::ShortFormat) : QString();
+    const QString data = this->data.isValid() ? DataInLingua(this->data, l.Tabella()) : QString();
     s.Scrivi(2250, 220, data.isEmpty() ? QStringLiteral("Invalid DateTime") : data, SX, a);
     p.save();
     p.setPen(QPen(Qt::black, 5, Qt::SolidLine));

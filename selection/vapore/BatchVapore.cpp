@@ -583,7 +583,9 @@ void CMultiCalcViewGen::ScriviRisultati(int riga, int stato)
     };
     if (!StatoConRisultati(m_nTipo, ris.errore)) {
         const QString causa = CausaStato(m_nTipo, ris.errore);
-        rifiuta(causa, QStringLiteral("%1 (%2)").arg(causa.isEmpty() ? QStringLiteral("—") : causa).arg(ris.errore));
+        rifiuta(causa, TestoVista(TVP_RIGA_RIFIUTATA, "%1: change the row's data and calculate again (code %2)")
+                           .arg(causa.isEmpty() ? QStringLiteral("—") : causa)
+                           .arg(ris.errore));
         return;
     }
     // A steam condenser is held to the limits the condenser screen sets:

@@ -259,6 +259,7 @@ void CMultiCalcViewGen::OnInitialUpdate()
     ImpostaGriglie();
 
     m_comboTelaio->SetColumns(app.m_pConnBatterie, 0, 2);
+    m_comboTelaio->SetLangCol(1, 2);
     if (m_comboTelaio->Open(QStringLiteral("TELAIO: SPESSORE E MATERIALE"), CDAOCombo::SORGENTE_QUERY, g_nDitta)) {
         const int colonne[] = {4, 2};
         const QString decorazioni[] = {QStringLiteral(";mm"), {}};

@@ -429,6 +429,17 @@ void Riempi(CSelEdit* lista, const QStringList& testi)
     lista->setCurrentIndex(scelta >= 0 && scelta < lista->count() ? scelta : 0);
 }
 
+// The edition's frames as "1.5mm Galvanised steel", the material in the
+// working language.
+void CaricaTelai(CDAOCombo& telai)
+{
+    if (telai.Open(QStringLiteral("TELAIO: SPESSORE E MATERIALE"), CDAOCombo::SORGENTE_QUERY, g_nDitta)) {
+        const int colonne[] = {4, 2};
+        const QString decorazioni[] = {QStringLiteral(";mm"), {}};
+        telai.Load(2, colonne, decorazioni);
+    }
+}
+
 } // namespace
 
 void CPluvinaView::ImpostaTestiListe()
@@ -624,11 +635,8 @@ void CPluvinaView::OnInitialUpdate()
 
     // Frame list of the edition; geometry list and its dependants; fluids.
     m_comboTelaio->SetColumns(app.m_pConnBatterie, 0, 2);
-    if (m_comboTelaio->Open(QStringLiteral("TELAIO: SPESSORE E MATERIALE"), CDAOCombo::SORGENTE_QUERY, g_nDitta)) {
-        const int colonne[] = {4, 2};
-        const QString decorazioni[] = {QStringLiteral(";mm"), {}};
-        m_comboTelaio->Load(2, colonne, decorazioni);
-    }
+    m_comboTelaio->SetLangCol(1, 2);
+    CaricaTelai(*m_comboTelaio);
     m_comboGeometria->Init(app.m_pConnBatterie, m_comboPassoAlette, m_comboTubi, m_comboAlette, m_editTubi,
                            m_comboTelaio, m_comboCollettori, false);
     m_editTubi->SetAltezza(m_editAltezza);
@@ -691,6 +699,17 @@ bool CPluvinaView::event(QEvent* evento)
         const double passo = m_comboPassoAlette->RetrieveCol(1).toDouble(); // mm
         if (m_comboFluido->Riapri())
             m_comboFluido->Load();
+        CaricaTelai(*m_comboTelaio);
+        ScriviCliente();
+        // The construction option and the drawing keep the choice, not the words.
+        for (CDAOCombo* lista : {static_cast<CDAOCombo*>(m_comboOpzione), static_cast<CDAOCombo*>(m_comboDisegni)}) {
+            const QSignalBlocker blocco(lista);
+            const long scelta = lista->RetrieveValue();
+            if (lista->Riapri())
+                lista->Load();
+            if (scelta >= 0)
+                lista->SelectValue(scelta);
+        }
         m_comboGeometria->CaricaComboDipendenti();
         for (std::size_t i = 0; i < std::size(scelte); ++i)
             if (valori[i] >= 0)
@@ -701,11 +720,7 @@ bool CPluvinaView::event(QEvent* evento)
         return true;
     }
     case WM_DITTA_CAMBIATA:
-        if (m_comboTelaio->Open(QStringLiteral("TELAIO: SPESSORE E MATERIALE"), CDAOCombo::SORGENTE_QUERY, g_nDitta)) {
-            const int colonne[] = {4, 2};
-            const QString decorazioni[] = {QStringLiteral(";mm"), {}};
-            m_comboTelaio->Load(2, colonne, decorazioni);
-        }
+        CaricaTelai(*m_comboTelaio);
         m_comboGeometria->Ricarica(true);
         update(0, 0, 100, 200);
         theApp().ResetDatiCalcolo(true);

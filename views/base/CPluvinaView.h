@@ -225,6 +225,8 @@ public:
     // option, its drawings and the document's drawing (the coil screens'
     // option loading; hidden in the LUMO edition).
     void CaricaOpzioniSchermata();
+    // The customer's name in the working language where the language has it.
+    void ScriviCliente();
     // The chosen tube, fin, frame and header-material rows into geom (again
     // after a rule has moved one of the lists).
     void RigheInGeometria();

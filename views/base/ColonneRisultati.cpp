@@ -5,6 +5,7 @@
 #include "Fluidi.h"
 #include "Numeri.h"
 #include "ServiziVista.h"
+#include "TestiVista.h"
 #include "dim.h"
 #include "geom.h"
 #include "risultato.h"
@@ -12,6 +13,28 @@
 #include <cmath>
 
 using namespace colonneRisultati;
+
+void IntestaColonneRisultati(CParametriGriglia& p)
+{
+    struct Intestazione {
+        Colonna colonna;
+        long idTesto;
+        const char* predefinito;
+        const char* unita;
+    };
+    static constexpr Intestazione intestazioni[] = {
+        {CODICE, 73002, "Coil designation", ""},  {PREZZO_RELATIVO, 213040, "Rel. price", "%"},
+        {RANGHI, 0, "R", ""},                     {PASSO, 213051, "Fin p.", "mm"},
+        {LUNGHEZZA, 0, "L", "mm"},                {ALTEZZA, 213050, "H", "mm"},
+        {VEL_GAS, 213042, "Gas vel.", "m/s"},     {DP_GAS, 213043, "Gas dp", "Pa"},
+        {VEL_LIQ, 213044, "Liq. vel.", "m/s"},    {DP_LIQ, 213045, "Liq. dp", "kPa"},
+        {MARGINE, 213041, "Surf. margin", "%"},
+    };
+    for (const Intestazione& i : intestazioni) {
+        p.SetTesto(0, i.colonna, i.idTesto ? TestoVista(i.idTesto, i.predefinito) : QString::fromUtf8(i.predefinito));
+        p.SetTesto(1, i.colonna, QString::fromUtf8(i.unita));
+    }
+}
 
 double NumeroCellaRisultati(const CParametriGriglia& p, int riga, int colonna)
 {

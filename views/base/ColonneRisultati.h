@@ -26,6 +26,9 @@ enum Colonna : int {
 };
 } // namespace colonneRisultati
 
+// Row 0 captions and row 1 units of the shared columns, in the working language.
+void IntestaColonneRisultati(CParametriGriglia& p);
+
 // A cell as a number: its text when it has one, else its numeric value.
 double NumeroCellaRisultati(const CParametriGriglia& p, int riga, int colonna);
 

@@ -37,6 +37,7 @@
 #include "RisultatiCalcolo.h"
 #include "SchedaRisultati.h"
 #include "ServiziVista.h"
+#include "TestiControlli.h"
 #include "TestiVista.h"
 
 #include <QApplication>
@@ -330,6 +331,7 @@ void CPluvinaView::CaricaOpzioniSchermata()
     if (!conn)
         return;
     m_comboOpzione->SetColumns(conn, 0, 1);
+    m_comboOpzione->SetTestiLingua(TC_BASE_OPZIONE);
     if (m_comboOpzione->Open(QStringLiteral("OPZIONI PER CATEGORIA"), CDAOCombo::SORGENTE_QUERY, doc.m_nCategoria))
         m_comboOpzione->Load();
     const int opzione = m_nTipoBatteria == TB_MONOFASE      ? doc.m_nOpzione

@@ -15,9 +15,11 @@
 #include "CPluvinaDoc.h"
 #include "CTrackLookButton.h"
 #include "DatiCalcolo.h"
+#include "CLanguage.h"
 #include "IdControllo.h"
 #include "Messaggi.h"
 #include "ServiziVista.h"
+#include "TestiControlli.h"
 
 #include <QCheckBox>
 #include <QSignalBlocker>
@@ -131,7 +133,9 @@ void CPluvinaView::CaricaOpzioni()
             doc.m_nOpzione = rs.GetFieldValue(8).toInt();
             doc.m_nOpzione2 = rs.GetFieldValue(9).toInt();
             doc.m_nOpzione3 = rs.GetFieldValue(10).toInt();
-            m_lblCliente->SetText(rs.GetFieldValue(1).toString());
+            m_lblCliente->setProperty("idCliente", cliente);
+            m_lblCliente->setProperty("nomeMemorizzato", rs.GetFieldValue(1).toString());
+            ScriviCliente();
             m_lblCliente->show();
         }
     }
@@ -154,6 +158,15 @@ void CPluvinaView::CaricaOpzioni()
         if (const auto img = DisegnoStandardOpzione(opzione))
             doc.m_nIdDisegno = static_cast<int>(*img);
     }
+}
+
+void CPluvinaView::ScriviCliente()
+{
+    const QVariant cliente = m_lblCliente->property("idCliente");
+    if (!cliente.isValid())
+        return;
+    const QString nome = g_language.GetText(TC_BASE_CLIENTE + cliente.toLongLong());
+    m_lblCliente->SetText(nome.trimmed().isEmpty() ? m_lblCliente->property("nomeMemorizzato").toString() : nome);
 }
 
 void CPluvinaView::PreparaDietro(const std::function<void()>& prepara)

@@ -6,6 +6,7 @@
 #include "DatiCalcolo.h"
 #include "IdControllo.h"
 #include "Interazione.h"
+#include "TestiControlli.h"
 #include "TestiVista.h"
 #include "geom.h"
 
@@ -132,6 +133,7 @@ CInputDiamCollDlg::CInputDiamCollDlg(geom& g, int materiale, int tipoBatteria, b
     m_nAttacchiIn->SetValore(m_bEspansioneDiretta ? 0 : Almeno1(g.attaccoIn.numero));
     m_nAttacchiOut->SetValore(Almeno1(g.attaccoOut.numero));
     m_comboTipo->SetColumns(m_batterie, 0, 1);
+    m_comboTipo->SetTestiLingua(TC_BASE_TIPO_COLLETTORI);
     if (m_comboTipo->Open(QStringLiteral("SELECT * FROM [TIPO COLLETTORI] WHERE DITTA = %1").arg(g_nDitta),
                           CDAOCombo::SORGENTE_SQL))
         m_comboTipo->Load();

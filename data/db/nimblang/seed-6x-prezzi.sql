@@ -62,7 +62,7 @@ INSERT INTO English VALUES (189, 189320, 'The price multiplier is missing (Optio
 COMMIT;
 BEGIN;
 INSERT INTO Italiano VALUES (189, 189330, 'Manca il moltiplicatore dei prezzi: nessun prezzo è stato calcolato. Scriverlo nel campo Moltiplicatore, o impostarlo una volta per tutte in Strumenti > Opzioni..., scheda %1.');
-INSERT INTO English VALUES (189, 189330, 'The price multiplier is missing: no price was calculated. Type it into the Multiplier field, or set it once for all in Strumenti > Opzioni..., tab %1.');
+INSERT INTO English VALUES (189, 189330, 'The price multiplier is missing: no price was calculated. Type it into the Multiplier field, or set it once for all in Tools > Options..., tab %1.');
 INSERT INTO Italiano VALUES (189, 189340, 'Il moltiplicatore %1 è sotto il minimo: i prezzi sono calcolati con %2.');
 INSERT INTO English VALUES (189, 189340, 'The multiplier %1 is below the minimum: prices are calculated with %2.');
 COMMIT;
@@ -78,7 +78,7 @@ INSERT INTO English VALUES (189, 189520, 'Offer regression test');
 COMMIT;
 BEGIN;
 INSERT INTO Italiano VALUES (201, 201400, 'manca il moltiplicatore prezzi: impostarlo nel campo "Moltiplicatore" della finestra di stampa, o il suo valore predefinito in Strumenti > Opzioni, scheda %1');
-INSERT INTO English VALUES (201, 201400, 'no price multiplier: set it in the print window''s "Moltiplicatore" field, or its default in Strumenti > Opzioni, tab %1');
+INSERT INTO English VALUES (201, 201400, 'no price multiplier: set it in the print window''s "Multiplier" field, or its default in Tools > Options, tab %1');
 COMMIT;
 BEGIN;
 INSERT INTO Italiano VALUES (201, 201410, 'Valuta');

@@ -7,6 +7,7 @@
 #include "CRegistroSchermate.h"
 #include "CSplashWnd.h"
 #include "ComandiFrame.h"
+#include "LetturaPdf.h"
 #include "RegistraSchermate.h"
 
 #include <QApplication>
@@ -170,15 +171,5 @@ void Percorso::FotografaPdf(const QString& pdf, const QString& nome)
 
 QString TestoPdf(const QString& pdf)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    // Fonts that join letters (DejaVu's "fl") give the text its ligatures:
-    // read as the letters a user reads.
-    QString testo = QString::fromUtf8(p.readAllStandardOutput());
-    const std::pair<char16_t, const char*> legature[] = {
-        {u'\uFB00', "ff"}, {u'\uFB01', "fi"}, {u'\uFB02', "fl"}, {u'\uFB03', "ffi"}, {u'\uFB04', "ffl"}};
-    for (const auto& [legatura, lettere] : legature)
-        testo.replace(QChar(legatura), QLatin1String(lettere));
-    return testo;
+    return LeggiPdf({QStringLiteral("-layout"), pdf, QStringLiteral("-")});
 }

@@ -361,11 +361,12 @@ TEST_F(PercorsoPrezzi, LaStampaDelCalcolatoreDiProprietaSiRilegge)
         CUtente::Premi(&d, QStringLiteral("OK"));
     });
     Rispondi("QPrintDialog", [&](QDialog& d) {
-        // The machine has no printer: the dialog offers the PDF file.
+        // The machine has no printer: the dialog offers the PDF file. Qt's
+        // dialog speaks the Italian of the interface.
         auto* file = d.findChild<QLineEdit*>(QStringLiteral("filename"));
         ASSERT_NE(file, nullptr);
         CUtente::Scrivi(file, pdf);
-        CUtente::Premi(&d, QStringLiteral("Print"));
+        CUtente::Premi(&d, QStringLiteral("Stampa"));
     });
     Avvia(DITTA_JOV, [&](CUtente& u) { ASSERT_TRUE(u.Menu(ID_PROGRAMMI_UTILITA)); });
     EXPECT_EQ(m_dialoghi, (QStringList{"CServSheet", "CSelLanguage", "QPrintDialog"}));

@@ -12,6 +12,7 @@
 #include "CStatoGriglia.h"
 #include "EsportaGriglia.h"
 #include "IdControllo.h"
+#include "LetturaPdf.h"
 #include "SceltaUscita.h"
 #include "TestiStampaRisultati.h"
 #include "geom.h"
@@ -91,7 +92,7 @@ int Pagine(const QString& pdf)
 
 QString Testo(const QString& pdf)
 {
-    return Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    return LeggiPdf({QStringLiteral("-layout"), pdf, QStringLiteral("-")});
 }
 
 // The user's choices in the print dialog, as typed and ticked.
@@ -424,10 +425,8 @@ TEST_F(StampaRisultati, UnaGrigliaLargaStaNellaLarghezzaDelFoglio)
     m_griglia.SetLarghezzaColonne(1, COLONNE, 300);
     const QString file = m_ambiente->Lavoro() + QStringLiteral("/larga.pdf");
     ASSERT_TRUE(Stampa().StampaPdf(file));
-    const QString primaPagina = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"),
-                                                                    QStringLiteral("-l"), QStringLiteral("1"),
-                                                                    QStringLiteral("-layout"), file,
-                                                                    QStringLiteral("-")});
+    const QString primaPagina = LeggiPdf({QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                          QStringLiteral("1"), QStringLiteral("-layout"), file, QStringLiteral("-")});
     if (primaPagina.isEmpty())
         GTEST_SKIP() << "poppler-utils are not installed";
     EXPECT_EQ(Pagine(file), 1);
@@ -504,7 +503,7 @@ TEST_F(StampaRisultati, UnTestoPiuLargoDellaColonnaSiStampaIntero)
     m_griglia.SetLarghezzaColonna(1, 40);
     const QString file = m_ambiente->Lavoro() + QStringLiteral("/stretta.pdf");
     ASSERT_TRUE(Stampa().StampaPdf(file));
-    const QString parole = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    const QString parole = LeggiPdf({QStringLiteral("-bbox"), file, QStringLiteral("-")});
     if (parole.isEmpty())
         GTEST_SKIP() << "poppler-utils are not installed";
     const auto riquadro = [&parole](const QString& parola) {

@@ -1,0 +1,265 @@
+// The program in one language: the tabs (the coil screens, the dry cooler
+// and the multiple calculations opened before the switch), the menus, the
+// dialogs the menus open, the messages and a printed data sheet read back,
+// first in English, then in Italian. No text a user sees is a text of the
+// other language, and the screens opened before the switch follow it.
+#include "COptGenerale.h"
+#include "COptJov.h"
+#include "COptions.h"
+#include "CMainFrame.h"
+#include "ComandiFrame.h"
+#include "CasiBatteria.h"
+#include "Percorso.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTextEdit>
+
+using namespace ComandiFrame;
+
+namespace {
+
+// Words a user reads the same in both languages although the language
+// texts give them for one only (units, codes, names).
+const QSet<QString> UGUALI_NELLE_DUE_LINGUE = {
+    QStringLiteral("Extra"), QStringLiteral("Test"), QStringLiteral("Standard"), QStringLiteral("Ok"),
+    QStringLiteral("Pa"),
+};
+
+QString Normale(QString testo)
+{
+    testo.remove(QLatin1Char('&'));
+    testo = testo.simplified();
+    while (testo.endsWith(QLatin1Char(':')) || testo.endsWith(QLatin1Char('.')))
+        testo.chop(1);
+    return testo.trimmed();
+}
+
+// The texts of one language whose other language reads differently, leaving
+// out those that are also a text of the other language.
+QSet<QString> TestiSoloDi(const QString& lingua)
+{
+    const QString nome = QStringLiteral("lingua_percorso");
+    QSet<QString> soloDi, altra;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+        db.setDatabaseName(QStringLiteral(PLUVINA_TEMPLATE_DIR "/nimblang.db"));
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT i.DESCR, e.DESCR FROM Italiano AS i JOIN English AS e USING (IDDESCR)")));
+        const bool italiano = lingua == QLatin1String("Italiano");
+        while (q.next()) {
+            const QString mio = Normale(q.value(italiano ? 0 : 1).toString());
+            const QString suo = Normale(q.value(italiano ? 1 : 0).toString());
+            altra << suo;
+            if (mio != suo && mio.size() > 1)
+                soloDi << mio;
+        }
+    }
+    QSqlDatabase::removeDatabase(nome);
+    return soloDi - altra;
+}
+
+// Every text a user sees in `finestra`: captions, buttons, boxes, list
+// entries, tabs, grid headers and cells, menus.
+bool Dentro(const QObject* o, const char* classe)
+{
+    for (; o; o = o->parent())
+        if (o->inherits(classe))
+            return true;
+    return false;
+}
+
+QStringList TestiVisibili(QWidget& finestra, bool campi = false)
+{
+    QStringList testi{finestra.windowTitle()};
+    const auto vista = [&testi](const QAbstractItemView& v) {
+        const QAbstractItemModel* m = v.model();
+        if (!m)
+            return;
+        for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical})
+            for (int i = 0; i < std::min(o == Qt::Horizontal ? m->columnCount() : m->rowCount(), 60); ++i)
+                testi << m->headerData(i, o).toString();
+        for (int r = 0; r < std::min(m->rowCount(), 60); ++r)
+            for (int c = 0; c < std::min(m->columnCount(), 60); ++c)
+                testi << m->index(r, c).data().toString();
+    };
+    for (QWidget* w : finestra.findChildren<QWidget*>()) {
+        // The language editor shows the texts of both languages side by side;
+        // the operator's pane of the status bar shows the user's name.
+        if (!w->isVisibleTo(&finestra) || Dentro(w, "CArLinguaggi") || w->objectName() == QLatin1String("IDC_59143"))
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            testi << l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            testi << b->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            testi << g->title();
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i)
+                testi << c->itemText(i);
+        else if (auto* t = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < t->count(); ++i)
+                testi << t->tabText(i);
+        else if (auto* v = qobject_cast<QAbstractItemView*>(w))
+            vista(*v);
+        else if (auto* e = qobject_cast<QLineEdit*>(w); e && campi)
+            testi << e->text();
+        else if (auto* t = qobject_cast<QTextEdit*>(w); t && campi)
+            testi << t->toPlainText();
+    }
+    if (auto* barra = finestra.findChild<QMenuBar*>())
+        for (QMenu* menu : barra->findChildren<QMenu*>())
+            for (QAction* a : menu->actions())
+                testi << a->text();
+    return testi;
+}
+
+// The texts of `testi` (a line, or a column of a printed line) that are
+// the other language's.
+QStringList DellAltraLingua(const QStringList& testi, const QSet<QString>& altra)
+{
+    static const QRegularExpression colonne(QStringLiteral("\\s{2,}|\\n"));
+    QStringList trovati;
+    for (const QString& testo : testi)
+        for (const QString& parte : testo.split(colonne, Qt::SkipEmptyParts)) {
+            const QString t = Normale(parte);
+            if (altra.contains(t) && !UGUALI_NELLE_DUE_LINGUE.contains(t) && !trovati.contains(t))
+                trovati << t;
+        }
+    return trovati;
+}
+
+// The options sheet answered with the working and the print language both
+// set to `lingua`.
+std::function<void(QDialog&)> Lingue(const QString& lingua)
+{
+    return [lingua](QDialog& d) {
+        auto& foglio = static_cast<COptions&>(d);
+        auto* generale = dynamic_cast<COptGenerale*>(foglio.Pagina(0));
+        ASSERT_NE(generale, nullptr);
+        EXPECT_TRUE(CUtente::Scegli(generale->m_lingua, lingua));
+        EXPECT_TRUE(CUtente::Scegli(generale->m_linguaStampa, lingua));
+        for (int i = 1; foglio.Pagina(i); ++i) {
+            if (auto* jov = dynamic_cast<COptJov*>(foglio.Pagina(i)); jov && jov->m_linguaStampa->isVisible()) {
+                EXPECT_TRUE(CUtente::Scegli(jov->m_linguaStampa, lingua));
+            }
+        }
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    };
+}
+
+struct CasoLingua {
+    const char* lingua;
+    const char* anteprima; // the print window's choices in that language
+    const char* pdf;
+    const char* annulla;   // Qt's own Cancel button
+};
+
+} // namespace
+
+TEST_F(Percorso, OgniTestoNellaLinguaScelta)
+{
+    const CasoLingua casi[] = {
+        {"English", "Print preview", "Export to PDF", "Cancel"},
+        {"Italiano", "Anteprima di stampa", "Esporta in PDF", "Annulla"},
+    };
+    for (const CasoLingua& c : casi) {
+        SCOPED_TRACE(c.lingua);
+        const QString lingua = QLatin1String(c.lingua);
+        const QSet<QString> altra = TestiSoloDi(lingua == QLatin1String("English") ? QStringLiteral("Italiano")
+                                                                                  : QStringLiteral("English"));
+        ASSERT_FALSE(altra.isEmpty());
+        QStringList visti;
+        QStringList annulla;
+        // Each dialog is read as it shows and closed as a user closes it.
+        const auto leggi = [&](QDialog& d) {
+            visti << TestiVisibili(d);
+            for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
+                if (b->isVisible() && (b->text() == QLatin1String("Cancel") || b->text() == QLatin1String("Annulla")))
+                    annulla << b->text();
+            d.reject();
+        };
+        for (const char* classe : {"CArchiviSheet", "CServSheet", "CAboutDlg", "CLoadData", "CCalcoloOpt",
+                                   "CDlgCalcoloPED", "CPrezziLumoSheet"})
+            Rispondi(classe, leggi);
+        Rispondi("COptions", [&](QDialog& d) {
+            // The options sheet sets the languages; the calculation configuration is read.
+            if (dynamic_cast<COptGenerale*>(static_cast<COptions&>(d).Pagina(0)))
+                Lingue(lingua)(d);
+            else
+                leggi(d);
+        });
+        Rispondi("CRisultatoSheet", [&](QDialog& d) {
+            visti << TestiVisibili(d);
+            CUtente::Premi(&d, g_language.GetText(40430));
+        });
+        Rispondi("CJovDlgStampa", [&](QDialog& d) {
+            visti << TestiVisibili(d, true);
+            MoltiplicatoreInStampa(d);
+            CUtente::Spunta(&d, QLatin1String(c.anteprima), false);
+            EXPECT_TRUE(CUtente::Spunta(&d, QLatin1String(c.pdf)));
+            CUtente::Premi(&d, QStringLiteral("OK"));
+        });
+        Avvia(DITTA_JOV, [&](CUtente& u) {
+            // The screens opened in the language of the start, then the switch.
+            for (int id : {ID_DRYCOOLER, ID_CALCOLI_MULTIPLI}) {
+                ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                EXPECT_TRUE(u.Scorciatoia(id)) << id;
+            }
+            ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+            ASSERT_TRUE(u.Menu(ID_OPZIONI));
+            EXPECT_EQ(g_strLanguage, lingua);
+            // What was said before the switch was said in the language of the start.
+            m_messaggi.clear();
+            // Every tab in the new language.
+            auto* schede = u.Frame().findChild<QTabBar*>();
+            ASSERT_NE(schede, nullptr);
+            for (int i = 0; i < schede->count(); ++i) {
+                schede->setCurrentIndex(i);
+                CUtente::Attendi();
+                visti << TestiVisibili(u.Frame());
+                Fotografa(u.Frame(), QStringLiteral("lingua-%1-%2").arg(lingua).arg(i));
+            }
+            // The dialogs of the menus; the blank form refused with F3.
+            ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+            for (int id : {ID_ARCHIVI, ID_PROGRAMMI_UTILITA, ID_INFORMAZIONI, ID_CARICA, ID_OPZIONI_CALCOLO,
+                           ID_CONFIGURAZIONE_CALCOLO}) {
+                EXPECT_TRUE(u.Menu(id)) << id;
+                EXPECT_EQ(g_language.Tabella(), lingua) << id;
+            }
+            u.Tasto(Qt::Key_F3);
+            // The status bar of a blank form shows no internal number.
+            for (QLabel* l : u.Frame().statusBar()->findChildren<QLabel*>())
+                EXPECT_NE(l->text().trimmed(), QStringLiteral("-1"));
+            // A coil rated and its data sheet printed.
+            AcquaRefrigerata(u);
+            u.Tasto(Qt::Key_F3);
+        });
+        for (const MessaggioMostrato& m : m_messaggi)
+            visti << m.testo << m.titolo;
+        const QStringList pdf = File(QStringLiteral("*.PDF"));
+        ASSERT_FALSE(pdf.isEmpty());
+        visti << TestoPdf(pdf.front());
+        const QStringList estranei = DellAltraLingua(visti, altra);
+        EXPECT_TRUE(estranei.isEmpty()) << estranei.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(annulla.isEmpty());
+        for (const QString& a : annulla)
+            EXPECT_EQ(a, QLatin1String(c.annulla));
+        for (const QString& f : pdf)
+            QFile::remove(f);
+    }
+}
