@@ -45,6 +45,13 @@ public:
 
     int IdModello() const { return m_nIdModello; }
 
+    // The offer header typed in this dialog: customer, reference, position
+    // (empty for a dialog without one).
+    struct Intestazione {
+        QString cliente, riferimento, posizione;
+    };
+    virtual Intestazione IntestazioneScelta() const { return {}; }
+
     // Outputs.
     int m_bNoPrint = 0;
     int m_bNuovaRevisione = 0;
