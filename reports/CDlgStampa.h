@@ -2,9 +2,11 @@
 #include <QDialog>
 #include <QSet>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "CAmbienteReport.h"
+#include "IntestazioneOfferta.h"
 
 class ADOConn;
 class CDAOCombo;
@@ -45,12 +47,8 @@ public:
 
     int IdModello() const { return m_nIdModello; }
 
-    // The offer header typed in this dialog: customer, reference, position
-    // (empty for a dialog without one).
-    struct Intestazione {
-        QString cliente, riferimento, posizione;
-    };
-    virtual Intestazione IntestazioneScelta() const { return {}; }
+    // The offer header typed in this dialog; nothing for a dialog without one.
+    virtual std::optional<IntestazioneOfferta> IntestazioneScelta() const { return std::nullopt; }
 
     // Outputs.
     int m_bNoPrint = 0;

@@ -48,7 +48,7 @@ public:
     void LeggiDati() override;
     void ScriviDati() override;
     void accept() override;
-    Intestazione IntestazioneScelta() const override { return {m_strCliente, m_strRiferimento, m_strPosizione}; }
+    std::optional<IntestazioneOfferta> IntestazioneScelta() const override;
     // The commercial terms in the chosen print language.
     void OnCambioLingua();
     void OnCambioValuta();

@@ -18,7 +18,10 @@ public:
     void LeggiDati() override;
     void ScriviDati() override;
     void accept() override;
-    Intestazione IntestazioneScelta() const override { return {m_strCliente, m_strRiferimento, m_strPosizione}; }
+    std::optional<IntestazioneOfferta> IntestazioneScelta() const override
+    {
+        return IntestazioneOfferta{m_strCliente, m_strRiferimento, m_strPosizione, {}};
+    }
 
     QString m_strNote;
     QString m_strCliente;

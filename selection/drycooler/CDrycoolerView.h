@@ -269,7 +269,7 @@ private:
     // The printed rows in the document while a print runs.
     std::unique_ptr<CStampaRigheBatch> m_stampaRighe;
     // The offer header chosen in the running print's options.
-    std::optional<CReportCalcolo::Intestazione> m_intestazioneStampa;
+    std::optional<IntestazioneOfferta> m_intestazioneStampa;
     // Candidates refused by each limit in the last run.
     struct Scarti {
         int velocita = 0, lunghezza = 0, dpGas = 0, velLiquido = 0, motore = 0, prezzo = 0;

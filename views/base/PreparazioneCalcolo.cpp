@@ -848,7 +848,7 @@ void CPluvinaView::NuovoCalcolo()
 
     theApp().ResetDatiCalcolo(m_bCancellaOfferta);
     if (m_bCancellaOfferta)
-        doc.m_strRiferimento.clear();
+        doc.ImpostaIntestazione({});
     SendMessage(window(), WM_AGGIORNA_PROGETTO, static_cast<WPARAM>(m_nTipoBatteria), -1);
     m_bIdPreimpostato = false;
 

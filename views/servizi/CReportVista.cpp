@@ -150,13 +150,10 @@ bool CReportVista::OpzioniBatch(int tipo, const QString& lingua)
     return true;
 }
 
-std::optional<CReportCalcolo::Intestazione> CReportVista::IntestazioneScelta() const
+std::optional<IntestazioneOfferta> CReportVista::IntestazioneScelta() const
 {
     const CDlgStampa* dialogo = m_report ? m_report->m_pDlg : nullptr;
-    if (!dialogo)
-        return std::nullopt;
-    const CDlgStampa::Intestazione scelta = dialogo->IntestazioneScelta();
-    return Intestazione{scelta.cliente, scelta.riferimento, scelta.posizione};
+    return dialogo ? dialogo->IntestazioneScelta() : std::nullopt;
 }
 
 void CReportVista::TipoPagina(int tipo)
