@@ -192,6 +192,8 @@ protected:
                 casella->setChecked(true);
         if (!m_cliente.isEmpty())
             ::Scrivi(TrovaControllo<QLineEdit>(&dialogo, 1017), m_cliente);
+        if (!m_riferimento.isEmpty())
+            ::Scrivi(TrovaControllo<QLineEdit>(&dialogo, 1018), m_riferimento);
         TrovaControllo<QPushButton>(&dialogo, IDOK)->click();
         return dialogo.result();
     }
@@ -257,7 +259,7 @@ protected:
     int m_esitoScheda = 1;
     int m_dialoghi = 0;
     std::vector<int> m_spunte;
-    QString m_cliente; // typed as the customer of the print, when given
+    QString m_cliente, m_riferimento; // typed as the customer and reference of the print, when given
     QStringList m_aperti;
 };
 
@@ -304,17 +306,19 @@ TEST_F(StampaVista, PrintFromTheResultsSheetSavesAndPrintsTheResults)
     EXPECT_EQ(libreria->Geometria(), &m_doc->m_geom);
 }
 
-// A calculation printed for one customer, then another calculation's print
-// for another customer: saved again (Ctrl+S), the first one's stored rows
-// keep its own customer.
+// A calculation printed for one customer, then a batch print for another
+// customer and reference: saved again (Ctrl+S), the first one's stored rows
+// keep its own customer and reference.
 TEST_F(StampaVista, ASaveKeepsTheCustomerOfItsOwnPrint)
 {
     Avvia(DITTA_JOV);
     m_cliente = QStringLiteral("Cliente A");
+    m_riferimento = QStringLiteral("Rif A");
     ASSERT_GT(Calcola("6000", 2).potenza, 0.0);
     ASSERT_GT(m_doc->m_nIdCalcolo, 0);
 
     m_cliente = QStringLiteral("Cliente B");
+    m_riferimento = QStringLiteral("Rif B");
     CReportVista altra(TipoReport::Edizione, m_doc.get());
     ASSERT_TRUE(altra.OpzioniBatch(TB_MONOFASE, QStringLiteral("Italiano")));
     ASSERT_EQ(m_dialoghi, 2);
@@ -328,6 +332,7 @@ TEST_F(StampaVista, ASaveKeepsTheCustomerOfItsOwnPrint)
     };
     EXPECT_EQ(valore(QStringLiteral("SELECT CLIENTE FROM CALCOLI WHERE IDCALCOLI = ?1")), QStringLiteral("Cliente A"));
     EXPECT_EQ(valore(QStringLiteral("SELECT CLIENTE FROM RISULTATI WHERE IDCALCOLI = ?1")), QStringLiteral("Cliente A"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT RIFERIMENTO FROM CALCOLI WHERE IDCALCOLI = ?1")), QStringLiteral("Rif A"));
 }
 
 // The form's drawing area paints the coil drawing of the document's
