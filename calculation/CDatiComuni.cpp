@@ -14,16 +14,26 @@
 
 namespace {
 
-// The offer texts of the edition section, column and configuration value.
+// The offer texts: their column, their configuration value in the edition
+// section and the document's text each is stored from.
 struct TestoOfferta {
     const char* colonna;
     const char* valore;
+    QString (*testo)(const CPluvinaDoc&);
 };
 constexpr TestoOfferta TESTI_OFFERTA[] = {
-    {"CLIENTE", "CLIENTE"},         {"CONSEGNA", "Consegna"}, {"IMBALLO", "Imballo"},
-    {"MERCERESA", "MERCERESA"},     {"PAGAMENTO", "Pagamento"}, {"VALIDITA", "Validita"},
-    {"OFFERTA", "Offerta"},         {"NOTE", "Note"},         {"NOTE1", "Note1"},
-    {"RIFERIMENTO", "RIFERIMENTO"}, {"POSIZIONE", "POSIZIONE"}, {"ATTENZIONE", "ATTENZIONE"},
+    {"CLIENTE", "CLIENTE", [](const CPluvinaDoc& d) { return d.m_strCliente; }},
+    {"CONSEGNA", "Consegna", [](const CPluvinaDoc& d) { return d.m_condizioniOfferta.consegna; }},
+    {"IMBALLO", "Imballo", [](const CPluvinaDoc& d) { return d.m_condizioniOfferta.imballo; }},
+    {"MERCERESA", "MERCERESA", [](const CPluvinaDoc& d) { return d.m_condizioniOfferta.merceResa; }},
+    {"PAGAMENTO", "Pagamento", [](const CPluvinaDoc& d) { return d.m_condizioniOfferta.pagamento; }},
+    {"VALIDITA", "Validita", [](const CPluvinaDoc& d) { return d.m_condizioniOfferta.validita; }},
+    {"OFFERTA", "Offerta", [](const CPluvinaDoc& d) { return d.m_condizioniOfferta.offerta; }},
+    {"NOTE", "Note", [](const CPluvinaDoc& d) { return d.m_condizioniOfferta.note; }},
+    {"NOTE1", "Note1", [](const CPluvinaDoc& d) { return d.m_condizioniOfferta.note1; }},
+    {"RIFERIMENTO", "RIFERIMENTO", [](const CPluvinaDoc& d) { return d.m_strRiferimento; }},
+    {"POSIZIONE", "POSIZIONE", [](const CPluvinaDoc& d) { return d.m_strPosizione; }},
+    {"ATTENZIONE", "ATTENZIONE", [](const CPluvinaDoc& d) { return d.m_condizioniOfferta.attenzione; }},
 };
 
 // Fin ids of the JOV edition's spiral fins.
@@ -126,21 +136,19 @@ QString CDatiComuni::Controlla(const CPluvinaDoc& doc)
 
 void CDatiComuni::Scrivi(CRigaScrittura& riga, const CPluvinaDoc& doc)
 {
-    CPluvinaApp& app = theApp();
     const dim& d = doc.m_dim;
     const geom& g = doc.m_geom;
 
-    // Offer header of the edition.
+    // The calculation's own offer header, in the columns of the edition.
     if (g_nDitta == DITTA_LUMO) {
-        // The customer too: loading puts it back into the section, and a
-        // sheet printed again names it as the first one did.
-        for (const char* nome : {"POSIZIONE", "RIFERIMENTO", "CLIENTE"})
-            riga.SetFieldValue(QLatin1String(nome),
-                               Testo(app.GetProfileString(QStringLiteral("LUMO"), QLatin1String(nome))));
+        // The customer too: a sheet printed again after loading names it as
+        // the first one did.
+        riga.SetFieldValue(QStringLiteral("POSIZIONE"), Testo(doc.m_strPosizione));
+        riga.SetFieldValue(QStringLiteral("RIFERIMENTO"), Testo(doc.m_strRiferimento));
+        riga.SetFieldValue(QStringLiteral("CLIENTE"), Testo(doc.m_strCliente));
     } else {
         for (const TestoOfferta& t : TESTI_OFFERTA)
-            riga.SetFieldValue(QLatin1String(t.colonna),
-                               Testo(app.GetProfileString(Sezione(), QLatin1String(t.valore))));
+            riga.SetFieldValue(QLatin1String(t.colonna), Testo(t.testo(doc)));
         riga.SetFieldValue(QStringLiteral("NBATT"), static_cast<int>(doc.m_nBatterie));
         riga.SetFieldValue(QStringLiteral("MOLT"), doc.m_moltiplicatore);
         riga.SetFieldValue(QStringLiteral("EXTRA"), doc.m_extra);
@@ -420,6 +428,13 @@ void CDatiComuni::Leggi(CLettoreRiga& riga, CPluvinaDoc& doc, bool geometriaSpir
     doc.m_strPosizione = riga.Testo(QStringLiteral("POSIZIONE"), doc.m_strPosizione);
     doc.m_strCliente = riga.Testo(QStringLiteral("CLIENTE"), doc.m_strCliente);
     doc.m_strRiferimento = riga.Testo(QStringLiteral("RIFERIMENTO"), doc.m_strRiferimento);
+    CondizioniOfferta& condizioni = doc.m_condizioniOfferta;
+    for (auto [colonna, testo] : {std::pair{"ATTENZIONE", &condizioni.attenzione}, std::pair{"OFFERTA", &condizioni.offerta},
+                                  std::pair{"CONSEGNA", &condizioni.consegna}, std::pair{"MERCERESA", &condizioni.merceResa},
+                                  std::pair{"IMBALLO", &condizioni.imballo}, std::pair{"PAGAMENTO", &condizioni.pagamento},
+                                  std::pair{"VALIDITA", &condizioni.validita}, std::pair{"NOTE", &condizioni.note},
+                                  std::pair{"NOTE1", &condizioni.note1}})
+        *testo = riga.Presente(QLatin1String(colonna)) ? riga.Testo(QLatin1String(colonna), {}) : QString();
     for (const TestoOfferta& t : TESTI_OFFERTA) {
         if (riga.Presente(QLatin1String(t.colonna)))
             app.WriteProfileString(Sezione(), QLatin1String(t.valore), riga.Testo(QLatin1String(t.colonna), {}));

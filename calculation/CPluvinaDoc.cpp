@@ -237,9 +237,7 @@ bool CPluvinaDoc::SalvaProgetto(ADOConn& conn)
                            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         riga.SetFieldValue(QStringLiteral("TIPOPROGETTO"), m_nTipoCalcolo);
         riga.SetFieldValue(QStringLiteral("OPERATORE"), g_strUserName);
-        const QString sezione = g_nDitta == DITTA_LUMO ? QStringLiteral("LUMO") : CPluvinaApp::SezioneDitta(g_nDitta);
-        for (const char* nome : {"CLIENTE", "RIFERIMENTO"}) {
-            const QString valore = theApp().GetProfileString(sezione, QLatin1String(nome));
+        for (const auto& [nome, valore] : {std::pair{"CLIENTE", m_strCliente}, std::pair{"RIFERIMENTO", m_strRiferimento}}) {
             if (g_nDitta != DITTA_LUMO || !valore.isEmpty())
                 riga.SetFieldValue(QLatin1String(nome), valore);
         }

@@ -7,6 +7,7 @@
 #include "CJov.h"
 #include "CLibreriaDisegni.h"
 #include "CMisceleLiq.h"
+#include "IntestazioneOfferta.h"
 #include "dim.h"
 #include "geom.h"
 #include "liq.h"
@@ -88,10 +89,20 @@ public:
     CMisceleLiq m_miscelaLiquido;  // tube-side liquid mixture (user liquid 32)
     CJov m_maker;                  // construction and cost rules; geom.pMaker points here in runs
 
-    // Offer header texts of the loaded calculation.
+    // Offer header of the calculation, from its own print window or its
+    // stored row: what its saves store.
     QString m_strCliente;
     QString m_strPosizione;
     QString m_strRiferimento;
+    CondizioniOfferta m_condizioniOfferta;
+    IntestazioneOfferta Intestazione() const { return {m_strCliente, m_strRiferimento, m_strPosizione, m_condizioniOfferta}; }
+    void ImpostaIntestazione(const IntestazioneOfferta& i)
+    {
+        m_strCliente = i.cliente;
+        m_strRiferimento = i.riferimento;
+        m_strPosizione = i.posizione;
+        m_condizioniOfferta = i.condizioni;
+    }
 
     // Drawing register of the LUMO edition: texts typed on its drawing screen
     // and the values of its rows.

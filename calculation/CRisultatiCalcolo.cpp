@@ -142,26 +142,25 @@ bool CRisultatiCalcolo::SalvaRisultati(ADOConn& conn, CPluvinaDoc& doc, const di
     if (theApp().GetProfileInt(sezione, QStringLiteral("StampaDisegno"), 999) == 1)
         rs.SetFieldValue(QStringLiteral("DISEGNO"), doc.m_nIdDisegno);
     rs.SetFieldValue(QStringLiteral("IDCALCOLO"), designazione);
+    // The calculation's own offer header.
+    const CondizioniOfferta& condizioni = doc.m_condizioniOfferta;
+    rs.SetFieldValue(0, doc.m_strCliente);
+    rs.SetFieldValue(1, doc.m_strRiferimento);
     if (lumo) {
-        const QString lumoSezione = QStringLiteral("LUMO");
-        rs.SetFieldValue(0, Profilo(lumoSezione, "CLIENTE"));
-        rs.SetFieldValue(1, Profilo(lumoSezione, "RIFERIMENTO"));
-        rs.SetFieldValue(69, Profilo(lumoSezione, "POSIZIONE"));
+        rs.SetFieldValue(69, doc.m_strPosizione);
         rs.SetFieldValue(8, designazione);
         rs.SetFieldValue(19, static_cast<int>(static_cast<int16_t>(g.lunghezza)));
         rs.SetFieldValue(20, static_cast<int>(g.altezza));
         rs.SetFieldValue(56, g_language.GetText(52010));
     } else {
-        const bool offerta = theApp().GetProfileInt(sezione, QStringLiteral("TipoOff"), 0) == 0;
-        const QString numero = Profilo(sezione, "OFFERTA");
-        rs.SetFieldValue(0, Profilo(sezione, "CLIENTE"));
-        rs.SetFieldValue(1, Profilo(sezione, "RIFERIMENTO"));
-        rs.SetFieldValue(2, offerta ? numero : QStringLiteral("#"));
-        rs.SetFieldValue(QStringLiteral("CONFERMA"), offerta ? QStringLiteral(" ") : numero);
+        const bool offerta = condizioni.tipoOfferta == 0;
+        rs.SetFieldValue(2, offerta ? condizioni.offerta : QStringLiteral("#"));
+        rs.SetFieldValue(QStringLiteral("CONFERMA"), offerta ? QStringLiteral(" ") : condizioni.offerta);
         int posizione = 3;
-        for (const char* nome : {"CONSEGNA", "MERCERESA", "IMBALLO", "PAGAMENTO", "VALIDITA", "NOTE"})
-            rs.SetFieldValue(posizione++, Profilo(sezione, nome));
-        rs.SetFieldValue(QStringLiteral("NOTE1"), Profilo(sezione, "NOTE1"));
+        for (const QString* testo : {&condizioni.consegna, &condizioni.merceResa, &condizioni.imballo,
+                                     &condizioni.pagamento, &condizioni.validita, &condizioni.note})
+            rs.SetFieldValue(posizione++, *testo);
+        rs.SetFieldValue(QStringLiteral("NOTE1"), condizioni.note1);
     }
 
     rs.SetFieldValue(QStringLiteral("A"), static_cast<int>(static_cast<int16_t>(g.lunghezza)));

@@ -3,9 +3,11 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "CAmbienteReport.h"
+#include "IntestazioneOfferta.h"
 
 class ADOConn;
 class CDAOCombo;
@@ -45,6 +47,9 @@ public:
     void accept() override;
 
     int IdModello() const { return m_nIdModello; }
+
+    // The offer header typed in this dialog; nothing for a dialog without one.
+    virtual std::optional<IntestazioneOfferta> IntestazioneScelta() const { return std::nullopt; }
 
     // Outputs.
     int m_bNoPrint = 0;

@@ -2,6 +2,8 @@
 #include <QString>
 #include <optional>
 
+#include "IntestazioneOfferta.h"
+
 class CMaker;
 struct dim;
 struct geom;
@@ -43,6 +45,8 @@ public:
     // with; nothing for a document that keeps none.
     virtual std::optional<QString> Riferimento() const { return std::nullopt; }
     virtual void SetRiferimento(const QString&) {}
+    // The offer header the calculation's own print window gave it.
+    virtual void SetIntestazione(const IntestazioneOfferta&) {}
     // Customer code and drawing category of the offer.
     virtual int IdCliente() const = 0;
     virtual int Categoria() const = 0;

@@ -136,6 +136,15 @@ CJovDlgStampa::CJovDlgStampa(CDocumentoReport* documento, CAmbienteReport ambien
     connect(m_btnDisegni, &QPushButton::clicked, this, &CJovDlgStampa::OnDisegni);
 }
 
+std::optional<IntestazioneOfferta> CJovDlgStampa::IntestazioneScelta() const
+{
+    return IntestazioneOfferta{m_strCliente,
+                               m_strRiferimento,
+                               m_strPosizione,
+                               {m_strAttenzione, m_strOfferta, m_strConsegna, m_strMerceResa, m_strImballo, m_strPagamento,
+                                m_strValidita, m_strNote, m_strNote1, m_nTipoOfferta}};
+}
+
 void CJovDlgStampa::LeggiDati()
 {
     CDlgStampa::LeggiDati();

@@ -48,6 +48,7 @@ public:
     void LeggiDati() override;
     void ScriviDati() override;
     void accept() override;
+    std::optional<IntestazioneOfferta> IntestazioneScelta() const override;
     // The commercial terms in the chosen print language.
     void OnCambioLingua();
     void OnCambioValuta();

@@ -18,6 +18,10 @@ public:
     void LeggiDati() override;
     void ScriviDati() override;
     void accept() override;
+    std::optional<IntestazioneOfferta> IntestazioneScelta() const override
+    {
+        return IntestazioneOfferta{m_strCliente, m_strRiferimento, m_strPosizione, {}};
+    }
 
     QString m_strNote;
     QString m_strCliente;

@@ -122,6 +122,9 @@ bool CStampa::Stampa(int modo, int tipo, int id, int pagina)
         m_pDlg->m_bStampaTemp = modo == 2;
         if (EseguiModale(*m_pDlg) != QDialog::Accepted)
             return false;
+        // The calculation keeps the header of its own print: its saves store it.
+        if (const std::optional<IntestazioneOfferta> intestazione = m_pDlg->IntestazioneScelta(); intestazione && m_pDoc)
+            m_pDoc->SetIntestazione(*intestazione);
     }
 
     m_nIdCalcolo = 0;

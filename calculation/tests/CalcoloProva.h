@@ -54,9 +54,15 @@ inline void RiempiCalcolo(CPluvinaDoc& doc, CColonneCalcolo& colonne, int varian
     const double v = variante;
     const int tipo = colonne.Tipo();
     CPluvinaApp& app = theApp();
+    const auto testo = [&](const char* nome) { return QStringLiteral("%1 %2").arg(QLatin1String(nome)).arg(variante); };
     for (const char* nome : TESTI_OFFERTA_PROVA)
-        app.WriteProfileString(CPluvinaApp::SezioneDitta(g_nDitta), QLatin1String(nome),
-                               QStringLiteral("%1 %2").arg(QLatin1String(nome)).arg(variante));
+        app.WriteProfileString(CPluvinaApp::SezioneDitta(g_nDitta), QLatin1String(nome), testo(nome));
+    // The header its own print window gave the calculation.
+    doc.ImpostaIntestazione({testo("CLIENTE"),
+                             testo("RIFERIMENTO"),
+                             testo("POSIZIONE"),
+                             {testo("ATTENZIONE"), testo("Offerta"), testo("Consegna"), testo("MERCERESA"), testo("Imballo"),
+                              testo("Pagamento"), testo("Validita"), testo("Note"), testo("Note1")}});
 
     doc.m_nTipoCalcolo = tipo;
     doc.m_nIdDisegno = 202 + variante;
@@ -351,6 +357,12 @@ inline QVariantMap Istantanea(const CPluvinaDoc& doc, const CColonneCalcolo& col
     for (const char* nome : TESTI_OFFERTA_PROVA)
         m[QStringLiteral("offerta.") + QLatin1String(nome)] =
             theApp().GetProfileString(CPluvinaApp::SezioneDitta(g_nDitta), QLatin1String(nome));
+    const IntestazioneOfferta intestazione = doc.Intestazione();
+    const CondizioniOfferta& c = intestazione.condizioni;
+    const QString testiDoc[] = {intestazione.cliente, intestazione.riferimento, intestazione.posizione, c.attenzione,
+                                c.offerta, c.consegna, c.merceResa, c.imballo, c.pagamento, c.validita, c.note, c.note1};
+    for (std::size_t i = 0; i < std::size(testiDoc); ++i)
+        m[QStringLiteral("doc.intestazione.%1").arg(i)] = testiDoc[i];
 
     if (const auto* mono = dynamic_cast<const CColonneMono*>(&colonne)) {
         m[QStringLiteral("mono.umidita")] = mono->umidita;

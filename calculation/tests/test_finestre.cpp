@@ -171,7 +171,7 @@ protected:
             RiempiCalcolo(doc, colonne, 0);
             doc.m_nIdProgetto = m_progetti.empty() ? -1 : m_progetti.back();
             doc.m_bNuovoProgetto = nuovoProgetto;
-            theApp().WriteProfileString(QStringLiteral("JOV"), QStringLiteral("CLIENTE"), QLatin1String(cliente));
+            doc.m_strCliente = QLatin1String(cliente);
             EXPECT_TRUE(doc.SalvaCalcolo(colonne));
             if (nuovoProgetto)
                 m_progetti.push_back(doc.m_nIdProgetto);

@@ -104,7 +104,7 @@ TEST_F(Revisioni, SenzaTabellaDelleRevisioni)
 // calculation saved into an open project is listed there too.
 TEST_F(Revisioni, ProgettiECollegamenti)
 {
-    theApp().WriteProfileString(QStringLiteral("JOV"), QStringLiteral("CLIENTE"), QStringLiteral("Rossi Impianti"));
+    m_doc.m_strCliente = QStringLiteral("Rossi Impianti");
     ASSERT_TRUE(m_doc.SalvaCalcolo(m_colonne));
     const int progetto = m_doc.m_nIdProgetto;
     EXPECT_EQ(Valore(QStringLiteral("SELECT CLIENTE FROM PROGETTI WHERE IDPROGETTO = ?1"), {progetto}).toString(),

@@ -88,7 +88,7 @@ TEST_F(Risultati, AriaSeccaUnitaPSIEOffertaConfermata)
 {
     m_doc.m_dim.umiditaIngresso = 0.0;
     g_unitaPressioneGas = 8;
-    theApp().WriteProfileInt(QStringLiteral("JOV"), QStringLiteral("TipoOff"), 1);
+    m_doc.m_condizioniOfferta.tipoOfferta = 1;
     RigaRisultati riga = Salva(m_colonne);
     for (int p = 30; p <= 33; ++p)
         EXPECT_TRUE(riga[p].isNull()) << p;
@@ -178,5 +178,61 @@ TEST(Designazione, SenzaId)
     CPluvinaDoc doc;
     EXPECT_TRUE(CRisultatiCalcolo::Designazione(doc, risultato{}).isEmpty());
 }
+
+} // namespace
+
+namespace {
+
+// A calculation saved after another calculation's print left its own
+// customer and offer texts in the configuration: its calculation row, its
+// results row and its project keep the header of its own print.
+class IntestazioneSalvata : public ::testing::TestWithParam<int> {};
+
+TEST_P(IntestazioneSalvata, OgniSalvataggioTieneLIntestazioneDelSuoCalcolo)
+{
+    CAmbienteProva ambiente(GetParam());
+    ASSERT_TRUE(ambiente.Avviato());
+    CPluvinaDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    CColonneMono colonne;
+    RiempiCalcolo(doc, colonne, 0);
+    doc.ImpostaIntestazione({QStringLiteral("Cliente A"), QStringLiteral("Rif A"), QStringLiteral("Pos A"),
+                             {QStringLiteral("Att A"), QStringLiteral("Off A"), QStringLiteral("Consegna A")}});
+    const risultato r = RisultatoProva(TB_MONOFASE);
+    ASSERT_TRUE(doc.SalvaCalcolo(colonne, &r));
+
+    // Another calculation's print window writes its header.
+    const bool lumo = GetParam() == DITTA_LUMO;
+    const QString sezione = lumo ? QStringLiteral("LUMO") : CPluvinaApp::SezioneDitta(GetParam());
+    for (const char* nome : TESTI_OFFERTA_PROVA)
+        theApp().WriteProfileString(sezione, QLatin1String(nome), QStringLiteral("di B"));
+
+    // The first one saved again (Ctrl+S), and once more as a new calculation.
+    for (const bool nuovo : {false, true}) {
+        SCOPED_TRACE(nuovo ? "new calculation" : "saved over itself");
+        doc.m_bNuovoCalcolo = nuovo;
+        ASSERT_TRUE(doc.SalvaCalcolo(colonne, &r));
+        const QVariantList id{doc.m_nIdCalcolo};
+        EXPECT_EQ(Valore(QStringLiteral("SELECT RIFERIMENTO FROM CALCOLI WHERE IDCALCOLI = ?1"), id).toString(),
+                  QStringLiteral("Rif A"));
+        EXPECT_EQ(Valore(QStringLiteral("SELECT POSIZIONE FROM CALCOLI WHERE IDCALCOLI = ?1"), id).toString(),
+                  QStringLiteral("Pos A"));
+        if (!lumo) {
+            EXPECT_EQ(Valore(QStringLiteral("SELECT CLIENTE FROM CALCOLI WHERE IDCALCOLI = ?1"), id).toString(),
+                      QStringLiteral("Cliente A"));
+            EXPECT_EQ(Valore(QStringLiteral("SELECT CONSEGNA FROM CALCOLI WHERE IDCALCOLI = ?1"), id).toString(),
+                      QStringLiteral("Consegna A"));
+        }
+        RigaRisultati riga(doc);
+        ASSERT_TRUE(riga.Trovata());
+        EXPECT_EQ(riga[0].toString(), QStringLiteral("Cliente A"));
+        EXPECT_EQ(riga[1].toString(), QStringLiteral("Rif A"));
+        EXPECT_EQ(riga[lumo ? 69 : 2].toString(), lumo ? QStringLiteral("Pos A") : QStringLiteral("Off A"));
+        EXPECT_EQ(Valore(QStringLiteral("SELECT CLIENTE FROM PROGETTI WHERE IDPROGETTO = ?1"), {doc.m_nIdProgetto}).toString(),
+                  QStringLiteral("Cliente A"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edizioni, IntestazioneSalvata, ::testing::Values(DITTA_JOV, DITTA_LUMO));
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "CStampaRigheBatch.h"
 #include "CVistaTab.h"
 #include "RicercaVentilatori.h"
+#include "ServiziVista.h"
 #include "dettaglioCosti.h"
 #include "dim.h"
 #include "geom.h"
@@ -269,6 +270,8 @@ private:
     int m_nIdOfferta = -1;            // the offer the last print stored
     // The printed rows in the document while a print runs.
     std::unique_ptr<CStampaRigheBatch> m_stampaRighe;
+    // The offer header chosen in the running print's options.
+    std::optional<IntestazioneOfferta> m_intestazioneStampa;
     // Candidates refused by each limit in the last run.
     struct Scarti {
         int velocita = 0, lunghezza = 0, dpGas = 0, velLiquido = 0, motore = 0, prezzo = 0;

@@ -110,6 +110,7 @@ int CDrycoolerView::InizioStampa(CReportCalcolo* stampa)
     stampa->m_pRisultato = &m_risultati;
     if (!stampa->OpzioniBatch(1, QStringLiteral("Italiano")))
         return RIGA_FINE;
+    m_intestazioneStampa = stampa->IntestazioneScelta();
     m_geom.pMaker = &m_pDoc->m_maker;
     m_stampaRighe = std::make_unique<CStampaRigheBatch>(*m_pDoc);
     --m_nRigaStampa;
@@ -138,6 +139,7 @@ int CDrycoolerView::ProssimaStampa(int* /*riga*/, CReportCalcolo* stampa)
 void CDrycoolerView::FineStampa(int)
 {
     m_stampaRighe.reset();
+    m_intestazioneStampa.reset();
     m_geom.pMaker = nullptr;
 }
 
@@ -216,10 +218,16 @@ int CDrycoolerView::SalvaOfferta()
     const geom& g = m_geom;
     const CPluvinaApp& app = theApp();
     OffertaDrycooler o;
-    // The header the print dialog has just stored.
-    o.cliente = app.GetProfileString(SEZIONE_DIALOGO_STAMPA, QStringLiteral("Cliente"));
-    o.riferimento = app.GetProfileString(SEZIONE_DIALOGO_STAMPA, QStringLiteral("Riferimento"));
-    o.posizione = app.GetProfileString(SEZIONE_DIALOGO_STAMPA, QStringLiteral("Posizione"));
+    // The header chosen in this print's own options, as its pages print it.
+    if (m_intestazioneStampa) {
+        o.cliente = m_intestazioneStampa->cliente;
+        o.riferimento = m_intestazioneStampa->riferimento;
+        o.posizione = m_intestazioneStampa->posizione;
+    } else {
+        o.cliente = app.GetProfileString(SEZIONE_DIALOGO_STAMPA, QStringLiteral("Cliente"));
+        o.riferimento = app.GetProfileString(SEZIONE_DIALOGO_STAMPA, QStringLiteral("Riferimento"));
+        o.posizione = app.GetProfileString(SEZIONE_DIALOGO_STAMPA, QStringLiteral("Posizione"));
+    }
     o.tLiquido2 = m_tLiquido2;
     o.dpLiquido2 = m_dpLiquido2;
     o.valoreLiquido2 = m_valoreLiquido2;

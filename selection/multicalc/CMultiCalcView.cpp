@@ -315,7 +315,6 @@ void CMultiCalcView::OnTabAttivato()
     // The grids take the Shortcuts bar's width while this tab is active.
     if (QWidget* frame = window(); frame != this)
         SendMessage(frame, WM_MOSTRA_PANNELLI, 2, 0);
-    m_gridRisultati->Parametri()->SetNumeroRighe(1);
     ImpostaIntestazioni();
     SvuotaCelleSenzaSignificato();
     {
@@ -325,7 +324,19 @@ void CMultiCalcView::OnTabAttivato()
     m_btnSerie->setVisible(m_bSerieLiquido && m_nTipo == TB_MONOFASE);
     if (UltimaRiga() < 2)
         m_paramDati.SetNumeroRighe(2);
+    // Row 2 offers the document's calculation. Coming back while the document
+    // still holds the one it was filled from, the rows as typed and their
+    // results stay; another calculation there replaces the row, and the
+    // results of the former rows go.
+    const QStringList digitata = TestiRiga(2);
     CaricaRigaDocumento();
+    const QStringList documento = TestiRiga(2);
+    if (m_rigaDocumento && *m_rigaDocumento == documento) {
+        ScriviTestiRiga(2, digitata);
+    } else {
+        m_rigaDocumento = documento;
+        m_gridRisultati->Parametri()->SetNumeroRighe(1);
+    }
     OnRigaCliccata(2);
     m_gridDati->SetCellaCorrente(2, cd::LUNGHEZZA);
     m_gridDati->Ridisegna();
@@ -501,6 +512,22 @@ void CMultiCalcView::SalvaScelteRiga(int riga, bool passo)
     ScriviCostruzioneRiga(m_paramDati, riga, c);
     if (passo && (c.liscio || m_barraCostruzione->HaPassi()))
         m_paramDati.SetTesto(riga, cd::PASSO_ALETTE, NumeroPieno(m_barraCostruzione->Passo()));
+}
+
+QStringList CMultiCalcView::TestiRiga(int riga) const
+{
+    QStringList testi;
+    for (int c = cd::LUNGHEZZA; c <= m_paramDati.NumeroColonne(); ++c)
+        testi << m_paramDati.Testo(riga, c);
+    return testi;
+}
+
+void CMultiCalcView::ScriviTestiRiga(int riga, const QStringList& testi)
+{
+    m_paramDati.BloccaAggiornamenti(true);
+    for (int c = cd::LUNGHEZZA; c <= m_paramDati.NumeroColonne() && c - cd::LUNGHEZZA < testi.size(); ++c)
+        m_paramDati.SetTesto(riga, c, testi.at(c - cd::LUNGHEZZA));
+    m_paramDati.BloccaAggiornamenti(false);
 }
 
 void CMultiCalcView::OnRigaCliccata(int riga)

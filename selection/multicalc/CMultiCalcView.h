@@ -1,5 +1,6 @@
 #pragma once
 #include <QElapsedTimer>
+#include <QStringList>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -106,6 +107,9 @@ public:
     void ImpostaIntestazioni();
     // Row 2 from the document's calculation.
     void CaricaRigaDocumento();
+    // The texts of a data row from its first value column on, and back.
+    QStringList TestiRiga(int riga) const;
+    void ScriviTestiRiga(int riga, const QStringList& testi);
     // The construction lists' choices into the storage columns of a row
     // (and their fin pitch into its pitch cell with `passo`).
     void SalvaScelteRiga(int riga, bool passo = true);
@@ -188,6 +192,8 @@ private:
     // What the duty and the single-phase tube-side columns meant when the
     // rows were typed: the screen's duty kind, liquid flow unit and requirement.
     std::optional<std::tuple<int, int, int>> m_significatiColonne;
+    // Row 2 as the document's calculation last filled it.
+    std::optional<QStringList> m_rigaDocumento;
     // The run's own copies of the calculation's records.
     dim m_dim;
     geom m_geom;

@@ -64,7 +64,7 @@ int CMultiCalcView::InizioStampa(CReportCalcolo* stampa)
     if (!stampa->OpzioniBatch(m_valutate.at(prima).tipo, QStringLiteral("Italiano")))
         return RIGA_FINE;
     m_nTipoSchermata = m_nTipo;
-    m_stampaRighe = std::make_unique<CStampaRigheBatch>(*m_pDoc);
+    m_stampaRighe = std::make_unique<CStampaRigheBatch>(*m_pDoc, stampa->IntestazioneScelta());
     int riga = 1;
     const int stato = ProssimaStampa(&riga, stampa);
     if (stato == RIGA_FINE)

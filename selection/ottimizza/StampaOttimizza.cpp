@@ -124,7 +124,7 @@ int CSelectCoilView::InizioStampa(CReportCalcolo* stampa)
     stampa->m_pRisultato = m_pRisultati;
     if (!stampa->OpzioniBatch(1, QStringLiteral("Italiano")))
         return RIGA_FINE;
-    m_stampaRighe = std::make_unique<CStampaRigheBatch>(*m_pDoc);
+    m_stampaRighe = std::make_unique<CStampaRigheBatch>(*m_pDoc, stampa->IntestazioneScelta());
     --m_nRigaStampa;
     int contatore = 1;
     return ProssimaStampa(&contatore, stampa);

@@ -49,7 +49,7 @@ int CMultiCalcViewGen::InizioStampa(CReportCalcolo* stampa)
     stampa->m_pRisultato = &m_risultato;
     if (!stampa->OpzioniBatch(TB_MONOFASE, QStringLiteral("Italiano")))
         return RIGA_FINE;
-    m_stampaRighe = std::make_unique<CStampaRigheBatch>(*m_pDoc);
+    m_stampaRighe = std::make_unique<CStampaRigheBatch>(*m_pDoc, stampa->IntestazioneScelta());
     int prima = 1;
     const int stato = ProssimaStampa(&prima, stampa);
     if (stato == RIGA_FINE)

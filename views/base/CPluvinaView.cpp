@@ -676,9 +676,9 @@ CDisegnoBatteria* CPluvinaView::Disegno() const
     return ServiziVista().disegno ? ServiziVista().disegno(*m_pDoc) : nullptr;
 }
 
-void CPluvinaView::TornaRiferimento()
+void CPluvinaView::TornaIntestazione()
 {
-    m_pDoc->m_strRiferimento = m_strRiferimentoCalcolo;
+    m_pDoc->ImpostaIntestazione(m_intestazioneCalcolo);
 }
 
 bool CPluvinaView::event(QEvent* evento)
@@ -731,7 +731,7 @@ bool CPluvinaView::event(QEvent* evento)
         // from one coil tab to the next.
         if (QWidget* frame = window(); frame != this)
             SendMessage(frame, WM_MOSTRA_PANNELLI, 1, 1);
-        TornaRiferimento();
+        TornaIntestazione();
         DisegnaIndicatori();
         // The refrigerant screens make the document theirs, so that a stored
         // calculation opened here finds its construction options and drawings
@@ -746,7 +746,7 @@ bool CPluvinaView::event(QEvent* evento)
         m->SetRisultato(-1);
         return true;
     case WM_TAB_DISATTIVATO: {
-        m_strRiferimentoCalcolo = m_pDoc->m_strRiferimento;
+        m_intestazioneCalcolo = m_pDoc->Intestazione();
         geom& g = *m_pGeom;
         g.idGeometria = static_cast<int>(m_comboGeometria->RetrieveValue());
         g.tubo.id = static_cast<int>(m_comboTubi->RetrieveValue());

@@ -12,6 +12,7 @@
 
 #include "CMultiCalc.h"
 #include "CVistaTab.h"
+#include "IntestazioneOfferta.h"
 #include "dettaglioCosti.h"
 #include "geom.h"
 #include "risultato.h"
@@ -399,10 +400,10 @@ public:
     int m_nTipoBatteria = 1;
     bool m_bInput = true;
     bool m_bCancellaOfferta = true;
-    // The offer reference of this screen's calculation, kept while another
-    // coil screen holds the document; TornaRiferimento gives it back.
-    QString m_strRiferimentoCalcolo;
-    void TornaRiferimento();
+    // The offer header of this screen's calculation, kept while another
+    // coil screen holds the document; TornaIntestazione gives it back.
+    IntestazioneOfferta m_intestazioneCalcolo;
+    void TornaIntestazione();
     bool m_bAlettaForzata = false;
     int m_nRigaSelezionata = 0;
 

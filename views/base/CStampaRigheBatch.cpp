@@ -85,7 +85,12 @@ std::unique_ptr<CColonneCalcolo> ColonneRigaBatch(int tipo, const dim& d, const 
     return c;
 }
 
-CStampaRigheBatch::CStampaRigheBatch(CPluvinaDoc& doc) : m_doc(doc), m_stato(doc) {}
+CStampaRigheBatch::CStampaRigheBatch(CPluvinaDoc& doc, const std::optional<IntestazioneOfferta>& intestazione)
+    : m_doc(doc), m_stato(doc)
+{
+    if (intestazione)
+        m_doc.ImpostaIntestazione(*intestazione);
+}
 
 CStampaRigheBatch::~CStampaRigheBatch()
 {

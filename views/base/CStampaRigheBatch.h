@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "CStatoDocumento.h"
 
@@ -24,10 +25,12 @@ struct DatiRigaStampa {
 // data sheet of its page reads them there) and are stored as a new
 // calculation of the row's kind, whole in one transaction, all the rows of
 // the print in one project of their own that the first row stored opens.
-// The document is put back as the print found it when the object goes.
+// While it lives the document holds the offer header of the print's own
+// options (when the print has one), the rows' own customer, reference and
+// position aside; it is put back as the print found it when the object goes.
 class CStampaRigheBatch {
 public:
-    explicit CStampaRigheBatch(CPluvinaDoc& doc);
+    explicit CStampaRigheBatch(CPluvinaDoc& doc, const std::optional<IntestazioneOfferta>& intestazione = std::nullopt);
     ~CStampaRigheBatch();
     CStampaRigheBatch(const CStampaRigheBatch&) = delete;
     CStampaRigheBatch& operator=(const CStampaRigheBatch&) = delete;

@@ -11,15 +11,14 @@ struct CStatoDocumento {
     dim d;
     geom g;
     liq altroLiquido;
-    QString cliente, riferimento, posizione;
+    IntestazioneOfferta intestazione;
     int tipo, idCalcolo, idProgetto, idCaricato, idPrecedente;
     bool nuovoProgetto, nuovaRevisione, nuovoCalcolo, progettoCollegato;
     QString revisione;
     double tMin, tMax, pressioneMax, pressioneLavoro;
 
     explicit CStatoDocumento(const CPluvinaDoc& doc)
-        : d(doc.m_dim), g(doc.m_geom), altroLiquido(doc.m_altroLiquido), cliente(doc.m_strCliente), riferimento(doc.m_strRiferimento),
-          posizione(doc.m_strPosizione), tipo(doc.m_nTipoCalcolo), idCalcolo(doc.m_nIdCalcolo),
+        : d(doc.m_dim), g(doc.m_geom), altroLiquido(doc.m_altroLiquido), intestazione(doc.Intestazione()), tipo(doc.m_nTipoCalcolo), idCalcolo(doc.m_nIdCalcolo),
           idProgetto(doc.m_nIdProgetto), idCaricato(doc.m_nIdCaricato), idPrecedente(doc.m_nIdPrecedente),
           nuovoProgetto(doc.m_bNuovoProgetto), nuovaRevisione(doc.m_bNuovaRevisione),
           nuovoCalcolo(doc.m_bNuovoCalcolo), progettoCollegato(doc.m_bProgettoCollegato), revisione(doc.m_strRevisione),
@@ -32,9 +31,7 @@ struct CStatoDocumento {
         doc.m_dim = d;
         doc.m_geom = g;
         doc.m_altroLiquido = altroLiquido;
-        doc.m_strCliente = cliente;
-        doc.m_strRiferimento = riferimento;
-        doc.m_strPosizione = posizione;
+        doc.ImpostaIntestazione(intestazione);
         doc.m_nTipoCalcolo = tipo;
         doc.m_nIdCalcolo = idCalcolo;
         doc.m_nIdProgetto = idProgetto;

@@ -381,6 +381,16 @@ int CPluvinaView::Calcola()
         fuoco->clearFocus();
     m_bErrore = 0;
     CollegaMaker();
+    // Sized by the rules, the headers and connections get their texts from
+    // this run alone: the ones another calculation's run left in the shared
+    // geometry are not this coil's (a single-phase coil's rules write no
+    // connection text, a distributor-fed evaporator's no inlet header).
+    if (g_collettoriAutomatici) {
+        for (collettore* h : {&g.collettoreIn, &g.collettoreOut})
+            h->testoDimensione.clear();
+        g.attaccoIn.testo.clear();
+        g.attaccoOut.testo.clear();
+    }
     if (m_comboDisegni->currentIndex() >= 0)
         doc.m_nIdDisegno = static_cast<int>(m_comboDisegni->RetrieveValue());
 
@@ -838,7 +848,7 @@ void CPluvinaView::NuovoCalcolo()
 
     theApp().ResetDatiCalcolo(m_bCancellaOfferta);
     if (m_bCancellaOfferta)
-        doc.m_strRiferimento.clear();
+        doc.ImpostaIntestazione({});
     SendMessage(window(), WM_AGGIORNA_PROGETTO, static_cast<WPARAM>(m_nTipoBatteria), -1);
     m_bIdPreimpostato = false;
 

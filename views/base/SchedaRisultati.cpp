@@ -4,6 +4,7 @@
 #include "CPluvinaDoc.h"
 #include "CRisultatoSheet.h"
 #include "DatiCalcolo.h"
+#include "LimitiProgetto.h"
 #include "ServiziCostruzione.h"
 #include "ServiziVista.h"
 
@@ -19,12 +20,16 @@ int MostraSchedaRisultati(CPluvinaDoc& doc, geom& g, dim& d, risultato* r, const
                           QWidget* genitore)
 {
     CContestoRisultati contesto = ContestoRisultati(doc, tipo);
+    // A screen's own coil has its own design limits, as its printed page
+    // gives them; the document's belong to the calculation it holds.
+    LimitiDocumento propri = LimitiProgettoRiga(tipo, d, g);
     if (&d != &doc.m_dim) {
         // A screen's own coil: the document's second circuit is not its.
         contesto.pGeom = &g;
         contesto.pDim = &d;
         contesto.pDim2 = nullptr;
         contesto.pDisegno = nullptr;
+        contesto.limiti = {&propri.pressioneMax, &propri.pressioneLavoro, &propri.tMax, &propri.tMin};
     }
     CRisultatoSheet foglio(contesto, genitore);
     foglio.m_pRisultato = r;

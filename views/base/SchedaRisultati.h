@@ -17,7 +17,7 @@ int MostraSchedaRisultati(CPluvinaDoc& doc, risultato* r, const risultato* r2, i
 // and settings, the construction-rule services, the fan selection and the
 // services the coil kind `tipo` adds (CServiziVista::serviziRisultati).
 CContestoRisultati ContestoRisultati(CPluvinaDoc& doc, int tipo);
-// The same on records of a screen's own (`g`, `d`) with the document's
-// limits, settings and construction rules.
+// The same on records of a screen's own (`g`, `d`) with the design limits
+// its coil kind gives them, and the document's settings and construction rules.
 int MostraSchedaRisultati(CPluvinaDoc& doc, geom& g, dim& d, risultato* r, const risultato* r2, int tempoMs, int tipo,
                           QWidget* genitore);

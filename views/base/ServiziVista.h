@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "IntestazioneOfferta.h"
+
 class CDisegnoRisultati;
 struct CServiziRisultati;
 class CPluvinaDoc;
@@ -53,6 +55,9 @@ public:
     virtual bool Anteprima() const = 0;
     // Closes the report's window (after a print without preview).
     virtual void Chiudi() = 0;
+    // The offer header chosen in this print's options; nothing when the
+    // print has no such choice.
+    virtual std::optional<IntestazioneOfferta> IntestazioneScelta() const { return std::nullopt; }
 
     geom* m_pGeom = nullptr;
     dim* m_pDim = nullptr;

@@ -282,7 +282,7 @@ void CMonoView::OnTabAttivato(int precedente)
 {
     CPluvinaDoc& doc = *GetDocument();
     SendMessage(window(), WM_MOSTRA_PANNELLI, 1, 1);
-    TornaRiferimento();
+    TornaIntestazione();
     if (precedente == 1 || precedente == 5)
         return;
     TrovaControllo<QWidget>(this, 1561)->setVisible(m_tipoDato->currentIndex() == 2);

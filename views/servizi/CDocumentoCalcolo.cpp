@@ -27,6 +27,7 @@ bool CDocumentoCalcolo::AggiungiPdf() const { return m_doc.m_bAggiungiPdf != 0; 
 void CDocumentoCalcolo::SetAggiungiPdf(bool aggiungi) { m_doc.m_bAggiungiPdf = aggiungi ? 1 : 0; }
 std::optional<QString> CDocumentoCalcolo::Riferimento() const { return m_doc.m_strRiferimento; }
 void CDocumentoCalcolo::SetRiferimento(const QString& riferimento) { m_doc.m_strRiferimento = riferimento; }
+void CDocumentoCalcolo::SetIntestazione(const IntestazioneOfferta& intestazione) { m_doc.ImpostaIntestazione(intestazione); }
 int CDocumentoCalcolo::IdCliente() const { return m_doc.m_nIdCliente; }
 int CDocumentoCalcolo::Categoria() const { return m_doc.m_nCategoria; }
 int CDocumentoCalcolo::IdDisegno() const { return m_doc.m_nIdDisegno; }

@@ -28,6 +28,7 @@ public:
     void SetAggiungiPdf(bool aggiungi) override;
     std::optional<QString> Riferimento() const override;
     void SetRiferimento(const QString& riferimento) override;
+    void SetIntestazione(const IntestazioneOfferta& intestazione) override;
     int IdCliente() const override;
     int Categoria() const override;
     int IdDisegno() const override;

@@ -143,11 +143,22 @@ bool CReportVista::OpzioniBatch(int tipo, const QString& lingua)
     dialogo->m_strLingua = lingua;
     // The batch stores each row itself: the dialog saves nothing.
     dialogo->m_bSalvataggio = false;
-    if (EseguiModale(*dialogo) != QDialog::Accepted)
+    // The batch's options are its rows' own: the open calculation keeps its reference.
+    const std::optional<QString> riferimento = m_documento ? m_documento->Riferimento() : std::nullopt;
+    const bool accettato = EseguiModale(*dialogo) == QDialog::Accepted;
+    if (riferimento)
+        m_documento->SetRiferimento(*riferimento);
+    if (!accettato)
         return false;
     m_nTipoOpzioni = tipo;
     m_strModelloOpzioni = dialogo->m_strNomeReport;
     return true;
+}
+
+std::optional<IntestazioneOfferta> CReportVista::IntestazioneScelta() const
+{
+    const CDlgStampa* dialogo = m_report ? m_report->m_pDlg : nullptr;
+    return dialogo ? dialogo->IntestazioneScelta() : std::nullopt;
 }
 
 void CReportVista::TipoPagina(int tipo)

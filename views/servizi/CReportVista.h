@@ -24,6 +24,7 @@ public:
     bool Stampa(int modo, int tipo, int idCalcolo, int riga) override;
     bool StampaBatch(int pagine) override;
     bool OpzioniBatch(int tipo, const QString& lingua) override;
+    std::optional<IntestazioneOfferta> IntestazioneScelta() const override;
     void ProssimaPagina() override;
     void TipoPagina(int tipo) override;
     bool Anteprima() const override;

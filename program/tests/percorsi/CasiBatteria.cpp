@@ -2,6 +2,8 @@
 
 #include "CDAOCombo.h"
 #include "CDrycoolerView.h"
+#include "CGenGridWnd.h"
+#include "CRecoveryView.h"
 #include "CEditHNum.h"
 #include "CLiquidiCombo.h"
 #include "CMonoView.h"
@@ -147,6 +149,28 @@ CDrycoolerView* DrycoolerCalcolato(CUtente& u)
         return nullptr;
     }
     DrycoolerCentoKw(*v);
+    u.Tasto(Qt::Key_F3);
+    CUtente::Attendi(100);
+    return v;
+}
+
+CRecoveryView* RecuperoCalcolato(CUtente& u)
+{
+    if (!u.Menu(ComandiFrame::ID_RECUPERO))
+        return nullptr;
+    auto* v = qobject_cast<CRecoveryView*>(u.Schermata());
+    auto* ingresso = v ? TrovaControllo<CGenGridWnd>(v, 1158) : nullptr;
+    if (!ingresso) {
+        ADD_FAILURE() << "the heat-recovery screen did not open";
+        return nullptr;
+    }
+    // Air flow, temperature, humidity, length, height; rows, circuits and flow left to the search.
+    const char* righe[2][5] = {{"10000", "-5", "80", "1500", "720"}, {"10000", "22", "40", "1500", "720"}};
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 2; c <= 6; ++c)
+            EXPECT_TRUE(CUtente::ScriviCella(ingresso, r, c, QString::fromLatin1(righe[r - 1][c - 2])));
+    CUtente::Scrivi(TrovaControllo<QLineEdit>(v, 1076), QStringLiteral("30"));
+    CUtente::Scrivi(TrovaControllo<QLineEdit>(v, 1041), QStringLiteral("35"));
     u.Tasto(Qt::Key_F3);
     CUtente::Attendi(100);
     return v;

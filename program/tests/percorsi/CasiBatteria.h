@@ -3,6 +3,7 @@
 #include <functional>
 
 class CDrycoolerView;
+class CRecoveryView;
 class CSelectCoilView;
 class CServPage1;
 class CUtente;
@@ -37,6 +38,13 @@ std::function<void(QDialog&)> Lingua(const QString& lingua);
 // faces of one side ratio) and run with F3; the screen, or null (and a
 // failure) when it did not open.
 CDrycoolerView* DrycoolerCalcolato(CUtente& u);
+
+// The heat-recovery screen opened from the Calculation menu, its pair typed
+// cell by cell (winter air at -5 °C and 80 % through the supply coil, room
+// air at 22 °C and 40 % through the return coil, 10000 m3/h each on 1500 x
+// 720 mm faces, 30 % glycol, 35 °C) and run with F3; the screen, or null
+// (and a failure) when it did not open.
+CRecoveryView* RecuperoCalcolato(CUtente& u);
 
 // The optimisation screen opened from the Calculation menu on the coil the
 // single-phase screen shows, its window typed (2-3 m/s, 900-1800 mm) and run

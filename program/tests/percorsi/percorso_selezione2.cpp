@@ -129,20 +129,11 @@ TEST_F(PercorsoStampato, RecuperoDiCaloreDallaGrigliaAllaScheda)
     double efficienza = 0.0, efficienzaRipresa = 0.0, mandata = 0.0, ripresa = 0.0;
     QString verificaMandata, modelloMandata;
     Avvia(DITTA_JOV, [&](CUtente& u) {
-        ASSERT_TRUE(u.Menu(ID_RECUPERO));
-        auto* v = qobject_cast<CRecoveryView*>(u.Schermata());
+        CRecoveryView* v = RecuperoCalcolato(u);
         ASSERT_NE(v, nullptr);
         auto* ingresso = TrovaControllo<CGenGridWnd>(v, 1158);
-        ASSERT_NE(ingresso, nullptr);
-        // Air flow, temperature, humidity, length, height; rows, circuits and flow left to the search.
-        const char* righe[2][5] = {{"10000", "-5", "80", "1500", "720"}, {"10000", "22", "40", "1500", "720"}};
-        for (int r = 1; r <= 2; ++r)
-            for (int c = 2; c <= 6; ++c)
-                ASSERT_TRUE(CUtente::ScriviCella(ingresso, r, c, QString::fromLatin1(righe[r - 1][c - 2])));
         EXPECT_EQ(ingresso->Parametri()->Numero(1, 3), -5.0) << "typed as the user typed it";
         EXPECT_EQ(ingresso->Parametri()->Numero(2, 6), 720.0);
-        CUtente::Scrivi(TrovaControllo<QLineEdit>(v, 1076), QStringLiteral("30"));
-        CUtente::Scrivi(TrovaControllo<QLineEdit>(v, 1041), QStringLiteral("35"));
         // With the verification at its second air conditions: four rows a pair.
         ASSERT_TRUE(CUtente::Clic(TrovaControllo<QCheckBox>(v, 1553)));
         u.Tasto(Qt::Key_F3);

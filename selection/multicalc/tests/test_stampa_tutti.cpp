@@ -233,6 +233,18 @@ protected:
                     << "row " << r << ": " << Risultati().Testo(r, cr::POTENZA).toStdString();
     }
 
+    // Row 2 a single-phase coil in edition `ditta`, rated and printed alone: its page.
+    PaginaStampata RigaMonoStampata(int ditta)
+    {
+        Avvia(ditta);
+        Schermata();
+        Scrivi(2, MONO);
+        Calcola();
+        m_vista->OnComando(CMultiCalcView::ID_STAMPA_TUTTI);
+        EXPECT_EQ(m_pagine.size(), 1u);
+        return m_pagine.empty() ? PaginaStampata{} : m_pagine[0];
+    }
+
     // The stored calculation `id` of kind `tipo` loaded into a document of its own.
     std::unique_ptr<CPluvinaDoc> Ricarica(int tipo, int id)
     {
@@ -335,13 +347,7 @@ TEST_F(StampaTutti, CheckedRowsOfAMixedBatchAreStoredInTheirTablesUnderOneNewPro
 // with its results; a failed one without.
 TEST_F(StampaTutti, ARowRatedWithAWarningIsStoredWithItsResults)
 {
-    Avvia();
-    Schermata();
-    Scrivi(2, MONO);
-    Calcola();
-    m_vista->OnComando(CMultiCalcView::ID_STAMPA_TUTTI);
-    ASSERT_EQ(m_pagine.size(), 1u);
-    const PaginaStampata rated = m_pagine[0];
+    const PaginaStampata rated = RigaMonoStampata(DITTA_JOV);
     struct Caso {
         int stato;
         bool conRisultati;
@@ -358,6 +364,40 @@ TEST_F(StampaTutti, ARowRatedWithAWarningIsStoredWithItsResults)
                                 {id, TB_MONOFASE}, adLockReadOnly));
         EXPECT_EQ(!ris.IsEOF(), c.conRisultati);
     }
+}
+
+// In LUMO each stored row of a batch keeps its own customer, reference and
+// position, whatever the last print window left in the configuration, and
+// the open calculation keeps its own header once the print is over.
+TEST_F(StampaTutti, EachLumoRowIsStoredWithItsOwnReferenceAndPosition)
+{
+    const PaginaStampata rated = RigaMonoStampata(DITTA_LUMO);
+    m_doc->ImpostaIntestazione({QStringLiteral("Cliente aperto"), QStringLiteral("Rif aperto"), QStringLiteral("Pos aperta"), {}});
+    for (const char* nome : {"CLIENTE", "RIFERIMENTO", "POSIZIONE"})
+        theApp().WriteProfileString(QStringLiteral("LUMO"), QLatin1String(nome), QStringLiteral("altra stampa"));
+    {
+        CStampaRigheBatch stampa(*m_doc, IntestazioneOfferta{QStringLiteral("Cliente stampa"), {}, {}, {}});
+        for (const int riga : {1, 2}) {
+            DatiRigaStampa dati;
+            dati.cliente = QStringLiteral("Cliente stampa");
+            dati.riferimento = QStringLiteral("Rif %1").arg(riga);
+            dati.posizione = QStringLiteral("Pos %1").arg(riga);
+            const int id = stampa.Memorizza(TB_MONOFASE, rated.d, rated.g, rated.r, dati);
+            ASSERT_GT(id, 0);
+            const auto copia = Ricarica(TB_MONOFASE, id);
+            EXPECT_EQ(copia->m_strRiferimento, dati.riferimento);
+            EXPECT_EQ(copia->m_strPosizione, dati.posizione);
+            ADORecSet ris(theApp().m_pConnCalcoli);
+            ASSERT_TRUE(ris.OpenSql(adOpenStatic, QStringLiteral("SELECT * FROM RISULTATI WHERE IDCALCOLI = ?1 AND TIPOTABELLA = ?2"),
+                                    {id, TB_MONOFASE}, adLockReadOnly));
+            ASSERT_FALSE(ris.IsEOF());
+            EXPECT_EQ(ris.GetFieldValue(0).toString(), dati.cliente);
+            EXPECT_EQ(ris.GetFieldValue(1).toString(), dati.riferimento);
+            EXPECT_EQ(ris.GetFieldValue(69).toString(), dati.posizione);
+        }
+    }
+    EXPECT_EQ(m_doc->m_strRiferimento, QStringLiteral("Rif aperto"));
+    EXPECT_EQ(m_doc->m_strPosizione, QStringLiteral("Pos aperta"));
 }
 
 // The records of the open calculation's construction through lists of their

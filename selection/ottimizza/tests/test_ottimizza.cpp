@@ -67,7 +67,11 @@ struct Pagina {
 
 class CStampaRegistrata : public CReportBatchProva {
 public:
-    CStampaRegistrata(std::vector<Pagina>& pagine, CPluvinaDoc& doc) : m_pagine(pagine), m_doc(doc) {}
+    CStampaRegistrata(std::vector<Pagina>& pagine, CPluvinaDoc& doc, const IntestazioneOfferta& intestazione)
+        : m_pagine(pagine), m_doc(doc), m_intestazione(intestazione)
+    {
+    }
+    std::optional<IntestazioneOfferta> IntestazioneScelta() const override { return m_intestazione; }
     bool Stampa(int modo, int, int idCalcolo, int) override
     {
         m_pagine.push_back({modo, idCalcolo, m_pGeom->lunghezza, m_pGeom->tubi, m_pRisultato->ranghi, m_pDim->portataAria,
@@ -78,6 +82,7 @@ public:
 private:
     std::vector<Pagina>& m_pagine;
     CPluvinaDoc& m_doc;
+    IntestazioneOfferta m_intestazione; // typed in the print's options
 };
 
 // What the user entered on the single-phase screen, as the open calculation keeps it.
@@ -113,7 +118,7 @@ protected:
         };
         s.selezioneVentilatore = [this](const DatiVentilatore& d) { m_ventilatori.push_back(d); };
         s.creaReport = [this](TipoReport, CPluvinaView*) -> std::unique_ptr<CReportCalcolo> {
-            return std::make_unique<CStampaRegistrata>(m_pagine, *m_doc);
+            return std::make_unique<CStampaRegistrata>(m_pagine, *m_doc, m_intestazioneStampa);
         };
         m_servizi = std::make_unique<CSostituisciServizi>(s);
         // The run dialog runs; any other dialog is answered by the case, or
@@ -261,6 +266,7 @@ protected:
     std::vector<QString> m_titoliSchede; // the coil code the document held while each sheet was open
     std::vector<DatiVentilatore> m_ventilatori;
     std::vector<Pagina> m_pagine;
+    IntestazioneOfferta m_intestazioneStampa;
 };
 
 } // namespace
@@ -483,7 +489,7 @@ TEST_F(Ottimizzazione, RigheSegnateSalvateEStampate)
     const int ultima = G().NumeroRighe();
     G().SetNumero(ultima, CSelectCoilView::C_STAMPA, 1.0);
     G().SetNumero(2, CSelectCoilView::C_STAMPA, 1.0);
-    theApp().WriteProfileString(QStringLiteral("JOV"), QStringLiteral("Note"), QStringLiteral("Nota dell'offerta"));
+    m_intestazioneStampa.condizioni.note = QStringLiteral("Nota dell'offerta");
     const auto progetti = [] {
         ADORecSet rs(theApp().m_pConnCalcoli);
         EXPECT_TRUE(rs.OpenSql(adOpenStatic, QStringLiteral("SELECT COUNT(*) FROM PROGETTI"), {}, adLockReadOnly));
@@ -510,7 +516,7 @@ TEST_F(Ottimizzazione, RigheSegnateSalvateEStampate)
         ASSERT_FALSE(rs.IsEOF());
         EXPECT_NEAR(rs.GetFieldValue(10).toDouble(), N(righe[i], PORTATA_ARIA), 1e-6);
         EXPECT_EQ(rs.GetFieldValue(QStringLiteral("LUNGHEZZA")).toInt(), p.lunghezza);
-        // The offer's notes are stored as the user wrote them, in the open project.
+        // The offer's notes are stored as the user wrote them in the print's options, in the open project.
         EXPECT_EQ(rs.GetFieldValue(QStringLiteral("NOTE")).toString(), QStringLiteral("Nota dell'offerta"));
     }
     EXPECT_EQ(progetti(), progettiPrima) << "no project is made for the printed rows";

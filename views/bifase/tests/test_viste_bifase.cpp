@@ -1389,21 +1389,26 @@ TEST_F(VistaEvap, CondensatoreDopoLEvaporatore)
 }
 
 // The refrigerant tabs share one document, but each keeps its own
-// calculation's offer reference: the print window of one never starts with
-// the reference printed on the other, and a new calculation has none.
+// calculation's offer header: the print window of one never starts with
+// the reference printed on the other, a save of one never stores the other's
+// customer, and a new calculation has none.
 TEST_F(VistaCond, OgniSchedaTieneIlRiferimentoDelSuoCalcolo)
 {
     const auto evap = SchermataAccanto<CEvapView>();
-    m_doc->m_strRiferimento = QStringLiteral("Condensatore UTA 2");
+    m_doc->ImpostaIntestazione({QStringLiteral("Rossi"), QStringLiteral("Condensatore UTA 2"), {}, {}});
     CambiaScheda(*m_vista, 3, *evap, 2);
     EXPECT_EQ(m_doc->m_strRiferimento, QString());
-    m_doc->m_strRiferimento = QStringLiteral("Evaporatore cella 1");
+    EXPECT_EQ(m_doc->m_strCliente, QString());
+    m_doc->ImpostaIntestazione({QStringLiteral("Bianchi"), QStringLiteral("Evaporatore cella 1"), {}, {}});
     CambiaScheda(*evap, 2, *m_vista, 3);
     EXPECT_EQ(m_doc->m_strRiferimento, QStringLiteral("Condensatore UTA 2"));
+    EXPECT_EQ(m_doc->m_strCliente, QStringLiteral("Rossi"));
     CambiaScheda(*m_vista, 3, *evap, 2);
     EXPECT_EQ(m_doc->m_strRiferimento, QStringLiteral("Evaporatore cella 1"));
+    EXPECT_EQ(m_doc->m_strCliente, QStringLiteral("Bianchi"));
     evap->NuovoCalcolo();
     EXPECT_EQ(m_doc->m_strRiferimento, QString());
+    EXPECT_EQ(m_doc->m_strCliente, QString());
 }
 
 TEST_F(VistaCond, EvaporatoreDopoIlCondensatore)

@@ -18,6 +18,7 @@
 #include "CMonoView.h"
 #include "CPluvinaDoc.h"
 #include "CRegistroSchermate.h"
+#include "CReportVista.h"
 #include "CRiquadroDisegno.h"
 #include "CSelEdit.h"
 #include "CTubiEdit.h"
@@ -189,6 +190,10 @@ protected:
         for (int id : m_spunte)
             if (auto* casella = TrovaControllo<QCheckBox>(&dialogo, id))
                 casella->setChecked(true);
+        if (!m_cliente.isEmpty())
+            ::Scrivi(TrovaControllo<QLineEdit>(&dialogo, 1017), m_cliente);
+        if (!m_riferimento.isEmpty())
+            ::Scrivi(TrovaControllo<QLineEdit>(&dialogo, 1018), m_riferimento);
         TrovaControllo<QPushButton>(&dialogo, IDOK)->click();
         return dialogo.result();
     }
@@ -254,6 +259,7 @@ protected:
     int m_esitoScheda = 1;
     int m_dialoghi = 0;
     std::vector<int> m_spunte;
+    QString m_cliente, m_riferimento; // typed as the customer and reference of the print, when given
     QStringList m_aperti;
 };
 
@@ -298,6 +304,35 @@ TEST_F(StampaVista, PrintFromTheResultsSheetSavesAndPrintsTheResults)
     CVarselJOV* libreria = LibreriaDisegni(*m_doc);
     ASSERT_NE(libreria, nullptr);
     EXPECT_EQ(libreria->Geometria(), &m_doc->m_geom);
+}
+
+// A calculation printed for one customer, then a batch print for another
+// customer and reference: saved again (Ctrl+S), the first one's stored rows
+// keep its own customer and reference.
+TEST_F(StampaVista, ASaveKeepsTheCustomerOfItsOwnPrint)
+{
+    Avvia(DITTA_JOV);
+    m_cliente = QStringLiteral("Cliente A");
+    m_riferimento = QStringLiteral("Rif A");
+    ASSERT_GT(Calcola("6000", 2).potenza, 0.0);
+    ASSERT_GT(m_doc->m_nIdCalcolo, 0);
+
+    m_cliente = QStringLiteral("Cliente B");
+    m_riferimento = QStringLiteral("Rif B");
+    CReportVista altra(TipoReport::Edizione, m_doc.get());
+    ASSERT_TRUE(altra.OpzioniBatch(TB_MONOFASE, QStringLiteral("Italiano")));
+    ASSERT_EQ(m_dialoghi, 2);
+
+    ASSERT_TRUE(m_vista->SalvaCalcolo());
+    const int id = m_doc->m_nIdCalcolo;
+    const auto valore = [&](const QString& sql) {
+        ADORecSet rs(theApp().m_pConnCalcoli);
+        EXPECT_TRUE(rs.OpenSql(adOpenStatic, sql, {id}, adLockReadOnly));
+        return rs.IsEOF() ? QString() : rs.GetFieldValue(0).toString();
+    };
+    EXPECT_EQ(valore(QStringLiteral("SELECT CLIENTE FROM CALCOLI WHERE IDCALCOLI = ?1")), QStringLiteral("Cliente A"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT CLIENTE FROM RISULTATI WHERE IDCALCOLI = ?1")), QStringLiteral("Cliente A"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT RIFERIMENTO FROM CALCOLI WHERE IDCALCOLI = ?1")), QStringLiteral("Rif A"));
 }
 
 // The form's drawing area paints the coil drawing of the document's

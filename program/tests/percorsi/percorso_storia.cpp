@@ -1,0 +1,399 @@
+// What is printed for a calculation depends on that calculation alone: its
+// data sheet and offer printed on a freshly installed program read the same
+// as when other calculations of every kind were rated, printed and stored
+// in between (dates, times and running numbers aside).
+#include "CCondView.h"
+#include "CDrycoolerView.h"
+#include "CEvapView.h"
+#include "CMonoView.h"
+#include "CMultiCalcView.h"
+#include "CParametriGriglia.h"
+#include "CRecoveryView.h"
+#include "CRisMoreInfoPage.h"
+#include "CRisultatoSheet.h"
+#include "CGenGridWnd.h"
+#include "CSelectCoilGridWnd.h"
+#include "CSelectCoilView.h"
+#include "ColonneMultiCalc.h"
+#include "ComandiFrame.h"
+#include "IdControllo.h"
+#include "CasiBatteria.h"
+#include "Percorso.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <map>
+#include <string_view>
+
+using namespace ComandiFrame;
+
+namespace {
+
+// What the print dialog is answered with: the layout (0 the data sheet, 1
+// the offer) and the customer typed for this calculation.
+struct SceltaStampa {
+    int modello = 0;
+    QString cliente;
+};
+
+// What the user does with a results sheet: "Stampa", or, when `letto` is
+// set, reads its further-information page into it and closes it.
+struct FoglioRisultati {
+    QString* letto = nullptr;
+};
+FoglioRisultati g_foglio;
+
+void RispondiFoglio(QDialog& d)
+{
+    auto* foglio = qobject_cast<CRisultatoSheet*>(&d);
+    if (!foglio || !g_foglio.letto) {
+        CUtente::Premi(&d, QStringLiteral("Stampa"));
+        return;
+    }
+    const CRisMoreInfoPage& info = *foglio->PaginaAltreInformazioni();
+    QStringList valori;
+    for (int id : {CRisMoreInfoPage::ID_PRESSIONE_MAX, CRisMoreInfoPage::ID_PRESSIONE_LAVORO, CRisMoreInfoPage::ID_T_MAX,
+                   CRisMoreInfoPage::ID_T_MIN})
+        valori << TrovaControllo<QLineEdit>(&info, id)->text();
+    *g_foglio.letto = QStringLiteral("Altre informazioni: ") + valori.join(QStringLiteral(" / "));
+    CUtente::Premi(&d, QStringLiteral("OK"));
+}
+
+// A layout clicked in the print dialog's list, the customer typed, then
+// printed to PDF.
+void StampaScelta(QDialog& d, const SceltaStampa& scelta)
+{
+    if (auto* lista = d.findChild<QListWidget*>(); lista && lista->isVisible() && scelta.modello < lista->count()) {
+        QListWidgetItem* voce = lista->item(scelta.modello);
+        lista->scrollToItem(voce);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(voce).center());
+        CUtente::Attendi();
+    }
+    if (auto* cliente = TrovaControllo<QLineEdit>(&d, 1017); cliente && cliente->isVisible())
+        CUtente::Scrivi(cliente, scelta.cliente);
+    StampaInPdf(d);
+}
+
+// One calculation of the journey: how the user types it on its screen and
+// has it printed once (the print dialog answered as `scelta` says).
+struct Calcolo {
+    const char* nome;
+    std::vector<int> modelli; // the layouts printed, one print each
+    std::function<void(CUtente&)> stampa;
+};
+
+void SchermataMono(CUtente& u)
+{
+    ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+}
+
+void Acqua(CUtente& u)
+{
+    SchermataMono(u);
+    auto* v = qobject_cast<CMonoView*>(u.Schermata());
+    ASSERT_NE(v, nullptr);
+    // "No glycol", the list's last entry, leaves the list blank.
+    CUtente::Scegli(v->m_comboGlicole, v->m_comboGlicole->count() - 1);
+    EXPECT_EQ(v->m_comboGlicole->currentIndex(), -1);
+    AcquaRefrigerata(u);
+}
+
+void Glicole(CUtente& u)
+{
+    SchermataMono(u);
+    auto* v = qobject_cast<CMonoView*>(u.Schermata());
+    ASSERT_NE(v, nullptr);
+    AcquaRefrigerata(u);
+    EXPECT_TRUE(CUtente::Scegli(v->m_comboGlicole, QStringLiteral("Propilenico")));
+    CUtente::Scrivi(v->m_editGlicole, QStringLiteral("30"));
+}
+
+void Vapore(CUtente& u)
+{
+    Bifase(u, "Cond", "10", "2", "Vapore");
+    auto* v = qobject_cast<CCondView*>(u.Schermata());
+    ASSERT_NE(v, nullptr);
+    CUtente::Scrivi(v->m_numValoreLiquido, QStringLiteral("24"));
+    CUtente::Scrivi(v->m_numTLiquido, QStringLiteral("2"));
+}
+
+void CondensatoreR410A(CUtente& u)
+{
+    Bifase(u, "Cond", "30", "3", "R410A");
+    CUtente::Scrivi(qobject_cast<CCondView*>(u.Schermata())->m_editTCondensazione, QStringLiteral("45"));
+}
+
+void EvaporatoreR404A(CUtente& u)
+{
+    Bifase(u, "Evap", "27", "4", "R404A");
+    auto* evap = qobject_cast<CEvapView*>(u.Schermata());
+    ASSERT_NE(evap, nullptr);
+    CUtente::Scrivi(evap->m_editTEvaporazione, QStringLiteral("0"));
+    CUtente::Scrivi(evap->m_editTCondensazione, QStringLiteral("40"));
+}
+
+// A coil typed on its screen and rated with F3; its results sheet's
+// "Stampa" prints it.
+std::function<void(CUtente&)> Batteria(void (*digita)(CUtente&))
+{
+    return [digita](CUtente& u) {
+        digita(u);
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi(50);
+    };
+}
+
+// The dry cooler reached from the Shortcuts bar, which the coil screens show.
+CDrycoolerView* DrycoolerDallaSchedaMono(CUtente& u)
+{
+    SchermataMono(u);
+    return DrycoolerCalcolato(u);
+}
+
+void Drycooler(CUtente& u)
+{
+    CDrycoolerView* v = DrycoolerDallaSchedaMono(u);
+    ASSERT_NE(v, nullptr);
+    CParametriGriglia* p = v->Griglia()->Parametri();
+    ASSERT_GE(p->NumeroRighe(), 2) << "no candidate listed";
+    if (p->Numero(2, CDrycoolerView::C_SEGNO) == 0.0)
+        ASSERT_TRUE(CUtente::ClicCella(v->Griglia(), 2, CDrycoolerView::C_SEGNO));
+    ASSERT_TRUE(u.Barra(CDrycoolerView::ID_STAMPA_SELEZIONE));
+    CUtente::Attendi(100);
+}
+
+// The dry cooler's first candidate's results sheet: its design limits.
+QString LimitiDrycooler(CUtente& u)
+{
+    CDrycoolerView* v = DrycoolerDallaSchedaMono(u);
+    if (!v)
+        return {};
+    QString letto;
+    g_foglio.letto = &letto;
+    EXPECT_TRUE(CUtente::ClicCella(v->Griglia(), 2, CDrycoolerView::C_RISULTATI));
+    CUtente::Attendi(50);
+    g_foglio.letto = nullptr;
+    EXPECT_FALSE(letto.isEmpty()) << "no results sheet";
+    return letto;
+}
+
+void Ottimizzazione(CUtente& u)
+{
+    Acqua(u);
+    CSelectCoilView* o = OttimizzazioneCalcolata(u);
+    ASSERT_NE(o, nullptr);
+    ASSERT_GE(o->Griglia()->NumeroRighe(), 3) << "candidates listed";
+    auto* griglia = TrovaControllo<CSelectCoilGridWnd>(o, 1159);
+    if (o->Griglia()->Numero(3, CSelectCoilView::C_STAMPA) == 0.0)
+        ASSERT_TRUE(CUtente::ClicCella(griglia, 3, CSelectCoilView::C_STAMPA));
+    ASSERT_TRUE(u.Barra(CSelectCoilView::ID_STAMPA_SELEZIONATE));
+    CUtente::Attendi(100);
+}
+
+void Recupero(CUtente& u)
+{
+    CRecoveryView* v = RecuperoCalcolato(u);
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(CUtente::ClicCella(TrovaControllo<CGenGridWnd>(v, 1159), 1, 2));
+    ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
+    CUtente::Attendi(100);
+}
+
+// The rows typed on the multi-calculation screen keep what the user typed,
+// and their results, while the user looks at other screens.
+void MulticalcoloRestaComeDigitato(CUtente& u)
+{
+    Acqua(u);
+    ASSERT_TRUE(u.Menu(ID_CALCOLI_MULTIPLI));
+    auto* m = qobject_cast<CMultiCalcView*>(u.Schermata());
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(CUtente::ScriviCella(m->GrigliaDati(), 2, colonne_dati::PORTATA_ARIA, QStringLiteral("3000")));
+    u.Tasto(Qt::Key_F3);
+    CUtente::Attendi(100);
+    const CParametriGriglia& r = m->ParametriRisultati();
+    ASSERT_GE(r.NumeroRighe(), 2) << "no result";
+    const QString potenza = r.Testo(2, colonne_risultati::POTENZA);
+    SchermataMono(u);
+    ASSERT_NE(OttimizzazioneCalcolata(u), nullptr);
+    ASSERT_TRUE(u.Scheda(QStringLiteral("Calcoli multipli")));
+    ASSERT_EQ(u.Schermata(), m);
+    EXPECT_EQ(m->ParametriDati().Numero(2, colonne_dati::PORTATA_ARIA), 3000.0);
+    ASSERT_GE(r.NumeroRighe(), 2) << "the results went";
+    EXPECT_EQ(r.Testo(2, colonne_risultati::POTENZA), potenza);
+}
+
+// Dates, times and running numbers (of calculations, offers and projects) aside.
+QString Mascherato(const QString& testo)
+{
+    static const QRegularExpression data(QStringLiteral("\\b\\d{1,4}[/.-]\\d{1,2}[/.-]\\d{1,4}\\b"));
+    static const QRegularExpression ora(QStringLiteral("\\b\\d{1,2}:\\d{2}(:\\d{2})?\\b"));
+    // The stored calculation's and offer's numbers, and its revision "S. n/m".
+    static const QRegularExpression numero(QStringLiteral("\\bUser[- ]\\d[\\w/-]*"));
+    static const QRegularExpression revisione(QStringLiteral("\\bS\\. \\d+/\\d+"));
+    static const QRegularExpression spazi(QStringLiteral("[ \\t]+"));
+    QString t = testo;
+    t.replace(data, QStringLiteral("<data>")).replace(ora, QStringLiteral("<ora>"));
+    t.replace(numero, QStringLiteral("<numero>")).replace(revisione, QStringLiteral("<revisione>"));
+    t.replace(spazi, QStringLiteral(" "));
+    return t;
+}
+
+// The lines of two texts that differ, side by side.
+std::string Differenze(const QString& a, const QString& b)
+{
+    const QStringList ra = a.split(QLatin1Char('\n'));
+    const QStringList rb = b.split(QLatin1Char('\n'));
+    std::string out;
+    for (qsizetype i = 0; i < std::max(ra.size(), rb.size()); ++i) {
+        const QString x = i < ra.size() ? ra[i] : QString();
+        const QString y = i < rb.size() ? rb[i] : QString();
+        if (x != y)
+            out += "  fresh: " + x.trimmed().toStdString() + "\n  after: " + y.trimmed().toStdString() + "\n";
+    }
+    return out;
+}
+
+} // namespace
+
+class PercorsoStoria : public Percorso {
+protected:
+    // The customer of the last stored dry-cooler offer, header and line.
+    QStringList ClienteUltimaOfferta() const
+    {
+        QStringList clienti;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("offerte"));
+            db.setDatabaseName(QDir(Lavoro()).filePath(QStringLiteral("ARCHIVI/zoza.db")));
+            if (db.open())
+                for (const char* tabella : {"OFFERTE_TESTA", "OFFERTE_RIGHE_MONO"}) {
+                    QSqlQuery q(db);
+                    q.exec(QStringLiteral("SELECT CLIENTE FROM %1 ORDER BY IDOFFER DESC LIMIT 1").arg(QLatin1String(tabella)));
+                    clienti << (q.next() ? q.value(0).toString() : QString());
+                }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("offerte"));
+        return clienti;
+    }
+
+    // The installation's configuration as it was first laid, put back for
+    // each fresh start.
+    void FotografaConfigurazione()
+    {
+        const QString radice = QDir(Lavoro()).filePath(QStringLiteral("../config"));
+        QDirIterator it(radice, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            QFile file(f);
+            if (file.open(QIODevice::ReadOnly))
+                m_configurazione[f] = file.readAll();
+        }
+    }
+    void InstallazioneNuova()
+    {
+        const QString radice = QDir(Lavoro()).filePath(QStringLiteral("../config"));
+        QDirIterator it(radice, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            QFile::remove(it.next());
+        for (const auto& [f, contenuto] : m_configurazione) {
+            QFile file(f);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(contenuto);
+        }
+    }
+
+    // The PDF texts `c` printed in the started program: one per layout.
+    QStringList Stampa(CUtente& u, const Calcolo& c)
+    {
+        QStringList testi;
+        SCOPED_TRACE(c.nome);
+        for (int modello : c.modelli) {
+            m_scelta = {modello, QStringLiteral("Cliente %1").arg(QLatin1String(c.nome))};
+            // A file of the same name is written over, as the user answers.
+            const QDateTime inizio = QDateTime::currentDateTime().addMSecs(-1);
+            c.stampa(u);
+            const QStringList dopo = File(QStringLiteral("*.PDF"));
+            if (dopo.isEmpty() || QFileInfo(dopo.front()).lastModified() < inizio) {
+                ADD_FAILURE() << "layout " << modello << ": no PDF printed";
+                testi << QString();
+                continue;
+            }
+            FotografaPdf(dopo.front(), QStringLiteral("storia-%1-%2").arg(QLatin1String(c.nome)).arg(modello));
+            testi << Mascherato(TestoPdf(dopo.front()));
+        }
+        return testi;
+    }
+
+    SceltaStampa m_scelta;
+    std::map<QString, QByteArray> m_configurazione;
+};
+
+// Each calculation printed first on a fresh installation, then again in one
+// program after every other calculation was rated, printed and stored:
+// the same data sheet and offer, line by line, in each edition (LUMO prints
+// no offer of a coil).
+TEST_F(PercorsoStoria, OgniCalcoloStampaLoStessoQualunqueCosaVengaPrima)
+{
+    Rispondi("CRisultatoSheet", RispondiFoglio);
+    Rispondi("CJovDlgStampa", [this](QDialog& d) { StampaScelta(d, m_scelta); });
+    Rispondi("CLumoDlgStampa", [this](QDialog& d) { StampaScelta(d, m_scelta); });
+    FotografaConfigurazione();
+    for (const int ditta : {DITTA_JOV, DITTA_FENDRIX, DITTA_LUMO}) {
+        SCOPED_TRACE(ditta);
+        const std::vector<int> modelli = ditta == DITTA_LUMO ? std::vector<int>{0} : std::vector<int>{0, 1};
+        // The FENDRIX coil range lists no dry cooler for this duty.
+        const bool drycooler = ditta != DITTA_FENDRIX;
+        std::vector<Calcolo> calcoli = {
+            {"acqua", modelli, Batteria(Acqua)},
+            {"glicole", modelli, Batteria(Glicole)},
+            {"vapore", modelli, Batteria(Vapore)},
+            {"condensatore", modelli, Batteria(CondensatoreR410A)},
+            {"evaporatore", modelli, Batteria(EvaporatoreR404A)},
+            {"ottimizzazione", {0}, Ottimizzazione},
+            {"recupero", {0}, Recupero},
+        };
+        if (drycooler)
+            calcoli.push_back({"drycooler", modelli, Drycooler});
+        std::map<std::string, QStringList> nuovi;
+        for (const Calcolo& c : calcoli) {
+            InstallazioneNuova();
+            Avvia(ditta, [&](CUtente& u) { nuovi[c.nome] = Stampa(u, c); });
+        }
+        if (drycooler) {
+            InstallazioneNuova();
+            Avvia(ditta, [&](CUtente& u) { nuovi["limiti drycooler"] = QStringList{LimitiDrycooler(u)}; });
+        }
+        std::map<std::string, QStringList> dopo;
+        Avvia(ditta, [&](CUtente& u) {
+            for (const Calcolo& c : calcoli) {
+                dopo[c.nome] = Stampa(u, c);
+                // Right after a refrigerant condenser, the dry cooler's own limits.
+                if (drycooler && std::string_view(c.nome) == "condensatore")
+                    dopo["limiti drycooler"] = QStringList{LimitiDrycooler(u)};
+            }
+            MulticalcoloRestaComeDigitato(u);
+            // The first one again, now that every other came before it.
+            dopo[calcoli[0].nome] = Stampa(u, calcoli[0]);
+        });
+        // The offer stored with the dry cooler's print is the printed one's.
+        if (drycooler)
+            EXPECT_EQ(ClienteUltimaOfferta(), QStringList(2, QStringLiteral("Cliente drycooler")));
+        for (const auto& [nome, a] : nuovi) {
+            SCOPED_TRACE(nome);
+            const QStringList& b = dopo[nome];
+            EXPECT_EQ(a.size(), b.size());
+            for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i) {
+                EXPECT_FALSE(a[i].isEmpty());
+                EXPECT_TRUE(a[i] == b[i]) << "print " << i << " differs:\n" << Differenze(a[i], b[i]);
+            }
+        }
+    }
+}
