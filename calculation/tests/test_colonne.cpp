@@ -458,7 +458,7 @@ TEST_P(Lettura, IlClienteTornaConIlCalcolo)
     CPluvinaDoc doc;
     CColonneMono colonne;
     RiempiCalcolo(doc, colonne, 0);
-    theApp().WriteProfileString(sezione, QStringLiteral("CLIENTE"), QStringLiteral("Rossi Impianti"));
+    doc.m_strCliente = QStringLiteral("Rossi Impianti");
     ASSERT_TRUE(doc.SalvaCalcolo(colonne));
     theApp().WriteProfileString(sezione, QStringLiteral("CLIENTE"), QStringLiteral("Altro cliente"));
     CPluvinaDoc letto;

@@ -474,6 +474,8 @@ void CDrycoolerView::CaricaTesti()
             scelte[i]->SelectValue(valori[i]);
     m_comboPassoAlette->SelectValue(passo);
     CaricaListe();
+    // The column titles too, whether or not a run has listed candidates.
+    IntestaGriglie();
 }
 
 void CDrycoolerView::ImpostaDefault()

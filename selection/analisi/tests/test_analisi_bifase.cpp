@@ -203,7 +203,8 @@ TEST_F(AnalisiCond, PressioneComeIlCondensatoreDaSolo)
 // starting from the calculation's own tube, which the lowest point keeps.
 TEST_F(AnalisiCond, OgniPressioneSulloSpessoreDeiTubiCheLeSpetta)
 {
-    Digita(m_vista->m_editTCondensazione, QStringLiteral("30"));
+    // Above the 30 °C air, below the 21 bar of the thicker wall.
+    Digita(m_vista->m_editTCondensazione, QStringLiteral("32"));
     CAnalisiResaView& a = Apri();
     ASSERT_EQ(m_doc->m_geom.tipoGeometria, "P40");
     const double parete = m_doc->m_geom.tubo.spessore;
