@@ -135,7 +135,6 @@ namespace {
 struct EdizionePrezzi {
     const char* sezione;
     int ditta;
-    bool riapre; // the saved calculation reopened after a restart and printed again
 };
 
 } // namespace
@@ -216,8 +215,6 @@ TEST_P(PercorsoPrezziEdizioni, OgniEdizioneStampaIlPrezzoCheMostra)
 
         // Restarted, the saved calculation reopened and rated again: its
         // print window starts from its multiplier and prints the same price.
-        if (!e.riapre)
-            return;
         moltiplicatoreInStampa.clear();
         m_dialoghi.clear();
         m_messaggi.clear();
@@ -238,8 +235,8 @@ TEST_P(PercorsoPrezziEdizioni, OgniEdizioneStampaIlPrezzoCheMostra)
 }
 
 INSTANTIATE_TEST_SUITE_P(Edizioni, PercorsoPrezziEdizioni,
-                         ::testing::Values(EdizionePrezzi{"JOV", DITTA_JOV, true},
-                                           EdizionePrezzi{"FENDRIX", DITTA_FENDRIX, false}),
+                         ::testing::Values(EdizionePrezzi{"JOV", DITTA_JOV},
+                                           EdizionePrezzi{"FENDRIX", DITTA_FENDRIX}),
                          [](const auto& info) { return std::string(info.param.sezione); });
 
 // Printing the offer again never replaces the first one without asking: the
