@@ -6,6 +6,7 @@
 #include "CFormBatteria.h"
 #include "CGenGridWnd.h"
 #include "CJov.h"
+#include "CLanguage.h"
 #include "CParametriGriglia.h"
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
@@ -160,7 +161,13 @@ void CListiniView::OnInitialUpdate()
 
 void CListiniView::CaricaTesti()
 {
-    m_listino.Intestazioni(m_valuta->RetrieveDesc().isEmpty() ? QStringLiteral("€") : m_valuta->RetrieveDesc());
+    m_listino.Intestazioni(Valuta());
+}
+
+QString CListiniView::Valuta() const
+{
+    const QString valuta = m_valuta->RetrieveDesc();
+    return valuta.isEmpty() ? QStringLiteral("€") : valuta;
 }
 
 double CListiniView::Moltiplicatore() const
@@ -208,6 +215,7 @@ bool CListiniView::Prezza(int riga)
     if (s.fluido == sceltaBatteria::ED)
         m_form->MostraDistributori(e.distributori, e.circuitiDistributore);
     const int scritta = m_listino.Scrivi(riga, s, e);
+    m_bModificato = true;
     double prezzo = 0.0;
     m_prezzo->setText(m_listino.Prezzo(scritta, prezzo) ? Importo(m_valuta->RetrieveDesc(), prezzo) : TestoPrezzi(testiPrezzi::NESSUN_PREZZO));
     m_prezzo->setToolTip(e.Prezzata() ? QString() : e.prezzo.motivo);
@@ -240,6 +248,7 @@ void CListiniView::RicalcolaTutto()
     if (!MoltiplicatorePrezzi(*m_moltiplicatore, this))
         return;
     m_listino.Ricalcola(*m_prezzatore, Parametri(), m_impostazioni);
+    m_bModificato = true;
     m_griglia->SetCellaCorrente(1, CListino::DESCRIZIONE);
     OnRigaCliccata(1);
     MostraTotale();
@@ -250,6 +259,7 @@ void CListiniView::Azzera()
     if (MessageBox(TestoPrezzi(testiPrezzi::AZZERA_LISTINO), {}, MB_YESNO | MB_ICONERROR, this) == IDNO)
         return;
     m_listino.Svuota();
+    m_bModificato = false;
     m_form->AzzeraMisure();
     m_quantita->SetValore(1);
     m_riferimento->clear();
@@ -308,6 +318,7 @@ bool CListiniView::ApriListino(QString percorso)
         MessageBox(errore, {}, MB_OK | MB_ICONERROR, this);
         return false;
     }
+    m_bModificato = false;
     CaricaTesti();
     if (m_listino.Righe() > 0) {
         m_griglia->SetCellaCorrente(1, CListino::DESCRIZIONE);
@@ -327,7 +338,24 @@ bool CListiniView::SalvaListino(QString percorso)
         MessageBox(errore, {}, MB_OK | MB_ICONERROR, this);
         return false;
     }
+    m_bModificato = false;
     return true;
+}
+
+bool CListiniView::DaSalvare() const
+{
+    return m_bModificato && m_listino.Righe() > 0;
+}
+
+bool CListiniView::PuoChiudere()
+{
+    if (!DaSalvare())
+        return true;
+    switch (MessageBox(TestoPrezzi(testiPrezzi::LISTINO_NON_SALVATO), {}, MB_YESNOCANCEL | MB_ICONQUESTION, this)) {
+    case IDYES: return SalvaListino();
+    case IDNO: return true;
+    default: return false;
+    }
 }
 
 bool CListiniView::Stampa()
@@ -351,8 +379,13 @@ bool CListiniView::EsportaExcel(QString percorso)
                 this, TestoStampaRisultati(TSR_FILTRO_EXCEL, "Excel workbooks (*.xlsx)"), QStringLiteral("xlsx")))
                .isEmpty())
         return false;
+    // The headers in the print language, as the printed list has them.
+    CLanguage stampa;
+    const QString lingua = m_ambiente.Testo(QStringLiteral("Options"), QStringLiteral("StampaLang"));
+    const bool aperta = !lingua.isEmpty() && m_ambiente.connLingua && stampa.Open(lingua, m_ambiente.connLingua);
+    const CListino::Testi testo = [&](long id) { return aperta ? stampa.GetText(id) : TestoPrezzi(id); };
     QString errore;
-    if (!m_listino.Esporta(percorso, errore)) {
+    if (!m_listino.Esporta(percorso, Valuta(), testo, errore)) {
         MessageBox(TestoStampaRisultati(TSR_FILE_NON_SCRITTO, "%1 was not written: %2")
                        .arg(QDir::toNativeSeparators(percorso), errore),
                    {}, MB_OK | MB_ICONWARNING, this);

@@ -43,6 +43,10 @@ public:
     void OnInitialUpdate() override;
     std::optional<StatoComando> OnAggiornaComando(int id) const override;
     void CaricaTesti() override;
+    // Lines added or repriced since the list was last saved or loaded: the
+    // user is asked to save them before the program closes.
+    bool DaSalvare() const override;
+    bool PuoChiudere() override;
 
     // The buttons and commands (false when nothing was done).
     bool Aggiungi();
@@ -71,6 +75,8 @@ public:
 
 private:
     parametriPrezzo Parametri() const;
+    // The chosen currency's name ("€" when none).
+    QString Valuta() const;
     bool Prezza(int riga);
     void OnValuta();
     void MostraTotale();
@@ -83,4 +89,5 @@ private:
     CListino m_listino;
     ImpostazioniCalcolo m_impostazioni; // the tab's own copy of the settings block
     std::unique_ptr<CStampaListiniGrid> m_pStampa; // the last print's report
+    bool m_bModificato = false; // lines changed since the list was last saved or loaded
 };

@@ -88,6 +88,21 @@ bool Decodifica(const QString& campo, CValoreCella& v)
     return true;
 }
 
+// The number format of a shown column in the workbook, as the screen shows it.
+QString FormatoFoglio(int colonna)
+{
+    switch (colonna) {
+    case CListino::PREZZO:
+    case CListino::PARTE_FLANGE:
+    case CListino::PARTE_SEPARATORE:
+    case CListino::PARTE_BACINELLE:
+    case CListino::VOLUME:
+        return QStringLiteral("#,##0.00");
+    default:
+        return QStringLiteral("#,##0");
+    }
+}
+
 } // namespace
 
 CListino::CListino() : m_griglia(std::make_unique<CParametriGriglia>())
@@ -112,22 +127,34 @@ CListino::~CListino() = default;
 
 int CListino::Righe() const { return m_griglia->NumeroRighe(); }
 
+QString CListino::Intestazione(int colonna, const QString& valuta, const Testi& testo)
+{
+    // The column numbers share names with the texts: the texts are named in full.
+    switch (colonna) {
+    case DESCRIZIONE: return testo(testiPrezzi::TIPO_BATTERIA);
+    case QUANTITA: return testo(testiPrezzi::QUANTITA_LISTINO);
+    case RIFERIMENTO: return testo(testiPrezzi::RIFERIMENTO_LISTINO);
+    case PESO: return testo(testiPrezzi::PESO_LISTINO);
+    case VOLUME: return testo(testiPrezzi::VOLUME_LISTINO);
+    case PREZZO: return valuta;
+    case PARTE_FLANGE: return testo(testiPrezzi::FLANGE);
+    case PARTE_SEPARATORE: return testo(testiPrezzi::SEPARATORE);
+    case PARTE_BACINELLE: return testo(testiPrezzi::BACINELLA);
+    default: return {};
+    }
+}
+
 void CListino::Intestazioni(const QString& valuta)
 {
-    // Codes read the same in both languages; words come in the working language.
+    // The codes of the hidden columns read the same in both languages.
     static const std::pair<int, const char*> fisse[] = {
         {RANGHI, "NR"}, {TUBI, "NT"}, {LUNGHEZZA, "A"}, {PASSO, "FP"}, {CIRCUITI, "NC"}, {MISURA_IN, "COLLIN"},
-        {MISURA_OUT, "COLLOUT"}, {VOLUME, "Vol (l)"}};
+        {MISURA_OUT, "COLLOUT"}};
     for (const auto& [c, testo] : fisse)
         m_griglia->SetTesto(0, c, QString::fromUtf8(testo));
-    m_griglia->SetTesto(0, DESCRIZIONE, TestoPrezzi(testiPrezzi::TIPO_BATTERIA));
-    m_griglia->SetTesto(0, QUANTITA, TestoPrezzi(testiPrezzi::QUANTITA_LISTINO));
-    m_griglia->SetTesto(0, RIFERIMENTO, TestoPrezzi(testiPrezzi::RIFERIMENTO_LISTINO));
-    m_griglia->SetTesto(0, PESO, TestoPrezzi(testiPrezzi::PESO_LISTINO));
-    m_griglia->SetTesto(0, PREZZO, valuta);
-    m_griglia->SetTesto(0, PARTE_FLANGE, TestoPrezzi(testiPrezzi::FLANGE));
-    m_griglia->SetTesto(0, PARTE_SEPARATORE, TestoPrezzi(testiPrezzi::SEPARATORE));
-    m_griglia->SetTesto(0, PARTE_BACINELLE, TestoPrezzi(testiPrezzi::BACINELLA));
+    for (int c = 1; c <= COLONNE; ++c)
+        if (const QString t = Intestazione(c, valuta, TestoPrezzi); !t.isEmpty())
+            m_griglia->SetTesto(0, c, t);
 }
 
 int CListino::Scrivi(int riga, const sceltaBatteria& s, const esitoPrezzo& e)
@@ -315,7 +342,7 @@ double CListino::Totale(int* senzaPrezzo) const
     return totale;
 }
 
-bool CListino::Esporta(const QString& percorso, QString& errore) const
+bool CListino::Esporta(const QString& percorso, const QString& valuta, const Testi& testo, QString& errore) const
 {
     CLibroExcel libro;
     int colonnaFoglio = 0;
@@ -326,8 +353,16 @@ bool CListino::Esporta(const QString& percorso, QString& errore) const
         QString lettere;
         for (int n = colonnaFoglio + 1; n > 0; n = (n - 1) / 26)
             lettere.prepend(QChar(u'A' + (n - 1) % 26));
-        for (int r = 0; r <= Righe(); ++r)
-            libro.SetTesto(lettere + QString::number(r + 1), m_griglia->TestoMostrato(r, c));
+        libro.SetTesto(lettere + QStringLiteral("1"), Intestazione(c, valuta, testo));
+        const QString formato = FormatoFoglio(c);
+        for (int r = 1; r <= Righe(); ++r) {
+            const QString cella = lettere + QString::number(r + 1);
+            const CValoreCella v = m_griglia->Valore(r, c);
+            if (const double* numero = v.NumeroSeNumero())
+                libro.SetNumero(cella, *numero, formato);
+            else
+                libro.SetTesto(cella, m_griglia->TestoMostrato(r, c));
+        }
         ++colonnaFoglio;
     }
     return libro.Scrivi(percorso, errore);

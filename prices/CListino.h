@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "CPrezzatore.h"
@@ -40,8 +41,11 @@ public:
     const CParametriGriglia& Griglia() const { return *m_griglia; }
     int Righe() const;
 
-    // Column headers; `valuta` names the price column.
+    // Column headers in the working language; `valuta` names the price column.
     void Intestazioni(const QString& valuta);
+    // The header of a shown column with the texts of `testo` (a language).
+    using Testi = std::function<QString(long)>;
+    static QString Intestazione(int colonna, const QString& valuta, const Testi& testo);
 
     // Writes a priced coil into line `riga` (1..), or appends it with riga 0;
     // the line written.
@@ -63,9 +67,10 @@ public:
     // leaves the list as it was. False with the reason for the user.
     bool Salva(const QString& percorso, QString& errore) const;
     // The list as the user sees it, to a workbook: the shown columns side by
-    // side from A, their headers in row 1 and line r in row r + 1, every
-    // cell as the screen shows it. False with the reason for the user.
-    bool Esporta(const QString& percorso, QString& errore) const;
+    // side from A, their headers in row 1 in the language of `testo` and
+    // line r in row r + 1, numbers as numbers in the screen's format and
+    // texts as the screen shows them. False with the reason for the user.
+    bool Esporta(const QString& percorso, const QString& valuta, const Testi& testo, QString& errore) const;
     bool Carica(const QString& percorso, QString& errore);
 
 private:

@@ -97,3 +97,9 @@ inline constexpr long TEST_PREZZI_RIEPILOGO = 189420;  // %1 priced, %2 rows, %3
 namespace testiPrezzi {
 inline constexpr long TEST_SENZA_MOLTIPLICATORE = 189320;
 } // namespace testiPrezzi
+
+// The price list and its printouts.
+namespace testiPrezzi {
+inline constexpr long LISTINO_NON_SALVATO = 221000; // asked before the program closes
+inline constexpr long VOLUME_LISTINO = 221010;      // price-list column caption
+} // namespace testiPrezzi

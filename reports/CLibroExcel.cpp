@@ -55,6 +55,32 @@ QStringList TestiCondivisi(const QByteArray& xml)
     return testi;
 }
 
+// The number format of each cell style (index of cellXfs) of a styles part;
+// the built-in formats a writer uses by number are named as written.
+QStringList FormatiStili(const QByteArray& xml)
+{
+    std::map<int, QString> formati{{1, QStringLiteral("0")}, {2, QStringLiteral("0.00")},
+                                   {3, QStringLiteral("#,##0")}, {4, QStringLiteral("#,##0.00")}};
+    QStringList stili;
+    QXmlStreamReader r(xml);
+    bool celle = false;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("numFmt")) {
+            formati[r.attributes().value(QLatin1String("numFmtId")).toInt()] =
+                r.attributes().value(QLatin1String("formatCode")).toString();
+        } else if (r.isStartElement() && r.name() == QLatin1String("cellXfs")) {
+            celle = true;
+        } else if (r.isEndElement() && r.name() == QLatin1String("cellXfs")) {
+            celle = false;
+        } else if (celle && r.isStartElement() && r.name() == QLatin1String("xf")) {
+            const auto f = formati.find(r.attributes().value(QLatin1String("numFmtId")).toInt());
+            stili << (f == formati.end() ? QString() : f->second);
+        }
+    }
+    return stili;
+}
+
 } // namespace
 
 QString FileMancante(const QString& percorso)
@@ -96,8 +122,11 @@ bool CLibroExcel::Leggi(const QString& percorso, QString& errore)
         return false;
     }
     const QStringList testi = Parte(zip.get(), "xl/sharedStrings.xml", condivisi) ? TestiCondivisi(condivisi) : QStringList();
+    QByteArray stili;
+    const QStringList formati = Parte(zip.get(), "xl/styles.xml", stili) ? FormatiStili(stili) : QStringList();
 
     std::map<std::pair<int, int>, QVariant> celle;
+    std::map<std::pair<int, int>, QString> formatiCelle;
     QXmlStreamReader r(foglio);
     while (!r.atEnd()) {
         r.readNext();
@@ -105,6 +134,7 @@ bool CLibroExcel::Leggi(const QString& percorso, QString& errore)
             continue;
         const QString riferimento = r.attributes().value(QLatin1String("r")).toString();
         const QString tipo = r.attributes().value(QLatin1String("t")).toString();
+        const int stile = r.attributes().value(QLatin1String("s")).toInt();
         int riga = 0, colonna = 0;
         if (!Posizione(riferimento, riga, colonna)) {
             errore = QStringLiteral("%1: bad cell \"%2\"").arg(nome, riferimento);
@@ -139,6 +169,8 @@ bool CLibroExcel::Leggi(const QString& percorso, QString& errore)
                 return false;
             }
             celle[{riga, colonna}] = numero;
+            if (stile > 0 && stile < formati.size() && !formati[stile].isEmpty())
+                formatiCelle[{riga, colonna}] = formati[stile];
         }
     }
     if (r.hasError()) {
@@ -146,6 +178,7 @@ bool CLibroExcel::Leggi(const QString& percorso, QString& errore)
         return false;
     }
     m_celle = std::move(celle);
+    m_formati = std::move(formatiCelle);
     return true;
 }
 
@@ -158,11 +191,22 @@ bool CLibroExcel::Scrivi(const QString& percorso, QString& errore) const
         return false;
     }
     lxw_worksheet* foglio = workbook_add_worksheet(libro, nullptr);
+    // One format object per number format; the workbook owns them.
+    std::map<QString, lxw_format*> formati;
+    for (const auto& [posizione, formato] : m_formati) {
+        if (formati.count(formato) == 0) {
+            lxw_format* f = workbook_add_format(libro);
+            format_set_num_format(f, formato.toUtf8().constData());
+            formati[formato] = f;
+        }
+    }
     for (const auto& [posizione, valore] : m_celle) {
         const auto riga = static_cast<lxw_row_t>(posizione.first - 1);
         const auto colonna = static_cast<lxw_col_t>(posizione.second);
+        const auto formato = m_formati.find(posizione);
         if (valore.typeId() == QMetaType::Double)
-            worksheet_write_number(foglio, riga, colonna, valore.toDouble(), nullptr);
+            worksheet_write_number(foglio, riga, colonna, valore.toDouble(),
+                                   formato == m_formati.end() ? nullptr : formati[formato->second]);
         else
             worksheet_write_string(foglio, riga, colonna, valore.toString().toUtf8().constData(), nullptr);
     }
@@ -191,14 +235,35 @@ double CLibroExcel::Numero(const QString& cella) const
 
 void CLibroExcel::SetNumero(const QString& cella, double valore)
 {
+    SetNumero(cella, valore, {});
+}
+
+void CLibroExcel::SetNumero(const QString& cella, double valore, const QString& formato)
+{
     int riga = 0, colonna = 0;
-    if (Posizione(cella, riga, colonna))
-        m_celle[{riga, colonna}] = valore;
+    if (!Posizione(cella, riga, colonna))
+        return;
+    m_celle[{riga, colonna}] = valore;
+    if (formato.isEmpty())
+        m_formati.erase({riga, colonna});
+    else
+        m_formati[{riga, colonna}] = formato;
+}
+
+QString CLibroExcel::Formato(const QString& cella) const
+{
+    int riga = 0, colonna = 0;
+    if (!Posizione(cella, riga, colonna))
+        return {};
+    const auto it = m_formati.find({riga, colonna});
+    return it == m_formati.end() ? QString() : it->second;
 }
 
 void CLibroExcel::SetTesto(const QString& cella, const QString& valore)
 {
     int riga = 0, colonna = 0;
-    if (Posizione(cella, riga, colonna))
-        m_celle[{riga, colonna}] = valore;
+    if (!Posizione(cella, riga, colonna))
+        return;
+    m_celle[{riga, colonna}] = valore;
+    m_formati.erase({riga, colonna});
 }

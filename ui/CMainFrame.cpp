@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -571,6 +572,17 @@ void CMainFrame::ActivateFrame()
 
 void CMainFrame::closeEvent(QCloseEvent* evento)
 {
+    // Each screen holding unsaved work may keep the program open.
+    for (int i = 0; i < m_pTabView->NumeroTab(); ++i) {
+        CVistaTab* vista = VistaTab(m_pTabView->GetView(i));
+        if (!vista || !vista->DaSalvare())
+            continue;
+        m_pTabView->SetActiveView(i);
+        if (!vista->PuoChiudere()) {
+            evento->ignore();
+            return;
+        }
+    }
     SalvaLayout();
     QMainWindow::closeEvent(evento);
 }

@@ -47,6 +47,11 @@ public:
     virtual void CollegaDati(QWidget* /*vista*/) {}
     // Told after print-all ended.
     virtual void NessunaAzione() {}
+    // Before the program closes, a screen holding work not saved (DaSalvare)
+    // is shown and asks the user to save, discard or cancel; PuoChiudere
+    // false keeps the program open.
+    virtual bool DaSalvare() const { return false; }
+    virtual bool PuoChiudere() { return true; }
 
     // Batch and optimisation screens: the coil type and the refrigerant
     // object of the screen that asked for them, written every time the frame

@@ -279,7 +279,10 @@ TEST_F(ListiniView, TheToolbarPrintsAndExportsTheListWithPricesInTheMoneyFormat)
     }
     ASSERT_GE(m_vista->Listino().Griglia().Numero(2, CListino::PREZZO), 1000.0) << "a price with thousands to group";
 
-    // "Esporta in Excel": the shown columns, headers first, cells as shown.
+    // "Esporta in Excel": the shown columns with their headers in the print
+    // language (the screen speaks English), prices as numbers in the money
+    // format, texts as shown.
+    m_profilo->WriteProfileString(QStringLiteral("Options"), QStringLiteral("StampaLang"), QStringLiteral("Italiano"));
     const QString libro = m_cartella.filePath(QStringLiteral("listino.xlsx"));
     QStringList aperti;
     const CEsportaExcel::Apritore apriPrima = CEsportaExcel::ApriFile();
@@ -299,14 +302,20 @@ TEST_F(ListiniView, TheToolbarPrintsAndExportsTheListWithPricesInTheMoneyFormat)
     CLibroExcel letto;
     QString errore;
     ASSERT_TRUE(letto.Leggi(libro, errore)) << errore.toStdString();
-    QStringList riga1, riga3;
-    for (char c = 'A'; c <= 'Z'; ++c) {
-        riga1 << letto.Valore(QLatin1Char(c) + QStringLiteral("1")).toString();
-        riga3 << letto.Valore(QLatin1Char(c) + QStringLiteral("3")).toString();
+    QStringList intestazioni;
+    for (char c = 'A'; c <= 'I'; ++c)
+        intestazioni << letto.Valore(QLatin1Char(c) + QStringLiteral("1")).toString();
+    EXPECT_EQ(intestazioni, (QStringList{"Tipo batteria", "€", "Q.tà", "RIF:", "Peso (kg)", "Volume (l)", "Flange",
+                                         "Separatore di gocce", "Bacinella"}));
+    for (int r = 1; r <= 2; ++r) {
+        const QString riga = QString::number(r + 1);
+        const QVariant prezzo = letto.Valore(QStringLiteral("B") + riga);
+        EXPECT_EQ(prezzo.typeId(), QMetaType::Double) << prezzo.toString().toStdString();
+        EXPECT_EQ(prezzo.toDouble(), g.Numero(r, CListino::PREZZO));
+        EXPECT_EQ(letto.Formato(QStringLiteral("B") + riga), QStringLiteral("#,##0.00"));
+        EXPECT_EQ(letto.Valore(QStringLiteral("C") + riga).toDouble(), 1.0);
+        EXPECT_EQ(letto.Valore(QStringLiteral("A") + riga).toString(), g.Testo(r, CListino::DESCRIZIONE));
     }
-    EXPECT_TRUE(riga1.contains(g.Testo(0, CListino::DESCRIZIONE))) << riga1.join('|').toStdString();
-    EXPECT_TRUE(riga3.contains(prezzi[1])) << riga3.join('|').toStdString();
-    EXPECT_TRUE(riga3.contains(g.Testo(2, CListino::DESCRIZIONE))) << riga3.join('|').toStdString();
 
     // "Stampa": the list on paper with the same prices, each page with its
     // footer of company and program version.
@@ -319,6 +328,44 @@ TEST_F(ListiniView, TheToolbarPrintsAndExportsTheListWithPricesInTheMoneyFormat)
     ASSERT_FALSE(righe.isEmpty());
     EXPECT_TRUE(righe.back().contains(QStringLiteral("JOV")) && righe.back().contains(QStringLiteral("Pluvina 9.9")))
         << righe.back().toStdString();
+}
+
+// Lines not saved are asked for before the program closes: Cancel keeps it
+// open, No leaves them, Yes saves them first (and a save given up keeps it
+// open); a list saved or loaded as it stands asks nothing.
+TEST_F(ListiniView, LinesNotSavedAreAskedForBeforeClosing)
+{
+    EXPECT_FALSE(m_vista->DaSalvare());
+    EXPECT_TRUE(m_vista->PuoChiudere());
+    Misure(4, 20, 1000, 10);
+    ASSERT_TRUE(m_vista->Aggiungi());
+    EXPECT_TRUE(m_vista->DaSalvare());
+    m_messaggi.clear();
+    const auto chiudi = [&](int risposta, int fileDialogo) {
+        CSostituisciMessaggi rispondi([&](const MessaggioMostrato& m) {
+            m_messaggi.push_back(m);
+            return risposta;
+        });
+        CSostituisciModali dialoghi([&](QDialog& d) {
+            dynamic_cast<QFileDialog&>(d).selectFile(m_cartella.filePath(QStringLiteral("uscita.prc")));
+            return fileDialogo;
+        });
+        return m_vista->PuoChiudere();
+    };
+    EXPECT_FALSE(chiudi(IDCANCEL, QDialog::Accepted));
+    EXPECT_TRUE(chiudi(IDNO, QDialog::Accepted));
+    EXPECT_FALSE(chiudi(IDYES, QDialog::Rejected));
+    EXPECT_FALSE(QFile::exists(m_cartella.filePath(QStringLiteral("uscita.prc"))));
+    EXPECT_TRUE(chiudi(IDYES, QDialog::Accepted));
+    ASSERT_EQ(m_messaggi.size(), 4);
+    for (const MessaggioMostrato& m : m_messaggi)
+        EXPECT_EQ(m.testo, QStringLiteral("The price list has lines that are not saved. Save them before leaving?"));
+    EXPECT_TRUE(QFile::exists(m_cartella.filePath(QStringLiteral("uscita.prc"))));
+    EXPECT_FALSE(m_vista->DaSalvare());
+    EXPECT_TRUE(m_vista->PuoChiudere());
+    ASSERT_TRUE(m_vista->ApriListino(m_cartella.filePath(QStringLiteral("uscita.prc"))));
+    EXPECT_FALSE(m_vista->DaSalvare());
+    EXPECT_EQ(m_messaggi.size(), 4);
 }
 
 TEST_F(ListiniView, ADamagedFileIsRefusedAndTheListKept)

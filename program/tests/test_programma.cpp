@@ -3,6 +3,8 @@
 #include "CAnalisiResaView.h"
 #include "CCondView.h"
 #include "CEditHNum.h"
+#include "CFormBatteria.h"
+#include "CListiniView.h"
 #include "CInitTabView.h"
 #include "CLiquidiCombo.h"
 #include "CMonoView.h"
@@ -208,6 +210,44 @@ TEST_F(Programma, IComandiDeiPrezzi)
         // The regression test has its entry in the Tools menu.
         EXPECT_TRUE(frame.Azione(ComandiFrame::ID_TEST_OFFERTE)->isEnabled());
         EXPECT_FALSE(frame.Azione(ComandiFrame::ID_TEST_OFFERTE)->text().isEmpty());
+    });
+}
+
+// File > Esci with price-list lines not saved asks first: Annulla keeps the
+// program open on the list, No closes it without them.
+TEST_F(Programma, UscireConUnListinoNonSalvatoChiedePrima)
+{
+    Avvia([&](CMainFrame& frame) {
+        theApp().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Prezzi"), 1);
+        theApp().WriteProfileInt(QStringLiteral("JOV"), QStringLiteral("Molt"), 189);
+        frame.resize(1280, 860);
+        frame.show();
+        frame.EseguiComando(ComandiFrame::ID_GRAFICO_FLUIDI);
+        frame.EseguiComando(ComandiFrame::ID_LISTINI);
+        auto* listino = qobject_cast<CListiniView*>(frame.VistaAttiva());
+        ASSERT_NE(listino, nullptr);
+        // Back on a coil tab: the question brings the list forward.
+        frame.EseguiComando(ComandiFrame::ID_GRAFICO_FLUIDI);
+        CFormBatteria& form = *listino->m_form;
+        Scrivi(form.m_ranghi, "4");
+        Scrivi(form.m_tubi, "20");
+        Scrivi(form.m_lunghezza, "1000");
+        Scrivi(form.m_circuiti, "10");
+        ASSERT_TRUE(listino->Aggiungi());
+        m_mostrati.clear();
+        for (const int risposta : {IDCANCEL, IDNO}) {
+            CSostituisciMessaggi rispondi([&](const MessaggioMostrato& m) {
+                m_mostrati.push_back(m);
+                return risposta;
+            });
+            frame.EseguiComando(ComandiFrame::ID_ESCI);
+            ASSERT_EQ(m_mostrati.size(), 1u);
+            EXPECT_EQ(m_mostrati.back().testo,
+                      QStringLiteral("Il listino prezzi ha righe non salvate. Salvarle prima di uscire?"));
+            EXPECT_EQ(frame.VistaAttiva(), listino);
+            EXPECT_EQ(frame.isVisible(), risposta == IDCANCEL);
+            m_mostrati.clear();
+        }
     });
 }
 
