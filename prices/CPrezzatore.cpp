@@ -1,6 +1,7 @@
 #include "CPrezzatore.h"
 
 #include "ADORecSet.h"
+#include "CCollCombo.h"
 #include "CImpostazioniLocali.h"
 #include "CMaker.h"
 #include "CPluvinaApp.h"
@@ -334,13 +335,25 @@ void CPrezzatore::Collettori(const sceltaBatteria& s, geom& g, esitoPrezzo& e)
             h.dimensione = a.diametro = posizione;
             h.diametroEsterno = m_regole.m_dextCollettore[k];
             h.spessore = m_regole.m_spessoreCollettore[k];
-            const QString nome = m_regole.m_nomeCollettore[k];
-            const QString testo = numero > 1 ? QStringLiteral("%1x%2").arg(numero).arg(nome) : nome;
-            h.testoDimensione = a.testo = testo.toStdString();
             h.numero = a.numero = numero;
         };
         misura(g.collettoreIn, g.attaccoIn, s.misuraIn, s.collettoriIn);
         misura(g.collettoreOut, g.attaccoOut, s.misuraOut, s.collettoriOut);
+    }
+    // The sizes are named as the form shows them, so the coil's designation
+    // and every printout of its price say what the screen says.
+    const auto nome = [&](int posizione, int numero) {
+        if (posizione < 0 || posizione >= m_regole.NumeroCollettori())
+            return std::string();
+        const QString misura =
+            CCollCombo::TestoDimensione(m_regole.m_nomeCollettore[static_cast<std::size_t>(posizione)], s.fluido);
+        return (numero > 1 ? QStringLiteral("%1x%2").arg(numero).arg(misura) : misura).toStdString();
+    };
+    for (auto [h, a] : {std::pair{&g.collettoreIn, &g.attaccoIn}, std::pair{&g.collettoreOut, &g.attaccoOut}}) {
+        if (const std::string t = nome(h->dimensione, h->numero); !t.empty())
+            h->testoDimensione = t;
+        if (const std::string t = nome(a->diametro, a->numero); !t.empty())
+            a->testo = t;
     }
     if (s.fluido == sceltaBatteria::COND || s.fluido == sceltaBatteria::ED)
         for (collettore* h : {&g.collettoreIn, &g.collettoreOut})

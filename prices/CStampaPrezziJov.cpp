@@ -62,6 +62,14 @@ QString CStampaPrezziJov::Attacchi(const attacco& a, const collettore& h) const
     return Collettori(a.numero, a.materiale, a.testo.empty() ? h.testoDimensione : a.testo);
 }
 
+bool CStampaPrezziJov::AttacchiPropri(const geom& g)
+{
+    const auto proprio = [](const attacco& a, const collettore& h) {
+        return a.numero != 0 && !a.testo.empty() && (a.testo != h.testoDimensione || a.numero != h.numero);
+    };
+    return proprio(g.attaccoIn, g.collettoreIn) || proprio(g.attaccoOut, g.collettoreOut);
+}
+
 QString CStampaPrezziJov::Accessorio(int codice)
 {
     const testiOfferta::Testo testo = [this](long id) { return TestoLingua(id); };
@@ -221,11 +229,12 @@ QString CStampaPrezziJov::Etichetta(int codice)
     case 52: return TestoLingua(20030);
     case 53: return TestoLingua(20190);
     case 54: return TestoLingua(20260);
+    // The connections have a line of their own only where one differs from
+    // its header: otherwise the headers above say it all.
     case 411:
-        return g.attaccoIn.numero != 0 ? Attacchi(g.attaccoIn, g.collettoreIn)
-                                       : QString();
+        return g.attaccoIn.numero != 0 && AttacchiPropri(g) ? Attacchi(g.attaccoIn, g.collettoreIn) : QString();
     case 511:
-        return Attacchi(g.attaccoOut, g.collettoreOut);
+        return AttacchiPropri(g) ? Attacchi(g.attaccoOut, g.collettoreOut) : QString();
     default:
         return QStringLiteral(" ");
     }

@@ -34,5 +34,7 @@ private:
     QString Materiale(int materiale) const;
     QString Collettori(int numero, int materiale, const std::string& misura) const;
     QString Attacchi(const attacco& a, const collettore& h) const;
+    // A connection differs from its header in size or number.
+    static bool AttacchiPropri(const geom& g);
     QString Accessorio(int codice);
 };

@@ -1,5 +1,6 @@
 // A coil priced by its construction alone.
 #include "AmbientePrezzi.h"
+#include "CCollCombo.h"
 #include "Numeri.h"
 
 namespace {
@@ -141,6 +142,31 @@ TEST_F(Prezzatore, TheCoilTypeCodeNamesEveryConstructionChoice)
     sceltaBatteria liscio = Predefinita();
     liscio.tuboLiscio = true;
     EXPECT_TRUE(m_prezzatore.Prezza(liscio, Parametri(), g_datiCalcolo).codice.contains(QStringLiteral("-AFFFFFFFF-")));
+}
+
+// The coil is named with its header sizes as the price form shows them
+// (2" where the form lists 2"), sized by the rules or chosen by hand, so the
+// price printout's title says what the screen says.
+TEST_F(Prezzatore, TheNameGivesTheHeaderSizesAsTheFormShowsThem)
+{
+    for (const int fluido : {sceltaBatteria::AR, sceltaBatteria::AC, sceltaBatteria::VAP}) {
+        for (const bool automatico : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("fluid %1, automatic %2").arg(fluido).arg(automatico).toStdString());
+            sceltaBatteria s = Predefinita(fluido);
+            s.autoSize = automatico;
+            s.misuraIn = s.misuraOut = 5;
+            s.collettoriIn = s.collettoriOut = 1;
+            const esitoPrezzo e = m_prezzatore.Prezza(s, Parametri(), g_datiCalcolo);
+            ASSERT_TRUE(e.Costruita()) << e.errore.toStdString();
+            ASSERT_GE(e.misuraIn, 0);
+            const QString mostrata = CCollCombo::TestoDimensione(
+                m_regole.m_nomeCollettore[static_cast<std::size_t>(e.misuraIn)], fluido);
+            EXPECT_EQ(QString::fromStdString(e.g.collettoreIn.testoDimensione), mostrata);
+            EXPECT_TRUE(QString::fromStdString(e.g.codiceBatteria).contains(QStringLiteral("C ") + mostrata))
+                << e.g.codiceBatteria;
+            EXPECT_TRUE(e.descrizione.contains(mostrata)) << e.descrizione.toStdString();
+        }
+    }
 }
 
 TEST_F(Prezzatore, FrameSheetThicknessByWeightAndLength)

@@ -174,9 +174,11 @@ TEST_F(StampePrezzi, ThePricePagePrintsItsCoilPriceAndOptions)
           Formato(e.prezzo.prezzo, true), QStringLiteral("1.89"), QStringLiteral("€"),
           QStringLiteral("-Flat drip tray AISI304 1.0 mm"), QStringLiteral("-Wooden crate"),
           QStringLiteral("-3-fold Aluminium"), QStringLiteral("Standard/AG-L"),
-          // The connections, with the header's size.
-          QStringLiteral("1 Copper ") + QString::fromStdString(e.g.collettoreOut.testoDimensione)})
+          QStringLiteral("N°1 Copper ") + QString::fromStdString(e.g.collettoreOut.testoDimensione)})
         EXPECT_TRUE(testi.contains(atteso)) << atteso.toStdString() << "\n" << testi.join('|').toStdString();
+    // Connections of the headers' own size are not listed a second time.
+    EXPECT_FALSE(testi.contains(QStringLiteral("1 Copper ") + QString::fromStdString(e.g.collettoreOut.testoDimensione)))
+        << testi.join('|').toStdString();
     EXPECT_TRUE(testi.contains(QString::asprintf("%.2f x %.2f mm Copper", e.g.tubo.diametroEsterno, e.g.tubo.spessore)))
         << testi.join('|').toStdString();
     // A price in euro has one price line.
@@ -246,6 +248,28 @@ TEST_F(StampePrezzi, PriceReportCodes)
     EXPECT_EQ(r.Etichetta(8), QStringLiteral("KG"));
     g.tubo.tipoMateriale = 3;
     EXPECT_EQ(r.Etichetta(8), QStringLiteral("mt"));
+}
+
+// The headers are listed once: the connections get a line of their own only
+// where one differs from its header in size or number.
+TEST_F(StampePrezzi, TheConnectionsLineOnlyWhereAConnectionDiffersFromItsHeader)
+{
+    CStampaPrezziJov r(m_ambiente.Report());
+    geom g;
+    for (auto [h, a] : {std::pair{&g.collettoreIn, &g.attaccoIn}, std::pair{&g.collettoreOut, &g.attaccoOut}}) {
+        h->numero = a->numero = 1;
+        h->materiale = a->materiale = 1;
+        h->testoDimensione = a->testo = "1\" ½";
+    }
+    r.m_pGeom = &g;
+    EXPECT_EQ(r.Etichetta(411), QString());
+    EXPECT_EQ(r.Etichetta(511), QString());
+    g.attaccoOut.testo = "1\"";
+    EXPECT_EQ(r.Etichetta(411), QStringLiteral("1 Copper 1\" ½"));
+    EXPECT_EQ(r.Etichetta(511), QStringLiteral("1 Copper 1\""));
+    g.attaccoOut.testo = g.collettoreOut.testoDimensione;
+    g.attaccoIn.numero = 2;
+    EXPECT_EQ(r.Etichetta(411), QStringLiteral("2 Copper 1\" ½"));
 }
 
 // A directive in the middle of a cell keeps what stands around it; an
