@@ -150,11 +150,12 @@ void CDatiComuni::Scrivi(CRigaScrittura& riga, const CPluvinaDoc& doc)
         for (const TestoOfferta& t : TESTI_OFFERTA)
             riga.SetFieldValue(QLatin1String(t.colonna), Testo(t.testo(doc)));
         riga.SetFieldValue(QStringLiteral("NBATT"), static_cast<int>(doc.m_nBatterie));
-        riga.SetFieldValue(QStringLiteral("MOLT"), doc.m_moltiplicatore);
         riga.SetFieldValue(QStringLiteral("EXTRA"), doc.m_extra);
         riga.SetFieldValue(QStringLiteral("Cambio"), doc.m_cambio);
         riga.SetFieldValue(QStringLiteral("IDVALUTA"), doc.m_nIdValuta);
     }
+    // The multiplier it was priced at, in every edition: reopened, it prices the same.
+    riga.SetFieldValue(QStringLiteral("MOLT"), doc.m_moltiplicatore);
 
     // The date of the calculation: today, at midnight.
     const QDate oggi = QDate::currentDate();

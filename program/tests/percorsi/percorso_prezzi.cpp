@@ -1,6 +1,8 @@
 // Journeys from a rated coil to its price and its offer; the regression test
 // of the stored offers and the property calculator's print.
+#include "CCollCombo.h"
 #include "CDlgAutoTestCommon.h"
+#include "CEsportaExcel.h"
 #include "CFormBatteria.h"
 #include "CMonoView.h"
 #include "CPrezziJov.h"
@@ -16,9 +18,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <algorithm>
+#include <memory>
 
 using namespace ComandiFrame;
 
@@ -133,8 +137,11 @@ TEST_F(PercorsoPrezzi, DallaSchedaRisultatiAlPrezzoEAllOfferta)
 namespace {
 
 struct EdizionePrezzi {
-    const char* sezione;
+    const char* sezione;       // the configuration section that turns prices on
     int ditta;
+    const char* cartella;      // its configuration folder
+    const char* dialogoStampa; // the data sheet's print dialog
+    bool prezzoSullaScheda;    // the data sheet and offer print the price
 };
 
 } // namespace
@@ -143,100 +150,151 @@ class PercorsoPrezziEdizioni : public PercorsoPrezzi, public ::testing::WithPara
 
 // One coil, one price, in each edition that sells with prices: the coil
 // rated, priced on the price sheet at a multiplier typed there, its price
-// printout printed, then its data sheet and offer from the results sheet.
-// The print window starts from the multiplier typed on the price sheet, and
-// every PDF prints the price the sheet showed beside its currency; after a
-// restart the saved calculation reopened and printed again says the same.
+// printout printed, then its data sheet (and offer, where the edition has
+// one) from the results sheet. The price printout's title names the headers
+// as the sheet shows them; every printed price stands beside its currency.
+// After a restart the saved calculation reopened prints the same price
+// again. JOV and FENDRIX carry the price onto the data sheet and offer, and
+// their print window starts from the sheet's multiplier; LUMO's data sheet
+// has no price, its print writes the PDF and the workbook both, and it has
+// no price-list screen.
 TEST_P(PercorsoPrezziEdizioni, OgniEdizioneStampaIlPrezzoCheMostra)
 {
     const EdizionePrezzi e = GetParam();
+    const bool lumo = e.ditta == DITTA_LUMO;
     {
-        QFile ini(QDir(Lavoro()).filePath(QStringLiteral("../config/%1/Pluvina.ini").arg(QLatin1String(e.sezione))));
+        QFile ini(QDir(Lavoro()).filePath(QStringLiteral("../config/%1/Pluvina.ini").arg(QLatin1String(e.cartella))));
         ASSERT_TRUE(ini.open(QIODevice::Append));
-        ini.write(QByteArray("[") + e.sezione + "]\nPrezzi=1\nMolt=170\n");
+        // LUMO's price page takes its multiplier from the JOV section.
+        ini.write(QByteArray("[Options]\nPrezzi=1\n[JOV]\nMolt=170\n[") + e.sezione + "]\nPrezzi=1\nMolt=170\n");
         ini.close();
-        m_dialoghi.clear();
-        m_messaggi.clear();
-        QString prezzo, moltiplicatoreInStampa;
-        bool prezzoMostrato = false;
-        Rispondi("CRisultatoSheet", [&](QDialog& d) {
-            if (!prezzoMostrato) {
-                prezzoMostrato = true;
-                CUtente::Premi(&d, QStringLiteral("Calcolo Prezzi"));
-            }
-            CUtente::Premi(&d, QStringLiteral("Stampa"));
-        });
-        Rispondi("CPrezziLumoSheet", [&](QDialog& d) {
-            auto* foglio = qobject_cast<CPrezziLumoSheet*>(&d);
-            ASSERT_NE(foglio, nullptr);
+    }
+    QString prezzo, collettore, moltiplicatoreInStampa;
+    bool prezzoMostrato = false, ristampaPrezzo = false;
+    Rispondi("CRisultatoSheet", [&](QDialog& d) {
+        if (!prezzoMostrato || ristampaPrezzo) {
+            prezzoMostrato = true;
+            CUtente::Premi(&d, QStringLiteral("Calcolo Prezzi"));
+        }
+        CUtente::Premi(&d, QStringLiteral("Stampa"));
+    });
+    Rispondi("CPrezziLumoSheet", [&](QDialog& d) {
+        auto* foglio = qobject_cast<CPrezziLumoSheet*>(&d);
+        ASSERT_NE(foglio, nullptr);
+        if (!ristampaPrezzo) {
             CUtente::Scrivi(foglio->Pagina()->m_moltiplicatore, QStringLiteral("1.8"));
             CUtente::Clic(foglio->Pagina()->m_calcola);
-            prezzo = LeggiFoglioPrezzi(d).prezzo;
-            Fotografa(d, QStringLiteral("prezzo-%1").arg(QLatin1String(e.sezione)));
-            CUtente::Premi(&d, QStringLiteral("Stampa"));
-            CUtente::Premi(&d, QStringLiteral("OK"));
-        });
-        Rispondi("CDlgStampaGen", [&](QDialog& d) {
-            CUtente::Scrivi(TrovaControllo<QLineEdit>(&d, 1017), QStringLiteral("Rossi %1").arg(QLatin1String(e.sezione)));
-            CUtente::Spunta(&d, QStringLiteral("Esporta in PDF"));
-            CUtente::Premi(&d, QStringLiteral("OK"));
-        });
-        Rispondi("CJovDlgStampa", [&](QDialog& d) {
+        }
+        const QString mostrato = LeggiFoglioPrezzi(d).prezzo;
+        EXPECT_TRUE(prezzo.isEmpty() || mostrato == prezzo) << mostrato.toStdString() << " after " << prezzo.toStdString();
+        prezzo = mostrato;
+        collettore = foglio->Pagina()->m_form->m_misuraIn->currentText();
+        Fotografa(d, QStringLiteral("prezzo-%1").arg(QLatin1String(e.sezione)));
+        CUtente::Premi(&d, QStringLiteral("Stampa"));
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Rispondi("CDlgStampaGen", [&](QDialog& d) {
+        CUtente::Scrivi(TrovaControllo<QLineEdit>(&d, 1017),
+                        QStringLiteral("Rossi %1%2").arg(QLatin1String(e.sezione), ristampaPrezzo ? "-2" : ""));
+        CUtente::Spunta(&d, QStringLiteral("Esporta in PDF"));
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Rispondi(e.dialogoStampa, [&](QDialog& d) {
+        if (!lumo)
             moltiplicatoreInStampa = TrovaControllo<QLineEdit>(&d, 1027)->text();
-            CUtente::Spunta(&d, QStringLiteral("Anteprima di stampa"), false);
-            CUtente::Spunta(&d, QStringLiteral("Esporta in PDF"));
-            CUtente::Premi(&d, QStringLiteral("OK"));
-        });
-        const qsizetype prima = File(QStringLiteral("*.PDF")).size();
-        Avvia(e.ditta, [&](CUtente& u) {
-            ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
-            AcquaRefrigerata(u);
-            u.Tasto(Qt::Key_F3);
-        });
-        for (const MessaggioMostrato& m : m_messaggi)
-            ADD_FAILURE() << m.testo.toStdString();
-        EXPECT_EQ(m_dialoghi,
-                  (QStringList{"CCalcoloDlg", "CRisultatoSheet", "CPrezziLumoSheet", "CDlgStampaGen", "CJovDlgStampa"}));
-        ASSERT_TRUE(prezzo.startsWith(QStringLiteral("€ "))) << prezzo.toStdString();
-        EXPECT_DOUBLE_EQ(moltiplicatoreInStampa.toDouble(), 1.8) << moltiplicatoreInStampa.toStdString();
+        Fotografa(d, QStringLiteral("prezzo-%1-stampa").arg(QLatin1String(e.sezione)));
+        CUtente::Spunta(&d, QStringLiteral("Anteprima di stampa"), false);
+        CUtente::Spunta(&d, QStringLiteral("Esporta in PDF"));
+        if (lumo)
+            CUtente::Clic(TrovaControllo<QCheckBox>(&d, 1465));
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    const auto prezzoStampato = [&](const QString& stampato) {
+        SCOPED_TRACE(QFileInfo(stampato).fileName().toStdString());
+        FotografaPdf(stampato, QStringLiteral("prezzo-%1-%2").arg(QLatin1String(e.sezione), QFileInfo(stampato).baseName()));
+        // The price on a line with its currency.
+        const QStringList righe = TestoPdf(stampato).split(QLatin1Char('\n'));
+        EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [&](const QString& riga) {
+            return riga.contains(prezzo.mid(2)) && riga.contains(QStringLiteral("€"));
+        })) << "price " << prezzo.toStdString() << " not printed:\n" << righe.join('\n').toStdString();
+        return righe;
+    };
+    // The machine has no spreadsheet program: the workbook written is kept.
+    QStringList libriAperti;
+    const std::shared_ptr<void> ripristina(nullptr, [apritore = CEsportaExcel::ApriFile()](void*) {
+        CEsportaExcel::ApriFile() = apritore;
+    });
+    CEsportaExcel::ApriFile() = [&](const QString& libro) {
+        libriAperti << libro;
+        return true;
+    };
+    // What the run printed: the price printout (its title naming the headers
+    // as the sheet showed them) and the data sheets, the workbook of LUMO's.
+    const auto stampati = [&](qsizetype primaPdf, const QString& scheda) {
         const QStringList pdf = File(QStringLiteral("*.PDF"));
-        ASSERT_EQ(pdf.size(), prima + 2);
-        const auto letto = [&](const QString& stampato) {
-            SCOPED_TRACE(QFileInfo(stampato).fileName().toStdString());
-            FotografaPdf(stampato, QStringLiteral("prezzo-%1-%2").arg(QLatin1String(e.sezione), QFileInfo(stampato).baseName()));
-            // The price on a line with its currency.
-            const QStringList righe = TestoPdf(stampato).split(QLatin1Char('\n'));
-            EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [&](const QString& riga) {
-                return riga.contains(prezzo.mid(2)) && riga.contains(QStringLiteral("€"));
-            })) << "price " << prezzo.toStdString() << " not printed:\n" << righe.join('\n').toStdString();
-        };
-        for (const QString& stampato : pdf.mid(0, 2))
-            letto(stampato);
+        ASSERT_EQ(pdf.size(), primaPdf + 2);
+        const QStringList prezzi = File(QStringLiteral("*-PREZZO*.PDF"));
+        ASSERT_FALSE(prezzi.isEmpty());
+        const QStringList righe = prezzoStampato(prezzi.front());
+        EXPECT_TRUE(righe.join('\n').contains(QStringLiteral("C ") + collettore))
+            << "headers " << collettore.toStdString() << " not in the title:\n" << righe.join('\n').toStdString();
+        const QString foglio = pdf[0] == prezzi.front() ? pdf[1] : pdf[0];
+        if (e.prezzoSullaScheda)
+            prezzoStampato(foglio);
+        else
+            EXPECT_TRUE(TestoPdf(foglio).contains(scheda)) << TestoPdf(foglio).toStdString();
+        EXPECT_EQ(libriAperti.size(), lumo ? 1 : 0);
+        for (const QString& libro : libriAperti)
+            EXPECT_TRUE(QFileInfo::exists(libro)) << libro.toStdString();
+        libriAperti.clear();
+    };
 
-        // Restarted, the saved calculation reopened and rated again: its
-        // print window starts from its multiplier and prints the same price.
-        moltiplicatoreInStampa.clear();
-        m_dialoghi.clear();
-        m_messaggi.clear();
-        Rispondi("CLoadData", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
-        Avvia(e.ditta, [&](CUtente& u) {
-            ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
-            u.Tasto(Qt::Key_O, Qt::ControlModifier);
-            u.Tasto(Qt::Key_F3);
-        });
-        for (const MessaggioMostrato& m : m_messaggi)
-            ADD_FAILURE() << m.testo.toStdString();
-        EXPECT_EQ(m_dialoghi, (QStringList{"CLoadData", "CCalcoloDlg", "CRisultatoSheet", "CJovDlgStampa"}));
+    m_dialoghi.clear();
+    m_messaggi.clear();
+    Avvia(e.ditta, [&](CUtente& u) {
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        // LUMO has no price-list screen.
+        EXPECT_EQ(u.Abilitato(ID_LISTINI), !lumo);
+        AcquaRefrigerata(u);
+        u.Tasto(Qt::Key_F3);
+    });
+    for (const MessaggioMostrato& m : m_messaggi)
+        ADD_FAILURE() << m.testo.toStdString();
+    EXPECT_EQ(m_dialoghi, (QStringList{"CCalcoloDlg", "CRisultatoSheet", "CPrezziLumoSheet", "CDlgStampaGen",
+                                       QLatin1String(e.dialogoStampa)}));
+    ASSERT_TRUE(prezzo.startsWith(QStringLiteral("€ "))) << prezzo.toStdString();
+    if (!lumo)
         EXPECT_DOUBLE_EQ(moltiplicatoreInStampa.toDouble(), 1.8) << moltiplicatoreInStampa.toStdString();
-        const QStringList ristampati = File(QStringLiteral("*.PDF"));
-        ASSERT_EQ(ristampati.size(), prima + 3);
-        letto(ristampati.front());
-    }
+    const QString calcolo = QStringLiteral("1200"); // the finned length on every data sheet
+    stampati(0, calcolo);
+
+    // Restarted, the saved calculation reopened and rated again: the price
+    // sheet opens at its multiplier and prices it as before, and every
+    // document printed again says the same.
+    moltiplicatoreInStampa.clear();
+    ristampaPrezzo = true;
+    m_dialoghi.clear();
+    m_messaggi.clear();
+    const qsizetype pdfPrima = File(QStringLiteral("*.PDF")).size();
+    Rispondi("CLoadData", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+    Avvia(e.ditta, [&](CUtente& u) {
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        u.Tasto(Qt::Key_O, Qt::ControlModifier);
+        u.Tasto(Qt::Key_F3);
+    });
+    for (const MessaggioMostrato& m : m_messaggi)
+        ADD_FAILURE() << m.testo.toStdString();
+    EXPECT_EQ(m_dialoghi, (QStringList{"CLoadData", "CCalcoloDlg", "CRisultatoSheet", "CPrezziLumoSheet",
+                                       "CDlgStampaGen", QLatin1String(e.dialogoStampa)}));
+    if (!lumo)
+        EXPECT_DOUBLE_EQ(moltiplicatoreInStampa.toDouble(), 1.8) << moltiplicatoreInStampa.toStdString();
+    stampati(pdfPrima, calcolo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edizioni, PercorsoPrezziEdizioni,
-                         ::testing::Values(EdizionePrezzi{"JOV", DITTA_JOV},
-                                           EdizionePrezzi{"FENDRIX", DITTA_FENDRIX}),
+                         ::testing::Values(EdizionePrezzi{"JOV", DITTA_JOV, "JOV", "CJovDlgStampa", true},
+                                           EdizionePrezzi{"FENDRIX", DITTA_FENDRIX, "FENDRIX", "CJovDlgStampa", true},
+                                           EdizionePrezzi{"LUMO", DITTA_LUMO, "FENDRIX", "CLumoDlgStampa", false}),
                          [](const auto& info) { return std::string(info.param.sezione); });
 
 // Printing the offer again never replaces the first one without asking: the
