@@ -743,7 +743,8 @@ void CDrycoolerView::CalcolaPrezzo(int /*riga*/)
     double velocita = m_risultati.velLiquido;
     double portata = m_risultati.portataLiquido;
     m_pDoc->m_maker.DimensionaCollettori(prezzata, &velocita, &m_dim, &portata);
-    m_infoPrezzo = PrezzoGriglia(*m_pDoc, prezzata, m_dim, m_pDoc->m_nTipoCalcolo, m_moltiplicatore, categoria, &m_dettaglio);
+    m_infoPrezzo =
+        PrezzoGriglia(*m_pDoc, prezzata, m_dim, m_pDoc->m_nTipoCalcolo, m_moltiplicatore, categoria, &m_dettaglio);
     const double prezzo = m_infoPrezzo.prezzo;
     if (m_bDueCircuiti && m_bSecondoInCorso) {
         // The first of the candidate's two coils: priced together with the second.
