@@ -117,7 +117,7 @@ sceltaBatteria SceltaDaCalcolo(const geom& g, const dim& d, int tipoCalcolo)
 }
 
 infoPrezzo PrezzoDelCalcolo(ADOConn* batterie, CMaker& regole, const geom& g, const dim& d, int tipo,
-                            const rigaOfferta& riga)
+                            const rigaOfferta& riga, dettaglioCosti* dettaglio)
 {
     CPrezzatore prezzatore(regole, batterie);
     parametriPrezzo p;
@@ -133,6 +133,8 @@ infoPrezzo PrezzoDelCalcolo(ADOConn* batterie, CMaker& regole, const geom& g, co
         e.prezzo.prezzo = -1.0;
         e.prezzo.motivo = e.errore;
     }
+    if (dettaglio)
+        *dettaglio = e.dettaglio;
     return e.prezzo;
 }
 

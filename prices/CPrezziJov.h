@@ -88,6 +88,6 @@ sceltaBatteria SceltaDaCalcolo(const geom& g, const dim& d, int tipoCalcolo);
 
 // The one price of a rated coil for an offer line: its construction as the
 // price page takes it, priced with the calculation's options on the coil
-// database `batterie`.
+// database `batterie`; its cost breakdown to `dettaglio` when one is given.
 infoPrezzo PrezzoDelCalcolo(ADOConn* batterie, CMaker& regole, const geom& g, const dim& d, int tipo,
-                            const rigaOfferta& riga);
+                            const rigaOfferta& riga, dettaglioCosti* dettaglio = nullptr);

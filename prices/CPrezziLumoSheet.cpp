@@ -116,8 +116,9 @@ void CPrezziLumoSheet::ApriDaRisultati(CPluvinaDoc& doc, const geom& g, const di
 void CPrezziLumoSheet::Registra(CRegistroSchermate& registro)
 {
     registro.RegistraDialogo(QStringLiteral("CPrezziLumoSheet"), [](QWidget* frame) { Apri(frame); });
-    RegistraPrezzoCalcolo([](CMaker& regole, const geom& g, const dim& d, int tipo, const rigaOfferta& riga) {
-        return PrezzoDelCalcolo(CAmbientePrezzi::Applicazione().connBatterie, regole, g, d, tipo, riga);
+    RegistraPrezzoCalcolo([](CMaker& regole, const geom& g, const dim& d, int tipo, const rigaOfferta& riga,
+                             dettaglioCosti* dettaglio) {
+        return PrezzoDelCalcolo(CAmbientePrezzi::Applicazione().connBatterie, regole, g, d, tipo, riga, dettaglio);
     });
     ServiziVista().prezziRisultati = [](CPluvinaDoc& doc, const geom& g, const dim& d, int tipo, int codice,
                                         QWidget* genitore) { ApriDaRisultati(doc, g, d, tipo, codice, genitore); };

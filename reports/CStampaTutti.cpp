@@ -10,12 +10,14 @@
 #include "Fluidi.h"
 #include "Interazione.h"
 #include "LinguaQt.h"
+#include "PrezzoCalcolo.h"
 #include "TestiStampe.h"
 #include "infoPrezzo.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <set>
@@ -320,15 +322,17 @@ std::optional<CValoreCodice> CStampaTutti::Valore(int codice)
     case 62: return colonna("CLIENTE", QStringLiteral(" "));
     case 63: return colonna("RIFERIMENTO", QStringLiteral(" "));
     case 64: return colonna("POSIZIONE", QStringLiteral(" "));
-    case 91: {
+    case 91:
+    case 1170: {
+        // The unit price, or the offer's total: times the coils queued.
         infoPrezzo prezzo;
         prezzo.prezzo = Colonna("PREZZO").toDouble();
         if (prezzo.prezzo == 0.0)
             return C::Vuoto();
-        QString testo;
-        prezzo.FormatPrezzo(testo, true);
-        const QString valuta = Testo("VALUTA").trimmed();
-        return C::Testo(valuta.isEmpty() ? testo : valuta + QLatin1Char(' ') + testo);
+        if (codice == 1170)
+            prezzo.prezzo *= std::max(1, Colonna("NBATTERIE").toInt());
+        prezzo.valuta = Testo("VALUTA");
+        return C::Testo(PrezzoConValuta(prezzo));
     }
     case 92: return C::Numeri2("%.2f x %.2f", foto.g.tubo.diametroEsterno, foto.g.tubo.spessore);
     case 93: return C::Numero("%.5f", Colonna("VOLUMETRASP").toDouble());

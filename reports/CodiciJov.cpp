@@ -12,11 +12,13 @@
 #include "Fluidi.h"
 #include "Glicoli.h"
 #include "Numeri.h"
+#include "PrezzoCalcolo.h"
 #include "TestiStampe.h"
 #include "dim.h"
 #include "geom.h"
 #include "risultato.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -292,11 +294,7 @@ std::optional<CValoreCodice> CStampaJov::ValoreJov(int codice)
             return C::Vuoto();
         if (m_prezzo.prezzo < 0.0)
             return C::Problema(m_prezzo.motivo.isEmpty() ? TestoControllo(TST_NON_FINITO, "no price") : m_prezzo.motivo);
-        // Printed as the price screen shows it: the currency, then the
-        // price with its cents.
-        QString uscita;
-        m_prezzo.FormatPrezzo(uscita, true);
-        return testo(m_prezzo.valuta.trimmed().isEmpty() ? uscita : m_prezzo.valuta.trimmed() + QLatin1Char(' ') + uscita);
+        return testo(PrezzoConValuta(m_prezzo));
     }
     case 92: return C::Numeri2("%.2f x %.2f", g.tubo.diametroEsterno, g.tubo.spessore);
     case 93: {
@@ -491,6 +489,15 @@ std::optional<CValoreCodice> CStampaJov::ValoreJov(int codice)
         if (d.tAriaIngresso < -30.0 || d.tLiquidoIngresso < -20.0)
             t = QStringLiteral("Ag-H");
         return testo(t);
+    }
+    case 1170: {
+        // The offer's total: the unit price times the quantity, in the
+        // unit price's currency (a price that cannot be given is said once, there).
+        if (m_prezzo.prezzo <= 0.0)
+            return C::Vuoto();
+        infoPrezzo totale = m_prezzo;
+        totale.prezzo = m_prezzo.prezzo * std::max(1, m_offerta.quantita);
+        return testo(PrezzoConValuta(totale));
     }
     default: return std::nullopt;
     }

@@ -1,7 +1,6 @@
 #include "PrezzoCalcolo.h"
 
 #include "CMaker.h"
-#include "dettaglioCosti.h"
 #include "dim.h"
 #include "geom.h"
 
@@ -20,10 +19,11 @@ void RegistraPrezzoCalcolo(FunzionePrezzoCalcolo funzione)
     Registrata() = std::move(funzione);
 }
 
-infoPrezzo PrezzoCalcolo(CMaker& regole, const geom& g, const dim& d, int tipo, const rigaOfferta& riga)
+infoPrezzo PrezzoCalcolo(CMaker& regole, const geom& g, const dim& d, int tipo, const rigaOfferta& riga,
+                         dettaglioCosti* dettaglio)
 {
     if (Registrata())
-        return Registrata()(regole, g, d, tipo, riga);
+        return Registrata()(regole, g, d, tipo, riga, dettaglio);
     infoPrezzo prezzo;
     prezzo.moltiplicatore = riga.moltiplicatore;
     prezzo.cambio = riga.cambio;
@@ -34,7 +34,16 @@ infoPrezzo PrezzoCalcolo(CMaker& regole, const geom& g, const dim& d, int tipo, 
     if (tipo == 3 && d.liquido.id == 9)
         tipo = 4;
     geom copia = g;
-    dettaglioCosti dettaglio;
-    regole.CalcolaPrezzo(copia, prezzo, dettaglio, static_cast<short>(tipo), static_cast<short>(riga.categoriaPED));
+    dettaglioCosti costi;
+    regole.CalcolaPrezzo(copia, prezzo, dettaglio ? *dettaglio : costi, static_cast<short>(tipo),
+                         static_cast<short>(riga.categoriaPED));
     return prezzo;
+}
+
+QString PrezzoConValuta(infoPrezzo prezzo)
+{
+    QString uscita;
+    prezzo.FormatPrezzo(uscita, true);
+    const QString valuta = prezzo.valuta.trimmed();
+    return valuta.isEmpty() ? uscita : valuta + QLatin1Char(' ') + uscita;
 }

@@ -2,6 +2,7 @@
 #include <QString>
 #include <functional>
 
+#include "dettaglioCosti.h"
 #include "infoPrezzo.h"
 
 class CMaker;
@@ -22,8 +23,14 @@ struct rigaOfferta {
 // calculation's construction options: the price screen, the data sheet and
 // offer, the queued copies and the batch grids all take it from here, so that
 // a coil never carries two prices. The price screens register how it is
-// made; until then the construction rules price `g` as it stands.
+// made; until then the construction rules price `g` as it stands. The cost
+// breakdown of the price goes to `dettaglio` when one is given.
 using FunzionePrezzoCalcolo = std::function<infoPrezzo(CMaker& regole, const geom& g, const dim& d, int tipo,
-                                                       const rigaOfferta& riga)>;
+                                                       const rigaOfferta& riga, dettaglioCosti* dettaglio)>;
 void RegistraPrezzoCalcolo(FunzionePrezzoCalcolo funzione);
-infoPrezzo PrezzoCalcolo(CMaker& regole, const geom& g, const dim& d, int tipo, const rigaOfferta& riga);
+infoPrezzo PrezzoCalcolo(CMaker& regole, const geom& g, const dim& d, int tipo, const rigaOfferta& riga,
+                         dettaglioCosti* dettaglio = nullptr);
+
+// A price as the price screen shows it and every document prints it: the
+// currency, then the price with its cents.
+QString PrezzoConValuta(infoPrezzo prezzo);

@@ -10,6 +10,8 @@
 #include "CStampLumo.h"
 #include "CStampaJov.h"
 #include "CalcoloProva.h"
+#include "CMaker.h"
+#include "PrezzoCalcolo.h"
 #include "Pressione.h"
 #include "TestoIntero.h"
 
@@ -19,6 +21,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <functional>
 #include <tuple>
 #include <utility>
 
@@ -65,8 +68,10 @@ protected:
     }
 
     // The sheet `s` of the calculation printed to PDF, the print dialog
-    // answered with its layout and language; null when nothing was printed.
-    std::unique_ptr<CStampaCalcolo> Stampa(const Scheda& s, CalcoloProva& calcolo, CDocumentoFoto& documento)
+    // answered with its layout and language (and by `opzioni`); null when
+    // nothing was printed.
+    std::unique_ptr<CStampaCalcolo> Stampa(const Scheda& s, CalcoloProva& calcolo, CDocumentoFoto& documento,
+                                           const std::function<void(CDlgStampa&)>& opzioni = {})
     {
         std::unique_ptr<CStampaCalcolo> report;
         if (s.ditta == DITTA_LUMO)
@@ -83,6 +88,8 @@ protected:
             dlg->m_strNomeReport = QLatin1String(s.layout);
             dlg->m_strLingua = QLatin1String(s.lingua);
             dlg->m_bPdf = 1;
+            if (opzioni)
+                opzioni(*dlg);
             return static_cast<int>(QDialog::Accepted);
         }};
         if (!report->Stampa(3, s.tipo, 42, 0))
@@ -543,6 +550,91 @@ TEST_F(Schede, AnOfferWithoutItsMultiplierSaysSo)
         // The message leads, its code follows for support.
         EXPECT_TRUE(testo.contains(QLatin1String(c.scheda) + QStringLiteral(" (codice /v91)"))) << testo.toStdString();
     }
+}
+
+// Construction rules with nothing of their own: the price comes from the one
+// price of the coil.
+class CRegoleVuote : public CMaker {
+public:
+    risultatoPED CalcolaCategoriaPED(const geom&, double, double, int, double, double, int, int) override { return {}; }
+    short TipoCollettore(const geom&) override { return 0; }
+    void CaricaCollettoriMateriale(int, int) override {}
+};
+
+// An offer of two coils prints the unit price, the quantity and the total,
+// each price with the currency chosen; in another currency both are the euro
+// price converted at the exchange rate.
+TEST_F(Schede, AnOfferOfTwoCoilsPrintsUnitPriceQuantityAndTotalInItsCurrency)
+{
+    g_nDitta = DITTA_JOV;
+    Scrivi("JOV", "Prezzi", QStringLiteral("1"));
+    // The one price of the coil: 1,543 euro, in the currency asked for at its rate.
+    struct PrezzoFisso {
+        PrezzoFisso()
+        {
+            RegistraPrezzoCalcolo([](CMaker&, const geom&, const dim&, int, const rigaOfferta& riga, dettaglioCosti*) {
+                infoPrezzo p;
+                p.moltiplicatore = riga.moltiplicatore;
+                p.cambio = riga.cambio;
+                p.valuta = riga.valuta;
+                p.prezzo = 1543.0 / riga.cambio;
+                return p;
+            });
+        }
+        ~PrezzoFisso() { RegistraPrezzoCalcolo({}); }
+    } prezzoFisso;
+    CRegoleVuote regole;
+    struct Letto {
+        QString quantita, unitario, totale;
+    };
+    const auto stampa = [&](const QString& valuta, double cambio) {
+        CalcoloProva calcolo(1);
+        calcolo.foto.g.pMaker = &regole;
+        CDocumentoFoto documento(calcolo.foto);
+        const std::unique_ptr<CStampaCalcolo> report =
+            Stampa({DITTA_JOV, 1, "jovoffmono.ogl", "Italiano"}, calcolo, documento, [&](CDlgStampa& d) {
+                auto& dlg = dynamic_cast<CJovDlgStampa&>(d);
+                dlg.m_dMoltiplicatore = 1.8;
+                dlg.m_strValuta = valuta;
+                dlg.m_dCambio = cambio;
+                dlg.m_nQuantita = 2;
+            });
+        Letto letto;
+        EXPECT_NE(report, nullptr);
+        if (!report)
+            return letto;
+        const CParametriGriglia& g = report->Griglia();
+        for (int r = 1; r <= g.NumeroRighe(); ++r) {
+            if (g.RigaNascosta(r) || g.AltezzaRiga(r) == 0)
+                continue;
+            const QString etichetta = g.TestoMostrato(r, 2).trimmed();
+            const QString valore = g.TestoMostrato(r, 3).trimmed();
+            if (etichetta == QStringLiteral("Quantità"))
+                letto.quantita = valore;
+            else if (etichetta == QStringLiteral("Prezzo unitario"))
+                letto.unitario = valore;
+            else if (etichetta == QStringLiteral("Prezzo totale"))
+                letto.totale = valore;
+        }
+        EXPECT_TRUE(report->Avvisi().isEmpty()) << report->Avvisi().join('\n').toStdString();
+        return letto;
+    };
+    // The amount of a printed price in `valuta`, or -1 without that currency.
+    const auto importo = [](QString testo, const QString& valuta) {
+        if (!testo.startsWith(valuta + QLatin1Char(' ')))
+            return -1.0;
+        return testo.mid(valuta.size() + 1).remove(QLatin1Char(',')).toDouble();
+    };
+    const Letto euro = stampa(QStringLiteral("€"), 1.0);
+    const Letto dollari = stampa(QStringLiteral("USD"), 1.25);
+    for (const auto& [letto, valuta] : {std::pair{euro, QStringLiteral("€")}, std::pair{dollari, QStringLiteral("USD")}}) {
+        SCOPED_TRACE(valuta.toStdString());
+        EXPECT_TRUE(letto.quantita.startsWith(QStringLiteral("2 "))) << letto.quantita.toStdString();
+        const double unitario = importo(letto.unitario, valuta);
+        ASSERT_GT(unitario, 0.0) << letto.unitario.toStdString();
+        EXPECT_NEAR(importo(letto.totale, valuta), 2.0 * unitario, 0.005) << letto.totale.toStdString();
+    }
+    EXPECT_NEAR(importo(dollari.unitario, QStringLiteral("USD")), importo(euro.unitario, QStringLiteral("€")) / 1.25, 0.005);
 }
 
 // The offer number's multiplier mark never goes below zero, and the LUMO

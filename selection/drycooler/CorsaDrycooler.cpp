@@ -21,6 +21,7 @@
 #include "Interazione.h"
 #include "MotoriBatteria.h"
 #include "Numeri.h"
+#include "PrezzoGriglia.h"
 #include "TestiDrycooler.h"
 #include "TestiVista.h"
 
@@ -733,10 +734,6 @@ void CDrycoolerView::CalcolaPrezzo(int /*riga*/)
     }
     if (!m_bRigaScritta)
         return;
-    m_infoPrezzo = infoPrezzo{};
-    m_infoPrezzo.moltiplicatore = m_moltiplicatore;
-    m_infoPrezzo.valuta = QStringLiteral("€");
-    m_pDoc->m_maker.m_nIdCliente = m_pDoc->m_nIdCliente;
     const int categoria = CMaker::CercaFluidoPED(m_dim.liquido.id).gruppo == -1 ? -1 : m_pDoc->CategoriaPED();
     // The rules size headers and connections as they price: on a copy, so
     // that the next candidate starts from the form's choices again.
@@ -746,8 +743,8 @@ void CDrycoolerView::CalcolaPrezzo(int /*riga*/)
     double velocita = m_risultati.velLiquido;
     double portata = m_risultati.portataLiquido;
     m_pDoc->m_maker.DimensionaCollettori(prezzata, &velocita, &m_dim, &portata);
-    m_pDoc->m_maker.CalcolaPrezzo(prezzata, m_infoPrezzo, m_dettaglio, static_cast<short>(m_pDoc->m_nTipoCalcolo),
-                                  static_cast<short>(categoria));
+    m_infoPrezzo =
+        PrezzoGriglia(*m_pDoc, prezzata, m_dim, m_pDoc->m_nTipoCalcolo, m_moltiplicatore, categoria, &m_dettaglio);
     const double prezzo = m_infoPrezzo.prezzo;
     if (m_bDueCircuiti && m_bSecondoInCorso) {
         // The first of the candidate's two coils: priced together with the second.

@@ -29,10 +29,9 @@
 #include "MotoriBatteria.h"
 #include "CLiquido.h"
 #include "Numeri.h"
+#include "PrezzoGriglia.h"
 #include "SerieLiquido.h"
 #include "TestiMultiCalc.h"
-#include "dettaglioCosti.h"
-#include "infoPrezzo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1087,13 +1086,9 @@ void CMultiCalcView::CalcolaPrezzo(int)
         || theApp().GetProfileInt(sezione, QStringLiteral("Prezzi"), 0) == 0)
         return nessunPrezzo();
     CPluvinaDoc& doc = *m_pDoc;
-    infoPrezzo prezzo;
-    prezzo.cambio = 1.0;
-    dettaglioCosti dettaglio{};
-    doc.m_maker.m_nIdCliente = doc.m_nIdCliente;
-    const int categoria = CMaker::CercaFluidoPED(m_pDim->liquido.id).gruppo == -1 ? -1 : doc.CategoriaPED();
-    geom g = *m_pGeom;
-    doc.m_maker.CalcolaPrezzo(g, prezzo, dettaglio, static_cast<short>(m_nTipo), static_cast<short>(categoria));
+    // The row's own category, as its data sheet prices it.
+    const infoPrezzo prezzo =
+        PrezzoGriglia(doc, *m_pGeom, *m_pDim, m_nTipo, 0.0, CategoriaRiga(doc.m_maker, m_nTipo, *m_pDim, *m_pGeom));
     if (prezzo.prezzo <= 0.0)
         return nessunPrezzo();
     if (riga == 2) {

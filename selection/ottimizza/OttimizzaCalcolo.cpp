@@ -21,6 +21,7 @@
 #include "Interazione.h"
 #include "MotoriBatteria.h"
 #include "Numeri.h"
+#include "PrezzoGriglia.h"
 #include "RicercaLunghezza.h"
 #include "TestiOttimizza.h"
 
@@ -404,14 +405,8 @@ void CSelectCoilView::CalcolaPrezzo(int /*riga*/)
     if (rg < 2 || !PrezziAttivi() || m_pRisultati->errore != 0)
         return;
     CPluvinaDoc& doc = *m_pDoc;
-    m_info = infoPrezzo{};
-    m_info.cambio = 1.0;
-    m_info.moltiplicatore = 1.0;
-    m_info.valuta = QStringLiteral("€");
-    doc.m_maker.m_nIdCliente = doc.m_nIdCliente;
     m_pGeom->pMaker = &doc.m_maker;
-    doc.m_maker.CalcolaPrezzo(*m_pGeom, m_info, m_dettaglio, static_cast<short>(doc.m_nTipoCalcolo),
-                              static_cast<short>(CategoriaCandidato()));
+    m_info = PrezzoGriglia(doc, *m_pGeom, *m_pDim, doc.m_nTipoCalcolo, 1.0, CategoriaCandidato(), &m_dettaglio);
     const double prezzo = m_info.prezzo;
     if (prezzo == 0.0)
         return;

@@ -27,13 +27,14 @@
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
 #include "Interazione.h"
+#include "LimitiMoltiplicatore.h"
 #include "MotoriBatteria.h"
 #include "Numeri.h"
 #include "PortataRefrigerante.h"
+#include "PrezzoGriglia.h"
 #include "TestiVapore.h"
 #include "TestiVista.h"
 #include "bifase/Refrigeranti.h"
-#include "dettaglioCosti.h"
 
 #include <algorithm>
 #include <cmath>
@@ -689,19 +690,12 @@ void CMultiCalcViewGen::CalcolaPrezzo(int riga)
     if (!StatoConRisultati(m_nTipo, m_risultato.errore) || !m_calcolate.count(r))
         return;
     CPluvinaDoc& doc = *m_pDoc;
-    m_infoPrezzo.moltiplicatore = 1.7;
-    m_infoPrezzo.cambio = 1.0;
-    m_infoPrezzo.valuta = QStringLiteral("€");
-    doc.m_maker.m_nIdCliente = doc.m_nIdCliente;
-    // The category of the row's own fluid (none for a fluid outside the table).
-    const fluidoPED fluido = CMaker::CercaFluidoPED(m_dim.liquido.id);
-    const int categoria = fluido.gruppo == -1 ? -1
-                                              : doc.m_maker
-                                                    .CalcolaCategoriaPED(m_geom, doc.m_pressioneMax, doc.m_tMax, 0,
-                                                                         fluido.limite1, fluido.limite2, fluido.gruppo, 1)
-                                                    .categoria;
-    dettaglioCosti dettaglio;
-    doc.m_maker.CalcolaPrezzo(m_geom, m_infoPrezzo, dettaglio, static_cast<short>(m_nTipo), static_cast<short>(categoria));
+    // The row's coil as it was rated and is printed (its headers sized), in
+    // its own category: its fluid at its own design limits, not the open
+    // calculation's.
+    const RigaCalcolata& c = m_calcolate.at(r);
+    m_infoPrezzo =
+        PrezzoGriglia(doc, c.g, c.d, c.tipo, MOLTIPLICATORE_MINIMO, CategoriaRiga(doc.m_maker, c.tipo, c.d, c.g));
     CParametriGriglia& p = Risultati();
     if (m_infoPrezzo.prezzo > 0.0) {
         QString testo;

@@ -21,6 +21,7 @@
 #include "Interazione.h"
 #include "MotoriBatteria.h"
 #include "Numeri.h"
+#include "PrezzoGriglia.h"
 #include "RicercaLunghezza.h"
 #include "TestiVista.h"
 
@@ -620,13 +621,10 @@ void CPluvinaView::CalcolaPrezzo(int /*riga*/)
     if (!StatoConRisultati(m_nTipo, m_pRisultati->errore))
         return;
     CPluvinaDoc& doc = *m_pDoc;
-    m_prezzo.cambio = 1.0;
-    m_prezzo.valuta = QStringLiteral("€");
-    doc.m_maker.m_nIdCliente = doc.m_nIdCliente;
     // A fluid outside the pressure-equipment table has no category: said once, not on every row.
     const int categoria = CMaker::CercaFluidoPED(m_pDim->liquido.id).gruppo == -1 ? -1 : doc.CategoriaPED();
-    doc.m_maker.CalcolaPrezzo(*m_pGeom, m_prezzo, m_dettaglioPrezzo, static_cast<short>(doc.m_nTipoCalcolo),
-                              static_cast<short>(categoria));
+    m_prezzo = PrezzoGriglia(doc, *m_pGeom, *m_pDim, doc.m_nTipoCalcolo, m_prezzo.moltiplicatore, categoria,
+                             &m_dettaglioPrezzo);
     const double prezzo = m_prezzo.prezzo;
     if (prezzo <= 0.0)
         return;

@@ -23,6 +23,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <shared_mutex>
 #include <thread>
 #include <vector>
 
@@ -141,6 +142,11 @@ public:
                     b->Abort(true);
     }
 
+    // The settings block to the GUI thread alone: a price lays the coil's
+    // construction options over it for a moment, and the engines read it
+    // while they rate. Waits for the rows being rated.
+    std::unique_lock<std::shared_mutex> SoloImpostazioni() { return std::unique_lock(m_impostazioni); }
+
     bool Occupato()
     {
         std::lock_guard lk(m_mutex);
@@ -160,6 +166,7 @@ private:
             Lavoro* j = l.lavoro;
             lk.unlock();
             if (CGenBatt* b = l.Motore(j->tipo)) {
+                const std::shared_lock impostazioni(m_impostazioni);
                 b->SetInit(&j->d, &j->g);
                 b->m_pRisultato = &j->r;
                 b->m_tipoBatteria = j->tipo;
@@ -176,6 +183,7 @@ private:
     }
 
     std::mutex m_mutex;
+    std::shared_mutex m_impostazioni;
     std::condition_variable m_cvLavoro;
     std::condition_variable m_cvFatto;
     unsigned m_nFatti = 0;
@@ -369,8 +377,10 @@ void CMultiCalc::EseguiCalcolo()
             *m_pGeom = j.g;
         }
         ScriviRisultati(j.riga, j.stato);
-        if (j.stato != RIGA_SALTA)
+        if (j.stato != RIGA_SALTA) {
+            const std::unique_lock impostazioni = esecuzione.SoloImpostazioni();
             CalcolaPrezzo(j.riga);
+        }
         if (caricati) {
             *m_pDim = caricati->first;
             *m_pGeom = caricati->second;

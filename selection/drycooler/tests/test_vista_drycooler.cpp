@@ -23,6 +23,7 @@
 #include "CSelectCoilGridWnd.h"
 #include "DatiCalcolo.h"
 #include "Fotografia.h"
+#include "PrezzoDiProva.h"
 #include "IdControllo.h"
 #include "Messaggi.h"
 #include "MotoriBatteria.h"
@@ -46,6 +47,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -262,6 +264,30 @@ TEST_F(VistaDrycooler, CandidatesOfAHundredKilowattsEachHoldWhenRatedAlone)
         EXPECT_TRUE(denaro.match(P()->TestoMostrato(r, CDrycoolerView::C_PREZZO)).hasMatch())
             << r << ": " << P()->TestoMostrato(r, CDrycoolerView::C_PREZZO).toStdString();
     QLocale::setDefault(locale);
+}
+
+// Each candidate's price is the one price of its own coil at the screen's
+// multiplier: the price its data sheet and the price screen give.
+TEST_F(VistaDrycooler, EachCandidatesPriceIsTheOnePriceOfItsCoil)
+{
+    const CPrezzoDiProva prezzi;
+    Duty();
+    m_vista->OnEsegui();
+    const int righe = P()->NumeroRighe();
+    ASSERT_GE(righe, 3) << "no candidate listed";
+    for (int r = 2; r <= righe; ++r) {
+        SCOPED_TRACE(r);
+        const double prezzo = N(r, CDrycoolerView::C_PREZZO);
+        const auto& richieste = prezzi.Richieste();
+        const auto sua = std::find_if(richieste.begin(), richieste.end(), [&](const CPrezzoDiProva::Richiesta& q) {
+            return q.g.ranghi == static_cast<int>(N(r, CDrycoolerView::C_RANGHI))
+                   && q.g.lunghezza == static_cast<int>(N(r, CDrycoolerView::C_LUNGHEZZA))
+                   && q.g.circuiti == static_cast<int>(N(r, CDrycoolerView::C_CIRCUITI))
+                   && std::abs(q.prezzo - prezzo) < 0.005;
+        });
+        ASSERT_NE(sua, richieste.end()) << "price " << prezzo;
+        EXPECT_DOUBLE_EQ(sua->riga.moltiplicatore, 1.0);
+    }
 }
 
 // Before any run the columns are headed by what they will hold, never by their numbers.

@@ -25,6 +25,7 @@
 #include "IdControllo.h"
 #include "MotoriBatteria.h"
 #include "Numeri.h"
+#include "PrezzoDiProva.h"
 #include "ReportBatchProva.h"
 #include "ServiziVista.h"
 #include "TestiMultiCalc.h"
@@ -38,6 +39,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 
 namespace cd = colonne_dati;
@@ -245,6 +247,30 @@ protected:
         return m_pagine.empty() ? PaginaStampata{} : m_pagine[0];
     }
 
+    // Started in JOV with the program's data sheets printing to PDF files
+    // (and the configuration values `altre`): the folder of the PDFs.
+    QString AvviaConIFogliDelProgramma(std::vector<std::pair<QString, QString>> altre = {})
+    {
+        const QString pdf = m_cartella.filePath(QStringLiteral("pdf"));
+        QDir().mkpath(pdf);
+        altre.insert(altre.begin(), {{QStringLiteral("Path/ReportPath"), QStringLiteral(PLUVINA_REPORT_DIR)},
+                                     {QStringLiteral("Path/PDFPath"), pdf},
+                                     {QStringLiteral("Path/PDFPathDIRECT"), m_cartella.filePath(QStringLiteral("diretto"))},
+                                     {QStringLiteral("Options/StampaLang"), QStringLiteral("Italiano")}});
+        Avvia(DITTA_JOV, altre);
+        return pdf;
+    }
+
+    // The program's own reports on the open document.
+    CServiziVista ServiziDelProgramma()
+    {
+        CServiziVista s;
+        s.creaReport = [this](TipoReport tipo, CPluvinaView*) -> std::unique_ptr<CReportCalcolo> {
+            return std::make_unique<CReportVista>(tipo, m_doc.get());
+        };
+        return s;
+    }
+
     // The stored calculation `id` of kind `tipo` loaded into a document of its own.
     std::unique_ptr<CPluvinaDoc> Ricarica(int tipo, int id)
     {
@@ -266,6 +292,7 @@ protected:
     std::unique_ptr<CPluvinaDoc> m_doc;
     std::unique_ptr<CMultiCalcView> m_vista;
     std::vector<PaginaStampata> m_pagine;
+    QTemporaryDir m_cartella;
 };
 
 TEST_F(StampaTutti, CheckedRowsOfAMixedBatchAreStoredInTheirTablesUnderOneNewProjectAndPrinted)
@@ -604,6 +631,30 @@ TEST_F(StampaTutti, WithNoCheckedRowNothingIsStoredAndTheUserIsTold)
     EXPECT_FALSE(m_ambiente->m_mostrati[0].testo.isEmpty());
 }
 
+// Each row's price index is its coil's one price (the price its data sheet
+// and the price screen give) against row 2's.
+TEST_F(StampaTutti, EachRowsPriceIndexIsItsCoilsOnePriceAgainstRowTwos)
+{
+    Avvia(DITTA_JOV, {{QStringLiteral("JOV/Prezzi"), QStringLiteral("1")}});
+    const CPrezzoDiProva prezzi;
+    Schermata();
+    for (int r = 2; r <= 4; ++r)
+        Scrivi(r, MONO);
+    Calcola();
+    const auto prezzo = [&](int r) {
+        const auto& richieste = prezzi.Richieste();
+        const auto sua = std::find_if(richieste.rbegin(), richieste.rend(), [&](const CPrezzoDiProva::Richiesta& q) {
+            return q.g.lunghezza == Dati().Testo(r, cd::LUNGHEZZA).toInt();
+        });
+        EXPECT_NE(sua, richieste.rend()) << "row " << r << " not priced";
+        return sua == richieste.rend() ? -1.0 : sua->prezzo;
+    };
+    EXPECT_EQ(Risultati().Testo(2, cr::INDICE_PREZZO), QStringLiteral("100"));
+    for (int r = 3; r <= 4; ++r)
+        EXPECT_NEAR(Risultati().Testo(r, cr::INDICE_PREZZO).toDouble(), prezzo(r) / prezzo(2) * 100.0, 0.006)
+            << "row " << r;
+}
+
 // ------------------------------------------------------------------ on paper
 
 QString Esegui(const QString& programma, const QStringList& argomenti)
@@ -618,18 +669,8 @@ QString Esegui(const QString& programma, const QStringList& argomenti)
 // ("Export to PDF", no preview): one PDF with a page of each row's own kind.
 TEST_F(StampaTutti, TheCheckedRowsPrintOnTheirOwnDataSheetsInOnePdf)
 {
-    QTemporaryDir cartella;
-    const QString pdf = cartella.filePath(QStringLiteral("pdf"));
-    QDir().mkpath(pdf);
-    Avvia(DITTA_JOV, {{QStringLiteral("Path/ReportPath"), QStringLiteral(PLUVINA_REPORT_DIR)},
-                      {QStringLiteral("Path/PDFPath"), pdf},
-                      {QStringLiteral("Path/PDFPathDIRECT"), cartella.filePath(QStringLiteral("diretto"))},
-                      {QStringLiteral("Options/StampaLang"), QStringLiteral("Italiano")}});
-    CServiziVista s;
-    s.creaReport = [this](TipoReport tipo, CPluvinaView*) -> std::unique_ptr<CReportCalcolo> {
-        return std::make_unique<CReportVista>(tipo, m_doc.get());
-    };
-    CSostituisciServizi servizi(s);
+    const QString pdf = AvviaConIFogliDelProgramma();
+    const CSostituisciServizi servizi(ServiziDelProgramma());
     int dialoghi = 0;
     QString clienteDialogo;
     CSostituisciModali modali([&](QDialog& d) -> int {
@@ -716,6 +757,54 @@ TEST_F(StampaTutti, TheCheckedRowsPrintOnTheirOwnDataSheetsInOnePdf)
     QDir().mkpath(QStringLiteral(PLUVINA_SCREENSHOT_DIR));
     QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
                                                    percorso, QStringLiteral(PLUVINA_SCREENSHOT_DIR "/stampa-tutti")});
+}
+
+// Prices on and no multiplier: one question before anything prints, then
+// every checked row on its data sheet, without a price, in one PDF.
+TEST_F(StampaTutti, WithoutAMultiplierOneQuestionThenEveryRowInOnePdf)
+{
+    const QString pdf = AvviaConIFogliDelProgramma(
+        {{QStringLiteral("JOV/Prezzi"), QStringLiteral("1")}, {QStringLiteral("JOV/Molt"), QStringLiteral("0")}});
+    const CSostituisciServizi servizi(ServiziDelProgramma());
+    QStringList domande, avvisi;
+    CSostituisciMessaggi messaggi([&](const MessaggioMostrato& m) {
+        if ((m.stile & MB_YESNO) == MB_YESNO) {
+            domande << m.testo;
+            return IDYES;
+        }
+        avvisi << m.testo;
+        return IDOK;
+    });
+    CSostituisciModali modali([&](QDialog& d) -> int {
+        auto* dialogo = qobject_cast<CDlgStampa*>(&d);
+        if (!dialogo)
+            return QDialog::Rejected;
+        dialogo->show();
+        QApplication::processEvents();
+        if (auto* anteprima = TrovaControllo<QCheckBox>(dialogo, 1222))
+            anteprima->setChecked(false);
+        TrovaControllo<QCheckBox>(dialogo, 1224)->setChecked(true);
+        TrovaControllo<CEditHNum>(dialogo, 1027)->SetValore(0.0);
+        TrovaControllo<QPushButton>(dialogo, IDOK)->click();
+        return dialogo->result();
+    });
+    Schermata();
+    constexpr int RIGHE = 4;
+    for (int r = 2; r < 2 + RIGHE; ++r)
+        Scrivi(r, MONO);
+    Calcola();
+
+    m_vista->OnComando(CMultiCalcView::ID_STAMPA_TUTTI);
+
+    EXPECT_EQ(domande.size(), 1) << domande.join(QStringLiteral("\n---\n")).toStdString();
+    for (const QString& a : avvisi)
+        EXPECT_FALSE(a.contains(QStringLiteral("/v91"))) << a.toStdString();
+    EXPECT_EQ(m_vista->IdMemorizzati().size(), static_cast<std::size_t>(RIGHE));
+    const QStringList file = QDir(pdf).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(file.size(), 1) << avvisi.join(QStringLiteral("\n---\n")).toStdString();
+    static const QRegularExpression pagine(QStringLiteral("Pages:\\s+(\\d+)"));
+    EXPECT_GE(pagine.match(Esegui(QStringLiteral("pdfinfo"), {QDir(pdf).filePath(file.first())})).captured(1).toInt(),
+              RIGHE);
 }
 
 } // namespace stampa_tutti_prova

@@ -26,6 +26,7 @@
 #include "Fotografia.h"
 #include "Messaggi.h"
 #include "MotoriBatteria.h"
+#include "PrezzoDiProva.h"
 #include "ReportBatchProva.h"
 #include "RisultatiCalcolo.h"
 #include "ServiziVista.h"
@@ -37,6 +38,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -458,6 +460,33 @@ TEST_F(Ottimizzazione, LaListaParteDalPiuEconomico)
         EXPECT_NEAR(RiValuta(r).prezzo / prezzoMinimo * 100.0, N(r, PREZZO_RELATIVO), 0.051);
         EXPECT_EQ(G().RigaNascosta(r), N(r, PREZZO_RELATIVO) > 110.0);
     }
+}
+
+// Each candidate is priced by the one price of its own coil at the grid's
+// multiplier (the price its data sheet and the price screen give), and the
+// list shows that price against the cheapest.
+TEST_F(Ottimizzazione, IlPrezzoDiOgniRigaEIlPrezzoUnicoDellaSuaBatteria)
+{
+    const CPrezzoDiProva prezzi;
+    Limiti("2", "3", "900", "1800", "120");
+    Esegui();
+    ASSERT_GE(G().NumeroRighe(), 3);
+    const auto prezzo = [&](int r) {
+        const auto& richieste = prezzi.Richieste();
+        const auto sua = std::find_if(richieste.rbegin(), richieste.rend(), [&](const CPrezzoDiProva::Richiesta& q) {
+            return q.g.ranghi == static_cast<int>(N(r, RANGHI)) && q.g.lunghezza == static_cast<int>(N(r, LUNGHEZZA))
+                   && q.g.circuiti == static_cast<int>(N(r, CIRCUITI)) && std::abs(q.g.altezza - N(r, ALTEZZA)) < 0.5;
+        });
+        EXPECT_NE(sua, richieste.rend()) << "row " << r << " not priced";
+        if (sua == richieste.rend())
+            return -1.0;
+        EXPECT_DOUBLE_EQ(sua->riga.moltiplicatore, 1.0);
+        return sua->prezzo;
+    };
+    const double minimo = prezzo(2);
+    ASSERT_GT(minimo, 0.0);
+    for (int r = 3; r <= G().NumeroRighe(); ++r)
+        EXPECT_NEAR(prezzo(r) / minimo * 100.0, N(r, PREZZO_RELATIVO), 0.051) << "row " << r;
 }
 
 // The optimisation starts from the coil as the single-phase screen shows it,

@@ -1,10 +1,12 @@
 // The steam-condensate systems screen driven headless on a started program
 // with copies of the template databases: a steam condenser feeding a
 // condensate coil, the air passing through both.
+#include "ADOConn.h"
 #include "ADORecSet.h"
 #include "CBattCond.h"
 #include "AmbienteProva.h"
 #include "CDAOCombo.h"
+#include "CEditHNum.h"
 #include "CFreon.h"
 #include "CGeometriaC.h"
 #include "CGenGridWnd.h"
@@ -31,12 +33,14 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -158,6 +162,52 @@ protected:
         return valori;
     }
 
+    // "Stampa Tutti" on the program's own data sheets, the print window set
+    // to "Export to PDF" without preview and by `opzioni`: the one PDF
+    // written, or "" when there is none.
+    QString StampaTuttiInPdf(const std::function<void(CDlgStampa&)>& opzioni = {})
+    {
+        const QString pdf = m_cartellaPdf.filePath(QStringLiteral("pdf"));
+        QDir().mkpath(pdf);
+        CPluvinaApp& app = theApp();
+        app.WriteProfileString(QStringLiteral("Path"), QStringLiteral("ReportPath"), QStringLiteral(PLUVINA_REPORT_DIR));
+        app.WriteProfileString(QStringLiteral("Path"), QStringLiteral("PDFPath"), pdf);
+        app.WriteProfileString(QStringLiteral("Path"), QStringLiteral("PDFPathDIRECT"),
+                               m_cartellaPdf.filePath(QStringLiteral("d")));
+        app.WriteProfileString(QStringLiteral("Options"), QStringLiteral("StampaLang"), QStringLiteral("Italiano"));
+        CServiziVista s;
+        s.creaReport = [this](TipoReport tipo, CPluvinaView*) -> std::unique_ptr<CReportCalcolo> {
+            return std::make_unique<CReportVista>(tipo, m_doc.get());
+        };
+        CSostituisciServizi servizi(s);
+        CSostituisciModali modali([&](QDialog& d) {
+            auto* dialogo = qobject_cast<CDlgStampa*>(&d);
+            if (!dialogo)
+                return static_cast<int>(QDialog::Rejected);
+            dialogo->show();
+            if (auto* anteprima = TrovaControllo<QCheckBox>(dialogo, 1222))
+                anteprima->setChecked(false);
+            TrovaControllo<QCheckBox>(dialogo, 1224)->setChecked(true);
+            if (opzioni)
+                opzioni(*dialogo);
+            TrovaControllo<QPushButton>(dialogo, IDOK)->click();
+            return d.result();
+        });
+        m_vista->OnStampaTutti();
+        const QStringList file = QDir(pdf).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        EXPECT_EQ(file.size(), 1);
+        return file.size() == 1 ? QDir(pdf).filePath(file.first()) : QString();
+    }
+
+    // The PDF's text as laid out; empty without poppler-utils.
+    static QString TestoPdf(const QString& pdf)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
     const V::RigaCalcolata& Calcolata(int riga)
     {
         static const V::RigaCalcolata nessuna;
@@ -178,11 +228,13 @@ protected:
     std::unique_ptr<CAmbienteProva> m_ambiente;
     std::unique_ptr<CSostituisciServizi> m_servizi;
     std::unique_ptr<CSostituisciModali> m_modali;
+    ADOConn m_prezzi;
     std::unique_ptr<CPluvinaDoc> m_doc;
     std::unique_ptr<V> m_vista;
     std::vector<Pagina> m_pagine;
     QStringList m_dialoghi;
     std::function<void(QDialog&)> m_dialogo;
+    QTemporaryDir m_cartellaPdf;
 };
 
 constexpr double KCALH_PER_W = 0.859845;
@@ -613,47 +665,16 @@ TEST_F(VistaVapore, SenzaReportSiStampaLElencoDelleRighe)
 // calculation open on the single-phase screen.
 TEST_F(VistaVapore, StampaTuttiStampaLaBatteriaDellaRiga)
 {
-    QTemporaryDir cartella;
-    const QString pdf = cartella.filePath(QStringLiteral("pdf"));
-    QDir().mkpath(pdf);
-    CPluvinaApp& app = theApp();
-    app.WriteProfileString(QStringLiteral("Path"), QStringLiteral("ReportPath"), QStringLiteral(PLUVINA_REPORT_DIR));
-    app.WriteProfileString(QStringLiteral("Path"), QStringLiteral("PDFPath"), pdf);
-    app.WriteProfileString(QStringLiteral("Path"), QStringLiteral("PDFPathDIRECT"), cartella.filePath(QStringLiteral("d")));
-    app.WriteProfileString(QStringLiteral("Options"), QStringLiteral("StampaLang"), QStringLiteral("Italiano"));
-    CServiziVista s;
-    s.creaReport = [this](TipoReport tipo, CPluvinaView*) -> std::unique_ptr<CReportCalcolo> {
-        return std::make_unique<CReportVista>(tipo, m_doc.get());
-    };
-    CSostituisciServizi servizi(s);
-    m_dialogo = [](QDialog& d) {
-        auto* dialogo = qobject_cast<CDlgStampa*>(&d);
-        if (!dialogo)
-            return;
-        dialogo->show();
-        if (auto* anteprima = TrovaControllo<QCheckBox>(dialogo, 1222))
-            anteprima->setChecked(false);
-        TrovaControllo<QCheckBox>(dialogo, 1224)->setChecked(true);
-        TrovaControllo<QPushButton>(dialogo, IDOK)->click();
-    };
-    CSostituisciModali modali([this](QDialog& d) {
-        m_dialogo(d);
-        return d.result();
-    });
     // The calculation open on the single-phase screen: another coil, chilled water.
     m_doc->m_geom.codiceBatteria = "MONO-5R-24T-1200A";
     Condensatore(2);
     Condensa(3, "2");
     m_vista->OnEsegui();
     ASSERT_EQ(m_vista->RigaFallita(), 0) << m_vista->MotivoFallimento().toStdString();
-    m_vista->OnStampaTutti();
+    const QString pdf = StampaTuttiInPdf();
     ASSERT_EQ(m_vista->IdMemorizzati().size(), 2u);
-    const QStringList file = QDir(pdf).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-    ASSERT_EQ(file.size(), 1);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QDir(pdf).filePath(file.first()), QStringLiteral("-")});
-    p.waitForFinished(30000);
-    const QString testo = QString::fromUtf8(p.readAllStandardOutput());
+    ASSERT_FALSE(pdf.isEmpty());
+    const QString testo = TestoPdf(pdf);
     if (testo.isEmpty())
         GTEST_SKIP() << "poppler-utils are not installed";
     EXPECT_FALSE(testo.contains(QLatin1String("MONO-5R-24T-1200A")));
@@ -670,7 +691,39 @@ TEST_F(VistaVapore, StampaTuttiStampaLaBatteriaDellaRiga)
     const QString pdfCopia = QStringLiteral(PLUVINA_SCREENSHOT_DIR "/stampa_tutti_vapore");
     QDir().mkpath(QStringLiteral(PLUVINA_SCREENSHOT_DIR));
     QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                                   QDir(pdf).filePath(file.first()), pdfCopia});
+                                                   pdf, pdfCopia});
+}
+
+// Each row's grid price is the price its data sheet prints at the grid's
+// multiplier: the steam condenser's too.
+TEST_F(VistaVapore, OgniRigaMostraIlPrezzoCheLaSuaSchedaStampa)
+{
+    theApp().WriteProfileString(QStringLiteral("JOV"), QStringLiteral("Prezzi"), QStringLiteral("1"));
+    // The edition's price database, which the program finds beside the others.
+    const QString archivioPrezzi = m_ambiente->Archivio(QStringLiteral("przinfo2"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PLUVINA_TEMPLATE_DIR "/przinfo2.db"), archivioPrezzi));
+    ASSERT_TRUE(m_prezzi.Open(archivioPrezzi));
+    m_doc->m_maker.ImpostaConnessioni(theApp().m_pConnBatterie, &m_prezzi);
+    Condensatore(2);
+    Condensa(3, "2");
+    m_vista->OnEsegui();
+    ASSERT_EQ(m_vista->RigaFallita(), 0) << m_vista->MotivoFallimento().toStdString();
+    QStringList prezzi;
+    for (int riga : {2, 3}) {
+        const QString prezzo = Risultati().Testo(riga, V::CR_PREZZO).trimmed();
+        EXPECT_GT(QString(prezzo).remove(QLatin1Char(',')).toDouble(), 0.0)
+            << "row " << riga << ": " << prezzo.toStdString();
+        prezzi << prezzo;
+    }
+    const QString pdf = StampaTuttiInPdf([](CDlgStampa& d) { TrovaControllo<CEditHNum>(&d, 1027)->SetValore(1.7); });
+    ASSERT_EQ(m_vista->IdMemorizzati().size(), 2u);
+    ASSERT_FALSE(pdf.isEmpty());
+    const QString testo = TestoPdf(pdf);
+    if (testo.isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    for (const QString& prezzo : prezzi)
+        EXPECT_TRUE(testo.contains(QStringLiteral("€ ") + prezzo)) << prezzo.toStdString() << " not printed:\n"
+                                                                    << testo.toStdString();
 }
 
 TEST_F(VistaVapore, IlCambioDiSchedaTieneLeRigheSeLUtenteLoChiede)

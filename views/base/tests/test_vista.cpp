@@ -1,6 +1,7 @@
 #include "VistaProva.h"
 
 #include "BatchProva.h"
+#include "PrezzoDiProva.h"
 #include "CCalcoloDlg.h"
 #include "CWaitDialog.h"
 #include "CParametriGriglia.h"
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <numeric>
 
@@ -340,6 +343,31 @@ TEST_F(AmbienteGriglia, RigheSegnateStampate)
         ASSERT_TRUE(rs.OpenSql(adOpenStatic, QStringLiteral("SELECT COUNT(*) FROM CALCOLI WHERE IDCALCOLI = ?1"), {pg.id},
                                adLockReadOnly));
         EXPECT_EQ(rs.GetFieldValue(0).toInt(), 1);
+    }
+}
+
+// With prices on, each row's price is the one price of its own coil at the
+// grid's multiplier: the price its data sheet and the price screen give.
+TEST_F(AmbienteGriglia, OgniRigaHaIlPrezzoDellaSuaBatteria)
+{
+    theApp().WriteProfileString(QStringLiteral("JOV"), QStringLiteral("Prezzi"), QStringLiteral("1"));
+    const CPrezzoDiProva prezzi;
+    CompilaOttimizzazione();
+    m_vista->OnComando(CPluvinaView::ID_OTTIMIZZA);
+    const auto righe = Candidati(*m_vista);
+    ASSERT_GE(righe.size(), 2u);
+    const CParametriGriglia* p = m_vista->m_griglia->Parametri();
+    for (int r : righe) {
+        SCOPED_TRACE(r);
+        const double prezzo = p->Numero(r, 27);
+        const auto& richieste = prezzi.Richieste();
+        const auto sua = std::find_if(richieste.begin(), richieste.end(), [&](const CPrezzoDiProva::Richiesta& q) {
+            return q.g.ranghi == p->Testo(r, 6).toInt() && q.g.lunghezza == p->Testo(r, 8).toInt()
+                   && std::abs(q.prezzo - prezzo) < 0.005;
+        });
+        ASSERT_NE(sua, richieste.end()) << "price " << prezzo;
+        EXPECT_DOUBLE_EQ(sua->riga.moltiplicatore, 1.0);
+        EXPECT_EQ(sua->tipo, TB_MONOFASE);
     }
 }
 
