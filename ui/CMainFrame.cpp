@@ -468,9 +468,9 @@ LRESULT CMainFrame::OnOpzioniCambiate()
     }
     if (!attivaAggiornata)
         SendMessage(attiva, WM_OPZIONI_CAMBIATE);
-    // The other open screens (selections, batches) follow too.
+    // The other open screens (selections, batches, tools) follow too, the one in front included.
     for (int i = NUMERO_TAB_CALCOLO; m_pTabView && i < m_pTabView->NumeroTab(); ++i)
-        if (CVistaTab* v = VistaTab(m_pTabView->GetView(i)); v && m_pTabView->GetView(i) != attiva)
+        if (CVistaTab* v = VistaTab(m_pTabView->GetView(i)))
             v->CaricaTesti();
     OnTestiMenu();
     m_wndStatusBar->ScriviArchivio();
