@@ -444,7 +444,7 @@ LRESULT CMainFrame::OnTestiMenu()
     const std::pair<QWidget*, long> etichette[] = {
         {m_pAnalisiResaView, 290}, {m_pListiniView, 380}, {m_pMultiCalcView, 128}, {m_pSelectCoilView, 129},
         {m_pMultiCalcViewGen, 165800}, {m_pDrycoolerView, 165810}, {m_pReportEditor, TESTO_REPORT_EDITOR},
-        {m_pRecoveryView, TESTO_RECUPERO}};
+        {m_pRecoveryView, TESTO_RECUPERO}, {m_pDisegniLumoView, 176710}};
     for (const auto& [membro, testo] : etichette) {
         if (membro)
             m_pTabView->ImpostaEtichetta(m_pTabView->IndiceDi(membro), Testo(testo));

@@ -243,6 +243,8 @@ std::function<void(QDialog&)> Lingue(const QString& lingua)
 }
 
 struct CasoLingua {
+    int ditta;
+    bool stampa;           // a coil rated and its data sheet printed too
     const char* lingua;
     const char* anteprima; // the print window's choices in that language
     const char* pdf;
@@ -253,12 +255,17 @@ struct CasoLingua {
 
 TEST_F(Percorso, OgniTestoNellaLinguaScelta)
 {
+    // Every edition's screens, each started on the other language.
     const CasoLingua casi[] = {
-        {"English", "Print preview", "Export to PDF", "Cancel"},
-        {"Italiano", "Anteprima di stampa", "Esporta in PDF", "Annulla"},
+        {DITTA_JOV, true, "English", "Print preview", "Export to PDF", "Cancel"},
+        {DITTA_JOV, true, "Italiano", "Anteprima di stampa", "Esporta in PDF", "Annulla"},
+        {DITTA_LUMO, false, "English", "Print preview", "Export to PDF", "Cancel"},
+        {DITTA_FENDRIX, false, "Italiano", "Anteprima di stampa", "Esporta in PDF", "Annulla"},
     };
     for (const CasoLingua& c : casi) {
-        SCOPED_TRACE(c.lingua);
+        SCOPED_TRACE(std::string(c.lingua) + " " + std::to_string(c.ditta));
+        for (const QString& f : File(QStringLiteral("*.PDF")))
+            QFile::remove(f);
         const QString lingua = QLatin1String(c.lingua);
         const QSet<QString> altra = TestiSoloDi(lingua == QLatin1String("English") ? QStringLiteral("Italiano")
                                                                                   : QStringLiteral("English"));
@@ -280,8 +287,10 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
             Rispondi(classe, leggi);
         Rispondi("COptions", [&](QDialog& d) {
             // The options sheet sets the languages; the calculation configuration is read.
-            if (dynamic_cast<COptGenerale*>(static_cast<COptions&>(d).Pagina(0)))
+            if (dynamic_cast<COptGenerale*>(static_cast<COptions&>(d).Pagina(0))) {
+                tagliati << TestiTagliati(d);
                 Lingue(lingua)(d);
+            }
             else
                 leggi(d);
         });
@@ -296,13 +305,16 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
             EXPECT_TRUE(CUtente::Spunta(&d, QLatin1String(c.pdf)));
             CUtente::Premi(&d, QStringLiteral("OK"));
         });
-        Avvia(DITTA_JOV, [&](CUtente& u) {
-            // The screens opened in the language of the start, then the switch.
+        Avvia(c.ditta, [&](CUtente& u) {
+            // The screens opened in the language of the start (those of the edition), then the switch.
             for (int id : {ID_DRYCOOLER, ID_CALCOLI_MULTIPLI, ID_SISTEMI_VAPORE, ID_GRAFICO_FLUIDI, ID_LISTINI}) {
                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
-                EXPECT_TRUE(u.Scorciatoia(id)) << id;
+                if (u.Abilitato(id))
+                    EXPECT_TRUE(u.Scorciatoia(id)) << id;
             }
             EXPECT_TRUE(u.Menu(ID_RECUPERO));
+            if (c.ditta == DITTA_LUMO)
+                EXPECT_TRUE(u.Menu(ID_REGISTRO_DISEGNI));
             ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
             ASSERT_TRUE(u.Menu(ID_OPZIONI));
             EXPECT_EQ(g_strLanguage, lingua);
@@ -340,14 +352,17 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
             for (QLabel* l : u.Frame().statusBar()->findChildren<QLabel*>())
                 EXPECT_NE(l->text().trimmed(), QStringLiteral("-1"));
             // A coil rated and its data sheet printed.
-            AcquaRefrigerata(u);
-            u.Tasto(Qt::Key_F3);
+            if (c.stampa) {
+                AcquaRefrigerata(u);
+                u.Tasto(Qt::Key_F3);
+            }
         });
         for (const MessaggioMostrato& m : m_messaggi)
             visti << m.testo << m.titolo;
         const QStringList pdf = File(QStringLiteral("*.PDF"));
-        ASSERT_FALSE(pdf.isEmpty());
-        visti << TestoPdf(pdf.front());
+        ASSERT_EQ(pdf.isEmpty(), !c.stampa);
+        if (c.stampa)
+            visti << TestoPdf(pdf.front());
         const QStringList estranei = DellAltraLingua(visti, altra);
         EXPECT_TRUE(estranei.isEmpty()) << estranei.join(QStringLiteral(" | ")).toStdString();
         tagliati.removeDuplicates();
