@@ -481,7 +481,7 @@ void CPluvinaView::ImpostaTesti()
     Riempi(m_tipoAltezza, {TestoVista(10055), TestoVista(10054)});
     TrovaControllo<QLabel>(this, 1014)->setText(TestoVista(m_tipoAltezza->currentIndex() == 1 ? 10054 : 10055));
     TrovaControllo<QGroupBox>(this, 1512)->setTitle(TestoVista(42000, "Construction options"));
-    m_checkGradi->setText(QStringLiteral("Switch °C <-> °F"));
+    m_checkGradi->setText(TestoVista(222140, "Switch °C <-> °F"));
     m_btnConfronta->setText(TestoVista(48070, "Compare solutions"));
     OnSelchangeGas();
     // The language's texts may have been edited under the same language.

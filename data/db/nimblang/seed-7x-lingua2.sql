@@ -230,4 +230,8 @@ INSERT INTO Italiano VALUES (222, 222123, 'Dati temperatura ingresso aria errati
 INSERT INTO English VALUES (222, 222123, 'Wrong air inlet temperature data');
 INSERT INTO Italiano VALUES (222, 222130, 'Calcola');
 INSERT INTO English VALUES (222, 222130, 'Calculate');
+INSERT INTO Italiano VALUES (222, 222140, 'Scambia °C <-> °F');
+INSERT INTO English VALUES (222, 222140, 'Switch °C <-> °F');
+INSERT INTO Italiano VALUES (222, 222141, 'Unità della pressione del gas');
+INSERT INTO English VALUES (222, 222141, 'Gas pressure unit');
 COMMIT;
