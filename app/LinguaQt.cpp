@@ -20,14 +20,18 @@ QLocale LocaleDiLingua(const QString& lingua)
 
 void InstallaTestiQt(const QString& lingua)
 {
+    InstallaTestiQt(LocaleDiLingua(lingua));
+}
+
+void InstallaTestiQt(const QLocale& locale)
+{
     // One catalogue at a time, owned here for the life of the program.
     static std::unique_ptr<QTranslator> installato;
     if (installato) {
         QCoreApplication::removeTranslator(installato.get());
         installato.reset();
     }
-    const QLocale locale = LocaleDiLingua(lingua);
-    if (locale.language() == QLocale::English)
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
         return;
     auto traduttore = std::make_unique<QTranslator>();
     // "qt_<lingua>" gathers the catalogues of Qt's modules (qtbase and the rest).

@@ -17,6 +17,9 @@ QLocale LocaleDiLingua(const QString& lingua);
 // of those installed before (none for English, Qt's own language). A
 // language Qt ships no catalogue for speaks English.
 void InstallaTestiQt(const QString& lingua);
+// The same for a locale (a program with no language database of its own
+// speaks the system's).
+void InstallaTestiQt(const QLocale& locale);
 
 // A date, and a date with its time, as "15 dic 2026 21:44" in `lingua`.
 QString DataInLingua(const QDate& data, const QString& lingua);

@@ -94,7 +94,7 @@ CCalcopt2::CCalcopt2(QWidget* genitore)
     gruppi->addWidget(correnti);
     gruppi->addWidget(lato);
 
-    auto* ripristina = ConId(new QPushButton(QStringLiteral("Reset to default"), this), 1395);
+    auto* ripristina = ConId(new QPushButton(TestoControllo(222110, "Reset to default"), this), 1395);
     auto* basso = new QHBoxLayout;
     basso->addStretch();
     basso->addWidget(ripristina);

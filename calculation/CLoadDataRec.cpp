@@ -67,7 +67,7 @@ bool CLoadDataRec::OnInitDialog()
 {
     m_bIniziato = true;
     if (!m_pRecordset || m_pRecordset->IsEOF()) {
-        MessageBox(QStringLiteral("Nessun calcolo disponibile"), {}, MB_OK, this);
+        MessageBox(TestoControllo(222111, "No calculation available"), {}, MB_OK, this);
         return false;
     }
     CElenchiCalcoli::ApriProgettiRecupero(*m_pRecordset);
@@ -107,7 +107,7 @@ void CLoadDataRec::Conferma()
             m_nIdProgetto = static_cast<int>(m_nNumero);
             QDialog::accept();
         } else {
-            MessageBox(QStringLiteral("Calcolo non registrato."), {}, MB_OK, this);
+            MessageBox(TestoControllo(222112, "Calculation not stored."), {}, MB_OK, this);
         }
         return;
     }

@@ -428,7 +428,7 @@ bool CPluvinaDoc::CaricaCalcolo(CColonneCalcolo& colonne, int idCalcolo, int idP
     if (QueryCalcolo(tipo).isEmpty() || !rs.OpenQuery(adOpenKeyset, QueryCalcolo(tipo), &id, adLockOptimistic))
         return nonCaricato();
     if (rs.IsEOF()) {
-        MessageBox(QStringLiteral("calcolo non trovato"), {}, MB_OK);
+        MessageBox(Testo(74350), {}, MB_OK);
         return false;
     }
     CLettoreRiga riga(rs);
@@ -491,9 +491,7 @@ bool CPluvinaDoc::CaricaCalcolo(CColonneCalcolo& colonne, int idCalcolo, int idP
     m_bCaricato = false;
 
     if (miscelaVuota)
-        MessageBox(QStringLiteral("Unable to find gas mixture components detail.\nPlease check mixture composition "
-                                  "or program can crash"),
-                   {}, MB_OK);
+        MessageBox(Testo(222122), {}, MB_OK);
     if (!riga.Mancanti().isEmpty())
         Avvisa(Testo(TESTO_VALORI_NON_LETTI).arg(riga.Mancanti().join(QStringLiteral(", "))));
     return true;

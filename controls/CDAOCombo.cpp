@@ -10,6 +10,7 @@
 
 #include <QSignalBlocker>
 #include <QSqlError>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -153,6 +154,9 @@ void CDAOCombo::Load(int quante, const int* colonne, const QString* decorazioni)
 {
     const QSignalBlocker blocco(this);
     clear();
+    const int colonneDate = colonne ? std::max(quante, 0) : 0;
+    m_colonneCaricate.assign(colonne, colonne + colonneDate);
+    m_decorazioniCaricate.assign(decorazioni, decorazioni + (decorazioni ? colonneDate : 0));
     UpdateDescLang(m_nColonnaTesto, m_nColonnaValore, m_righe);
     for (int r = 0; r < m_righe.Righe(); ++r) {
         const QVariant valore = m_righe.Valore(r, m_nColonnaValore);
@@ -160,6 +164,30 @@ void CDAOCombo::Load(int quante, const int* colonne, const QString* decorazioni)
         setItemData(count() - 1, r, RUOLO_RIGA);
     }
     setCurrentIndex(-1);
+}
+
+bool CDAOCombo::Ricarica()
+{
+    const QSignalBlocker blocco(this);
+    const int scelto = currentIndex();
+    const QVariant valore = scelto >= 0 ? itemData(scelto) : QVariant();
+    std::vector<std::pair<QString, QVariant>> aMano;
+    for (int i = 0; i < count(); ++i)
+        if (RigaElemento(i) < 0)
+            aMano.emplace_back(itemText(i), itemData(i));
+    const std::vector<int> colonne = m_colonneCaricate;
+    const std::vector<QString> decorazioni = m_decorazioniCaricate;
+    if (!Riapri())
+        return false;
+    Load(static_cast<int>(colonne.size()), colonne.empty() ? nullptr : colonne.data(),
+         decorazioni.empty() ? nullptr : decorazioni.data());
+    for (const auto& [testo, dato] : aMano)
+        AddItem(testo, dato);
+    // The same source gives the same records in the same order: the item in
+    // the same place, or else the first with the same value.
+    if (scelto >= 0)
+        setCurrentIndex(scelto < count() && itemData(scelto) == valore ? scelto : findData(valore));
+    return true;
 }
 
 int CDAOCombo::AddItem(const QString& testo, const QVariant& valore)

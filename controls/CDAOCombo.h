@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <concepts>
 #include <functional>
+#include <vector>
 
 class ADOConn;
 
@@ -52,6 +53,11 @@ public:
     // a one-character suffix such as "X" or "-"). Numbers show with the user's
     // decimal separator. No item is selected afterwards.
     void Load(int quante = 0, const int* colonne = nullptr, const QString* decorazioni = nullptr);
+    // Reads the last source again and makes the items as the last Load made
+    // them, items added by hand after it kept, the selection kept: the texts
+    // follow a change of the working language. False when the source cannot
+    // be read again.
+    bool Ricarica();
 
     // An item added by hand, with no record behind it.
     int AddItem(const QString& testo, const QVariant& valore);
@@ -126,5 +132,8 @@ private:
     QString m_strSorgente;
     int m_nTipoSorgente = SORGENTE_SQL;
     long m_nParametro = 0;
+    // The columns and decorations of the last Load.
+    std::vector<int> m_colonneCaricate;
+    std::vector<QString> m_decorazioniCaricate;
     QPointer<QObject> m_pDestinatario;
 };

@@ -5,6 +5,7 @@
 #include "CDisegnoCtl.h"
 #include "CLabel.h"
 #include "CPluvinaApp.h"
+#include "TestiLingua.h"
 #include "CPluvinaDoc.h"
 #include "CRegistroDisegni.h"
 #include "CSalvaDisegno.h"
@@ -73,22 +74,22 @@ CDisegniLumoView::CDisegniLumoView(CPluvinaDoc* doc, QWidget* genitore)
     // The drawing fills the screen; the connections, finish and notes beside it.
     auto* pannello = new QVBoxLayout;
     auto* revisione = new QFormLayout;
-    revisione->addRow(Testo(testiDisegno::REVISIONE), m_comboRevisioni);
+    revisione->addRow(ConTesto(new QLabel, testiDisegno::REVISIONE), m_comboRevisioni);
     pannello->addLayout(revisione);
     m_labelAttacchi->SetText(Testo(testiDisegno::ATTACCHI)).SetFontBold(true).SetFontSize(9);
     pannello->addWidget(m_labelAttacchi);
     auto* attacchi = new QFormLayout;
-    attacchi->addRow(Testo(testiDisegno::TIPO_CONNESSIONE), m_comboTipoConnessione);
-    attacchi->addRow(Testo(testiDisegno::MATERIALE), m_comboMateriale);
-    attacchi->addRow(Testo(testiDisegno::MATERIALE_2), m_comboMateriale2);
-    attacchi->addRow(Testo(testiDisegno::INGRESSO), m_comboDiamIngresso);
-    attacchi->addRow(Testo(testiDisegno::USCITA), m_comboDiamUscita);
-    attacchi->addRow(Testo(testiDisegno::DESCRIZIONE_INGRESSO), m_comboDescrIngresso);
-    attacchi->addRow(Testo(testiDisegno::DESCRIZIONE_USCITA), m_comboDescrUscita);
+    attacchi->addRow(ConTesto(new QLabel, testiDisegno::TIPO_CONNESSIONE), m_comboTipoConnessione);
+    attacchi->addRow(ConTesto(new QLabel, testiDisegno::MATERIALE), m_comboMateriale);
+    attacchi->addRow(ConTesto(new QLabel, testiDisegno::MATERIALE_2), m_comboMateriale2);
+    attacchi->addRow(ConTesto(new QLabel, testiDisegno::INGRESSO), m_comboDiamIngresso);
+    attacchi->addRow(ConTesto(new QLabel, testiDisegno::USCITA), m_comboDiamUscita);
+    attacchi->addRow(ConTesto(new QLabel, testiDisegno::DESCRIZIONE_INGRESSO), m_comboDescrIngresso);
+    attacchi->addRow(ConTesto(new QLabel, testiDisegno::DESCRIZIONE_USCITA), m_comboDescrUscita);
     pannello->addLayout(attacchi);
-    pannello->addWidget(new QLabel(Testo(testiDisegno::FINITURA)));
+    pannello->addWidget(ConTesto(new QLabel, testiDisegno::FINITURA));
     pannello->addWidget(m_editFinitura);
-    pannello->addWidget(new QLabel(Testo(testiDisegno::NOTE)));
+    pannello->addWidget(ConTesto(new QLabel, testiDisegno::NOTE));
     pannello->addWidget(m_editNote);
     pannello->addStretch(1);
     // The picker and save buttons of the form stay hidden: the save is the
@@ -327,6 +328,15 @@ void CDisegniLumoView::Diametri()
 void CDisegniLumoView::OnDiametroIngresso()
 {
     m_comboDiamUscita->SelectValue(m_comboDiamIngresso->RetrieveValue());
+}
+
+void CDisegniLumoView::CaricaTesti()
+{
+    ScriviTesti(*this);
+    m_labelAttacchi->SetText(Testo(testiDisegno::ATTACCHI));
+    for (CDAOCombo* lista : {m_comboTipoConnessione, m_comboMateriale, m_comboMateriale2, m_comboDescrIngresso,
+                             m_comboDescrUscita})
+        lista->Ricarica();
 }
 
 void CDisegniLumoView::OnRevisione()

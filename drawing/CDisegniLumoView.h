@@ -32,6 +32,8 @@ public:
     void OnUpdate(int hint);
     // Commands of the frame: the save (57603); the others do nothing here.
     std::optional<StatoComando> OnAggiornaComando(int id) const override;
+    // Captions and lists in the working language, the choices kept.
+    void CaricaTesti() override;
 
     // Screen -> document (the notes, the finish and the connections) and back.
     void LeggiDati();

@@ -3,6 +3,7 @@
 #include "ADORecSet.h"
 #include "CParametriGriglia.h"
 #include "CPluvinaApp.h"
+#include "TestiPrezzi.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -10,18 +11,18 @@
 
 CAccessoriLUMO::CAccessoriLUMO(ADOConn* prezzi, QWidget* genitore)
     : CCostiLUMO(prezzi, 1,
-                 {{"DESCRIZIONE", "Accessori/Materiali/Lavorazioni esterne", 320},
-                  {"ORE", "Q.tà", 60},
-                  {"PREZZO", "Prezzo", 70},
-                  {"RICARICO", "Ricarico", 80},
-                  {"IDLAVMAT", "CAT MATERIALE", 150, false, true},
-                  {"MOTORE", "MOTORE", 0, true},
-                  {"VENTILATORE", "VENTILATORE", 0, true}},
-                 {{"Tubi", 3}, {"Alette", 1}, {"Telaio", 5}, {"Collettori-Attacchi", 9}, {"Zincatura", 13},
-                  {"Sabbiatura", 15}, {"Elettrozincatura", 16}, {"Decapaggio", 14}, {"Flange", 18}},
+                 {{"DESCRIZIONE", 222384, 320},
+                  {"ORE", 222351, 60},
+                  {"PREZZO", 222385, 70},
+                  {"RICARICO", 222375, 80},
+                  {"IDLAVMAT", 222386, 150, false, true},
+                  {"MOTORE", 0, 0, true},
+                  {"VENTILATORE", 0, 0, true}},
+                 {{222300, 3}, {222301, 1}, {222302, 5}, {222387, 9}, {222332, 13}, {222334, 15}, {222335, 16},
+                  {222314, 14}, {222388, 18}},
                  genitore)
 {
-    setWindowTitle(QStringLiteral("Altri costi"));
+    setWindowTitle(TestoPrezzi(222389));
     auto* campi = new QFormLayout;
     m_ventilatore = new QLineEdit(this);
     m_motore = new QLineEdit(this);
@@ -29,8 +30,8 @@ CAccessoriLUMO::CAccessoriLUMO(ADOConn* prezzi, QWidget* genitore)
         e->setReadOnly(true);
         e->setMaximumWidth(120);
     }
-    campi->addRow(QStringLiteral("Costo ventilatore"), m_ventilatore);
-    campi->addRow(QStringLiteral("Costo motore"), m_motore);
+    campi->addRow(TestoPrezzi(222390), m_ventilatore);
+    campi->addRow(TestoPrezzi(222391), m_motore);
     static_cast<QVBoxLayout*>(layout())->insertLayout(1, campi);
 }
 

@@ -31,12 +31,12 @@ CCostiLUMO::CCostiLUMO(ADOConn* prezzi, int accessLavor, std::vector<Colonna> co
     g.SetNumeroRighe(1);
     QString scelte;
     for (const Categoria& c : categorie)
-        scelte += QStringLiteral("%1\t%2\n").arg(QString::fromUtf8(c.nome)).arg(c.codice);
+        scelte += QStringLiteral("%1\t%2\n").arg(TestoPrezzi(c.nome)).arg(c.codice);
     CStileCella bianco;
     bianco.m_sfondo = QColor(255, 255, 255);
     for (int c = 1; c <= n; ++c) {
         const Colonna& col = m_colonne[static_cast<std::size_t>(c - 1)];
-        g.SetTesto(0, c, QString::fromUtf8(col.titolo));
+        g.SetTesto(0, c, col.titolo ? TestoPrezzi(col.titolo) : QString());
         g.SetLarghezzaColonna(c, col.larghezza);
         if (col.nascosta)
             g.NascondiColonne(c, c, true);
@@ -56,7 +56,7 @@ CCostiLUMO::CCostiLUMO(ADOConn* prezzi, int accessLavor, std::vector<Colonna> co
     m_grid->SetParametri(m_parametri.get());
     layout->addWidget(m_grid);
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    m_svuota = pulsanti->addButton(QStringLiteral("Svuota griglia"), QDialogButtonBox::ActionRole);
+    m_svuota = pulsanti->addButton(TestoPrezzi(222370), QDialogButtonBox::ActionRole);
     layout->addWidget(pulsanti);
     connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -97,7 +97,7 @@ bool CCostiLUMO::Apri()
         || !rs.OpenSql(adOpenStatic,
                        QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY IDCOSTO").arg(campi.join(QStringLiteral(", ")), TABELLA, CHIAVE),
                        Chiave(), adLockReadOnly)) {
-        MessageBox(QStringLiteral("Error in database operation"), {}, MB_OK | MB_ICONERROR, this);
+        MessageBox(TestoPrezzi(222371), {}, MB_OK | MB_ICONERROR, this);
         return false;
     }
     g.BloccaAggiornamenti(true);
@@ -168,7 +168,7 @@ void CCostiLUMO::accept()
 bool CCostiLUMO::Salva()
 {
     const auto errore = [this] {
-        MessageBox(QStringLiteral("Error in database operation"), {}, MB_OK | MB_ICONERROR, this);
+        MessageBox(TestoPrezzi(222371), {}, MB_OK | MB_ICONERROR, this);
         return false;
     };
     if (!m_pPrezzi || m_pPrezzi->BeginTrans() != 0)

@@ -40,13 +40,13 @@ protected:
     // values the list keeps but does not show.
     struct Colonna {
         const char* campo;
-        const char* titolo;
+        long titolo; // language text; 0 for none
         int larghezza;
         bool nascosta = false;
         bool categoria = false; // drop-down list of the category codes
     };
     struct Categoria {
-        const char* nome;
+        long nome; // language text
         int codice;
     };
 

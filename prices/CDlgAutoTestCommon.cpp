@@ -35,15 +35,15 @@ CDlgAutoTestCommon::CDlgAutoTestCommon(CAmbientePrezzi ambiente, const QString& 
 
     auto* griglia = new QGridLayout(this);
     m_clienti = new CDAOCombo(this);
-    m_esegui = new QPushButton(QStringLiteral("Esegui test"), this);
-    m_confronta = new QPushButton(QStringLiteral("Confronta test corrente"), this);
-    auto* chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+    m_esegui = new QPushButton(TestoPrezzi(222200), this);
+    m_confronta = new QPushButton(TestoPrezzi(222201), this);
+    auto* chiudi = new QPushButton(TestoPrezzi(222202), this);
     m_prove = new CGenGridWnd(this);
     m_stato = new QPlainTextEdit(this);
     m_stato->setReadOnly(true);
-    griglia->addWidget(new QLabel(QStringLiteral("Cliente"), this), 0, 0);
+    griglia->addWidget(new QLabel(TestoPrezzi(20010), this), 0, 0);
     griglia->addWidget(m_clienti, 0, 1, 1, 2);
-    griglia->addWidget(new QLabel(QStringLiteral("Test precedenti"), this), 1, 0);
+    griglia->addWidget(new QLabel(TestoPrezzi(222203), this), 1, 0);
     griglia->addWidget(m_prove, 2, 0, 1, 3);
     griglia->addWidget(m_stato, 3, 0, 1, 3);
     griglia->addWidget(m_esegui, 4, 0);
@@ -53,9 +53,9 @@ CDlgAutoTestCommon::CDlgAutoTestCommon(CAmbientePrezzi ambiente, const QString& 
 
     m_righe->SetNumeroColonne(COL_ULTIMA);
     m_righe->SetSolaLettura(true);
-    const char* titoli[] = {"DATA", "RESULT", "USERNAME", "VERSIONE", "IDTEST"};
+    // Date, result, user, version, test number.
     for (int c = COL_DATA; c <= COL_ULTIMA; ++c)
-        m_righe->SetTesto(0, c, QString::fromLatin1(titoli[c - 1]));
+        m_righe->SetTesto(0, c, TestoPrezzi(222204 + c - COL_DATA));
     m_righe->SetLarghezzaColonna(COL_DATA, 170);
     m_prove->SetParametri(m_righe.get());
 
@@ -64,7 +64,7 @@ CDlgAutoTestCommon::CDlgAutoTestCommon(CAmbientePrezzi ambiente, const QString& 
     connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
 
     if (!m_test.Open(databaseTest)) {
-        m_stato->setPlainText(QStringLiteral("Impossibile aprire testDB.udl"));
+        m_stato->setPlainText(TestoPrezzi(222209).arg(databaseTest));
         m_esegui->setEnabled(false);
         m_confronta->setEnabled(false);
         return;
@@ -127,7 +127,7 @@ bool CDlgAutoTestCommon::OnEseguiTest()
     p.flag = 1;
     // The offers are priced on the settings block at its reset values: what
     // was chosen for the calculation in hand is no part of the test.
-    m_stato->setPlainText(QStringLiteral("Test is running ..."));
+    m_stato->setPlainText(TestoPrezzi(222210));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const CTestOfferte::esito e =
         m_prova->Esegui(g_nDitta, file, p, ImpostazioniCalcolo(), m_ambiente.Testo(QStringLiteral("Options"), QStringLiteral("UserName")),

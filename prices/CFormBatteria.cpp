@@ -8,6 +8,7 @@
 #include "CTrackLookButton.h"
 #include "Messaggi.h"
 #include "TestiControlli.h"
+#include "TestiLingua.h"
 #include "TestiPrezzi.h"
 
 #include <QCheckBox>
@@ -47,9 +48,21 @@ QComboBox* Lista(QWidget* genitore, const QList<QString>& voci)
     return c;
 }
 
-QLabel* Etichetta(const QString& testo, QWidget* genitore, bool gruppo = false)
+// A fixed list whose entries are language texts (id and English).
+QComboBox* ListaTesti(QWidget* genitore, std::initializer_list<std::pair<long, const char*>> voci)
 {
-    auto* l = new QLabel(testo, genitore);
+    auto* c = new QComboBox(genitore);
+    for (const auto& [id, predefinito] : voci) {
+        c->addItem(QString());
+        ImpostaVoceLingua(*c, c->count() - 1, id, predefinito);
+    }
+    c->setCurrentIndex(0);
+    return c;
+}
+
+QLabel* Etichetta(long idTesto, const char* predefinito, QWidget* genitore, bool gruppo = false)
+{
+    auto* l = ConTesto(new QLabel(genitore), idTesto, predefinito);
     if (gruppo) {
         QFont f = l->font();
         f.setBold(true);
@@ -77,7 +90,7 @@ CFormBatteria::CFormBatteria(ADOConn* batterie, bool prezziAperti, QWidget* geni
                                 QStringLiteral("ED"), QStringLiteral("AS"), QStringLiteral("OIL")});
     m_liscio = new CTrackLookButton(batteria);
     m_liscio->setCheckable(true);
-    m_liscio->setText(Testo(189310, "Smooth tube"));
+    ImpostaTestoLingua(m_liscio, 189310, "Smooth tube");
     m_ranghi = Intero(batteria, 0, 60);
     m_tubi = Intero(batteria, 0, 400);
     m_lunghezza = Intero(batteria, 0, 30000);
@@ -87,7 +100,7 @@ CFormBatteria::CFormBatteria(ADOConn* batterie, bool prezziAperti, QWidget* geni
     m_aletta = new CDAOCombo(batteria);
     m_telaio = new CDAOCombo(batteria);
     m_spessore = Intero(batteria, 0, 5000);
-    m_autoSpessore = new QCheckBox(TestoPrezzi(SPESSORE_AUTOMATICO), batteria);
+    m_autoSpessore = ConTesto(new QCheckBox(batteria), SPESSORE_AUTOMATICO);
     m_autoSpessore->setChecked(true);
     gb->addWidget(m_geometria, 0, 0, 1, 5);
     gb->addWidget(m_fluido, 0, 5);
@@ -103,14 +116,14 @@ CFormBatteria::CFormBatteria(ADOConn* batterie, bool prezziAperti, QWidget* geni
     m_passi->setToolTip(Testo(72880, "Fin pitch"));
     unitaPasso->setToolTip(m_passi->toolTip());
     gb->addWidget(unitaPasso, 1, colonna);
-    gb->addWidget(Etichetta(Testo(TUBO, "Tube"), batteria, true), 2, 0, 1, 2);
+    gb->addWidget(Etichetta(TUBO, "Tube", batteria, true), 2, 0, 1, 2);
     gb->addWidget(m_tubo, 2, 2, 1, 6);
-    gb->addWidget(Etichetta(Testo(ALETTA, "Fin"), batteria, true), 3, 0, 1, 2);
+    gb->addWidget(Etichetta(ALETTA, "Fin", batteria, true), 3, 0, 1, 2);
     gb->addWidget(m_aletta, 3, 2, 1, 6);
-    gb->addWidget(Etichetta(Testo(TELAIO, "Frame"), batteria, true), 4, 0, 1, 2);
+    gb->addWidget(Etichetta(TELAIO, "Frame", batteria, true), 4, 0, 1, 2);
     gb->addWidget(m_telaio, 4, 2, 1, 3);
     gb->addWidget(m_autoSpessore, 4, 5, 1, 3);
-    gb->addWidget(new QLabel(Testo(SPESSORE_BATTERIA, "Coil depth"), batteria), 5, 0, 1, 3);
+    gb->addWidget(Etichetta(SPESSORE_BATTERIA, "Coil depth", batteria), 5, 0, 1, 3);
     gb->addWidget(m_spessore, 5, 3);
     gb->addWidget(new QLabel(QStringLiteral("mm"), batteria), 5, 4);
     griglia->addWidget(batteria, 0, 0);
@@ -126,7 +139,7 @@ CFormBatteria::CFormBatteria(ADOConn* batterie, bool prezziAperti, QWidget* geni
     m_collOut->SetValore(1);
     m_misuraIn = new CCollCombo(collettori);
     m_misuraOut = new CCollCombo(collettori);
-    m_autoSize = new QCheckBox(TestoPrezzi(DIMENSIONI_AUTOMATICHE), collettori);
+    m_autoSize = ConTesto(new QCheckBox(collettori), DIMENSIONI_AUTOMATICHE);
     m_autoSize->setChecked(true);
     gc->addWidget(m_materialeColl, 0, 0, 1, 2);
     gc->addWidget(m_tipoColl, 0, 2, 1, 2);
@@ -146,9 +159,9 @@ CFormBatteria::CFormBatteria(ADOConn* batterie, bool prezziAperti, QWidget* geni
     m_configGas = new QComboBox(distributori);
     m_configGas->setEnabled(false);
     m_distributori = Intero(distributori, 0, 6);
-    m_incrociati = new QCheckBox(TestoPrezzi(CIRCUITI_INCROCIATI), distributori);
+    m_incrociati = ConTesto(new QCheckBox(distributori), CIRCUITI_INCROCIATI);
     m_incrociati->hide();
-    gd->addWidget(new QLabel(Testo(CONFIGURAZIONE_GAS, "Gas circuit configuration"), distributori), 0, 0, 1, 3);
+    gd->addWidget(Etichetta(CONFIGURAZIONE_GAS, "Gas circuit configuration", distributori), 0, 0, 1, 3);
     gd->addWidget(m_configGas, 0, 3, 1, 4);
     gd->addWidget(new QLabel(QStringLiteral("N."), distributori), 1, 0);
     gd->addWidget(m_distributori, 1, 1);
@@ -167,31 +180,37 @@ CFormBatteria::CFormBatteria(ADOConn* batterie, bool prezziAperti, QWidget* geni
     auto* opzioni = new QGroupBox(this);
     auto* go = new QGridLayout(opzioni);
     m_separatore = new QComboBox(opzioni);
-    m_separatore->addItem(Testo(80020, "None"), 0);
-    m_separatore->addItem(Testo(80030, "3-fold"), 3);
-    m_matSeparatore = Lista(opzioni, {Testo(80070, "PP"), Testo(80080, "PVC"), Testo(80090, "Al"), Testo(80100, "Zn"),
-                                      Testo(80110, "AISI 304")});
-    m_tipoBacinella = Lista(opzioni, {Testo(80170, "None"), Testo(80180, "Flat"), Testo(80190, "Sloped")});
+    m_separatore->addItem(QString(), 0);
+    m_separatore->addItem(QString(), 3);
+    ImpostaVoceLingua(*m_separatore, 0, 80020, "None");
+    ImpostaVoceLingua(*m_separatore, 1, 80030, "3-fold");
+    m_matSeparatore = ListaTesti(opzioni, {{80070, "PP"}, {80080, "PVC"}, {80090, "Al"}, {80100, "Zn"}, {80110, "AISI 304"}});
+    m_tipoBacinella = ListaTesti(opzioni, {{80170, "None"}, {80180, "Flat"}, {80190, "Sloped"}});
     m_bacinella = new CDAOCombo(opzioni);
-    m_bacIntermedia = new QCheckBox(Testo(BACINELLA_INTERMEDIA, "Intermediate drip tray"), opzioni);
-    m_imballo = Lista(opzioni, {Testo(22020, "No packing"), Testo(22010, "Cardboard"), Testo(22000, "Crate"),
-                                Testo(22025, "Case")});
-    m_cassa = new QCheckBox(Testo(CASSA_TENUTA, "Sealed casing"), opzioni);
-    m_tipoCassa = Lista(opzioni, {Testo(80210, "standard"), Testo(80220, "insulated")});
-    m_stagnatura = new QCheckBox(Testo(STAGNATURA, "Complete tinning"), opzioni);
-    m_decap = new QCheckBox(Testo(DECAPAGGIO, "Pickling"), opzioni);
-    m_flange = new QCheckBox(Testo(ATTACCHI_FLANGIATI, "Flanged connections"), opzioni);
-    m_controflange = new QCheckBox(Testo(CONTROFLANGE, "Counter-flanges"), opzioni);
+    m_bacIntermedia = ConTesto(new QCheckBox(opzioni), BACINELLA_INTERMEDIA, "Intermediate drip tray");
+    m_imballo = ListaTesti(opzioni, {{22020, "No packing"}, {22010, "Cardboard"}, {22000, "Crate"}, {22025, "Case"}});
+    m_cassa = ConTesto(new QCheckBox(opzioni), CASSA_TENUTA, "Sealed casing");
+    m_tipoCassa = ListaTesti(opzioni, {{80210, "standard"}, {80220, "insulated"}});
+    m_stagnatura = ConTesto(new QCheckBox(opzioni), STAGNATURA, "Complete tinning");
+    m_decap = ConTesto(new QCheckBox(opzioni), DECAPAGGIO, "Pickling");
+    m_flange = ConTesto(new QCheckBox(opzioni), ATTACCHI_FLANGIATI, "Flanged connections");
+    m_controflange = ConTesto(new QCheckBox(opzioni), CONTROFLANGE, "Counter-flanges");
     m_tipoFlangia = new CDAOCombo(opzioni);
     m_matFlangia = new CDAOCombo(opzioni);
-    go->addWidget(Etichetta(Testo(TIPO_SEPARATORE, "Droplet separator"), opzioni, true), 0, 0);
+    // Material names whole, in whichever language they come.
+    for (QComboBox* lista : std::initializer_list<QComboBox*>{m_bacinella, m_tipoFlangia, m_matFlangia, m_matSeparatore})
+    {
+        lista->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        lista->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    }
+    go->addWidget(Etichetta(TIPO_SEPARATORE, "Droplet separator", opzioni, true), 0, 0);
     go->addWidget(m_separatore, 0, 1);
     go->addWidget(m_matSeparatore, 0, 2);
-    go->addWidget(Etichetta(Testo(BACINELLA, "Drip tray"), opzioni, true), 1, 0);
+    go->addWidget(Etichetta(BACINELLA, "Drip tray", opzioni, true), 1, 0);
     go->addWidget(m_tipoBacinella, 1, 1);
     go->addWidget(m_bacinella, 1, 2);
     go->addWidget(m_bacIntermedia, 2, 1, 1, 2);
-    go->addWidget(new QLabel(Testo(IMBALLO, "Packing"), opzioni), 3, 0);
+    go->addWidget(Etichetta(IMBALLO, "Packing", opzioni), 3, 0);
     go->addWidget(m_imballo, 3, 1);
     go->addWidget(m_cassa, 4, 0);
     go->addWidget(m_tipoCassa, 4, 1);
@@ -275,9 +294,18 @@ CFormBatteria::CFormBatteria(ADOConn* batterie, bool prezziAperti, QWidget* geni
     connect(m_liscio, &QAbstractButton::toggled, this, [this](bool on) { OnLiscio(on); });
 }
 
+void CFormBatteria::CaricaTesti()
+{
+    ScriviTesti(*this);
+    m_passi->setToolTip(Testo(72880, "Fin pitch"));
+    for (CDAOCombo* lista : {m_tubo, m_aletta, m_telaio, m_bacinella, m_materialeColl, m_tipoColl, m_tipoFlangia,
+                             m_matFlangia})
+        lista->Ricarica();
+}
+
 QGroupBox* CFormBatteria::Gruppo(long idTesto, const char* predefinito)
 {
-    auto* g = new QGroupBox(Testo(idTesto, predefinito), this);
+    auto* g = ConTesto(new QGroupBox(this), idTesto, predefinito);
     QFont f = g->font();
     f.setBold(true);
     g->setFont(f);

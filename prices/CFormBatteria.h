@@ -31,6 +31,9 @@ public:
     sceltaBatteria Scelta() const;
     void Mostra(const sceltaBatteria& s);
 
+    // Captions and lists in the working language, the choices kept.
+    void CaricaTesti();
+
     // Unticks the flanges (a flange or its price is missing).
     void TogliFlange();
     // The header size positions and counts the rules chose (automatic sizing).

@@ -1,6 +1,7 @@
 #include "CLavorLUMO.h"
 
 #include "CParametriGriglia.h"
+#include "TestiPrezzi.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -14,27 +15,25 @@ constexpr int MONTAGGIO = 27, SALDATURA_TUBI = 28, SALDATURA_COLLETTORI = 29, CO
 
 CLavorLUMO::CLavorLUMO(ADOConn* prezzi, QWidget* genitore)
     : CCostiLUMO(prezzi, 2,
-                 {{"DESCRIZIONE", "Lavorazioni ", 380},
-                  {"ORE", "Ore", 80},
-                  {"IDLAVMAT", "TIPO LAVORAZIONE", 190, false, true},
-                  {"RICARICO", "RICARICO", 0, true}},
-                 {{"Tranciatura Alette", 19}, {"Lavorazione Tubi", 20}, {"Lavorazione lamiere", 26},
-                  {"Lavorazione Collettori", 22}, {"Mandrinatura Rifilatura", 24}, {"Montaggio", MONTAGGIO},
-                  {"Saldatura tubi", SALDATURA_TUBI}, {"Saldatura collettori", SALDATURA_COLLETTORI},
-                  {"Collaudo", COLLAUDO}, {"Manutenzione", 57}},
+                 {{"DESCRIZIONE", 222372, 380},
+                  {"ORE", 222373, 80},
+                  {"IDLAVMAT", 222374, 190, false, true},
+                  {"RICARICO", 222375, 0, true}},
+                 {{222341, 19}, {222342, 20}, {222343, 26}, {222344, 22}, {222345, 24}, {222376, MONTAGGIO},
+                  {222311, SALDATURA_TUBI}, {222377, SALDATURA_COLLETTORI}, {222312, COLLAUDO}, {222378, 57}},
                  genitore)
 {
-    setWindowTitle(QStringLiteral("Lavorazioni aggiuntive"));
+    setWindowTitle(TestoPrezzi(222379));
     auto* campi = new QFormLayout;
     m_montaggio = new QLineEdit(this);
     m_saldatura = new QLineEdit(this);
     m_collaudo = new QLineEdit(this);
     m_varie = new QLineEdit(this);
-    for (auto [testo, e] : {std::pair{"Ore montaggio", m_montaggio}, std::pair{"Ore saldatura", m_saldatura},
-                            std::pair{"Ore collaudo", m_collaudo}, std::pair{"Ore varie", m_varie}}) {
+    for (auto [testo, e] : {std::pair{222380L, m_montaggio}, std::pair{222381L, m_saldatura},
+                            std::pair{222382L, m_collaudo}, std::pair{222383L, m_varie}}) {
         e->setReadOnly(true);
         e->setMaximumWidth(120);
-        campi->addRow(QString::fromUtf8(testo), e);
+        campi->addRow(TestoPrezzi(testo), e);
     }
     static_cast<QVBoxLayout*>(layout())->insertLayout(1, campi);
 }

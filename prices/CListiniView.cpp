@@ -18,6 +18,7 @@
 #include "Interazione.h"
 #include "MoltiplicatorePrezzi.h"
 #include "TestiPrezzi.h"
+#include "TestiLingua.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,7 +31,12 @@
 
 namespace {
 
-const QString FILTRO_PRC = QStringLiteral("Price list (*.prc)");
+// File dialog filter of a price list.
+QString FiltroPrc()
+{
+    const QString filtro = g_language.GetText(222012);
+    return filtro.trimmed().isEmpty() ? QStringLiteral("Price list (*.prc)") : filtro;
+}
 
 QLabel* Prezzo(QWidget* genitore)
 {
@@ -92,30 +98,30 @@ CListiniView::CListiniView(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* 
     m_totale = Prezzo(prezzi);
     for (CEditHNum* e : {m_moltiplicatore, m_cambio, m_extra, m_quantita})
         e->setMaximumWidth(80);
-    gp->addWidget(new QLabel(TestoPrezzi(MOLTIPLICATORE), prezzi), 0, 0);
+    gp->addWidget(ConTesto(new QLabel(prezzi), MOLTIPLICATORE), 0, 0);
     gp->addWidget(m_moltiplicatore, 0, 1);
-    gp->addWidget(new QLabel(TestoPrezzi(VALUTA), prezzi), 0, 2);
+    gp->addWidget(ConTesto(new QLabel(prezzi), VALUTA), 0, 2);
     gp->addWidget(m_valuta, 0, 3);
-    gp->addWidget(new QLabel(TestoPrezzi(CAMBIO), prezzi), 0, 4);
+    gp->addWidget(ConTesto(new QLabel(prezzi), CAMBIO), 0, 4);
     gp->addWidget(m_cambio, 0, 5);
-    gp->addWidget(new QLabel(TestoPrezzi(EXTRA_PREZZO), prezzi), 0, 6);
+    gp->addWidget(ConTesto(new QLabel(prezzi), EXTRA_PREZZO), 0, 6);
     gp->addWidget(m_extra, 0, 7);
-    gp->addWidget(new QLabel(TestoPrezzi(RIFERIMENTO), prezzi), 1, 0);
+    gp->addWidget(ConTesto(new QLabel(prezzi), RIFERIMENTO), 1, 0);
     gp->addWidget(m_riferimento, 1, 1, 1, 3);
     gp->addWidget(new QLabel(QStringLiteral("x"), prezzi), 1, 4);
     gp->addWidget(m_quantita, 1, 5);
-    gp->addWidget(new QLabel(TestoPrezzi(PREZZO), prezzi), 2, 0);
+    gp->addWidget(ConTesto(new QLabel(prezzi), PREZZO), 2, 0);
     gp->addWidget(m_prezzo, 2, 1, 1, 3);
-    gp->addWidget(new QLabel(TestoPrezzi(TOTALE), prezzi), 2, 4);
+    gp->addWidget(ConTesto(new QLabel(prezzi), TOTALE), 2, 4);
     gp->addWidget(m_totale, 2, 5, 1, 3);
-    auto* aggiungi = new QPushButton(TestoPrezzi(AGGIUNGI), prezzi);
-    auto* aggiorna = new QPushButton(TestoPrezzi(AGGIORNA), prezzi);
-    auto* azzera = new QPushButton(TestoPrezzi(AZZERA), prezzi);
-    auto* aggiornaTutto = new QPushButton(TestoPrezzi(AGGIORNA) + QStringLiteral(" (F3)"), prezzi);
+    auto* aggiungi = ConTesto(new QPushButton(prezzi), AGGIUNGI);
+    auto* aggiorna = ConTesto(new QPushButton(prezzi), AGGIORNA);
+    auto* azzera = ConTesto(new QPushButton(prezzi), AZZERA);
+    m_aggiornaTutto = new QPushButton(prezzi);
     gp->addWidget(aggiungi, 3, 0);
     gp->addWidget(aggiorna, 3, 1);
     gp->addWidget(azzera, 3, 2);
-    gp->addWidget(aggiornaTutto, 3, 3);
+    gp->addWidget(m_aggiornaTutto, 3, 3);
     griglia->addWidget(prezzi, 1, 0, 1, 2);
 
     m_griglia = new CGenGridWnd(this);
@@ -127,7 +133,7 @@ CListiniView::CListiniView(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* 
     connect(aggiungi, &QPushButton::clicked, this, [this] { Aggiungi(); });
     connect(aggiorna, &QPushButton::clicked, this, [this] { AggiornaRiga(); });
     connect(azzera, &QPushButton::clicked, this, [this] { Azzera(); });
-    connect(aggiornaTutto, &QPushButton::clicked, this, [this] {
+    connect(m_aggiornaTutto, &QPushButton::clicked, this, [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         RicalcolaTutto();
         QApplication::restoreOverrideCursor();
@@ -156,18 +162,27 @@ void CListiniView::OnInitialUpdate()
         m_valuta->setCurrentIndex(0);
     const double cambio = m_valuta->RetrieveCol(2).toDouble();
     m_cambio->SetValore(cambio == 0.0 ? 1.0 : cambio);
-    CaricaTesti();
+    IntestaGriglia();
 }
 
 void CListiniView::CaricaTesti()
 {
-    m_listino.Intestazioni(Valuta());
+    using namespace testiPrezzi;
+    ScriviTesti(*this);
+    m_aggiornaTutto->setText(TestoPrezzi(AGGIORNA) + QStringLiteral(" (F3)"));
+    m_form->CaricaTesti();
+    IntestaGriglia();
 }
 
 QString CListiniView::Valuta() const
 {
     const QString valuta = m_valuta->RetrieveDesc();
     return valuta.isEmpty() ? QStringLiteral("€") : valuta;
+}
+
+void CListiniView::IntestaGriglia()
+{
+    m_listino.Intestazioni(Valuta());
 }
 
 double CListiniView::Moltiplicatore() const
@@ -285,7 +300,7 @@ void CListiniView::OnValuta()
 {
     const double cambio = m_valuta->RetrieveCol(2).toDouble();
     m_cambio->SetValore(cambio == 0.0 ? 1.0 : cambio);
-    CaricaTesti();
+    IntestaGriglia();
     RicalcolaTutto();
 }
 
@@ -311,7 +326,7 @@ QString CListiniView::ScegliFile(bool salva, const QString& filtro, const QStrin
 
 bool CListiniView::ApriListino(QString percorso)
 {
-    if (percorso.isEmpty() && (percorso = ScegliFile(false, FILTRO_PRC, QStringLiteral("prc"))).isEmpty())
+    if (percorso.isEmpty() && (percorso = ScegliFile(false, FiltroPrc(), QStringLiteral("prc"))).isEmpty())
         return false;
     QString errore;
     if (!m_listino.Carica(percorso, errore)) {
@@ -319,7 +334,7 @@ bool CListiniView::ApriListino(QString percorso)
         return false;
     }
     m_bModificato = false;
-    CaricaTesti();
+    IntestaGriglia();
     if (m_listino.Righe() > 0) {
         m_griglia->SetCellaCorrente(1, CListino::DESCRIZIONE);
         OnRigaCliccata(1);
@@ -331,7 +346,7 @@ bool CListiniView::ApriListino(QString percorso)
 
 bool CListiniView::SalvaListino(QString percorso)
 {
-    if (percorso.isEmpty() && (percorso = ScegliFile(true, FILTRO_PRC, QStringLiteral("prc"))).isEmpty())
+    if (percorso.isEmpty() && (percorso = ScegliFile(true, FiltroPrc(), QStringLiteral("prc"))).isEmpty())
         return false;
     QString errore;
     if (!m_listino.Salva(percorso, errore)) {

@@ -16,6 +16,7 @@ class CJov;
 class CPluvinaDoc;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 // The price-list tab: the upper part describes one coil by its
 // construction, "Add" prices it and appends it as a line, a click on a line
@@ -72,8 +73,11 @@ public:
     QLineEdit* m_riferimento;
     QLabel *m_prezzo, *m_totale;
     CGenGridWnd* m_griglia;
+    QPushButton* m_aggiornaTutto;
 
 private:
+    // The grid's column titles, with the currency chosen.
+    void IntestaGriglia();
     parametriPrezzo Parametri() const;
     // The chosen currency's name ("€" when none).
     QString Valuta() const;

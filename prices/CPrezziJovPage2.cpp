@@ -15,27 +15,27 @@
 
 namespace {
 
-// Labels of column 1 by row (JOV and FENDRIX).
-constexpr std::pair<int, const char*> ETICHETTE[] = {
-    {1, "Tubi"}, {2, "Alette"}, {3, "Telaio"}, {4, "Collettori"}, {5, "Curvette+tubetti"}, {6, "Leghe brasatura"},
-    {7, "Imballo"}, {9, "LAVORAZIONI"}, {10, "Tubi"}, {11, "Alette"}, {12, "Telaio"}, {13, "Collettori"},
-    {14, "Assemblaggio"}, {15, "Mandrinatura"}, {16, "Lamatura"}, {17, "Saldatura tubi"}, {18, "Collaudo"},
-    {19, "Spedizione"}, {20, "Decapaggio"}, {21, "Movimentazione "}, {22, "Gestione ordine"},
-    {23, "Ufficio tecnico"}, {24, "Amministrazione"}, {25, "Personale di contr.off. [6%]"},
-    {26, "Ammortamento immobili"}, {27, "Spese generali"}, {28, "Totali"}, {29, "costo+ricarico"},
-    {31, "Prezzo di vendita"},
+// Labels (language texts) of column 1 by row (JOV and FENDRIX).
+constexpr std::pair<int, long> ETICHETTE[] = {
+    {1, 222300}, {2, 222301}, {3, 222302}, {4, 222303}, {5, 222304}, {6, 222305},
+    {7, 222306}, {9, 222307}, {10, 222300}, {11, 222301}, {12, 222302}, {13, 222303},
+    {14, 222308}, {15, 222309}, {16, 222310}, {17, 222311}, {18, 222312},
+    {19, 222313}, {20, 222314}, {21, 222315}, {22, 222316},
+    {23, 222317}, {24, 222318}, {25, 222319},
+    {26, 222320}, {27, 222321}, {28, 222322}, {29, 222323},
+    {31, 222324},
 };
 
 // The LUMO layout's labels of column 1 by row.
-constexpr std::pair<int, const char*> ETICHETTE_LUMO[] = {
-    {1, "Tubi"}, {2, "Nastro"}, {3, "Telaio"}, {4, "Collettore ingresso"}, {5, "Collettore uscita"},
-    {6, "Attacco ingresso"}, {7, "Attacco uscita"}, {8, "Curvette"}, {9, "Varie"}, {10, "Zincatura"},
-    {11, "Peso batteria"}, {12, "Sabbiatura"}, {13, "Elettrozincatura"}, {14, "Decapaggio"},
-    {15, "Flangia ingresso"}, {16, "Flangia uscita"}, {17, "Collettorini"}, {18, "Sollevamento"},
-    {19, "Totale materiali"}, {21, "LAVORAZIONI"}, {22, "Tranciatura Alette"}, {23, "Lavorazione Tubi"},
-    {24, "Lavorazione lamiere"}, {25, "Lavorazione collettori"}, {26, "Mandrinatura rifilatura"},
-    {27, "Montaggio batteria"}, {28, "Saldatura tubi"}, {29, "Saldatura collettori/attacchi"}, {30, "Collaudo"},
-    {31, "Movimentazione"}, {32, "Totale lavorazioni"},
+constexpr std::pair<int, long> ETICHETTE_LUMO[] = {
+    {1, 222300}, {2, 222325}, {3, 222302}, {4, 222326}, {5, 222327},
+    {6, 222328}, {7, 222329}, {8, 222330}, {9, 222331}, {10, 222332},
+    {11, 222333}, {12, 222334}, {13, 222335}, {14, 222314},
+    {15, 222336}, {16, 222337}, {17, 222338}, {18, 222339},
+    {19, 222340}, {21, 222307}, {22, 222341}, {23, 222342},
+    {24, 222343}, {25, 222344}, {26, 222345},
+    {27, 222346}, {28, 222311}, {29, 222347}, {30, 222312},
+    {31, 222315}, {32, 222348},
 };
 
 // The record's item in each cell of the LUMO layout: what the page shows
@@ -75,12 +75,13 @@ CPrezziJovPage2::CPrezziJovPage2(QWidget* genitore)
     numeri.Numero(FormatoNumero::Fisso, 2).Allinea(AllineamentoOrizzontale::Destra);
     g.SetStile(CIntervalloCelle::Celle(1, 2, RIGHE, colonne), numeri);
     if (m_bLumo) {
-        const char* titoli[] = {"Componente", "U.M", "Qtà", "Costo", "Costo unitario", " ", "Extra costo materiale", " "};
+        // Column titles; 0 for a column without one.
+        const long titoli[] = {222349, 222350, 222351, 222352, 222353, 0, 222354, 0};
         for (int c = 1; c <= COLONNE_LUMO; ++c)
-            g.SetTesto(0, c, QString::fromUtf8(titoli[c - 1]));
+            g.SetTesto(0, c, titoli[c - 1] ? TestoPrezzi(titoli[c - 1]) : QString());
         g.SetLarghezzaColonna(7, 140);
         for (const auto& [riga, testo] : ETICHETTE_LUMO)
-            g.SetTesto(riga, 1, QString::fromUtf8(testo));
+            g.SetTesto(riga, 1, TestoPrezzi(testo));
         g.SetTesto(21, 3, QStringLiteral("min"));
         // Quantities and times are the user's to change; the component names,
         // the costs and the unit costs follow from them.
@@ -89,7 +90,7 @@ CPrezziJovPage2::CPrezziJovPage2(QWidget* genitore)
     } else {
         g.SetSolaLettura(true);
         for (const auto& [riga, testo] : ETICHETTE)
-            g.SetTesto(riga, 1, QString::fromUtf8(testo));
+            g.SetTesto(riga, 1, TestoPrezzi(testo));
     }
     auto* layout = new QVBoxLayout(this);
     m_grid = new CGenGridWnd(this);
@@ -97,8 +98,8 @@ CPrezziJovPage2::CPrezziJovPage2(QWidget* genitore)
     layout->addWidget(m_grid);
     auto* pulsanti = new QHBoxLayout;
     m_conferma = new QPushButton(TestoPrezzi(testiPrezzi::CONFERMA_VARIAZIONI), this);
-    m_lavorazioni = new QPushButton(QStringLiteral("Altre lavorazioni"), this);
-    m_materiali = new QPushButton(QStringLiteral("Altri mat./accessori"), this);
+    m_lavorazioni = new QPushButton(TestoPrezzi(222355), this);
+    m_materiali = new QPushButton(TestoPrezzi(222356), this);
     for (QPushButton* p : {m_conferma, m_lavorazioni, m_materiali}) {
         p->setAutoDefault(false);
         p->setVisible(m_bLumo);

@@ -147,21 +147,23 @@ void CRecoveryView::CreaControlli()
 {
     auto* principale = new QVBoxLayout(this);
 
-    // The two rows of construction lists, supply on top.
+    // The construction lists of each side in two lines of three, supply on
+    // top: each list as wide as its longest entry.
     auto* costruzione = new QGridLayout;
     for (const bool ripresa : {false, true}) {
         Lato& l = LatoDi(ripresa);
         CreaLato(l, ripresa);
-        const int r = ripresa ? 2 : 0;
+        const int r = ripresa ? 4 : 0;
         QWidget* riga[] = {l.etichetta, l.lTubo, l.lAletta, l.lPasso, l.lCollettore, l.lTelaio};
-        QWidget* liste[] = {l.geometria, l.tubo, l.aletta, l.passo, l.collettore, l.telaio};
+        QComboBox* liste[] = {l.geometria, l.tubo, l.aletta, l.passo, l.collettore, l.telaio};
         for (int c = 0; c < 6; ++c) {
-            costruzione->addWidget(riga[c], r, c);
-            costruzione->addWidget(liste[c], r + 1, c);
+            liste[c]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            liste[c]->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+            costruzione->addWidget(riga[c], r + 2 * (c / 3), c % 3);
+            costruzione->addWidget(liste[c], r + 2 * (c / 3) + 1, c % 3);
         }
     }
-    costruzione->setColumnStretch(0, 3);
-    for (int c = 1; c < 6; ++c) costruzione->setColumnStretch(c, 2);
+    for (int c = 0; c < 3; ++c) costruzione->setColumnStretch(c, 1);
     principale->addLayout(costruzione);
 
     auto* centro = new QHBoxLayout;
@@ -364,6 +366,18 @@ void CRecoveryView::ImpostaGrigliaRisultati()
     }
     m_grigliaRisultati->Inizializza();
     AltezzaIntestazioni(*m_grigliaRisultati);
+}
+
+void CRecoveryView::CaricaTesti()
+{
+    // The lists of the coil database come back in the new language with the choices.
+    m_fluido->Ricarica();
+    for (const bool ripresa : {false, true}) {
+        const Lato& l = LatoDi(ripresa);
+        for (CDAOCombo* lista : {l.tubo, l.aletta, l.collettore, l.telaio})
+            lista->Ricarica();
+    }
+    ImpostaTesti();
 }
 
 void CRecoveryView::ImpostaTesti()

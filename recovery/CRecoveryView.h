@@ -57,7 +57,7 @@ public:
     void OnInitialUpdate() override;
     // Menu and accelerator commands; true when handled.
     // The screen's commands are always enabled while it is active.
-    void CaricaTesti() override { ImpostaTesti(); }
+    void CaricaTesti() override;
 
     // Construction rules in place of the document's (not owned; null goes
     // back to the document's).

@@ -346,6 +346,11 @@ void CRecoveryView::MostraEsito(const EsitoRecupero& e)
 {
     const MotivoRecupero& m = e.motivo;
     const QString lato = TestoCalcolo(m.ripresa ? 48180 : 48170);
+    // A status without a message of its own: no result, then its code for support.
+    QString nessunRisultato = TestoCalcolo(168030);
+    while (nessunRisultato.endsWith(QLatin1Char('.')))
+        nessunRisultato.chop(1);
+    const QString sconosciuto = TestoCalcolo(222000).arg(nessunRisultato).arg(e.stato);
     QString testo;
     switch (e.stato) {
     case STATO_RECUPERO_NESSUNA:
@@ -353,7 +358,7 @@ void CRecoveryView::MostraEsito(const EsitoRecupero& e)
         case MotivoRecupero::EFFICIENZA: testo = TestoCalcolo(78600).arg(NumeroLocale(m.richiesto, 1), NumeroLocale(m.migliore, 1)); break;
         case MotivoRecupero::DP_LIQUIDO: testo = TestoCalcolo(78610).arg(lato, NumeroLocale(m.richiesto, 1), NumeroLocale(m.migliore, 1)); break;
         case MotivoRecupero::VELOCITA_LIQUIDO: testo = TestoCalcolo(78620).arg(lato, NumeroLocale(m.migliore, 2), NumeroLocale(m.richiesto, 2)); break;
-        default: testo = QStringLiteral("Errore %1").arg(e.stato); break;
+        default: testo = sconosciuto; break;
         }
         break;
     case STATO_RECUPERO_TEMPERATURE: testo = TestoCalcolo(78630); break;
@@ -364,7 +369,7 @@ void CRecoveryView::MostraEsito(const EsitoRecupero& e)
     case STATO_RECUPERO_CONVERGENZA: testo = TestoCalcolo(78680); break;
     case STATO_RECUPERO_MOTORE: testo = TestoCalcolo(78690).arg(lato).arg(m.statoMotore); break;
     case STATO_RECUPERO_LIMITI: testo = TestoCalcolo(78700); break;
-    default: testo = QStringLiteral("Errore %1").arg(e.stato); break;
+    default: testo = sconosciuto; break;
     }
     MessageBox(testo, {}, MB_OK | MB_ICONWARNING, this);
 }

@@ -130,6 +130,8 @@ CGrigliaProprieta::CGrigliaProprieta(QWidget* genitore) : QTreeWidget(genitore)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::AllEditTriggers);
     setItemDelegate(new CDelegatoProprieta(this));
+    // The names as wide as they need, the values in the rest.
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     header()->setStretchLastSection(true);
     connect(this, &QTreeWidget::itemChanged, this, &CGrigliaProprieta::OnVoceCambiata);
 }

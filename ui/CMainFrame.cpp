@@ -445,7 +445,7 @@ LRESULT CMainFrame::OnTestiMenu()
     const std::pair<QWidget*, long> etichette[] = {
         {m_pAnalisiResaView, 290}, {m_pListiniView, 380}, {m_pMultiCalcView, 128}, {m_pSelectCoilView, 129},
         {m_pMultiCalcViewGen, 165800}, {m_pDrycoolerView, 165810}, {m_pReportEditor, TESTO_REPORT_EDITOR},
-        {m_pRecoveryView, TESTO_RECUPERO}};
+        {m_pRecoveryView, TESTO_RECUPERO}, {m_pDisegniLumoView, 176710}};
     for (const auto& [membro, testo] : etichette) {
         if (membro)
             m_pTabView->ImpostaEtichetta(m_pTabView->IndiceDi(membro), Testo(testo));
@@ -469,9 +469,9 @@ LRESULT CMainFrame::OnOpzioniCambiate()
     }
     if (!attivaAggiornata)
         SendMessage(attiva, WM_OPZIONI_CAMBIATE);
-    // The other open screens (selections, batches) follow too.
+    // The other open screens (selections, batches, tools) follow too, the one in front included.
     for (int i = NUMERO_TAB_CALCOLO; m_pTabView && i < m_pTabView->NumeroTab(); ++i)
-        if (CVistaTab* v = VistaTab(m_pTabView->GetView(i)); v && m_pTabView->GetView(i) != attiva)
+        if (CVistaTab* v = VistaTab(m_pTabView->GetView(i)))
             v->CaricaTesti();
     OnTestiMenu();
     m_wndStatusBar->ScriviArchivio();

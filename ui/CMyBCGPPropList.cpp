@@ -105,7 +105,7 @@ void CMyBCGPPropList::CreaProprieta()
     QStringList unita;
     for (const char* u : TESTI_UNITA_PRESSIONE)
         unita.append(QString::fromUtf8(u));
-    m_unita = AggiungiElenco(generale, TestoLingua(70350), TestoLingua(70350), unita, 0);
+    m_unita = AggiungiElenco(generale, TestoLingua(222141), TestoLingua(222141), unita, 0);
     m_generi.insert(m_unita, UNITA_PRESSIONE);
     m_sicurezzaSuperficie = AggiungiIntero(generale, TestoLingua(20550), TestoLingua(20550), 0, true, -20, 80);
     m_sicurezzaPotenza = AggiungiIntero(generale, TestoLingua(20580), TestoLingua(20580), static_cast<int>(g_sicurezzaPotenza),

@@ -240,7 +240,7 @@ COptDimens1Page::COptDimens1Page(QWidget* genitore) : CPaginaOpzioni(genitore)
         casella->setChecked(g_correlazioneTubi == numero++);
         layout->addWidget(casella);
     }
-    auto* htfs = new QCheckBox(QStringLiteral("Usa leggi HTFS per scambio termico"), this);
+    auto* htfs = new QCheckBox(g_language.GetText(222101), this);
     ImpostaIdControllo(htfs, ID_LEGGI_HTFS);
     htfs->setChecked(g_leggiHTFS);
     layout->addSpacing(8);

@@ -120,8 +120,7 @@ COptGenerale::COptGenerale(QWidget* genitore)
     m_fax->addItems(QPrinterInfo::availablePrinterNames());
     m_fax->setCurrentIndex(m_fax->findText(app.GetProfileString(OPTIONS, QStringLiteral("FaxPrinter"))));
 
-    m_cartellaCondivisa->RichiediFile(QStringLiteral("zoza.mdb"),
-                                      QStringLiteral("Invalid path. Please select a path that contains ZOZA.MDB"));
+    m_cartellaCondivisa->RichiediFile(QStringLiteral("zoza.mdb"), g_language.GetText(222102).arg(QStringLiteral("ZOZA.MDB")));
     connect(predefiniti, &QPushButton::clicked, this, &COptGenerale::OnPercorsiPredefiniti);
 }
 

@@ -118,7 +118,7 @@ COptJov::COptJov(QWidget* genitore)
 
     connect(m_valuta, &QComboBox::activated, this, &COptJov::OnSceltaValuta);
     m_cartellaDisegni->RichiediFile(QStringLiteral("disegni.mdb"),
-                                    QStringLiteral("Invalid path. Please select a path that contains DISEGNI.MDB"));
+                                    g_language.GetText(222102).arg(QStringLiteral("DISEGNI.MDB")));
 }
 
 void COptJov::OnSceltaValuta()

@@ -20,7 +20,6 @@ const QString SETTINGS = QStringLiteral("Settings");
 COptions::COptions(QWidget* genitore, int modo) : QDialog(genitore), m_nMode(modo), m_schede(new QTabWidget(this))
 {
     CPluvinaApp& app = theApp();
-    setWindowTitle(QStringLiteral("Configurazione Pluvina"));
     if (m_nMode == 1) {
         AggiungiPagina(new COptGenerale(this), 12, g_language.GetText(190));
         if (g_nDitta == DITTA_JOV || g_nDitta == DITTA_FENDRIX || g_nDitta == DITTA_NESSUNA)

@@ -147,6 +147,7 @@ void CGraphView::OnInitialUpdate()
 
 void CGraphView::CaricaTesti()
 {
+    m_cbLiquido->Ricarica();
     TrovaControllo<QLabel>(this, ID_ETICHETTA)->setText(Testo(TESTO_SELEZIONA));
     m_esporta->setText(Testo(TS_ESPORTA));
     m_stampa->setText(Testo(TS_STAMPA_GRAFICO));

@@ -52,3 +52,13 @@ TEST(LinguaQt, PulsantiEDateNellaLinguaDellInterfaccia)
     }
     InstallaTestiQt(QStringLiteral("English"));
 }
+
+// A program without a language database of its own (the maintenance tool)
+// gives Qt the system's locale: Italian buttons on an Italian system.
+TEST(LinguaQt, PulsantiNellaLinguaDelSistema)
+{
+    InstallaTestiQt(QLocale(QLocale::Italian, QLocale::Italy));
+    EXPECT_EQ(PulsantiRispondendoNo(), (QStringList{QStringLiteral("No"), QStringLiteral("Sì")}));
+    InstallaTestiQt(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    EXPECT_EQ(PulsantiRispondendoNo(), (QStringList{QStringLiteral("No"), QStringLiteral("Yes")}));
+}

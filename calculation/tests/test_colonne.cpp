@@ -221,7 +221,8 @@ TEST_F(Colonne, MiscelaSenzaComponenti)
     ASSERT_TRUE(letto.CaricaCalcolo(colonne, id));
     EXPECT_TRUE(letto.m_dim.miscela.empty());
     ASSERT_EQ(m_ambiente.m_mostrati.size(), 1u);
-    EXPECT_TRUE(m_ambiente.m_mostrati[0].testo.startsWith(QStringLiteral("Unable to find gas mixture")));
+    // Said in the working language.
+    EXPECT_EQ(m_ambiente.m_mostrati[0].testo, g_language.GetText(222122));
 }
 
 // A load that cannot read everything it needs changes nothing: the
@@ -241,7 +242,7 @@ TEST_F(Colonne, CaricamentoFallitoNonCambiaNiente)
     };
 
     EXPECT_FALSE(doc.CaricaCalcolo(colonne, id + 100));
-    EXPECT_EQ(m_ambiente.m_mostrati.back().testo, QStringLiteral("calcolo non trovato"));
+    EXPECT_EQ(m_ambiente.m_mostrati.back().testo, g_language.GetText(74350));
     verifica("calcolo inesistente");
 
     // The mixtures cannot be read: nothing of the row is taken either.

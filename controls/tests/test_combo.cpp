@@ -8,7 +8,11 @@
 #include "Messaggi.h"
 #include "Pressione.h"
 #include "TestiControlli.h"
+#include "TestiLingua.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLocale>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -82,6 +86,52 @@ TEST_F(Lista, NomiDeiMaterialiNellaLinguaDiLavoro)
     EXPECT_EQ(tubi.RetrieveCol(6).toString(), QStringLiteral("Acciaio inox AISI 316L"));
     ASSERT_TRUE(tubi.SelectValue(20));
     EXPECT_EQ(tubi.RetrieveDesc(), QStringLiteral("15.88X1mm Copper-nickel 70/30"));
+}
+
+// A list read again after a change of language shows the new language's
+// names with the same columns and decorations, keeps the user's choice and
+// the entries added by hand.
+TEST_F(Lista, RicaricataNellaNuovaLinguaConLaSceltaELeVociAMano)
+{
+    QLocale::setDefault(QLocale(QLocale::English));
+    ApriLingua(QStringLiteral("Italiano"));
+    CDAOCombo tubi;
+    ApriTubi(tubi);
+    const int righe = tubi.count();
+    tubi.AddItem(QStringLiteral("Altro tubo"), 999);
+    ASSERT_TRUE(tubi.SelectValue(16));
+    EXPECT_EQ(tubi.RetrieveDesc(), QStringLiteral("15.88X0.6mm Acciaio inox AISI 316"));
+
+    ApriLingua(QStringLiteral("English"));
+    ASSERT_TRUE(tubi.Ricarica());
+    EXPECT_EQ(tubi.RetrieveValue(), 16);
+    EXPECT_EQ(tubi.RetrieveDesc(), QStringLiteral("15.88X0.6mm Stainless steel AISI 316"));
+    EXPECT_EQ(tubi.itemText(0), QStringLiteral("15.88X0.35mm Copper"));
+    ASSERT_EQ(tubi.count(), righe + 1);
+    EXPECT_EQ(tubi.itemText(righe), QStringLiteral("Altro tubo"));
+    EXPECT_EQ(tubi.itemData(righe).toInt(), 999);
+}
+
+// Captions and fixed list entries that keep their language text are written
+// again in the new language; a text the language lacks shows its English.
+TEST_F(Lista, DidascalieEVociFisseNellaNuovaLingua)
+{
+    ApriLingua(QStringLiteral("Italiano"));
+    QWidget finestra;
+    auto* etichetta = ConTesto(new QLabel(&finestra), 10150);
+    auto* casella = ConTesto(new QCheckBox(&finestra), 999999999, "Spare text");
+    auto* lista = new QComboBox(&finestra);
+    lista->addItem(QString(), 7);
+    ImpostaVoceLingua(*lista, 0, 10140);
+    EXPECT_EQ(etichetta->text(), QStringLiteral("Tubo"));
+    EXPECT_EQ(lista->itemText(0), QStringLiteral("Aletta"));
+
+    ApriLingua(QStringLiteral("English"));
+    ScriviTesti(finestra);
+    EXPECT_EQ(etichetta->text(), QStringLiteral("Tube"));
+    EXPECT_EQ(lista->itemText(0), QStringLiteral("Fin"));
+    EXPECT_EQ(lista->itemData(0).toInt(), 7);
+    EXPECT_EQ(casella->text(), QStringLiteral("Spare text"));
 }
 
 TEST_F(Lista, CriteriDiRicerca)

@@ -81,9 +81,10 @@ TEST_F(DettaglioCosti, TheLumoLayoutShowsTheItemsItReadsBack)
     ASSERT_TRUE(pagina.Lumo());
     const CParametriGriglia& g = pagina.Griglia();
     EXPECT_EQ(g.NumeroColonne(), 8);
-    EXPECT_EQ(g.Testo(0, 5), QStringLiteral("Costo unitario"));
-    EXPECT_EQ(g.Testo(10, 1), QStringLiteral("Zincatura"));
-    EXPECT_EQ(g.Testo(32, 1), QStringLiteral("Totale lavorazioni"));
+    // In the working language (English here).
+    EXPECT_EQ(g.Testo(0, 5), QStringLiteral("Unit cost"));
+    EXPECT_EQ(g.Testo(10, 1), QStringLiteral("Galvanising"));
+    EXPECT_EQ(g.Testo(32, 1), QStringLiteral("Total labour"));
     const dettaglioCosti b = Numerato();
     pagina.Riempi(b);
     // Row 10 "Zincatura" holds the zinc items, row 22 the fin-stamping minutes.

@@ -135,7 +135,7 @@ TEST_F(FoglioPrezzi, CalculatePricesTheCoilAndFillsTheBreakdown)
     const dettaglioCosti& b = foglio.Dettaglio()->Dettaglio();
     const CParametriGriglia& g = foglio.Dettaglio()->Griglia();
     EXPECT_EQ(b.b, pagina->Esito().dettaglio.b);
-    EXPECT_EQ(g.Testo(1, 1), QStringLiteral("Tubi"));
+    EXPECT_EQ(g.Testo(1, 1), QStringLiteral("Tubes"));
     EXPECT_DOUBLE_EQ(g.Numero(1, 3), b[50]);
     EXPECT_DOUBLE_EQ(g.Numero(1, 4), b[0]);
     EXPECT_DOUBLE_EQ(g.Numero(4, 4), b[4] + b[5] + b[6] + b[7]);

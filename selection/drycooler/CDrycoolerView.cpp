@@ -20,6 +20,7 @@
 #include "IdControllo.h"
 #include "Interazione.h"
 #include "Messaggi.h"
+#include "TestiLingua.h"
 #include "PressioneGas.h"
 #include "ServiziVista.h"
 #include "TestiDrycooler.h"
@@ -64,17 +65,6 @@ constexpr CampoForm CAMPI_FORM[] = {
     {1031, &CDrycoolerView::m_velMax, nullptr},         {1051, &CDrycoolerView::m_distanza, nullptr},
     {1024, &CDrycoolerView::m_splMax, nullptr},
 };
-
-// The language text a caption, box or button shows: written again at every
-// change of the working language.
-const char* const PROPRIETA_TESTO = "idTestoLingua";
-
-template <typename W>
-W* ConTesto(W* w, long idTesto)
-{
-    w->setProperty(PROPRIETA_TESTO, QVariant::fromValue<qlonglong>(idTesto));
-    return w;
-}
 
 QLabel* Didascalia(QWidget* genitore, long idTesto, int id = 0)
 {
@@ -427,17 +417,7 @@ void CDrycoolerView::CaricaListe()
     RiempiDatoLiquido();
     // Entry i of the glycol list is glycol kind i.
     riempi(m_comboGlicole, {t(30120), t(30135), t(30130), t(30145)}, 0);
-    for (QWidget* w : findChildren<QWidget*>()) {
-        const QVariant id = w->property(PROPRIETA_TESTO);
-        if (!id.isValid())
-            continue;
-        if (auto* l = qobject_cast<QLabel*>(w))
-            l->setText(t(id.toLongLong()));
-        else if (auto* g = qobject_cast<QGroupBox*>(w))
-            g->setTitle(t(id.toLongLong()));
-        else if (auto* b = qobject_cast<QAbstractButton*>(w))
-            b->setText(t(id.toLongLong()));
-    }
+    ScriviTesti(*this);
 }
 
 void CDrycoolerView::RiempiDatoLiquido()

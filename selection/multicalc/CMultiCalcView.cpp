@@ -992,9 +992,7 @@ void CMultiCalcView::ScriviRisultati(int, int stato)
     }
     if (m_bMotoreFallito) {
         ScriviRifiuto(riga, TestoMultiCalc(TM_CALCOLO_FALLITO, "Not rated: %1")
-                                .arg(CausaStato(m_nTipo, m_pRisultati->errore).isEmpty()
-                                         ? QString::number(m_pRisultati->errore)
-                                         : CausaStato(m_nTipo, m_pRisultati->errore)));
+                                .arg(MotivoRifiuto(m_nTipo, m_pRisultati->errore)));
         for (int c = cr::RANGHI; c <= r.NumeroColonne(); ++c)
             r.SetTesto(riga, c, QStringLiteral("NA"));
     } else {

@@ -151,7 +151,7 @@ void CSelectCoilView::CreaModulo()
     ImpostaIdControllo(m_chkPassoAuto, 1222);
     m_comboRapporto = new QComboBox(cornice);
     ImpostaIdControllo(m_comboRapporto, 1013);
-    m_comboRapporto->addItems({QStringLiteral("Default"), QStringLiteral("1:1"), QStringLiteral("1:1.25"),
+    m_comboRapporto->addItems({g_language.GetText(222121), QStringLiteral("1:1"), QStringLiteral("1:1.25"),
                                QStringLiteral("1:1.5"), QStringLiteral("1:2"), QStringLiteral("1:2.5"),
                                QStringLiteral("1:3"), QStringLiteral("1:4"), QStringLiteral("1:5")});
     m_comboRapporto->setCurrentIndex(0);

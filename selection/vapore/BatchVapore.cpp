@@ -583,9 +583,9 @@ void CMultiCalcViewGen::ScriviRisultati(int riga, int stato)
         Ferma(r, motivo);
     };
     if (!StatoConRisultati(m_nTipo, ris.errore)) {
-        const QString causa = CausaStato(m_nTipo, ris.errore);
+        const QString causa = CausaRifiuto(m_nTipo, ris.errore);
         rifiuta(causa, TestoVista(TVP_RIGA_RIFIUTATA, "%1: change the row's data and calculate again (code %2)")
-                           .arg(causa.isEmpty() ? QStringLiteral("—") : causa)
+                           .arg(causa)
                            .arg(ris.errore));
         return;
     }

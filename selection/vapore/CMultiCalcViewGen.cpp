@@ -12,6 +12,7 @@
 #include "CGenGridWnd.h"
 #include "CGeometriaC.h"
 #include "CLanguage.h"
+#include "CLiquidiCombo.h"
 #include "CLiquido.h"
 #include "CMultiGridWnd.h"
 #include "CParametriGriglia.h"
@@ -35,42 +36,58 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <iterator>
+#include <span>
 
 namespace {
 
 const QString SEZIONE_DATI = QStringLiteral("MultiCalcDataGridGen");
 const QString SEZIONE_RISULTATI = QStringLiteral("MultiCalcRisGridGen");
-const QString FILTRO_GRIGLIA = QStringLiteral("MultiCalc data grid (*.gr1)");
-
-// Labels and units of the data grid's columns.
+// Labels (language texts) and units of the data grid's columns.
 struct IntestazioneDati {
     int colonna;
-    const char* etichetta;
+    long testo;
     const char* unita;
 };
 constexpr IntestazioneDati INTESTAZIONI_DATI[] = {
-    {2, "Tipo batteria", "1/2/3"},
-    {3, "Liquido", ""},
-    {4, "Temp. ingresso aria", "°C"},
-    {5, "Umidità aria", "%"},
-    {6, "Portata aria", "Sm³/h"},
-    {7, "Tipo Calcolo", ""},
-    {8, "Valore", ""},
-    {9, "Larghezza batteria", "mm"},
-    {10, "Altezza batteria", "mm"},
-    {11, "Passo alette", "mm"},
-    {12, "Numero circuiti", ""},
-    {13, "Temp. ingresso liquido", "°C"},
-    {14, "Temp. uscita liquido", "°C"},
-    {15, "Portata liquido", "kg/h"},
-    {16, "Pressione vapore", "bar(a)"},
-    {17, "Tipo glicole", ""},
-    {18, "Da uscita batteria N°", ""},
-    {19, "CLIENTE", ""},
-    {20, "RIFERIMENTO", ""},
-    {21, "POSIZIONE", ""},
-    {29, "Glicole", "%"},
+    {2, 213070, "1/2/3"},
+    {3, 20530, ""},
+    {4, 222020, "°C"},
+    {5, 222021, "%"},
+    {6, 10070, "Sm³/h"},
+    {7, 71000, ""},
+    {8, 222022, ""},
+    {9, 222023, "mm"},
+    {10, 222024, "mm"},
+    {11, 30880, "mm"},
+    {12, 10360, ""},
+    {13, 30340, "°C"},
+    {14, 30350, "°C"},
+    {15, 72840, "kg/h"},
+    {16, 222025, "bar(a)"},
+    {17, 222026, ""},
+    {18, 222027, ""},
+    {19, 20010, ""},
+    {20, 20030, ""},
+    {21, 20190, ""},
+    {29, 10450, "%"},
 };
+
+// Captions of the construction lists above the grids, by control id.
+constexpr std::pair<int, long> DIDASCALIE[] = {
+    {1011, 20680}, {1001, 10150}, {1002, 10140}, {1012, 30880}, {1333, 70410}, {1003, 75010}, {1034, 167500},
+};
+
+// The entries of the coil-kind and calculation-kind lists, by key.
+constexpr std::pair<int, long> SCELTE_TIPO[] = {{1, 201213}, {2, 110}, {3, 120}};
+constexpr std::pair<int, long> SCELTE_CALCOLO[] = {{0, 222028}, {1, 10040}, {2, 10260}, {3, 40060}};
+
+QString Scelte(std::span<const std::pair<int, long>> voci)
+{
+    QString scelte;
+    for (const auto& [chiave, testo] : voci)
+        scelte += QStringLiteral("%1\t%2\n").arg(chiave).arg(TestoVista(testo));
+    return scelte;
+}
 
 // Glycol kinds of the list of column 17, by their language texts (key 0 to 7),
 // as the single-phase screen lists them.
@@ -101,9 +118,6 @@ constexpr IntestazioneRisultati INTESTAZIONI_RISULTATI[] = {
     {21, 72990, "Outlet quality", ""},
 };
 
-constexpr const char* SCELTE_TIPO = "1\tMonofase\n2\tEvaporatore\n3\tCondensatore\n";
-constexpr const char* SCELTE_CALCOLO = "0\tPotenza (kCal/h)\n1\tPotenza (kW)\n2\tTemp. Uscita (°C)\n3\tRanghi\n";
-
 CIntervalloCelle ColonneDa(int da, int a)
 {
     CIntervalloCelle c = CIntervalloCelle::Celle(0, da, 0, a);
@@ -127,7 +141,9 @@ T* NuovaLista(QWidget* genitore, int id)
 {
     auto* combo = new T(genitore);
     ImpostaIdControllo(combo, id);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // The longest entry whole: the page scrolls sideways rather than cut a name.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combo->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     combo->setMinimumContentsLength(14);
     return combo;
 }
@@ -165,8 +181,8 @@ void CMultiCalcViewGen::CreaControlli()
     ImpostaIdControllo(m_cornice, 1377);
     m_cornice->setFrameShape(QFrame::StyledPanel);
     auto* g = new QGridLayout(m_cornice);
-    const auto etichetta = [&](int id, const char* testo, int riga, int colonna) {
-        auto* l = new QLabel(QString::fromUtf8(testo), m_cornice);
+    const auto etichetta = [&](int id, int riga, int colonna) {
+        auto* l = new QLabel(m_cornice);
         ImpostaIdControllo(l, id);
         g->addWidget(l, riga, colonna);
     };
@@ -182,20 +198,20 @@ void CMultiCalcViewGen::CreaControlli()
     m_comboPassoAlette = NuovaLista<CDAOCombo>(m_cornice, 1013);
     m_comboPassoAlette->setMinimumContentsLength(6);
     m_selGas = NuovaLista<CSelEdit>(m_cornice, 1033);
-    etichetta(1011, "Geometria", 0, 0);
+    etichetta(1011, 0, 0);
     g->addWidget(m_comboGeometria, 1, 0);
     g->addWidget(m_btnTipoTubo, 1, 1);
-    etichetta(1001, "Tubo", 0, 2);
+    etichetta(1001, 0, 2);
     g->addWidget(m_comboTubo, 1, 2);
-    etichetta(1002, "Aletta", 0, 3);
+    etichetta(1002, 0, 3);
     g->addWidget(m_comboAletta, 1, 3);
-    etichetta(1012, "Passo", 0, 4);
+    etichetta(1012, 0, 4);
     g->addWidget(m_comboPassoAlette, 1, 4);
-    etichetta(1333, "Telaio", 0, 5);
+    etichetta(1333, 0, 5);
     g->addWidget(m_comboTelaio, 1, 5);
-    etichetta(1003, "Collettore", 0, 6);
+    etichetta(1003, 0, 6);
     g->addWidget(m_comboCollettore, 1, 6);
-    etichetta(1034, "Gas", 0, 7);
+    etichetta(1034, 0, 7);
     g->addWidget(m_selGas, 1, 7);
     g->setColumnStretch(8, 1);
     layout->addWidget(m_cornice);
@@ -267,10 +283,31 @@ void CMultiCalcViewGen::OnInitialUpdate()
     }
     m_comboGeometria->Init(app.m_pConnBatterie, m_comboPassoAlette, m_comboTubo, m_comboAletta, nullptr, m_comboTelaio,
                            m_comboCollettore, true);
-    const auto t = [](long id) { return TestoVista(id); };
-    m_selGas->Init({t(52010), t(52050), t(52060), t(52130), QStringLiteral("User defined"), t(52180), t(52190)});
-    m_selGas->setCurrentIndex(0);
     Bitmap(m_btnTipoTubo, 217);
+    ImpostaTesti();
+}
+
+void CMultiCalcViewGen::CaricaTesti()
+{
+    // The construction lists come back in the new language with the choices.
+    for (CDAOCombo* lista : {m_comboTubo, m_comboAletta, m_comboTelaio, m_comboCollettore})
+        lista->Ricarica();
+    ImpostaListaLiquidi();
+    ImpostaTesti();
+}
+
+void CMultiCalcViewGen::ImpostaTesti()
+{
+    for (const auto& [id, testo] : DIDASCALIE)
+        TrovaControllo<QLabel>(m_cornice, id)->setText(TestoVista(testo));
+    const auto t = [](long id) { return TestoVista(id); };
+    const int gas = std::max(0, m_selGas->currentIndex());
+    m_selGas->Init({t(52010), t(52050), t(52060), t(52130), t(TV_DEFINITO_UTENTE), t(52180), t(52190)});
+    m_selGas->setCurrentIndex(gas);
+    CParametriGriglia& d = Dati();
+    d.SetStile(ColonneDa(CD_TIPO_CALCOLO, CD_TIPO_CALCOLO), ElencoTabulato(Scelte(SCELTE_CALCOLO)));
+    d.SetStile(ColonneDa(CD_TIPO, CD_TIPO), ElencoTabulato(Scelte(SCELTE_TIPO)));
+    ImpostaListaGlicoli();
     ImpostaIntestazioni();
 }
 
@@ -288,8 +325,8 @@ void CMultiCalcViewGen::ImpostaGriglie()
     CStileCella pulsante;
     pulsante.Controllo(TipoControllo::Pulsante);
     d.SetStile(ColonneDa(CD_COPIA, CD_COPIA), pulsante);
-    d.SetStile(ColonneDa(CD_TIPO_CALCOLO, CD_TIPO_CALCOLO), ElencoTabulato(QString::fromUtf8(SCELTE_CALCOLO)));
-    d.SetStile(ColonneDa(CD_TIPO, CD_TIPO), ElencoTabulato(QString::fromUtf8(SCELTE_TIPO)));
+    d.SetStile(ColonneDa(CD_TIPO_CALCOLO, CD_TIPO_CALCOLO), ElencoTabulato(Scelte(SCELTE_CALCOLO)));
+    d.SetStile(ColonneDa(CD_TIPO, CD_TIPO), ElencoTabulato(Scelte(SCELTE_TIPO)));
     ImpostaListaLiquidi();
     ImpostaListaGlicoli();
     CStileCella unita;
@@ -338,9 +375,10 @@ void CMultiCalcViewGen::ImpostaListaLiquidi()
     if (rs.OpenSql(adOpenStatic, QStringLiteral("SELECT TIPOLIQ, NOME FROM LIQUID ORDER BY TIPOLIQ"), {}, adLockReadOnly)) {
         for (; !rs.IsEOF(); rs.MoveNext()) {
             const int codice = rs.GetFieldValue(0).toInt();
-            QString nome = rs.GetFieldValue(1).toString().trimmed();
+            // The fluid's name in the working language, the stored one where it has none.
+            QString nome = g_language.GetText(CLiquidiCombo::TestoFluido(codice)).trimmed();
             if (nome.isEmpty())
-                nome = g_language.GetText(codice * 10 + 50000).trimmed();
+                nome = rs.GetFieldValue(1).toString().trimmed();
             scelte += QStringLiteral("%1\t%2\n").arg(codice).arg(nome);
         }
     }
@@ -374,7 +412,7 @@ void CMultiCalcViewGen::ImpostaIntestazioni()
 {
     CParametriGriglia& d = Dati();
     for (const IntestazioneDati& i : INTESTAZIONI_DATI) {
-        d.SetTesto(0, i.colonna, QString::fromUtf8(i.etichetta));
+        d.SetTesto(0, i.colonna, TestoVista(i.testo));
         d.SetTesto(1, i.colonna, QString::fromUtf8(i.unita));
     }
     d.SetTesto(1, CD_COPIA, QString());
@@ -579,7 +617,7 @@ void CMultiCalcViewGen::SegnaRiga(int riga, bool fallita)
 
 void CMultiCalcViewGen::OnOpzioni()
 {
-    CCalcoloOpt opzioni(QStringLiteral("Opzioni per il calcolo"), this, 0);
+    CCalcoloOpt opzioni(TestoVista(340), this, 0);
     opzioni.m_nTipoBatteria = TB_MONOFASE;
     opzioni.m_bVapore = false;
     EseguiModale(opzioni);
@@ -621,14 +659,14 @@ bool CMultiCalcViewGen::ApriGriglia(const QString& file)
 
 void CMultiCalcViewGen::OnApriGriglia()
 {
-    const QString file = QFileDialog::getOpenFileName(this, {}, {}, FILTRO_GRIGLIA);
+    const QString file = QFileDialog::getOpenFileName(this, {}, {}, TestoVista(TVP_FILTRO_SISTEMA));
     if (!file.isEmpty())
         ApriGriglia(file);
 }
 
 void CMultiCalcViewGen::OnSalvaGriglia()
 {
-    QString file = QFileDialog::getSaveFileName(this, {}, {}, FILTRO_GRIGLIA);
+    QString file = QFileDialog::getSaveFileName(this, {}, {}, TestoVista(TVP_FILTRO_SISTEMA));
     if (file.isEmpty())
         return;
     if (!file.endsWith(QStringLiteral(".gr1"), Qt::CaseInsensitive))

@@ -114,7 +114,7 @@ public:
     // ---- CVistaTab ----
     void OnInitialUpdate() override;
     std::optional<StatoComando> OnAggiornaComando(int id) const override;
-    void CaricaTesti() override { ImpostaIntestazioni(); }
+    void CaricaTesti() override;
 
     // ---- Commands ----
     void OnEsegui();
@@ -133,6 +133,8 @@ public:
     void OnTabDisattivato();
 
     // ---- Rows ----
+    // Captions, lists and grid headers in the working language, choices kept.
+    void ImpostaTesti();
     void ImpostaIntestazioni();
     // The form's construction choices into data row `riga` / from it.
     void SalvaCostruzioneRiga(int riga);

@@ -131,7 +131,8 @@ TEST_F(Opzioni, UnaCartellaSenzaArchivioVieneRifiutata)
     EXPECT_TRUE(m_ambiente->m_mostrati.empty());
     Digita(cartella, QStringLiteral("./NESSUNA/"));
     ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
-    EXPECT_EQ(m_ambiente->m_mostrati[0].testo, QStringLiteral("Invalid path. Please select a path that contains ZOZA.MDB"));
+    // In the working language, naming the file the folder lacks.
+    EXPECT_EQ(m_ambiente->m_mostrati[0].testo, g_language.GetText(222102).arg(QStringLiteral("ZOZA.MDB")));
     EXPECT_EQ(cartella->text(), QStringLiteral("./NESSUNA/"));
     foglio.accept();
     EXPECT_NE(foglio.result(), QDialog::Accepted);

@@ -77,7 +77,9 @@ T* NuovaCombo(QWidget* genitore, int id)
 {
     auto* combo = new T(genitore);
     ImpostaIdControllo(combo, id);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // A construction list shows its longest entry whole, and never less than 16 letters.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combo->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     combo->setMinimumContentsLength(16);
     return combo;
 }
@@ -451,7 +453,7 @@ void CPluvinaView::ImpostaTestiListe()
                                 QStringLiteral("CFM")});
     riempi(m_tipoUmidita, {t(10310), t(10320), t(10330), t(10340)});
     riempi(m_riferimentoPortataAria, {t(10370), t(10380), t(10390), t(40030)});
-    riempi(m_comboGas, {t(52010), t(52050), t(52060), t(52130), QStringLiteral("User defined"), t(52180), t(52190),
+    riempi(m_comboGas, {t(52010), t(52050), t(52060), t(52130), t(TV_DEFINITO_UTENTE), t(52180), t(52190),
                         t(52250)});
 }
 
@@ -479,7 +481,7 @@ void CPluvinaView::ImpostaTesti()
     Riempi(m_tipoAltezza, {TestoVista(10055), TestoVista(10054)});
     TrovaControllo<QLabel>(this, 1014)->setText(TestoVista(m_tipoAltezza->currentIndex() == 1 ? 10054 : 10055));
     TrovaControllo<QGroupBox>(this, 1512)->setTitle(TestoVista(42000, "Construction options"));
-    m_checkGradi->setText(QStringLiteral("Switch °C <-> °F"));
+    m_checkGradi->setText(TestoVista(222140, "Switch °C <-> °F"));
     m_btnConfronta->setText(TestoVista(48070, "Compare solutions"));
     OnSelchangeGas();
     // The language's texts may have been edited under the same language.

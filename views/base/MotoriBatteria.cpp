@@ -192,6 +192,18 @@ QString CausaStato(int tipo, int stato)
     return QString::fromUtf8(v->causa);
 }
 
+QString CausaRifiuto(int tipo, int stato)
+{
+    const QString causa = CausaStato(tipo, stato);
+    return causa.isEmpty() ? TestoVista(TV_NESSUN_RISULTATO, "the calculation engine gave no result for this coil")
+                           : causa;
+}
+
+QString MotivoRifiuto(int tipo, int stato)
+{
+    return TestoVista(TV_CAUSA_CON_CODICE, "%1 (code %2)").arg(CausaRifiuto(tipo, stato)).arg(stato);
+}
+
 int StatoInterrotto(int tipo)
 {
     switch (tipo) {

@@ -34,5 +34,10 @@ int16_t BacinellaMotore();
 // status is not one the engine sets).
 bool StatoConRisultati(int tipo, int stato);
 QString CausaStato(int tipo, int stato);
+// A refused rating's cause in the working language, never empty: a status
+// that names no cause says the engine gave no result.
+QString CausaRifiuto(int tipo, int stato);
+// The refusal told to the user: its cause, then the engine's code for support.
+QString MotivoRifiuto(int tipo, int stato);
 // The status an engine of `tipo` writes when the user stopped it.
 int StatoInterrotto(int tipo);

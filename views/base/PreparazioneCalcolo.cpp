@@ -495,7 +495,7 @@ int CPluvinaView::Calcola()
         d.tipoUmidita = m_tipoUmidita->currentIndex() + 1;
         const double ur = d.gas.id == 4 ? 0.0 : ConvertiUmidita(m_tAria, m_umidita, d, nullptr, 0);
         if (!(ur >= 0.0 && ur <= 100.0)) {
-            MessageBox(QStringLiteral("Dati temperatura ingresso aria errati"), {}, MB_ICONWARNING);
+            MessageBox(TestoVista(222123, "Wrong air inlet temperature data"), {}, MB_ICONWARNING);
             m_numUmidita->setFocus(Qt::OtherFocusReason);
             m_bErrore = 1;
             return 0;

@@ -24,4 +24,7 @@ enum TestoBaseVista : long {
     TV_CIRCUITI_DISPARI = 202650,  // no circuits: tubes per row, rows, odd in all with the connections on one side
     TV_TITOLO_INGRESSO = 202651,   // an evaporator's inlet vapour quality that the refrigerant's states do not give
     TV_UMIDITA_FUORI = 202652,     // "%1" the humidity typed, whose relative humidity falls outside 0 … 100 %
+    TV_CAUSA_CON_CODICE = 222000,  // "%1 (code %2)": a refusal's cause, then the engine's code for support
+    TV_NESSUN_RISULTATO = 222001,  // the cause of a refusal whose status names none
+    TV_DEFINITO_UTENTE = 222010,   // the gas list's user-defined gas
 };

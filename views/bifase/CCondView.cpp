@@ -199,7 +199,7 @@ void CCondView::CaricaTesti()
     m_tipoDatoLiquido->Init(QStringList{TestoVista(10100), TestoVista(10360)});
     m_tipoDatoLiquido->setCurrentIndex(richiesta);
     if (m_tipoDato->count() == 5)
-        m_tipoDato->addItem(QStringLiteral("Desurriscaldamento"), DESURRISCALDAMENTO);
+        m_tipoDato->addItem(TestoVista(222120, "Desuperheating"), DESURRISCALDAMENTO);
 }
 
 void CCondView::OnNuovo()

@@ -39,7 +39,7 @@ CDlgCapillari::CDlgCapillari(geom& g, const dim& d, const risultato& r, ADOConn*
     modulo->addRow(TestoVista(76010, "Capillary length (mm)"), m_editLunghezza);
     modulo->addRow(TestoVista(76030, "Capillary outer diameter (mm)"), m_comboDiametro);
     modulo->addRow(TestoVista(76020, "Capillary pressure drop (bar)"), m_editPerdita);
-    auto* calcola = new QPushButton(QStringLiteral("Calcola"), this);
+    auto* calcola = new QPushButton(TestoVista(222130, "Calculate"), this);
     ImpostaIdControllo(calcola, ID_CALCOLA);
     auto* bottoni = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     bottoni->button(QDialogButtonBox::Cancel)->setText(TestoVista(70080, "Cancel"));

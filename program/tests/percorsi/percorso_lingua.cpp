@@ -9,9 +9,13 @@
 #include "CMainFrame.h"
 #include "ComandiFrame.h"
 #include "CasiBatteria.h"
+#include "Didascalie.h"
 #include "Percorso.h"
 
+#include <QAbstractAxis>
 #include <QAbstractButton>
+#include <QAbstractSeries>
+#include <QChartView>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
@@ -25,8 +29,12 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTextEdit>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 using namespace ComandiFrame;
 
@@ -116,6 +124,14 @@ QStringList TestiVisibili(QWidget& finestra, bool campi = false)
                 testi << t->tabText(i);
         else if (auto* v = qobject_cast<QAbstractItemView*>(w))
             vista(*v);
+        else if (auto* g = qobject_cast<QChartView*>(w)) {
+            // A chart's title, its axes' titles and its curves' names.
+            testi << g->chart()->title();
+            for (const QAbstractAxis* asse : g->chart()->axes())
+                testi << asse->titleText();
+            for (const QAbstractSeries* serie : g->chart()->series())
+                testi << serie->name();
+        }
         else if (auto* e = qobject_cast<QLineEdit*>(w); e && campi)
             testi << e->text();
         else if (auto* t = qobject_cast<QTextEdit*>(w); t && campi)
@@ -126,6 +142,70 @@ QStringList TestiVisibili(QWidget& finestra, bool campi = false)
             for (QAction* a : menu->actions())
                 testi << a->text();
     return testi;
+}
+
+// The screen or pane a control is on, to say where a text is cut.
+QString Dove(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (p->inherits("CVistaTab") || QByteArray(p->metaObject()->className()).endsWith("View")
+            || p->inherits("QDockWidget") || p->inherits("QDialog"))
+            return QString::fromLatin1(p->metaObject()->className());
+    QStringList catena;
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        catena << QString::fromLatin1(p->metaObject()->className());
+    return catena.join(QLatin1Char('<'));
+}
+
+// The texts a user sees cut in `finestra`: captions, buttons and boxes
+// narrower than their text, and lists narrower than the entry they show.
+QStringList TestiTagliati(QWidget& finestra)
+{
+    QStringList tagliati = DidascalieTagliate(finestra);
+    for (const QComboBox* c : finestra.findChildren<QComboBox*>()) {
+        if (!c->isVisibleTo(&finestra) || c->currentText().trimmed().isEmpty())
+            continue;
+        // As Qt sizes a list to its entries: the text, then the style's frame and arrow.
+        QStyleOptionComboBox opzione;
+        opzione.initFrom(c);
+        opzione.editable = c->isEditable();
+        opzione.frame = c->hasFrame();
+        const QSize testo(c->fontMetrics().horizontalAdvance(c->currentText()), c->fontMetrics().height());
+        const int serve = c->style()->sizeFromContents(QStyle::CT_ComboBox, &opzione, testo, c).width();
+        if (c->width() < serve)
+            tagliati << QStringLiteral("%1 %2: %3 (%4 of %5 px)")
+                            .arg(Dove(c))
+                            .arg(IdControllo(c))
+                            .arg(c->currentText())
+                            .arg(c->width())
+                            .arg(serve);
+    }
+    // The names and values of a tree (the properties pane) inside their cells.
+    for (const QTreeWidget* albero : finestra.findChildren<QTreeWidget*>()) {
+        if (!albero->isVisibleTo(&finestra))
+            continue;
+        const int margine = 2 * (albero->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, albero) + 1);
+        for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(albero)); *it; ++it) {
+            const QTreeWidgetItem* voce = *it;
+            for (int colonna = 0; colonna < albero->columnCount(); ++colonna) {
+                const QString testo = voce->text(colonna);
+                const QRect cella = albero->visualItemRect(voce).isEmpty()
+                                        ? QRect()
+                                        : albero->visualRect(albero->indexFromItem(voce, colonna));
+                if (testo.isEmpty() || cella.isEmpty() || (colonna > 0 && voce->isFirstColumnSpanned()))
+                    continue;
+                const int serve = QFontMetrics(voce->font(colonna)).horizontalAdvance(testo) + margine;
+                if (cella.width() < serve)
+                    tagliati << QStringLiteral("%1 %2: %3 (%4 of %5 px)")
+                                    .arg(Dove(albero))
+                                    .arg(IdControllo(albero))
+                                    .arg(testo)
+                                    .arg(cella.width())
+                                    .arg(serve);
+            }
+        }
+    }
+    return tagliati;
 }
 
 // The texts of `testi` (a line, or a column of a printed line) that are
@@ -163,6 +243,8 @@ std::function<void(QDialog&)> Lingue(const QString& lingua)
 }
 
 struct CasoLingua {
+    int ditta;
+    bool stampa;           // a coil rated and its data sheet printed too
     const char* lingua;
     const char* anteprima; // the print window's choices in that language
     const char* pdf;
@@ -173,21 +255,28 @@ struct CasoLingua {
 
 TEST_F(Percorso, OgniTestoNellaLinguaScelta)
 {
+    // Every edition's screens, each started on the other language.
     const CasoLingua casi[] = {
-        {"English", "Print preview", "Export to PDF", "Cancel"},
-        {"Italiano", "Anteprima di stampa", "Esporta in PDF", "Annulla"},
+        {DITTA_JOV, true, "English", "Print preview", "Export to PDF", "Cancel"},
+        {DITTA_JOV, true, "Italiano", "Anteprima di stampa", "Esporta in PDF", "Annulla"},
+        {DITTA_LUMO, false, "English", "Print preview", "Export to PDF", "Cancel"},
+        {DITTA_FENDRIX, false, "Italiano", "Anteprima di stampa", "Esporta in PDF", "Annulla"},
     };
     for (const CasoLingua& c : casi) {
-        SCOPED_TRACE(c.lingua);
+        SCOPED_TRACE(std::string(c.lingua) + " " + std::to_string(c.ditta));
+        for (const QString& f : File(QStringLiteral("*.PDF")))
+            QFile::remove(f);
         const QString lingua = QLatin1String(c.lingua);
         const QSet<QString> altra = TestiSoloDi(lingua == QLatin1String("English") ? QStringLiteral("Italiano")
                                                                                   : QStringLiteral("English"));
         ASSERT_FALSE(altra.isEmpty());
         QStringList visti;
+        QStringList tagliati;
         QStringList annulla;
         // Each dialog is read as it shows and closed as a user closes it.
         const auto leggi = [&](QDialog& d) {
             visti << TestiVisibili(d);
+            tagliati << TestiTagliati(d);
             for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
                 if (b->isVisible() && (b->text() == QLatin1String("Cancel") || b->text() == QLatin1String("Annulla")))
                     annulla << b->text();
@@ -198,8 +287,10 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
             Rispondi(classe, leggi);
         Rispondi("COptions", [&](QDialog& d) {
             // The options sheet sets the languages; the calculation configuration is read.
-            if (dynamic_cast<COptGenerale*>(static_cast<COptions&>(d).Pagina(0)))
+            if (dynamic_cast<COptGenerale*>(static_cast<COptions&>(d).Pagina(0))) {
+                tagliati << TestiTagliati(d);
                 Lingue(lingua)(d);
+            }
             else
                 leggi(d);
         });
@@ -214,12 +305,16 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
             EXPECT_TRUE(CUtente::Spunta(&d, QLatin1String(c.pdf)));
             CUtente::Premi(&d, QStringLiteral("OK"));
         });
-        Avvia(DITTA_JOV, [&](CUtente& u) {
-            // The screens opened in the language of the start, then the switch.
-            for (int id : {ID_DRYCOOLER, ID_CALCOLI_MULTIPLI}) {
+        Avvia(c.ditta, [&](CUtente& u) {
+            // The screens opened in the language of the start (those of the edition), then the switch.
+            for (int id : {ID_DRYCOOLER, ID_CALCOLI_MULTIPLI, ID_SISTEMI_VAPORE, ID_GRAFICO_FLUIDI, ID_LISTINI}) {
                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
-                EXPECT_TRUE(u.Scorciatoia(id)) << id;
+                if (u.Abilitato(id))
+                    EXPECT_TRUE(u.Scorciatoia(id)) << id;
             }
+            EXPECT_TRUE(u.Menu(ID_RECUPERO));
+            if (c.ditta == DITTA_LUMO)
+                EXPECT_TRUE(u.Menu(ID_REGISTRO_DISEGNI));
             ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
             ASSERT_TRUE(u.Menu(ID_OPZIONI));
             EXPECT_EQ(g_strLanguage, lingua);
@@ -232,7 +327,18 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
                 schede->setCurrentIndex(i);
                 CUtente::Attendi();
                 visti << TestiVisibili(u.Frame());
+                // Every text whole, in whatever font the machine has.
+                tagliati << TestiTagliati(u.Frame());
                 Fotografa(u.Frame(), QStringLiteral("lingua-%1-%2").arg(lingua).arg(i));
+                // The steam systems and the heat recovery run on what they show: their
+                // messages and results in the new language too.
+                if (schede->tabText(i) == g_language.GetText(165800) || schede->tabText(i) == g_language.GetText(78850)) {
+                    const std::size_t detti = m_messaggi.size();
+                    u.Tasto(Qt::Key_F3);
+                    // A blank form is refused with a message, read below.
+                    EXPECT_GT(m_messaggi.size(), detti) << schede->tabText(i).toStdString();
+                    visti << TestiVisibili(u.Frame());
+                }
             }
             // The dialogs of the menus; the blank form refused with F3.
             ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
@@ -246,16 +352,21 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
             for (QLabel* l : u.Frame().statusBar()->findChildren<QLabel*>())
                 EXPECT_NE(l->text().trimmed(), QStringLiteral("-1"));
             // A coil rated and its data sheet printed.
-            AcquaRefrigerata(u);
-            u.Tasto(Qt::Key_F3);
+            if (c.stampa) {
+                AcquaRefrigerata(u);
+                u.Tasto(Qt::Key_F3);
+            }
         });
         for (const MessaggioMostrato& m : m_messaggi)
             visti << m.testo << m.titolo;
         const QStringList pdf = File(QStringLiteral("*.PDF"));
-        ASSERT_FALSE(pdf.isEmpty());
-        visti << TestoPdf(pdf.front());
+        ASSERT_EQ(pdf.isEmpty(), !c.stampa);
+        if (c.stampa)
+            visti << TestoPdf(pdf.front());
         const QStringList estranei = DellAltraLingua(visti, altra);
         EXPECT_TRUE(estranei.isEmpty()) << estranei.join(QStringLiteral(" | ")).toStdString();
+        tagliati.removeDuplicates();
+        EXPECT_TRUE(tagliati.isEmpty()) << tagliati.join(QStringLiteral(" | ")).toStdString();
         EXPECT_FALSE(annulla.isEmpty());
         for (const QString& a : annulla)
             EXPECT_EQ(a, QLatin1String(c.annulla));

@@ -400,6 +400,9 @@ TEST_F(MultiCalc, ARowThatCannotBeRatedIsRefusedWithItsReasonAndTheOthersGoOn)
         {"no liquid flow", [](Caso& c) { c.lato2 = QStringLiteral("0"); }, TestoMultiCalc(TM_PORTATA_LIQUIDO)},
         {"no circuits", [](Caso& c) { c.lato3 = QStringLiteral("0"); }, TestoMultiCalc(TM_DATO_LIQUIDO)},
         {"condenser without saturation", [](Caso& c) { c.tipo = TB_CONDENSATORE; c.fluido = 16; c.lato1 = {}; c.lato2 = {}; }, TestoMultiCalc(TM_SATURAZIONE)},
+        // The engine's refusal: its cause first, its code after it for support.
+        {"liquid too slow", [](Caso& c) { c.lato2 = QStringLiteral("100"); },
+         g_language.GetText(222000).arg(CausaStato(TB_MONOFASE, STATO_VELOCITA_BASSA)).arg(STATO_VELOCITA_BASSA)},
     };
     int riga = 2;
     for (const Rifiuto& r : rifiuti) {
