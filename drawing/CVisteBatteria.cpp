@@ -520,24 +520,33 @@ void CVisteBatteria::CostruisciLaterale()
 
 void CVisteBatteria::RaccogliNote()
 {
-    auto nota = [this](int tipo, const QString& prefisso, long idTesto) {
+    // A connection is named by the coil's own connection, as its data sheet
+    // names it: the dimension of the list gives its header's size, which is
+    // the connection's only where the coil's connection is its header's.
+    auto nota = [this](int tipo, const QString& prefisso, long idTesto, const attacco* proprio = nullptr,
+                       const collettore* suo = nullptr) {
         const auto it = m_valori.find(tipo);
         if (it == m_valori.end())
             return;
         const quotaDisegno& q = *it->second;
         QString valore = q.testo;
+        if (proprio && suo && !proprio->testo.empty() && proprio->testo != suo->testoDimensione) {
+            const QString testo = QString::fromStdString(proprio->testo).trimmed();
+            valore = testo.contains(QLatin1String("DN")) ? testo : QStringLiteral("Ø ") + testo;
+        }
         if (valore.isEmpty() && q.valore > 0.0)
             valore = QStringLiteral("Ø %1").arg(Numero(q.valore));
         if (valore.isEmpty())
             return;
         m_note.push_back({prefisso + Testo(idTesto) + QStringLiteral(": ") + valore, false});
     };
+    const geom& g = *m_dati.g;
     const bool evaporatore = m_dati.esecuzione.famiglia == FamigliaDisegno::EVAPORATORE;
     if (evaporatore)
         nota(DISTRIBUTORE, QStringLiteral("1  "), testiDisegno::ATTACCO_DISTRIBUTORE);
     else
-        nota(ATTACCO_INGRESSO, QStringLiteral("1  "), testiDisegno::ATTACCO_INGRESSO);
-    nota(ATTACCO_USCITA, QStringLiteral("2  "), testiDisegno::ATTACCO_USCITA);
+        nota(ATTACCO_INGRESSO, QStringLiteral("1  "), testiDisegno::ATTACCO_INGRESSO, &g.attaccoIn, &g.collettoreIn);
+    nota(ATTACCO_USCITA, QStringLiteral("2  "), testiDisegno::ATTACCO_USCITA, &g.attaccoOut, &g.collettoreOut);
     if (m.flange)
         nota(FLANGIA, {}, testiDisegno::FLANGE);
 

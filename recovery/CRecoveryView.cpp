@@ -471,8 +471,10 @@ void CRecoveryView::OnNuovo()
 {
     SvuotaSoluzioni();
     AzzeraIngressi();
-    // A new system: the next save stores a new project, not over the last one.
+    // A new system: the next save stores a new project, not over the last one,
+    // with the program's settings.
     m_nIdProgetto = 0;
+    m_impostazioni.reset();
 }
 
 bool CRecoveryView::event(QEvent* evento)

@@ -3,12 +3,14 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ADOConn.h"
 #include "CVistaTab.h"
 #include "CCalcoloRecupero.h"
 #include "IRegoleRecupero.h"
+#include "ImpostazioniCalcolo.h"
 #include "ProgettoRecupero.h"
 #include "RecordRecupero.h"
 #include "geom.h"
@@ -92,6 +94,10 @@ public:
 
     // Read by the report.
     int m_nIdProgetto = 0;
+    // The calculation settings of the project opened on the screen, put in
+    // place only while the screen rates, stores and prints; none (the
+    // program's) for a new system.
+    std::optional<ImpostazioniCalcolo> m_impostazioni;
     int16_t m_nBatterieMandata = 0, m_nBatterieRipresa = 0;
     int16_t m_nSoluzione = 0;
     double m_dGlicole = 30.0;

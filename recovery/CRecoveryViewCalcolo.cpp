@@ -17,6 +17,7 @@
 #include "CRecoveryView.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
+#include "ImpostazioniInUso.h"
 #include "Interazione.h"
 #include "Numeri.h"
 
@@ -195,6 +196,7 @@ void CRecoveryView::OnCalcola()
         Attesa() { QApplication::setOverrideCursor(Qt::WaitCursor); }
         ~Attesa() { QApplication::restoreOverrideCursor(); }
     } attesa;
+    const CImpostazioniInUso impostazioni(m_impostazioni);
     LeggiDati();
 
     SchermoRecupero s;

@@ -15,6 +15,7 @@
 #include "CLoadDataRec.h"
 #include "CStampaRecuperi.h"
 #include "DatiCalcolo.h"
+#include "ImpostazioniInUso.h"
 #include "Interazione.h"
 #include "Messaggi.h"
 
@@ -80,6 +81,7 @@ ProgettoRecupero CRecoveryView::Progetto() const
 
 bool CRecoveryView::SalvaProgetto(bool messaggio)
 {
+    const CImpostazioniInUso impostazioni(m_impostazioni);
     LeggiDati();
     int id = 0;
     if (ApriArchivio(m_connRecuperi)) {
@@ -158,6 +160,9 @@ void CRecoveryView::ApplicaProgetto(const ProgettoRecupero& p)
     m_dGlicole = p.glicole;
     m_bFuoritutto = p.fuoritutto;
     m_dVerifica = p.verifica;
+    // The project's settings become the screen's own: the program's stay as they are.
+    m_impostazioni = g_datiCalcolo;
+    const CImpostazioniInUso impostazioni(m_impostazioni);
     const ImpostazioniProgetto& i = p.impostazioni;
     g_pressioneGas = i.pressioneGas;
     g_unitaPressioneGas = i.unitaPressioneGas;
@@ -189,6 +194,7 @@ void CRecoveryView::ApplicaProgetto(const ProgettoRecupero& p)
 
 void CRecoveryView::OnStampa()
 {
+    const CImpostazioniInUso impostazioni(m_impostazioni);
     if (m_arrSoluzioni.empty()) {
         MessageBox(TestoProgetto(78730), {}, MB_OK | MB_ICONINFORMATION, this);
         return;

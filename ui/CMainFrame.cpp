@@ -895,8 +895,11 @@ LRESULT CMainFrame::OnApriCalcolo(WPARAM codice)
         g_bAttivazioneNormale = true;
     }
     CVistaTab* v = VistaTab(vista);
+    // The load gives the document the calculation's id: one that fails
+    // leaves the open calculation's ids as they were, so that a save of it
+    // does not go over the calculation asked for.
+    const int caricato = m_pDoc->m_nIdCaricato;
     m_pDoc->m_nIdCaricato = id;
-    m_pDoc->m_nIdCalcolo = id;
     m_pDoc->m_bCaricato = true;
     if (v) {
         v->m_bIdPreimpostato = true;
@@ -904,6 +907,8 @@ LRESULT CMainFrame::OnApriCalcolo(WPARAM codice)
         v->m_bIdPreimpostato = false;
     }
     m_pDoc->m_bCaricato = false;
+    if (m_pDoc->m_nIdCalcolo != id)
+        m_pDoc->m_nIdCaricato = caricato;
     return -1;
 }
 

@@ -188,6 +188,27 @@ TEST(Disegno, MissingDimensionIsShownAndNamed)
     Salva(f, QStringLiteral("quota_mancante"), false);
 }
 
+// A condenser whose connection is smaller than its header: the legend names
+// the connection the data sheet prints under the same caption, never the
+// header's diameter.
+TEST(Disegno, TheLegendNamesTheCoilsOwnConnections)
+{
+    auto doc = DocumentoProva(DITTA_JOV, CONDENSATORE);
+    geom& g = doc->m_geom;
+    ASSERT_FALSE(g.collettoreIn.testoDimensione.empty());
+    g.attaccoIn.testo = "28 mm";
+    g.attaccoOut.testo = "22 mm";
+    ASSERT_NE(g.collettoreIn.testoDimensione, g.attaccoIn.testo);
+    CVarselJOV& d = DisegnoProva(*doc, 3, 148);
+    const CFoglioDisegno f = d.Foglio(A3, CImpaginazione::COMPLETO);
+    QStringList testi;
+    for (const auto& t : f.Testi())
+        testi << t.testo;
+    const QString tutti = testi.join(QLatin1Char('\n'));
+    EXPECT_TRUE(tutti.contains(QStringLiteral("Inlet connection: Ø 28 mm"))) << tutti.toStdString();
+    EXPECT_TRUE(tutti.contains(QStringLiteral("Outlet connection: Ø 22 mm"))) << tutti.toStdString();
+}
+
 TEST(Disegno, NoDrawingForTheCoilIsSaidOnTheSheet)
 {
     auto doc = DocumentoProva(DITTA_JOV, VAPORE);

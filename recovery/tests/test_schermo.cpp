@@ -399,14 +399,16 @@ TEST_F(SchermoInProva, UnProgettoSalvatoSiRiapreComEraESiSalvaComeNuovo)
     EXPECT_EQ(Ingresso().Testo(1, 1), QStringLiteral("0"));
     EXPECT_EQ(TrovaControllo<CEditHNum>(m_vista.get(), 1034)->text(), QStringLiteral("40"));
     EXPECT_EQ(TrovaControllo<CEditHNum>(m_vista.get(), 1039)->text(), QStringLiteral("26"));
-    EXPECT_DOUBLE_EQ(g_foulingGas, 0.000015);
-    EXPECT_DOUBLE_EQ(g_foulingTubi, 0.00009);
+    // The project's settings are the screen's: the program's (another screen's calculation) stay.
+    EXPECT_DOUBLE_EQ(g_foulingGas, 0.0);
+    EXPECT_DOUBLE_EQ(g_foulingTubi, 0.0);
     EXPECT_EQ(theApp().GetProfileString(sezione, QStringLiteral("CLIENTE")), QStringLiteral("Officine Rossi"));
-    // Calculated again it gives the same system; saved again it is a new
-    // project, the opened one left as it was.
+    // Calculated again (with the project's fouling) it gives the same system;
+    // saved again it is a new project, the opened one left as it was.
     m_vista->OnCalcola();
     ASSERT_FALSE(m_vista->m_arrSoluzioni.empty());
     EXPECT_NEAR(m_vista->m_arrSoluzioni.front().efficienza, efficienza, 1e-9);
+    EXPECT_DOUBLE_EQ(g_foulingGas, 0.0);
     ASSERT_TRUE(m_vista->SalvaProgetto());
     EXPECT_GT(m_vista->m_nIdProgetto, id);
     g_foulingGas = g_foulingTubi = 0.0;

@@ -18,6 +18,7 @@
 #include "Fluidi.h"
 #include "CostruzioneCombo.h"
 #include "IdControllo.h"
+#include "ImpostazioniInUso.h"
 #include "Interazione.h"
 #include "Messaggi.h"
 #include "TestiLingua.h"
@@ -270,8 +271,8 @@ void CDrycoolerView::CreaControlli()
         double valore = 0.0;
         if (!Campo(1437)->Leggi(valore))
             return;
-        const int prima = g_unitaPressioneGas - 1;
-        g_pressioneGas = PressioneGasInBar(valore, prima);
+        const CImpostazioniInUso impostazioni(m_impostazioni);
+        g_pressioneGas = PressioneGasInBar(valore, m_nUnitaPressione);
         g_unitaPressioneGas = voce + 1;
         MostraPressioneGas(voce);
     });
@@ -479,7 +480,12 @@ void CDrycoolerView::ImpostaDefault()
 
 void CDrycoolerView::OnNuovo()
 {
-    theApp().ResetDatiCalcolo(true);
+    // A new calculation of this screen starts from settings of its own, the
+    // program's (another screen's calculation) left as they are.
+    m_impostazioni = g_datiCalcolo;
+    m_intestazione.reset();
+    const CImpostazioniInUso impostazioni(m_impostazioni);
+    theApp().ResetDatiCalcolo(false);
     const int voce = std::clamp(g_unitaPressioneGas - 1, 0, 6);
     MostraPressioneGas(voce);
     m_unitaPressione->setCurrentIndex(voce);
@@ -524,6 +530,7 @@ void CDrycoolerView::LeggiPressioneGas()
 
 void CDrycoolerView::MostraPressioneGas(int voce)
 {
+    m_nUnitaPressione = voce;
     m_pressioneGas = PressioneGasDaBar(g_pressioneGas, voce);
     if (CEditHNum* campo = Campo(1437))
         campo->SetValore(m_pressioneGas);

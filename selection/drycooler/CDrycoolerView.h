@@ -9,6 +9,7 @@
 #include "CMultiCalc.h"
 #include "CStampaRigheBatch.h"
 #include "CVistaTab.h"
+#include "ImpostazioniCalcolo.h"
 #include "RicercaVentilatori.h"
 #include "ServiziVista.h"
 #include "dettaglioCosti.h"
@@ -270,8 +271,16 @@ private:
     int m_nIdOfferta = -1;            // the offer the last print stored
     // The printed rows in the document while a print runs.
     std::unique_ptr<CStampaRigheBatch> m_stampaRighe;
-    // The offer header chosen in the running print's options.
-    std::optional<IntestazioneOfferta> m_intestazioneStampa;
+    // The offer header of this screen's calculation: chosen in its last
+    // print's options or loaded with its offer; none after "Nuovo". Its
+    // offers are stored with it, never with what another screen's print
+    // left in the configuration.
+    std::optional<IntestazioneOfferta> m_intestazione;
+    // The calculation settings of this screen (an offer loaded, or the form
+    // made new), put in place only while its commands run.
+    std::optional<ImpostazioniCalcolo> m_impostazioni;
+    // The unit (list entry of 1226) the pressure field shows.
+    int m_nUnitaPressione = 0;
     // Candidates refused by each limit in the last run.
     struct Scarti {
         int velocita = 0, lunghezza = 0, dpGas = 0, velLiquido = 0, motore = 0, prezzo = 0;

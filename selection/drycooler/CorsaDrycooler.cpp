@@ -18,6 +18,7 @@
 #include "ColonneRisultati.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
+#include "ImpostazioniInUso.h"
 #include "Interazione.h"
 #include "MotoriBatteria.h"
 #include "Numeri.h"
@@ -92,6 +93,7 @@ void CDrycoolerView::AdattaDimensioni()
 
 void CDrycoolerView::OnEsegui()
 {
+    const CImpostazioniInUso impostazioni(m_impostazioni);
     m_nRapporto = 0;
     m_motivoVuoto.clear();
     if (!ScambiaDati(true))
@@ -563,7 +565,11 @@ void CDrycoolerView::ScriviRiga(CParametriGriglia* p, int rg)
     StileRiga(p, rg, C_SEGNO, C_SEGNO,
               CStileCella().Controllo(TipoControllo::Casella).Allinea(AllineamentoOrizzontale::Centro));
     p->SetNumero(rg, C_SEGNO, 0.0);
-    p->SetTesto(rg, C_CODICE, maker.CodiceBatteria(g, m_nTipo, &d));
+    // The coil is named by the rows and circuits the engine rated, as its columns show them.
+    geom nominata = g;
+    nominata.ranghi = r.ranghi;
+    nominata.circuiti = r.circuiti;
+    p->SetTesto(rg, C_CODICE, maker.CodiceBatteria(nominata, m_nTipo, &d));
     numero(C_RANGHI, r.ranghi, 0);
     numero(C_PASSO, g.passoAletta);
     numero(C_LUNGHEZZA, g.lunghezza, 0);
@@ -582,7 +588,7 @@ void CDrycoolerView::ScriviRiga(CParametriGriglia* p, int rg)
     numero(C_CIRCUITI, r.circuiti, 0);
     numero(C_RAPPORTO_ST, r.rapportoST);
     numero(C_CONDENSA, r.condensa);
-    p->SetTesto(rg, C_DESCRIZIONE, maker.DescrizioneBatteria(g, 1, &d));
+    p->SetTesto(rg, C_DESCRIZIONE, maker.DescrizioneBatteria(nominata, 1, &d));
     numero(C_PASSO_RANGHI, g.passoRanghi);
     numero(C_SOTTORAFFREDDAMENTO, r.sottoraffreddamento);
     numero(C_TITOLO, r.titoloUscita);

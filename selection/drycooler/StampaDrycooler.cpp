@@ -21,6 +21,7 @@
 #include "CStampaRigheBatch.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
+#include "ImpostazioniInUso.h"
 #include "Interazione.h"
 #include "Messaggi.h"
 #include "Numeri.h"
@@ -64,6 +65,7 @@ bool CDrycoolerView::OnUpdateStampa()
 
 void CDrycoolerView::OnStampa()
 {
+    const CImpostazioniInUso impostazioni(m_impostazioni);
     StampaCalcoli(5);
 }
 
@@ -110,7 +112,7 @@ int CDrycoolerView::InizioStampa(CReportCalcolo* stampa)
     stampa->m_pRisultato = &m_risultati;
     if (!stampa->OpzioniBatch(1, QStringLiteral("Italiano")))
         return RIGA_FINE;
-    m_intestazioneStampa = stampa->IntestazioneScelta();
+    m_intestazione = stampa->IntestazioneScelta();
     m_geom.pMaker = &m_pDoc->m_maker;
     m_stampaRighe = std::make_unique<CStampaRigheBatch>(*m_pDoc);
     --m_nRigaStampa;
@@ -139,7 +141,6 @@ int CDrycoolerView::ProssimaStampa(int* /*riga*/, CReportCalcolo* stampa)
 void CDrycoolerView::FineStampa(int)
 {
     m_stampaRighe.reset();
-    m_intestazioneStampa.reset();
     m_geom.pMaker = nullptr;
 }
 
@@ -216,17 +217,12 @@ int CDrycoolerView::SalvaOfferta()
         return -1;
     const dim& d = m_dim;
     const geom& g = m_geom;
-    const CPluvinaApp& app = theApp();
     OffertaDrycooler o;
-    // The header chosen in this print's own options, as its pages print it.
-    if (m_intestazioneStampa) {
-        o.cliente = m_intestazioneStampa->cliente;
-        o.riferimento = m_intestazioneStampa->riferimento;
-        o.posizione = m_intestazioneStampa->posizione;
-    } else {
-        o.cliente = app.GetProfileString(SEZIONE_DIALOGO_STAMPA, QStringLiteral("Cliente"));
-        o.riferimento = app.GetProfileString(SEZIONE_DIALOGO_STAMPA, QStringLiteral("Riferimento"));
-        o.posizione = app.GetProfileString(SEZIONE_DIALOGO_STAMPA, QStringLiteral("Posizione"));
+    // The screen's own header: its print's options, as its pages print it, or its loaded offer's.
+    if (m_intestazione) {
+        o.cliente = m_intestazione->cliente;
+        o.riferimento = m_intestazione->riferimento;
+        o.posizione = m_intestazione->posizione;
     }
     o.tLiquido2 = m_tLiquido2;
     o.dpLiquido2 = m_dpLiquido2;
@@ -296,6 +292,7 @@ int CDrycoolerView::SalvaOfferta()
 
 void CDrycoolerView::OnSalva()
 {
+    const CImpostazioniInUso impostazioni(m_impostazioni);
     if (!OnUpdateStampa()) {
         MessageBox(g_language.GetText(TESTO_SEGNA_RIGA), {}, MB_OK | MB_ICONINFORMATION, this);
         return;
@@ -327,6 +324,9 @@ void CDrycoolerView::OnCaricaOfferta()
         return;
     }
     const OffertaDrycooler& o = *letta;
+    // The offer's settings become this screen's own: the program's stay as they are.
+    m_impostazioni = g_datiCalcolo;
+    const CImpostazioniInUso impostazioni(m_impostazioni);
     theApp().ResetDatiCalcolo(false);
     m_tLiquido = o.tLiquido;
     m_valoreLiquido = o.valoreLiquido;
@@ -392,6 +392,7 @@ void CDrycoolerView::OnCaricaOfferta()
     g_latoAttacchi = o.latoAttacchi >= 20 ? o.latoAttacchi - 20 : o.latoAttacchi;
     g_tipoCorrenti = o.tipoCorrenti >= 1 && o.tipoCorrenti <= 2 ? o.tipoCorrenti : 1;
     g_tipoSeparatore = o.separatore;
+    m_intestazione = IntestazioneOfferta{o.cliente, o.riferimento, o.posizione, {}};
     CPluvinaApp& app = theApp();
     const QString sezione = SezioneOfferta();
     app.WriteProfileString(sezione, QStringLiteral("Posizione"), o.posizione);
@@ -428,6 +429,7 @@ long CDrycoolerView::OnRigaRisultati(int riga)
 {
     if (riga <= 0)
         return -1;
+    const CImpostazioniInUso impostazioni(m_impostazioni);
     m_nRigaStampa = riga;
     // The engine's record of the candidate (surfaces, coefficients), then
     // what the grid shows of it.

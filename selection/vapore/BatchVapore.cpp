@@ -313,6 +313,9 @@ int CMultiCalcViewGen::CaricaRiga(int riga, int)
     }
     dim& d = m_dim;
     geom& g = m_geom;
+    // A row's design pressure is the one its tubes and fluid give: never
+    // that of the calculation the screen's records were first taken from.
+    g.pressioneProgetto = 0.0;
     m_nTipo = static_cast<int>(Numero(r, CD_TIPO));
     const int fluido = static_cast<int>(Numero(r, CD_LIQUIDO));
     d.liquido.id = fluido;

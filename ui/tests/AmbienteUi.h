@@ -66,7 +66,14 @@ public:
         return StatoComando{true, true};
     }
     void CaricaTesti() override { Scrivi(CHIAMATA_TESTI); }
-    void CaricaCalcolo() override { Scrivi(CHIAMATA_CARICA_CALCOLO, m_bIdPreimpostato, g_bAttivazioneNormale); }
+    void CaricaCalcolo() override
+    {
+        Scrivi(CHIAMATA_CARICA_CALCOLO, m_bIdPreimpostato, g_bAttivazioneNormale);
+        if (caricamento)
+            caricamento();
+    }
+    // What a load does to the document (nothing: a load that fails).
+    static inline std::function<void()> caricamento;
     bool VerificaRanghiCircuiti() override { return m_bRanghiValidi; }
     void PassaDati(QWidget* vista) override { Scrivi(CHIAMATA_PASSA_DATI, reinterpret_cast<WPARAM>(vista)); }
     void CollegaDati(QWidget* vista) override { Scrivi(CHIAMATA_COLLEGA_DATI, reinterpret_cast<WPARAM>(vista)); }

@@ -142,7 +142,10 @@ TEST_F(Progetto, IlDoppioClicApreOgniTipoNellaSuaSchermata)
         DiarioViste().clear();
         m_ambiente->m_mostrati.clear();
         m_ambiente->m_risposta = IDYES;
+        // The load itself gives the document the calculation's id.
+        CVistaProva::caricamento = [this] { Documento().m_nIdCalcolo = Documento().m_nIdCaricato; };
         DoppioClic(riga);
+        CVistaProva::caricamento = nullptr;
         ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
         EXPECT_EQ(m_ambiente->m_mostrati[0].testo, QStringLiteral("Caricare il calcolo %1 ?").arg(id));
         EXPECT_EQ(F().m_nTabCorrente, tipo);
@@ -164,6 +167,12 @@ TEST_F(Progetto, IlDoppioClicApreOgniTipoNellaSuaSchermata)
         EXPECT_FALSE(Documento().m_bCaricato);
         EXPECT_TRUE(g_bAttivazioneNormale);
         EXPECT_FALSE(VistaTab(F().TabView()->GetView(-1))->m_bIdPreimpostato);
+        // A load that fails leaves the document's ids as they were.
+        Documento().m_nIdCaricato = Documento().m_nIdCalcolo = 3;
+        DoppioClic(riga);
+        EXPECT_EQ(Documento().m_nIdCaricato, 3);
+        EXPECT_EQ(Documento().m_nIdCalcolo, 3);
+        Documento().m_nIdCaricato = Documento().m_nIdCalcolo = id;
 
         // No: nothing changes, and the mark stays where it was.
         Documento().m_nTipoCalcolo = tipo;

@@ -96,7 +96,22 @@ CReportVista::CReportVista(TipoReport tipo, CPluvinaDoc* doc) : m_report(NuovoRe
     m_report->m_pDisegno = m_disegno.get();
 }
 
-CReportVista::~CReportVista() = default;
+CReportVista::~CReportVista()
+{
+    RipristinaTermini();
+}
+
+void CReportVista::RipristinaTermini()
+{
+    if (!m_terminiDocumento || !m_documento)
+        return;
+    const TerminiDocumento& t = *m_terminiDocumento;
+    m_documento->SetQuantita(t.quantita);
+    m_documento->SetMoltiplicatore(t.moltiplicatore);
+    m_documento->SetCambio(t.cambio);
+    m_documento->SetExtra(t.extra);
+    m_terminiDocumento.reset();
+}
 
 void CReportVista::Collega()
 {
@@ -145,6 +160,9 @@ bool CReportVista::OpzioniBatch(int tipo, const QString& lingua)
     dialogo->m_bSalvataggio = false;
     // The batch's options are its rows' own: the open calculation keeps its reference.
     const std::optional<QString> riferimento = m_documento ? m_documento->Riferimento() : std::nullopt;
+    if (m_documento && !m_terminiDocumento)
+        m_terminiDocumento = TerminiDocumento{m_documento->Quantita(), m_documento->Moltiplicatore(),
+                                              m_documento->Cambio(), m_documento->Extra()};
     const bool accettato = EseguiModale(*dialogo) == QDialog::Accepted;
     if (riferimento)
         m_documento->SetRiferimento(*riferimento);
@@ -185,5 +203,6 @@ bool CReportVista::Anteprima() const
 
 void CReportVista::Chiudi()
 {
+    RipristinaTermini();
     m_report.reset();
 }

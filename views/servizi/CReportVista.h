@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "CDocumentoCalcolo.h"
 #include "ServiziVista.h"
@@ -36,6 +37,8 @@ public:
 private:
     // Points the report at what the screen handed over.
     void Collega();
+    // Gives the open calculation back the terms it had before a batch's options.
+    void RipristinaTermini();
 
     std::unique_ptr<CDocumentoCalcolo> m_documento;
     std::unique_ptr<CVistaCalcolo> m_vistaReport;
@@ -43,6 +46,14 @@ private:
     // The batch's print options: the kind they were chosen for and its layout.
     int m_nTipoOpzioni = 0;
     QString m_strModelloOpzioni;
+    // The open calculation's quantity, multiplier, exchange rate and extra
+    // while a batch prints: its pages are priced with the batch's options,
+    // which the options window leaves in the document until the print is done.
+    struct TerminiDocumento {
+        short quantita = 1;
+        double moltiplicatore = 0.0, cambio = 1.0, extra = 0.0;
+    };
+    std::optional<TerminiDocumento> m_terminiDocumento;
     // Last, so destroyed first: its last steps may still reach the drawing.
     std::unique_ptr<CStampaCalcolo> m_report;
 };

@@ -1,12 +1,16 @@
 #include "CasiBatteria.h"
+#include "CAnalisiResaView.h"
 
 #include "CDAOCombo.h"
 #include "CDrycoolerView.h"
 #include "CGenGridWnd.h"
+#include "CGeometriaC.h"
 #include "CRecoveryView.h"
 #include "CEditHNum.h"
 #include "CLiquidiCombo.h"
 #include "CMonoView.h"
+#include "CMultiCalcViewGen.h"
+#include "CMultiGridWnd.h"
 #include "COptGenerale.h"
 #include "COptions.h"
 #include "CSelEdit.h"
@@ -18,7 +22,9 @@
 #include "Utente.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTableView>
@@ -148,6 +154,9 @@ CDrycoolerView* DrycoolerCalcolato(CUtente& u)
         ADD_FAILURE() << "the dry-cooler screen did not open";
         return nullptr;
     }
+    // An edition whose range lacks the screen's first geometry opens with none: the user picks one.
+    if (v->m_comboGeometria->currentIndex() < 0)
+        EXPECT_TRUE(CUtente::Scegli(v->m_comboGeometria, QStringLiteral("P40 ")));
     DrycoolerCentoKw(*v);
     u.Tasto(Qt::Key_F3);
     CUtente::Attendi(100);
@@ -192,6 +201,47 @@ CSelectCoilView* OttimizzazioneCalcolata(CUtente& u)
     u.Tasto(Qt::Key_F3);
     CUtente::Attendi(100);
     return o;
+}
+
+// Row 2 of the steam-condensate screen typed as a steam condenser: 2 rows,
+// 1000 x 600 mm, 2 mm fins, steam at 2.5 bar(a) heating 10000 m3/h of air
+// at -5 °C.
+void CondensatoreAVapore(CMultiCalcViewGen& v)
+{
+    using V = CMultiCalcViewGen;
+    ScegliNellaCella(v.m_gridDati, 2, V::CD_TIPO, QStringLiteral("Condensatore"));
+    ScegliNellaCella(v.m_gridDati, 2, V::CD_LIQUIDO, QStringLiteral("Vapore"));
+    ScegliNellaCella(v.m_gridDati, 2, V::CD_TIPO_CALCOLO, QStringLiteral("Ranghi"));
+    const std::pair<int, const char*> condensatore[] = {
+        {V::CD_T_ARIA, "-5"},      {V::CD_UMIDITA, "50"},    {V::CD_PORTATA_ARIA, "10000"}, {V::CD_VALORE, "2"},
+        {V::CD_LUNGHEZZA, "1000"}, {V::CD_ALTEZZA, "600"}, {V::CD_PASSO, "2"},           {V::CD_PRESSIONE, "2.5"}};
+    for (const auto& [colonna, testo] : condensatore)
+        ASSERT_TRUE(CUtente::ScriviCella(v.m_gridDati, 2, colonna, QLatin1String(testo)));
+}
+
+CAnalisiResaView* AnalisiResaCalcolata(CUtente& u)
+{
+    if (!u.Scorciatoia(ComandiFrame::ID_ANALISI_RESA))
+        return nullptr;
+    auto* a = qobject_cast<CAnalisiResaView*>(u.Schermata());
+    if (!a) {
+        ADD_FAILURE() << "the capacity analysis did not open";
+        return nullptr;
+    }
+    CUtente::Scrivi(a->Campo(CPuntiAnalisi::PORTATA_ARIA, 0), QStringLiteral("4000"));
+    CUtente::Scrivi(a->Campo(CPuntiAnalisi::PORTATA_ARIA, 1), QStringLiteral("6000"));
+    CUtente::Scrivi(a->Campo(CPuntiAnalisi::PORTATA_ARIA, 2), QStringLiteral("1000"));
+    EXPECT_TRUE(u.Barra(ComandiFrame::ID_ESEGUI_CALCOLO));
+    return a;
+}
+
+void SalvaComeProposto(QDialog& d)
+{
+    auto* pulsanti = d.findChild<QDialogButtonBox*>();
+    ASSERT_NE(pulsanti, nullptr);
+    QAbstractButton* salva = pulsanti->button(QDialogButtonBox::Save);
+    ASSERT_NE(salva, nullptr);
+    CUtente::Clic(salva);
 }
 
 CServPage1* AriaUmida20e50(QDialog& foglio)

@@ -2,7 +2,9 @@
 #include <QString>
 #include <functional>
 
+class CAnalisiResaView;
 class CDrycoolerView;
+class CMultiCalcViewGen;
 class CRecoveryView;
 class CSelectCoilView;
 class CServPage1;
@@ -50,6 +52,19 @@ CRecoveryView* RecuperoCalcolato(CUtente& u);
 // single-phase screen shows, its window typed (2-3 m/s, 900-1800 mm) and run
 // with F3; the screen, or null (and a failure) when it did not open.
 CSelectCoilView* OttimizzazioneCalcolata(CUtente& u);
+
+// Row 2 of the steam-condensate screen typed as a steam condenser: 2 rows,
+// 1000 x 600 mm, 2 mm fins, steam at 2.5 bar(a) heating 10000 m3/h of air
+// at -5 °C.
+void CondensatoreAVapore(CMultiCalcViewGen& v);
+
+// The capacity analysis opened from the Shortcuts bar on the coil the
+// screen rated, swept over the air flow from 4000 to 6000 m3/h in steps of
+// 1000 and run; the screen, or null (and a failure) when it did not open.
+CAnalisiResaView* AnalisiResaCalcolata(CUtente& u);
+
+// A file dialog answered with the file the program proposes, saved as it is.
+void SalvaComeProposto(QDialog& d);
 
 // A list cell of a grid: clicked, opened with F2, the entry starting with
 // `voce` picked and committed with Enter.

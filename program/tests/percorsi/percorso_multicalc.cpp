@@ -45,22 +45,6 @@ bool ClicCella(CGrigliaWnd* griglia, int riga, int colonna)
     return false;
 }
 
-// Row 2 of the steam-condensate screen typed as a steam condenser: 2 rows,
-// 1000 x 600 mm, 2 mm fins, steam at 2.5 bar(a) heating 10000 m3/h of air
-// at -5 °C.
-void CondensatoreAVapore(CMultiCalcViewGen& v)
-{
-    using V = CMultiCalcViewGen;
-    ScegliNellaCella(v.m_gridDati, 2, V::CD_TIPO, QStringLiteral("Condensatore"));
-    ScegliNellaCella(v.m_gridDati, 2, V::CD_LIQUIDO, QStringLiteral("Vapore"));
-    ScegliNellaCella(v.m_gridDati, 2, V::CD_TIPO_CALCOLO, QStringLiteral("Ranghi"));
-    const std::pair<int, const char*> condensatore[] = {
-        {V::CD_T_ARIA, "-5"},      {V::CD_UMIDITA, "50"},    {V::CD_PORTATA_ARIA, "10000"}, {V::CD_VALORE, "2"},
-        {V::CD_LUNGHEZZA, "1000"}, {V::CD_ALTEZZA, "600"}, {V::CD_PASSO, "2"},           {V::CD_PRESSIONE, "2.5"}};
-    for (const auto& [colonna, testo] : condensatore)
-        ASSERT_TRUE(CUtente::ScriviCella(v.m_gridDati, 2, colonna, QLatin1String(testo)));
-}
-
 } // namespace
 
 // The typed coil taken into the multi-calculation, copied to 70 rows with

@@ -22,9 +22,7 @@
 #include "IdControllo.h"
 
 #include <QApplication>
-#include <QAbstractButton>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QTest>
 #include "ComandiFrame.h"
@@ -41,24 +39,13 @@ TEST_F(Percorso, AnalisiResaDellaBatteriaCalcolata)
     Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
     Rispondi("CLumoDlgStampa", StampaInPdf);
     // The file the program proposes, in the PDF folder, saved as it is.
-    Rispondi("QFileDialog", [](QDialog& d) {
-        auto* pulsanti = d.findChild<QDialogButtonBox*>();
-        ASSERT_NE(pulsanti, nullptr);
-        QAbstractButton* salva = pulsanti->button(QDialogButtonBox::Save);
-        ASSERT_NE(salva, nullptr);
-        CUtente::Clic(salva);
-    });
+    Rispondi("QFileDialog", SalvaComeProposto);
     QStringList valori;
     Avvia(DITTA_JOV, [&](CUtente& u) {
         AcquaRefrigerataPerRanghi(u);
         u.Tasto(Qt::Key_F3);
-        ASSERT_TRUE(u.Scorciatoia(ID_ANALISI_RESA));
-        auto* a = qobject_cast<CAnalisiResaView*>(u.Schermata());
+        CAnalisiResaView* a = AnalisiResaCalcolata(u);
         ASSERT_NE(a, nullptr);
-        CUtente::Scrivi(a->Campo(CPuntiAnalisi::PORTATA_ARIA, 0), QStringLiteral("4000"));
-        CUtente::Scrivi(a->Campo(CPuntiAnalisi::PORTATA_ARIA, 1), QStringLiteral("6000"));
-        CUtente::Scrivi(a->Campo(CPuntiAnalisi::PORTATA_ARIA, 2), QStringLiteral("1000"));
-        ASSERT_TRUE(u.Barra(ID_ESEGUI_CALCOLO));
         Fotografa(u.Frame(), QStringLiteral("analisi-resa"));
         ASSERT_EQ(a->Righe().size(), 3u);
         EXPECT_LT(a->Righe()[0].r.potenza, a->Righe()[2].r.potenza);

@@ -4,9 +4,13 @@
 // in between (dates, times and running numbers aside).
 #include "CCondView.h"
 #include "CDrycoolerView.h"
+#include "CAnalisiResaView.h"
 #include "CEvapView.h"
+#include "CLoadData.h"
+#include "CLoadCalcolo.h"
 #include "CMonoView.h"
 #include "CMultiCalcView.h"
+#include "CMultiCalcViewGen.h"
 #include "CParametriGriglia.h"
 #include "CRecoveryView.h"
 #include "CRisMoreInfoPage.h"
@@ -27,6 +31,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -49,12 +54,17 @@ struct SceltaStampa {
 // set, reads its further-information page into it and closes it.
 struct FoglioRisultati {
     QString* letto = nullptr;
+    bool chiudi = false; // closed with OK, nothing printed
 };
 FoglioRisultati g_foglio;
 
 void RispondiFoglio(QDialog& d)
 {
     auto* foglio = qobject_cast<CRisultatoSheet*>(&d);
+    if (g_foglio.chiudi) {
+        CUtente::Premi(&d, QStringLiteral("OK"));
+        return;
+    }
     if (!foglio || !g_foglio.letto) {
         CUtente::Premi(&d, QStringLiteral("Stampa"));
         return;
@@ -83,12 +93,25 @@ void StampaScelta(QDialog& d, const SceltaStampa& scelta)
     StampaInPdf(d);
 }
 
+// Where a print stores its calculation's customer: the newest row of a
+// table of an archive of the working folder.
+struct Memoria {
+    const char* archivio; // under ARCHIVI
+    const char* sql;      // the customer of the newest row
+};
+const Memoria CALCOLI_MONO{"zoza.db", "SELECT CLIENTE FROM CALCOLI ORDER BY IDCALCOLI DESC LIMIT 1"};
+const Memoria OFFERTA_TESTA{"zoza.db", "SELECT CLIENTE FROM OFFERTE_TESTA ORDER BY IDOFFER DESC LIMIT 1"};
+const Memoria OFFERTA_RIGA{"zoza.db", "SELECT CLIENTE FROM OFFERTE_RIGHE_MONO ORDER BY IDCALCOLI DESC LIMIT 1"};
+const Memoria PROGETTO_RECUPERO{"hrecprj.db", "SELECT CLIENTE FROM PROGETTI ORDER BY IDPROGETTO DESC LIMIT 1"};
+
 // One calculation of the journey: how the user types it on its screen and
-// has it printed once (the print dialog answered as `scelta` says).
+// has it printed once (the print dialog answered as `scelta` says), and
+// where the print stores it.
 struct Calcolo {
     const char* nome;
     std::vector<int> modelli; // the layouts printed, one print each
     std::function<void(CUtente&)> stampa;
+    std::vector<Memoria> memorie = {};
 };
 
 void SchermataMono(CUtente& u)
@@ -169,6 +192,76 @@ void Drycooler(CUtente& u)
         ASSERT_TRUE(CUtente::ClicCella(v->Griglia(), 2, CDrycoolerView::C_SEGNO));
     ASSERT_TRUE(u.Barra(CDrycoolerView::ID_STAMPA_SELEZIONE));
     CUtente::Attendi(100);
+}
+
+// The rows typed on the multi-calculation screen from the single-phase
+// coil, rated, and every row printed with "Stampa Tutti".
+void Multicalcolo(CUtente& u)
+{
+    Acqua(u);
+    ASSERT_TRUE(u.Menu(ID_CALCOLI_MULTIPLI));
+    auto* m = qobject_cast<CMultiCalcView*>(u.Schermata());
+    ASSERT_NE(m, nullptr);
+    // The screen's customer is its stored rows' customer.
+    CUtente::Scrivi(TrovaControllo<QLineEdit>(m, 1017), QStringLiteral("Cliente multicalcolo"));
+    u.Tasto(Qt::Key_F3);
+    CUtente::Attendi(100);
+    ASSERT_GE(m->ParametriRisultati().NumeroRighe(), 2) << "no result";
+    if (m->ParametriRisultati().Testo(2, colonne_risultati::SPUNTA) != QLatin1String("1"))
+        ASSERT_TRUE(CUtente::ClicCella(m->GrigliaRisultati(), 2, colonne_risultati::SPUNTA));
+    ASSERT_TRUE(u.Barra(CMultiCalcView::ID_STAMPA_TUTTI));
+    CUtente::Attendi(100);
+}
+
+// A steam condenser rated on the steam-condensate screen and printed with "Stampa Tutti".
+void SistemaVapore(CUtente& u)
+{
+    SchermataMono(u);
+    ASSERT_TRUE(u.Scorciatoia(ID_SISTEMI_VAPORE));
+    auto* v = qobject_cast<CMultiCalcViewGen*>(u.Schermata());
+    ASSERT_NE(v, nullptr);
+    ASSERT_NO_FATAL_FAILURE(CondensatoreAVapore(*v));
+    u.Tasto(Qt::Key_F3);
+    CUtente::Attendi(100);
+    ASSERT_EQ(v->RigaFallita(), 0) << v->MotivoFallimento().toStdString();
+    ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
+    CUtente::Attendi(100);
+}
+
+// The coil given by its rows swept over the air flow on the capacity analysis and printed.
+void AnalisiResa(CUtente& u)
+{
+    SchermataMono(u);
+    auto* v = qobject_cast<CMonoView*>(u.Schermata());
+    ASSERT_NE(v, nullptr);
+    const int dato = v->m_tipoDato->currentIndex(), datoLiquido = v->m_tipoDatoLiquido->currentIndex();
+    AcquaRefrigerataPerRanghi(u);
+    // The coil's own results sheet is only looked at: the analysis prints.
+    g_foglio.chiudi = true;
+    u.Tasto(Qt::Key_F3);
+    CUtente::Attendi(50);
+    g_foglio.chiudi = false;
+    CAnalisiResaView* a = AnalisiResaCalcolata(u);
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->Righe().size(), 3u);
+    ASSERT_TRUE(u.Barra(CAnalisiResaView::ID_STAMPA_BARRA));
+    CUtente::Attendi(100);
+    // The single-phase screen asks for the air outlet and pressure drop again, as the other cases type it.
+    SchermataMono(u);
+    EXPECT_TRUE(CUtente::Scegli(v->m_tipoDato, dato));
+    EXPECT_TRUE(CUtente::Scegli(v->m_tipoDatoLiquido, datoLiquido));
+}
+
+// What the dry cooler's "Carica offerta" lists first, the newest offer, cell by cell.
+QString OffertaPiuRecente(QDialog& d)
+{
+    auto* elenco = qobject_cast<CLoadData*>(&d) ? TrovaControllo<CLoadCalcolo>(&d, 1041) : nullptr;
+    if (!elenco || elenco->Righe() < 1)
+        return {};
+    QStringList celle;
+    for (int c = 1; c <= elenco->Parametri()->NumeroColonne(); ++c)
+        celle << elenco->Parametri()->Testo(1, c);
+    return celle.join(QLatin1Char('|'));
 }
 
 // The dry cooler's first candidate's results sheet: its design limits.
@@ -266,24 +359,6 @@ std::string Differenze(const QString& a, const QString& b)
 
 class PercorsoStoria : public Percorso {
 protected:
-    // The customer of the last stored dry-cooler offer, header and line.
-    QStringList ClienteUltimaOfferta() const
-    {
-        QStringList clienti;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("offerte"));
-            db.setDatabaseName(QDir(Lavoro()).filePath(QStringLiteral("ARCHIVI/zoza.db")));
-            if (db.open())
-                for (const char* tabella : {"OFFERTE_TESTA", "OFFERTE_RIGHE_MONO"}) {
-                    QSqlQuery q(db);
-                    q.exec(QStringLiteral("SELECT CLIENTE FROM %1 ORDER BY IDOFFER DESC LIMIT 1").arg(QLatin1String(tabella)));
-                    clienti << (q.next() ? q.value(0).toString() : QString());
-                }
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("offerte"));
-        return clienti;
-    }
-
     // The installation's configuration as it was first laid, put back for
     // each fresh start.
     void FotografaConfigurazione()
@@ -328,8 +403,28 @@ protected:
             }
             FotografaPdf(dopo.front(), QStringLiteral("storia-%1-%2").arg(QLatin1String(c.nome)).arg(modello));
             testi << Mascherato(TestoPdf(dopo.front()));
+            // What the print stored is the printed calculation's.
+            for (const Memoria& m : c.memorie)
+                EXPECT_EQ(Memorizzato(m), m_scelta.cliente) << "layout " << modello << ": " << m.sql;
         }
         return testi;
+    }
+
+    // The customer of the newest row `m` names.
+    QString Memorizzato(const Memoria& m) const
+    {
+        QString cliente;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("memoria"));
+            db.setDatabaseName(QDir(Lavoro()).filePath(QStringLiteral("ARCHIVI/") + QLatin1String(m.archivio)));
+            if (db.open()) {
+                QSqlQuery q(db);
+                if (q.exec(QLatin1String(m.sql)) && q.next())
+                    cliente = q.value(0).toString();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("memoria"));
+        return cliente;
     }
 
     SceltaStampa m_scelta;
@@ -339,53 +434,71 @@ protected:
 // Each calculation printed first on a fresh installation, then again in one
 // program after every other calculation was rated, printed and stored:
 // the same data sheet and offer, line by line, in each edition (LUMO prints
-// no offer of a coil).
+// no offer of a coil), each stored with its own print's customer; the dry
+// cooler's "Carica offerta" lists its offer under that customer.
 TEST_F(PercorsoStoria, OgniCalcoloStampaLoStessoQualunqueCosaVengaPrima)
 {
     Rispondi("CRisultatoSheet", RispondiFoglio);
     Rispondi("CJovDlgStampa", [this](QDialog& d) { StampaScelta(d, m_scelta); });
     Rispondi("CLumoDlgStampa", [this](QDialog& d) { StampaScelta(d, m_scelta); });
+    // Each print to a file of its own, named as the user types it.
+    int file = 0;
+    Rispondi("QFileDialog", [&file](QDialog& d) {
+        if (auto* nome = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            CUtente::Scrivi(nome, QStringLiteral("analisi %1.pdf").arg(++file));
+        SalvaComeProposto(d);
+    });
+    QString offerta;
+    Rispondi("CLoadData", [&offerta](QDialog& d) {
+        offerta = OffertaPiuRecente(d);
+        CUtente::Premi(&d, QStringLiteral("Annulla"));
+    });
     FotografaConfigurazione();
     for (const int ditta : {DITTA_JOV, DITTA_FENDRIX, DITTA_LUMO}) {
         SCOPED_TRACE(ditta);
         const std::vector<int> modelli = ditta == DITTA_LUMO ? std::vector<int>{0} : std::vector<int>{0, 1};
-        // The FENDRIX coil range lists no dry cooler for this duty.
-        const bool drycooler = ditta != DITTA_FENDRIX;
         std::vector<Calcolo> calcoli = {
             {"acqua", modelli, Batteria(Acqua)},
             {"glicole", modelli, Batteria(Glicole)},
             {"vapore", modelli, Batteria(Vapore)},
             {"condensatore", modelli, Batteria(CondensatoreR410A)},
             {"evaporatore", modelli, Batteria(EvaporatoreR404A)},
-            {"ottimizzazione", {0}, Ottimizzazione},
-            {"recupero", {0}, Recupero},
+            {"multicalcolo", modelli, Multicalcolo, {CALCOLI_MONO}},
+            {"ottimizzazione", modelli, Ottimizzazione, {CALCOLI_MONO}},
+            {"recupero", {0}, Recupero, {PROGETTO_RECUPERO}},
+            // The capacity analysis prints under its customer just before the dry cooler prints under its own.
+            {"analisi", {0}, AnalisiResa},
+            {"drycooler", modelli, Drycooler, {OFFERTA_TESTA, OFFERTA_RIGA}},
         };
-        if (drycooler)
-            calcoli.push_back({"drycooler", modelli, Drycooler});
+        // The steam-condensate rows, stored with their own customers (none typed). FENDRIX's
+        // screen refuses the row's every fin pitch ("Passo alette non valido"): not yet covered there.
+        if (ditta != DITTA_FENDRIX)
+            calcoli.insert(calcoli.begin() + 6, {"sistema vapore", modelli, SistemaVapore});
         std::map<std::string, QStringList> nuovi;
         for (const Calcolo& c : calcoli) {
             InstallazioneNuova();
-            Avvia(ditta, [&](CUtente& u) { nuovi[c.nome] = Stampa(u, c); });
-        }
-        if (drycooler) {
-            InstallazioneNuova();
-            Avvia(ditta, [&](CUtente& u) { nuovi["limiti drycooler"] = QStringList{LimitiDrycooler(u)}; });
+            Avvia(ditta, [&](CUtente& u) {
+                nuovi[c.nome] = Stampa(u, c);
+                // The dry cooler's own limits, in the program that rated nothing else.
+                if (std::string_view(c.nome) == "drycooler")
+                    nuovi["limiti drycooler"] = QStringList{LimitiDrycooler(u)};
+            });
         }
         std::map<std::string, QStringList> dopo;
         Avvia(ditta, [&](CUtente& u) {
             for (const Calcolo& c : calcoli) {
                 dopo[c.nome] = Stampa(u, c);
                 // Right after a refrigerant condenser, the dry cooler's own limits.
-                if (drycooler && std::string_view(c.nome) == "condensatore")
+                if (std::string_view(c.nome) == "condensatore")
                     dopo["limiti drycooler"] = QStringList{LimitiDrycooler(u)};
             }
+            offerta.clear();
+            ASSERT_TRUE(u.Barra(CDrycoolerView::ID_CARICA_OFFERTA));
+            EXPECT_TRUE(offerta.contains(QStringLiteral("Cliente drycooler"))) << offerta.toStdString();
             MulticalcoloRestaComeDigitato(u);
             // The first one again, now that every other came before it.
             dopo[calcoli[0].nome] = Stampa(u, calcoli[0]);
         });
-        // The offer stored with the dry cooler's print is the printed one's.
-        if (drycooler)
-            EXPECT_EQ(ClienteUltimaOfferta(), QStringList(2, QStringLiteral("Cliente drycooler")));
         for (const auto& [nome, a] : nuovi) {
             SCOPED_TRACE(nome);
             const QStringList& b = dopo[nome];
@@ -397,3 +510,4 @@ TEST_F(PercorsoStoria, OgniCalcoloStampaLoStessoQualunqueCosaVengaPrima)
         }
     }
 }
+

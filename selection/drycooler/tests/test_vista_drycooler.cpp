@@ -56,7 +56,12 @@ namespace {
 // A report that records the pages it was asked for.
 class ReportProva : public CReportCalcolo {
 public:
-    explicit ReportProva(std::vector<int>* pagine) : m_pagine(pagine) {}
+    ReportProva(std::vector<int>* pagine, std::optional<IntestazioneOfferta> scelta)
+        : intestazione(std::move(scelta)), m_pagine(pagine)
+    {
+    }
+    // The header typed in the print's options.
+    std::optional<IntestazioneOfferta> intestazione;
     bool Stampa(int, int, int idCalcolo, int) override
     {
         m_pagine->push_back(idCalcolo);
@@ -64,6 +69,7 @@ public:
     }
     bool StampaBatch(int) override { return true; }
     bool OpzioniBatch(int, const QString&) override { return true; }
+    std::optional<IntestazioneOfferta> IntestazioneScelta() const override { return intestazione; }
     void ProssimaPagina() override {}
     bool Anteprima() const override { return false; }
     void Chiudi() override {}
@@ -84,7 +90,7 @@ protected:
         ASSERT_TRUE(m_prezzi.Open(m_ambiente->Archivi() + QStringLiteral("/przinfo2.mdb")));
         m_ambiente->App().m_pConnPrezzi = &m_prezzi;
         CServiziVista s;
-        s.creaReport = [this](TipoReport, CPluvinaView*) { return std::make_unique<ReportProva>(&m_pagine); };
+        s.creaReport = [this](TipoReport, CPluvinaView*) { return std::make_unique<ReportProva>(&m_pagine, m_intestazione); };
         m_servizi = std::make_unique<CSostituisciServizi>(s);
         m_modali = std::make_unique<CSostituisciModali>([this](QDialog& d) { return m_risposta ? m_risposta(d) : IDCANCEL; });
         m_doc = std::make_unique<CPluvinaDoc>();
@@ -150,6 +156,7 @@ protected:
     std::unique_ptr<CDrycoolerView> m_vista;
     std::function<int(QDialog&)> m_risposta;
     std::vector<int> m_pagine;
+    std::optional<IntestazioneOfferta> m_intestazione; // what the print's options give
 };
 
 } // namespace
@@ -227,6 +234,11 @@ TEST_F(VistaDrycooler, CandidatesOfAHundredKilowattsEachHoldWhenRatedAlone)
         EXPECT_NEAR(ris.potenza / 860.0, N(r, CDrycoolerView::C_POTENZA), 0.006);
         EXPECT_EQ(ris.ranghi, static_cast<int>(N(r, CDrycoolerView::C_RANGHI)));
         EXPECT_NEAR(ris.dpGas, N(r, CDrycoolerView::C_DP_GAS), 0.006);
+        // Its code names the rows and circuits its columns show, those the engine rated.
+        const QString codice = P()->TestoMostrato(r, CDrycoolerView::C_CODICE);
+        EXPECT_EQ(N(r, CDrycoolerView::C_CIRCUITI), ris.circuiti);
+        EXPECT_TRUE(codice.contains(QStringLiteral(" %1R-").arg(ris.ranghi))) << codice.toStdString();
+        EXPECT_TRUE(codice.contains(QStringLiteral(" %1C").arg(ris.circuiti))) << codice.toStdString();
 
         // Its fans searched on their own give the same shaft power.
         const MigliorVentilatore f = CercaMigliorVentilatore(
@@ -569,8 +581,8 @@ TEST_F(VistaDrycooler, APrintedRowIsStoredAsAnOfferAndLoadsBack)
     CDrycoolerView& v = *m_vista;
     // Propylene glycol comes back with the offer.
     v.m_comboGlicole->setCurrentIndex(1);
-    // The customer as the print dialog stores it.
-    m_ambiente->App().WriteProfileString(QStringLiteral("LUMO"), QStringLiteral("CLIENTE"), QStringLiteral("Rossi'; --"));
+    // The customer typed in the print's options.
+    m_intestazione = IntestazioneOfferta{QStringLiteral("Rossi'; --"), {}, {}, {}};
     v.OnEsegui();
     ASSERT_GE(P()->NumeroRighe(), 3);
     const int candidati = P()->NumeroRighe();
@@ -609,13 +621,17 @@ TEST_F(VistaDrycooler, APrintedRowIsStoredAsAnOfferAndLoadsBack)
     EXPECT_EQ(m_ambiente->m_mostrati.back().testo, g_language.GetText(TESTO_SEGNA_RIGA));
     EXPECT_EQ(righeOfferte(), 1);
     P()->SetNumero(3, CDrycoolerView::C_SEGNO, 1);
+    // Another screen's print (the capacity analysis) leaves its customer in the configuration:
+    // the offer is stored with this screen's own.
+    m_ambiente->App().WriteProfileString(QStringLiteral("LUMO"), QStringLiteral("CLIENTE"), QStringLiteral("Cliente Prova"));
     v.OnComando(CDrycoolerView::ID_SALVA);
     EXPECT_EQ(righeOfferte(), 2);
     ADORecSet salvata(&conn);
     ASSERT_TRUE(salvata.OpenSql(adOpenStatic,
-                                QStringLiteral("SELECT IDOFFER, LUNGHEZZA FROM OFFERTE_RIGHE_MONO ORDER BY IDCALCOLI DESC"),
+                                QStringLiteral("SELECT IDOFFER, LUNGHEZZA, CLIENTE FROM OFFERTE_RIGHE_MONO ORDER BY IDCALCOLI DESC"),
                                 {}, adLockReadOnly));
     EXPECT_EQ(salvata.GetFieldValue(1).toInt(), static_cast<int>(N(3, CDrycoolerView::C_LUNGHEZZA)));
+    EXPECT_EQ(salvata.GetFieldValue(2).toString(), QStringLiteral("Rossi'; --"));
     const double passoSalvato = N(3, CDrycoolerView::C_PASSO);
     EXPECT_EQ(m_ambiente->m_mostrati.back().testo,
               g_language.GetText(TESTO_OFFERTA_SALVATA).arg(salvata.GetFieldValue(0).toInt()));
@@ -643,8 +659,13 @@ TEST_F(VistaDrycooler, APrintedRowIsStoredAsAnOfferAndLoadsBack)
         scelto = picker->m_nIdCalcolo;
         return picker->result() == QDialog::Accepted ? IDOK : IDCANCEL;
     };
+    // The calculation settings of the program (another screen's calculation) stay as they are.
+    g_foulingGas = 0.00035;
+    g_sicurezzaSuperficie = 7;
+    const ImpostazioniCalcolo programma = g_datiCalcolo;
     v.OnComando(CDrycoolerView::ID_CARICA_OFFERTA);
     ASSERT_GT(scelto, 0);
+    EXPECT_TRUE(g_datiCalcolo == programma) << "the loaded offer's settings are the screen's own";
     EXPECT_DOUBLE_EQ(v.m_valoreCalcolo, 100.0);
     EXPECT_DOUBLE_EQ(v.m_tAria, 35.0);
     EXPECT_DOUBLE_EQ(v.m_tLiquido, 45.0);
@@ -664,9 +685,10 @@ TEST_F(VistaDrycooler, APrintedRowIsStoredAsAnOfferAndLoadsBack)
     // The print dialog opens on the offer's customer again.
     EXPECT_EQ(m_ambiente->App().GetProfileString(QStringLiteral("LUMO"), QStringLiteral("CLIENTE")),
               QStringLiteral("Rossi'; --"));
-    // The next run finds the same candidates.
+    // The next run finds the same candidates, with the offer's settings, the program's left as they are.
     v.OnEsegui();
     EXPECT_EQ(P()->NumeroRighe(), candidati);
+    EXPECT_TRUE(g_datiCalcolo == programma);
 }
 
 TEST_F(VistaDrycooler, EveryCandidateGoesOnPaper)

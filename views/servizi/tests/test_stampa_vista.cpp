@@ -194,6 +194,8 @@ protected:
             ::Scrivi(TrovaControllo<QLineEdit>(&dialogo, 1017), m_cliente);
         if (!m_riferimento.isEmpty())
             ::Scrivi(TrovaControllo<QLineEdit>(&dialogo, 1018), m_riferimento);
+        for (const auto& [id, testo] : m_termini)
+            ::Scrivi(TrovaControllo<QLineEdit>(&dialogo, id), testo);
         TrovaControllo<QPushButton>(&dialogo, IDOK)->click();
         return dialogo.result();
     }
@@ -260,6 +262,7 @@ protected:
     int m_dialoghi = 0;
     std::vector<int> m_spunte;
     QString m_cliente, m_riferimento; // typed as the customer and reference of the print, when given
+    std::vector<std::pair<int, QString>> m_termini; // typed into the fields of these ids
     QStringList m_aperti;
 };
 
@@ -307,21 +310,34 @@ TEST_F(StampaVista, PrintFromTheResultsSheetSavesAndPrintsTheResults)
 }
 
 // A calculation printed for one customer, then a batch print for another
-// customer and reference: saved again (Ctrl+S), the first one's stored rows
-// keep its own customer and reference.
+// customer, reference, quantity, multiplier, exchange rate and extra: the
+// batch's pages are priced with its own, and once it is done the open
+// calculation has its own again; saved again (Ctrl+S), its stored rows keep
+// its own customer, reference and quantity.
 TEST_F(StampaVista, ASaveKeepsTheCustomerOfItsOwnPrint)
 {
     Avvia(DITTA_JOV);
     m_cliente = QStringLiteral("Cliente A");
     m_riferimento = QStringLiteral("Rif A");
+    m_termini = {{1025, QStringLiteral("3")}, {1027, QStringLiteral("2.5")}};
     ASSERT_GT(Calcola("6000", 2).potenza, 0.0);
     ASSERT_GT(m_doc->m_nIdCalcolo, 0);
+    ASSERT_EQ(m_doc->m_nBatterie, 3);
+    const double moltiplicatore = m_doc->m_moltiplicatore, cambio = m_doc->m_cambio, extra = m_doc->m_extra;
 
     m_cliente = QStringLiteral("Cliente B");
     m_riferimento = QStringLiteral("Rif B");
+    m_termini = {{1025, QStringLiteral("7")}, {1027, QStringLiteral("3.1")}, {1024, QStringLiteral("1.2")},
+                 {1069, QStringLiteral("40")}};
     CReportVista altra(TipoReport::Edizione, m_doc.get());
     ASSERT_TRUE(altra.OpzioniBatch(TB_MONOFASE, QStringLiteral("Italiano")));
     ASSERT_EQ(m_dialoghi, 2);
+    EXPECT_EQ(m_doc->m_nBatterie, 7) << "the batch's pages take its own quantity";
+    altra.Chiudi();
+    EXPECT_EQ(m_doc->m_nBatterie, 3);
+    EXPECT_EQ(m_doc->m_moltiplicatore, moltiplicatore);
+    EXPECT_EQ(m_doc->m_cambio, cambio);
+    EXPECT_EQ(m_doc->m_extra, extra);
 
     ASSERT_TRUE(m_vista->SalvaCalcolo());
     const int id = m_doc->m_nIdCalcolo;
@@ -333,6 +349,7 @@ TEST_F(StampaVista, ASaveKeepsTheCustomerOfItsOwnPrint)
     EXPECT_EQ(valore(QStringLiteral("SELECT CLIENTE FROM CALCOLI WHERE IDCALCOLI = ?1")), QStringLiteral("Cliente A"));
     EXPECT_EQ(valore(QStringLiteral("SELECT CLIENTE FROM RISULTATI WHERE IDCALCOLI = ?1")), QStringLiteral("Cliente A"));
     EXPECT_EQ(valore(QStringLiteral("SELECT RIFERIMENTO FROM CALCOLI WHERE IDCALCOLI = ?1")), QStringLiteral("Rif A"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT NBATT FROM CALCOLI WHERE IDCALCOLI = ?1")).toInt(), 3);
 }
 
 // The form's drawing area paints the coil drawing of the document's
