@@ -358,9 +358,9 @@ CProprietaStampa LeggiStampa(const QJsonValue& v, int numeroRighe, const QString
 
 // ------------------------------------------------------------ the grid
 
-QJsonObject ScriviGriglia(const CParametriGriglia& g)
+QJsonObject ScriviGriglia(const CFileGriglia::Contenuto& g)
 {
-    const CDatiGriglia& d = g.Dati();
+    const CDatiGriglia& d = g.dati;
     // Only the styles in use are written, numbered from 1 in order of use.
     std::vector<std::uint32_t> nuovoIndice(d.NumeroStili(), 0);
     QJsonArray stili;
@@ -423,10 +423,10 @@ QJsonObject ScriviGriglia(const CParametriGriglia& g)
             {QStringLiteral("colonne"), d.NumeroColonne()},
             {QStringLiteral("larghezzaPredefinita"), d.m_larghezzaPredefinita},
             {QStringLiteral("altezzaPredefinita"), d.m_altezzaPredefinita},
-            {QStringLiteral("solaLettura"), g.SolaLettura()},
-            {QStringLiteral("righeFisse"), g.RigheFisse()},
-            {QStringLiteral("numeraRighe"), g.NumeraRighe()},
-            {QStringLiteral("numeraColonne"), g.NumeraColonne()},
+            {QStringLiteral("solaLettura"), g.solaLettura},
+            {QStringLiteral("righeFisse"), g.righeFisse},
+            {QStringLiteral("numeraRighe"), g.numeraRighe},
+            {QStringLiteral("numeraColonne"), g.numeraColonne},
             {QStringLiteral("standard"), ScriviStile(d.m_standard)},
             {QStringLiteral("intestazioneRighe"), ScriviStile(d.m_intestazioneRighe)},
             {QStringLiteral("intestazioneColonne"), ScriviStile(d.m_intestazioneColonne)},
@@ -435,19 +435,10 @@ QJsonObject ScriviGriglia(const CParametriGriglia& g)
             {QStringLiteral("proprietaColonne"), colonne},
             {QStringLiteral("celle"), celle},
             {QStringLiteral("coperture"), coperture},
-            {QStringLiteral("stampa"), ScriviStampa(g.Stampa())}};
+            {QStringLiteral("stampa"), ScriviStampa(g.stampa)}};
 }
 
-struct GrigliaLetta {
-    CDatiGriglia dati;
-    CProprietaStampa stampa;
-    bool solaLettura = false;
-    int righeFisse = 0;
-    bool numeraRighe = true;
-    bool numeraColonne = true;
-};
-
-GrigliaLetta LeggiGriglia(const QJsonObject& o)
+CFileGriglia::Contenuto LeggiGriglia(const QJsonObject& o)
 {
     SoloChiavi(o,
                {"righe", "colonne", "larghezzaPredefinita", "altezzaPredefinita", "solaLettura", "righeFisse",
@@ -457,7 +448,7 @@ GrigliaLetta LeggiGriglia(const QJsonObject& o)
     auto val = [&](const char* k) { return o.value(QLatin1String(k)); };
     auto c = [](const char* k) { return QLatin1String(k); };
 
-    GrigliaLetta g;
+    CFileGriglia::Contenuto g;
     const auto righe = static_cast<int>(LeggiIntero(val("righe"), 0, CFileGriglia::MAX_RIGHE, c("righe")));
     const auto colonne = static_cast<int>(LeggiIntero(val("colonne"), 0, CFileGriglia::MAX_COLONNE, c("colonne")));
     if (static_cast<long long>(righe + 1) * (colonne + 1) > CFileGriglia::MAX_CELLE)
@@ -564,22 +555,45 @@ GrigliaLetta LeggiGriglia(const QJsonObject& o)
     return g;
 }
 
+QByteArray Impronta(const QByteArray& compatto)
+{
+    return QCryptographicHash::hash(compatto, QCryptographicHash::Sha256).toHex();
+}
+
 QByteArray Impronta(const QJsonObject& griglia)
 {
-    return QCryptographicHash::hash(QJsonDocument(griglia).toJson(QJsonDocument::Compact), QCryptographicHash::Sha256)
-        .toHex();
+    return Impronta(QJsonDocument(griglia).toJson(QJsonDocument::Compact));
 }
 
 } // namespace
 
+CFileGriglia::Contenuto CFileGriglia::CopiaDi(const CParametriGriglia& griglia)
+{
+    return {griglia.Dati(),        griglia.Stampa(),      griglia.SolaLettura(),
+            griglia.RigheFisse(),  griglia.NumeraRighe(), griglia.NumeraColonne()};
+}
+
 QByteArray CFileGriglia::Serializza(const CParametriGriglia& griglia)
 {
-    const QJsonObject contenuto = ScriviGriglia(griglia);
-    const QJsonObject documento{{QStringLiteral("formato"), QLatin1String(FORMATO)},
-                                {QStringLiteral("versione"), VERSIONE},
-                                {QStringLiteral("impronta"), QString::fromLatin1(Impronta(contenuto))},
-                                {QStringLiteral("griglia"), contenuto}};
-    return QJsonDocument(documento).toJson(QJsonDocument::Indented);
+    return Serializza(CopiaDi(griglia));
+}
+
+QByteArray CFileGriglia::Serializza(const Contenuto& griglia)
+{
+    // The grid is written once, compact: its fingerprint is taken from the
+    // very bytes the file holds (a reader finds the same bytes writing the
+    // object it read compactly).
+    const QByteArray contenuto = QJsonDocument(ScriviGriglia(griglia)).toJson(QJsonDocument::Compact);
+    QByteArray testo;
+    testo.reserve(contenuto.size() + 200);
+    testo.append("{\n    \"formato\": \"").append(FORMATO).append("\",\n    \"versione\": ")
+        .append(QByteArray::number(VERSIONE))
+        .append(",\n    \"impronta\": \"")
+        .append(Impronta(contenuto))
+        .append("\",\n    \"griglia\": ")
+        .append(contenuto)
+        .append("\n}\n");
+    return testo;
 }
 
 CParametriGriglia::Esito CFileGriglia::Deserializza(const QByteArray& contenuto, const QString& nome,
@@ -613,7 +627,7 @@ CParametriGriglia::Esito CFileGriglia::Deserializza(const QByteArray& contenuto,
         && radice.value(QStringLiteral("impronta")).toString().toLatin1() != Impronta(oggetto))
         return {false, TestoGriglia(TG_FILE_DANNEGGIATO).arg(nome, TestoGriglia(TG_FILE_IMPRONTA))};
 
-    GrigliaLetta letta;
+    CFileGriglia::Contenuto letta;
     try {
         letta = LeggiGriglia(oggetto);
     } catch (const Difetto& d) {
@@ -628,6 +642,11 @@ CParametriGriglia::Esito CFileGriglia::Deserializza(const QByteArray& contenuto,
 }
 
 CParametriGriglia::Esito CFileGriglia::Salva(const CParametriGriglia& griglia, const QString& file)
+{
+    return Salva(CopiaDi(griglia), file);
+}
+
+CParametriGriglia::Esito CFileGriglia::Salva(const Contenuto& griglia, const QString& file)
 {
     QSaveFile uscita(file);
     if (!uscita.open(QIODevice::WriteOnly))

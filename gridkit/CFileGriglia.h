@@ -11,7 +11,8 @@
 // the report templates.
 //
 // The file is UTF-8 JSON: {"formato": "pluvina-griglia", "versione": 1,
-// "impronta": SHA-256 of the compact "griglia" object, "griglia": {...}}.
+// "impronta": SHA-256 of the compact "griglia" object, "griglia": {...}},
+// the grid object written compact.
 // Loading checks all of it before it touches the grid: a file that is not a
 // saved grid, comes from a newer version or is damaged is refused with the
 // reason, and the grid keeps what it had. Saving replaces the file only once
@@ -27,10 +28,24 @@ public:
     static constexpr long long MAX_CELLE = 4'000'000;
     static constexpr long long MAX_BYTE = 512LL * 1024 * 1024;
 
+    // What a saved grid holds, apart from any grid object: a copy of it may
+    // be written on another thread while the grid goes on changing.
+    struct Contenuto {
+        CDatiGriglia dati;
+        CProprietaStampa stampa;
+        bool solaLettura = false;
+        int righeFisse = 0;
+        bool numeraRighe = true;
+        bool numeraColonne = true;
+    };
+    static Contenuto CopiaDi(const CParametriGriglia& griglia);
+
     static CParametriGriglia::Esito Salva(const CParametriGriglia& griglia, const QString& file);
+    static CParametriGriglia::Esito Salva(const Contenuto& griglia, const QString& file);
     static CParametriGriglia::Esito Carica(CParametriGriglia& griglia, const QString& file);
 
     static QByteArray Serializza(const CParametriGriglia& griglia);
+    static QByteArray Serializza(const Contenuto& griglia);
     // `nome` names the source in the messages.
     static CParametriGriglia::Esito Deserializza(const QByteArray& contenuto, const QString& nome,
                                                  CParametriGriglia& griglia);

@@ -1,31 +1,98 @@
 #include "Immagini.h"
 
+#include <QApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace Immagini {
 namespace {
 
 using Disegno = std::function<void(QPainter&)>;
 
-// Paints a square image of `base` units at that size, twice and four times it, so
-// that toolbars and menus stay sharp on dense screens.
+// Paints a square image of `base` units at that size.
+QPixmap Dipingi(int base, int lato, const Disegno& disegna)
+{
+    QPixmap immagine(lato, lato);
+    immagine.fill(Qt::transparent);
+    QPainter p(&immagine);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(lato / double(base), lato / double(base));
+    disegna(p);
+    return immagine;
+}
+
+// An image of `base` units painted only when a size of it is first shown,
+// then kept: most images are never shown at all, and those that are at
+// one size. As a picture of `base`, twice and four times it: a size is
+// painted at the least of them that covers it and scaled down to it, and a
+// disabled or selected look comes from the style as for any picture.
+class CIconaDipinta : public QIconEngine {
+public:
+    CIconaDipinta(int base, Disegno disegna)
+        : m_base(base), m_disegna(std::make_shared<const Disegno>(std::move(disegna))),
+          m_pronte(std::make_shared<QHash<QString, QPixmap>>())
+    {
+    }
+
+    QSize actualSize(const QSize& dimensione, QIcon::Mode, QIcon::State) override
+    {
+        const int lato = std::min({dimensione.width(), dimensione.height(), 4 * m_base});
+        return {lato, lato};
+    }
+
+    QPixmap pixmap(const QSize& dimensione, QIcon::Mode modo, QIcon::State stato) override
+    {
+        const QSize voluta = actualSize(dimensione, modo, stato);
+        if (voluta.isEmpty())
+            return {};
+        const QString chiave = QStringLiteral("%1-%2").arg(voluta.width()).arg(static_cast<int>(modo));
+        if (const auto pronta = m_pronte->constFind(chiave); pronta != m_pronte->constEnd())
+            return *pronta;
+        int lato = m_base;
+        while (lato < voluta.width() && lato < 4 * m_base)
+            lato *= 2;
+        QPixmap immagine = Dipingi(m_base, lato, *m_disegna);
+        if (lato != voluta.width())
+            immagine = immagine.scaled(voluta, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (modo != QIcon::Normal && QApplication::style()) {
+            QStyleOption opzione(0);
+            opzione.palette = QGuiApplication::palette();
+            immagine = QApplication::style()->generatedIconPixmap(modo, immagine, &opzione);
+        }
+        m_pronte->insert(chiave, immagine);
+        return immagine;
+    }
+
+    void paint(QPainter* pittore, const QRect& rettangolo, QIcon::Mode modo, QIcon::State stato) override
+    {
+        const qreal scala = pittore->device() ? pittore->device()->devicePixelRatio() : 1.0;
+        pittore->drawPixmap(rettangolo, pixmap(rettangolo.size() * scala, modo, stato));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(m_base, m_base), QSize(2 * m_base, 2 * m_base), QSize(4 * m_base, 4 * m_base)};
+    }
+
+    QIconEngine* clone() const override { return new CIconaDipinta(*this); }
+
+private:
+    int m_base;
+    std::shared_ptr<const Disegno> m_disegna;
+    std::shared_ptr<QHash<QString, QPixmap>> m_pronte;
+};
+
 QIcon Rendi(int base, const Disegno& disegna)
 {
-    QIcon icona;
-    for (const int lato : {base, base * 2, base * 4}) {
-        QPixmap immagine(lato, lato);
-        immagine.fill(Qt::transparent);
-        QPainter p(&immagine);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.scale(lato / double(base), lato / double(base));
-        disegna(p);
-        icona.addPixmap(immagine);
-    }
-    return icona;
+    return QIcon(new CIconaDipinta(base, disegna));
 }
 
 QPen Tratto(const QColor& colore, double spessore = 1.0)
@@ -701,14 +768,12 @@ void DisegnaScorciatoia(QPainter& p, int indice)
     }
 }
 
-QIcon DaCache(QHash<int, QIcon>& cache, int chiave, int base, const std::function<bool(QPainter&)>& disegna)
+// `disegno` paints nothing for a key without an image: its icon is then empty.
+QIcon DaCache(QHash<int, QIcon>& cache, int chiave, int base, Disegno disegno)
 {
     if (const auto trovata = cache.constFind(chiave); trovata != cache.constEnd())
         return *trovata;
-    bool vuota = false;
-    QIcon icona = Rendi(base, [&](QPainter& p) { vuota = !disegna(p); });
-    if (vuota)
-        icona = QIcon();
+    const QIcon icona = disegno ? Rendi(base, disegno) : QIcon();
     cache.insert(chiave, icona);
     return icona;
 }
@@ -718,10 +783,7 @@ QIcon DaCache(QHash<int, QIcon>& cache, int chiave, int base, const std::functio
 QIcon Striscia(int indice)
 {
     static QHash<int, QIcon> cache;
-    return DaCache(cache, indice, 16, [indice](QPainter& p) {
-        DisegnaStriscia(p, indice);
-        return true;
-    });
+    return DaCache(cache, indice, 16, [indice](QPainter& p) { DisegnaStriscia(p, indice); });
 }
 
 int LogoEdizione(int ditta)
@@ -736,22 +798,13 @@ int LogoEdizione(int ditta)
 QIcon Comando(int id)
 {
     static QHash<int, QIcon> cache;
-    return DaCache(cache, id, 16, [id](QPainter& p) {
-        const Disegno disegno = DisegnoComando(id);
-        if (!disegno)
-            return false;
-        disegno(p);
-        return true;
-    });
+    return DaCache(cache, id, 16, DisegnoComando(id));
 }
 
 QIcon Scorciatoia(int indice)
 {
     static QHash<int, QIcon> cache;
-    return DaCache(cache, indice, 32, [indice](QPainter& p) {
-        DisegnaScorciatoia(p, indice);
-        return true;
-    });
+    return DaCache(cache, indice, 32, [indice](QPainter& p) { DisegnaScorciatoia(p, indice); });
 }
 
 QIcon FrecciaOrdinamento(int indice)
@@ -764,7 +817,6 @@ QIcon FrecciaOrdinamento(int indice)
             p.drawPolygon(QPolygonF({QPointF(4, 10.5), QPointF(12, 10.5), QPointF(8, 5)}));
         else
             p.drawPolygon(QPolygonF({QPointF(4, 5.5), QPointF(12, 5.5), QPointF(8, 11)}));
-        return true;
     });
 }
 

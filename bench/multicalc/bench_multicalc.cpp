@@ -4,6 +4,7 @@
 #include "CPluvinaDoc.h"
 #include "ColonneMultiCalc.h"
 
+#include <QFile>
 #include <QStringList>
 #include <benchmark/benchmark.h>
 #include <thread>
@@ -91,6 +92,12 @@ QStringList Risultati(CMultiCalcView& vista, int righe)
     return v;
 }
 
+QByteArray ContenutoFile(const QString& nome)
+{
+    QFile file(nome);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // `righe` rows in turn glycol, water, condenser and evaporator, of varied
 // size, rows and air. The grid has no glycol column: the glycol rows take
 // the calculation's liquid (water with 30 % ethylene glycol), the water rows
@@ -156,10 +163,12 @@ void BM_MultiCalcMisto(benchmark::State& stato)
     vista.OnInitialUpdate();
     RigheMiste(vista, righe);
     static QStringList seriale;
+    static QByteArray fileSeriale;
     if (seriale.isEmpty()) {
         vista.m_nThread = 1;
         vista.OnEseguiCalcolo();
         seriale = Risultati(vista, righe);
+        fileSeriale = ContenutoFile(vista.FileRisultati());
     }
     vista.m_nThread = static_cast<int>(stato.range(0));
     for (auto _ : stato) {
@@ -176,6 +185,11 @@ void BM_MultiCalcMisto(benchmark::State& stato)
                 return;
             }
         }
+    }
+    // The results file too, once written, is the serial run's byte for byte.
+    if (ContenutoFile(vista.FileRisultati()) != fileSeriale) {
+        stato.SkipWithError("the results file differs from the serial run's");
+        return;
     }
     int valutate = 0;
     for (int r = 2; r <= righe + 1; ++r)

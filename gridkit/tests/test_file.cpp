@@ -1,6 +1,7 @@
 #include "AiutoTest.h"
 #include "CFileGriglia.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -109,6 +110,26 @@ TEST(FileGriglia, SalvataERicaricataIdentica)
     EXPECT_EQ(CFileGriglia::Serializza(letta), CFileGriglia::Serializza(originale));
 }
 
+// The grid is written once: the fingerprint is that of the very bytes the
+// file holds for it, and a copy of the grid writes the same file.
+TEST(FileGriglia, ImprontaDeiByteScrittiEStessoFileDaUnaCopia)
+{
+    CParametriGriglia g;
+    GrigliaCompleta(g);
+    const QByteArray testo = CFileGriglia::Serializza(g);
+    const QByteArray chiave("\"griglia\": ");
+    const qsizetype inizio = testo.indexOf(chiave);
+    ASSERT_GE(inizio, 0);
+    const qsizetype fine = testo.lastIndexOf('}', testo.lastIndexOf('}') - 1);
+    const QByteArray griglia = testo.mid(inizio + chiave.size(), fine + 1 - inizio - chiave.size());
+    EXPECT_EQ(QJsonDocument::fromJson(testo).object().value(QStringLiteral("impronta")).toString().toLatin1(),
+              QCryptographicHash::hash(griglia, QCryptographicHash::Sha256).toHex());
+    const CFileGriglia::Contenuto copia = CFileGriglia::CopiaDi(g);
+    g.SetTesto(1, 1, QStringLiteral("changed after the copy"));
+    g.SetNumeroRighe(2);
+    EXPECT_EQ(CFileGriglia::Serializza(copia), testo);
+}
+
 // Damages the saved text of a grid and says how.
 struct Danno {
     const char* nome;
@@ -142,7 +163,7 @@ TEST(FileGriglia, FileDanneggiatoOEstraneoRifiutatoSenzaCaricareNulla)
          [](QByteArray t) { return t.replace("\"versione\": 1", "\"versione\": 7"); },
          "newer version"},
         {"cifra cambiata",
-         [](QByteArray t) { return t.replace("\"larghezza\": 150", "\"larghezza\": 151"); },
+         [](QByteArray t) { return t.replace("\"larghezza\":150", "\"larghezza\":151"); },
          "checksum"},
         {"cella fuori",
          [](QByteArray t) {

@@ -47,6 +47,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <cmath>
+#include <future>
 #include <set>
 #include <utility>
 
@@ -686,16 +687,40 @@ void CMultiCalcView::OnEseguiCalcolo()
                                                                : QStringLiteral("dm³/h"));
     r.NascondiColonne(cr::SOTTORAFFREDDAMENTO, cr::TITOLO_USCITA, !refrigeranti);
 
-    const QString file = FileRisultati();
+    SalvaRisultati();
+}
+
+void CMultiCalcView::SalvaRisultati()
+{
+    // The file is written on a thread of its own from a copy of the grid, while
+    // the screen shows the rows; a write still under way from the run before ends first.
+    if (m_scritturaRisultati.valid())
+        m_scritturaRisultati.wait();
+    const QString file = PercorsoRisultati();
     QDir().mkpath(QFileInfo(file).absolutePath());
-    const auto esito = CFileGriglia::Salva(r, file);
-    if (!esito.ok)
-        MessageBox(TestoMultiCalc(TM_RISULTATI_NON_SALVATI, "The results were not stored in %1: %2")
-                       .arg(QDir::toNativeSeparators(file), esito.motivo),
-                   {}, MB_OK | MB_ICONWARNING, this);
+    m_scritturaRisultati = std::async(std::launch::async, [this, file, copia = CFileGriglia::CopiaDi(ParametriRisultati())] {
+        const auto esito = CFileGriglia::Salva(copia, file);
+        if (esito.ok)
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, file, motivo = esito.motivo] {
+                MessageBox(TestoMultiCalc(TM_RISULTATI_NON_SALVATI, "The results were not stored in %1: %2")
+                               .arg(QDir::toNativeSeparators(file), motivo),
+                           {}, MB_OK | MB_ICONWARNING, this);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 QString CMultiCalcView::FileRisultati() const
+{
+    if (m_scritturaRisultati.valid())
+        m_scritturaRisultati.wait();
+    return PercorsoRisultati();
+}
+
+QString CMultiCalcView::PercorsoRisultati()
 {
     // The program's own folder, never whatever folder a file dialog left current.
     QString cartella = theApp().GetProfileString(QStringLiteral("Path"), QStringLiteral("Installation"));
@@ -712,6 +737,8 @@ bool CMultiCalcView::InizioCalcolo()
     m_nPassate = 0;
     m_dPortataAriaSerie = 0.0;
     m_dPrezzoRiferimento = 0.0;
+    const QString sezione = g_nDitta == DITTA_LUMO ? QStringLiteral("LUMO") : CPluvinaApp::SezioneDitta(g_nDitta);
+    m_bPrezzi = theApp().GetProfileInt(sezione, QStringLiteral("Prezzi"), 0) != 0;
     m_valutate.clear();
     m_dpSuperate.clear();
     m_refrigerantiMotori.clear();
@@ -777,8 +804,8 @@ int CMultiCalcView::CaricaRiga(int, int)
         }
         if (!aria)
             m_dPortataAriaSerie = letta.portataAria;
-        *m_pDim = letta.d;
-        *m_pGeom = letta.g;
+        *m_pDim = std::move(letta.d);
+        *m_pGeom = std::move(letta.g);
         m_nTipo = letta.tipo;
         m_nRigaCorrente = r;
         return RIGA_CALCOLA;
@@ -1079,9 +1106,7 @@ void CMultiCalcView::CalcolaPrezzo(int)
     CParametriGriglia& p = *m_gridRisultati->Parametri();
     const int riga = m_nRigaCorrente;
     const auto nessunPrezzo = [&] { p.SetTesto(riga, cr::INDICE_PREZZO, QStringLiteral("NA")); };
-    const QString sezione = g_nDitta == DITTA_LUMO ? QStringLiteral("LUMO") : CPluvinaApp::SezioneDitta(g_nDitta);
-    if (!m_pDoc || !StatoConRisultati(m_nTipo, m_pRisultati->errore)
-        || theApp().GetProfileInt(sezione, QStringLiteral("Prezzi"), 0) == 0)
+    if (!m_pDoc || !StatoConRisultati(m_nTipo, m_pRisultati->errore) || !m_bPrezzi)
         return nessunPrezzo();
     CPluvinaDoc& doc = *m_pDoc;
     // The row's own category, as its data sheet prices it.

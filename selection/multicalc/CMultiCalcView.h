@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QWidget>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -123,7 +124,7 @@ public:
     CParametriGriglia& ParametriDati() { return m_paramDati; }
     CParametriGriglia& ParametriRisultati();
     bool RisultatiPresenti() const { return m_bRisultati; }
-    // Where the last run's result grid was stored.
+    // Where the last run's result grid was stored, once it is written.
     QString FileRisultati() const;
 
     // ---- CMultiCalc ----
@@ -155,6 +156,9 @@ private:
     void CreaControlli();
     void PreparaGriglie();
     void ScriviRifiuto(int riga, const QString& motivo);
+    // The result grid as the run left it into its file.
+    void SalvaRisultati();
+    static QString PercorsoRisultati();
     void ScriviRigaRisultati(int riga);
     // End of a pass of a liquid series: true when a new pass starts.
     bool NuovaPassataSerie();
@@ -223,6 +227,7 @@ private:
     double m_dPortataAriaSerie = 0.0;
     double m_dPrezzoRiferimento = 0.0;
     QElapsedTimer m_aggiornamento; // since the result grid last showed the rows written
+    bool m_bPrezzi = false;        // the edition prices its coils (read once a run)
 
     // Print-all: the records each result row was rated with, by grid row.
     struct RigaValutata {
@@ -238,4 +243,6 @@ private:
     std::map<int, int> m_idMemorizzati;
     std::vector<int> m_nonMemorizzate; // rows of the print that could not be stored
     int m_nTipoSchermata = 1;          // the screen's coil kind while a print runs
+    // The results file being written: ends before the screen does.
+    mutable std::future<void> m_scritturaRisultati;
 };

@@ -34,6 +34,29 @@ TEST_F(ImmaginiProgramma, OgniImmagineUsataHaUnDisegno)
     EXPECT_TRUE(Immagini::Comando(32772).isNull());
 }
 
+// An image is painted when a size of it is first shown; at any size and in
+// any state it looks as the picture of its three sizes (one, two and four
+// times its base) that the program used to paint at once.
+TEST_F(ImmaginiProgramma, DipintaQuandoServeComeLaFiguraDelleTreMisure)
+{
+    const std::pair<QIcon, int> icone[] = {
+        {Immagini::Comando(1000), 16}, {Immagini::Comando(32884), 16}, {Immagini::Striscia(11), 16},
+        {Immagini::Scorciatoia(3), 32}};
+    for (const auto& [icona, base] : icone) {
+        QIcon figura;
+        for (const int lato : {base, 2 * base, 4 * base})
+            figura.addPixmap(icona.pixmap(lato, lato));
+        for (const int lato : {base, 20, 24, 2 * base, 48, 4 * base, 100})
+            for (const QIcon::Mode modo : {QIcon::Normal, QIcon::Disabled, QIcon::Selected}) {
+                EXPECT_EQ(icona.actualSize(QSize(lato, lato), modo), figura.actualSize(QSize(lato, lato), modo))
+                    << lato << " px";
+                EXPECT_EQ(icona.pixmap(lato, lato, modo).toImage().convertToFormat(QImage::Format_ARGB32),
+                          figura.pixmap(lato, lato, modo).toImage().convertToFormat(QImage::Format_ARGB32))
+                    << lato << " px, mode " << modo << ", base " << base;
+            }
+    }
+}
+
 TEST_F(ImmaginiProgramma, LogoDellEdizione)
 {
     EXPECT_EQ(Immagini::LogoEdizione(1), 10);

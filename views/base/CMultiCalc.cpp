@@ -62,6 +62,7 @@ public:
         std::vector<std::unique_ptr<CLiquido>> liquidi;
         std::thread thread;
         Lavoro* lavoro = nullptr; // guarded by the mutex
+        std::condition_variable cv; // wakes this thread alone
 
         CGenBatt* Motore(int tipo) const
         {
@@ -89,7 +90,8 @@ public:
             std::lock_guard lk(m_mutex);
             m_fine = true;
         }
-        m_cvLavoro.notify_all();
+        for (auto& l : m_lavoratori)
+            l->cv.notify_one();
         for (auto& l : m_lavoratori) {
             if (l->thread.joinable())
                 l->thread.join();
@@ -115,7 +117,7 @@ public:
             std::lock_guard lk(m_mutex);
             l.lavoro = lavoro;
         }
-        m_cvLavoro.notify_all();
+        l.cv.notify_one();
     }
 
     bool Fatto(const Lavoro& lavoro)
@@ -160,7 +162,7 @@ private:
     {
         std::unique_lock lk(m_mutex);
         for (;;) {
-            m_cvLavoro.wait(lk, [&] { return m_fine || l.lavoro; });
+            l.cv.wait(lk, [&] { return m_fine || l.lavoro; });
             if (!l.lavoro)
                 return;
             Lavoro* j = l.lavoro;
@@ -184,7 +186,6 @@ private:
 
     std::mutex m_mutex;
     std::shared_mutex m_impostazioni;
-    std::condition_variable m_cvLavoro;
     std::condition_variable m_cvFatto;
     unsigned m_nFatti = 0;
     bool m_fine = false;
@@ -340,6 +341,8 @@ void CMultiCalc::EseguiCalcolo()
     int continua = 1;
     CWaitDialog attesa(&continua, {}, {}, m_pFinestraAttesa);
     bool chiusura = false;
+    QElapsedTimer risposta;
+    risposta.start();
 
     const auto istantanea = [&](int riga, int stato) {
         auto j = std::make_unique<Lavoro>();
@@ -355,40 +358,43 @@ void CMultiCalc::EseguiCalcolo()
     };
     // The row's records back into the screen's, its coil code, its results
     // and its price; with rows loaded ahead, the screen's records go back to
-    // where the loading left them.
-    const auto consegna = [&](const Lavoro& j) {
-        std::optional<std::pair<dim, geom>> caricati;
+    // where the loading left them (the records trade places: a row's are
+    // not needed once it is delivered).
+    const auto consegna = [&](Lavoro& j) {
         StatoRigaBatch statoCaricato;
         if (parallelo) {
-            caricati.emplace(*m_pDim, *m_pGeom);
+            std::swap(*m_pDim, j.d);
+            std::swap(*m_pGeom, j.g);
             statoCaricato = StatoRiga();
             RipristinaStatoRiga(j.s);
+        } else if (j.calcola) {
+            *m_pDim = std::move(j.d);
+            *m_pGeom = std::move(j.g);
         }
         m_nRigaConsegnata = j.riga;
         if (j.calcola) {
-            *m_pDim = j.d;
-            *m_pGeom = j.g;
-            *m_pRisultati = j.r;
+            *m_pRisultati = std::move(j.r);
             CompletaRigaCalcolata();
             if (m_pGeom->pMaker)
                 m_pGeom->codiceBatteria = m_pGeom->pMaker->CodiceBatteria(*m_pGeom, m_nTipo, m_pDim).toStdString();
-        } else if (parallelo) {
-            *m_pDim = j.d;
-            *m_pGeom = j.g;
         }
         ScriviRisultati(j.riga, j.stato);
         if (j.stato != RIGA_SALTA) {
             const std::unique_lock impostazioni = esecuzione.SoloImpostazioni();
             CalcolaPrezzo(j.riga);
         }
-        if (caricati) {
-            *m_pDim = caricati->first;
-            *m_pGeom = caricati->second;
+        if (parallelo) {
+            std::swap(*m_pDim, j.d);
+            std::swap(*m_pGeom, j.g);
             RipristinaStatoRiga(statoCaricato);
         }
-        attesa.SetPercentComplete(GetPercentuale(j.riga), GetPercentualeFase(j.riga));
-        if (!attesa.Pump())
-            chiusura = true;
+        // The window answers a hundred times a second: not after every row.
+        if (risposta.elapsed() >= 10) {
+            risposta.restart();
+            attesa.SetPercentComplete(GetPercentuale(j.riga), GetPercentualeFase(j.riga));
+            if (!attesa.Pump())
+                chiusura = true;
+        }
     };
     const auto attendi = [&](const Lavoro& j) {
         while (!esecuzione.Fatto(j)) {

@@ -13,6 +13,7 @@
 #include "CBattRefrigerante.h"
 #include "CDlgSerieLiquido.h"
 #include "CDlgStampaGen.h"
+#include "CFileGriglia.h"
 #include "CEsportaExcel.h"
 #include "CFreon.h"
 #include "CGenGridWnd.h"
@@ -378,6 +379,27 @@ TEST_F(MultiCalc, RowsRunOnOneCoreGiveTheSameResultsAsOnSeveral)
         else
             EXPECT_EQ(molti[i], uno[i]) << "row " << 2 + i / cr::NUMERO << ", column " << 1 + i % cr::NUMERO;
     }
+}
+
+// The results file is written while the screen shows the rows: once asked
+// for, it holds the result grid of the last run, cell for cell.
+TEST_F(MultiCalc, TheResultsFileHoldsTheResultGridOfTheLastRun)
+{
+    const std::vector<Caso> casi = BatchMisto(12);
+    for (std::size_t i = 0; i < casi.size(); ++i)
+        Scrivi(static_cast<int>(i) + 2, casi[i]);
+    m_vista->m_nThread = 4;
+    m_vista->OnEseguiCalcolo();
+    Scrivi(2, Acqua());
+    m_vista->OnEseguiCalcolo();
+    CParametriGriglia letta;
+    const auto esito = CFileGriglia::Carica(letta, m_vista->FileRisultati());
+    ASSERT_TRUE(esito.ok) << esito.motivo.toStdString();
+    ASSERT_EQ(letta.NumeroRighe(), Risultati().NumeroRighe());
+    ASSERT_EQ(letta.NumeroColonne(), Risultati().NumeroColonne());
+    for (int r = 0; r <= letta.NumeroRighe(); ++r)
+        for (int c = 0; c <= letta.NumeroColonne(); ++c)
+            EXPECT_EQ(letta.Testo(r, c), Risultati().Testo(r, c)) << "row " << r << ", column " << c;
 }
 
 // Each bad row is refused with its reason; the rows around it are rated,
