@@ -31,7 +31,7 @@ j goes on as 1/Re (fully developed laminar flow between the fins), above the
 highest it keeps its value there. A wavy fin never rates below the plain fin
 of the same pattern and pitch, whichever fin thickness the catalogue offers:
 its rows follow the larger of the two, and a fitted row that falls short of
-the plain fin anywhere in the fitted range is raised to it. The generated
+the plain fin anywhere up to Re 15000 is raised to it. The generated
 file says which groups each set holds.
 
 Wet-surface rows: the dry rows scaled by WET_FACTOR of the fin profile
@@ -86,8 +86,11 @@ SETS = [
 WAVE_DEPTH = 1.8  # mm, herringbone pattern depth of the wavy fins
 # Fin thicknesses (mm) of the wavy fins of the catalogue (ALETTE, PROFILO 1).
 WAVY_FIN_THICKNESSES = (0.11, 0.15, 0.20, 0.25)
-# Fine grid on which a wavy row is checked against the plain fin.
-FLOOR_POINTS = 400
+# Fine grid on which a wavy row is checked against the plain fin, over the
+# fitted range and on to the Re of the fastest air the catalogue's patterns
+# take (5 m/s through the face), where the rows go on as fitted.
+FLOOR_POINTS = 600
+FLOOR_RE_MAX = 15000.0
 
 # Ranges of the groups in the correlations' data.
 RANGES = {
@@ -255,9 +258,9 @@ def held_groups(profile, pt, pl, dc, pitches):
 
 
 def raised_to(a, b, c, d, floor):
-    """The row (a, b, c, d) raised, if need be, to reach floor(Re) over Re 300-5000."""
+    """The row (a, b, c, d) raised, if need be, to reach floor(Re) over Re 300-15000."""
     short = max(floor(r) / (a * r ** b + c * r ** d) for r in (
-        RE_MIN * (RE_MAX / RE_MIN) ** (k / (FLOOR_POINTS - 1)) for k in range(FLOOR_POINTS)))
+        RE_MIN * (FLOOR_RE_MAX / RE_MIN) ** (k / (FLOOR_POINTS - 1)) for k in range(FLOOR_POINTS)))
     scale = max(1.0, short * (1.0 + 1e-5))
     return a * scale, c * scale
 
