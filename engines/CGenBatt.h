@@ -315,6 +315,7 @@ void CGenBatt::ScriviComuni(const Esito& es, const Geometria& g, int ranghi, int
     r.tabellaInfo[1] = {qSensibile, std::max(0.0, q - qSensibile), q, 0.0};
     r.tabellaInfo[2] = {es.efficienzaAletta, es.efficienzaSuperficie, es.quotaBagnata, 0.0};
     r.tabellaInfo[3] = {es.aria.re, es.aria.j, es.aria.f, es.reLiquido};
+    r.fuoriDatiAria = es.aria.fuoriDati;
 
     geom& gm = *m_pGeom;
     gm.ranghi = ranghi;

@@ -67,8 +67,27 @@ bool CGeometriaBatteria::Imposta(const geom& g, int nRanghi, double passo, doubl
         || dc >= pt || dc >= (sfalsati ? std::hypot(0.5 * pt, pl) : pl) || (!nudo && (sf <= 0.0 || sf >= fp)))
         return false;
 
+    if (!Superfici()) return false;
+    areaFrontale = tubi * aFrontale;
+    return true;
+}
+
+CGeometriaBatteria CGeometriaBatteria::ConPiastra(double passo, double passoTubi, double passoRanghi, double onda) const
+{
+    CGeometriaBatteria g = *this;
+    g.fp = passo;
+    g.pt = passoTubi;
+    g.pl = passoRanghi;
+    g.profonditaOnda = onda;
+    g.semiOnda = onda > 0.0 ? passoRanghi / 4.0 : 0.0;
+    g.Superfici();
+    return g;
+}
+
+bool CGeometriaBatteria::Superfici()
+{
     const double pi = std::numbers::pi;
-    const double libero = nudo ? 1.0 : 1.0 - sf / fp; // share of the tube length between fins
+    const double libero = alettatura == NUDO ? 1.0 : 1.0 - sf / fp; // share of the tube length between fins
     const double diagonale = std::hypot(0.5 * pt, pl);
     aInterna = pi * di * lunghezza;
     sezioneTubo = pi * di * di / 4.0;
@@ -101,6 +120,5 @@ bool CGeometriaBatteria::Imposta(const geom& g, int nRanghi, double passo, doubl
     if (!(aMinima > 0.0)) return false;
     sigma = aMinima / aFrontale;
     dh = 4.0 * aMinima * pl / aEsterna;
-    areaFrontale = tubi * aFrontale;
     return true;
 }

@@ -24,6 +24,12 @@ struct CGeometriaBatteria {
     // fins thicker than their pitch, tubes wider than their pitch).
     bool Imposta(const geom& g, int ranghi, double passoAletta, double fattoreLunghezza = 1.0);
 
+    // The same coil with plate fins of another pitch, tube pitches and wave
+    // depth (m; half a wave a quarter of the row pitch), its surfaces, free-flow
+    // area and hydraulic diameter following: the geometry on which the air side
+    // evaluates a correlation's groups held inside the correlation's data.
+    CGeometriaBatteria ConPiastra(double passo, double passoTubi, double passoRanghi, double onda) const;
+
     Alettatura alettatura = PIASTRA;
     int tubi = 0;              // positions across the face
     int ranghi = 0;            // rows
@@ -57,4 +63,8 @@ struct CGeometriaBatteria {
     // Thermal conductivity (W/m K) of a material code of the tube and fin lists
     // (copper tubes and aluminium fins for an unknown code).
     static double Conducibilita(int tipoMateriale, bool aletta);
+
+private:
+    // Surfaces, free-flow area and hydraulic diameter from the sizes; false when no air can pass.
+    bool Superfici();
 };

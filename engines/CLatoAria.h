@@ -24,24 +24,27 @@
 // terms extrapolated further can bend j down and even below zero. A row whose j
 // is not positive is replaced by the default row (a 0.14, b -0.31). Without rows: flat plate
 // fins by Wang, Chi & Chang (2000), wavy plate fins by Wang, Jang & Chiou
-// (1999), spiral fins by Briggs & Young (1963), bare tubes by Gnielinski's
-// bundle method (VDI Heat Atlas G7).
+// (1999), never below the flat fin of the same coil (a corrugated fin transfers
+// at least what a flat one does), spiral fins by Briggs & Young (1963), bare
+// tubes by Gnielinski's bundle method (VDI Heat Atlas G7).
 //
 // Friction, whatever gives the heat transfer: flat plate fins Wang, Chi & Chang
 // (2000); wavy plate fins Wang, Jang & Chiou (1999), never below the flat fin of
 // the same geometry (a corrugated channel has at least the friction of the flat
-// one; outside the wavy data, at wide patterns, the correlation would fall below
-// even that); spiral fins Robinson & Briggs (1966); bare tubes Jakob (1938).
-// Ranges of the data (Re on Dc; beyond them the correlations are extrapolated):
-//     flat plate  Re 300-20000, Dc 6.9-13.6 mm, Pt 20.4-31.8 mm, Pl 12.7-32 mm,
-//                 Fp 1.0-8.7 mm, 1-6 rows;
-//     wavy plate  Re 500-10000, Dc 13.6-16.85 mm, Pt 31.75-38.1 mm,
-//                 Pl 27.5-33 mm, Fp 2.98-6.34 mm, 1-6 rows, wave depth 1.8 mm,
-//                 wave angle 12.3-14.7 deg.
-// Below the lowest Re of the data the plate-fin friction factors (and the
-// flat-fin j without rows) go on as 1/Re, as in fully developed laminar flow
-// between the fins, instead of following the correlations' 1/ln Re exponents,
-// which run away at the few mm/s of a nearly still coil.
+// one); spiral fins Robinson & Briggs (1966); bare tubes Jakob (1938).
+//
+// Each correlation is used inside its data (ranges and sources in CLatoAria.cpp):
+//     flat plate  Re 300-20000, Fp/Dc 0.074-1.26, Pt/Dc 1.50-4.61, Pl/Dc 0.93-4.64, 1-6 rows;
+//     wavy plate  Re 500-10000, Fp/Dc 0.177-0.466, Pd/Xf 0.218-0.262, 1-6 rows;
+//     spiral      Re 1100-18000 (friction 2000-50000), s/l 0.13-0.63, s/t 1.01-6.62.
+// Outside them a group is held at the edge it passes (a geometry group on the
+// coil's own collar diameter, rows at six), and the coefficients say which
+// groups were held (fuoriDati), so that the results can warn that the coil lies
+// outside the correlation's data. Below the lowest Re of the data the plate-fin
+// factors go on as 1/Re, as in fully developed laminar flow between the fins,
+// instead of following the correlations' exponents, which run away at the few
+// mm/s of a nearly still coil. Gnielinski's bundle method covers every Re; the
+// coefficient rows are the database's own data and are used as they stand.
 // The core pressure drop is that of Kays & London:
 //     dp = G^2/(2 rho_in) [(1 + sigma^2)(rho_in/rho_out - 1) + f (A/Amin) rho_in/rho_mean].
 // A wet surface raises the friction factor by 30 % of its wet share (the range of
@@ -61,6 +64,16 @@ public:
         double h = 0.0;       // W/m2 K, dry
         double hUmido = 0.0;  // W/m2 K, wet (sensible)
         double f = 0.0;       // friction factor
+        unsigned fuoriDati = 0; // FuoriDati bits: groups held at the edge of the correlation's data
+    };
+    // Groups of a correlation's data that a coil can lie outside of.
+    enum FuoriDati : unsigned {
+        FD_REYNOLDS = 1u << 0,   // Reynolds number on the collar diameter
+        FD_PASSO = 1u << 1,      // fin pitch over collar diameter
+        FD_ONDA = 1u << 2,       // wave depth over projected half wave
+        FD_RANGHI = 1u << 3,     // rows
+        FD_PASSI_TUBI = 1u << 4, // tube pitches over collar diameter
+        FD_SPIRALE = 1u << 5,    // spiral fin spacing over fin height and over fin thickness
     };
 
     // `righe` = the six coefficient rows of the fin pitch, or null for the correlations.
@@ -76,4 +89,9 @@ private:
     const CGeometriaBatteria* m_g = nullptr;
     bool m_righe = false;
     coeff m_riga{};
+    // The coil as each plate-fin correlation sees it, held inside its data, and what was held.
+    CGeometriaBatteria m_piana, m_ondulata;
+    unsigned m_fuoriPiana = 0, m_fuoriOndulata = 0, m_fuoriSpirale = 0;
+    // Spiral fins: spacing over height and over thickness, held inside the data.
+    double m_spazioAltezza = 0.0, m_spazioSpessore = 0.0;
 };

@@ -51,6 +51,11 @@ struct risultato {
     double dpGasSecco = 0.0;        // offset 496: air pressure drop without dehumidification, Pa
     // Engine-owned, refrigerant coils:
     double surriscaldamentoUscita = 0.0; // evaporator: superheat of the vapour leaving the coil, K
+    // Engine-owned: the groups of the air-side correlation's data the coil lies
+    // outside of, held at the data's edge for the rating (bits: 1 Reynolds number,
+    // 2 fin pitch, 4 wave depth, 8 rows, 16 tube pitches, 32 spiral fin spacing;
+    // 0 inside the data, or rated by coefficient rows).
+    unsigned fuoriDatiAria = 0;
     // The tube-side flow at the headers, written by the engines whose pressure
     // drop counts headers (single-phase coils, condensers; m 0 otherwise):
     // headers sized after the rating add their loss from it (CCollettori).

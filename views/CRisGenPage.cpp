@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <array>
 
@@ -42,7 +43,7 @@ enum : int {
     ID_FLUIDO = 1122, ID_NOME_FLUIDO = 1116, ID_BATT_MIN = 1323, ID_L_RANGHI_MIN = 1326,
     ID_L_CIRCUITI_MIN = 1327, ID_L_VEL_MIN = 1334, ID_L_DP_MIN = 1126, ID_L_REYNOLDS = 1429,
     ID_L_DP_SECCO = 1325, ID_CERTIFICAZIONE = 1328, ID_SECONDO_ARIA = 1359, ID_SECONDO_LIQ = 1360,
-    ID_BANDA = 1324,
+    ID_BANDA = 1324, ID_FUORI_DATI = 1329,
 };
 // Column headers of the air and tube side table, with their texts.
 constexpr std::array<std::pair<int, long>, 5> INTESTAZIONI{{
@@ -53,6 +54,15 @@ constexpr std::array<std::pair<int, long>, 5> INTESTAZIONI_TUBI{{
     {0, 30390}, {0, 30410}, {0, 30370}, {0, 30340}, {0, 30350},
 }};
 constexpr long TESTO_CERTIFICAZIONE = 74370;
+// The groups of an air-side correlation's data a coil can lie outside of, by
+// their bits in risultato::fuoriDatiAria: their symbols, or the text of rows.
+struct GruppoDati {
+    unsigned bit;
+    const char* simbolo;
+};
+constexpr std::array<GruppoDati, 6> GRUPPI_DATI{{
+    {1u, "Re"}, {2u, "Fp/Dc"}, {4u, "Pd/Xf"}, {8u, nullptr}, {16u, "Pt/Dc, Pl/Dc"}, {32u, "s/l, s/t"},
+}};
 const QColor GRIGIO_INTESTAZIONE(0x80, 0x80, 0x80);
 
 // Decimals of an air flow by the tens digit of its unit code: m3/h, m3/s,
@@ -175,6 +185,14 @@ void CRisGenPage::Costruisci()
     certificazione->hide();
     pagina->addWidget(certificazione);
 
+    // A warning, not a refusal: the air side was rated with groups held at the
+    // edge of its correlation's data.
+    CLabel* fuoriDati = Etichetta(ID_FUORI_DATI);
+    fuoriDati->SetTextColor(ROSSO).SetFontBold(true);
+    fuoriDati->setWordWrap(true);
+    fuoriDati->hide();
+    pagina->addWidget(fuoriDati);
+
     auto* comandi = new QHBoxLayout;
     m_imperiali = new QCheckBox(Testo(TR_UNITA_IMPERIALI), this);
     ImpostaIdControllo(m_imperiali, ID_UNITA_IMPERIALI);
@@ -218,6 +236,12 @@ void CRisGenPage::Imposta(const risultato* r, const risultato* r2, long tempoCal
     const ImpostazioniCalcolo& imp = m_contesto.pImpostazioni ? *m_contesto.pImpostazioni : g_datiCalcolo;
     Mostra(ID_CERTIFICAZIONE, m_nTipo == TB_MONOFASE && imp.tipoCertificazione == 1
                                   && m_contesto.pGeom->fuoriCertificazione && g_nDitta != DITTA_LUMO);
+    QStringList gruppi;
+    for (const GruppoDati& gruppo : GRUPPI_DATI)
+        if (ris.fuoriDatiAria & gruppo.bit)
+            gruppi << (gruppo.simbolo ? QString::fromLatin1(gruppo.simbolo) : Testo(TR_RANGHI).trimmed());
+    ImpostaTesto(ID_FUORI_DATI, Testo(TR_FUORI_DATI_ARIA).arg(gruppi.join(QStringLiteral(", "))));
+    Mostra(ID_FUORI_DATI, !gruppi.isEmpty());
     Scrivi(ID_DP_SECCO, TestoFisso(ris.dpGasSecco, 2));
 
     QString nome = Testo(CLiquidiCombo::TestoFluido(d.liquido.id)).trimmed();

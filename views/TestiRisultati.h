@@ -30,4 +30,6 @@ enum TestoRisultati : long {
     TR_OLTRE_LIMITE = 214220,
     TR_MARGINE_SOTTO = 214230,
     TR_CIRCUITI_DISUGUALI = 214240,
+    // The air side rated outside its correlation's data (data/db/nimblang/seed-7x-ariafin.sql).
+    TR_FUORI_DATI_ARIA = 224000,
 };

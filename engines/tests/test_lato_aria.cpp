@@ -80,8 +80,9 @@ TEST(AlettaOndulata, ProfiloDalRecordDellAletta)
 
 TEST(AlettaOndulata, ColburnComeLeRigheDelDatabase)
 {
-    // The coefficient rows of the wavy sets were fitted (data/tools/coefficienti.py,
-    // within 0.1 %) to the same correlation: j without rows must follow them.
+    // The coefficient rows of the wavy sets were fitted (data/tools/coefficienti.py)
+    // to the wavy correlation taken beyond its data; held inside the data and
+    // never below the flat fin, j without rows rates these coils at least as the rows do.
     struct Caso {
         double pt, pl, de, sf, fp;
         int ranghi;
@@ -102,9 +103,9 @@ TEST(AlettaOndulata, ColburnComeLeRigheDelDatabase)
         g.aletta.spessore = c.sf;
         CGeometriaBatteria geo;
         ASSERT_TRUE(geo.Imposta(g, c.ranghi, c.fp));
-        for (double re : {400.0, 1500.0, 4500.0}) {
+        for (double re : {600.0, 1500.0, 4500.0}) {
             const double jRiga = c.a * std::pow(re, c.b);
-            EXPECT_NEAR(Fattori(geo, re).j / jRiga, 1.0, 2e-3) << c.pt << "x" << c.pl << " N " << c.ranghi << " Re " << re;
+            EXPECT_GT(Fattori(geo, re).j / jRiga, 0.998) << c.pt << "x" << c.pl << " N " << c.ranghi << " Re " << re;
         }
     }
 }
@@ -239,4 +240,142 @@ TEST(LatoAriaLaminare, RigheDeiCoefficientiSottoIlLoroCampo)
         EXPECT_GT(a.jUmido, 0.0) << re;
         jPrecedente = a.j;
     }
+}
+
+namespace {
+
+// A coil with one group set to a value: which group, and how the coil gets it.
+struct Limite {
+    const char* gruppo;
+    double bordo;     // the edge of the data
+    double oltre;     // a value beyond it
+    unsigned bit;     // what the coefficients say beyond it
+    bool ondulata;    // wavy fin (else flat)
+    void (*imposta)(geom& g, double& passo, double valore);
+};
+
+// Collar diameter of GeometriaDati: 15.88 mm tube, 0.12 mm fins.
+constexpr double kDc = 15.88 + 0.24;
+
+const Limite kLimitiPiastra[] = {
+    {"flat Fp/Dc low", 1.0 / 13.6, 0.05, CLatoAria::FD_PASSO, false, [](geom& g, double& p, double v) {
+         g.aletta.spessore = 0.06; // thin enough for the finest pitch
+         p = v * (15.88 + 0.12);
+     }},
+    {"flat Fp/Dc high", 8.7 / 6.9, 1.6, CLatoAria::FD_PASSO, false, [](geom&, double& p, double v) { p = v * kDc; }},
+    {"flat Pt/Dc low", 20.4 / 13.6, 1.3, CLatoAria::FD_PASSI_TUBI, false, [](geom& g, double&, double v) { g.passoTubi = v * kDc; }},
+    {"flat Pt/Dc high", 31.8 / 6.9, 5.5, CLatoAria::FD_PASSI_TUBI, false, [](geom& g, double&, double v) { g.passoTubi = v * kDc; }},
+    {"flat Pl/Dc low", 12.7 / 13.6, 0.8, CLatoAria::FD_PASSI_TUBI, false, [](geom& g, double&, double v) { g.larghezza = v * kDc; }},
+    {"flat Pl/Dc high", 32.0 / 6.9, 5.5, CLatoAria::FD_PASSI_TUBI, false, [](geom& g, double&, double v) { g.larghezza = v * kDc; }},
+    {"wavy Fp/Dc low", 2.98 / 16.85, 0.13, CLatoAria::FD_PASSO, true, [](geom&, double& p, double v) { p = v * kDc; }},
+    {"wavy Fp/Dc high", 6.34 / 13.6, 0.6, CLatoAria::FD_PASSO, true, [](geom&, double& p, double v) { p = v * kDc; }},
+    {"wavy Pd/Xf low", 1.8 / 8.25, 0.15, CLatoAria::FD_ONDA, true, [](geom& g, double&, double v) { g.aletta.valore2 = v * g.larghezza / 4.0; }},
+    {"wavy Pd/Xf high", 1.8 / 6.87, 0.32, CLatoAria::FD_ONDA, true, [](geom& g, double&, double v) { g.aletta.valore2 = v * g.larghezza / 4.0; }},
+};
+
+} // namespace
+
+TEST(LatoAriaNeiDati, OgniGruppoTenutoAlBordoDeiDati)
+{
+    // At the edge of the data a group is inside it; beyond, the coil is rated as
+    // at the edge (the same j and f) and the coefficients say which group was held.
+    constexpr double kRe = 2000.0;
+    for (const Limite& l : kLimitiPiastra) {
+        auto coefficienti = [&](double valore) {
+            geom g = GeometriaDati(l.ondulata);
+            double passo = 3.0;
+            l.imposta(g, passo, valore);
+            CGeometriaBatteria geo;
+            EXPECT_TRUE(geo.Imposta(g, 4, passo)) << l.gruppo;
+            return Fattori(geo, kRe);
+        };
+        const auto bordo = coefficienti(l.bordo), oltre = coefficienti(l.oltre);
+        EXPECT_EQ(bordo.fuoriDati & l.bit, 0u) << l.gruppo;
+        EXPECT_EQ(oltre.fuoriDati & l.bit, l.bit) << l.gruppo;
+        EXPECT_NEAR(oltre.j / bordo.j, 1.0, 1e-9) << l.gruppo;
+        // (A wavy fin's friction is never below the flat fin's, whose own data differ.)
+        if (!l.ondulata) EXPECT_NEAR(oltre.f / bordo.f, 1.0, 1e-9) << l.gruppo;
+    }
+}
+
+TEST(LatoAriaNeiDati, RanghiEReynoldsAlBordoDeiDati)
+{
+    for (bool ondulata : {false, true}) {
+        // Rows beyond the six of the data rate as six.
+        CGeometriaBatteria sei, otto;
+        ASSERT_TRUE(sei.Imposta(GeometriaDati(ondulata), 6, 3.0));
+        ASSERT_TRUE(otto.Imposta(GeometriaDati(ondulata), 8, 3.0));
+        EXPECT_EQ(Fattori(sei, 2000.0).fuoriDati, 0u) << ondulata;
+        EXPECT_EQ(Fattori(otto, 2000.0).fuoriDati, unsigned{CLatoAria::FD_RANGHI}) << ondulata;
+        EXPECT_NEAR(Fattori(otto, 2000.0).j / Fattori(sei, 2000.0).j, 1.0, 1e-12) << ondulata;
+
+        // Re: laminar (h constant) below the data, j held above it.
+        CGeometriaBatteria geo;
+        ASSERT_TRUE(geo.Imposta(GeometriaDati(ondulata), 4, 3.0));
+        const double reMin = ondulata ? 500.0 : 300.0, reMax = ondulata ? 10000.0 : 20000.0;
+        EXPECT_EQ(Fattori(geo, reMin).fuoriDati, 0u) << ondulata;
+        EXPECT_EQ(Fattori(geo, reMax).fuoriDati, 0u) << ondulata;
+        EXPECT_EQ(Fattori(geo, 0.5 * reMin).fuoriDati, unsigned{CLatoAria::FD_REYNOLDS}) << ondulata;
+        EXPECT_EQ(Fattori(geo, 2.0 * reMax).fuoriDati, unsigned{CLatoAria::FD_REYNOLDS}) << ondulata;
+        EXPECT_NEAR(Fattori(geo, 0.5 * reMin).j * 0.5, Fattori(geo, reMin).j, 1e-12) << ondulata;
+        EXPECT_NEAR(Fattori(geo, 2.0 * reMax).j, Fattori(geo, reMax).j, 1e-12) << ondulata;
+    }
+}
+
+TEST(LatoAriaNeiDati, AlettaSpiraleAlBordoDeiDati)
+{
+    // The spiral fin of the catalogue (1" tubes on 60 x 52 mm): 0.4 mm fins at
+    // 3 mm pitch lie inside Briggs & Young's data, at 8 mm the spacing is 19
+    // fin thicknesses (data: up to 6.62) and is held there; Re is held at both ends.
+    geom g = GeometriaDati(false);
+    g.spiroidale = true;
+    g.passoTubi = 60.0;
+    g.larghezza = 52.0;
+    g.tubo.diametroEsterno = 25.4;
+    g.tubo.diametroInterno = 21.4;
+    g.aletta.spessore = 0.4;
+    CGeometriaBatteria stretta, larga;
+    ASSERT_TRUE(stretta.Imposta(g, 4, 3.0));
+    ASSERT_TRUE(larga.Imposta(g, 4, 8.0));
+    EXPECT_EQ(Fattori(stretta, 5000.0).fuoriDati, 0u);
+    EXPECT_EQ(Fattori(larga, 5000.0).fuoriDati, unsigned{CLatoAria::FD_SPIRALE});
+    EXPECT_EQ(Fattori(stretta, 1100.0).fuoriDati, 0u);
+    EXPECT_EQ(Fattori(stretta, 500.0).fuoriDati, unsigned{CLatoAria::FD_REYNOLDS});
+    EXPECT_EQ(Fattori(stretta, 18000.0).fuoriDati, 0u);
+    EXPECT_EQ(Fattori(stretta, 30000.0).fuoriDati, unsigned{CLatoAria::FD_REYNOLDS});
+    EXPECT_NEAR(Fattori(stretta, 500.0).j, Fattori(stretta, 1100.0).j, 1e-12);
+    EXPECT_NEAR(Fattori(stretta, 30000.0).j, Fattori(stretta, 18000.0).j, 1e-12);
+    // s/t held at 6.62: the wide pitch rates as that spacing, s/l as its own.
+    const double s = 8.0 - 0.4, l = 0.5 * (larga.deAletta - larga.dc) * 1e3;
+    ASSERT_GT(s / l, 0.13);
+    ASSERT_LT(s / l, 0.63);
+    EXPECT_NEAR(Fattori(larga, 5000.0).j, 0.134 * std::pow(s / l, 0.2) * std::pow(6.62, 0.1134) * std::pow(5000.0, -0.319), 1e-12);
+}
+
+TEST(LatoAriaNeiDati, OndulataMaiSottoLaPiana)
+{
+    // Outside its data the wavy correlation, even held at its edges, can fall
+    // well below the flat fin (the fine pitch and shallow wave of a packaged
+    // unit's evaporator: 2.12 mm on 13.1 mm collars, 0.79 mm waves): the flat fin
+    // rates it, and the coefficients say the wavy data were left.
+    geom gl = GeometriaDati(false), go = GeometriaDati(true);
+    for (geom* g : {&gl, &go}) {
+        g->passoTubi = 31.75;
+        g->larghezza = 27.5;
+        g->tubo.diametroEsterno = 12.7;
+        g->tubo.diametroInterno = 11.74;
+        g->aletta.spessore = 0.19;
+    }
+    go.aletta.valore2 = 0.79;
+    CGeometriaBatteria liscia, ondulata;
+    ASSERT_TRUE(liscia.Imposta(gl, 4, 2.117));
+    ASSERT_TRUE(ondulata.Imposta(go, 4, 2.117));
+    for (double re : {600.0, 1000.0, 3930.0, 8000.0}) {
+        const auto l = Fattori(liscia, re), o = Fattori(ondulata, re);
+        EXPECT_DOUBLE_EQ(o.j, l.j) << re;
+        EXPECT_EQ(l.fuoriDati, 0u) << re;
+        EXPECT_EQ(o.fuoriDati, unsigned{CLatoAria::FD_PASSO | CLatoAria::FD_ONDA}) << re;
+    }
+    // Point 1 of the measured coil by hand: j 0.0091 flat (Wang, Chi & Chang 2000 inside its data).
+    EXPECT_NEAR(Fattori(ondulata, 3930.0).j, 0.0091, 0.0002);
 }

@@ -21,6 +21,7 @@
 #include "Numeri.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -907,6 +908,34 @@ TEST_F(Risultati, PagineInInglese)
         EXPECT_EQ(foglio->Schede()->tabText(0), "General");
         EXPECT_EQ(TrovaControllo<QPushButton>(foglio.get(), 2)->text(), "Print");
         FotografaPagine(*foglio, QStringLiteral("risultati-%1-en").arg(QLatin1String(nome)));
+    }
+}
+
+// An air side rated with groups held at the edge of its correlation's data: the
+// general page warns which, in the working language; inside the data it says nothing.
+TEST_F(Risultati, AvvisoFuoriDatiDellaCorrelazione)
+{
+    const struct {
+        const char* lingua;
+        const char* frase;
+        const char* ranghi;
+    } lingue[] = {{"Italiano", "fuori dai dati", "Ranghi"}, {"English", "outside the data", "Rows"}};
+    for (const auto& l : lingue) {
+        Lingua(QString::fromLatin1(l.lingua));
+        Calcolo c = Evaporatore();
+        c.r.fuoriDatiAria = 2u | 4u | 8u; // fin pitch, wave depth, rows
+        auto foglio = Apri(c, TB_EVAPORATORE);
+        auto* avviso = TrovaControllo<QLabel>(foglio->PaginaGenerale(), 1329);
+        ASSERT_NE(avviso, nullptr);
+        EXPECT_FALSE(avviso->isHidden()) << l.lingua;
+        EXPECT_TRUE(avviso->text().contains(QString::fromLatin1(l.frase))) << avviso->text().toStdString();
+        EXPECT_TRUE(avviso->text().contains(QStringLiteral("(Fp/Dc, Pd/Xf, %1)").arg(QString::fromLatin1(l.ranghi))))
+            << avviso->text().toStdString();
+        FotografaPagine(*foglio, QStringLiteral("risultati-fuori-dati-%1").arg(QString::fromLatin1(l.lingua)));
+
+        c.r.fuoriDatiAria = 0;
+        auto dentro = Apri(c, TB_EVAPORATORE);
+        EXPECT_TRUE(TrovaControllo<QLabel>(dentro->PaginaGenerale(), 1329)->isHidden()) << l.lingua;
     }
 }
 

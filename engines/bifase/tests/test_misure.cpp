@@ -10,25 +10,43 @@
 // (2000 cfm) of air measured at the coil inlet, the valve holding 5 K of superheat.
 //
 // What the comparison has to assume: the fin is the wavy one of the rig, rated by
-// the wavy-fin correlation (coefficient set 0), whose data stop at 2.98 mm fin
-// pitch and 1.8 mm wave depth (the rig's fin lies below both; the engine takes
-// half a wave as a quarter of the row pitch, 6.9 mm, the rig's is 6.35 mm); the
-// flow is a volume at the inlet air's density (5 % less mass than at the engines'
-// standard density); the suction saturation pressure is the coil outlet's, where
-// the engine takes the given pressure; the liquid before the valve enters at its
-// enthalpy as saturated liquid at its temperature (the expansion keeps it).
+// the fin correlations (coefficient set 0); the flow is a volume at the inlet
+// air's density (5 % less mass than at the engines' standard density); the
+// suction saturation pressure is the coil outlet's, where the engine takes the
+// given pressure; the liquid before the valve enters at its enthalpy as
+// saturated liquid at its temperature (the expansion keeps it). One set of
+// settings rates every point.
 //
-// Why the catalogue's nearest flat fin misses by 40-110 %: at point 1 the flat
-// fin of this geometry gives j = 0.0091 and h = 65.0 W/m2 K by hand (Wang, Chi &
-// Chang 2000; Re_Dc 3930 at G = 5.59 kg/m2 s, cp 1035 J/kg K, Pr 0.726), the wavy
-// fin of the rig j = 0.0023 and h = 16.6 W/m2 K (Wang, Jang & Chiou 1999, pd/xf
-// = 0.115): the measured coil behaves as the second. Fin efficiency (Schmidt,
-// 0.83 flat), area (33.47 m2) and the refrigerant side (about 4000 W/m2 K at
-// 200 kg/m2 s, four times the air side's conductance) leave the rest as it was.
+// The rig's fin lies outside the wavy-fin data (Wang, Jang & Chiou 1999): fin
+// pitch over collar diameter 0.162 against 0.177-0.466, wave depth over half
+// wave 0.115 against 0.218-0.262 (the engine takes half a wave as a quarter of
+// the row pitch, 6.9 mm; the rig's is 6.35 mm). Held at the edges of its data
+// the wavy correlation gives j = 0.0064 at point 1, still below the flat fin's
+// 0.0091 (Wang, Chi & Chang 2000, inside its data: Re_Dc 3930 at G = 5.59 kg/m2 s,
+// cp 1035 J/kg K, Pr 0.726, h = 65 W/m2 K), so the corrugated fin rates as the
+// flat one. Taken beyond its data the wavy correlation gave j = 0.0023 and
+// h = 16.6 W/m2 K, and the points -22 ... +5 %: agreement by an air side a
+// quarter of the physics, which the second measured set of the same coil (the
+// interleaved circuitry, 36-58 % short in flow with those settings) gave away.
+//
+// With the fin rated inside the data the points are rated 47-104 % above the
+// measured capacities (mean +67 %). The gap is not the air side's: at point 1 the
+// measured 18.4 kW is 27 % of what the air could give down to the suction
+// saturation, an effectiveness that even a dry coil of this area reaches with
+// an air-side coefficient of about 20 W/m2 K. We believe it is the rig's air
+// maldistribution across the circuits of the baseline circuitry (the paper's
+// subject: the interleaved circuitry recovers much of it, and the same settings
+// rate that set +20 %), with the superheat spread it causes behind one valve;
+// the engines rate a uniform face. The refrigerant side (about 4000 W/m2 K at
+// 200 kg/m2 s, four times the air side's conductance) and the fin efficiency
+// (Schmidt, 0.83) leave little else.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 
+#include "CLatoAria.h"
 #include "CasiBifase.h"
 
 namespace {
@@ -46,10 +64,10 @@ struct PuntoPurdue {
 
 // Baseline tests of the paper (dry bulb, RH, suction, liquid -> capacity).
 const PuntoPurdue kPuntiPurdue[] = {
-    {32.20, 0.502, 655.6, 3097, 61.2, 18.38, -21}, {30.74, 0.263, 522.0, 2917, 56.0, 16.00, -21},
-    {30.78, 0.262, 485.5, 2501, 48.6, 16.79, -16}, {28.36, 0.462, 507.5, 2152, 43.2, 18.86, -16},
-    {25.86, 0.315, 361.5, 1732, 33.1, 15.81, +6},  {26.50, 0.248, 369.3, 1672, 28.7, 16.72, -8},
-    {28.23, 0.466, 485.4, 1705, 34.0, 20.24, -18}, {28.09, 0.198, 387.7, 1653, 31.2, 16.95, -14},
+    {32.20, 0.502, 655.6, 3097, 61.2, 18.38, +47}, {30.74, 0.263, 522.0, 2917, 56.0, 16.00, +52},
+    {30.78, 0.262, 485.5, 2501, 48.6, 16.79, +62}, {28.36, 0.462, 507.5, 2152, 43.2, 18.86, +61},
+    {25.86, 0.315, 361.5, 1732, 33.1, 15.81, +104}, {26.50, 0.248, 369.3, 1672, 28.7, 16.72, +82},
+    {28.23, 0.466, 485.4, 1705, 34.0, 20.24, +60}, {28.09, 0.198, 387.7, 1653, 31.2, 16.95, +71},
 };
 
 // The rig's coil with its fin: wavy, or flat as the catalogue's nearest set.
@@ -99,31 +117,45 @@ void ValutaPuntoPurdue(CasoEvaporatore& c, const PuntoPurdue& p, bool ondulata)
 
 TEST(Misure, EvaporatoreR407CDiPurdue)
 {
+    // Every point within 5 points of the deviation the table holds; the table's
+    // lines (capacity measured and rated, refrigerant flow, air outlet, sensible
+    // ratio) are printed for the record.
+    double somma = 0.0;
     for (const PuntoPurdue& p : kPuntiPurdue) {
         CasoEvaporatore c(12, 5.0);
         ValutaPuntoPurdue(c, p, true);
-        const double scarto = (c.r.potenza / 0.86 / 1000.0 / p.potenza - 1.0) * 100.0;
-        EXPECT_LT(std::fabs(scarto), 25.0) << p.tAria << " °C, " << p.pAspirazione << " kPa";
+        const double kw = c.r.potenza / 0.86 / 1000.0;
+        const double scarto = (kw / p.potenza - 1.0) * 100.0;
+        somma += scarto;
+        std::printf("%5.2f C %4.2f  %6.2f kW measured  %6.2f kW rated  %+5.0f %%  %6.1f kg/h  air out %5.2f C  SHR %4.2f\n",
+                    p.tAria, p.ur, p.potenza, kw, scarto, c.r.portataLiquido, c.r.tUscitaGas, c.r.rapportoST);
         EXPECT_NEAR(scarto, p.scarto, 5.0) << p.tAria << " °C, " << p.pAspirazione << " kPa";
+        // The rig's fin lies outside the wavy data in fin pitch and wave depth: the rating says so.
+        EXPECT_EQ(c.r.fuoriDatiAria & (CLatoAria::FD_PASSO | CLatoAria::FD_ONDA), CLatoAria::FD_PASSO | CLatoAria::FD_ONDA);
     }
+    EXPECT_NEAR(somma / std::size(kPuntiPurdue), 67.0, 3.0);
 }
 
-TEST(Misure, LAlettaDecideIlCoefficienteLatoAria)
+TEST(Misure, LAlettaOndulataNonScendeSottoQuellaPiana)
 {
-    // Point 1 by hand (see the head of the file): 65.0 W/m2 K flat, 16.6 wavy.
+    // Point 1 by hand (see the head of the file): the flat fin 65.0 W/m2 K inside
+    // its data; the rig's wavy fin, held at the edges of the wavy data, falls
+    // below it and rates as the flat fin (its larger surface aside).
     const struct {
         bool ondulata;
-        double h;
-    } casi[] = {{false, 65.0}, {true, 16.6}};
+        unsigned fuori;
+    } casi[] = {{false, 0u}, {true, CLatoAria::FD_PASSO | CLatoAria::FD_ONDA}};
     for (const auto& k : casi) {
         CasoEvaporatore c(12, 5.0);
         ValutaPuntoPurdue(c, kPuntiPurdue[0], k.ondulata);
-        EXPECT_NEAR(c.r.coefficiente3 / k.h, 1.0, 0.03) << k.ondulata;
+        EXPECT_NEAR(c.r.coefficiente3 / 65.0, 1.0, 0.03) << k.ondulata;
+        EXPECT_EQ(c.r.fuoriDatiAria, k.fuori) << k.ondulata;
     }
-    // The flat fin overrates every measured point by more than 40 %.
     for (const PuntoPurdue& p : kPuntiPurdue) {
-        CasoEvaporatore c(12, 5.0);
-        ValutaPuntoPurdue(c, p, false);
-        EXPECT_GT(c.r.potenza / 0.86 / 1000.0, 1.4 * p.potenza) << p.tAria;
+        CasoEvaporatore piana(12, 5.0), ondulata(12, 5.0);
+        ValutaPuntoPurdue(piana, p, false);
+        ValutaPuntoPurdue(ondulata, p, true);
+        EXPECT_GE(ondulata.r.potenza, piana.r.potenza) << p.tAria;
+        EXPECT_LT(ondulata.r.potenza, 1.01 * piana.r.potenza) << p.tAria;
     }
 }
