@@ -356,6 +356,7 @@ void CPluvinaView::CreaControlli()
 
     m_lblAvviso = NuovaEtichetta(this, 1508);
     m_lblAvviso->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0)"));
+    m_lblAvviso->setWordWrap(true);
     principale->addWidget(m_lblAvviso);
 
     m_griglia = new CSelectCoilGridWnd(this);

@@ -24,4 +24,7 @@ enum TestoBaseVista : long {
     TV_CIRCUITI_DISPARI = 202650,  // no circuits: tubes per row, rows, odd in all with the connections on one side
     TV_TITOLO_INGRESSO = 202651,   // an evaporator's inlet vapour quality that the refrigerant's states do not give
     TV_UMIDITA_FUORI = 202652,     // "%1" the humidity typed, whose relative humidity falls outside 0 … 100 %
+    TV_SCELTA_CAMBIATA = 223020,   // "%1" a field a rule changed from "%2" to "%3" for "%4"
+    TV_PER_TEMPERATURE = 223030,   // the design temperature "%1" °C, as the reason
+    TV_PER_PRESSIONE = 223040,     // the design pressure "%1" bar the tubes must hold, as the reason
 };
