@@ -364,6 +364,8 @@ void CPluvinaView::CreaControlli()
     m_griglia->setMinimumSize(385, 165);
     m_griglia->hide();
     principale->addWidget(m_griglia, 1);
+    // Room the form leaves (no result grid yet, LUMO's shorter options) stays under it.
+    principale->addStretch();
 
     // The combos of the group boxes tell this view of their changes.
     for (CDAOCombo* combo : std::initializer_list<CDAOCombo*>{m_comboGeometria, m_comboTubi, m_comboAlette,
