@@ -609,6 +609,7 @@ TEST_F(VistaCond, ParetePiuSpessaDettaSulloSchermo)
         EXPECT_TRUE(avviso.contains(QStringLiteral("\"%1\"").arg(v.m_comboTubi->currentText()))) << avviso.toStdString();
         EXPECT_TRUE(avviso.contains(QString::fromUtf8(c.motivo))) << avviso.toStdString();
         EXPECT_TRUE(v.m_lblAvviso->isVisible());
+        Fotografa(v, QStringLiteral("parete-%1").arg(QLatin1String(c.nome)));
     }
 }
 
