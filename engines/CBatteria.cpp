@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "CAcqua.h"
 #include "CLatoTubi.h"
@@ -198,7 +199,7 @@ int CBatteria::ScegliCircuiti(const Richiesta& rq, int ranghi, double mLiquido, 
         if (v > rq.vMax) continue;
         if (v < rq.vMin) break;
         ultimo = c;
-        if (DpStimato(rq, static_cast<double>(tubiTotali) / c, mCircuito, mLiquido) <= rq.dpRichiesto * (1.0 + m_tollDpLiquido / 100.0)) {
+        if (DpEntro(rq, tubiTotali, c, mLiquido)) {
             primo = c;
             break;
         }
@@ -213,6 +214,44 @@ int CBatteria::ScegliCircuiti(const Richiesta& rq, int ranghi, double mLiquido, 
     if (piuLento < 0) return 0;
     const double vLento = mLiquido / (piuLento / rq.passaggi) / (rho * g.sezioneTubo);
     return vLento > rq.vMax ? piuLento : piuVeloce;
+}
+
+bool CBatteria::DpEntro(const Richiesta& rq, int tubiTotali, int circuiti, double mLiquido) const
+{
+    const double mCircuito = mLiquido / (circuiti / rq.passaggi);
+    return DpStimato(rq, static_cast<double>(tubiTotali) / circuiti, mCircuito, mLiquido)
+        <= rq.dpRichiesto * (1.0 + m_tollDpLiquido / 100.0);
+}
+
+CBatteria::Prova CBatteria::AssestaCircuiti(const Richiesta& rq, Prova p, double passo, double fattore)
+{
+    const int tubiTotali = m_geometria.geo.tubi * p.ranghi;
+    int valutati = p.circuiti;
+    auto valuta = [&](int c) -> std::optional<Prova> {
+        if (c < rq.passaggi || !CCircuitazione::Possibile(tubiTotali, c, rq.stessoLato)) return std::nullopt;
+        valutati = c;
+        Prova q = Valuta(rq, p.ranghi, c, passo, fattore);
+        if (q.stato) return std::nullopt;
+        q.dpFuori = !DpEntro(rq, tubiTotali, c, q.mLiquido);
+        return q;
+    };
+    while (p.es.velLiquido > rq.vMax) {
+        const std::optional<Prova> q = valuta(p.circuiti + rq.passaggi);
+        if (!q) break;
+        p = *q;
+    }
+    while (p.es.velLiquido <= rq.vMax && !p.dpFuori) {
+        const std::optional<Prova> q = valuta(p.circuiti - rq.passaggi);
+        if (!q || q->es.velLiquido > rq.vMax || q->dpFuori) break;
+        p = *q;
+    }
+    // The model holds the coil chosen.
+    if (valutati != p.circuiti) {
+        const bool fuori = p.dpFuori;
+        p = Valuta(rq, p.ranghi, p.circuiti, passo, fattore);
+        p.dpFuori = fuori;
+    }
+    return p;
 }
 
 CBatteria::Prova CBatteria::Valuta(const Richiesta& rq, int ranghi, int circuiti, double passo, double fattore)
@@ -327,6 +366,7 @@ CBatteria::Prova CBatteria::ValutaConCircuiti(const Richiesta& rq, int ranghi, d
         if (p.stato || rq.liquido != Richiesta::PORTATA_DA_TEMPERATURE) break;
         m = p.mLiquido;
     }
+    if (!p.stato && rq.liquido == Richiesta::PORTATA_DA_TEMPERATURE) p = AssestaCircuiti(rq, p, passo, fattore);
     return p;
 }
 

@@ -94,6 +94,16 @@ private:
     Prova Valuta(const Richiesta& rq, int ranghi, int circuiti, double passo, double fattore);
     Prova ValutaConCircuiti(const Richiesta& rq, int ranghi, double passo, double fattore);
     int ScegliCircuiti(const Richiesta& rq, int ranghi, double mLiquido, bool& dpFuori) const;
+    // Whether `circuiti` circuits on `tubiTotali` tubes carrying mLiquido
+    // (kg/s) keep the pressure drop asked, within its tolerance.
+    bool DpEntro(const Richiesta& rq, int tubiTotali, int circuiti, double mLiquido) const;
+    // A flow found from the temperatures follows the circuits (fewer
+    // circuits: a faster, more effective liquid, more heat, more flow), so
+    // the circuits chosen on the flow of another count may swing across the
+    // most velocity: from the rating p, one count at a time, up while its
+    // own liquid runs too fast, then down while the count below keeps
+    // within the most velocity and the pressure drop.
+    Prova AssestaCircuiti(const Richiesta& rq, Prova p, double passo, double fattore);
     // Pa across the coil: circuits of tubiCircuito tubes carrying mCircuito
     // each, the whole flow mLiquido (kg/s) through the headers.
     double DpStimato(const Richiesta& rq, double tubiCircuito, double mCircuito, double mLiquido) const;

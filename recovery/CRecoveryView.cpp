@@ -6,7 +6,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListView>
 #include <QRegularExpression>
+#include <QSet>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include "CDAOCombo.h"
@@ -28,6 +31,27 @@
 #include "Messaggi.h"
 
 namespace {
+
+// Each geometry once. An edition may list one pattern under one name more
+// than once (LUMO lists 94 and 84, the geometries its coil screens open on,
+// beside its own 6 and 8): the list offers the first row of each name; the
+// others stay in it, hidden and out of reach of the keys, so that a stored
+// project naming one of them still opens on it.
+void OgniGeometriaUnaVolta(QComboBox& lista)
+{
+    auto* modello = qobject_cast<QStandardItemModel*>(lista.model());
+    auto* vista = qobject_cast<QListView*>(lista.view());
+    if (!modello || !vista)
+        return;
+    QSet<QString> nomi;
+    for (int i = 0; i < lista.count(); ++i) {
+        const QString nome = lista.itemText(i);
+        const bool ripetuta = nomi.contains(nome);
+        nomi.insert(nome);
+        modello->item(i)->setEnabled(!ripetuta);
+        vista->setRowHidden(i, ripetuta);
+    }
+}
 
 const QColor kRosso(192, 0, 0);
 const QColor kBlu(0, 0, 192);
@@ -294,6 +318,7 @@ void CRecoveryView::OnInitialUpdate()
         const QString decorazioni[] = {QStringLiteral(";mm"), QString()};
         l.telaio->Load(2, colonne, decorazioni);
         l.geometria->Init(batterie, l.passo, l.tubo, l.aletta, nullptr, l.telaio, l.collettore, false);
+        OgniGeometriaUnaVolta(*l.geometria);
         // Geometry 2 where the edition has it; an edition without it (LUMO)
         // starts on its first geometry rather than on empty lists.
         if (!l.geometria->SelectValue(2) && l.geometria->count() > 0)

@@ -91,7 +91,8 @@ int CBattRefrigerante::Prepara(Richiesta& rq)
     const geom& g = *m_pGeom;
     if (!Entro(m_dpMax, kDpMaxMin, kDpMaxMax) || !Entro(m_maxRanghi, 1, limiti::kRanghiMax)
         || !Entro(m_fattoreConvergenza, 0.0, limiti::kFattoreConvergenzaMax) || !Entro(m_tollPotenza, 0.0, 100.0)
-        || !Entro(m_tollTemperatura, 0.0, 100.0) || !ImpostazioniValide())
+        || !Entro(m_tollTemperatura, 0.0, 100.0) || !(m_velocitaMax >= 0.0 && std::isfinite(m_velocitaMax))
+        || m_circuitiPerTuboMax < 0 || !ImpostazioniValide())
         return STATO_IMPOSTAZIONI;
     rq.ranghiDati = d.tipoDato == 3;
     if (rq.ranghiDati && !Entro(g.ranghi, 1, limiti::kRanghiMax)) return STATO_RANGHI;
@@ -303,7 +304,8 @@ bool CBattRefrigerante::CircuitiAccettati(const Prova& p) const
 {
     if (p.stato) return false;
     const double carico = CaricoMassimo();
-    return p.es.dp <= m_dpMax * 1e5 && (!(carico > 0.0) || std::fabs(p.es.q) / p.circuiti <= carico);
+    return p.es.dp <= m_dpMax * 1e5 && (!(carico > 0.0) || std::fabs(p.es.q) / p.circuiti <= carico)
+        && (!(m_velocitaMax > 0.0) || Velocita(p) <= m_velocitaMax);
 }
 
 double CBattRefrigerante::StimaPortata() const
@@ -324,10 +326,11 @@ CBattRefrigerante::Prova CBattRefrigerante::ValutaConCircuiti(const Richiesta& r
     p.fattore = fattore;
     if ((p.stato = PreparaGeometria(m_geometria, ranghi, passo, fattore))) return p;
 
-    // The counts that form circuits on this coil, fewest first.
+    // The counts that form circuits on this coil within the feeds per tube, fewest first.
     const int tubiTotali = m_geometria.geo.tubi * ranghi;
+    const int circuitiMax = m_circuitiPerTuboMax > 0 ? m_circuitiPerTuboMax * m_geometria.geo.tubi : tubiTotali;
     std::vector<int> candidati;
-    for (int c = 1; CCircuitazione::Possibile(tubiTotali, c, rq.stessoLato); ++c) candidati.push_back(c);
+    for (int c = 1; c <= circuitiMax && CCircuitazione::Possibile(tubiTotali, c, rq.stessoLato); ++c) candidati.push_back(c);
     if (candidati.empty()) {
         p.stato = STATO_CIRCUITI;
         return p;
@@ -357,6 +360,8 @@ CBattRefrigerante::Prova CBattRefrigerante::ValutaConCircuiti(const Richiesta& r
         if (q.stato || !(q.es.dp > 0.0)) return std::numeric_limits<double>::quiet_NaN();
         double r = q.es.dp / (m_dpMax * 1e5);
         if (carico > 0.0) r = std::max(r, std::pow(std::fabs(q.es.q) / q.circuiti / carico, kEsponenteDp));
+        // The velocity falls as 1/circuits at a given flow.
+        if (m_velocitaMax > 0.0) r = std::max(r, std::pow(Velocita(q) / m_velocitaMax, kEsponenteDp));
         return r;
     };
     const double cIniziale = m_circuitiScelti > 0 ? m_circuitiScelti * std::pow(static_cast<double>(ranghi) / m_ranghiScelti, kEsponenteRanghi)
@@ -571,7 +576,11 @@ unsigned CBattRefrigerante::Calcolo()
     // The rating of the chosen coil is the last one evaluated, so that the
     // geometry, circuits and model hold it.
     const double mFinale = migliore.mRefrigerante;
-    if (!(rq.ranghiDati && rq.circuitiDati && passi.size() == 1)) migliore = Valuta(rq, migliore.ranghi, migliore.circuiti, migliore.passo, 1.0);
+    if (!(rq.ranghiDati && rq.circuitiDati && passi.size() == 1)) {
+        const bool dpFuori = migliore.dpFuori;
+        migliore = Valuta(rq, migliore.ranghi, migliore.circuiti, migliore.passo, 1.0);
+        migliore.dpFuori = dpFuori;
+    }
     if (statoMigliore != STATO_OK && !usabile(statoMigliore) && m_refrigerante.mData <= 0.0 && mFinale > 0.0 && !migliore.stato) {
         // The fallback was rated at a flow of its own: rate it there again.
         Prova p = ValutaRefrigerante(rq, mFinale);

@@ -29,7 +29,9 @@
 // - circuits: given when the tube-side requirement is the circuits and they are
 //   above 0; otherwise the fewest circuits whose refrigerant pressure drop does
 //   not exceed m_dpMax (and, for an evaporator, whose load per circuit does not
-//   exceed its limit);
+//   exceed its limit; where the caller sets them, whose tube velocity does not
+//   exceed m_velocitaMax and whose circuits fed per tube of a row do not exceed
+//   m_circuitiPerTuboMax);
 // - fin pitch: with the automatic pitch every pitch of dim.passiAletta with
 //   coefficient rows is tried and the fewest rows win (the wider pitch on a tie).
 // The minimum coil is the same search without the safety margins; the surface
@@ -58,7 +60,8 @@
 // useful flow of the order of the pressure itself) [the engine's refrigerant
 // status]; a flow up to kPortataMax kg/s [STATO_PORTATA_LIQUIDO];
 // the most pressure drop kDpMaxMin..kDpMaxMax bar, most rows
-// 1..limiti::kRanghiMax and the engine's own settings [STATO_IMPOSTAZIONI].
+// 1..limiti::kRanghiMax, the circuit limits not below 0 and the engine's own
+// settings [STATO_IMPOSTAZIONI].
 class CBattRefrigerante : public CGenBatt {
 public:
     static constexpr double kDifferenzaMax = 200.0; // K
@@ -90,6 +93,12 @@ public:
     refrigeranti::CFreon* m_pFreon = nullptr;
     bool m_opzioneBatch = false;       // written false by every caller; no effect
     int m_maxRanghi = 12;              // most rows the search may try
+    // Further limits of the circuits the engine chooses (0: none): the tube
+    // velocity the results report (Velocita), m/s, and the circuits fed per
+    // tube of a row. When no count keeps every limit the most circuits the
+    // feeds allow are rated, with the engine's status for circuits outside their limit.
+    double m_velocitaMax = 0.0;
+    int m_circuitiPerTuboMax = 0;
 
 protected:
     // The refrigerant side of a run, as the engine prepares it.

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QComboBox>
 #include <QLabel>
+#include <QListView>
 #include <QLocale>
 #include <QTextBoundaryFinder>
 
@@ -325,6 +326,53 @@ TEST_F(SchermoInProva, InLumoLeListeDellaBatteriaPartonoPiene)
         EXPECT_GT(lista->count(), 0) << id;
         EXPECT_GE(lista->currentIndex(), 0) << id;
     }
+    lumo.reset();
+    g_nDitta = ditta;
+}
+
+// LUMO lists two patterns twice under one name (its own 6 and 8 beside 94
+// and 84, the geometries its coil screens open on): each coil list offers
+// each name once, with LUMO's own rows, and the keys never land on the
+// others; a project stored on 94 still opens on 94.
+TEST_F(SchermoInProva, InLumoOgniGeometriaUnaVolta)
+{
+    const int ditta = g_nDitta;
+    g_nDitta = DITTA_LUMO;
+    auto lumo = std::make_unique<CRecoveryView>(&m_doc);
+    lumo->SetRegole(&m_regole);
+    lumo->resize(1280, 900);
+    lumo->OnInitialUpdate();
+    lumo->show();
+    for (const int id : {1010, 1012}) {
+        SCOPED_TRACE(id);
+        auto* lista = TrovaControllo<QComboBox>(lumo.get(), id);
+        ASSERT_NE(lista, nullptr);
+        const auto* vista = qobject_cast<QListView*>(lista->view());
+        ASSERT_NE(vista, nullptr);
+        QStringList nomi;
+        QList<qlonglong> offerte;
+        for (int i = 0; i < lista->count(); ++i)
+            if (!vista->isRowHidden(i) && (lista->model()->flags(lista->model()->index(i, 0)) & Qt::ItemIsEnabled)) {
+                nomi << lista->itemText(i);
+                offerte << lista->itemData(i).toLongLong();
+            }
+        EXPECT_EQ(QStringList(nomi).removeDuplicates(), 0) << nomi.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(offerte.contains(6) && offerte.contains(8));
+        EXPECT_FALSE(offerte.contains(94) || offerte.contains(84));
+        // Down from the first entry to the last, as a user does.
+        lista->setFocus();
+        lista->setCurrentIndex(0);
+        QList<qlonglong> viste{lista->itemData(0).toLongLong()};
+        for (int i = 1; i < lista->count(); ++i) {
+            QTest::keyClick(lista, Qt::Key_Down);
+            viste << lista->itemData(lista->currentIndex()).toLongLong();
+        }
+        EXPECT_FALSE(viste.contains(94) || viste.contains(84));
+    }
+    LatoProgetto lato;
+    lato.idGeometria = 94;
+    lumo->ImpostaComboBatteria(false, lato);
+    EXPECT_EQ(TrovaControllo<CDAOCombo>(lumo.get(), 1010)->RetrieveValue(), 94);
     lumo.reset();
     g_nDitta = ditta;
 }

@@ -58,6 +58,8 @@ QString Tooltip(int id)
 CBandaIndicatori::CBandaIndicatori(QWidget* genitore) : QWidget(genitore)
 {
     setAutoFillBackground(false);
+    // One line high whatever room the page leaves under a short form.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 2, 6, 2);
     layout->setSpacing(4);

@@ -358,6 +358,7 @@ void CPluvinaView::CreaControlli()
 
     m_lblAvviso = NuovaEtichetta(this, 1508);
     m_lblAvviso->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0)"));
+    m_lblAvviso->setWordWrap(true);
     principale->addWidget(m_lblAvviso);
 
     m_griglia = new CSelectCoilGridWnd(this);
@@ -365,6 +366,8 @@ void CPluvinaView::CreaControlli()
     m_griglia->setMinimumSize(385, 165);
     m_griglia->hide();
     principale->addWidget(m_griglia, 1);
+    // Room the form leaves (no result grid yet, LUMO's shorter options) stays under it.
+    principale->addStretch();
 
     // The combos of the group boxes tell this view of their changes.
     for (CDAOCombo* combo : std::initializer_list<CDAOCombo*>{m_comboGeometria, m_comboTubi, m_comboAlette,

@@ -36,6 +36,7 @@ class CSelEdit;
 class CSelectCoilGridWnd;
 class CTrackLookButton;
 class CTubiEdit;
+class QComboBox;
 class QCheckBox;
 class QGridLayout;
 class QGroupBox;
@@ -186,6 +187,15 @@ public:
     int RifiutaCircuitiDati(bool stessoLato, int passaggi);
 
     // ---- Inputs and the calculation preparation ----
+    // The entries chosen in lists a construction rule may change, so that
+    // the warning line can say what the rule changed of the user's choice.
+    using ScelteListe = std::vector<std::pair<QComboBox*, QString>>;
+    static ScelteListe Scelte(std::initializer_list<QComboBox*> liste);
+    // Adds to the warning line each list of `prima` whose entry changed
+    // since: its caption, the entry before and after, and `motivo`.
+    void AvvisaCambi(const ScelteListe& prima, const QString& motivo);
+    // The tube, fin and header rules of the design temperature tMax; a
+    // change of the user's choice is told on the warning line.
     int ControllaSpessori(double tMax);
     void CalcolaPressioneMax();
     int AdattaDimensioniModello(double collettoreIn, double collettoreOut);
@@ -469,6 +479,7 @@ protected:
     QGridLayout* m_layoutFluido = nullptr;
 
 private:
+    int RegoleSpessori(double tMax);
     void CreaControlli();
     // The commands of the menus and toolbars this screen runs.
     void DichiaraComandi();

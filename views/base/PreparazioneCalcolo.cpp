@@ -617,7 +617,36 @@ int CPluvinaView::AdattaDimensioniModello(double collettoreIn, double collettore
     return 0;
 }
 
+CPluvinaView::ScelteListe CPluvinaView::Scelte(std::initializer_list<QComboBox*> liste)
+{
+    ScelteListe scelte;
+    for (QComboBox* lista : liste)
+        if (lista)
+            scelte.emplace_back(lista, lista->currentText());
+    return scelte;
+}
+
+void CPluvinaView::AvvisaCambi(const ScelteListe& prima, const QString& motivo)
+{
+    QStringList righe;
+    if (!m_lblAvviso->text().isEmpty())
+        righe << m_lblAvviso->text();
+    for (const auto& [lista, testo] : prima)
+        if (lista->currentText() != testo)
+            righe << TestoVista(TV_SCELTA_CAMBIATA, "%1 changed from \"%2\" to \"%3\": %4")
+                         .arg(NomeCampo(lista), testo, lista->currentText(), motivo);
+    m_lblAvviso->setText(righe.join(QLatin1Char('\n')));
+}
+
 int CPluvinaView::ControllaSpessori(double tMax)
+{
+    const ScelteListe prima = Scelte({m_comboTubi, m_comboAlette, m_comboCollettori});
+    const int esito = RegoleSpessori(tMax);
+    AvvisaCambi(prima, TestoVista(TV_PER_TEMPERATURE, "a design temperature of %1 °C needs it").arg(TestoNumero(tMax)));
+    return esito;
+}
+
+int CPluvinaView::RegoleSpessori(double tMax)
 {
     if (theApp().GetProfileInt(QStringLiteral("Options"), QStringLiteral("SKIPCHECK"), 999) == 1)
         return 0;

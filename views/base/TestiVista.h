@@ -27,4 +27,7 @@ enum TestoBaseVista : long {
     TV_CAUSA_CON_CODICE = 222000,  // "%1 (code %2)": a refusal's cause, then the engine's code for support
     TV_NESSUN_RISULTATO = 222001,  // the cause of a refusal whose status names none
     TV_DEFINITO_UTENTE = 222010,   // the gas list's user-defined gas
+    TV_SCELTA_CAMBIATA = 223020,   // "%1" a field a rule changed from "%2" to "%3" for "%4"
+    TV_PER_TEMPERATURE = 223030,   // the design temperature "%1" °C, as the reason
+    TV_PER_PRESSIONE = 223040,     // the design pressure "%1" bar the tubes must hold, as the reason
 };

@@ -1,6 +1,6 @@
 #include "CCondView.h"
 
-#include "CBattRefrigerante.h"
+#include "CBattCond.h"
 #include "CCalcoloDlg.h"
 #include "CampiBifase.h"
 #include "CDAOCombo.h"
@@ -425,8 +425,9 @@ bool CCondView::PreparaCalcolo()
         MostraErroreCalcolo(spessori == -1 ? 110 : 120);
         return false;
     }
-    const std::optional<double> ps = PressioneProgettoCondensatore(
-        TuboDellaVista(*this), d.pCondensazione, d.liquido.id == CODICE_VAPORE, SelettoreParete(*this));
+    const std::optional<double> ps = PressioneProgettoVista(*this, [&d](const TuboProgetto& t, const SelezionaParete& s) {
+        return PressioneProgettoCondensatore(t, d.pCondensazione, d.liquido.id == CODICE_VAPORE, s);
+    });
     // The tube rows the wall rules chose are the ones rated.
     RigheInGeometria();
     if (!ps) {
@@ -454,6 +455,8 @@ int CCondView::Calcola()
     const int codice = d.liquido.id;
     CCalcoloDlg dlg(m_pGeom, m_pDim, m_pRisultati, TB_CONDENSATORE, 0, m_freon.get(), &doc, this);
     dlg.SetFreon(m_freon.get());
+    if (codice == CODICE_VAPORE)
+        LimitiCircuitiVapore(dlg);
     const int esito = dlg.DoModal();
     if (dlg.Annullato() || esito <= 0)
         return esito;
@@ -502,6 +505,22 @@ std::optional<CVistaTab::StatoComando> CCondView::OnAggiornaComando(int id) cons
     }
 }
 
+int CCondView::AlimentazioniVapore() const
+{
+    const bool usoInterno = g_nDitta == DITTA_JOV
+                            && theApp().GetProfileInt(QStringLiteral("JOV"), QStringLiteral("UsoInterno"), 0) == 1;
+    return usoInterno ? 0 : MassimoAlimentazioniVapore(GetDocument()->m_nIdDisegno, m_pGeom->tubo.tipoMateriale,
+                                                       m_pDim->latoAttacchi);
+}
+
+void CCondView::LimitiCircuitiVapore(CCalcoloDlg& dlg) const
+{
+    if (auto* cond = dynamic_cast<CBattCond*>(dlg.Motore())) {
+        cond->m_velocitaMax = VELOCITA_MAX_VAPORE;
+        cond->m_circuitiPerTuboMax = AlimentazioniVapore();
+    }
+}
+
 // The rated steam coil against its limits: feeds per tube, steam velocity
 // and pressure-equipment category. False after saying which one failed.
 bool CCondView::ControlliVapore()
@@ -514,9 +533,7 @@ bool CCondView::ControlliVapore()
     const int circuiti = m_pRisultati->circuiti > 0 ? m_pRisultati->circuiti : g.circuiti;
     if (!AlimentazioniVaporeAmmesse(circuiti, g.tubi, m_maxAlimentazioni)) {
         MostraErroreCalcolo(ERRORE_ALIMENTAZIONI);
-        const bool usoInterno = g_nDitta == DITTA_JOV
-                                && theApp().GetProfileInt(QStringLiteral("JOV"), QStringLiteral("UsoInterno"), 0) == 1;
-        if (!usoInterno)
+        if (AlimentazioniVapore() != 0)
             return false;
     }
     if (m_pRisultati->velLiquido > VELOCITA_MAX_VAPORE) {
@@ -550,12 +567,18 @@ void CCondView::MostraErroreCalcolo(int stato)
     // the screen's own "no refrigerant object").
     if (dettaglio.isEmpty() && stato != 1)
         dettaglio = CausaStato(TB_CONDENSATORE, stato);
-    if (stato == ERRORE_VELOCITA)
-        dettaglio = TestoVelocitaVapore(m_pRisultati->velLiquido);
     CErrorDlg errore(this);
     QString messaggio = t.messaggio > 0 ? TestoVista(t.messaggio) : QString();
     if (stato == ERRORE_ALIMENTAZIONI)
         messaggio = TestoAlimentazioniVapore(m_maxAlimentazioni);
+    if (stato == ERRORE_VELOCITA) {
+        // The velocity on the first line, under it the circuits that would do.
+        const risultato& r = *m_pRisultati;
+        messaggio = TestoVelocitaVapore(r.velLiquido);
+        dettaglio = SuggerimentoVelocitaVapore(r.circuiti > 0 ? r.circuiti : m_pGeom->circuiti, r.velLiquido,
+                                               m_pGeom->tubi, r.ranghi > 0 ? r.ranghi : m_pGeom->ranghi,
+                                               m_pDim->latoAttacchi == 1, AlimentazioniVapore());
+    }
     // A refusal with no message of its own says its cause on the first line,
     // where the user reads first, rather than a bare code.
     if (messaggio.isEmpty())

@@ -4,6 +4,7 @@
 #include "CColonneCond.h"
 #include "CPluvinaView.h"
 
+class CCalcoloDlg;
 class CEditHNum;
 class CSelEdit;
 
@@ -81,6 +82,11 @@ protected:
 
 private:
     void CreaControlliCond();
+    // A steam coil's limits of feeds per tube (0 for JOV's internal use,
+    // which is not held to it) and of the steam velocity given to the
+    // engine, so that the circuits it chooses keep within them.
+    int AlimentazioniVapore() const;
+    void LimitiCircuitiVapore(CCalcoloDlg& dlg) const;
     bool ControlliVapore();
     // The form read and checked (the pair in step first); refusals said.
     bool LeggiModulo();

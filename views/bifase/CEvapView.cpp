@@ -424,8 +424,10 @@ bool CEvapView::PreparaCalcolo()
         MostraErroreCalcolo(spessori == -1 ? 110 : 120);
         return false;
     }
-    const std::optional<double> ps = PressioneProgettoEvaporatore(TuboDellaVista(*this), m_pDim->pEvaporazione,
-                                                                  m_pDim->pCondensazione, SelettoreParete(*this));
+    const dim& d = *m_pDim;
+    const std::optional<double> ps = PressioneProgettoVista(*this, [&d](const TuboProgetto& t, const SelezionaParete& s) {
+        return PressioneProgettoEvaporatore(t, d.pEvaporazione, d.pCondensazione, s);
+    });
     // The tube rows the wall rules chose are the ones rated.
     RigheInGeometria();
     if (!ps) {

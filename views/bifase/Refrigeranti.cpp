@@ -1,5 +1,6 @@
 #include "Refrigeranti.h"
 
+#include "CCircuitazione.h"
 #include "Numeri.h"
 #include "TestiVista.h"
 #include "refrigeranti/CFreon.h"
@@ -58,6 +59,46 @@ int MassimoAlimentazioniVapore(int idDisegno, int materialeTubo, int latoAttacch
 QString TestoVelocitaVapore(double velocita)
 {
     return TestoVista(TB_VELOCITA_VAPORE).arg(RoundTo(velocita, 1), 0, 'f', 1).arg(VELOCITA_MAX_VAPORE, 0, 'f', 0);
+}
+
+CircuitiVapore CircuitiPerVelocitaVapore(int circuiti, double velocita, int tubi, int ranghi, bool stessoLato,
+                                         int massimo)
+{
+    CircuitiVapore c;
+    const int tubiTotali = tubi * ranghi;
+    c.massimi = stessoLato ? tubiTotali / 2 : tubiTotali;
+    if (massimo > 0)
+        c.massimi = std::min(c.massimi, massimo * tubi);
+    c.necessari = std::max(1, static_cast<int>(std::ceil(circuiti * velocita / VELOCITA_MAX_VAPORE - 1e-9)));
+    for (int n = c.necessari; n <= c.massimi; ++n)
+        if (CCircuitazione::Possibile(tubiTotali, n, stessoLato)) {
+            c.proposti = n;
+            break;
+        }
+    return c;
+}
+
+QString SuggerimentoVelocitaVapore(int circuiti, double velocita, int tubi, int ranghi, bool stessoLato,
+                                   int massimo)
+{
+    const CircuitiVapore c = CircuitiPerVelocitaVapore(circuiti, velocita, tubi, ranghi, stessoLato, massimo);
+    const QString limite = QString::number(VELOCITA_MAX_VAPORE, 'f', 0);
+    if (c.proposti)
+        return TestoVista(TB_CIRCUITI_VAPORE, "With %1 circuits the steam slows to about %2 m/s (within %3 m/s) at the "
+                                              "same flow; with the circuits at 0 the calculation chooses a count "
+                                              "within the limits itself.")
+            .arg(*c.proposti)
+            .arg(RoundTo(velocita * circuiti / *c.proposti, 1), 0, 'f', 1)
+            .arg(limite);
+    return TestoVista(TB_NESSUN_CIRCUITO_VAPORE,
+                      "No number of circuits keeps the steam within %1 m/s: it needs at least %2 circuits, while %3 "
+                      "tubes per row x %4 rows take at most %5 (feeds per tube included). More tubes per row or a "
+                      "higher steam pressure lower the velocity.")
+        .arg(limite)
+        .arg(c.necessari)
+        .arg(tubi)
+        .arg(ranghi)
+        .arg(c.massimi);
 }
 
 bool AlimentazioniVaporeAmmesse(int circuiti, int tubi, int massimo)

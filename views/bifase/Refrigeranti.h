@@ -21,6 +21,9 @@ constexpr int CODICE_VAPORE = 9;
 constexpr double VELOCITA_MAX_VAPORE = 20.0;
 // "Steam velocity in the tubes %1 m/s, above the limit of %2 m/s".
 constexpr long TB_VELOCITA_VAPORE = 201000;
+// The circuits that bring the steam within the limit, and why none does.
+constexpr long TB_CIRCUITI_VAPORE = 223000;
+constexpr long TB_NESSUN_CIRCUITO_VAPORE = 223010;
 // "Circuit feeds per tube above the permitted maximum (%d)".
 constexpr long TB_ALIMENTAZIONI_VAPORE = 41090;
 // "Design pressure too high for the chosen construction".
@@ -57,6 +60,24 @@ int MassimoAlimentazioniVapore(int idDisegno, int materialeTubo, int latoAttacch
 // Why a steam condenser is refused when its steam runs at `velocita` m/s in
 // the tubes: the velocity found and the limit.
 QString TestoVelocitaVapore(double velocita);
+
+// What would bring the steam of a rating within VELOCITA_MAX_VAPORE: at the
+// same steam flow the velocity falls as 1/circuits, so `circuiti` at
+// `velocita` m/s need at least `necessari` circuits; `proposti` is the fewest
+// count from there that forms circuits on `tubi` tubes per row x `ranghi`
+// rows and keeps within `massimo` feeds per tube (0: no feed limit), empty
+// when none does; `massimi` the most circuits the tubes and feeds take.
+struct CircuitiVapore {
+    int necessari = 0;
+    std::optional<int> proposti;
+    int massimi = 0;
+};
+CircuitiVapore CircuitiPerVelocitaVapore(int circuiti, double velocita, int tubi, int ranghi, bool stessoLato,
+                                         int massimo);
+// The suggestion of a steam condenser refused for its velocity: the circuits
+// that would do and the velocity they give, or why no count does.
+QString SuggerimentoVelocitaVapore(int circuiti, double velocita, int tubi, int ranghi, bool stessoLato,
+                                   int massimo);
 
 // Whether a steam condenser of `circuiti` circuits on `tubi` tubes (per row)
 // stays within `massimo` feeds per tube.

@@ -4,6 +4,8 @@
 #include "CGeometriaC.h"
 #include "CPluvinaDoc.h"
 #include "CPluvinaView.h"
+#include "NumeriUtente.h"
+#include "TestiVista.h"
 
 TuboProgetto TuboDellaVista(const CPluvinaView& vista)
 {
@@ -26,4 +28,13 @@ SelezionaParete SelettoreParete(CPluvinaView& vista)
         tubi->Find(QStringLiteral("IDMATER = %1 AND SPES = %2").arg(materiale).arg(parete, 0, 'f', 2));
         return tubi->RetrieveCol(3).toDouble();
     };
+}
+
+std::optional<double> PressioneProgettoVista(CPluvinaView& vista, const RegolaPressione& regola)
+{
+    const CPluvinaView::ScelteListe prima = CPluvinaView::Scelte({vista.m_comboTubi});
+    const std::optional<double> ps = regola(TuboDellaVista(vista), SelettoreParete(vista));
+    if (ps)
+        vista.AvvisaCambi(prima, TestoVista(TV_PER_PRESSIONE, "a design pressure of %1 bar needs it").arg(TestoNumero(*ps)));
+    return ps;
 }

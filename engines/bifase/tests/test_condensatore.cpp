@@ -389,6 +389,54 @@ TEST(Condensatore, CircuitiScelti)
     }
 }
 
+// Steam at 2 bar (a) heating 4000 m3/h from 5 to 30 °C on 24 tubes a row,
+// connections on opposite sides, rows and circuits left to the engine: on the
+// pressure drop alone the few circuits it picks carry the steam far above
+// 20 m/s; given that most velocity it picks the fewest circuits within it (one
+// fewer on the same rows exceeds it); with the feeds per tube capped below
+// what the velocity needs, the most circuits the feeds allow are rated and
+// said to be outside their limit.
+TEST(Condensatore, CircuitiEntroVelocitaEAlimentazioni)
+{
+    struct Caso {
+        double velocitaMax;
+        int perTubo;
+        int ranghi, circuiti; // given, 0 for the engine to choose
+        int stato;
+    };
+    const auto calcola = [](const Caso& k) {
+        auto c = std::make_unique<CasoCondensatore>(9, 120.21, 0.0);
+        c->d.pCondensazione = 2.0;
+        c->d.tAriaIngresso = 5.0;
+        c->d.portataAria = 4000.0;
+        c->d.sottoraffreddamento = 0.0;
+        c->d.latoAttacchi = 2;
+        c->d.tipoDato = k.ranghi > 0 ? 3 : 2;
+        c->d.tAriaUscita = 30.0;
+        c->g.ranghi = k.ranghi;
+        c->g.circuiti = k.circuiti;
+        c->batt.m_velocitaMax = k.velocitaMax;
+        c->batt.m_circuitiPerTuboMax = k.perTubo;
+        EXPECT_EQ(c->Calcola(), k.stato) << k.velocitaMax << " " << k.perTubo << " " << k.circuiti;
+        return c;
+    };
+    const auto libero = calcola({0.0, 0, 0, 0, 0});
+    EXPECT_GT(libero->r.velLiquido, 20.0);
+    const auto entro = calcola({20.0, 4, 0, 0, 0});
+    EXPECT_LE(entro->r.velLiquido, 20.0);
+    EXPECT_GT(entro->r.circuiti, libero->r.circuiti);
+    EXPECT_GE(entro->r.tUscitaGas, 30.0 - 0.35);
+    VerificaCondensatore(*entro);
+    const auto meno = calcola({0.0, 0, entro->r.ranghi, entro->r.circuiti - 1, 0});
+    EXPECT_GT(meno->r.velLiquido, 20.0);
+    const auto oltre = calcola({2.0, 1, 0, 0, STATO_DP_LIQUIDO});
+    EXPECT_EQ(oltre->r.circuiti, 24);
+    EXPECT_GT(oltre->r.velLiquido, 2.0);
+    // Limits below 0 are refused.
+    calcola({-1.0, 0, 0, 0, STATO_IMPOSTAZIONI});
+    calcola({0.0, -1, 0, 0, STATO_IMPOSTAZIONI});
+}
+
 TEST(Condensatore, Desurriscaldatore)
 {
     // Duty kind 5: the screen gives the desuperheating duty of the given flow

@@ -3,6 +3,7 @@
 // the working language switched
 // on each coil tab, the frame around the screens as the user moves between
 // their tabs, and each screen whole on a common desktop size.
+#include "CBandaIndicatori.h"
 #include "CCondView.h"
 #include "CDAOCombo.h"
 #include "CDisegniCombo.h"
@@ -477,11 +478,14 @@ bool Apri(CUtente& u, const SchedaAperta& s)
 } // namespace
 
 // On a 1600 x 1000 screen with the side panes docked, each coil screen shows
-// whole: its right column goes under the others rather than behind the panes,
-// and no field lies beyond the page's left or right edge.
+// whole in JOV and in LUMO: its right column goes under the others rather than
+// behind the panes, no field lies beyond the page's left or right edge, and
+// the black heading band keeps its own height above the form (LUMO's form,
+// shorter than the page, once stretched it).
 TEST_F(Percorso, OgniSchedaBatteriaSiVedeInteraA1600Per1000)
 {
-    Avvia(DITTA_JOV, [&](CUtente& u) {
+    for (const int ditta : {DITTA_JOV, DITTA_LUMO})
+    Avvia(ditta, [&](CUtente& u) {
         u.Frame().resize(1600, 1000);
         CUtente::Attendi(100);
         ASSERT_EQ(u.Frame().size(), QSize(1600, 1000));
@@ -491,22 +495,31 @@ TEST_F(Percorso, OgniSchedaBatteriaSiVedeInteraA1600Per1000)
                 agganciati << p->objectName();
         EXPECT_GE(agganciati.size(), 2) << agganciati.join(QLatin1Char(' ')).toStdString();
         for (const SchedaAperta& s : SCHEDE_BATTERIA) {
-            SCOPED_TRACE(std::string(s.nome) + (s.fluido ? " steam" : ""));
+            SCOPED_TRACE(std::string(s.nome) + (s.fluido ? " steam" : "") + (ditta == DITTA_LUMO ? " LUMO" : " JOV"));
             ASSERT_TRUE(Apri(u, s));
             QScrollArea* pagina = Pagina(u);
             ASSERT_NE(pagina, nullptr);
             EXPECT_LE(u.Schermata()->minimumSizeHint().width(), pagina->viewport()->width());
             EXPECT_EQ(pagina->horizontalScrollBar()->maximum(), 0);
             EXPECT_EQ(FuoriVista(*pagina, *u.Schermata()).join(QStringLiteral("; ")).toStdString(), "");
-            // The construction option and drawing of the coil kind, from the start.
+            // The construction option and drawing of the coil kind, from the
+            // start (LUMO's screens offer neither).
             auto* v = qobject_cast<CPluvinaView*>(u.Schermata());
             ASSERT_NE(v, nullptr);
-            EXPECT_FALSE(v->m_comboOpzione->currentText().isEmpty());
-            EXPECT_FALSE(v->m_comboDisegni->currentText().isEmpty());
-            // The drawing panel draws the drawing the list shows, not the
-            // one of a screen made behind it.
-            EXPECT_EQ(v->GetDocument()->m_nIdDisegno, v->m_comboDisegni->RetrieveValue());
-            Fotografa(u.Frame(), QStringLiteral("viste-1600x1000-%1%2")
+            if (ditta == DITTA_JOV) {
+                EXPECT_FALSE(v->m_comboOpzione->currentText().isEmpty());
+                EXPECT_FALSE(v->m_comboDisegni->currentText().isEmpty());
+                // The drawing panel draws the drawing the list shows, not the
+                // one of a screen made behind it.
+                EXPECT_EQ(v->GetDocument()->m_nIdDisegno, v->m_comboDisegni->RetrieveValue());
+            } else {
+                EXPECT_FALSE(v->m_comboOpzione->isVisible() || v->m_comboDisegni->isVisible());
+            }
+            const auto* banda = v->findChild<CBandaIndicatori*>();
+            ASSERT_NE(banda, nullptr);
+            EXPECT_EQ(banda->height(), banda->sizeHint().height());
+            Fotografa(u.Frame(), QStringLiteral("viste-1600x1000-%1-%2%3")
+                                     .arg(ditta == DITTA_LUMO ? QStringLiteral("lumo") : QStringLiteral("jov"))
                                      .arg(QLatin1String(s.nome))
                                      .arg(s.fluido ? QStringLiteral("-vapore") : QString()));
         }

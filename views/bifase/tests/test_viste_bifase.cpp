@@ -476,6 +476,143 @@ TEST_F(VistaCond, VaporeEntroAlimentazioniEVelocita)
     }
 }
 
+// A steam heater of 24 tubes x 1200 mm, 6000 m³/h from 5 to 30 °C at 2 bar (a),
+// rows found by the calculation. Circuits left to it (0): it picks a count
+// within the screen's own limits, steam no faster than 20 m/s and at most four
+// feeds a tube, and the coil rates. Too few circuits typed on those rows are
+// refused with the velocity on the first line and, under it, the count that
+// would do; that count typed rates within the limit.
+TEST_F(VistaCond, VaporeCircuitiEntroILimitiDellaSchermata)
+{
+    CCondView& v = *m_vista;
+    const auto riscaldatore = [&](const char* circuiti, int ranghi) {
+        v.OnNuovo();
+        Batteria(v, "5", QByteArray::number(ranghi).constData(), circuiti);
+        if (ranghi == 0) {
+            Scegli(v.m_tipoDato, 2);
+            Digita(v.m_numValore, "30");
+        }
+        Fluido(v, CODICE_VAPORE);
+        Digita(v.m_numTLiquido, "2");
+    };
+    riscaldatore("0", 0);
+    const risultato automatici = Calcola(v);
+    EXPECT_GT(automatici.velLiquido, 0.0);
+    EXPECT_LE(automatici.velLiquido, VELOCITA_MAX_VAPORE);
+    EXPECT_LE(automatici.circuiti, 4 * 24);
+    EXPECT_GE(automatici.tUscitaGas, 30.0 - 0.5);
+
+    riscaldatore("4", automatici.ranghi);
+    m_schede.clear();
+    m_errori.clear();
+    m_testiErrori.clear();
+    v.Calcola();
+    EXPECT_TRUE(m_schede.empty());
+    ASSERT_EQ(m_errori.size(), 1u);
+    EXPECT_EQ(m_errori.front(), QLatin1String("131"));
+    const QString primaRiga = m_testiErrori.front().section(QLatin1Char('|'), 0, 0);
+    const QString suggerimento = m_testiErrori.front().section(QLatin1Char('|'), 1);
+    EXPECT_TRUE(primaRiga.contains(QStringLiteral("oltre il limite di 20 m/s"))) << primaRiga.toStdString();
+    EXPECT_TRUE(suggerimento.contains(QStringLiteral("circuiti a 0"))) << suggerimento.toStdString();
+    const QRegularExpressionMatch numero = QRegularExpression(QStringLiteral("^Con (\\d+) circuiti")).match(suggerimento);
+    ASSERT_TRUE(numero.hasMatch()) << suggerimento.toStdString();
+    const int proposti = numero.captured(1).toInt();
+    EXPECT_GT(proposti, 4);
+    EXPECT_LE(proposti, 4 * 24);
+
+    riscaldatore(QByteArray::number(proposti).constData(), automatici.ranghi);
+    const risultato suggeriti = Calcola(v);
+    EXPECT_EQ(suggeriti.circuiti, proposti);
+    EXPECT_LE(suggeriti.velLiquido, VELOCITA_MAX_VAPORE);
+}
+
+// The circuits that bring a steam rating within 20 m/s: the velocity falls
+// as 1/circuits at the same flow, the count must form circuits on the tubes
+// (pairs with both connections on one side) and keep the feeds per tube;
+// where none does, the suggestion says what the steam needs and what the coil takes.
+TEST(RegoleVapore, CircuitiPerLaVelocita)
+{
+    struct Caso {
+        int circuiti;
+        double velocita;
+        int tubi, ranghi;
+        bool stessoLato;
+        int massimo;
+        int necessari;
+        int proposti; // 0: none
+        int massimi;
+    } const casi[] = {
+        {4, 64.4, 24, 2, false, 4, 13, 13, 48},   // 4 x 64.4 / 20 = 12.9
+        {24, 11.57, 24, 2, false, 4, 14, 14, 48}, // already within: fewer would do
+        {4, 64.4, 24, 1, true, 4, 13, 0, 12},     // 24 tubes in hairpins take 12
+        {4, 64.4, 3, 2, false, 2, 13, 0, 6},      // two feeds a tube on 3 tubes
+        {4, 64.4, 3, 8, false, 0, 13, 13, 24},    // no feed limit (internal use)
+    };
+    for (const Caso& c : casi) {
+        const CircuitiVapore r = CircuitiPerVelocitaVapore(c.circuiti, c.velocita, c.tubi, c.ranghi, c.stessoLato, c.massimo);
+        EXPECT_EQ(r.necessari, c.necessari) << c.tubi << " " << c.ranghi;
+        EXPECT_EQ(r.proposti.value_or(0), c.proposti) << c.tubi << " " << c.ranghi;
+        EXPECT_EQ(r.massimi, c.massimi) << c.tubi << " " << c.ranghi;
+        // The suggestion names those counts.
+        const QString testo = SuggerimentoVelocitaVapore(c.circuiti, c.velocita, c.tubi, c.ranghi, c.stessoLato, c.massimo);
+        const auto numero = [&testo](int n) {
+            return testo.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(n)));
+        };
+        if (c.proposti)
+            EXPECT_TRUE(numero(c.proposti)) << testo.toStdString();
+        else
+            EXPECT_TRUE(numero(c.necessari) && numero(c.massimi)) << testo.toStdString();
+    }
+}
+
+// A rule that moves the tube list to a thicker wall says so on the screen's
+// warning line, naming the field, the tube before and after and why: steam at
+// 2 bar (a) condenses at 120.2 °C, above the 110 °C of a 0.40 mm copper tube
+// (0.75 mm); R410A condensing at 45 °C (27 bar) needs a design pressure of
+// 42 bar (1.00 mm). A coil the rules leave as chosen shows no such line.
+TEST_F(VistaCond, ParetePiuSpessaDettaSulloSchermo)
+{
+    struct Caso {
+        const char* nome;
+        long codice;
+        const char* tCondensazione; // or null: the pressure
+        const char* pCondensazione;
+        const char* tAria;
+        double parete;              // mm after the run, 0.40 when unchanged
+        const char* motivo;
+    } const casi[] = {
+        {"vapore", CODICE_VAPORE, nullptr, "2", "10", 0.75, "temperatura di progetto"},
+        {"R410A", 16, "45", nullptr, "30", 1.0, "pressione di progetto di 42 bar"},
+        {"R134a", 4, "45", nullptr, "30", 0.40, nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        CCondView& v = *m_vista;
+        v.OnNuovo();
+        Batteria(v, c.tAria, "3", "24");
+        Fluido(v, c.codice);
+        ASSERT_TRUE(v.m_comboTubi->Find(QStringLiteral("IDMATER = 1 AND SPES = 0.40")));
+        const QString prima = v.m_comboTubi->currentText();
+        if (c.tCondensazione)
+            Digita(v.m_editTCondensazione, c.tCondensazione);
+        else
+            Digita(v.m_numTLiquido, c.pCondensazione);
+        Calcola(v);
+        EXPECT_NEAR(v.m_comboTubi->RetrieveCol(3).toDouble(), c.parete, 1e-9);
+        const QString avviso = v.m_lblAvviso->text();
+        if (!c.motivo) {
+            EXPECT_TRUE(avviso.isEmpty()) << avviso.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(avviso.contains(v.NomeCampo(v.m_comboTubi))) << avviso.toStdString();
+        EXPECT_TRUE(avviso.contains(QStringLiteral("\"%1\"").arg(prima))) << avviso.toStdString();
+        EXPECT_TRUE(avviso.contains(QStringLiteral("\"%1\"").arg(v.m_comboTubi->currentText()))) << avviso.toStdString();
+        EXPECT_TRUE(avviso.contains(QString::fromUtf8(c.motivo))) << avviso.toStdString();
+        EXPECT_TRUE(v.m_lblAvviso->isVisible());
+        Fotografa(v, QStringLiteral("parete-%1").arg(QLatin1String(c.nome)));
+    }
+}
+
 // The rules of the feeds per tube of a steam condenser, by drawing, tube
 // material and connection side.
 TEST(RegoleVapore, AlimentazioniPerTubo)

@@ -738,6 +738,61 @@ TEST_F(VistaMono, PerditaDiCaricoRichiestaSuperataDetta)
     }
 }
 
+// 30 % propylene glycol warming from -5 to 0 °C cools 6000 m³/h from 27 to
+// 13 °C. The duty is within reach: the glycol stays far from its freezing
+// point and a few rows of a dozen circuits keep it within its 0.5 to 2 m/s.
+// The flow such a coil lets through follows its circuits (fewer circuits, a
+// faster and more effective glycol, more heat, more flow), so the circuits
+// chosen on the flow of another count once swung across the 2 m/s and every
+// coil was refused. The coil found meets the air outlet within the glycol's
+// window (the pressure drop of so cold a glycol beyond the one asked is said
+// with the results), and one circuit fewer on the same rows runs the glycol
+// beyond 2 m/s.
+TEST_F(VistaMono, GlicoleFreddoConLaPortataDaiCircuiti)
+{
+    for (const char* dp : {"40", "80"}) {
+        SCOPED_TRACE(dp);
+        CMonoView& v = *m_vista;
+        const auto modulo = [&] {
+            v.OnNuovo();
+            Batteria(v, "27");
+            Scegli(v.m_tipoDato, 2);
+            Scrivi(v.m_numValore, QStringLiteral("13"));
+            Fluido(v, 1);
+            Scegli(v.m_comboGlicole, 1);
+            Scrivi(v.m_editGlicole, QStringLiteral("30"));
+            Scrivi(v.m_numTLiquido, QStringLiteral("-5"));
+            Scegli(v.m_unitaPortataLiquido, 0);
+            Scrivi(v.m_numPortataLiquido, QStringLiteral("0"));
+            Scegli(v.m_tipoDatoLiquido, 0);
+            Scrivi(v.m_numValoreLiquido, QString::fromLatin1(dp));
+        };
+        modulo();
+        m_schede.clear();
+        m_errori.clear();
+        v.Calcola();
+        EXPECT_TRUE(m_errori.empty()) << m_errori.front().toStdString();
+        ASSERT_EQ(m_schede.size(), 1u);
+        const risultato r = m_schede.back().r;
+        EXPECT_LE(r.tUscitaGas, 13.0 + g_tollTemperatura);
+        EXPECT_NEAR(r.tUscitaLiquido, 0.0, 0.01);
+        EXPECT_GE(r.velLiquido, 0.5);
+        EXPECT_LE(r.velLiquido, 2.0);
+
+        modulo();
+        Scegli(v.m_tipoDato, 3);
+        Scrivi(v.m_numValore, QString::number(r.ranghi));
+        Scegli(v.m_tipoDatoLiquido, 1);
+        Scrivi(v.m_numValoreLiquido, QString::number(r.circuiti - 1));
+        m_schede.clear();
+        m_errori.clear();
+        v.Calcola();
+        EXPECT_TRUE(m_schede.empty());
+        ASSERT_EQ(m_errori.size(), 1u);
+        EXPECT_TRUE(m_errori.front().contains(QStringLiteral("0.50 e 2.00 m/s"))) << m_errori.front().toStdString();
+    }
+}
+
 // An engine's refusal of the liquid velocity says, in the interface
 // language, the velocity found beside the liquid's window, or, when no coil
 // was rated, the window none met (never a velocity of 0.00), and under it the
