@@ -36,6 +36,17 @@ double CModelloBatteria::Conduttanza(double ua, double ca, double cl)
     return e * cl;
 }
 
+CModelloBatteria::UscitaUmida CModelloBatteria::UscitaBagnata(const CTabellaGas& gas, double hIn, double xIn, double tSecco, double dhSecco,
+                                                             double dhUmido, double ntu, double tStima)
+{
+    const double e = std::exp(-ntu);
+    const double hSuperficie = hIn + dhUmido / std::max(1.0 - e, 1e-12);
+    const double xSuperficie = gas.XSatura(gas.TemperaturaSatura(hSuperficie, tStima));
+    const double x = std::clamp(xSuperficie + (xIn - xSuperficie) * e, 0.0, xIn);
+    const double latente = gas.Entalpia(tSecco, xIn) - gas.Entalpia(tSecco, x);
+    return {std::max(dhUmido, dhSecco - latente), x};
+}
+
 struct CModelloBatteria::Costanti {
     double mStriscia = 0.0;    // dry gas per tube position, kg/s
     double mCircuito = 0.0;    // liquid per circuit, kg/s
@@ -94,7 +105,7 @@ double CModelloBatteria::Elemento(const Costanti& k, const Aria& in, double tNot
         tAltro = tIn;
     }
     bagnato = 0.0;
-    double etaUmido = 1.0, peso = 0.0;
+    double etaUmido = 1.0, peso = 0.0, xUmido = in.x;
 
     // The surface is wet where it is colder than the dew point of the air
     // reaching it: the tube and, from the root, the part of the fins the dry
@@ -160,7 +171,10 @@ double CModelloBatteria::Elemento(const Costanti& k, const Aria& in, double tNot
         // A surface below the dew point gains the latent heat: its wet part never
         // takes less heat than it would dry.
         if (!(qU < q)) qU = q;
-        q += peso * (qU - q);
+        const UscitaUmida uscita = UscitaBagnata(m_gas, in.h, in.x, in.t + q / ca, q / k.mStriscia, qU / k.mStriscia,
+                                                 etaUmido * k.hUmido * k.aEsterna / (k.mStriscia * cpA), tNoto);
+        xUmido = uscita.x;
+        q += peso * (uscita.dh * k.mStriscia - q);
         tAltro = indietro ? tNoto + q / cl : tNoto - q / cl;
         bagnato = peso;
     }
@@ -181,11 +195,6 @@ double CModelloBatteria::Elemento(const Costanti& k, const Aria& in, double tNot
     out.x = in.x;
     condensa = 0.0;
     if (bagnato > 0.0) {
-        const double ntu = etaUmido * k.hUmido * k.aEsterna / (k.mStriscia * cpA);
-        const double e = std::exp(-ntu);
-        const double hSuperficie = in.h - (in.h - out.h) / std::max(1.0 - e, 1e-12);
-        const double xSuperficie = m_gas.XSatura(m_gas.TemperaturaSatura(hSuperficie, tNoto));
-        const double xUmido = std::clamp(xSuperficie + (in.x - xSuperficie) * e, 0.0, in.x);
         out.x = in.x + peso * (xUmido - in.x);
         const double t = m_gas.Temperatura(out.h, out.x, in.t);
         if (out.x > m_gas.XSatura(t)) out.x = std::min(out.x, m_gas.XSatura(m_gas.TemperaturaSatura(out.h, t)));

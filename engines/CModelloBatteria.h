@@ -109,6 +109,19 @@ public:
     // depend on the ones rated before it.
     void Invalida();
 
+    // The wet part of a tube: the humidity of the air leaving it (on the line
+    // towards the saturated state at the effective surface enthalpy, ntu the
+    // wet surface's transfer units) when it takes dhUmido (J/kg of dry gas,
+    // negative) from the air, and that enthalpy change held to what the part
+    // would take dry (dhSecco, the air then leaving at tSecco) plus the latent
+    // heat of the water it condenses: a wet surface's sensible heat is never
+    // more than the dry one's.
+    struct UscitaUmida {
+        double dh = 0.0, x = 0.0;
+    };
+    static UscitaUmida UscitaBagnata(const CTabellaGas& gas, double hIn, double xIn, double tSecco, double dhSecco, double dhUmido, double ntu,
+                                     double tStima);
+
     // Effective conductance eps * Cmin (W/K) of a cross-flow element with the air
     // (capacity ca) unmixed and the tube-side fluid (capacity cl, unbounded for a
     // fluid changing phase at one temperature) mixed.

@@ -189,14 +189,11 @@ double CModelloBifase::Elemento(const Costanti& k, const Contesto& ctx, double t
         // A surface below the dew point gains the latent heat: its wet part never
         // takes less heat than it would dry.
         const double qU = std::min(CModelloBatteria::Conduttanza(ua, mS, cR / br) * (hsR - in.h), q);
-        // The air leaving the wet part moves towards the saturated state at the
-        // effective surface enthalpy; never supersaturated.
-        const double e = std::exp(-etaUmido * k.hUmido * aE / (mS * cpA));
-        const double hSuperficie = in.h - (-qU / mS) / std::max(1.0 - e, 1e-12);
-        const double xSuperficie = m_gas.XSatura(m_gas.TemperaturaSatura(hSuperficie, tR));
-        xUmido = std::clamp(xSuperficie + (in.x - xSuperficie) * e, 0.0, in.x);
+        const CModelloBatteria::UscitaUmida uscita = CModelloBatteria::UscitaBagnata(
+            m_gas, in.h, in.x, in.t + q / (mS * cpA), q / mS, qU / mS, etaUmido * k.hUmido * aE / (mS * cpA), tR);
+        xUmido = uscita.x;
         pt.bagnato = bagnatura.quota;
-        q += bagnatura.quota * (qU - q);
+        q += bagnatura.quota * (uscita.dh * mS - q);
     }
     pt.out.h = in.h + q / mS;
     pt.out.x = in.x + pt.bagnato * (xUmido - in.x);
