@@ -153,3 +153,56 @@ double CEfficienzaAletta::Efficienza(double m) const
     const double f = u - i;
     return m_tabella[i] + f * (m_tabella[i + 1] - m_tabella[i]);
 }
+
+double CEfficienzaAletta::EfficienzaRettilinea(double z)
+{
+    return z < 1e-6 ? 1.0 - z * z / 3.0 : std::tanh(z) / z;
+}
+
+double CEfficienzaAletta::ParametroEquivalente(double eta)
+{
+    if (!(eta < 1.0)) return 0.0;
+    if (!(eta > 0.0)) return kZMassimo;
+    // Newton on tanh(z)/z - eta, which falls and is convex in z, from a start
+    // below the root (the series near 1, the asymptote 1/z far from it).
+    double z = std::min(std::sqrt(3.0 * (1.0 - eta)), 1.0 / eta - 1e-9);
+    for (int i = 0; i < 30; ++i) {
+        const double t = std::tanh(z), f = t / z - eta;
+        const double df = ((1.0 - t * t) * z - t) / (z * z);
+        const double passo = f / df;
+        z = std::clamp(z - passo, 0.5 * z, 2.0 * z);
+        if (std::fabs(passo) <= 1e-12 * z) break;
+    }
+    return std::min(z, kZMassimo);
+}
+
+double CEfficienzaAletta::QuotaOltre(double z, double r)
+{
+    if (!(r > 0.0)) return 0.0;
+    if (r >= 1.0 || z <= 0.0) return r >= 1.0 ? 0.0 : 1.0;
+    // cosh(z (1 - s)) = r cosh(z), written for large z without overflow.
+    const double c = r * std::cosh(std::min(z, kZMassimo));
+    return c <= 1.0 ? 1.0 : std::clamp(1.0 - std::acosh(c) / z, 0.0, 1.0);
+}
+
+CEfficienzaAletta::Bagnatura CEfficienzaAletta::Bagnata(double z, double quotaAlette, double tFluido, double alfa, double tAriaIn, double tAriaOut,
+                                                       double rugiada)
+{
+    Bagnatura b;
+    const double pIn = tFluido + alfa * (tAriaIn - tFluido), pOut = tFluido + alfa * (tAriaOut - tFluido);
+    if (!(std::min(pIn, pOut) < rugiada)) return b;
+    b.tubo = std::fabs(pIn - pOut) > 1e-12 ? std::clamp((rugiada - std::min(pIn, pOut)) / std::fabs(pIn - pOut), 0.0, 1.0) : 1.0;
+    const double tAria = 0.5 * (tAriaIn + tAriaOut), radice = 0.5 * (pIn + pOut);
+    if (radice < rugiada && tAria > rugiada) b.aletta = quotaAlette > 0.0 ? QuotaOltre(z, (rugiada - tAria) / (radice - tAria)) : 0.0;
+    else if (radice < rugiada) b.aletta = 1.0;
+    b.quota = (1.0 - quotaAlette) * b.tubo + quotaAlette * b.aletta;
+    return b;
+}
+
+double CEfficienzaAletta::EfficienzaSuperficieUmida(double m, const Bagnatura& b, double quotaAlette) const
+{
+    if (!(b.quota > 0.0) || !(b.aletta > 0.0)) return 1.0;
+    const double eta = Efficienza(m);
+    const double etaTratto = b.aletta >= 1.0 ? eta : EfficienzaRettilinea(b.aletta * ParametroEquivalente(eta));
+    return 1.0 - quotaAlette * b.aletta / b.quota * (1.0 - etaTratto);
+}

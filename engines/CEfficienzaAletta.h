@@ -29,7 +29,33 @@ public:
 
     double RaggioBase() const { return m_rb; }
 
+    // Partly wet fins. A fin of efficiency eta behaves as the straight fin with
+    // an insulated tip of the same efficiency, tanh(z) / z with z = m L; along
+    // it the excess temperature over the air falls from the root as
+    // cosh(z (1 - s)) / cosh(z), s the share of the length from the root.
+    static double ParametroEquivalente(double eta);        // z of efficiency eta
+    static double EfficienzaRettilinea(double z);          // tanh(z) / z
+    // Share of the fin length, from the root, whose temperature lies beyond the
+    // ratio r = (T - Taria) / (Tradice - Taria) of the root's excess (0 < r <= 1):
+    // 1 when even the tip does.
+    static double QuotaOltre(double z, double r);
+    // The wet part of an element's surface (fins quotaAlette of it, of
+    // equivalent parameter z when dry) around a fluid at tFluido, the tube wall at
+    // tFluido + alfa (Taria - tFluido) where the air is at Taria: the tube is wet
+    // where the air crossing it from tAriaIn to tAriaOut puts the wall below the
+    // dew point (linearly between the two), the fins from the root as far as
+    // their dry profile lies below it, at the mean air temperature.
+    struct Bagnatura {
+        double quota = 0.0;    // wet share of the surface
+        double tubo = 0.0;     // of the tube's surface
+        double aletta = 0.0;   // of the fins' length, from the root
+    };
+    static Bagnatura Bagnata(double z, double quotaAlette, double tFluido, double alfa, double tAriaIn, double tAriaOut, double rugiada);
+    // Surface efficiency of that wet part for the wet fin parameter m.
+    double EfficienzaSuperficieUmida(double m, const Bagnatura& b, double quotaAlette) const;
+
 private:
+    static constexpr double kZMassimo = 50.0; // of the equivalent straight fin
     static constexpr int kSettori = 24;   // sectors over a quarter of the cell
     static constexpr int kNodi = 129;     // table nodes in u = x / (1 + x), x = m rb
     void Tabula();

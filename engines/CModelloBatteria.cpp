@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kMargineRugiada = 10.0; // K
-constexpr double kBandaBagnato = 0.01;   // share of the dry heat flow over which a tube turns wet
 constexpr double kTollPendenza = 1e-4; // relative, of the saturation slope over the liquid's change
 constexpr int kMaxPassiPendenza = 12;
 constexpr double kInfinito = std::numeric_limits<double>::infinity();
@@ -38,6 +36,17 @@ double CModelloBatteria::Conduttanza(double ua, double ca, double cl)
     return e * cl;
 }
 
+CModelloBatteria::UscitaUmida CModelloBatteria::UscitaBagnata(const CTabellaGas& gas, double hIn, double xIn, double tSecco, double dhSecco,
+                                                             double dhUmido, double ntu, double tStima)
+{
+    const double e = std::exp(-ntu);
+    const double hSuperficie = hIn + dhUmido / std::max(1.0 - e, 1e-12);
+    const double xSuperficie = gas.XSatura(gas.TemperaturaSatura(hSuperficie, tStima));
+    const double x = std::clamp(xSuperficie + (xIn - xSuperficie) * e, 0.0, xIn);
+    const double latente = gas.Entalpia(tSecco, xIn) - gas.Entalpia(tSecco, x);
+    return {std::max(dhUmido, dhSecco - latente), x};
+}
+
 struct CModelloBatteria::Costanti {
     double mStriscia = 0.0;    // dry gas per tube position, kg/s
     double mCircuito = 0.0;    // liquid per circuit, kg/s
@@ -45,6 +54,7 @@ struct CModelloBatteria::Costanti {
     double hSecco = 0.0, hUmido = 0.0;
     double mAletta2 = 0.0;     // 2 / (k t) of the fin, for m = sqrt(h mAletta2)
     double etaSecco = 1.0;     // surface efficiency, dry
+    double zSecco = 0.0;       // m L of the straight fin as efficient as the dry fin
     double rParete = 0.0;      // K/W per tube
     double rFoulingEsterno = 0.0, rFoulingInterno = 0.0; // K/W per tube
     double sezione = 0.0, diametro = 0.0, dSuL = 0.0;
@@ -59,7 +69,7 @@ const CModelloBatteria::Aria& CModelloBatteria::AriaMonte(int cella) const
 }
 
 double CModelloBatteria::Elemento(const Costanti& k, const Aria& in, double tNoto, bool indietro, Aria& out, double& tAltro,
-                                  bool& bagnato, double& condensa) const
+                                  double& bagnato, double& condensa) const
 {
     const Dati& d = *m_d;
     const double cpA = m_gas.Cp(in.t, in.x);
@@ -94,20 +104,27 @@ double CModelloBatteria::Elemento(const Costanti& k, const Aria& in, double tNot
         q = gSecco * (tIn - in.t);
         tAltro = tIn;
     }
-    bagnato = false;
-    double etaUmido = 1.0, peso = 0.0;
+    bagnato = 0.0;
+    double etaUmido = 1.0, peso = 0.0, xUmido = in.x;
 
-    // Wet when the liquid is below the dew point (with a wide allowance, so that
-    // the choice of the larger heat flow, not this test, decides: the heat flow
-    // then stays continuous in the temperatures).
-    if (in.x > 0.0 && tNoto < in.t && tNoto < m_gas.Rugiada(in.x) + kMargineRugiada) {
+    // The surface is wet where it is colder than the dew point of the air
+    // reaching it: the tube and, from the root, the part of the fins the dry
+    // temperature profile puts below the dew point (peso, the wet share of the
+    // surface). The wet part is rated by the enthalpy potential with the
+    // efficiency of the wet stretch of fin, the dry part as dry; the element
+    // is the two in parallel, each with its share of the air and the liquid.
+    const double rugiada = in.x > 0.0 ? m_gas.Rugiada(in.x) : -kInfinito;
+    const CEfficienzaAletta::Bagnatura bagnatura = tNoto < in.t
+        ? CEfficienzaAletta::Bagnata(k.zSecco, k.alettata ? k.quotaAlette : 0.0, 0.5 * (tIn + tAltro), (ri + k.rParete) / (ri + k.rParete + roSecco), in.t,
+                                     in.t + q / ca, rugiada)
+        : CEfficienzaAletta::Bagnatura{};
+    if (bagnatura.quota > 0.0) {
+        peso = bagnatura.quota;
         const double tParete = tNoto + (in.t - tNoto) * (ri + k.rParete) / (ri + k.rParete + roSecco);
         const double hsL = m_gas.EntalpiaSatura(tNoto);
         const double br = tParete - tNoto > 1e-3 ? (m_gas.EntalpiaSatura(tParete) - hsL) / (tParete - tNoto) : m_gas.PendenzaSatura(tNoto);
         const double bw = m_gas.PendenzaSatura(tParete);
-        double etaAletta = 1.0;
-        if (k.alettata) etaAletta = d.aletta->Efficienza(std::sqrt(k.hUmido * k.mAletta2 * bw / cpA));
-        etaUmido = 1.0 - k.quotaAlette * (1.0 - etaAletta);
+        etaUmido = k.alettata ? d.aletta->EfficienzaSuperficieUmida(std::sqrt(k.hUmido * k.mAletta2 * bw / cpA), bagnatura, k.quotaAlette) : 1.0;
         const double ro = cpA / (etaUmido * k.hUmido * k.aEsterna) + bw * k.rFoulingEsterno;
         const double ua = 1.0 / (ro + br * (k.rParete + ri));
         // The liquid's capacity in enthalpy units is its cp over the slope cs of
@@ -151,17 +168,15 @@ double CModelloBatteria::Elemento(const Costanti& k, const Aria& in, double tNot
             }
             if (!std::isfinite(qU)) qU = calore(br);
         }
-        // The wet heat flow takes over as it grows past the dry one; over a narrow
-        // band both the heat and the moisture removed are blended, so that the
-        // outlet state stays continuous where the surface turns wet.
-        const double banda = kBandaBagnato * std::fabs(q) + 1e-9;
-        peso = std::clamp((q - qU) / banda, 0.0, 1.0);
-        if (peso > 0.0) {
-            const double qSecco = q;
-            q = qSecco + peso * (qU - qSecco);
-            tAltro = indietro ? tNoto + q / cl : tNoto - q / cl;
-            bagnato = true;
-        }
+        // A surface below the dew point gains the latent heat: its wet part never
+        // takes less heat than it would dry.
+        if (!(qU < q)) qU = q;
+        const UscitaUmida uscita = UscitaBagnata(m_gas, in.h, in.x, in.t + q / ca, q / k.mStriscia, qU / k.mStriscia,
+                                                 etaUmido * k.hUmido * k.aEsterna / (k.mStriscia * cpA), tNoto);
+        xUmido = uscita.x;
+        q += peso * (uscita.dh * k.mStriscia - q);
+        tAltro = indietro ? tNoto + q / cl : tNoto - q / cl;
+        bagnato = peso;
     }
     if (!indietro) {
         // The conductances take the liquid's cp where it enters; a liquid that
@@ -172,19 +187,14 @@ double CModelloBatteria::Elemento(const Costanti& k, const Aria& in, double tNot
         if (std::fabs(q) > std::fabs(qMassimo)) {
             const double scala = qMassimo / q;
             q = qMassimo;
-            if (bagnato) peso *= scala;
+            if (bagnato > 0.0) peso *= scala;
         }
     }
 
     out.h = in.h + q / k.mStriscia;
     out.x = in.x;
     condensa = 0.0;
-    if (bagnato) {
-        const double ntu = etaUmido * k.hUmido * k.aEsterna / (k.mStriscia * cpA);
-        const double e = std::exp(-ntu);
-        const double hSuperficie = in.h - (in.h - out.h) / std::max(1.0 - e, 1e-12);
-        const double xSuperficie = m_gas.XSatura(m_gas.TemperaturaSatura(hSuperficie, tNoto));
-        const double xUmido = std::clamp(xSuperficie + (in.x - xSuperficie) * e, 0.0, in.x);
+    if (bagnato > 0.0) {
         out.x = in.x + peso * (xUmido - in.x);
         const double t = m_gas.Temperatura(out.h, out.x, in.t);
         if (out.x > m_gas.XSatura(t)) out.x = std::min(out.x, m_gas.XSatura(m_gas.TemperaturaSatura(out.h, t)));
@@ -208,7 +218,7 @@ double CModelloBatteria::Marcia(const Costanti& k, int c, double tNoto, bool ind
         const int i = indietro ? q - 1 - s : s;
         const int cella = percorso[i].rango * tubi + percorso[i].posizione;
         double tAltro;
-        bool bagnato;
+        double bagnato;
         double condensa;
         m_q[cella] = Elemento(k, AriaMonte(cella), t, indietro, m_uscita[cella], tAltro, bagnato, condensa);
         m_bagnato[cella] = bagnato;
@@ -345,7 +355,7 @@ CModelloBatteria::Esito CModelloBatteria::Valuta(const Dati& d)
     m_condensa.assign(n, 0.0);
     m_tIn.assign(n, d.tLiquido);
     m_tOut.assign(n, d.tLiquido);
-    m_bagnato.assign(n, 0);
+    m_bagnato.assign(n, 0.0);
     m_tUscitaCircuito.assign(circ.Circuiti(), d.tLiquido);
     m_hPrima.resize(static_cast<std::size_t>(circ.TubiMax()));
     if (static_cast<int>(m_stimaUscita.size()) != circ.Circuiti()) {
@@ -392,6 +402,7 @@ CModelloBatteria::Esito CModelloBatteria::Valuta(const Dati& d)
         k.hUmido = es.aria.hUmido;
         es.efficienzaAletta = k.alettata ? d.aletta->Efficienza(std::sqrt(k.hSecco * k.mAletta2)) : 1.0;
         k.etaSecco = 1.0 - k.quotaAlette * (1.0 - es.efficienzaAletta);
+        k.zSecco = CEfficienzaAletta::ParametroEquivalente(es.efficienzaAletta);
 
         double variazione = 1.0;
         for (int giro = 0; giro < 60 && variazione > 1e-9; ++giro) {
@@ -432,7 +443,7 @@ CModelloBatteria::Esito CModelloBatteria::Valuta(const Dati& d)
         for (int i = 0; i < n; ++i) {
             q += m_q[i];
             condensa += m_condensa[i];
-            if (m_bagnato[i]) aBagnata += 1.0;
+            aBagnata += m_bagnato[i];
         }
         es.q = -q;
         es.condensa = condensa;

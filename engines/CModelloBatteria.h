@@ -34,11 +34,16 @@
 // enthalpy at the liquid temperature, the liquid capacity is scaled by the slope
 // of the saturation curve between liquid and tube wall, the fins by the wet-fin
 // efficiency (fin parameter scaled by the saturation slope at the wall over the
-// air specific heat), with the Lewis number taken as 1. A tube is computed dry
-// and, when its liquid is near or below the dew point of the air reaching it,
-// also wet; the larger heat flow holds, which is how a partly wet tube behaves
-// (Braun et al.), blended over a band of 1 % of the heat flow so that the
-// outlet state stays continuous (the shooting needs a continuous residual). The air leaving a wet tube moves towards the saturated state at the
+// air specific heat), with the Lewis number taken as 1. Each tube is wet where
+// its own surface is colder than the dew point of the air reaching it: the
+// tube wall where the air crossing it puts the wall below the dew point, the
+// fins from the root as far as their dry temperature profile (the straight fin
+// of the same efficiency) lies below it. That wet part is rated by the
+// enthalpy potential with the efficiency of the wet stretch of fin, the rest
+// dry, the two in parallel with their shares of the air and the liquid; the
+// wet share grows continuously from nothing (the wall at the dew point) to the
+// whole surface (the fin tips below it), so that the outlet state stays
+// continuous (the shooting needs a continuous residual). The air leaving a wet tube moves towards the saturated state at the
 // effective surface enthalpy; it is never left supersaturated. Condensate
 // enthalpy is neglected.
 //
@@ -94,10 +99,28 @@ public:
     Esito Valuta(const Dati& d);
     // Enthalpy gained by the liquid from t1 to t2, J/kg, on the property table of the last rating.
     double DeltaEntalpiaLiquido(double t1, double t2) const { return m_liq.DeltaEntalpia(t1, t2); }
+    // Wet share of the surface, heat to the air (W) and condensate (kg/s) of the
+    // tube rango x tubi + posizione in the last rating.
+    double QuotaBagnata(int cella) const { return m_bagnato[static_cast<std::size_t>(cella)]; }
+    double Calore(int cella) const { return m_q[static_cast<std::size_t>(cella)]; }
+    double Condensa(int cella) const { return m_condensa[static_cast<std::size_t>(cella)]; }
     // Forgets the property tables (the fluids behind the interfaces changed)
     // and the previous rating's solution, so that a new calculation does not
     // depend on the ones rated before it.
     void Invalida();
+
+    // The wet part of a tube: the humidity of the air leaving it (on the line
+    // towards the saturated state at the effective surface enthalpy, ntu the
+    // wet surface's transfer units) when it takes dhUmido (J/kg of dry gas,
+    // negative) from the air, and that enthalpy change held to what the part
+    // would take dry (dhSecco, the air then leaving at tSecco) plus the latent
+    // heat of the water it condenses: a wet surface's sensible heat is never
+    // more than the dry one's.
+    struct UscitaUmida {
+        double dh = 0.0, x = 0.0;
+    };
+    static UscitaUmida UscitaBagnata(const CTabellaGas& gas, double hIn, double xIn, double tSecco, double dhSecco, double dhUmido, double ntu,
+                                     double tStima);
 
     // Effective conductance eps * Cmin (W/K) of a cross-flow element with the air
     // (capacity ca) unmixed and the tube-side fluid (capacity cl, unbounded for a
@@ -109,7 +132,7 @@ private:
         double h = 0.0, x = 0.0, t = 0.0;
     };
     struct Costanti;
-    double Elemento(const Costanti& k, const Aria& in, double tNoto, bool indietro, Aria& out, double& tAltro, bool& bagnato, double& condensa) const;
+    double Elemento(const Costanti& k, const Aria& in, double tNoto, bool indietro, Aria& out, double& tAltro, double& bagnato, double& condensa) const;
     double Marcia(const Costanti& k, int c, double tNoto, bool indietro);
     void RisolviCircuito(const Costanti& k, int c, double tIngresso);
     void RisolviConMarce(const Costanti& k, int c, double tIngresso);
@@ -123,7 +146,7 @@ private:
     Aria m_ariaIngresso;
     std::vector<Aria> m_uscita;             // air leaving each tube
     std::vector<double> m_q, m_condensa, m_tIn, m_tOut;
-    std::vector<char> m_bagnato;
+    std::vector<double> m_bagnato;         // wet share of each tube's surface
     std::vector<double> m_tUscitaCircuito;
     std::vector<double> m_mCircuito;        // liquid flow of each circuit, kg/s
     std::vector<double> m_hPrima;           // air leaving a circuit's tubes before its last march

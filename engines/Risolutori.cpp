@@ -83,4 +83,89 @@ bool CercaIntervallo(const std::function<double(double)>& f, double x0, double f
     return false;
 }
 
+Esito Valvola(const std::function<Punto(double)>& valuta, const Predittore& prossimo, double u0, double passoMax, double campo,
+              double larghezzaMinima, int maxValutazioni)
+{
+    Esito e;
+    int n = 0;
+    auto prova = [&](double u) {
+        ++n;
+        const Punto p = valuta(u);
+        e.x = u;
+        e.residuo = p.f;
+        e.convergito = p.accettato;
+        return p;
+    };
+    bool apre = false; // the valve opened from u0
+    for (int giro = 0; giro < 2 && n < maxValutazioni; ++giro) {
+        if (giro == 1 && !apre) break;
+        double u = giro == 0 ? u0 : u0 - campo;
+        Punto p = prova(u);
+        if (p.accettato) return e;
+        const double verso = p.f > 0.0 ? 1.0 : -1.0;
+        if (giro == 0) apre = verso > 0.0;
+        else if (verso < 0.0) break;
+        // The last point and the finite one before it, for the predictor.
+        double uA = u, fA = p.f;
+        bool haPrima = false;
+        auto avanza = [&](double uN, const Punto& pN) {
+            if (std::isfinite(p.f)) {
+                uA = u;
+                fA = p.f;
+                haPrima = true;
+            }
+            u = uN;
+            p = pN;
+        };
+        // From the closed side the steps may be longer: a fold that fits
+        // within one of them is left to the opening's own march.
+        const double passoMassimo = giro == 0 ? passoMax : std::max(passoMax, 0.1 * campo);
+        double lo = 0.0, hi = 0.0, fLo = 0.0, fHi = 0.0;
+        bool tra = false;
+        while (!tra && n < maxValutazioni) {
+            double passo = std::isfinite(p.f) ? verso * (prossimo(uA, fA, u, p.f, haPrima) - u) : passoMassimo;
+            passo = std::isfinite(passo) && passo > 0.0 ? std::min(passo, passoMassimo) : passoMassimo;
+            const double uN = u + verso * passo;
+            if (std::fabs(uN - u0) > campo || (giro == 1 && uN > u0)) break;
+            const Punto pN = prova(uN);
+            if (pN.accettato) return e;
+            if ((pN.f > 0.0) != (verso > 0.0)) {
+                tra = true;
+                lo = verso > 0.0 ? u : uN;
+                hi = verso > 0.0 ? uN : u;
+                fLo = verso > 0.0 ? p.f : pN.f;
+                fHi = verso > 0.0 ? pN.f : p.f;
+            }
+            avanza(uN, pN);
+        }
+        // Inside the step: f > 0 at lo, < 0 (possibly -infinity) at hi. Secants
+        // of the last two finite points while they fall inside, else false
+        // position (Illinois), or halving next to a flow the circuits cannot
+        // carry; closing in on that flow, the valve still opening, what lies
+        // behind comes from the closed side.
+        int lato = 0;
+        while (tra && n < maxValutazioni && hi - lo >= (std::isfinite(fHi) ? 1e-12 : larghezzaMinima)) {
+            const double margine = 1e-3 * (hi - lo);
+            double c = haPrima && std::isfinite(p.f) && p.f != fA ? prossimo(uA, fA, u, p.f, true) : lo - 1.0;
+            if (!(c > lo + margine && c < hi - margine)) c = std::isfinite(fHi) ? lo + fLo * (hi - lo) / (fLo - fHi) : 0.5 * (lo + hi);
+            if (!(c > lo && c < hi)) c = 0.5 * (lo + hi);
+            const Punto pc = prova(c);
+            if (pc.accettato) return e;
+            if (pc.f > 0.0) {
+                if (lato == 1) fHi *= 0.5;
+                lo = c;
+                fLo = pc.f;
+                lato = 1;
+            } else {
+                if (lato == -1) fLo *= 0.5;
+                hi = c;
+                fHi = pc.f;
+                lato = -1;
+            }
+            avanza(c, pc);
+        }
+    }
+    return e;
+}
+
 } // namespace risolutori

@@ -26,4 +26,31 @@ Esito Radice(const std::function<double(double)>& f, double a, double b, double 
 bool CercaIntervallo(const std::function<double(double)>& f, double x0, double fattore, double xMin,
                      double xMax, double& a, double& b, double& fa, double& fb, int maxValutazioni = 40);
 
+// A point of the residual a valve follows: its value, and whether the point
+// already gives what is asked (within its tolerance).
+struct Punto {
+    double f = 0.0;
+    bool accettato = false;
+};
+
+// The root a valve reaches from its opening u0 on a residual f(u) that is
+// positive where too little flows (the valve opens further) and negative where
+// too much does (it closes; -infinity for a flow the circuits cannot carry):
+// from u0 the way the sign of f moves the valve, each step the one prossimo
+// predicts (from the last two points of the march when haPrima, else from the
+// last alone) but never longer than passoMax nor the wrong way, to the first
+// change of sign, and inside that step by Illinois false position (halving
+// next to a flow the circuits cannot carry, and giving up when that bracket is
+// narrower than larghezzaMinima: no flow gives the asked state). The root so
+// reached is a stable one (f falls through it as u grows), and the same from
+// every opening between it and the roots on either side; a valve that opens
+// from u0 further and further without reaching one (a fold of f below u0 hides
+// the roots behind it) comes from the closed side instead, marching up from
+// u0 - campo as far as u0 with steps up to a tenth of campo. No point further
+// than campo from u0 is tried. Converged only at an accepted point, which is
+// the last one evaluated.
+using Predittore = std::function<double(double uA, double fA, double u, double f, bool haPrima)>;
+Esito Valvola(const std::function<Punto(double)>& valuta, const Predittore& prossimo, double u0, double passoMax, double campo,
+              double larghezzaMinima, int maxValutazioni);
+
 } // namespace risolutori

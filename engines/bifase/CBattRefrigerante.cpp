@@ -20,7 +20,7 @@ constexpr double kEsponenteRanghi = 0.7;   // circuits ~ rows^0.7 at an even pre
 constexpr double kEsponenteMinimo = 0.5;   // bounds of the fitted exponent of dp ~ circuits^-e
 constexpr double kEsponenteMassimo = 6.0;
 constexpr int kMaxValutazioniPortata = 40;
-constexpr double kPassoMax = 2.0;          // largest step of ln(flow)
+constexpr double kPassoValvola = 0.25;     // largest step of ln(flow) before the asked state is passed
 constexpr double kNtuMassimo = 30.0;       // of the subcooling or superheating zone, in the flow search
 constexpr double kLarghezzaMinima = 1e-2;  // of ln(flow), a bracket on the most flow the circuits carry
 
@@ -218,84 +218,52 @@ CBattRefrigerante::Prova CBattRefrigerante::Valuta(const Richiesta& rq, int rang
     }
     if (m_refrigerante.mData > 0.0) return esito(ValutaRefrigerante(rq, m_refrigerante.mData));
 
-    // The flow that leaves the coil in the asked state: secants on the engine's
-    // residual (nearly straight in the flow), kept within the bracket once the
-    // root is bracketed (false position with the Illinois halving there). A flow
-    // the circuits cannot carry (a pressure leaves the tables), or at which the
-    // sweeps do not settle (near that limit), counts as too much flow.
+    // The flow that leaves the coil in the asked state, as the valve reaches it
+    // from its opening (risolutori::Valvola): the flow of the last search when
+    // there is one, else that of an effective coil, so that where a starved
+    // coil, its flow stratified, would give the asked state again at a lower
+    // flow, it stops at the well-fed one, and never at a state the valve could
+    // not hold (the asked state met again as the flow grows). The steps follow
+    // secants (in the flow) on the engine's residual, nearly straight in the flow,
+    // each first step the flow that would carry the asked enthalpy change at the
+    // capacity just rated. A flow the circuits cannot carry (a pressure leaves
+    // the tables), or at which the sweeps do not settle (near that limit), counts
+    // as too much flow.
     Prova ultima;
     bool nonConvergito = false;
-    double scostamento = 0.0;
     auto valuta = [&](double u) {
+        risolutori::Punto punto;
+        if (Interrotto()) return risolutori::Punto{0.0, true};
         ultima = ValutaRefrigerante(rq, std::exp(u));
         if (!ultima.es.valido) {
             if (!ultima.es.fuoriCampo) nonConvergito = true;
-            return -std::numeric_limits<double>::infinity();
+            punto.f = -std::numeric_limits<double>::infinity();
+            return punto;
         }
-        scostamento = Scostamento(ultima.es);
-        return Residuo(ultima.es);
+        punto.f = Residuo(ultima.es);
+        punto.accettato = std::fabs(Scostamento(ultima.es)) <= rq.tolleranzaUscita;
+        return punto;
+    };
+    auto prossimo = [&](double uA, double fA, double u, double f, bool haPrima) {
+        if (haPrima && f != fA) {
+            const double mA = std::exp(uA), mB = std::exp(u);
+            const double m = mB - f * (mB - mA) / (f - fA);
+            return m > 0.0 ? std::log(m) : -std::numeric_limits<double>::infinity();
+        }
+        const double hIn = m_refrigerante.hIngresso;
+        const double rapporto = (ultima.es.hUscita - hIn) / (HObiettivo(ultima.es) - hIn);
+        return rapporto > 0.0 ? u + std::log(rapporto) : -std::numeric_limits<double>::infinity();
     };
     auto fallita = [&]() {
         p.stato = Interrotto() ? StatiMotore().interrotto : (nonConvergito ? StatiMotore().convergenza : StatiMotore().portataImpossibile);
         m_ultimaPortata = 0.0;
         return esito(p);
     };
-    // In u = ln(flow).
     const double u0 = std::log(m_ultimaPortata > 0.0 ? m_ultimaPortata : StimaPortata());
-    const double inf = std::numeric_limits<double>::infinity();
-    double uLo = -inf, fLo = 0.0, uHi = inf, fHi = 0.0; // residual > 0 at uLo, < 0 at uHi (possibly -inf)
-    double ua = 0.0, fa = 0.0;                          // the last finite point (when haPrima)
-    bool haPrima = false, trovata = false;
-    int lato = 0;                                       // side of the bracket moved last (Illinois)
-    double u = u0;
-    for (int i = 0; i < kMaxValutazioniPortata && !trovata; ++i) {
-        if (Interrotto()) return fallita();
-        const double f = valuta(u);
-        trovata = std::isfinite(f) && std::fabs(scostamento) <= rq.tolleranzaUscita;
-        if (trovata) break;
-        if (f > 0.0) {
-            if (lato == 1) fHi *= 0.5;
-            uLo = u;
-            fLo = f;
-            lato = 1;
-        } else {
-            if (lato == -1) fLo *= 0.5;
-            uHi = u;
-            fHi = f;
-            lato = -1;
-        }
-        // The next flow: the secant (in the flow) of the last two finite points.
-        double c;
-        if (std::isfinite(f)) {
-            if (haPrima && f != fa) {
-                const double mA = std::exp(ua), mB = std::exp(u);
-                const double m = mB - f * (mB - mA) / (f - fa);
-                c = m > 0.0 ? std::log(m) : u - kPassoMax;
-            } else {
-                // The flow that would take the enthalpy change asked at the same capacity.
-                const double hIn = m_refrigerante.hIngresso;
-                const double rapporto = (ultima.es.hUscita - hIn) / (HObiettivo(ultima.es) - hIn);
-                c = rapporto > 0.0 ? u + std::log(rapporto) : u - kPassoMax;
-            }
-            ua = u;
-            fa = f;
-            haPrima = true;
-        } else {
-            c = std::isfinite(uLo) ? 0.5 * (uLo + u) : u - kPassoMax;
-        }
-        c = std::clamp(c, u - kPassoMax, u + kPassoMax);
-        if (std::isfinite(uLo) && std::isfinite(uHi)) {
-            // Bracketed: a step outside it (or on its ends) takes false position.
-            const double margine = 1e-3 * (uHi - uLo);
-            if (!(c > uLo + margine && c < uHi - margine))
-                c = std::isfinite(fHi) ? uLo + fLo * (uHi - uLo) / (fLo - fHi) : 0.5 * (uLo + uHi);
-            // Closing in on the most flow the circuits carry, with the outlet still short of the asked state: none gives it.
-            if (uHi - uLo < (std::isfinite(fHi) ? 1e-12 : kLarghezzaMinima)) break;
-        }
-        if (std::fabs(c - u0) > std::log(kSpanPortata)) return fallita();
-        u = c;
-    }
-    if (!trovata) return fallita();
+    const risolutori::Esito trovata = risolutori::Valvola(valuta, prossimo, u0, kPassoValvola, std::log(kSpanPortata), kLarghezzaMinima,
+                                                          kMaxValutazioniPortata);
+    if (Interrotto() || !trovata.convergito) return fallita();
+    const double u = trovata.x;
     m_ultimaPortata = std::exp(u);
     return esito(ultima);
 }

@@ -50,6 +50,7 @@ struct CModelloBifase::Costanti {
     double hSecco = 0.0, hUmido = 0.0;
     double mAletta2 = 0.0;     // 2 / (k t) of the fin
     double etaSecco = 1.0;
+    double zSecco = 0.0;       // m L of the straight fin as efficient as the dry fin
     double rParete = 0.0, rFoulingEsterno = 0.0, rFoulingInterno = 0.0; // K/W per tube
     double diametro = 0.0, dSuL = 0.0;
     bool alettata = true;
@@ -70,7 +71,7 @@ struct CModelloBifase::Parte {
     double dp = 0.0;           // Pa
     double hi = 0.0;           // inner coefficient, W/m2 K
     double condensa = 0.0;     // kg/s
-    bool bagnato = false;
+    double bagnato = 0.0;      // wet share of its surface
     Aria out;
     Stima stima;               // of a two-phase part
 };
@@ -163,9 +164,18 @@ double CModelloBifase::Elemento(const Costanti& k, const Contesto& ctx, double t
     const double roSecco = 1.0 / (k.etaSecco * k.hSecco * aE) + k.rFoulingEsterno / f;
     const double rw = k.rParete / f, rif = ri / f;
     double q = CModelloBatteria::Conduttanza(1.0 / (roSecco + rw + rif), mS * cpA, cR) * (tR - in.t);
-    pt.bagnato = false;
+    // Wet where the surface is colder than the dew point of the air reaching it
+    // (see CModelloBatteria): the wet part by the enthalpy potential with the
+    // efficiency of the wet stretch of fin, in parallel with the dry rest.
+    pt.bagnato = 0.0;
     double etaUmido = 1.0;
-    if (tR < in.t && tR < ctx.rugiada) {
+    const double tRMedia = std::isfinite(cR) ? tR - 0.5 * q / cR : tR;
+    const CEfficienzaAletta::Bagnatura bagnatura = tR < in.t
+        ? CEfficienzaAletta::Bagnata(k.zSecco, k.alettata ? k.quotaAlette : 0.0, tRMedia, (rif + rw) / (rif + rw + roSecco), in.t, in.t + q / (mS * cpA),
+                                     ctx.rugiada)
+        : CEfficienzaAletta::Bagnatura{};
+    double xUmido = in.x;
+    if (bagnatura.quota > 0.0) {
         const double tParete = tR + (in.t - tR) * (rif + rw) / (rif + rw + roSecco);
         const double hsR = m_gas.EntalpiaSatura(tR);
         // Saturation slope between the refrigerant and the wall, over at least
@@ -173,26 +183,22 @@ double CModelloBifase::Elemento(const Costanti& k, const Contesto& ctx, double t
         const double dtR = std::max(tParete - tR, 2.0 * kPasso);
         const double br = (m_gas.EntalpiaSatura(tR + dtR) - hsR) / dtR;
         const double bw = PendenzaSatura(tParete);
-        const double etaAletta = k.alettata ? d.aletta->Efficienza(std::sqrt(k.hUmido * k.mAletta2 * bw / cpA)) : 1.0;
-        etaUmido = 1.0 - k.quotaAlette * (1.0 - etaAletta);
+        etaUmido = k.alettata ? d.aletta->EfficienzaSuperficieUmida(std::sqrt(k.hUmido * k.mAletta2 * bw / cpA), bagnatura, k.quotaAlette) : 1.0;
         const double ro = cpA / (etaUmido * k.hUmido * aE) + bw * k.rFoulingEsterno / f;
         const double ua = 1.0 / (ro + br * (rw + rif));
-        const double qU = CModelloBatteria::Conduttanza(ua, mS, cR / br) * (hsR - in.h);
-        if (qU < q) {
-            q = qU;
-            pt.bagnato = true;
-        }
+        // A surface below the dew point gains the latent heat: its wet part never
+        // takes less heat than it would dry.
+        const double qU = std::min(CModelloBatteria::Conduttanza(ua, mS, cR / br) * (hsR - in.h), q);
+        const CModelloBatteria::UscitaUmida uscita = CModelloBatteria::UscitaBagnata(
+            m_gas, in.h, in.x, in.t + q / (mS * cpA), q / mS, qU / mS, etaUmido * k.hUmido * aE / (mS * cpA), tR);
+        xUmido = uscita.x;
+        pt.bagnato = bagnatura.quota;
+        q += bagnatura.quota * (uscita.dh * mS - q);
     }
     pt.out.h = in.h + q / mS;
-    pt.out.x = in.x;
+    pt.out.x = in.x + pt.bagnato * (xUmido - in.x);
     pt.condensa = 0.0;
-    if (pt.bagnato) {
-        // The air leaving a wet surface moves towards the saturated state at the
-        // effective surface enthalpy; never supersaturated.
-        const double e = std::exp(-etaUmido * k.hUmido * aE / (mS * cpA));
-        const double hSuperficie = in.h - (in.h - pt.out.h) / std::max(1.0 - e, 1e-12);
-        const double xSuperficie = m_gas.XSatura(m_gas.TemperaturaSatura(hSuperficie, tR));
-        pt.out.x = std::clamp(xSuperficie + (in.x - xSuperficie) * e, 0.0, in.x);
+    if (pt.bagnato > 0.0) {
         const double t = m_gas.Temperatura(pt.out.h, pt.out.x, in.t);
         if (pt.out.x > m_gas.XSatura(t)) pt.out.x = std::min(pt.out.x, m_gas.XSatura(m_gas.TemperaturaSatura(pt.out.h, t)));
         pt.condensa = mS * (in.x - pt.out.x);
@@ -316,8 +322,7 @@ bool CModelloBifase::Percorri(const Costanti& k, int cella, const Aria& in, doub
         const double reV = k.g * k.diametro / s.muV;
         ctx.hVapore = latoTubi::Nusselt(latoTubi::GNIELINSKI, reV, s.muV * s.cpV / s.kV, k.dSuL, true, 1.0) * s.kV / k.diametro;
     }
-    double resto = 1.0, q = 0.0, xAria = 0.0, condensa = 0.0, hiMedio = 0.0;
-    bool bagnato = false;
+    double resto = 1.0, q = 0.0, xAria = 0.0, condensa = 0.0, hiMedio = 0.0, bagnato = 0.0;
     for (int i = 0; i < kMaxParti && resto > 1e-12; ++i) {
         if (i > 0) {
             if (!tab.InCampo(p)) return false;
@@ -355,7 +360,7 @@ bool CModelloBifase::Percorri(const Costanti& k, int cella, const Aria& in, doub
         ctx.verso = v;
         q += pt.q;
         condensa += pt.condensa;
-        bagnato = bagnato || pt.bagnato;
+        bagnato += f * pt.bagnato;
         xAria += f * pt.out.x;
         hiMedio += f * pt.hi;
         h -= pt.q / k.mCircuito;
@@ -482,6 +487,7 @@ void CModelloBifase::AggiornaAria(Costanti& k, double tFilm, Esito& es) const
     k.hUmido = es.aria.hUmido;
     es.efficienzaAletta = k.alettata ? d.aletta->Efficienza(std::sqrt(k.hSecco * k.mAletta2)) : 1.0;
     k.etaSecco = 1.0 - k.quotaAlette * (1.0 - es.efficienzaAletta);
+    k.zSecco = CEfficienzaAletta::ParametroEquivalente(es.efficienzaAletta);
 }
 
 void CModelloBifase::Raccogli(double tFilm, std::vector<double>& v) const
@@ -655,7 +661,7 @@ CModelloBifase::Esito CModelloBifase::Valuta(const Dati& d)
         m_condensa.assign(n, 0.0);
         m_hi.assign(n, 0.0);
         m_stima.assign(n, Stima{});
-        m_bagnato.assign(n, 0);
+        m_bagnato.assign(n, 0.0);
         m_pIngresso.assign(circuiti, d.pNota);
         m_posizione.assign(n, -1);
         m_uscitaPrima.assign(circ.TubiMax(), m_ariaIngresso);
@@ -797,17 +803,17 @@ CModelloBifase::Esito CModelloBifase::Valuta(const Dati& d)
 
     // Mixed air outlet: the enthalpy from the sum of the heat, so that both sides balance exactly.
     double q = 0.0, condensa = 0.0, hiSomma = 0.0;
-    int bagnati = 0;
+    double bagnati = 0.0;
     for (int i = 0; i < n; ++i) {
         q += m_tubi[i].q;
         condensa += m_condensa[i];
         hiSomma += m_hi[i];
-        if (m_bagnato[i]) ++bagnati;
+        bagnati += m_bagnato[i];
     }
     const int attivi = n;
     es.q = q;
     es.condensa = condensa;
-    es.quotaBagnata = static_cast<double>(bagnati) / attivi;
+    es.quotaBagnata = bagnati / attivi;
     es.hAriaIngresso = m_ariaIngresso.h;
     es.hAriaUscita = m_ariaIngresso.h + q / d.mAria;
     // The mixed outlet's humidity from the water the tubes removed (the

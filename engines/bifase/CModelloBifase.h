@@ -44,7 +44,8 @@
 //
 // Air side as in CModelloBatteria: each tube position keeps its own air stream
 // from row to row; wet (and frosting, with saturation over ice) surfaces by the
-// enthalpy-potential method; air properties at the mean air temperature; a
+// enthalpy-potential method, each tube part wet where its own surface is below
+// the dew point of the air reaching it; air properties at the mean air temperature; a
 // mixed outlet above saturation sheds the excess as mist. The air reaching a
 // tube may come from tubes visited later by the refrigerant, so the circuits
 // are swept, each marched once from its inlet with the latest air states (an
@@ -86,7 +87,7 @@ public:
         double qSensibile = 0.0;
         double tAriaUscita = 0.0, xAriaUscita = 0.0, hAriaIngresso = 0.0, hAriaUscita = 0.0;
         double condensa = 0.0;       // kg/s (frost below 0 °C)
-        double quotaBagnata = 0.0;   // wet share of the active tubes
+        double quotaBagnata = 0.0;   // wet share of the active tubes' surface
         double pIngresso = 0.0, pUscita = 0.0; // bar, mean over the circuits
         double hUscita = 0.0;        // mixed outlet enthalpy, J/kg
         double hUscitaLimite = 0.0;  // J/kg, of the circuit leaving warmest (least subcooled) ...
@@ -188,7 +189,7 @@ private:
     std::vector<Aria> m_uscita;          // air leaving each tube
     std::vector<StatoTubo> m_tubi;
     std::vector<double> m_condensa, m_hi;
-    std::vector<char> m_bagnato;
+    std::vector<double> m_bagnato;       // wet share of each tube's surface
     std::vector<Stima> m_stima;
     std::vector<double> m_pIngresso;     // inlet pressure of each circuit, bar
     std::vector<double> m_pUscita;       // outlet pressure of each circuit, bar

@@ -219,3 +219,40 @@ TEST(CalcoloManuale, BatteriaAcquaRefrigerataUmida)
     EXPECT_NEAR(xMotore, atteso.xAria, 0.15e-3);
     EXPECT_NEAR(r.tUscitaLiquido, atteso.tAcqua, 0.3);
 }
+
+TEST(CalcoloManuale, BatteriaAcquaRefrigerataBagnataInParte)
+{
+    // 5000 standard m3/h of air at 27 °C, 8000 l/h of water at 10 °C: at 40 %
+    // (dew point 12.2 °C) only the tubes near the water inlet have a wall below
+    // the dew point, and only their fins' roots; the fins' mean surface lies
+    // above it everywhere. That part condenses: some water, a sensible ratio
+    // below 1, a small wet share; the air never leaves warmer than the dry coil
+    // would let it (the extra heat is latent).
+    const risultato secca = Motore({27.0, 0.0, 5000.0, 10.0, 8000.0});
+    const risultato r = Motore({27.0, 40.0, 5000.0, 10.0, 8000.0});
+    EXPECT_GT(r.condensa, 0.05);
+    EXPECT_GT(r.quotaBagnata, 1.0);
+    EXPECT_LT(r.quotaBagnata, 25.0);
+    EXPECT_LT(r.rapportoST, 1.0);
+    EXPECT_GT(r.potenza, secca.potenza);
+    EXPECT_GE(r.tUscitaGas, secca.tUscitaGas - 0.02);
+    // From dry to wholly wet the wet share and the condensate only grow; the
+    // driest air leaves the coil dry, the most humid wets all of it.
+    double bagnataPrima = -1.0, condensaPrima = -1.0;
+    for (double ur = 30.0; ur <= 70.0; ur += 5.0) {
+        const risultato p = Motore({27.0, ur, 5000.0, 10.0, 8000.0});
+        EXPECT_GE(p.quotaBagnata, bagnataPrima) << ur;
+        EXPECT_GE(p.condensa, condensaPrima) << ur;
+        bagnataPrima = p.quotaBagnata;
+        condensaPrima = p.condensa;
+        // Wholly dry and wholly wet, the coil rates as it did when a tube was
+        // either wet or dry (19071.146 W and 29431.681 W then).
+        if (ur == 30.0) {
+            EXPECT_EQ(p.condensa, 0.0);
+            EXPECT_EQ(p.quotaBagnata, 0.0);
+            EXPECT_NEAR(p.potenza / 0.86, 19071.146, 0.01);
+        }
+        if (ur == 70.0) EXPECT_NEAR(p.potenza / 0.86, 29431.681, 0.01);
+    }
+    EXPECT_NEAR(bagnataPrima, 100.0, 1e-9);
+}

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <numbers>
 
 #include "CCircuitazione.h"
@@ -46,6 +48,40 @@ TEST(Risolutori, CercaIntervalloInEntrambeLeDirezioni)
     }
 }
 
+// A valve on a superheat curve folded back on itself. The residual is
+// positive where too little flows; -infinity beyond the most flow the
+// circuits carry (u = 3.5).
+// - Two roots, f = (u - 1)(u - 2): at u = 1 the residual falls through zero (a
+//   valve holds it: more flow, less superheat, the valve closes), at u = 2 it
+//   rises (the least disturbance drives the valve away). From every opening
+//   the valve reaches u = 1: below 2 directly, above 2 it opens to the
+//   circuits' limit and comes back from the closed side.
+// - Three roots, f = -(u - 1)(u - 2)(u - 3): u = 1 and 3 hold, u = 2 does not;
+//   the valve reaches the stable root on its own side of u = 2.
+TEST(Risolutori, LaValvolaRaggiungeLaRadiceStabileDallaSuaApertura)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    auto limite = [inf](double u, double f) { return u > 3.5 ? -inf : f; };
+    const std::function<double(double)> due = [&](double u) { return limite(u, (u - 1.0) * (u - 2.0)); };
+    const std::function<double(double)> tre = [&](double u) { return limite(u, -(u - 1.0) * (u - 2.0) * (u - 3.0)); };
+    // The engines' predictor: a secant of the last two points, else a guess far off.
+    const risolutori::Predittore secante = [](double uA, double fA, double u, double f, bool haPrima) {
+        return haPrima && f != fA ? u - f * (u - uA) / (f - fA) : u - 5.0 * f;
+    };
+    const struct {
+        const std::function<double(double)>* f;
+        double apertura, radice;
+    } casi[] = {{&due, -1.0, 1.0}, {&due, 0.9, 1.0}, {&due, 1.5, 1.0}, {&due, 1.95, 1.0}, {&due, 2.05, 1.0}, {&due, 3.0, 1.0},
+                {&due, 3.4, 1.0},  {&tre, 0.0, 1.0}, {&tre, 1.9, 1.0}, {&tre, 2.1, 3.0},  {&tre, 2.9, 3.0},  {&tre, 3.3, 3.0}};
+    for (const auto& c : casi) {
+        const std::function<double(double)>& f = *c.f;
+        const risolutori::Esito e = risolutori::Valvola([&](double u) { return risolutori::Punto{f(u), std::fabs(f(u)) <= 1e-10}; }, secante,
+                                                        c.apertura, 0.25, 5.0, 1e-2, 60);
+        EXPECT_TRUE(e.convergito) << c.apertura;
+        EXPECT_NEAR(e.x, c.radice, 1e-8) << c.apertura;
+    }
+}
+
 TEST(EfficienzaAletta, AnulareSottileTendeAllAlettaDiritta)
 {
     // A thin ring far from the axis behaves as a straight fin: eta = tanh(mL)/(mL).
@@ -78,6 +114,45 @@ TEST(EfficienzaAletta, SettoriVicinoAlMetodoDiSchmidt)
         EXPECT_NEAR(e.Efficienza(m), e.EfficienzaSettori(m), 2e-3) << m;
     }
     EXPECT_DOUBLE_EQ(e.Efficienza(0.0), 1.0);
+}
+
+TEST(EfficienzaAletta, SuperficieBagnataDaUnaTemperaturaLocale)
+{
+    // One element by hand: fluid 8 °C, the tube wall 0.3 of the way from it to
+    // the air (Tw = 8 + 0.3 (Ta - 8)), the air crossing it from 24 to 16 °C with
+    // a dew point of 12 °C, fins 90 % of the surface with a dry efficiency of 0.8.
+    // - Tube wall: 12.8 °C where the air enters, 10.4 °C where it leaves; below
+    //   12 °C over (12 - 10.4) / (12.8 - 10.4) = 2/3 of the air's path.
+    // - Fins, at the mean air 20 °C and the mean root 11.6 °C: the straight fin
+    //   of efficiency 0.8 has z = m L = 0.88801 (tanh z / z = 0.8), cosh z =
+    //   1.42089; the excess over the air falls from -8.4 K at the root to
+    //   -8.4 / 1.42089 = -5.91 K at the tip, and is -8 K (the dew point) where
+    //   cosh(z (1 - s)) = (8 / 8.4) 1.42089 = 1.35322: s = 1 - acosh(1.35322) / z
+    //   = 0.07935 of the fin from the root is wet.
+    // - Wet share: 0.1 x 2/3 + 0.9 x 0.07935 = 0.13809; the wet stretch of fin
+    //   (z s = 0.07047, efficiency tanh(0.07047) / 0.07047 = 0.99835 at the dry
+    //   fin parameter) is nearly isothermal.
+    EXPECT_NEAR(CEfficienzaAletta::ParametroEquivalente(0.8), 0.888015, 1e-5);
+    const double z = CEfficienzaAletta::ParametroEquivalente(0.8);
+    const CEfficienzaAletta::Bagnatura b = CEfficienzaAletta::Bagnata(z, 0.9, 8.0, 0.3, 24.0, 16.0, 12.0);
+    EXPECT_NEAR(b.tubo, 2.0 / 3.0, 1e-12);
+    EXPECT_NEAR(b.aletta, 0.079355, 1e-5);
+    EXPECT_NEAR(b.quota, 0.138086, 1e-5);
+    // Every part wet: the tip (-5.91 K over the air at 11.6 mean root) below a dew point of 15 °C.
+    EXPECT_DOUBLE_EQ(CEfficienzaAletta::Bagnata(z, 0.9, 8.0, 0.3, 24.0, 16.0, 15.0).quota, 1.0);
+    // The wall above the dew point everywhere: dry; and the share grows
+    // continuously from there as the dew point rises.
+    EXPECT_EQ(CEfficienzaAletta::Bagnata(z, 0.9, 8.0, 0.3, 24.0, 16.0, 10.4).quota, 0.0);
+    double prima = 0.0;
+    for (double rugiada = 10.4; rugiada <= 15.0; rugiada += 0.01) {
+        const double q = CEfficienzaAletta::Bagnata(z, 0.9, 8.0, 0.3, 24.0, 16.0, rugiada).quota;
+        EXPECT_GE(q, prima) << rugiada;
+        prima = q;
+    }
+    // No jump where the wall (10.4 °C) or the tip (20 - 8.4 / 1.42089 = 14.0882 °C) meets the dew point.
+    EXPECT_LT(CEfficienzaAletta::Bagnata(z, 0.9, 8.0, 0.3, 24.0, 16.0, 10.4 + 1e-9).quota, 1e-9);
+    const double punta = 20.0 - 8.4 / std::cosh(z);
+    EXPECT_GT(CEfficienzaAletta::Bagnata(z, 0.9, 8.0, 0.3, 24.0, 16.0, punta - 1e-9).quota, 1.0 - 1e-3);
 }
 
 TEST(Geometria, SuperficiDellaBatteriaTipica)

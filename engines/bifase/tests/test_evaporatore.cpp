@@ -77,10 +77,10 @@ TEST(Evaporatore, AlimentazioneAllagata)
     EXPECT_EQ(c.r.surriscaldamentoUscita, 0.0);
     EXPECT_NEAR(c.r.tUscitaLiquido, c.d.tEvaporazione, 0.01);
     VerificaEvaporatore(c);
-    // The duty is the latent heat of the quarter evaporated.
+    // The duty is the latent heat of the share evaporated (the quarter, within the search's tolerance).
     refrigeranti::CFreon& f = *c.freon;
     const double r = f.hbist(c.d.tEvaporazione) - f.hprimt(c.d.tEvaporazione);
-    EXPECT_NEAR(c.r.portataLiquido / 3600.0 * 0.25 * r, c.r.potenza / 0.86, 2e-4 * c.r.potenza / 0.86);
+    EXPECT_NEAR(c.r.portataLiquido / 3600.0 * c.r.titoloUscita * r, c.r.potenza / 0.86, 2e-4 * c.r.potenza / 0.86);
     // With the liquid entering subcooled, it takes more heat per kilogram.
     CasoEvaporatore s;
     s.d.bTempIngresso = false;

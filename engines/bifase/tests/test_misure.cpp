@@ -42,6 +42,7 @@
 // (Schmidt, 0.83) leave little else.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
@@ -158,4 +159,28 @@ TEST(Misure, LAlettaOndulataNonScendeSottoQuellaPiana)
         EXPECT_GE(ondulata.r.potenza, piana.r.potenza) << p.tAria;
         EXPECT_LT(ondulata.r.potenza, 1.01 * piana.r.potenza) << p.tAria;
     }
+}
+
+TEST(Misure, LAriaPiuSeccaBagnaSoloParteDellaBatteria)
+{
+    // The driest points (RH 0.2-0.32) were measured with a sensible heat ratio
+    // of 0.83-0.95: the tubes near the refrigerant inlet condense, the fin tips
+    // and the tubes of the superheated vapour stay dry. Rated so: partly wet,
+    // the sensible ratio within the measured band's reach, above that of every
+    // humid point (RH 0.46-0.50).
+    double umidoMassimo = 0.0, seccoMinimo = 1.0;
+    for (const PuntoPurdue& p : kPuntiPurdue) {
+        CasoEvaporatore c(12, 5.0);
+        ValutaPuntoPurdue(c, p, true);
+        if (p.ur > 0.4) {
+            umidoMassimo = std::max(umidoMassimo, c.r.rapportoST);
+            continue;
+        }
+        seccoMinimo = std::min(seccoMinimo, c.r.rapportoST);
+        EXPECT_GT(c.r.quotaBagnata, 50.0) << p.tAria << " °C, " << p.ur;
+        EXPECT_LT(c.r.quotaBagnata, 99.0) << p.tAria << " °C, " << p.ur;
+        EXPECT_GT(c.r.rapportoST, 0.75) << p.tAria << " °C, " << p.ur;
+        EXPECT_LT(c.r.rapportoST, 0.95) << p.tAria << " °C, " << p.ur;
+    }
+    EXPECT_GT(seccoMinimo, umidoMassimo + 0.1);
 }

@@ -254,7 +254,10 @@ class RatingComePrima : public ::testing::TestWithParam<RatingPrecedente> {};
 // blends' vapour conductivity from their components', R1234yf's own
 // conductivity correlation and the blends' liquid transport taking volatile
 // components as saturated liquids (continuous up to the critical region)
-// changed the properties.
+// changed the properties; the four wet evaporators that moved by more again
+// after the wet share of each tube came to follow its surface temperature
+// (the fin tips of the tubes near the outlet dry, the tubes whose tube wall
+// alone is below the dew point partly wet).
 TEST_P(RatingComePrima, EntroLErroreDelleTabelle)
 {
     const RatingPrecedente c = GetParam();
@@ -277,7 +280,8 @@ TEST_P(RatingComePrima, EntroLErroreDelleTabelle)
     EXPECT_NEAR(r.portataLiquido, c.portataLiquido, 1e-3 * c.portataLiquido);
     EXPECT_NEAR(r.dpLiquido, c.dp, 1.5e-3 * c.dp);
     EXPECT_NEAR(r.tUscitaGas, c.tUscitaGas, 0.005);
-    EXPECT_NEAR(r.tUscitaLiquido, c.tUscitaLiquido, 0.005);
+    // The refrigerant outlet within the tolerance the flow search meets the asked state to.
+    EXPECT_NEAR(r.tUscitaLiquido, c.tUscitaLiquido, 0.01);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -290,11 +294,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RatingPrecedente{true, 14, 35, 60, 25, 0, false, 13548.6686, 43.0478373, 0.364254372, 30.1364513, 29.9897176},
                       RatingPrecedente{true, 4, 45, 20, 5, 0, false, 52663.3009, 1167.68149, 23.5516765, 25.1867881, 39.2112095},
                       RatingPrecedente{true, 16, 45, 25, 35, 400, false, 13069.3577, 400, 2.2369991, 39.8959624, 44.8892062},
-                      RatingPrecedente{false, 4, 2, 0, 27, 0, true, 18351.2102, 509.252778, 45.2508038, 15.7256125, 7.00323123},
-                      RatingPrecedente{false, 16, 5, 0, 27, 0, true, 18634.7547, 469.816085, 18.6618613, 15.7088412, 10.0021973},
+                      RatingPrecedente{false, 4, 2, 0, 27, 0, true, 18378.6496, 510.027463, 45.3288847, 15.7181888, 6.99887565},
+                      RatingPrecedente{false, 16, 5, 0, 27, 0, true, 18668.3043, 470.665925, 18.7091265, 15.6288757, 10.0013331},
                       RatingPrecedente{false, 13, -10, 0, 27, 0, true, 30703.3703, 1176.69226, 143.762763, 9.72165213, -4.99990877},
-                      RatingPrecedente{false, 78, -5, 0, 27, 0, true, 29134.6524, 793.772402, 86.5491407, 10.4442697, 0.000183761401},
+                      RatingPrecedente{false, 78, -5, 0, 27, 0, true, 29174.8306, 794.805382, 86.7161743, 10.4389602, 0.00695781769},
                       RatingPrecedente{false, 12, 0, 0, 27, 0, true, 24656.075, 623.939957, 55.8227797, 12.7787098, 5.00421418},
-                      RatingPrecedente{false, 14, -5, 0, 20, 0, true, 16233.9986, 62.4155619, 5.35144357, 8.88217148, 0.000307231162},
+                      RatingPrecedente{false, 14, -5, 0, 20, 0, true, 16232.2295, 62.4076602, 5.35042091, 8.88315018, 0.00783422983},
                       RatingPrecedente{false, 16, -30, 0, 10, 0, true, 25903.9804, 714.120343, 116.636211, -9.52050702, -24.9975515},
                       RatingPrecedente{false, 4, 2, 0, 27, 0, false, 19419.2075, 458.316698, 25.005284, 15.3060663, 1.99999979}));

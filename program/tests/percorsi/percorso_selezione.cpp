@@ -60,9 +60,14 @@ TEST_F(Percorso, AnalisiResaDellaBatteriaCalcolata)
     const QStringList pdf = File(QStringLiteral("*.PDF"));
     ASSERT_EQ(pdf.size(), 1) << pdf.join(QLatin1Char(' ')).toStdString();
     const QString testo = TestoPdf(pdf.front());
-    for (const QString& v : valori)
-        EXPECT_TRUE(testo.contains(v) || testo.contains(QString(v).replace(QLatin1Char('.'), QLatin1Char(','))))
+    for (const QString& v : valori) {
+        // The sheet prints a figure without its trailing zeros (11.90 as 11.9).
+        QString corto = v;
+        while (corto.contains(QLatin1Char('.')) && (corto.endsWith(QLatin1Char('0')) || corto.endsWith(QLatin1Char('.')))) corto.chop(1);
+        EXPECT_TRUE(testo.contains(v) || testo.contains(QString(v).replace(QLatin1Char('.'), QLatin1Char(','))) || testo.contains(corto)
+                    || testo.contains(QString(corto).replace(QLatin1Char('.'), QLatin1Char(','))))
             << v.toStdString() << "\n" << testo.toStdString();
+    }
 }
 
 // "Calcoli multipli" takes the typed coil into the multi-calculation's first
@@ -84,9 +89,9 @@ TEST_F(Percorso, CalcoliMultipliDellaBatteriaDigitata)
         digita("3950");
         u.Tasto(Qt::Key_Down);
         EXPECT_EQ(m->ParametriDati().Testo(2, colonne_dati::PORTATA_ARIA), QStringLiteral("3950"));
-        digita("9000");
+        digita("8000");
         u.Tasto(Qt::Key_Return);
-        EXPECT_EQ(m->ParametriDati().Testo(2, colonne_dati::PORTATA_ARIA), QStringLiteral("9000"));
+        EXPECT_EQ(m->ParametriDati().Testo(2, colonne_dati::PORTATA_ARIA), QStringLiteral("8000"));
         u.Tasto(Qt::Key_F3);
         CUtente::Attendi(100);
         Fotografa(u.Frame(), QStringLiteral("calcoli-multipli"));
