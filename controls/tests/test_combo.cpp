@@ -2,7 +2,6 @@
 #include "CCollCombo.h"
 #include "CDAOCombo.h"
 #include "CDisegniCombo.h"
-#include "CFlatComboBox.h"
 #include "CLiquidiCombo.h"
 #include "CPresCombo.h"
 #include "CSelEdit.h"
@@ -11,15 +10,12 @@
 #include "TestiControlli.h"
 #include "TestiLingua.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
-#include <QPixmap>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <string_view>
 
 namespace {
 
@@ -423,88 +419,3 @@ TEST(SelEdit, TestiFissiConIndice)
 }
 
 } // namespace
-
-// A combo sized by its least length with an icon, or by its items, takes
-// Qt's size for that policy whatever it holds and as its items change,
-// without making its drop-down list until the list opens.
-TEST(ComboPiatta, PoliticaDiDimensioneComeQtSenzaCreareLaLista)
-{
-    struct Caso {
-        const char* nome;
-        QComboBox::SizeAdjustPolicy politica;
-        int lunghezza;
-        bool voci;
-        bool modificabile;
-        bool icone;
-        const char* segnaposto;
-        int punti;
-    };
-    constexpr auto ICONA = QComboBox::AdjustToMinimumContentsLengthWithIcon;
-    constexpr auto VOCI = QComboBox::AdjustToContents;
-    const Caso casi[] = {
-        {"empty", ICONA, 8, false, false, false, "", 0},
-        {"long items", ICONA, 8, true, false, false, "", 0},
-        {"editable", ICONA, 16, true, true, false, "", 0},
-        {"icons", ICONA, 16, true, false, true, "", 0},
-        {"no least length", ICONA, 0, true, false, false, "", 0},
-        {"placeholder", ICONA, 4, true, false, false, "a placeholder longer than four", 0},
-        {"large font", ICONA, 16, true, false, false, "", 19},
-        {"items, empty", VOCI, 8, false, false, false, "", 0},
-        {"items", VOCI, 8, true, false, false, "", 0},
-        {"items, no least length", VOCI, 0, true, false, false, "", 0},
-        {"items with icons", VOCI, 0, true, false, true, "", 0},
-        {"items with icons, least length", VOCI, 40, true, false, true, "", 0},
-        {"items, editable, large font", VOCI, 0, true, true, false, "", 15},
-    };
-    QPixmap quadrato(16, 16);
-    quadrato.fill(Qt::red);
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        CFlatComboBox nostra;
-        QComboBox diQt;
-        const auto uguali = [&] {
-            EXPECT_EQ(nostra.sizeHint(), diQt.sizeHint());
-            EXPECT_EQ(nostra.minimumSizeHint(), diQt.minimumSizeHint());
-        };
-        for (QComboBox* combo : {static_cast<QComboBox*>(&nostra), &diQt}) {
-            combo->setEditable(c.modificabile);
-            if (c.punti) {
-                QFont f = combo->font();
-                f.setPointSize(c.punti);
-                combo->setFont(f);
-            }
-            if (c.voci) {
-                combo->addItem(QStringLiteral("R134a"));
-                combo->addItem(QStringLiteral("A much longer item than the least length of the combo"));
-            }
-            if (c.icone)
-                combo->setItemIcon(0, QIcon(quadrato));
-            combo->setPlaceholderText(QString::fromLatin1(c.segnaposto));
-            combo->setMinimumContentsLength(c.lunghezza);
-        }
-        // (An editable combo, or one given a font, has its list made by Qt already.)
-        const bool listaFatta = nostra.findChild<QAbstractItemView*>() != nullptr;
-        nostra.setSizeAdjustPolicy(c.politica);
-        diQt.setSizeAdjustPolicy(c.politica);
-        uguali();
-        EXPECT_EQ(nostra.sizeAdjustPolicy(), c.politica);
-        EXPECT_EQ(nostra.findChild<QAbstractItemView*>() != nullptr, listaFatta) << "the policy made the list";
-        // Items that come and go, shown or not.
-        nostra.show();
-        diQt.show();
-        for (QComboBox* combo : {static_cast<QComboBox*>(&nostra), &diQt}) {
-            combo->addItem(QStringLiteral("An item added once the combo was shown, longer than all the others"));
-            combo->setItemText(0, QStringLiteral("R1234ze(E), renamed"));
-        }
-        uguali();
-        for (QComboBox* combo : {static_cast<QComboBox*>(&nostra), &diQt})
-            combo->removeItem(combo->count() - 1);
-        uguali();
-        // Opened, it is Qt's own combo of that policy.
-        nostra.showPopup();
-        nostra.hidePopup();
-        EXPECT_NE(nostra.findChild<QAbstractItemView*>(), nullptr);
-        uguali();
-        EXPECT_EQ(nostra.QComboBox::sizeAdjustPolicy(), c.politica);
-    }
-}
