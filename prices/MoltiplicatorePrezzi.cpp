@@ -10,13 +10,16 @@
 
 namespace {
 
-// Caption of the options tab that holds the edition's default multiplier.
-QString SchedaOpzioni()
+// What the user is told when no multiplier is given: where to type it, and
+// the options tab that keeps the edition's default. LUMO's options tab keeps
+// none (its price sheet starts from the JOV value), so only the field is named.
+QString MoltiplicatoreMancante()
 {
+    using namespace testiPrezzi;
     switch (g_nDitta) {
-    case DITTA_FENDRIX: return QStringLiteral("FEN.DRIX");
-    case DITTA_LUMO: return QStringLiteral("LUMO");
-    default: return QStringLiteral("JOV");
+    case DITTA_FENDRIX: return TestoPrezzi(MOLTIPLICATORE_MANCANTE).arg(QStringLiteral("FEN.DRIX"));
+    case DITTA_LUMO: return TestoPrezzi(MOLTIPLICATORE_SOLO_CAMPO);
+    default: return TestoPrezzi(MOLTIPLICATORE_MANCANTE).arg(QStringLiteral("JOV"));
     }
 }
 
@@ -37,7 +40,7 @@ std::optional<double> MoltiplicatorePrezzi(CEditHNum& campo, QWidget* finestra)
         return std::nullopt;
     }
     if (!letto || m == 0.0) {
-        MessageBox(TestoPrezzi(MOLTIPLICATORE_MANCANTE).arg(SchedaOpzioni()), {}, MB_OK | MB_ICONWARNING, finestra);
+        MessageBox(MoltiplicatoreMancante(), {}, MB_OK | MB_ICONWARNING, finestra);
         campo.setFocus();
         return std::nullopt;
     }

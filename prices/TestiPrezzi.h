@@ -65,6 +65,7 @@ inline constexpr long PRC_DANNEGGIATO = 189120;      // %1 file, %2 reason
 inline constexpr long PRC_SCRITTURA = 189130;        // %1 file, %2 reason
 inline constexpr long RIGHE_SENZA_PREZZO = 189140;   // %1 lines
 inline constexpr long MOLTIPLICATORE_MANCANTE = 189330; // %1 options tab
+inline constexpr long MOLTIPLICATORE_SOLO_CAMPO = 227000; // missing, where no options tab keeps one
 inline constexpr long MOLTIPLICATORE_ALZATO = 189340;   // %1 typed, %2 minimum
 inline constexpr long MOLTIPLICATORE_FUORI = 212000;    // %1 typed, %2 minimum, %3 maximum
 inline constexpr long MOLTIPLICATORE_REGOLA = 212020;   // what the multiplier scales

@@ -195,6 +195,16 @@ TEST_F(FoglioPrezzi, WhatCalculateRefusesAndWhatItShowsAsFailed)
         EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("Multiplier"))) << m_messaggi[0].testo.toStdString();
         EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("Tools > Options..., tab JOV")));
     }
+    // LUMO's options tab keeps no multiplier: the message sends the user to
+    // the field alone.
+    g_nDitta = DITTA_LUMO;
+    m_messaggi.clear();
+    Scrivi(pagina->m_moltiplicatore, QString());
+    EXPECT_FALSE(pagina->Calcola());
+    ASSERT_EQ(m_messaggi.size(), 1);
+    EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("Multiplier field"))) << m_messaggi[0].testo.toStdString();
+    EXPECT_FALSE(m_messaggi[0].testo.contains(QStringLiteral("Options"))) << m_messaggi[0].testo.toStdString();
+    g_nDitta = DITTA_JOV;
     m_messaggi.clear();
     Scrivi(pagina->m_moltiplicatore, QStringLiteral("1.89"));
     // More circuits than tubes.
