@@ -182,6 +182,24 @@ protected:
         v.OnLiquidoCambiato();
     }
 
+    // Coil 27 cooling its air to 13 °C with 30 % propylene glycol entering at
+    // tLiquido, a flow in its first unit and the pressure drop asked (kPa).
+    void Glicole30(CMonoView& v, const char* tLiquido, const char* portata, const char* dpRichiesta)
+    {
+        v.OnNuovo();
+        Batteria(v, "27");
+        Scegli(v.m_tipoDato, 2);
+        Scrivi(v.m_numValore, QStringLiteral("13"));
+        Fluido(v, 1);
+        Scegli(v.m_comboGlicole, 1);
+        Scrivi(v.m_editGlicole, QStringLiteral("30"));
+        Scrivi(v.m_numTLiquido, QString::fromLatin1(tLiquido));
+        Scegli(v.m_unitaPortataLiquido, 0);
+        Scrivi(v.m_numPortataLiquido, QString::fromLatin1(portata));
+        Scegli(v.m_tipoDatoLiquido, 0);
+        Scrivi(v.m_numValoreLiquido, QString::fromLatin1(dpRichiesta));
+    }
+
     // Rated without a message or an error box, with one results sheet.
     const risultato& Calcola(CMonoView& v)
     {
@@ -708,18 +726,7 @@ TEST_F(VistaMono, PerditaDiCaricoRichiestaSuperataDetta)
     for (const Caso& c : {Caso{"40", false}, Caso{"120", true}}) {
         SCOPED_TRACE(c.richiesta);
         CMonoView& v = *m_vista;
-        v.OnNuovo();
-        Batteria(v, "27");
-        Scegli(v.m_tipoDato, 2);
-        Scrivi(v.m_numValore, QStringLiteral("13"));
-        Fluido(v, 1);
-        Scegli(v.m_comboGlicole, 1);
-        Scrivi(v.m_editGlicole, QStringLiteral("30"));
-        Scrivi(v.m_numTLiquido, QStringLiteral("7"));
-        Scegli(v.m_unitaPortataLiquido, 0);
-        Scrivi(v.m_numPortataLiquido, QStringLiteral("12"));
-        Scegli(v.m_tipoDatoLiquido, 0);
-        Scrivi(v.m_numValoreLiquido, QString::fromLatin1(c.richiesta));
+        Glicole30(v, "7", "12", c.richiesta);
         m_schede.clear();
         m_ambiente->m_mostrati.clear();
         v.Calcola();
@@ -753,21 +760,7 @@ TEST_F(VistaMono, GlicoleFreddoConLaPortataDaiCircuiti)
     for (const char* dp : {"40", "80"}) {
         SCOPED_TRACE(dp);
         CMonoView& v = *m_vista;
-        const auto modulo = [&] {
-            v.OnNuovo();
-            Batteria(v, "27");
-            Scegli(v.m_tipoDato, 2);
-            Scrivi(v.m_numValore, QStringLiteral("13"));
-            Fluido(v, 1);
-            Scegli(v.m_comboGlicole, 1);
-            Scrivi(v.m_editGlicole, QStringLiteral("30"));
-            Scrivi(v.m_numTLiquido, QStringLiteral("-5"));
-            Scegli(v.m_unitaPortataLiquido, 0);
-            Scrivi(v.m_numPortataLiquido, QStringLiteral("0"));
-            Scegli(v.m_tipoDatoLiquido, 0);
-            Scrivi(v.m_numValoreLiquido, QString::fromLatin1(dp));
-        };
-        modulo();
+        Glicole30(v, "-5", "0", dp);
         m_schede.clear();
         m_errori.clear();
         v.Calcola();
@@ -779,7 +772,7 @@ TEST_F(VistaMono, GlicoleFreddoConLaPortataDaiCircuiti)
         EXPECT_GE(r.velLiquido, 0.5);
         EXPECT_LE(r.velLiquido, 2.0);
 
-        modulo();
+        Glicole30(v, "-5", "0", dp);
         Scegli(v.m_tipoDato, 3);
         Scrivi(v.m_numValore, QString::number(r.ranghi));
         Scegli(v.m_tipoDatoLiquido, 1);
