@@ -1,3 +1,4 @@
+#include "ADOConn.h"
 #include "AmbienteProva.h"
 #include "BatteriaTipica.h"
 #include "CMultiCalcView.h"
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QStringList>
 #include <benchmark/benchmark.h>
-#include <thread>
 
 namespace cd = colonne_dati;
 namespace cr = colonne_risultati;
@@ -38,18 +38,9 @@ void Calcolo(CPluvinaDoc& doc)
     doc.m_dim.unitaPortataLiquido = 4;
 }
 
-// Run on the multi-calculation screen with `righe` single-phase rows of
-// varied size, rows, air and water, from the command to the filled result
-// grid (rows loaded, rated, written and priced). The argument is the number
-// of threads that rate the rows.
-void BM_MultiCalcMonofase(benchmark::State& stato)
+// `righe` single-phase rows of varied size, rows, air and water.
+void RigheMonofase(CMultiCalcView& vista, int righe)
 {
-    constexpr int righe = 1000;
-    Programma();
-    CPluvinaDoc doc;
-    Calcolo(doc);
-    CMultiCalcView vista(&doc);
-    vista.OnInitialUpdate();
     CParametriGriglia& p = vista.ParametriDati();
     p.SetNumeroRighe(righe + 1);
     for (int i = 0; i < righe; ++i) {
@@ -68,10 +59,17 @@ void BM_MultiCalcMonofase(benchmark::State& stato)
         p.SetTesto(r, cd::FLUIDO, QStringLiteral("1"));
         vista.SalvaScelteRiga(r);
     }
+}
+
+// Runs the screen from the command to the filled result grid (rows loaded,
+// rated and written, and priced when the edition prices) on the number of
+// threads of the argument.
+void Esegui(benchmark::State& stato, CMultiCalcView& vista, int righe)
+{
     vista.m_nThread = static_cast<int>(stato.range(0));
     for (auto _ : stato) {
         vista.OnEseguiCalcolo();
-        if (vista.ParametriRisultati().Testo(righe + 1, cr::SPUNTA) != QLatin1String("1")) {
+        if (vista.ParametriRisultati().Testo(righe + 1, colonne_risultati::SPUNTA) != QLatin1String("1")) {
             stato.SkipWithError("the last row was not rated");
             break;
         }
@@ -79,7 +77,50 @@ void BM_MultiCalcMonofase(benchmark::State& stato)
     stato.counters["righe/s"] =
         benchmark::Counter(static_cast<double>(righe) * static_cast<double>(stato.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_MultiCalcMonofase)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// 1000 single-phase rows on the multi-calculation screen. The argument is
+// the number of threads that rate the rows.
+void BM_MultiCalcMonofase(benchmark::State& stato)
+{
+    constexpr int righe = 1000;
+    Programma();
+    CPluvinaDoc doc;
+    Calcolo(doc);
+    CMultiCalcView vista(&doc);
+    vista.OnInitialUpdate();
+    RigheMonofase(vista, righe);
+    Esegui(stato, vista, righe);
+}
+BENCHMARK(BM_MultiCalcMonofase)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The same rows with prices on: the edition's price database beside the
+// others, every rated row priced through the one price of a rated coil.
+void BM_MultiCalcMonofasePrezzi(benchmark::State& stato)
+{
+    constexpr int righe = 1000;
+    Programma();
+    static ADOConn prezzi;
+    if (!prezzi.IsOpen()) {
+        const QString file = Programma().Archivio(QStringLiteral("przinfo2"));
+        QFile::copy(QStringLiteral(PLUVINA_TEMPLATE_DIR "/przinfo2.db"), file);
+        if (!prezzi.Open(file)) {
+            stato.SkipWithError("the price database does not open");
+            return;
+        }
+    }
+    theApp().WriteProfileInt(QStringLiteral("JOV"), QStringLiteral("Prezzi"), 1);
+    CPluvinaDoc doc;
+    Calcolo(doc);
+    doc.m_maker.ImpostaConnessioni(theApp().m_pConnBatterie, &prezzi);
+    CMultiCalcView vista(&doc);
+    vista.OnInitialUpdate();
+    RigheMonofase(vista, righe);
+    Esegui(stato, vista, righe);
+    theApp().WriteProfileInt(QStringLiteral("JOV"), QStringLiteral("Prezzi"), 0);
+    if (vista.ParametriRisultati().Testo(3, colonne_risultati::INDICE_PREZZO) == QLatin1String("NA"))
+        stato.SkipWithError("the rows were not priced");
+}
+BENCHMARK(BM_MultiCalcMonofasePrezzi)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 // Every cell of the result grid's calculation rows, echoes included.
 QStringList Risultati(CMultiCalcView& vista, int righe)
@@ -202,7 +243,7 @@ BENCHMARK(BM_MultiCalcMisto)
     ->Arg(1)
     ->Arg(2)
     ->Arg(4)
-    ->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
+    ->Arg(8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(2);

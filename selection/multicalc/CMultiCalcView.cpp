@@ -740,6 +740,8 @@ bool CMultiCalcView::InizioCalcolo()
     const QString sezione = g_nDitta == DITTA_LUMO ? QStringLiteral("LUMO") : CPluvinaApp::SezioneDitta(g_nDitta);
     m_bPrezzi = theApp().GetProfileInt(sezione, QStringLiteral("Prezzi"), 0) != 0;
     m_valutate.clear();
+    m_daConservare.reset();
+    m_motiviRifiuto.clear();
     m_dpSuperate.clear();
     m_refrigerantiMotori.clear();
     m_freonPrimaRiga.reset();
@@ -1018,15 +1020,21 @@ void CMultiCalcView::ScriviRisultati(int, int stato)
         m_pDim->tLiquidoIngresso = m_dTIngressoSerie;
     }
     if (m_bMotoreFallito) {
-        ScriviRifiuto(riga, TestoMultiCalc(TM_CALCOLO_FALLITO, "Not rated: %1")
-                                .arg(MotivoRifiuto(m_nTipo, m_pRisultati->errore)));
+        // The reason of each engine status is read once a run.
+        QString& motivo = m_motiviRifiuto[{m_nTipo, m_pRisultati->errore}];
+        if (motivo.isEmpty())
+            motivo = TestoMultiCalc(TM_CALCOLO_FALLITO, "Not rated: %1").arg(MotivoRifiuto(m_nTipo, m_pRisultati->errore));
+        ScriviRifiuto(riga, motivo);
         for (int c = cr::RANGHI; c <= r.NumeroColonne(); ++c)
             r.SetTesto(riga, c, QStringLiteral("NA"));
     } else {
         r.RimuoviCopertura(riga, cr::POTENZA);
         r.SetStile(CIntervalloCelle::Cella(riga, cr::POTENZA), CStileCella(), CParametriGriglia::ModoStile::Sostituisci);
         ScriviRigaRisultati(riga);
-        m_valutate[riga] = {m_nTipo, *m_pDim, *m_pGeom, *m_pRisultati};
+        if (RecordConsegnati())
+            m_daConservare = {riga, m_nTipo};
+        else
+            m_valutate[riga] = {m_nTipo, *m_pDim, *m_pGeom, *m_pRisultati};
         // As the coil screen warns of it: the cell stands out and the run's end names the row.
         const bool oltre = m_nTipo == TB_MONOFASE && DpLiquidoOltreRichiesto(*m_pDim, *m_pRisultati);
         r.SetStile(CIntervalloCelle::Cella(riga, cr::DP_LIQUIDO),
@@ -1043,6 +1051,12 @@ void CMultiCalcView::ScriviRisultati(int, int stato)
         r.BloccaAggiornamenti(true);
         m_aggiornamento.restart();
     }
+}
+
+void CMultiCalcView::ConservaRiga(dim&& d, geom&& g, const risultato& r)
+{
+    if (const auto riga = std::exchange(m_daConservare, std::nullopt))
+        m_valutate[riga->first] = {riga->second, std::move(d), std::move(g), r};
 }
 
 void CMultiCalcView::ScriviRigaRisultati(int riga)

@@ -146,6 +146,8 @@ public:
         m_nRigaCorrente = s.contatore;
         m_nTipo = s.marca;
     }
+    bool RigheCaricateIntere() const override { return true; }
+    void ConservaRiga(dim&& d, geom&& g, const risultato& r) override;
 
 protected:
     bool event(QEvent* evento) override;
@@ -237,6 +239,10 @@ private:
         risultato r;
     };
     std::map<int, RigaValutata> m_valutate;
+    // The row whose records the batch hands over next (ConservaRiga): its grid row and kind.
+    std::optional<std::pair<int, int>> m_daConservare;
+    // "Not rated" texts of this run by coil kind and engine status.
+    std::map<std::pair<int, int>, QString> m_motiviRifiuto;
     // Rows that need more liquid pressure drop than they require: their results, then what they require (kPa).
     std::map<int, std::pair<double, double>> m_dpSuperate;
     std::unique_ptr<CStampaRigheBatch> m_stampaRighe;

@@ -114,7 +114,6 @@ RigaLetta LeggiRiga(const CParametriGriglia& dati, int riga, const ContestoRiga&
 {
     RigaLetta e;
     e.d = c.dBase;
-    e.g = c.gBase;
     dim& d = e.d;
     geom& g = e.g;
     Lettore leggi(dati, riga, e);
@@ -149,15 +148,16 @@ RigaLetta LeggiRiga(const CParametriGriglia& dati, int riga, const ContestoRiga&
         d.pMiscelaLiquido = nullptr;
     }
     // The row's own construction when it names one other than the calculation's.
+    const geom* costruita = &c.gBase;
     if (const auto costruzione = LeggiCostruzioneRiga(dati, riga); costruzione && *costruzione != CostruzioneDi(c.gBase)) {
         QString motivo;
-        const geom* propria = c.costruzione ? c.costruzione(*costruzione, motivo) : nullptr;
-        if (!propria) {
+        costruita = c.costruzione ? c.costruzione(*costruzione, motivo) : nullptr;
+        if (!costruita) {
             leggi.Rifiuta(TestoMultiCalc(TM_GEOMETRIA, "The construction of the row cannot be loaded: %1").arg(motivo));
             return e;
         }
-        e.g = *propria;
     }
+    e.g = *costruita;
 
     // Size.
     g.lunghezza = static_cast<int>(lunghezza);

@@ -7,6 +7,7 @@
 #include "CMaker.h"
 #include "CWaitDialog.h"
 #include "CollettoriCorsa.h"
+#include "DatiCalcolo.h"
 #include "Fluidi.h"
 #include "Interazione.h"
 #include "MotoriBatteria.h"
@@ -23,14 +24,16 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <shared_mutex>
 #include <thread>
 #include <vector>
 
 namespace {
 
 // A row on its way through an engine: the records it was loaded with, which
-// the engine rates and the screen gets back.
+// the engine rates and the screen gets back, and the settings block as it
+// stood then. The engine reads that copy, not the program's block: a price
+// the screen works out meanwhile lays a coil's options over the program's
+// block for a moment, and the rows go on being rated while it does.
 struct Lavoro {
     int riga = 0;
     int stato = 0;
@@ -40,6 +43,7 @@ struct Lavoro {
     dim d;
     geom g;
     risultato r;
+    ImpostazioniCalcolo impostazioni;
     CMultiCalc::StatoRigaBatch s;
 };
 
@@ -126,12 +130,21 @@ public:
         return lavoro.fatto;
     }
 
-    // Waits a little for any row to finish.
-    void AttendiUnPoco()
+    // Waits a little for row `j` to finish or, with `oUnoLibero`, for a
+    // thread to be free.
+    void AttendiRiga(const Lavoro& j, bool oUnoLibero = false)
     {
         std::unique_lock lk(m_mutex);
-        const unsigned inizio = m_nFatti;
-        m_cvFatto.wait_for(lk, std::chrono::milliseconds(15), [&] { return m_nFatti != inizio; });
+        m_cvFatto.wait_for(lk, std::chrono::milliseconds(15), [&] { return j.fatto || (oUnoLibero && UnoLibero()); });
+    }
+
+    // Waits for every thread to end its row.
+    void AttendiTutti()
+    {
+        std::unique_lock lk(m_mutex);
+        m_cvFatto.wait(lk, [&] {
+            return std::none_of(m_lavoratori.begin(), m_lavoratori.end(), [](const auto& l) { return l->lavoro; });
+        });
     }
 
     // The program is closing: every engine stops at once.
@@ -144,20 +157,14 @@ public:
                     b->Abort(true);
     }
 
-    // The settings block to the GUI thread alone: a price lays the coil's
-    // construction options over it for a moment, and the engines read it
-    // while they rate. Waits for the rows being rated.
-    std::unique_lock<std::shared_mutex> SoloImpostazioni() { return std::unique_lock(m_impostazioni); }
-
-    bool Occupato()
-    {
-        std::lock_guard lk(m_mutex);
-        return std::any_of(m_lavoratori.begin(), m_lavoratori.end(), [](const auto& l) { return l->lavoro != nullptr; });
-    }
-
     std::vector<std::unique_ptr<Lavoratore>> m_lavoratori;
 
 private:
+    bool UnoLibero() const
+    {
+        return std::any_of(m_lavoratori.begin(), m_lavoratori.end(), [](const auto& l) { return l->lavoro == nullptr; });
+    }
+
     void Ciclo(Lavoratore& l)
     {
         std::unique_lock lk(m_mutex);
@@ -168,26 +175,26 @@ private:
             Lavoro* j = l.lavoro;
             lk.unlock();
             if (CGenBatt* b = l.Motore(j->tipo)) {
-                const std::shared_lock impostazioni(m_impostazioni);
+                ImpostazioniCalcolo* const programma = b->m_pImpostazioni;
+                if (programma == &g_datiCalcolo)
+                    b->m_pImpostazioni = &j->impostazioni;
                 b->SetInit(&j->d, &j->g);
                 b->m_pRisultato = &j->r;
                 b->m_tipoBatteria = j->tipo;
                 if (auto* evap = dynamic_cast<CBattEvap*>(b))
                     evap->ResetLastRanghi();
                 b->Calcolo();
+                b->m_pImpostazioni = programma;
             }
             lk.lock();
             j->fatto = true;
             l.lavoro = nullptr;
-            ++m_nFatti;
             m_cvFatto.notify_all();
         }
     }
 
     std::mutex m_mutex;
-    std::shared_mutex m_impostazioni;
     std::condition_variable m_cvFatto;
-    unsigned m_nFatti = 0;
     bool m_fine = false;
 };
 
@@ -304,6 +311,7 @@ void CMultiCalc::EseguiCalcolo()
         m_pEsecuzione = nullptr;
         m_liquidiFuoriBatch.clear();
         m_bMisto = false;
+        m_bRecordConsegnati = false;
         m_pBatt = m_pBatteria = m_pBattCond = m_pBattEvap = nullptr;
     };
 
@@ -343,16 +351,39 @@ void CMultiCalc::EseguiCalcolo()
     bool chiusura = false;
     QElapsedTimer risposta;
     risposta.start();
+    // While rows are under way the window answers a hundred times a second too.
+    QElapsedTimer ascolto;
+    ascolto.start();
 
+    // A screen that loads every row whole hands its records over; the others
+    // go on from them to the next row, and the row gets a copy.
+    const bool consegnaRecord = parallelo && RigheCaricateIntere();
+    m_bRecordConsegnati = consegnaRecord;
+    // A delivered row leaves its place to a row loaded later: places are
+    // allocated once a batch, not once a row.
+    std::vector<std::unique_ptr<Lavoro>> posti;
     const auto istantanea = [&](int riga, int stato) {
-        auto j = std::make_unique<Lavoro>();
+        std::unique_ptr<Lavoro> j;
+        if (posti.empty()) {
+            j = std::make_unique<Lavoro>();
+        } else {
+            j = std::move(posti.back());
+            posti.pop_back();
+            j->fatto = false;
+        }
         j->riga = riga;
         j->stato = stato;
         j->tipo = m_nTipo;
         j->calcola = stato == RIGA_CALCOLA;
-        j->d = *m_pDim;
-        j->g = *m_pGeom;
+        if (consegnaRecord) {
+            j->d = std::move(*m_pDim);
+            j->g = std::move(*m_pGeom);
+        } else {
+            j->d = *m_pDim;
+            j->g = *m_pGeom;
+        }
         j->r = *m_pRisultati;
+        j->impostazioni = g_datiCalcolo;
         j->s = StatoRiga();
         return j;
     };
@@ -379,14 +410,14 @@ void CMultiCalc::EseguiCalcolo()
                 m_pGeom->codiceBatteria = m_pGeom->pMaker->CodiceBatteria(*m_pGeom, m_nTipo, m_pDim).toStdString();
         }
         ScriviRisultati(j.riga, j.stato);
-        if (j.stato != RIGA_SALTA) {
-            const std::unique_lock impostazioni = esecuzione.SoloImpostazioni();
+        if (j.stato != RIGA_SALTA)
             CalcolaPrezzo(j.riga);
-        }
         if (parallelo) {
             std::swap(*m_pDim, j.d);
             std::swap(*m_pGeom, j.g);
             RipristinaStatoRiga(statoCaricato);
+            if (consegnaRecord)
+                ConservaRiga(std::move(j.d), std::move(j.g), *m_pRisultati);
         }
         // The window answers a hundred times a second: not after every row.
         if (risposta.elapsed() >= 10) {
@@ -398,7 +429,7 @@ void CMultiCalc::EseguiCalcolo()
     };
     const auto attendi = [&](const Lavoro& j) {
         while (!esecuzione.Fatto(j)) {
-            esecuzione.AttendiUnPoco();
+            esecuzione.AttendiRiga(j);
             if (!attesa.Pump() && !chiusura) {
                 chiusura = true;
                 esecuzione.Interrompi();
@@ -479,6 +510,7 @@ void CMultiCalc::EseguiCalcolo()
             }
             while (!coda.empty() && !chiusura && esecuzione.Fatto(*coda.front())) {
                 consegna(*coda.front());
+                posti.push_back(std::move(coda.front()));
                 coda.pop_front();
             }
             if (chiusura) {
@@ -488,16 +520,18 @@ void CMultiCalc::EseguiCalcolo()
             if (coda.empty() && (righeFinite || !continua))
                 break;
             if (!coda.empty()) {
-                esecuzione.AttendiUnPoco();
-                if (!attesa.Pump()) {
-                    chiusura = true;
-                    esecuzione.Interrompi();
+                esecuzione.AttendiRiga(*coda.front(), !righeFinite && continua && coda.size() < limite);
+                if (ascolto.elapsed() >= 10) {
+                    ascolto.restart();
+                    if (!attesa.Pump()) {
+                        chiusura = true;
+                        esecuzione.Interrompi();
+                    }
                 }
             }
         }
         // Rows still under way when the program closes are dropped.
-        while (esecuzione.Occupato())
-            esecuzione.AttendiUnPoco();
+        esecuzione.AttendiTutti();
     }
 
     libera();

@@ -27,9 +27,10 @@ class CFreon;
 // user cancelled in the progress window (the rows finished by then are
 // written first).
 //
-// The engine never runs on the GUI thread: each row is rated on a copy of the
-// row's records, which go back into the screen's records (SetDati) before
-// ScriviRisultati. A screen whose rows do not depend on the results of the
+// The engine never runs on the GUI thread: each row is rated on its own
+// records (a copy, or the loaded records themselves, RigheCaricateIntere)
+// and its own copy of the settings block, and the records go back into the
+// screen's (SetDati) before ScriviRisultati. A screen whose rows do not depend on the results of the
 // rows before them (RigheIndipendenti) has its rows loaded ahead and rated
 // on several cores at once, one engine with its own fluid objects per
 // thread; ScriviRisultati and CalcolaPrezzo still see the rows one by one in
@@ -78,6 +79,15 @@ public:
     virtual bool AttendeRighePrecedenti() const { return false; }
     virtual StatoRigaBatch StatoRiga() const { return {}; }
     virtual void RipristinaStatoRiga(const StatoRigaBatch&) {}
+    // Every row CaricaRiga loads replaces the records whole (nothing of the
+    // row before is read to load the next): with independent rows the batch
+    // then takes the loaded records over instead of copying them.
+    virtual bool RigheCaricateIntere() const { return false; }
+    // With records taken over (RecordConsegnati), after a row's results and
+    // price: the row's own records, which the batch needs no more, for the
+    // screen to keep.
+    virtual void ConservaRiga(dim&& /*d*/, geom&& /*g*/, const risultato& /*r*/) {}
+    bool RecordConsegnati() const { return m_bRecordConsegnati; }
     // A rated row's records are back in the screen's, before its coil code
     // and ScriviRisultati: what the rating leaves to the screen (the base
     // view sizes the headers here).
@@ -120,6 +130,7 @@ public:
 
 private:
     class CEsecuzione;
+    bool m_bRecordConsegnati = false;
     CEsecuzione* m_pEsecuzione = nullptr;
     std::vector<std::unique_ptr<CLiquido>> m_liquidiFuoriBatch;
 };

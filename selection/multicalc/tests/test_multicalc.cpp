@@ -24,6 +24,8 @@
 #include "CStampaRisultati.h"
 #include "CLumoDlgStampa.h"
 #include "CWaitDialog.h"
+#include "CImpostazioniLocali.h"
+#include "PrezzoCalcolo.h"
 #include "CPluvinaDoc.h"
 #include "CollettoriCorsa.h"
 #include "ColonneMultiCalc.h"
@@ -52,8 +54,10 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <chrono>
 #include <memory>
 #include <set>
+#include <thread>
 
 namespace cd = colonne_dati;
 namespace cr = colonne_risultati;
@@ -351,6 +355,22 @@ TEST_F(MultiCalc, EveryRowOfAMixedBatchEqualsItsCoilRatedAlone)
     Fotografa(*m_vista, QStringLiteral("multicalc_griglia"));
 }
 
+// The result cells of rows 2 on, row by row, of two runs. The engines
+// converge to their tolerance from where their last row left them: the shown
+// figures agree, the engine's own echoes to 1e-5.
+void StesseCelle(const QStringList& ottenute, const QStringList& attese)
+{
+    ASSERT_EQ(ottenute.size(), attese.size());
+    for (qsizetype i = 0; i < ottenute.size(); ++i) {
+        bool numero = false, altro = false;
+        const double a = ottenute[i].toDouble(&numero), b = attese[i].toDouble(&altro);
+        if (1 + i % cr::NUMERO >= cr::ECO_RISULTATI && numero && altro)
+            EXPECT_NEAR(a, b, 1e-5 * std::max(1.0, std::abs(b))) << "row " << 2 + i / cr::NUMERO << ", column " << 1 + i % cr::NUMERO;
+        else
+            EXPECT_EQ(ottenute[i], attese[i]) << "row " << 2 + i / cr::NUMERO << ", column " << 1 + i % cr::NUMERO;
+    }
+}
+
 TEST_F(MultiCalc, RowsRunOnOneCoreGiveTheSameResultsAsOnSeveral)
 {
     const std::vector<Caso> casi = BatchMisto(12);
@@ -368,17 +388,48 @@ TEST_F(MultiCalc, RowsRunOnOneCoreGiveTheSameResultsAsOnSeveral)
     for (int r = 2; r <= 13; ++r)
         for (int c = 1; c <= cr::NUMERO; ++c)
             uno << Risultati().Testo(r, c);
-    ASSERT_EQ(molti.size(), uno.size());
-    // The engines converge to their tolerance from where their last row left
-    // them: the shown figures agree, the engine's own echoes to 1e-5.
-    for (qsizetype i = 0; i < molti.size(); ++i) {
-        bool numero = false, altro = false;
-        const double a = molti[i].toDouble(&numero), b = uno[i].toDouble(&altro);
-        if (1 + i % cr::NUMERO >= cr::ECO_RISULTATI && numero && altro)
-            EXPECT_NEAR(a, b, 1e-5 * std::max(1.0, std::abs(b))) << "row " << 2 + i / cr::NUMERO << ", column " << 1 + i % cr::NUMERO;
-        else
-            EXPECT_EQ(molti[i], uno[i]) << "row " << 2 + i / cr::NUMERO << ", column " << 1 + i % cr::NUMERO;
-    }
+    StesseCelle(molti, uno);
+}
+
+// A price lays its coil's options over the settings block for a moment, as
+// the price screens' path does, while the other cores go on rating rows:
+// those rows keep the settings they were loaded with, and every result but
+// the price index is the one of a run without prices.
+TEST_F(MultiCalc, RowsRatedWhileARowIsPricedKeepTheSettingsTheyWereLoadedWith)
+{
+    const std::vector<Caso> casi = BatchMisto(12);
+    for (std::size_t i = 0; i < casi.size(); ++i)
+        Scrivi(static_cast<int>(i) + 2, casi[i]);
+    m_vista->m_nThread = 4;
+    const auto risultati = [&] {
+        QStringList v;
+        for (int r = 2; r <= 13; ++r)
+            for (int c = 1; c <= cr::NUMERO; ++c)
+                v << (c == cr::INDICE_PREZZO ? QString() : Risultati().Testo(r, c));
+        return v;
+    };
+    m_vista->OnEseguiCalcolo();
+    const QStringList senzaPrezzi = risultati();
+
+    theApp().WriteProfileInt(QStringLiteral("JOV"), QStringLiteral("Prezzi"), 1);
+    int prezzate = 0;
+    RegistraPrezzoCalcolo([&prezzate](CMaker&, const geom& g, const dim&, int, const rigaOfferta&, dettaglioCosti*) {
+        ImpostazioniCalcolo opzioni = g_datiCalcolo;
+        opzioni.foulingGas = 0.05;
+        opzioni.foulingTubi = 0.05;
+        const CImpostazioniLocali locali(opzioni);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ++prezzate;
+        infoPrezzo p;
+        p.prezzo = 1000.0 + g.lunghezza;
+        return p;
+    });
+    m_vista->OnEseguiCalcolo();
+    RegistraPrezzoCalcolo({});
+    theApp().WriteProfileInt(QStringLiteral("JOV"), QStringLiteral("Prezzi"), 0);
+    EXPECT_GE(prezzate, 6);
+    EXPECT_EQ(Risultati().Testo(2, cr::INDICE_PREZZO), QStringLiteral("100"));
+    StesseCelle(risultati(), senzaPrezzi);
 }
 
 // The results file is written while the screen shows the rows: once asked
