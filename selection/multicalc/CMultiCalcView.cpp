@@ -30,6 +30,7 @@
 #include "CLiquido.h"
 #include "Numeri.h"
 #include "PrezzoGriglia.h"
+#include "bifase/Refrigeranti.h"
 #include "SerieLiquido.h"
 #include "TestiMultiCalc.h"
 
@@ -963,6 +964,12 @@ void CMultiCalcView::CompletaRigaCalcolata()
                               [this](geom& g, risultato& r) { return RivalutaRiga(g, r); });
 }
 
+LimitiCircuiti CMultiCalcView::LimitiCircuitiRiga() const
+{
+    return LimitiCircuitiVapore(m_nTipo, m_pDim->liquido.id, m_pDoc ? m_pDoc->m_nIdDisegno : -1,
+                                m_pGeom->tubo.tipoMateriale, m_pDim->latoAttacchi);
+}
+
 void CMultiCalcView::PreparaRiga(CGenBatt* batt, int, int stato)
 {
     if (stato != RIGA_CALCOLA)
@@ -1017,9 +1024,12 @@ void CMultiCalcView::ScriviRisultati(int, int stato)
                                                           m_pRisultati->potenza, riscaldato);
         m_pDim->tLiquidoIngresso = m_dTIngressoSerie;
     }
-    if (m_bMotoreFallito) {
+    // A steam coil outside its circuit limits is refused as its screen refuses it.
+    const QString fuoriLimiti =
+        RifiutoCircuitiVapore(LimitiCircuitiRiga(), *m_pRisultati, *m_pGeom, m_pDim->latoAttacchi == 1);
+    if (m_bMotoreFallito || !fuoriLimiti.isEmpty()) {
         ScriviRifiuto(riga, TestoMultiCalc(TM_CALCOLO_FALLITO, "Not rated: %1")
-                                .arg(MotivoRifiuto(m_nTipo, m_pRisultati->errore)));
+                                .arg(fuoriLimiti.isEmpty() ? MotivoRifiuto(m_nTipo, m_pRisultati->errore) : fuoriLimiti));
         for (int c = cr::RANGHI; c <= r.NumeroColonne(); ++c)
             r.SetTesto(riga, c, QStringLiteral("NA"));
     } else {
@@ -1106,7 +1116,7 @@ void CMultiCalcView::CalcolaPrezzo(int)
     CParametriGriglia& p = *m_gridRisultati->Parametri();
     const int riga = m_nRigaCorrente;
     const auto nessunPrezzo = [&] { p.SetTesto(riga, cr::INDICE_PREZZO, QStringLiteral("NA")); };
-    if (!m_pDoc || !StatoConRisultati(m_nTipo, m_pRisultati->errore) || !m_bPrezzi)
+    if (!m_pDoc || !StatoConRisultati(m_nTipo, m_pRisultati->errore) || !m_valutate.count(riga) || !m_bPrezzi)
         return nessunPrezzo();
     CPluvinaDoc& doc = *m_pDoc;
     // The row's own category, as its data sheet prices it.

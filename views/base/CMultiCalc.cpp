@@ -41,6 +41,7 @@ struct Lavoro {
     geom g;
     risultato r;
     CMultiCalc::StatoRigaBatch s;
+    LimitiCircuiti limiti;
 };
 
 int ThreadDisponibili(int richiesti)
@@ -172,6 +173,7 @@ private:
                 b->SetInit(&j->d, &j->g);
                 b->m_pRisultato = &j->r;
                 b->m_tipoBatteria = j->tipo;
+                ImpostaLimitiCircuiti(*b, j->limiti);
                 if (auto* evap = dynamic_cast<CBattEvap*>(b))
                     evap->ResetLastRanghi();
                 b->Calcolo();
@@ -243,6 +245,7 @@ bool CMultiCalc::RivalutaRiga(geom& g, risultato& r)
         refrigerante->SetFreon(m_pFreon);
     ImpostaBatteria(motore.get(), m_nTipo);
     PreparaRiga(motore.get(), m_nRigaConsegnata, RIGA_CALCOLA);
+    ImpostaLimitiCircuiti(*motore, LimitiCircuitiRiga());
     motore->m_tipoBatteria = m_nTipo;
     dim d = *m_pDim;
     const bool valutata = RivalutazioneCon(*motore, d, m_nTipo)(g, r);
@@ -354,6 +357,8 @@ void CMultiCalc::EseguiCalcolo()
         j->g = *m_pGeom;
         j->r = *m_pRisultati;
         j->s = StatoRiga();
+        if (j->calcola)
+            j->limiti = LimitiCircuitiRiga();
         return j;
     };
     // The row's records back into the screen's, its coil code, its results
