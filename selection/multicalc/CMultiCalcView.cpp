@@ -30,6 +30,7 @@
 #include "CLiquido.h"
 #include "Numeri.h"
 #include "PrezzoGriglia.h"
+#include "bifase/Refrigeranti.h"
 #include "SerieLiquido.h"
 #include "TestiMultiCalc.h"
 
@@ -965,6 +966,12 @@ void CMultiCalcView::CompletaRigaCalcolata()
                               [this](geom& g, risultato& r) { return RivalutaRiga(g, r); });
 }
 
+LimitiCircuiti CMultiCalcView::LimitiCircuitiRiga() const
+{
+    return LimitiCircuitiVapore(m_nTipo, m_pDim->liquido.id, m_pDoc ? m_pDoc->m_nIdDisegno : -1,
+                                m_pGeom->tubo.tipoMateriale, m_pDim->latoAttacchi);
+}
+
 void CMultiCalcView::PreparaRiga(CGenBatt* batt, int, int stato)
 {
     if (stato != RIGA_CALCOLA)
@@ -1019,12 +1026,19 @@ void CMultiCalcView::ScriviRisultati(int, int stato)
                                                           m_pRisultati->potenza, riscaldato);
         m_pDim->tLiquidoIngresso = m_dTIngressoSerie;
     }
-    if (m_bMotoreFallito) {
-        // The reason of each engine status is read once a run.
-        QString& motivo = m_motiviRifiuto[{m_nTipo, m_pRisultati->errore}];
-        if (motivo.isEmpty())
-            motivo = TestoMultiCalc(TM_CALCOLO_FALLITO, "Not rated: %1").arg(MotivoRifiuto(m_nTipo, m_pRisultati->errore));
-        ScriviRifiuto(riga, motivo);
+    // A steam coil outside its circuit limits is refused as its screen refuses it.
+    const QString fuoriLimiti =
+        RifiutoCircuitiVapore(LimitiCircuitiRiga(), *m_pRisultati, *m_pGeom, m_pDim->latoAttacchi == 1);
+    if (m_bMotoreFallito || !fuoriLimiti.isEmpty()) {
+        if (!fuoriLimiti.isEmpty()) {
+            ScriviRifiuto(riga, TestoMultiCalc(TM_CALCOLO_FALLITO, "Not rated: %1").arg(fuoriLimiti));
+        } else {
+            // The reason of each engine status is read once a run.
+            QString& motivo = m_motiviRifiuto[{m_nTipo, m_pRisultati->errore}];
+            if (motivo.isEmpty())
+                motivo = TestoMultiCalc(TM_CALCOLO_FALLITO, "Not rated: %1").arg(MotivoRifiuto(m_nTipo, m_pRisultati->errore));
+            ScriviRifiuto(riga, motivo);
+        }
         for (int c = cr::RANGHI; c <= r.NumeroColonne(); ++c)
             r.SetTesto(riga, c, QStringLiteral("NA"));
     } else {
@@ -1120,7 +1134,7 @@ void CMultiCalcView::CalcolaPrezzo(int)
     CParametriGriglia& p = *m_gridRisultati->Parametri();
     const int riga = m_nRigaCorrente;
     const auto nessunPrezzo = [&] { p.SetTesto(riga, cr::INDICE_PREZZO, QStringLiteral("NA")); };
-    if (!m_pDoc || !StatoConRisultati(m_nTipo, m_pRisultati->errore) || !m_bPrezzi)
+    if (!m_pDoc || !StatoConRisultati(m_nTipo, m_pRisultati->errore) || !m_valutate.count(riga) || !m_bPrezzi)
         return nessunPrezzo();
     CPluvinaDoc& doc = *m_pDoc;
     // The row's own category, as its data sheet prices it.

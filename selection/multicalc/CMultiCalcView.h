@@ -130,6 +130,7 @@ public:
     // ---- CMultiCalc ----
     void PreparaRiga(CGenBatt* batt, int riga, int stato) override;
     void CompletaRigaCalcolata() override;
+    LimitiCircuiti LimitiCircuitiRiga() const override;
     bool InizioCalcolo() override;
     int CaricaRiga(int riga, int) override;
     void FineCalcolo(int completato) override;

@@ -498,14 +498,9 @@ int CMultiCalcViewGen::CaricaBifase(int r)
         return stato;
     }
     if (d.tipoDato == 3) {
+        // The circuits typed, or with none the engine's choice (a steam
+        // row's within the limits of LimitiCircuitiRiga).
         g.circuiti = static_cast<int>(Numero(r, CD_CIRCUITI));
-        if (d.liquido.id == 9) {
-            // Steam: one circuit per tube (per two tubes with both connections on one side).
-            g.circuiti = g.ranghi * g.tubi;
-            if (g_latoAttacchi == 1)
-                g.circuiti /= 2;
-            Dati().SetNumero(r, CD_CIRCUITI, g.circuiti);
-        }
     } else {
         g.circuiti = 0;
     }
@@ -565,6 +560,12 @@ void CMultiCalcViewGen::ImpostaBatteria(CGenBatt* batt, int /*tipo*/)
         mono->SetTipoLiquido(m_pLiquido);
 }
 
+LimitiCircuiti CMultiCalcViewGen::LimitiCircuitiRiga() const
+{
+    return LimitiCircuitiVapore(m_nTipo, m_dim.liquido.id, m_pDoc->m_nIdDisegno, m_geom.tubo.tipoMateriale,
+                                m_dim.latoAttacchi);
+}
+
 void CMultiCalcViewGen::ScriviRisultati(int riga, int stato)
 {
     if (stato == RIGA_SALTA)
@@ -585,6 +586,13 @@ void CMultiCalcViewGen::ScriviRisultati(int riga, int stato)
         m_calcolate.erase(r);
         Ferma(r, motivo);
     };
+    // A steam condenser is held to the limits the condenser screen sets:
+    // steam velocity, feeds per tube and pressure-equipment category.
+    if (const QString fuori = RifiutoCircuitiVapore(LimitiCircuitiRiga(), ris, g, d.latoAttacchi == 1);
+        !fuori.isEmpty()) {
+        rifiuta(fuori, fuori);
+        return;
+    }
     if (!StatoConRisultati(m_nTipo, ris.errore)) {
         const QString causa = CausaRifiuto(m_nTipo, ris.errore);
         rifiuta(causa, TestoVista(TVP_RIGA_RIFIUTATA, "%1: change the row's data and calculate again (code %2)")
@@ -592,21 +600,8 @@ void CMultiCalcViewGen::ScriviRisultati(int riga, int stato)
                            .arg(ris.errore));
         return;
     }
-    // A steam condenser is held to the limits the condenser screen sets:
-    // steam velocity, feeds per tube and pressure-equipment category.
     const bool vapore = m_nTipo == TB_CONDENSATORE && d.liquido.id == CODICE_VAPORE;
     const auto rifiutaVapore = [&](const QString& causa) { rifiuta(causa, causa); };
-    if (vapore && ris.velLiquido > VELOCITA_MAX_VAPORE) {
-        rifiutaVapore(TestoVelocitaVapore(ris.velLiquido));
-        return;
-    }
-    if (vapore) {
-        const int massimo = MassimoAlimentazioniVapore(m_pDoc->m_nIdDisegno, g.tubo.tipoMateriale, d.latoAttacchi);
-        if (!AlimentazioniVaporeAmmesse(ris.circuiti > 0 ? ris.circuiti : g.circuiti, g.tubi, massimo)) {
-            rifiutaVapore(TestoAlimentazioniVapore(massimo));
-            return;
-        }
-    }
     RigaCalcolata calcolata;
     calcolata.tipo = m_nTipo;
     calcolata.d = d;

@@ -146,6 +146,7 @@ public:
 
     // ---- Batch (CMultiCalc) ----
     void ImpostaBatteria(CGenBatt* batt, int tipo) override;
+    LimitiCircuiti LimitiCircuitiRiga() const override;
     bool InizioCalcolo() override;
     int CaricaRiga(int riga, int ristampa) override;
     void ScriviRisultati(int riga, int stato) override;

@@ -65,6 +65,11 @@ public:
     const QString& AvvisoCollettori() const { return m_strAvvisoCollettori; }
 
     CGenBatt* Motore() const { return m_pMotore.get(); }
+    // The engine's own record of the run, also of a run it refused: a
+    // rating refused as outside its circuit limits holds the coil it rated,
+    // whose figures say which limit it breaks. Never given to the screen
+    // as results.
+    const risultato& RisultatoMotore() const { return m_risultato; }
 
 public slots:
     // Cancel, Esc and the close box: ask the engine to stop; the dialog ends

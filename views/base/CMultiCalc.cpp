@@ -45,6 +45,7 @@ struct Lavoro {
     risultato r;
     ImpostazioniCalcolo impostazioni;
     CMultiCalc::StatoRigaBatch s;
+    LimitiCircuiti limiti;
 };
 
 int ThreadDisponibili(int richiesti)
@@ -181,6 +182,7 @@ private:
                 b->SetInit(&j->d, &j->g);
                 b->m_pRisultato = &j->r;
                 b->m_tipoBatteria = j->tipo;
+                ImpostaLimitiCircuiti(*b, j->limiti);
                 if (auto* evap = dynamic_cast<CBattEvap*>(b))
                     evap->ResetLastRanghi();
                 b->Calcolo();
@@ -250,6 +252,7 @@ bool CMultiCalc::RivalutaRiga(geom& g, risultato& r)
         refrigerante->SetFreon(m_pFreon);
     ImpostaBatteria(motore.get(), m_nTipo);
     PreparaRiga(motore.get(), m_nRigaConsegnata, RIGA_CALCOLA);
+    ImpostaLimitiCircuiti(*motore, LimitiCircuitiRiga());
     motore->m_tipoBatteria = m_nTipo;
     dim d = *m_pDim;
     const bool valutata = RivalutazioneCon(*motore, d, m_nTipo)(g, r);
@@ -385,6 +388,8 @@ void CMultiCalc::EseguiCalcolo()
         j->r = *m_pRisultati;
         j->impostazioni = g_datiCalcolo;
         j->s = StatoRiga();
+        if (j->calcola)
+            j->limiti = LimitiCircuitiRiga();
         return j;
     };
     // The row's records back into the screen's, its coil code, its results

@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "MotoriBatteria.h"
+
 class CGenBatt;
 class CLiquido;
 class CReportCalcolo;
@@ -92,6 +94,9 @@ public:
     // and ScriviRisultati: what the rating leaves to the screen (the base
     // view sizes the headers here).
     virtual void CompletaRigaCalcolata() {}
+    // The limits of the circuits the engine may choose for the row just
+    // loaded (none unless the screen's rule sets them).
+    virtual LimitiCircuiti LimitiCircuitiRiga() const { return {}; }
     // The row being handed back (CompletaRigaCalcolata, ScriviRisultati) rated
     // again on an engine of its own set up as the batch sets up its engines,
     // with the headers `g` carries counted: the step after a rating

@@ -174,6 +174,14 @@ void ImpostaMotore(CGenBatt& batt, int tipo, const dim& d, UsoMotore uso)
     }
 }
 
+void ImpostaLimitiCircuiti(CGenBatt& batt, const LimitiCircuiti& limiti)
+{
+    if (auto* refrigerante = dynamic_cast<CBattRefrigerante*>(&batt)) {
+        refrigerante->m_velocitaMax = limiti.velocitaMax;
+        refrigerante->m_circuitiPerTuboMax = limiti.perTuboMax;
+    }
+}
+
 bool StatoConRisultati(int tipo, int stato)
 {
     return CRisultatiCalcolo::StatoAccettato(tipo, stato);

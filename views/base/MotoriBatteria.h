@@ -23,6 +23,17 @@ enum class UsoMotore { Dialogo, Batch };
 // fluid that decides the evaporator's load limit.
 void ImpostaMotore(CGenBatt& batt, int tipo, const dim& d, UsoMotore uso);
 
+// Further limits of the circuits a refrigerant engine chooses and rates
+// (0: none): the tube velocity, m/s, and the circuits fed per tube of a row.
+// A steam coil keeps them wherever it is rated.
+struct LimitiCircuiti {
+    double velocitaMax = 0.0;
+    int perTuboMax = 0;
+};
+// Gives the limits to a refrigerant engine (none to any other kind), so
+// that an engine rating rows of several fluids holds each row to its own.
+void ImpostaLimitiCircuiti(CGenBatt& batt, const LimitiCircuiti& limiti);
+
 // Calculation mode of the edition: 2 in the LUMO edition, else the
 // configuration value JOV\TipoCalcolo (0 when missing).
 int ModoCalcoloEdizione();

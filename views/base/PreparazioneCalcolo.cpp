@@ -642,7 +642,8 @@ int CPluvinaView::ControllaSpessori(double tMax)
 {
     const ScelteListe prima = Scelte({m_comboTubi, m_comboAlette, m_comboCollettori});
     const int esito = RegoleSpessori(tMax);
-    AvvisaCambi(prima, TestoVista(TV_PER_TEMPERATURE, "a design temperature of %1 °C needs it").arg(TestoNumero(tMax)));
+    AvvisaCambi(prima, TestoVista(TV_PER_TEMPERATURE, "a design temperature of %1 °C needs it")
+                           .arg(TestoNumero(RoundTo(tMax, 1))));
     return esito;
 }
 

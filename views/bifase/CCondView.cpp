@@ -455,13 +455,20 @@ int CCondView::Calcola()
     const int codice = d.liquido.id;
     CCalcoloDlg dlg(m_pGeom, m_pDim, m_pRisultati, TB_CONDENSATORE, 0, m_freon.get(), &doc, this);
     dlg.SetFreon(m_freon.get());
-    if (codice == CODICE_VAPORE)
-        LimitiCircuitiVapore(dlg);
+    if (CGenBatt* motore = dlg.Motore())
+        ImpostaLimitiCircuiti(*motore, LimitiVapore());
     const int esito = dlg.DoModal();
     if (dlg.Annullato() || esito <= 0)
         return esito;
     if (!dlg.ConRisultati()) {
-        MostraStatoMotore(dlg.Stato());
+        // No count within the steam's limits: the coil the engine rated with
+        // the most circuits says which limit it breaks.
+        const risultato& rifiutato = dlg.RisultatoMotore();
+        if (!RifiutoCircuitiVapore(LimitiVapore(), rifiutato, *m_pGeom, m_pDim->latoAttacchi == 1).isEmpty()
+            && rifiutato.velLiquido > VELOCITA_MAX_VAPORE)
+            MostraVelocitaVapore(rifiutato);
+        else
+            MostraStatoMotore(dlg.Stato());
         return esito;
     }
     // The design pressure finally kept is the one of the tube wall the run selected.
@@ -505,20 +512,10 @@ std::optional<CVistaTab::StatoComando> CCondView::OnAggiornaComando(int id) cons
     }
 }
 
-int CCondView::AlimentazioniVapore() const
+LimitiCircuiti CCondView::LimitiVapore() const
 {
-    const bool usoInterno = g_nDitta == DITTA_JOV
-                            && theApp().GetProfileInt(QStringLiteral("JOV"), QStringLiteral("UsoInterno"), 0) == 1;
-    return usoInterno ? 0 : MassimoAlimentazioniVapore(GetDocument()->m_nIdDisegno, m_pGeom->tubo.tipoMateriale,
-                                                       m_pDim->latoAttacchi);
-}
-
-void CCondView::LimitiCircuitiVapore(CCalcoloDlg& dlg) const
-{
-    if (auto* cond = dynamic_cast<CBattCond*>(dlg.Motore())) {
-        cond->m_velocitaMax = VELOCITA_MAX_VAPORE;
-        cond->m_circuitiPerTuboMax = AlimentazioniVapore();
-    }
+    return LimitiCircuitiVapore(TB_CONDENSATORE, m_pDim->liquido.id, GetDocument()->m_nIdDisegno,
+                                m_pGeom->tubo.tipoMateriale, m_pDim->latoAttacchi);
 }
 
 // The rated steam coil against its limits: feeds per tube, steam velocity
@@ -533,11 +530,11 @@ bool CCondView::ControlliVapore()
     const int circuiti = m_pRisultati->circuiti > 0 ? m_pRisultati->circuiti : g.circuiti;
     if (!AlimentazioniVaporeAmmesse(circuiti, g.tubi, m_maxAlimentazioni)) {
         MostraErroreCalcolo(ERRORE_ALIMENTAZIONI);
-        if (AlimentazioniVapore() != 0)
+        if (LimitiVapore().perTuboMax != 0)
             return false;
     }
     if (m_pRisultati->velLiquido > VELOCITA_MAX_VAPORE) {
-        MostraErroreCalcolo(ERRORE_VELOCITA);
+        MostraVelocitaVapore(*m_pRisultati);
         return false;
     }
     if (!CategoriaAmmessa()) {
@@ -571,14 +568,7 @@ void CCondView::MostraErroreCalcolo(int stato)
     QString messaggio = t.messaggio > 0 ? TestoVista(t.messaggio) : QString();
     if (stato == ERRORE_ALIMENTAZIONI)
         messaggio = TestoAlimentazioniVapore(m_maxAlimentazioni);
-    if (stato == ERRORE_VELOCITA) {
-        // The velocity on the first line, under it the circuits that would do.
-        const risultato& r = *m_pRisultati;
-        messaggio = TestoVelocitaVapore(r.velLiquido);
-        dettaglio = SuggerimentoVelocitaVapore(r.circuiti > 0 ? r.circuiti : m_pGeom->circuiti, r.velLiquido,
-                                               m_pGeom->tubi, r.ranghi > 0 ? r.ranghi : m_pGeom->ranghi,
-                                               m_pDim->latoAttacchi == 1, AlimentazioniVapore());
-    }
+
     // A refusal with no message of its own says its cause on the first line,
     // where the user reads first, rather than a bare code.
     if (messaggio.isEmpty())
@@ -587,6 +577,41 @@ void CCondView::MostraErroreCalcolo(int stato)
         errore.SetErroreBreve(stato, messaggio);
     else
         errore.SetErrore(stato, messaggio, dettaglio);
+    EseguiModale(errore);
+}
+
+void CCondView::MostraVelocitaVapore(const risultato& r)
+{
+    const LimitiCircuiti limiti = LimitiVapore();
+    const bool stessoLato = m_pDim->latoAttacchi == 1;
+    QString suggerimento;
+    if (m_tipoDatoLiquido->currentIndex() == 1 && m_valoreLiquido > 0.0) {
+        // The same coil with its circuits left to the calculation, on copies
+        // of the records: the form and the refused rating stay as they are.
+        geom g = *m_pGeom;
+        dim d = *m_pDim;
+        risultato scelto;
+        g.circuiti = 0;
+        CCalcoloDlg dlg(&g, &d, &scelto, TB_CONDENSATORE, 0, m_freon.get(), GetDocument(), this);
+        dlg.SetFreon(m_freon.get());
+        if (CGenBatt* motore = dlg.Motore())
+            ImpostaLimitiCircuiti(*motore, limiti);
+        if (dlg.DoModal() > 0 && dlg.ConRisultati() && scelto.circuiti > 0
+            && RifiutoCircuitiVapore(limiti, scelto, g, stessoLato).isEmpty())
+            suggerimento = TestoVista(TB_CIRCUITI_SCELTI_VAPORE,
+                                      "With %1 circuits, the count the calculation chooses itself with the circuits "
+                                      "at 0, the steam runs at %2 m/s (within %3 m/s) on %4 rows.")
+                               .arg(scelto.circuiti)
+                               .arg(RoundTo(scelto.velLiquido, 1), 0, 'f', 1)
+                               .arg(limiti.velocitaMax, 0, 'f', 0)
+                               .arg(scelto.ranghi);
+    }
+    if (suggerimento.isEmpty())
+        suggerimento = SuggerimentoVelocitaVapore(r.circuiti > 0 ? r.circuiti : m_pGeom->circuiti, r.velLiquido,
+                                                  m_pGeom->tubi, r.ranghi > 0 ? r.ranghi : m_pGeom->ranghi,
+                                                  stessoLato, limiti.perTuboMax);
+    CErrorDlg errore(this);
+    errore.SetErrore(ERRORE_VELOCITA, TestoVelocitaVapore(r.velLiquido), suggerimento);
     EseguiModale(errore);
 }
 

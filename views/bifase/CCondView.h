@@ -82,12 +82,19 @@ protected:
 
 private:
     void CreaControlliCond();
-    // A steam coil's limits of feeds per tube (0 for JOV's internal use,
-    // which is not held to it) and of the steam velocity given to the
-    // engine, so that the circuits it chooses keep within them.
-    int AlimentazioniVapore() const;
-    void LimitiCircuitiVapore(CCalcoloDlg& dlg) const;
+    // The limits of the circuits of the coil on the form (a steam coil's
+    // steam velocity and feeds per tube, none for other fluids), given to
+    // the engine so that the circuits it chooses keep within them.
+    LimitiCircuiti LimitiVapore() const;
+    LimitiCircuiti LimitiCircuitiRiga() const override { return LimitiVapore(); }
     bool ControlliVapore();
+    // A steam coil rated as `r` refused for its velocity: the velocity on
+    // the first line; under it, with circuits typed, the count the
+    // calculation chooses itself within the limits (the coil rated again
+    // with the circuits left to it, which may find other rows than the
+    // typed count did), else, or when that rating finds none, the count the
+    // velocity asks at the same flow or why no count does.
+    void MostraVelocitaVapore(const risultato& r);
     // The form read and checked (the pair in step first); refusals said.
     bool LeggiModulo();
     bool CategoriaAmmessa();

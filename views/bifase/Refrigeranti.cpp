@@ -1,6 +1,10 @@
 #include "Refrigeranti.h"
 
 #include "CCircuitazione.h"
+#include "CGenBatt.h"
+#include "CPluvinaApp.h"
+#include "geom.h"
+#include "risultato.h"
 #include "Numeri.h"
 #include "TestiVista.h"
 #include "refrigeranti/CFreon.h"
@@ -109,6 +113,32 @@ bool AlimentazioniVaporeAmmesse(int circuiti, int tubi, int massimo)
 QString TestoAlimentazioniVapore(int massimo)
 {
     return TestoVista(TB_ALIMENTAZIONI_VAPORE).replace(QStringLiteral("%d"), QString::number(massimo));
+}
+
+LimitiCircuiti LimitiCircuitiVapore(int tipo, int fluido, int idDisegno, int materialeTubo, int latoAttacchi)
+{
+    if (tipo != TB_CONDENSATORE || fluido != CODICE_VAPORE)
+        return {};
+    const bool usoInterno = g_nDitta == DITTA_JOV
+                            && theApp().GetProfileInt(QStringLiteral("JOV"), QStringLiteral("UsoInterno"), 0) == 1;
+    return {VELOCITA_MAX_VAPORE, usoInterno ? 0 : MassimoAlimentazioniVapore(idDisegno, materialeTubo, latoAttacchi)};
+}
+
+QString RifiutoCircuitiVapore(const LimitiCircuiti& limiti, const risultato& r, const geom& g, bool stessoLato)
+{
+    // Only a condenser is given limits; only a rating with results, or one
+    // refused as outside the circuit limits, holds a coil to read.
+    if ((!(limiti.velocitaMax > 0.0) && limiti.perTuboMax <= 0)
+        || !(StatoConRisultati(TB_CONDENSATORE, r.errore) || r.errore == STATO_DP_LIQUIDO))
+        return {};
+    const int circuiti = r.circuiti > 0 ? r.circuiti : g.circuiti;
+    if (limiti.perTuboMax > 0 && !AlimentazioniVaporeAmmesse(circuiti, g.tubi, limiti.perTuboMax))
+        return TestoAlimentazioniVapore(limiti.perTuboMax);
+    if (limiti.velocitaMax > 0.0 && r.velLiquido > limiti.velocitaMax)
+        return TestoVelocitaVapore(r.velLiquido) + QStringLiteral(". ")
+               + SuggerimentoVelocitaVapore(circuiti, r.velLiquido, g.tubi, r.ranghi > 0 ? r.ranghi : g.ranghi,
+                                            stessoLato, limiti.perTuboMax);
+    return {};
 }
 
 bool CategoriaVaporeAmmessa(double& pressioneMax, double pCondensazione, const std::function<int()>& categoria)

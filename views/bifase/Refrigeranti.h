@@ -6,10 +6,13 @@
 
 #include "ClassiFluidi.h"
 #include "LimitiProgetto.h"
+#include "MotoriBatteria.h"
 
 namespace refrigeranti {
 class CFreon;
 }
+struct geom;
+struct risultato;
 
 // What the condenser and evaporator screens share about the refrigerant
 // side: which codes are refrigerants, the saturation pair of a pressure or a
@@ -24,6 +27,8 @@ constexpr long TB_VELOCITA_VAPORE = 201000;
 // The circuits that bring the steam within the limit, and why none does.
 constexpr long TB_CIRCUITI_VAPORE = 223000;
 constexpr long TB_NESSUN_CIRCUITO_VAPORE = 223010;
+// The circuits the calculation chooses itself, named for circuits typed.
+constexpr long TB_CIRCUITI_SCELTI_VAPORE = 231000;
 // "Circuit feeds per tube above the permitted maximum (%d)".
 constexpr long TB_ALIMENTAZIONI_VAPORE = 41090;
 // "Design pressure too high for the chosen construction".
@@ -84,6 +89,22 @@ QString SuggerimentoVelocitaVapore(int circuiti, double velocita, int tubi, int 
 bool AlimentazioniVaporeAmmesse(int circuiti, int tubi, int massimo);
 // Why a steam condenser with more feeds per tube than `massimo` is refused.
 QString TestoAlimentazioniVapore(int massimo);
+
+// The one rule of a steam coil's circuits, wherever it is rated (the
+// condenser screen, the multiple calculations, the steam-condensate rows):
+// a condenser (`tipo`) on steam (`fluido`) keeps its steam within
+// VELOCITA_MAX_VAPORE and its feeds per tube within
+// MassimoAlimentazioniVapore, which JOV's internal use (JOV\UsoInterno)
+// lifts; any other coil has no such limits. The engine chooses its circuits
+// within them; RifiutoCircuitiVapore checks the coil it rated.
+LimitiCircuiti LimitiCircuitiVapore(int tipo, int fluido, int idDisegno, int materialeTubo, int latoAttacchi);
+// Why the coil `g` rated as `r` breaks `limiti`: the feeds per tube, or
+// the velocity with, after it, the circuits that would do (or why no count
+// does). Empty when it keeps them. A rating the engine refused as outside
+// its circuit limits (STATO_DP_LIQUIDO) holds the coil it rated, the most
+// circuits the feeds allow: this names the limit it breaks. Any other
+// refused rating, or a coil given no limits, gives an empty text.
+QString RifiutoCircuitiVapore(const LimitiCircuiti& limiti, const risultato& r, const geom& g, bool stessoLato);
 
 // A steam coil of the highest pressure-equipment category is built for a
 // lower design pressure while that still covers the working pressure: lowers

@@ -4,6 +4,7 @@
 #include "CGeometriaC.h"
 #include "CPluvinaDoc.h"
 #include "CPluvinaView.h"
+#include "Numeri.h"
 #include "NumeriUtente.h"
 #include "TestiVista.h"
 
@@ -35,6 +36,7 @@ std::optional<double> PressioneProgettoVista(CPluvinaView& vista, const RegolaPr
     const CPluvinaView::ScelteListe prima = CPluvinaView::Scelte({vista.m_comboTubi});
     const std::optional<double> ps = regola(TuboDellaVista(vista), SelettoreParete(vista));
     if (ps)
-        vista.AvvisaCambi(prima, TestoVista(TV_PER_PRESSIONE, "a design pressure of %1 bar needs it").arg(TestoNumero(*ps)));
+        vista.AvvisaCambi(prima, TestoVista(TV_PER_PRESSIONE, "a design pressure of %1 bar needs it")
+                                     .arg(TestoNumero(RoundTo(*ps, 1))));
     return ps;
 }

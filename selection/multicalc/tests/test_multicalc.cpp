@@ -35,6 +35,7 @@
 #include "Fotografia.h"
 #include "MotoriBatteria.h"
 #include "Numeri.h"
+#include "bifase/Refrigeranti.h"
 #include "TestiMultiCalc.h"
 
 #include "IdControllo.h"
@@ -545,6 +546,48 @@ TEST_F(MultiCalc, ACondenserRowIsRatedAtTheRefrigerantFlowTypedInKgPerHour)
     EXPECT_NEAR(Risultati().Numero(4, cr::PORTATA_LIQUIDO), 0.8 * portataKgh, 0.01);
     EXPECT_GT(Risultati().Numero(4, cr::SOTTORAFFREDDAMENTO), sottoraffreddamento + 1.0);
     EXPECT_LT(Risultati().Numero(4, cr::POTENZA), potenza);
+}
+
+// A steam row is held to the condenser screen's circuit rule: the circuits
+// chosen keep the steam within 20 m/s and the feeds per tube (24 tubes x 2
+// rows, connections on opposite sides, heating 6000 m3/h from 5 °C at
+// 2 bar (a)); a coil whose tubes take no such count (1 tube x 4 rows, at
+// most 4 circuits) is refused with the velocity and why no count does, and
+// priced at nothing.
+TEST_F(MultiCalc, ASteamRowKeepsTheCondenserScreensCircuitLimits)
+{
+    Caso vapore;
+    vapore.tipo = TB_CONDENSATORE;
+    vapore.fluido = 9;
+    vapore.lunghezza = 1200;
+    vapore.tubi = 24;
+    vapore.ranghi = 2;
+    vapore.tAria = 5.0;
+    vapore.portataAria = 6000.0;
+    vapore.lato1 = QStringLiteral("2");
+    vapore.lato3 = QStringLiteral("0");
+    Caso stretto = vapore;
+    stretto.tubi = 1;
+    stretto.ranghi = 4;
+    stretto.portataAria = 1000.0;
+    Scrivi(2, vapore);
+    Scrivi(3, stretto);
+    const int latoPrima = g_latoAttacchi;
+    g_latoAttacchi = 2;
+    m_vista->OnEseguiCalcolo();
+    g_latoAttacchi = latoPrima;
+
+    ASSERT_EQ(Risultati().Testo(2, cr::SPUNTA), QStringLiteral("1")) << Risultati().Testo(2, cr::POTENZA).toStdString();
+    const double velocita = Risultati().Numero(2, cr::VEL_LIQUIDO);
+    EXPECT_GT(velocita, 0.0);
+    EXPECT_LE(velocita, VELOCITA_MAX_VAPORE);
+    EXPECT_LE(Risultati().Numero(2, cr::CIRCUITI), 4 * 24);
+
+    EXPECT_EQ(Risultati().Testo(3, cr::SPUNTA), QStringLiteral("0"));
+    const QString motivo = Risultati().Testo(3, cr::POTENZA);
+    EXPECT_TRUE(motivo.contains(QStringLiteral("oltre il limite di 20 m/s"))) << motivo.toStdString();
+    EXPECT_TRUE(motivo.contains(QStringLiteral("Nessun numero di circuiti"))) << motivo.toStdString();
+    EXPECT_EQ(Risultati().Testo(3, cr::INDICE_PREZZO), QStringLiteral("NA"));
 }
 
 // The single-phase screen's duty kind, flow unit and requirement say what

@@ -20,6 +20,7 @@
 #include "CStampaElencoVapore.h"
 #include "CTrackLookButton.h"
 #include "DatiCalcolo.h"
+#include "bifase/Refrigeranti.h"
 #include "Fluidi.h"
 #include "Fotografia.h"
 #include "IdControllo.h"
@@ -469,12 +470,13 @@ TEST_F(VistaVapore, UnCondensatoreAVaporeTroppoVeloceSiRifiuta)
     EXPECT_EQ(m_vista->RigheCalcolate().count(3), 1u);
 }
 
-// A steam condenser row is held to the condenser screen's feeds per tube as
-// well. A steam row feeds every tube of every row (every other tube with
-// the connections on one side): on copper tubes (4 feeds per tube at most)
-// 5 rows with the connections on opposite sides are refused, naming the
-// limit, while 4 rows, or 5 with the connections on one side, are rated.
-TEST_F(VistaVapore, UnCondensatoreConTroppeAlimentazioniPerTuboSiRifiuta)
+// A steam condenser row is held to the condenser screen's circuit rule as
+// well: with no circuits typed the calculation chooses a count within 20 m/s
+// and the feeds per tube (4 on copper tubes, 24 tubes a row): 5 rows with the
+// connections on opposite sides are rated within them, as 4 rows or 5 with
+// the connections on one side are; 120 circuits typed on 5 rows (5 feeds a
+// tube) are refused naming the limit.
+TEST_F(VistaVapore, UnCondensatoreAVaporeTieneLeAlimentazioniPerTubo)
 {
     struct Caso {
         const char* nome;
@@ -485,21 +487,27 @@ TEST_F(VistaVapore, UnCondensatoreConTroppeAlimentazioniPerTuboSiRifiuta)
     const QString alimentazioni = QStringLiteral("Numero di alimentazioni per tubo superiore al massimo consentito (4)");
     const Caso casi[] = {
         {"4 rows, opposite sides", 2, {{V::CD_VALORE, "4"}}, QString()},
-        {"5 rows, opposite sides", 2, {{V::CD_VALORE, "5"}}, alimentazioni},
+        {"5 rows, opposite sides", 2, {{V::CD_VALORE, "5"}}, QString()},
         {"5 rows, one side", 1, {{V::CD_VALORE, "5"}}, QString()},
+        {"5 rows, 120 circuits typed", 2, {{V::CD_VALORE, "5"}, {V::CD_CIRCUITI, "120"}}, alimentazioni},
     };
     const int latoPrima = g_latoAttacchi;
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
         g_latoAttacchi = caso.latoAttacchi;
         Condensatore(2);
+        Riga(2, {{V::CD_CIRCUITI, "0"}});
         for (const auto& [colonna, testo] : caso.valori)
             Riga(2, {{colonna, testo}});
         m_ambiente->m_mostrati.clear();
         m_vista->OnEsegui();
         if (caso.motivo.isEmpty()) {
-            EXPECT_EQ(m_vista->RigaFallita(), 0) << m_vista->MotivoFallimento().toStdString();
-            EXPECT_EQ(m_vista->RigheCalcolate().count(2), 1u);
+            ASSERT_EQ(m_vista->RigaFallita(), 0) << m_vista->MotivoFallimento().toStdString();
+            ASSERT_EQ(m_vista->RigheCalcolate().count(2), 1u);
+            const risultato& r = Calcolata(2).r;
+            EXPECT_GT(r.velLiquido, 0.0);
+            EXPECT_LE(r.velLiquido, VELOCITA_MAX_VAPORE);
+            EXPECT_LE(r.circuiti, 4 * 24);
             continue;
         }
         EXPECT_EQ(m_vista->RigaFallita(), 2);

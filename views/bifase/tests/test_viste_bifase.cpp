@@ -213,6 +213,32 @@ protected:
         EXPECT_EQ(g_risultato.potenza, 0.0) << caso;
     }
 
+    // Refused after the run for the steam velocity (error 131) with no
+    // results sheet, the velocity and its limit on the first line: the
+    // suggestion under it.
+    QString RifiutatoPerVelocita(V& v)
+    {
+        m_schede.clear();
+        m_errori.clear();
+        m_testiErrori.clear();
+        v.Calcola();
+        EXPECT_TRUE(m_schede.empty());
+        EXPECT_EQ(m_errori, std::vector<QString>{QStringLiteral("131")});
+        if (m_testiErrori.size() != 1)
+            return {};
+        const QString primaRiga = m_testiErrori.front().section(QLatin1Char('|'), 0, 0);
+        EXPECT_TRUE(primaRiga.contains(QStringLiteral("oltre il limite di 20 m/s"))) << primaRiga.toStdString();
+        return m_testiErrori.front().section(QLatin1Char('|'), 1);
+    }
+
+    // The circuits a velocity suggestion names ("Con N circuiti"), 0 when none.
+    static int CircuitiProposti(const QString& suggerimento)
+    {
+        const QRegularExpressionMatch n = QRegularExpression(QStringLiteral("^Con (\\d+) circuiti")).match(suggerimento);
+        EXPECT_TRUE(n.hasMatch()) << suggerimento.toStdString();
+        return n.hasMatch() ? n.captured(1).toInt() : 0;
+    }
+
     // The program's other refrigerant tab: a screen of kind W on this
     // screen's document, set up beside it.
     template <class W>
@@ -503,27 +529,63 @@ TEST_F(VistaCond, VaporeCircuitiEntroILimitiDellaSchermata)
     EXPECT_GE(automatici.tUscitaGas, 30.0 - 0.5);
 
     riscaldatore("4", automatici.ranghi);
-    m_schede.clear();
-    m_errori.clear();
-    m_testiErrori.clear();
-    v.Calcola();
-    EXPECT_TRUE(m_schede.empty());
-    ASSERT_EQ(m_errori.size(), 1u);
-    EXPECT_EQ(m_errori.front(), QLatin1String("131"));
-    const QString primaRiga = m_testiErrori.front().section(QLatin1Char('|'), 0, 0);
-    const QString suggerimento = m_testiErrori.front().section(QLatin1Char('|'), 1);
-    EXPECT_TRUE(primaRiga.contains(QStringLiteral("oltre il limite di 20 m/s"))) << primaRiga.toStdString();
+    const QString suggerimento = RifiutatoPerVelocita(v);
     EXPECT_TRUE(suggerimento.contains(QStringLiteral("circuiti a 0"))) << suggerimento.toStdString();
-    const QRegularExpressionMatch numero = QRegularExpression(QStringLiteral("^Con (\\d+) circuiti")).match(suggerimento);
-    ASSERT_TRUE(numero.hasMatch()) << suggerimento.toStdString();
-    const int proposti = numero.captured(1).toInt();
-    EXPECT_GT(proposti, 4);
+    const int proposti = CircuitiProposti(suggerimento);
+    ASSERT_GT(proposti, 4);
     EXPECT_LE(proposti, 4 * 24);
 
     riscaldatore(QByteArray::number(proposti).constData(), automatici.ranghi);
     const risultato suggeriti = Calcola(v);
     EXPECT_EQ(suggeriti.circuiti, proposti);
     EXPECT_LE(suggeriti.velLiquido, VELOCITA_MAX_VAPORE);
+}
+
+// The same heater with its rows found by the calculation (the air to leave at
+// 30 °C) and 4 circuits typed: refused for the steam velocity, the refusal
+// names a count within the limits, and that count typed rates the coil.
+TEST_F(VistaCond, VaporeCircuitiDigitatiConRanghiCercati)
+{
+    CCondView& v = *m_vista;
+    const auto riscaldatore = [&](const QByteArray& circuiti) {
+        v.OnNuovo();
+        Batteria(v, "5", "0", circuiti.constData());
+        Scegli(v.m_tipoDato, 2);
+        Digita(v.m_numValore, "30");
+        Fluido(v, CODICE_VAPORE);
+        Digita(v.m_numTLiquido, "2");
+    };
+    riscaldatore("4");
+    const int proposti = CircuitiProposti(RifiutatoPerVelocita(v));
+    ASSERT_GT(proposti, 4);
+    // The rating that found the count left the form as typed.
+    EXPECT_EQ(v.m_numValoreLiquido->text(), QStringLiteral("4"));
+
+    riscaldatore(QByteArray::number(proposti));
+    const risultato suggeriti = Calcola(v);
+    EXPECT_EQ(suggeriti.circuiti, proposti);
+    EXPECT_GT(suggeriti.velLiquido, 0.0);
+    EXPECT_LE(suggeriti.velLiquido, VELOCITA_MAX_VAPORE);
+    EXPECT_LE(suggeriti.circuiti, 4 * 24);
+}
+
+// A steam heater of one tube a row, 4 rows, 2000 m3/h, circuits left to the
+// calculation: no count its tubes and feeds take keeps the steam within
+// 20 m/s. The
+// refusal names the velocity of the most circuits rated and why no count
+// does (it said the refrigerant pressure drop, which is not what stops it).
+TEST_F(VistaCond, VaporeSenzaCircuitiEntroIlLimite)
+{
+    CCondView& v = *m_vista;
+    v.OnNuovo();
+    Batteria(v, "5", "4", "0");
+    Digita(v.m_editTubi, "1");
+    Digita(v.m_numPortataAria, "2000");
+    Fluido(v, CODICE_VAPORE);
+    Digita(v.m_numTLiquido, "2");
+    const QString suggerimento = RifiutatoPerVelocita(v);
+    EXPECT_TRUE(suggerimento.startsWith(QStringLiteral("Nessun numero di circuiti"))) << suggerimento.toStdString();
+    Fotografa(v, QStringLiteral("vapore_senza_circuiti_entro_il_limite"));
 }
 
 // The circuits that bring a steam rating within 20 m/s: the velocity falls
@@ -581,7 +643,7 @@ TEST_F(VistaCond, ParetePiuSpessaDettaSulloSchermo)
         double parete;              // mm after the run, 0.40 when unchanged
         const char* motivo;
     } const casi[] = {
-        {"vapore", CODICE_VAPORE, nullptr, "2", "10", 0.75, "temperatura di progetto"},
+        {"vapore", CODICE_VAPORE, nullptr, "2", "10", 0.75, "temperatura di progetto di 120.2 °C"},
         {"R410A", 16, "45", nullptr, "30", 1.0, "pressione di progetto di 42 bar"},
         {"R134a", 4, "45", nullptr, "30", 0.40, nullptr},
     };
