@@ -126,18 +126,25 @@ void CPrnGridView::ScriviCella(unsigned riga, unsigned colonna, const QString& t
 
 // ------------------------------------------------------------ interpretation
 
+QString CPrnGridView::CartellaImmagini() const
+{
+    return m_strModello.isEmpty() ? QString() : QFileInfo(m_strModello).path();
+}
+
 // A picture named relative to the program's folder, or else to the
-// template's own folder: an edition's logo lies beside its layouts wherever
-// the report folder is. The "#N" mark (natural size) stays at the end.
+// pictures' folder (the template's own): an edition's logo lies beside its
+// layouts wherever the report folder is. The "#N" mark (natural size) stays
+// at the end.
 QString CPrnGridView::PercorsoImmagine(const QString& percorso) const
 {
     QString file = percorso;
     const bool naturale = file.endsWith(QLatin1String("#N"));
     if (naturale)
         file.chop(2);
-    if (file.isEmpty() || QFileInfo(file).isAbsolute() || QFileInfo::exists(file) || m_strModello.isEmpty())
+    const QString cartella = CartellaImmagini();
+    if (file.isEmpty() || QFileInfo(file).isAbsolute() || QFileInfo::exists(file) || cartella.isEmpty())
         return percorso;
-    const QString accanto = QFileInfo(m_strModello).dir().filePath(file);
+    const QString accanto = QDir(cartella).filePath(file);
     if (!QFileInfo::exists(accanto))
         return percorso;
     return naturale ? accanto + QStringLiteral("#N") : accanto;

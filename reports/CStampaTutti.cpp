@@ -229,10 +229,7 @@ void CStampaTutti::GetNomeReport(QString& percorso)
                 nome = elenco.GetFieldValue(QStringLiteral("NOMEREPORT")).toString();
         }
     }
-    const QString cartella = g_nDitta == DITTA_JOV    ? QStringLiteral("jov")
-                             : g_nDitta == DITTA_LUMO ? QStringLiteral("lumo")
-                                                      : QStringLiteral("fendrix");
-    percorso = QDir(QDir(Profilo("Path", "ReportPath", QStringLiteral("./report/"))).filePath(cartella)).filePath(nome);
+    percorso = QDir(CartellaDitta()).filePath(nome);
 }
 
 void CStampaTutti::FineStampa()
