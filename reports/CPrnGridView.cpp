@@ -383,6 +383,13 @@ CPrnGridView::IdentitaStampa CPrnGridView::Identita() const
     return i;
 }
 
+QString CPrnGridView::NomeUscita(const QString& estensione) const
+{
+    const IdentitaStampa i = Identita();
+    return NomeStampa(g_nDitta, i.cliente, m_pDoc ? m_pDoc->Revisione() : QString(), i.idCalcolo, i.documento,
+                      estensione);
+}
+
 QString CPrnGridView::DestinazionePdf() const
 {
     // The extra direct copy goes to its own folder, never into the shared file.
@@ -390,9 +397,7 @@ QString CPrnGridView::DestinazionePdf() const
         return Profilo("Options", "AddPDF", QStringLiteral("Zoza.pdf"));
     const QString cartella = m_bPdfDiretto ? Profilo("Path", "PDFPathDIRECT", QStringLiteral("./PDF/"))
                                            : Profilo("Path", "PDFPath");
-    const IdentitaStampa i = Identita();
-    return FileInCartella(cartella, NomeStampa(g_nDitta, i.cliente, m_pDoc ? m_pDoc->Revisione() : QString(),
-                                               i.idCalcolo, i.documento, QStringLiteral(".PDF")));
+    return FileInCartella(cartella, NomeUscita(QStringLiteral(".PDF")));
 }
 
 QString CPrnGridView::DestinazioneRtf() const
@@ -400,9 +405,7 @@ QString CPrnGridView::DestinazioneRtf() const
     const QString cartella =
         Profilo("Path", "RTFPath",
                 QDir(Profilo("Path", "INSTALLATION", QStringLiteral("."))).filePath(QStringLiteral("RTF")));
-    const IdentitaStampa i = Identita();
-    return FileInCartella(cartella, NomeStampa(g_nDitta, i.cliente, m_pDoc ? m_pDoc->Revisione() : QString(),
-                                               i.idCalcolo, i.documento, QStringLiteral(".RTF")));
+    return FileInCartella(cartella, NomeUscita(QStringLiteral(".RTF")));
 }
 
 bool CPrnGridView::DestinazioneLibera(QString& file) const

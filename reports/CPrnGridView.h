@@ -133,6 +133,9 @@ protected:
     // By default the customer of the edition's offer header, the
     // calculation printed and its kind (TipoPerNome).
     virtual IdentitaStampa Identita() const;
+    // The name of this print's output file with `estensione` (".PDF"):
+    // NomeStampa of the print's identity.
+    QString NomeUscita(const QString& estensione) const;
     // Folder and file of the PDF and RTF outputs.
     QString DestinazionePdf() const;
     QString DestinazioneRtf() const;
