@@ -24,6 +24,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -116,10 +118,37 @@ sceltaBatteria SceltaDaCalcolo(const geom& g, const dim& d, int tipoCalcolo)
     return s;
 }
 
+namespace {
+
+// The calculator of a price of PrezzoDelCalcolo: one for the whole batch open
+// on this thread (the rows it reads serve every row of the batch), else
+// `proprio`, made for this price alone.
+CPrezzatore& PrezzatoreDelLotto(CMaker& regole, ADOConn* batterie, std::optional<CPrezzatore>& proprio)
+{
+    struct Lotto {
+        unsigned numero = 0;
+        const CMaker* regole = nullptr;
+        const ADOConn* batterie = nullptr;
+        std::unique_ptr<CPrezzatore> prezzatore;
+    };
+    thread_local Lotto lotto;
+    const unsigned aperto = CLottoPrezzi::Aperto();
+    if (aperto == 0) {
+        lotto = {};
+        return proprio.emplace(regole, batterie);
+    }
+    if (lotto.numero != aperto || lotto.regole != &regole || lotto.batterie != batterie)
+        lotto = {aperto, &regole, batterie, std::make_unique<CPrezzatore>(regole, batterie)};
+    return *lotto.prezzatore;
+}
+
+} // namespace
+
 infoPrezzo PrezzoDelCalcolo(ADOConn* batterie, CMaker& regole, const geom& g, const dim& d, int tipo,
                             const rigaOfferta& riga, dettaglioCosti* dettaglio)
 {
-    CPrezzatore prezzatore(regole, batterie);
+    std::optional<CPrezzatore> proprio;
+    CPrezzatore& prezzatore = PrezzatoreDelLotto(regole, batterie, proprio);
     parametriPrezzo p;
     p.moltiplicatore = riga.moltiplicatore;
     p.cambio = riga.cambio > 0.0 ? riga.cambio : 1.0;
