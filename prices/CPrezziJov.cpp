@@ -276,7 +276,8 @@ void CPrezziJov::DaRisultati(const sceltaBatteria& s)
         if (m_pDoc->m_moltiplicatore > 0.0)
             m_moltiplicatore->SetValore(m_pDoc->m_moltiplicatore);
         m_extra->SetValore(m_pDoc->m_extra);
-        if (m_pDoc->m_cambio > 0.0 && m_pDoc->m_cambio != 1.0)
+        // Priced before: in its own currency, at its own rate.
+        if (m_pDoc->m_moltiplicatore > 0.0 && m_valuta->SelectValue(m_pDoc->m_nIdValuta) && m_pDoc->m_cambio > 0.0)
             m_cambio->SetValore(m_pDoc->m_cambio);
         const int categoria = CMaker::CercaFluidoPED(m_pDoc->m_dim.liquido.id).gruppo == -1 ? -1 : m_pDoc->CategoriaPED();
         m_categoria->setCurrentIndex(std::clamp(categoria, 0, m_categoria->count() - 1));
@@ -354,6 +355,8 @@ bool CPrezziJov::Calcola()
         if (m_bDaRisultati && m_pDoc) {
             m_pDoc->m_moltiplicatore = m;
             m_pDoc->m_cambio = p.cambio;
+            if (m_valuta->currentIndex() >= 0)
+                m_pDoc->m_nIdValuta = static_cast<int>(m_valuta->RetrieveValue());
             m_pDoc->m_extra = s.extra;
         }
     }
