@@ -451,8 +451,10 @@ void CDatiComuni::Leggi(CLettoreRiga& riga, CPluvinaDoc& doc, bool geometriaSpir
     if (g_nDitta != DITTA_LUMO) {
         doc.m_extra = riga.Double(QStringLiteral("EXTRA"), doc.m_extra);
         doc.m_cambio = riga.Double(QStringLiteral("Cambio"), doc.m_cambio);
-        if (doc.m_nTipoCalcolo != 2) // the evaporator keeps its circuit configuration there
-            doc.m_nIdValuta = riga.Intero(QStringLiteral("IDVALUTA"), doc.m_nIdValuta);
+        // The evaporator keeps its circuit configuration there: its rate
+        // comes back without a currency (0), and the print window offers
+        // the options' currency.
+        doc.m_nIdValuta = doc.m_nTipoCalcolo != 2 ? riga.Intero(QStringLiteral("IDVALUTA"), doc.m_nIdValuta) : 0;
     }
 
     if (g.telaio.id == 0) {

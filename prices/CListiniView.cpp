@@ -271,7 +271,9 @@ void CListiniView::RicalcolaTutto()
 
 void CListiniView::Azzera()
 {
-    if (MessageBox(TestoPrezzi(testiPrezzi::AZZERA_LISTINO), {}, MB_YESNO | MB_ICONERROR, this) == IDNO)
+    // Lines not saved take the save question in place of the plain one.
+    if (DaSalvare() ? !LineeNonSalvate(testiPrezzi::LISTINO_DA_SOSTITUIRE)
+                    : MessageBox(TestoPrezzi(testiPrezzi::AZZERA_LISTINO), {}, MB_YESNO | MB_ICONERROR, this) == IDNO)
         return;
     m_listino.Svuota();
     m_bModificato = false;
@@ -326,6 +328,8 @@ QString CListiniView::ScegliFile(bool salva, const QString& filtro, const QStrin
 
 bool CListiniView::ApriListino(QString percorso)
 {
+    if (!LineeNonSalvate(testiPrezzi::LISTINO_DA_SOSTITUIRE))
+        return false;
     if (percorso.isEmpty() && (percorso = ScegliFile(false, FiltroPrc(), QStringLiteral("prc"))).isEmpty())
         return false;
     QString errore;
@@ -364,9 +368,14 @@ bool CListiniView::DaSalvare() const
 
 bool CListiniView::PuoChiudere()
 {
+    return LineeNonSalvate(testiPrezzi::LISTINO_NON_SALVATO);
+}
+
+bool CListiniView::LineeNonSalvate(long testo)
+{
     if (!DaSalvare())
         return true;
-    switch (MessageBox(TestoPrezzi(testiPrezzi::LISTINO_NON_SALVATO), {}, MB_YESNOCANCEL | MB_ICONQUESTION, this)) {
+    switch (MessageBox(TestoPrezzi(testo), {}, MB_YESNOCANCEL | MB_ICONQUESTION, this)) {
     case IDYES: return SalvaListino();
     case IDNO: return true;
     default: return false;

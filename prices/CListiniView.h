@@ -45,7 +45,8 @@ public:
     std::optional<StatoComando> OnAggiornaComando(int id) const override;
     void CaricaTesti() override;
     // Lines added or repriced since the list was last saved or loaded: the
-    // user is asked to save them before the program closes.
+    // user is asked to save them before the program closes, another list is
+    // opened or the list is cleared.
     bool DaSalvare() const override;
     bool PuoChiudere() override;
 
@@ -85,6 +86,9 @@ private:
     void OnValuta();
     void MostraTotale();
     QString ScegliFile(bool salva, const QString& filtro, const QString& estensione);
+    // Lines not saved asked for with `testo`: save them, leave them, or
+    // cancel; true when the lines may go.
+    bool LineeNonSalvate(long testo);
 
     CPluvinaDoc* m_pDoc;
     CAmbientePrezzi m_ambiente;

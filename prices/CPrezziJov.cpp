@@ -24,6 +24,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -116,10 +118,37 @@ sceltaBatteria SceltaDaCalcolo(const geom& g, const dim& d, int tipoCalcolo)
     return s;
 }
 
+namespace {
+
+// The calculator of a price of PrezzoDelCalcolo: one for the whole batch open
+// on this thread (the rows it reads serve every row of the batch), else
+// `proprio`, made for this price alone.
+CPrezzatore& PrezzatoreDelLotto(CMaker& regole, ADOConn* batterie, std::optional<CPrezzatore>& proprio)
+{
+    struct Lotto {
+        unsigned numero = 0;
+        const CMaker* regole = nullptr;
+        const ADOConn* batterie = nullptr;
+        std::unique_ptr<CPrezzatore> prezzatore;
+    };
+    thread_local Lotto lotto;
+    const unsigned aperto = CLottoPrezzi::Aperto();
+    if (aperto == 0) {
+        lotto = {};
+        return proprio.emplace(regole, batterie);
+    }
+    if (lotto.numero != aperto || lotto.regole != &regole || lotto.batterie != batterie)
+        lotto = {aperto, &regole, batterie, std::make_unique<CPrezzatore>(regole, batterie)};
+    return *lotto.prezzatore;
+}
+
+} // namespace
+
 infoPrezzo PrezzoDelCalcolo(ADOConn* batterie, CMaker& regole, const geom& g, const dim& d, int tipo,
                             const rigaOfferta& riga, dettaglioCosti* dettaglio)
 {
-    CPrezzatore prezzatore(regole, batterie);
+    std::optional<CPrezzatore> proprio;
+    CPrezzatore& prezzatore = PrezzatoreDelLotto(regole, batterie, proprio);
     parametriPrezzo p;
     p.moltiplicatore = riga.moltiplicatore;
     p.cambio = riga.cambio > 0.0 ? riga.cambio : 1.0;
@@ -247,7 +276,8 @@ void CPrezziJov::DaRisultati(const sceltaBatteria& s)
         if (m_pDoc->m_moltiplicatore > 0.0)
             m_moltiplicatore->SetValore(m_pDoc->m_moltiplicatore);
         m_extra->SetValore(m_pDoc->m_extra);
-        if (m_pDoc->m_cambio > 0.0 && m_pDoc->m_cambio != 1.0)
+        // Priced before: in its own currency, at its own rate.
+        if (m_pDoc->m_moltiplicatore > 0.0 && m_valuta->SelectValue(m_pDoc->m_nIdValuta) && m_pDoc->m_cambio > 0.0)
             m_cambio->SetValore(m_pDoc->m_cambio);
         const int categoria = CMaker::CercaFluidoPED(m_pDoc->m_dim.liquido.id).gruppo == -1 ? -1 : m_pDoc->CategoriaPED();
         m_categoria->setCurrentIndex(std::clamp(categoria, 0, m_categoria->count() - 1));
@@ -325,6 +355,8 @@ bool CPrezziJov::Calcola()
         if (m_bDaRisultati && m_pDoc) {
             m_pDoc->m_moltiplicatore = m;
             m_pDoc->m_cambio = p.cambio;
+            if (m_valuta->currentIndex() >= 0)
+                m_pDoc->m_nIdValuta = static_cast<int>(m_valuta->RetrieveValue());
             m_pDoc->m_extra = s.extra;
         }
     }

@@ -39,10 +39,7 @@ CStampaListiniGrid::~CStampaListiniGrid() = default;
 
 void CStampaListiniGrid::GetNomeReport(QString& percorso)
 {
-    const QString file = g_nDitta == DITTA_JOV    ? QStringLiteral("jov/listini.ogl")
-                         : g_nDitta == DITTA_LUMO ? QStringLiteral("lumo/listini.ogl")
-                                                  : QStringLiteral("fendrix/listini.ogl");
-    percorso = QDir(Profilo("Path", "ReportPath", QStringLiteral("./report/"))).filePath(file);
+    percorso = QDir(CartellaDitta()).filePath(QStringLiteral("listini.ogl"));
 }
 
 void CStampaListiniGrid::CreaDialogoStampa()

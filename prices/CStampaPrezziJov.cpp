@@ -31,6 +31,11 @@ void CStampaPrezziJov::GetNomeReport(QString& percorso)
     percorso = QDir(Profilo("Path", "ReportPath", QStringLiteral("./report/"))).filePath(QStringLiteral("jov/priceb.ogl"));
 }
 
+QString CStampaPrezziJov::CartellaImmagini() const
+{
+    return CartellaDitta();
+}
+
 void CStampaPrezziJov::CreaDialogoStampa()
 {
     auto dlg = std::make_unique<CDlgStampaGen>(m_pDoc, m_ambiente);

@@ -21,6 +21,8 @@ public:
     // The text of a value or label code (a single blank for unknown codes).
     QString Valore(int codice) override;
     QString Etichetta(int codice) override;
+    // Every edition prints this layout under its own logo.
+    QString CartellaImmagini() const override;
 
     infoPrezzo* m_pPrezzo = nullptr;
     CPrezziJov* m_pPagina = nullptr;

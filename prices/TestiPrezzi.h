@@ -103,4 +103,5 @@ inline constexpr long TEST_SENZA_MOLTIPLICATORE = 189320;
 namespace testiPrezzi {
 inline constexpr long LISTINO_NON_SALVATO = 221000; // asked before the program closes
 inline constexpr long VOLUME_LISTINO = 221010;      // price-list column caption
+inline constexpr long LISTINO_DA_SOSTITUIRE = 229000; // asked before another list or Azzera replaces it
 } // namespace testiPrezzi

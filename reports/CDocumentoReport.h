@@ -83,9 +83,13 @@ public:
     virtual double Moltiplicatore() const { return -1.0; }
     virtual double Cambio() const { return 1.0; }
     virtual double Extra() const { return 0.0; }
-    // The exchange rate and extra amount of the offer line, as the print
-    // window gives them; a document that keeps none ignores them.
+    // The currency of the offer line (IDVALUTA of VALUTE; 0 none), which
+    // the exchange rate belongs to.
+    virtual int IdValuta() const { return 0; }
+    // The exchange rate, currency and extra amount of the offer line, as the
+    // print window gives them; a document that keeps none ignores them.
     virtual void SetCambio(double) {}
+    virtual void SetIdValuta(int) {}
     virtual void SetExtra(double) {}
     // The customer's model: its text and its two dimensions in mm (-1 none).
     virtual QString ModelloCliente() const { return {}; }

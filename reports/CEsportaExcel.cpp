@@ -7,6 +7,7 @@
 #include "Fluidi.h"
 #include "Glicoli.h"
 #include "Interazione.h"
+#include "NomiStampa.h"
 #include "Numeri.h"
 #include "Pressione.h"
 #include "TestiStampe.h"
@@ -68,8 +69,8 @@ QVariant Numero(double v)
 
 } // namespace
 
-CEsportaExcel::CEsportaExcel(const CFontiCodici& fonti, const CAmbienteReport& ambiente)
-    : m_fonti(fonti), m_ambiente(ambiente)
+CEsportaExcel::CEsportaExcel(const CFontiCodici& fonti, const CAmbienteReport& ambiente, const QString& nome)
+    : m_fonti(fonti), m_ambiente(ambiente), m_nome(nome)
 {
 }
 
@@ -89,8 +90,8 @@ QString CEsportaExcel::Profilo(const char* sezione, const char* valore, const QS
 QString CEsportaExcel::File() const
 {
     const QString installazione = Profilo("Path", "Installation", QStringLiteral("."));
-    return QDir(QDir(installazione.isEmpty() ? QStringLiteral(".") : installazione).filePath(QStringLiteral("excel")))
-        .filePath(QStringLiteral("ZozaAPI.xlsx"));
+    return FileInCartella(
+        QDir(installazione.isEmpty() ? QStringLiteral(".") : installazione).filePath(QStringLiteral("excel")), m_nome);
 }
 
 std::vector<CEsportaExcel::Cella> CEsportaExcel::Celle() const
@@ -243,9 +244,10 @@ bool CEsportaExcel::Scrivi(const QString& file, QString& errore) const
     return true;
 }
 
-bool CEsportaExcel::Esporta()
+bool CEsportaExcel::Esporta(QString file)
 {
-    const QString file = File();
+    if (file.isEmpty())
+        file = File();
     QString errore;
     if (!QDir().mkpath(QFileInfo(file).absolutePath())) {
         errore = QFileInfo(file).absolutePath();

@@ -231,6 +231,13 @@ void CJovDlgStampa::OnInitDialog()
                 break;
             }
     }
+    // A calculation already priced offers in the currency and at the rate of
+    // its price: the price its screen showed is the price printed.
+    if (m_pDoc && m_pDoc->Moltiplicatore() > 0.0 && m_pDoc->IdValuta() > 0
+        && m_comboValute->SelectValue(m_pDoc->IdValuta())) {
+        m_strValuta = m_comboValute->currentText();
+        m_dCambio = m_pDoc->Cambio() > 0.0 ? m_pDoc->Cambio() : 1.0;
+    }
     m_comboOfferta->Init(QStringList{TestoControllo(20040, "Offerta"), TestoControllo(20050, "Conferma d'ordine")});
     m_comboOfferta->setCurrentIndex(std::max(0, m_nTipoOfferta));
     m_bStampaDisegno = Profilo(sezione, QStringLiteral("StampaDisegno"), QStringLiteral("0")).toInt();
@@ -359,6 +366,8 @@ void CJovDlgStampa::accept()
         m_pDoc->SetMoltiplicatore(m_dMoltiplicatore);
         // The queued copy is priced with the whole offer line the window gives.
         m_pDoc->SetCambio(m_dCambio);
+        if (!m_bSenzaPrezzi && m_comboValute->currentIndex() >= 0)
+            m_pDoc->SetIdValuta(static_cast<int>(m_comboValute->RetrieveValue()));
         m_pDoc->SetExtra(static_cast<double>(m_nExtra));
     }
     m_strLingua = m_comboLingue->currentText();

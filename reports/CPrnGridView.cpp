@@ -126,18 +126,25 @@ void CPrnGridView::ScriviCella(unsigned riga, unsigned colonna, const QString& t
 
 // ------------------------------------------------------------ interpretation
 
+QString CPrnGridView::CartellaImmagini() const
+{
+    return m_strModello.isEmpty() ? QString() : QFileInfo(m_strModello).path();
+}
+
 // A picture named relative to the program's folder, or else to the
-// template's own folder: an edition's logo lies beside its layouts wherever
-// the report folder is. The "#N" mark (natural size) stays at the end.
+// pictures' folder (the template's own): an edition's logo lies beside its
+// layouts wherever the report folder is. The "#N" mark (natural size) stays
+// at the end.
 QString CPrnGridView::PercorsoImmagine(const QString& percorso) const
 {
     QString file = percorso;
     const bool naturale = file.endsWith(QLatin1String("#N"));
     if (naturale)
         file.chop(2);
-    if (file.isEmpty() || QFileInfo(file).isAbsolute() || QFileInfo::exists(file) || m_strModello.isEmpty())
+    const QString cartella = CartellaImmagini();
+    if (file.isEmpty() || QFileInfo(file).isAbsolute() || QFileInfo::exists(file) || cartella.isEmpty())
         return percorso;
-    const QString accanto = QFileInfo(m_strModello).dir().filePath(file);
+    const QString accanto = QDir(cartella).filePath(file);
     if (!QFileInfo::exists(accanto))
         return percorso;
     return naturale ? accanto + QStringLiteral("#N") : accanto;
@@ -376,6 +383,13 @@ CPrnGridView::IdentitaStampa CPrnGridView::Identita() const
     return i;
 }
 
+QString CPrnGridView::NomeUscita(const QString& estensione) const
+{
+    const IdentitaStampa i = Identita();
+    return NomeStampa(g_nDitta, i.cliente, m_pDoc ? m_pDoc->Revisione() : QString(), i.idCalcolo, i.documento,
+                      estensione);
+}
+
 QString CPrnGridView::DestinazionePdf() const
 {
     // The extra direct copy goes to its own folder, never into the shared file.
@@ -383,9 +397,7 @@ QString CPrnGridView::DestinazionePdf() const
         return Profilo("Options", "AddPDF", QStringLiteral("Zoza.pdf"));
     const QString cartella = m_bPdfDiretto ? Profilo("Path", "PDFPathDIRECT", QStringLiteral("./PDF/"))
                                            : Profilo("Path", "PDFPath");
-    const IdentitaStampa i = Identita();
-    return FileInCartella(cartella, NomeStampa(g_nDitta, i.cliente, m_pDoc ? m_pDoc->Revisione() : QString(),
-                                               i.idCalcolo, i.documento, QStringLiteral(".PDF")));
+    return FileInCartella(cartella, NomeUscita(QStringLiteral(".PDF")));
 }
 
 QString CPrnGridView::DestinazioneRtf() const
@@ -393,9 +405,7 @@ QString CPrnGridView::DestinazioneRtf() const
     const QString cartella =
         Profilo("Path", "RTFPath",
                 QDir(Profilo("Path", "INSTALLATION", QStringLiteral("."))).filePath(QStringLiteral("RTF")));
-    const IdentitaStampa i = Identita();
-    return FileInCartella(cartella, NomeStampa(g_nDitta, i.cliente, m_pDoc ? m_pDoc->Revisione() : QString(),
-                                               i.idCalcolo, i.documento, QStringLiteral(".RTF")));
+    return FileInCartella(cartella, NomeUscita(QStringLiteral(".RTF")));
 }
 
 bool CPrnGridView::DestinazioneLibera(QString& file) const

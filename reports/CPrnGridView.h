@@ -51,6 +51,9 @@ public:
     void ElaboraDirettive();
     // The file a "/b" picture path names (see the .cpp).
     QString PercorsoImmagine(const QString& percorso) const;
+    // The folder a picture not found from the program's folder is looked
+    // for in: the template's own.
+    virtual QString CartellaImmagini() const;
 
     // Hooks: the code is the number after the "/v" or "/d" at `posizione`
     // of `testo` (the cell's working text, without the directives already
@@ -130,6 +133,9 @@ protected:
     // By default the customer of the edition's offer header, the
     // calculation printed and its kind (TipoPerNome).
     virtual IdentitaStampa Identita() const;
+    // The name of this print's output file with `estensione` (".PDF"):
+    // NomeStampa of the print's identity.
+    QString NomeUscita(const QString& estensione) const;
     // Folder and file of the PDF and RTF outputs.
     QString DestinazionePdf() const;
     QString DestinazioneRtf() const;

@@ -274,6 +274,14 @@ void CStampa::MostraEditor()
     }
 }
 
+QString CStampa::CartellaDitta() const
+{
+    const QString ditta = g_nDitta == DITTA_JOV    ? QStringLiteral("jov")
+                          : g_nDitta == DITTA_LUMO ? QStringLiteral("lumo")
+                                                   : QStringLiteral("fendrix");
+    return QDir(Profilo("Path", "ReportPath", QStringLiteral("./report/"))).filePath(ditta);
+}
+
 // ------------------------------------------------------------ logo
 
 QString CStampa::FileLogo() const

@@ -46,6 +46,9 @@ public:
     // not be read, a page file could not be written or an output failed.
     virtual bool Stampa(int modo, int tipo, int id, int pagina);
     virtual void GetNomeReport(QString& /*percorso*/) {}
+    // The running edition's folder of layouts (and of its logo) under the
+    // report folder.
+    QString CartellaDitta() const;
     virtual void CaricaLingua();
     virtual bool SalvaStampaTemp() { return false; }
     // The export of the calculation into the fixed cells of a workbook.

@@ -297,6 +297,9 @@ void CStampaCalcolo::EsportaExcel()
     const CFontiCodici f = Fonti();
     if (!f.g || !f.d)
         return;
-    CEsportaExcel esportazione(f, m_ambiente);
-    esportazione.Esporta();
+    CEsportaExcel esportazione(f, m_ambiente, NomeUscita(QStringLiteral(".xlsx")));
+    // A workbook of an earlier print is replaced only when the user says so.
+    QString file = esportazione.File();
+    if (DestinazioneLibera(file))
+        esportazione.Esporta(file);
 }

@@ -68,6 +68,8 @@ bool CStampaTutti::Stampa(int modo, int tipo, int id, int pagina)
     // records, whatever document it was given.
     CDocumentoReport* documento = m_pDoc;
     m_pDoc = nullptr;
+    // The coil data do not change while the queued pages are priced.
+    const CLottoPrezzi lotto;
     const bool esito = CStampaCalcolo::Stampa(modo == 5 ? 5 : 3, tipo, id, pagina);
     m_pDoc = documento;
     if (esito && m_righe.empty() && m_saltate.isEmpty())
@@ -229,10 +231,7 @@ void CStampaTutti::GetNomeReport(QString& percorso)
                 nome = elenco.GetFieldValue(QStringLiteral("NOMEREPORT")).toString();
         }
     }
-    const QString cartella = g_nDitta == DITTA_JOV    ? QStringLiteral("jov")
-                             : g_nDitta == DITTA_LUMO ? QStringLiteral("lumo")
-                                                      : QStringLiteral("fendrix");
-    percorso = QDir(QDir(Profilo("Path", "ReportPath", QStringLiteral("./report/"))).filePath(cartella)).filePath(nome);
+    percorso = QDir(CartellaDitta()).filePath(nome);
 }
 
 void CStampaTutti::FineStampa()

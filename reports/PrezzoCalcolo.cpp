@@ -4,6 +4,8 @@
 #include "dim.h"
 #include "geom.h"
 
+#include <atomic>
+
 namespace {
 
 FunzionePrezzoCalcolo& Registrata()
@@ -12,7 +14,28 @@ FunzionePrezzoCalcolo& Registrata()
     return funzione;
 }
 
+thread_local int t_profonditaLotto = 0;
+thread_local unsigned t_lotto = 0;
+std::atomic<unsigned> g_ultimoLotto{0};
+
 } // namespace
+
+CLottoPrezzi::CLottoPrezzi()
+{
+    if (t_profonditaLotto++ == 0)
+        t_lotto = ++g_ultimoLotto;
+}
+
+CLottoPrezzi::~CLottoPrezzi()
+{
+    if (--t_profonditaLotto == 0)
+        t_lotto = 0;
+}
+
+unsigned CLottoPrezzi::Aperto()
+{
+    return t_lotto;
+}
 
 void RegistraPrezzoCalcolo(FunzionePrezzoCalcolo funzione)
 {

@@ -31,6 +31,22 @@ void RegistraPrezzoCalcolo(FunzionePrezzoCalcolo funzione);
 infoPrezzo PrezzoCalcolo(CMaker& regole, const geom& g, const dim& d, int tipo, const rigaOfferta& riga,
                          dettaglioCosti* dettaglio = nullptr);
 
+// A batch pricing many rows while the coil data stay as they are: while one
+// is open on a thread, the prices of PrezzoCalcolo made on that thread share
+// what they read of the coil database instead of reading it again for every
+// row. Batches nest (the outermost one counts); once it closes, the next
+// price reads the database afresh.
+class CLottoPrezzi {
+public:
+    CLottoPrezzi();
+    ~CLottoPrezzi();
+    CLottoPrezzi(const CLottoPrezzi&) = delete;
+    CLottoPrezzi& operator=(const CLottoPrezzi&) = delete;
+
+    // The batch open on this thread (a number no other batch had), 0 when none.
+    static unsigned Aperto();
+};
+
 // A price as the price screen shows it and every document prints it: the
 // currency, then the price with its cents.
 QString PrezzoConValuta(infoPrezzo prezzo);

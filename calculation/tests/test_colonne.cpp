@@ -174,6 +174,32 @@ TEST_F(Colonne, RisultatiDiUnAltroTipoConLoStessoIdRestano)
     EXPECT_EQ(letto.m_dim.miscela[0].idGas, 1);
 }
 
+// A price's currency comes back with its rate; the evaporator's row keeps
+// its circuit configuration in that column, so it comes back with none.
+TEST_F(Colonne, LaValutaDelPrezzoTornaConIlSuoCambio)
+{
+    m_doc.m_moltiplicatore = 1.8;
+    m_doc.m_cambio = 0.92;
+    m_doc.m_nIdValuta = 2;
+    ASSERT_TRUE(m_doc.SalvaCalcolo(m_colonne));
+    CPluvinaDoc letto;
+    CColonneMono colonne;
+    ASSERT_TRUE(letto.CaricaCalcolo(colonne, m_doc.m_nIdCalcolo));
+    EXPECT_EQ(letto.m_nIdValuta, 2);
+    EXPECT_DOUBLE_EQ(letto.m_cambio, 0.92);
+
+    CPluvinaDoc evap;
+    CColonneEvap colonneEvap;
+    RiempiCalcolo(evap, colonneEvap, 0);
+    evap.m_nIdValuta = 2;
+    ASSERT_TRUE(evap.SalvaCalcolo(colonneEvap));
+    CPluvinaDoc evapLetto;
+    evapLetto.m_nIdValuta = 2;
+    CColonneEvap letteEvap;
+    ASSERT_TRUE(evapLetto.CaricaCalcolo(letteEvap, evap.m_nIdCalcolo));
+    EXPECT_EQ(evapLetto.m_nIdValuta, 0);
+}
+
 // Saves that cannot be done as asked are refused with a clear message and
 // change nothing.
 TEST_F(Colonne, ProgettoOCalcoloScomparsiERisultatiNonValidi)

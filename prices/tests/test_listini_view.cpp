@@ -368,6 +368,71 @@ TEST_F(ListiniView, LinesNotSavedAreAskedForBeforeClosing)
     EXPECT_EQ(m_messaggi.size(), 4);
 }
 
+// Opening another list or clearing this one asks for lines not saved as
+// closing does: Cancel keeps them (and opens nothing), No lets them go, Yes
+// saves them first (a save given up keeps them).
+TEST_F(ListiniView, LinesNotSavedAreAskedForBeforeAnotherListOrClearReplacesThem)
+{
+    const QString altro = m_cartella.filePath(QStringLiteral("altro.prc"));
+    Misure(2, 10, 600, 5);
+    ASSERT_TRUE(m_vista->Aggiungi());
+    ASSERT_TRUE(m_vista->SalvaListino(altro));
+    enum class Azione { Apri, Azzera };
+    struct Caso {
+        Azione azione;
+        int risposta;
+        int dialogoSalva;
+        bool sostituite;
+        bool salvate;
+    };
+    for (const Caso& c : {Caso{Azione::Apri, IDCANCEL, QDialog::Accepted, false, false},
+                          Caso{Azione::Apri, IDYES, QDialog::Rejected, false, false},
+                          Caso{Azione::Apri, IDNO, QDialog::Accepted, true, false},
+                          Caso{Azione::Apri, IDYES, QDialog::Accepted, true, true},
+                          Caso{Azione::Azzera, IDCANCEL, QDialog::Accepted, false, false},
+                          Caso{Azione::Azzera, IDNO, QDialog::Accepted, true, false},
+                          Caso{Azione::Azzera, IDYES, QDialog::Accepted, true, true}}) {
+        SCOPED_TRACE(testing::Message() << (c.azione == Azione::Apri ? "open " : "clear ") << c.risposta);
+        // Two lines added and not saved.
+        for (const int lunghezza : {1000, 1200}) {
+            Misure(4, 20, lunghezza, 10);
+            ASSERT_TRUE(m_vista->Aggiungi());
+        }
+        const int righe = m_vista->Listino().Righe();
+        const QString salvato = m_cartella.filePath(QStringLiteral("salvato.prc"));
+        QFile::remove(salvato);
+        QStringList domande;
+        CSostituisciMessaggi rispondi([&](const MessaggioMostrato& m) {
+            domande << m.testo;
+            return c.risposta;
+        });
+        QStringList dialoghi;
+        CSostituisciModali file([&](QDialog& d) {
+            auto& scelta = dynamic_cast<QFileDialog&>(d);
+            const bool salva = scelta.acceptMode() == QFileDialog::AcceptSave;
+            dialoghi << (salva ? QStringLiteral("save") : QStringLiteral("open"));
+            scelta.selectFile(salva ? salvato : altro);
+            return salva ? c.dialogoSalva : static_cast<int>(QDialog::Accepted);
+        });
+        if (c.azione == Azione::Apri)
+            m_vista->OnComando(CListiniView::ID_APRI);
+        else
+            QTest::mouseClick(Pulsante(QStringLiteral("Clear")), Qt::LeftButton);
+        ASSERT_EQ(domande, QStringList{QStringLiteral(
+                               "The price list has lines that are not saved. Save them before they are replaced?")});
+        EXPECT_EQ(m_vista->Listino().Righe(), !c.sostituite ? righe : c.azione == Azione::Apri ? 1 : 0);
+        EXPECT_EQ(dialoghi.contains(QStringLiteral("open")), c.sostituite && c.azione == Azione::Apri);
+        EXPECT_EQ(QFile::exists(salvato), c.salvate);
+        if (c.salvate) {
+            CListino letto;
+            QString errore;
+            ASSERT_TRUE(letto.Carica(salvato, errore)) << errore.toStdString();
+            EXPECT_EQ(letto.Righe(), righe);
+        }
+        EXPECT_EQ(m_vista->DaSalvare(), !c.sostituite);
+    }
+}
+
 TEST_F(ListiniView, ADamagedFileIsRefusedAndTheListKept)
 {
     Misure(4, 20, 1000, 10);
@@ -377,6 +442,11 @@ TEST_F(ListiniView, ADamagedFileIsRefusedAndTheListKept)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("PLUVINA-LISTINO\t1\nCOLONNE\t80\nRIGHE\t3\n");
     f.close();
+    // The line not saved may go, but the damaged file replaces nothing.
+    CSostituisciMessaggi lascia([&](const MessaggioMostrato& m) {
+        m_messaggi.push_back(m);
+        return IDNO;
+    });
     EXPECT_FALSE(m_vista->ApriListino(file));
     ASSERT_FALSE(m_messaggi.isEmpty());
     EXPECT_EQ(m_messaggi.back().testo, QStringLiteral("rotto.prc is damaged (1/3): nothing was loaded."));

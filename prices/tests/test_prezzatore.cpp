@@ -1,6 +1,9 @@
 // A coil priced by its construction alone.
 #include "AmbientePrezzi.h"
 #include "CCollCombo.h"
+#include "CPrezziJov.h"
+#include "PrezzoCalcolo.h"
+#include "dim.h"
 #include "Numeri.h"
 
 namespace {
@@ -253,4 +256,56 @@ TEST_F(Prezzatore, HeaderReinforcement)
         EXPECT_DOUBLE_EQ(g.collettoreOut.spessore, c.attesoSpessore) << c.nome;
         EXPECT_DOUBLE_EQ(g.collettoreIn.spessore, c.attesoSpessoreIn) << c.nome;
     }
+}
+
+// A batch prices every row as the row is priced on its own, price, reason and
+// cost breakdown alike; what it read of the coil database serves its rows
+// while it is open, and the next batch reads the database afresh.
+TEST_F(Prezzatore, ABatchPricesEveryRowAsOnItsOwn)
+{
+    struct Riga {
+        geom g;
+        int tipo;
+    };
+    std::vector<Riga> righe;
+    for (int i = 0; i < 12; ++i) {
+        sceltaBatteria s = m_prezzatore.Predefinita(94, 2 + i % 6, 10 + i, 500 + 100 * i, 4 + i % 4);
+        const bool condensatore = i % 3 == 2;
+        s.fluido = condensatore ? sceltaBatteria::COND : sceltaBatteria::AC;
+        righe.push_back({m_prezzatore.Prezza(s, Parametri(), g_datiCalcolo).g, condensatore ? 3 : 1});
+    }
+    // One row the rules cannot price, with its reason.
+    righe.push_back(righe.front());
+    righe.back().g.lunghezza = 90000;
+    dim d;
+    d.liquido.id = 1;
+    rigaOfferta offerta;
+    offerta.moltiplicatore = 1.8;
+    offerta.valuta = QStringLiteral("€");
+    const auto prezza = [&](const Riga& r) {
+        std::pair<infoPrezzo, dettaglioCosti> p;
+        p.first = PrezzoDelCalcolo(&m_batterie, m_regole, r.g, d, r.tipo, offerta, &p.second);
+        return p;
+    };
+    std::vector<std::pair<infoPrezzo, dettaglioCosti>> soli;
+    for (const Riga& r : righe)
+        soli.push_back(prezza(r));
+    ASSERT_GT(soli.front().first.prezzo, 0.0);
+
+    {
+        const CLottoPrezzi lotto;
+        for (std::size_t i = 0; i < righe.size(); ++i) {
+            const auto [prezzo, dettaglio] = prezza(righe[i]);
+            EXPECT_EQ(prezzo.prezzo, soli[i].first.prezzo) << i;
+            EXPECT_EQ(prezzo.motivo, soli[i].first.motivo) << i;
+            EXPECT_EQ(dettaglio.b, soli[i].second.b) << i;
+            // Rows read by the batch serve it to its end.
+            if (i == 0)
+                ASSERT_TRUE(m_batterie.Execute(QStringLiteral("DELETE FROM GEOMETRIE WHERE IDGEOMETRIA = 94")));
+        }
+    }
+    const CLottoPrezzi prossimo;
+    const infoPrezzo dopo = prezza(righe.front()).first;
+    EXPECT_LT(dopo.prezzo, 0.0);
+    EXPECT_FALSE(dopo.motivo.isEmpty());
 }

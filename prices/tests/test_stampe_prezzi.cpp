@@ -190,6 +190,41 @@ TEST_F(StampePrezzi, ThePricePagePrintsItsCoilPriceAndOptions)
     EXPECT_EQ(SalvaPng(pdf.first(), QStringLiteral("report-prezzo")), 1);
 }
 
+// The price printout shares one layout, under each edition's own logo.
+TEST_F(StampePrezzi, EachEditionPrintsThePriceUnderItsOwnLogo)
+{
+    struct Caso {
+        int ditta;
+        const char* sezione;
+        const char* cartella;
+    };
+    for (const Caso& c : {Caso{DITTA_JOV, "JOV", "jov"}, Caso{DITTA_LUMO, "LUMO", "lumo"},
+                          Caso{DITTA_FENDRIX, "FENDRIX", "fendrix"}}) {
+        g_nDitta = c.ditta;
+        Profilo(c.sezione, "Molt", QStringLiteral("189"));
+        CPrezziJov pagina(nullptr, m_ambiente);
+        pagina.m_form->Mostra(Predefinita());
+        ASSERT_TRUE(pagina.Calcola());
+        ASSERT_TRUE(pagina.Esito().Prezzata()) << c.sezione;
+        const auto dialogo = Dialogo(QStringLiteral("English"));
+        ASSERT_TRUE(pagina.StampaPrezzo()) << c.sezione;
+
+        const CParametriGriglia& g = pagina.Stampa()->Griglia();
+        QStringList immagini;
+        for (int r = 1; r <= g.NumeroRighe(); ++r)
+            for (int col = 1; col <= g.NumeroColonne(); ++col)
+                if (g.StileCompleto(r, col).m_controllo == TipoControllo::Immagine)
+                    immagini << g.Testo(r, col).chopped(2); // without the natural-size mark
+        ASSERT_EQ(immagini.size(), 1) << c.sezione;
+        const QString logo = QDir(QStringLiteral(PLUVINA_REPORT_DIR)).filePath(QLatin1String(c.cartella) + "/logo.svg");
+        EXPECT_EQ(QFileInfo(immagini.first()).canonicalFilePath(), QFileInfo(logo).canonicalFilePath()) << c.sezione;
+        if (c.ditta == DITTA_LUMO)
+            SalvaPng(Pdf().first(), QStringLiteral("logo-prezzo-lumo"));
+        for (const QString& f : Pdf())
+            QFile::remove(f);
+    }
+}
+
 TEST_F(StampePrezzi, AFailedPriceCannotBePrinted)
 {
     CPrezziJov pagina(nullptr, m_ambiente);

@@ -157,6 +157,7 @@ public:
     short quantita = 1;
     double moltiplicatore = -1.0;
     double cambio = 1.0;
+    int valuta = 0;
     double extra = 0.0;
     QStringList revisioniSalvate;
     bool revisioneRiesce = true;
@@ -189,6 +190,10 @@ public:
     void SetQuantita(short q) override { quantita = q; }
     void SetMoltiplicatore(double m) override { moltiplicatore = m; }
     void SetCambio(double c) override { cambio = c; }
+    double Moltiplicatore() const override { return moltiplicatore; }
+    double Cambio() const override { return cambio; }
+    int IdValuta() const override { return valuta; }
+    void SetIdValuta(int v) override { valuta = v; }
     void SetExtra(double e) override { extra = e; }
     bool SalvaRevisione(const QString& motivo) override
     {

@@ -325,6 +325,36 @@ TEST_F(Dialoghi, JovOKDaAlDocumentoMoltiplicatoreCambioEdExtra)
     EXPECT_DOUBLE_EQ(m_doc.extra, 150.0);
 }
 
+// A calculation priced before (its price page or its last print) opens the
+// window in the currency and at the rate of that price; OK gives the
+// document the currency chosen with its rate. One never priced starts from
+// the options' currency.
+TEST_F(Dialoghi, JovValutaECambioDelPrezzoDelCalcolo)
+{
+    m_doc.valuta = 2;
+    m_doc.cambio = 0.9;
+    {
+        CJovDlgStampa mai(&m_doc, m_ambiente);
+        mai.show();
+        EXPECT_EQ(Ctrl<QComboBox>(mai, 1013)->currentText(), QStringLiteral("€"));
+    }
+    m_doc.moltiplicatore = 1.8;
+    CJovDlgStampa d(&m_doc, m_ambiente);
+    d.show();
+    QComboBox* valute = Ctrl<QComboBox>(d, 1013);
+    EXPECT_EQ(valute->currentText(), QStringLiteral("USD"));
+    double cambio = 0.0;
+    ASSERT_TRUE(Ctrl<CEditHNum>(d, 1024)->Leggi(cambio));
+    EXPECT_DOUBLE_EQ(cambio, 0.9);
+    valute->setCurrentText(QStringLiteral("GBP"));
+    emit valute->activated(valute->currentIndex());
+    Clic(d, IDOK);
+    ASSERT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.m_strValuta, QStringLiteral("GBP"));
+    EXPECT_EQ(m_doc.valuta, 3);
+    EXPECT_DOUBLE_EQ(m_doc.cambio, 1.17);
+}
+
 // A multiplier outside the range a price is made with keeps the window
 // open and names the range; 0 with prices on asks once whether to print
 // without prices, before anything prints.

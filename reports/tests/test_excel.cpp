@@ -2,7 +2,11 @@
 // on every export, and a failed export that keeps the previous workbook.
 #include "AmbienteProva.h"
 #include "CEsportaExcel.h"
+#include "CDlgStampa.h"
+#include "CPluvinaApp.h"
+#include "CStampLumo.h"
 #include "CalcoloProva.h"
+#include "Interazione.h"
 
 #include <QProcess>
 #include <QXmlStreamReader>
@@ -73,7 +77,7 @@ TEST_F(EsportaExcel, TheWorkbookHoldsEveryValueOfTheCalculation)
     CalcoloProva calcolo(1);
     calcolo.foto.g.passoAletta = 2.5;
     calcolo.foto.g.passoTubi = 25.0;
-    CEsportaExcel esportazione(calcolo.fonti, m_ambiente);
+    CEsportaExcel esportazione(calcolo.fonti, m_ambiente, QStringLiteral("Prova.xlsx"));
     ASSERT_TRUE(esportazione.Esporta());
     ASSERT_EQ(m_aperti, QStringList{esportazione.File()});
 
@@ -107,13 +111,13 @@ TEST_F(EsportaExcel, EveryExportIsAFreshWorkbook)
 {
     CalcoloProva alettata(1);
     alettata.foto.g.passoAletta = 2.5;
-    ASSERT_TRUE(CEsportaExcel(alettata.fonti, m_ambiente).Esporta());
+    ASSERT_TRUE(CEsportaExcel(alettata.fonti, m_ambiente, QStringLiteral("Prova.xlsx")).Esporta());
     // A plain-tube coil has no fins per metre: nothing of the first export
     // may remain in W43.
     CalcoloProva liscia(1);
     liscia.foto.g.tuboLiscio = true;
     liscia.foto.g.codiceBatteria = "LISCIA";
-    CEsportaExcel seconda(liscia.fonti, m_ambiente);
+    CEsportaExcel seconda(liscia.fonti, m_ambiente, QStringLiteral("Prova.xlsx"));
     ASSERT_TRUE(seconda.Esporta());
     const std::map<QString, QVariant> foglio = LeggiFoglio(seconda.File());
     EXPECT_EQ(foglio.count(QStringLiteral("W43")), 0u);
@@ -123,7 +127,7 @@ TEST_F(EsportaExcel, EveryExportIsAFreshWorkbook)
 TEST_F(EsportaExcel, AFailedExportSaysWhyAndKeepsThePreviousWorkbook)
 {
     CalcoloProva calcolo(1);
-    CEsportaExcel esportazione(calcolo.fonti, m_ambiente);
+    CEsportaExcel esportazione(calcolo.fonti, m_ambiente, QStringLiteral("Prova.xlsx"));
     ASSERT_TRUE(esportazione.Esporta());
     const QByteArray prima = [&] {
         QFile f(esportazione.File());
@@ -135,9 +139,74 @@ TEST_F(EsportaExcel, AFailedExportSaysWhyAndKeepsThePreviousWorkbook)
     ASSERT_TRUE(QDir().mkpath(esportazione.File() + QStringLiteral(".nuovo.xlsx/blocco")));
     m_messaggi.clear();
     calcolo.foto.g.codiceBatteria = "ALTRA";
-    EXPECT_FALSE(CEsportaExcel(calcolo.fonti, m_ambiente).Esporta());
+    EXPECT_FALSE(CEsportaExcel(calcolo.fonti, m_ambiente, QStringLiteral("Prova.xlsx")).Esporta());
     ASSERT_EQ(m_messaggi.size(), 1u);
     QFile f(esportazione.File());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), prima);
+}
+
+// LUMO's print names its workbook as it names the PDF of the same print:
+// each calculation keeps its own, and a second print of one asks before
+// replacing it.
+TEST_F(EsportaExcel, EachPrintedCalculationHasAWorkbookNamedAsItsPdf)
+{
+    g_nDitta = DITTA_LUMO;
+    Scrivi("Path", "ReportPath", QStringLiteral(PLUVINA_REPORT_DIR));
+    Scrivi("Path", "PDFPath", Cartella("pdf"));
+    Scrivi("LUMO", "CLIENTE", QStringLiteral("Rossi"));
+    const QString excel = QDir(Cartella("installazione")).filePath(QStringLiteral("excel"));
+    const auto stampa = [&](const char* revisione) {
+        CalcoloProva calcolo(1, DITTA_LUMO);
+        calcolo.foto.tipoCalcolo = 1;
+        calcolo.foto.revisione = QLatin1String(revisione);
+        CDocumentoFoto documento(calcolo.foto);
+        CStampLumo report(m_ambiente);
+        report.m_pDoc = &documento;
+        report.m_pRisultato = &calcolo.foto.r;
+        report.m_pImpostazioni = &calcolo.foto.impostazioni;
+        CSostituisciModali modali{[](QDialog& d) {
+            auto* dlg = dynamic_cast<CDlgStampa*>(&d);
+            if (!dlg)
+                return static_cast<int>(QDialog::Rejected);
+            dlg->m_strNomeReport = QStringLiteral("lumomono.ogl");
+            dlg->m_bPdf = 1;
+            dlg->m_bEsportaExcel = 1;
+            return static_cast<int>(QDialog::Accepted);
+        }};
+        EXPECT_TRUE(report.Stampa(3, 1, 0, 0)) << revisione;
+    };
+    stampa("S. 5/1");
+    stampa("S. 6/1");
+    ASSERT_TRUE(m_messaggi.empty()) << m_messaggi.front().testo.toStdString();
+    QStringList pdf;
+    for (const QString& f : FileIn("pdf"))
+        pdf << QFileInfo(f).completeBaseName();
+    QStringList libri;
+    for (const QString& f : QDir(excel).entryList(QDir::Files, QDir::Name))
+        libri << QFileInfo(f).completeBaseName();
+    ASSERT_EQ(pdf.size(), 2);
+    EXPECT_EQ(libri, pdf);
+    EXPECT_TRUE(libri.first().startsWith(QStringLiteral("Zoza-Rossi-S 5"))) << libri.first().toStdString();
+    EXPECT_EQ(m_aperti.size(), 2);
+
+    // Printed again, the first workbook is kept (the user answers No) and the
+    // new one goes beside it.
+    const QString primo = QDir(excel).filePath(libri.first() + QStringLiteral(".xlsx"));
+    const QByteArray prima = [&] {
+        QFile f(primo);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    CSostituisciMessaggi no{[this](const MessaggioMostrato& m) {
+        m_messaggi.push_back(m);
+        return IDNO;
+    }};
+    stampa("S. 5/1");
+    ASSERT_FALSE(m_messaggi.empty());
+    EXPECT_TRUE(m_messaggi.front().testo.contains(libri.first())) << m_messaggi.front().testo.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(excel).filePath(libri.first() + QStringLiteral(" (2).xlsx"))));
+    QFile f(primo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), prima);
 }

@@ -11,6 +11,7 @@
 #include "Fluidi.h"
 #include "Interazione.h"
 #include "MotoriBatteria.h"
+#include "PrezzoCalcolo.h"
 #include "ServiziVista.h"
 #include "TestiVista.h"
 #include "dim.h"
@@ -267,6 +268,8 @@ void CMultiCalc::EseguiCalcolo()
         return;
     QElapsedTimer tempo;
     tempo.start();
+    // The coil data do not change while the rows are priced.
+    const CLottoPrezzi lotto;
 
     // The engines: one set per thread. Rows of a mixed batch, or rows that
     // depend on the rows before them, are rated one at a time.
@@ -550,6 +553,7 @@ void CMultiCalc::StampaCalcoli(int modo)
     std::unique_ptr<CReportCalcolo> stampa = CreaStampa();
     if (!stampa)
         return;
+    const CLottoPrezzi lotto;
     int stato = InizioStampa(stampa.get());
     if (stato == RIGA_FINE) {
         stampa->Chiudi();

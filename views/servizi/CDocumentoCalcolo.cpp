@@ -37,6 +37,7 @@ void CDocumentoCalcolo::SetIdImg(int id) { m_doc.m_nIdImg = id; }
 void CDocumentoCalcolo::SetQuantita(short quantita) { m_doc.m_nBatterie = quantita; }
 void CDocumentoCalcolo::SetMoltiplicatore(double moltiplicatore) { m_doc.m_moltiplicatore = moltiplicatore; }
 void CDocumentoCalcolo::SetCambio(double cambio) { m_doc.m_cambio = cambio; }
+void CDocumentoCalcolo::SetIdValuta(int valuta) { m_doc.m_nIdValuta = valuta; }
 void CDocumentoCalcolo::SetExtra(double extra) { m_doc.m_extra = extra; }
 
 bool CDocumentoCalcolo::SalvaRevisione(const QString& motivo)
@@ -54,6 +55,7 @@ double CDocumentoCalcolo::PMax() const { return m_doc.m_pressioneMax; }
 double CDocumentoCalcolo::PLav() const { return m_doc.m_pressioneLavoro; }
 short CDocumentoCalcolo::Quantita() const { return m_doc.m_nBatterie; }
 double CDocumentoCalcolo::Moltiplicatore() const { return m_doc.m_moltiplicatore; }
+int CDocumentoCalcolo::IdValuta() const { return m_doc.m_nIdValuta; }
 double CDocumentoCalcolo::Cambio() const { return m_doc.m_cambio; }
 double CDocumentoCalcolo::Extra() const { return m_doc.m_extra; }
 QString CDocumentoCalcolo::ModelloCliente() const { return m_doc.m_strModelloCliente; }

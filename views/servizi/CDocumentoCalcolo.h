@@ -38,6 +38,7 @@ public:
     void SetQuantita(short quantita) override;
     void SetMoltiplicatore(double moltiplicatore) override;
     void SetCambio(double cambio) override;
+    void SetIdValuta(int valuta) override;
     void SetExtra(double extra) override;
     // A revision of the stored calculation, in a transaction of its own.
     bool SalvaRevisione(const QString& motivo) override;
@@ -49,6 +50,7 @@ public:
     short Quantita() const override;
     double Moltiplicatore() const override;
     double Cambio() const override;
+    int IdValuta() const override;
     double Extra() const override;
     QString ModelloCliente() const override;
     int LarghezzaModello() const override;

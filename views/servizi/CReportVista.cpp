@@ -109,6 +109,7 @@ void CReportVista::RipristinaTermini()
     m_documento->SetQuantita(t.quantita);
     m_documento->SetMoltiplicatore(t.moltiplicatore);
     m_documento->SetCambio(t.cambio);
+    m_documento->SetIdValuta(t.valuta);
     m_documento->SetExtra(t.extra);
     m_terminiDocumento.reset();
 }
@@ -162,7 +163,8 @@ bool CReportVista::OpzioniBatch(int tipo, const QString& lingua)
     const std::optional<QString> riferimento = m_documento ? m_documento->Riferimento() : std::nullopt;
     if (m_documento && !m_terminiDocumento)
         m_terminiDocumento = TerminiDocumento{m_documento->Quantita(), m_documento->Moltiplicatore(),
-                                              m_documento->Cambio(), m_documento->Extra()};
+                                              m_documento->Cambio(), m_documento->Extra(),
+                                              m_documento->IdValuta()};
     const bool accettato = EseguiModale(*dialogo) == QDialog::Accepted;
     if (riferimento)
         m_documento->SetRiferimento(*riferimento);

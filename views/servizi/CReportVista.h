@@ -52,6 +52,7 @@ private:
     struct TerminiDocumento {
         short quantita = 1;
         double moltiplicatore = 0.0, cambio = 1.0, extra = 0.0;
+        int valuta = 0;
     };
     std::optional<TerminiDocumento> m_terminiDocumento;
     // Last, so destroyed first: its last steps may still reach the drawing.

@@ -142,6 +142,7 @@ struct EdizionePrezzi {
     const char* cartella;      // its configuration folder
     const char* dialogoStampa; // the data sheet's print dialog
     bool prezzoSullaScheda;    // the data sheet and offer print the price
+    const char* valuta;        // the currency chosen on the price sheet
 };
 
 } // namespace
@@ -155,7 +156,8 @@ class PercorsoPrezziEdizioni : public PercorsoPrezzi, public ::testing::WithPara
 // as the sheet shows them; every printed price stands beside its currency.
 // After a restart the saved calculation reopened prints the same price
 // again. JOV and FENDRIX carry the price onto the data sheet and offer, and
-// their print window starts from the sheet's multiplier; LUMO's data sheet
+// their print window starts from the sheet's multiplier and currency (FENDRIX
+// sells in USD here, its options keeping the euro); LUMO's data sheet
 // has no price, its print writes the PDF and the workbook both, and it has
 // no price-list screen.
 TEST_P(PercorsoPrezziEdizioni, OgniEdizioneStampaIlPrezzoCheMostra)
@@ -183,6 +185,7 @@ TEST_P(PercorsoPrezziEdizioni, OgniEdizioneStampaIlPrezzoCheMostra)
         ASSERT_NE(foglio, nullptr);
         if (!ristampaPrezzo) {
             CUtente::Scrivi(foglio->Pagina()->m_moltiplicatore, QStringLiteral("1.8"));
+            CUtente::Scegli(foglio->Pagina()->m_valuta, QString::fromUtf8(e.valuta));
             CUtente::Clic(foglio->Pagina()->m_calcola);
         }
         const QString mostrato = LeggiFoglioPrezzi(d).prezzo;
@@ -213,9 +216,10 @@ TEST_P(PercorsoPrezziEdizioni, OgniEdizioneStampaIlPrezzoCheMostra)
         SCOPED_TRACE(QFileInfo(stampato).fileName().toStdString());
         FotografaPdf(stampato, QStringLiteral("prezzo-%1-%2").arg(QLatin1String(e.sezione), QFileInfo(stampato).baseName()));
         // The price on a line with its currency.
+        const QString valuta = QString::fromUtf8(e.valuta);
         const QStringList righe = TestoPdf(stampato).split(QLatin1Char('\n'));
         EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [&](const QString& riga) {
-            return riga.contains(prezzo.mid(2)) && riga.contains(QStringLiteral("€"));
+            return riga.contains(prezzo.mid(valuta.size() + 1)) && riga.contains(valuta);
         })) << "price " << prezzo.toStdString() << " not printed:\n" << righe.join('\n').toStdString();
         return righe;
     };
@@ -262,7 +266,7 @@ TEST_P(PercorsoPrezziEdizioni, OgniEdizioneStampaIlPrezzoCheMostra)
         ADD_FAILURE() << m.testo.toStdString();
     EXPECT_EQ(m_dialoghi, (QStringList{"CCalcoloDlg", "CRisultatoSheet", "CPrezziLumoSheet", "CDlgStampaGen",
                                        QLatin1String(e.dialogoStampa)}));
-    ASSERT_TRUE(prezzo.startsWith(QStringLiteral("€ "))) << prezzo.toStdString();
+    ASSERT_TRUE(prezzo.startsWith(QString::fromUtf8(e.valuta) + QLatin1Char(' '))) << prezzo.toStdString();
     if (!lumo)
         EXPECT_DOUBLE_EQ(moltiplicatoreInStampa.toDouble(), 1.8) << moltiplicatoreInStampa.toStdString();
     const QString calcolo = QStringLiteral("1200"); // the finned length on every data sheet
@@ -292,9 +296,9 @@ TEST_P(PercorsoPrezziEdizioni, OgniEdizioneStampaIlPrezzoCheMostra)
 }
 
 INSTANTIATE_TEST_SUITE_P(Edizioni, PercorsoPrezziEdizioni,
-                         ::testing::Values(EdizionePrezzi{"JOV", DITTA_JOV, "JOV", "CJovDlgStampa", true},
-                                           EdizionePrezzi{"FENDRIX", DITTA_FENDRIX, "FENDRIX", "CJovDlgStampa", true},
-                                           EdizionePrezzi{"LUMO", DITTA_LUMO, "FENDRIX", "CLumoDlgStampa", false}),
+                         ::testing::Values(EdizionePrezzi{"JOV", DITTA_JOV, "JOV", "CJovDlgStampa", true, "€"},
+                                           EdizionePrezzi{"FENDRIX", DITTA_FENDRIX, "FENDRIX", "CJovDlgStampa", true, "USD"},
+                                           EdizionePrezzi{"LUMO", DITTA_LUMO, "FENDRIX", "CLumoDlgStampa", false, "€"}),
                          [](const auto& info) { return std::string(info.param.sezione); });
 
 // Printing the offer again never replaces the first one without asking: the
