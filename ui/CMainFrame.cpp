@@ -765,15 +765,19 @@ LRESULT CMainFrame::OnMostraReportEditor()
 
 bool CMainFrame::EseguiFoglioOpzioni(int modo)
 {
+    const auto esegui = [modo] {
+        COptions foglio(nullptr, modo);
+        return EseguiModale(foglio) == IDOK;
+    };
     // The sheet shows and changes the calculation settings the screen in
-    // front rates with: its own when it keeps them, the program's then left
-    // as they are.
-    std::optional<ImpostazioniCalcolo> nessuna;
+    // front rates with: its own when it keeps them (the program's then left
+    // as they are), else the program's.
     auto* proprie =
         reinterpret_cast<std::optional<ImpostazioniCalcolo>*>(SendMessage(VistaAttiva(), WM_IMPOSTAZIONI_PROPRIE));
-    const CImpostazioniInUso impostazioni(proprie ? *proprie : nessuna);
-    COptions foglio(nullptr, modo);
-    return EseguiModale(foglio) == IDOK;
+    if (!proprie || !*proprie)
+        return esegui();
+    const CImpostazioniInUso impostazioni(*proprie);
+    return esegui();
 }
 
 void CMainFrame::OnOpzioni()

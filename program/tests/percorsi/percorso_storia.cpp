@@ -457,23 +457,21 @@ TEST_F(PercorsoStoria, OgniCalcoloStampaLoStessoQualunqueCosaVengaPrima)
     for (const int ditta : {DITTA_JOV, DITTA_FENDRIX, DITTA_LUMO}) {
         SCOPED_TRACE(ditta);
         const std::vector<int> modelli = ditta == DITTA_LUMO ? std::vector<int>{0} : std::vector<int>{0, 1};
-        std::vector<Calcolo> calcoli = {
+        const std::vector<Calcolo> calcoli = {
             {"acqua", modelli, Batteria(Acqua)},
             {"glicole", modelli, Batteria(Glicole)},
             {"vapore", modelli, Batteria(Vapore)},
             {"condensatore", modelli, Batteria(CondensatoreR410A)},
             {"evaporatore", modelli, Batteria(EvaporatoreR404A)},
             {"multicalcolo", modelli, Multicalcolo, {CALCOLI_MONO}},
+            // The steam-condensate rows, stored with their own customers (none typed).
+            {"sistema vapore", modelli, SistemaVapore},
             {"ottimizzazione", modelli, Ottimizzazione, {CALCOLI_MONO}},
             {"recupero", {0}, Recupero, {PROGETTO_RECUPERO}},
             // The capacity analysis prints under its customer just before the dry cooler prints under its own.
             {"analisi", {0}, AnalisiResa},
             {"drycooler", modelli, Drycooler, {OFFERTA_TESTA, OFFERTA_RIGA}},
         };
-        // The steam-condensate rows, stored with their own customers (none typed). FENDRIX's
-        // screen refuses the row's every fin pitch ("Passo alette non valido"): not yet covered there.
-        if (ditta != DITTA_FENDRIX)
-            calcoli.insert(calcoli.begin() + 6, {"sistema vapore", modelli, SistemaVapore});
         std::map<std::string, QStringList> nuovi;
         for (const Calcolo& c : calcoli) {
             InstallazioneNuova();
