@@ -221,6 +221,8 @@ void SistemaVapore(CUtente& u)
     auto* v = qobject_cast<CMultiCalcViewGen*>(u.Schermata());
     ASSERT_NE(v, nullptr);
     ASSERT_NO_FATAL_FAILURE(CondensatoreAVapore(*v));
+    // Steam at 5 bar(a): through every edition's standard tubes below its velocity limit.
+    ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 2, CMultiCalcViewGen::CD_PRESSIONE, QStringLiteral("5")));
     u.Tasto(Qt::Key_F3);
     CUtente::Attendi(100);
     ASSERT_EQ(v->RigaFallita(), 0) << v->MotivoFallimento().toStdString();

@@ -916,6 +916,7 @@ protected:
 TEST_F(VistaDrycoolerFendrix, TheScreenOpensOnTheEditionsStandardGeometry)
 {
     CDrycoolerView& v = *m_vista;
+    Fotografa(v, QStringLiteral("drycooler_nuovo_fendrix"));
     for (int volta = 0; volta < 2; ++volta) {
         SCOPED_TRACE(volta);
         EXPECT_EQ(v.m_comboGeometria->RetrieveValue(), 84);
