@@ -222,6 +222,8 @@ void SistemaVapore(CUtente& u)
     ASSERT_NE(v, nullptr);
     ASSERT_NO_FATAL_FAILURE(CondensatoreAVapore(*v));
     // Steam at 5 bar(a): through every edition's standard tubes below its velocity limit.
+    // Another cell first, so that the pressure's is typed over rather than edited.
+    ASSERT_TRUE(CUtente::ClicCella(v->m_gridDati, 2, CMultiCalcViewGen::CD_T_ARIA));
     ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 2, CMultiCalcViewGen::CD_PRESSIONE, QStringLiteral("5")));
     u.Tasto(Qt::Key_F3);
     CUtente::Attendi(100);
