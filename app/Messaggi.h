@@ -44,6 +44,10 @@ enum MessaggioPrivato : int {
     WM_AGGIORNA_OPZIONI = WM_USER + 32,
     // The calculation settings may have changed: the screen's heading band shows them again.
     WM_AGGIORNA_INDICATORI = WM_USER + 33,
+    // The calculation settings the screen rates with when it keeps its own:
+    // the address of its std::optional<ImpostazioniCalcolo>; 0 when it rates
+    // with the program's.
+    WM_IMPOSTAZIONI_PROPRIE = WM_USER + 40,
     WM_TAB_FORM_USCITA = WM_USER + 120,
     WM_TAB_FORM_ENTRATA = WM_USER + 121,
 };

@@ -500,14 +500,18 @@ void CRecoveryView::OnNuovo()
     // with the program's settings.
     m_nIdProgetto = 0;
     m_impostazioni.reset();
+    m_testiOfferta.reset();
 }
 
 bool CRecoveryView::event(QEvent* evento)
 {
     const int messaggio = CMessaggio::NumeroDi(evento);
     if (!messaggio) return QWidget::event(evento);
-    const auto* m = static_cast<const CMessaggio*>(evento);
+    auto* m = static_cast<CMessaggio*>(evento);
     switch (messaggio) {
+    case WM_IMPOSTAZIONI_PROPRIE:
+        m->SetRisultato(reinterpret_cast<LRESULT>(&m_impostazioni));
+        return true;
     case WM_OPZIONI_CAMBIATE:
     case WM_TAB_ATTIVATO:
         // The working language may have changed since the captions were set.

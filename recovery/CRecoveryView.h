@@ -98,6 +98,10 @@ public:
     // place only while the screen rates, stores and prints; none (the
     // program's) for a new system.
     std::optional<ImpostazioniCalcolo> m_impostazioni;
+    // The offer texts of the project opened on the screen, or of its last
+    // print: its print window opens on them and its saves store them. None
+    // for a new system (then those the print window remembers).
+    std::optional<TestiOfferta> m_testiOfferta;
     int16_t m_nBatterieMandata = 0, m_nBatterieRipresa = 0;
     int16_t m_nSoluzione = 0;
     double m_dGlicole = 30.0;

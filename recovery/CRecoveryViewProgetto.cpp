@@ -63,9 +63,13 @@ ProgettoRecupero CRecoveryView::Progetto() const
     ProgettoRecupero p;
     p.data = QDateTime::currentDateTime();
     p.operatore = g_strUserName;
-    const QString sezione = SezioneOfferta(g_nDitta);
-    for (const ValoreOfferta& v : kValoriOfferta)
-        p.testi.*v.testo = theApp().GetProfileString(sezione, QString::fromLatin1(v.nome));
+    if (m_testiOfferta) {
+        p.testi = *m_testiOfferta;
+    } else {
+        const QString sezione = SezioneOfferta(g_nDitta);
+        for (const ValoreOfferta& v : kValoriOfferta)
+            p.testi.*v.testo = theApp().GetProfileString(sezione, QString::fromLatin1(v.nome));
+    }
     p.dpMax = m_dDpMax;
     p.idLiquido = m_nIdLiquido;
     p.tipoGlicole = m_nTipoGlicole;
@@ -151,9 +155,8 @@ void CRecoveryView::ImpostaComboBatteria(bool ripresa, const LatoProgetto& lato)
 
 void CRecoveryView::ApplicaProgetto(const ProgettoRecupero& p)
 {
-    const QString sezione = SezioneOfferta(g_nDitta);
-    for (const ValoreOfferta& v : kValoriOfferta)
-        theApp().WriteProfileString(sezione, QString::fromLatin1(v.nome), p.testi.*v.testo);
+    // The project's texts are the screen's own: another screen's print window never opens on them.
+    m_testiOfferta = p.testi;
     m_dDpMax = p.dpMax;
     m_nIdLiquido = p.idLiquido;
     m_nTipoGlicole = p.tipoGlicole;

@@ -1,10 +1,8 @@
 #include "CStampaRecuperi.h"
 
 #include "CJovDlgStampa.h"
-#include "CPluvinaApp.h"
 #include "CRecoveryView.h"
 #include "DatiCalcolo.h"
-#include "Numeri.h"
 
 CStampaRecuperi::CStampaRecuperi(CRecoveryView& vista, CAmbienteReport ambiente)
     : CStampa(std::move(ambiente)), m_vista(vista)
@@ -16,6 +14,10 @@ CStampaRecuperi::~CStampaRecuperi() = default;
 
 bool CStampaRecuperi::SalvaCalcolo()
 {
+    // The texts of this print are the system's own from now on.
+    const DatiStampaRecuperi d = DatiDialogo();
+    m_vista.m_testiOfferta = TestiOfferta{d.cliente, d.consegna, d.imballo,  d.merceresa, d.pagamento, d.validita,
+                                          d.offerta, d.note,     d.note1,   d.riferimento, d.attenzione};
     return m_vista.SalvaProgetto(false);
 }
 
@@ -27,8 +29,12 @@ void CStampaRecuperi::CreaDialogoStampa()
     // The report is this screen's own: the coil layouts of the list would print it just the same.
     dialogo->m_bUsaElenco = false;
     dialogo->m_strNomeReport = QString::fromLatin1(NOME_MODELLO);
-    theApp().WriteProfileInt(QStringLiteral("JOV"), QStringLiteral("Molt"),
-                             static_cast<int>(RoundTo(m_vista.m_dMoltiplicatore * 100.0, 0)));
+    // The window shows no multiplier: the screen prints with its own and leaves the one other
+    // screens start with as it is. It opens on the texts of the system, when it keeps its own.
+    if (const auto& t = m_vista.m_testiOfferta)
+        dialogo->ApriCon(IntestazioneOfferta{t->cliente, t->riferimento, dialogo->m_strPosizione, {}},
+                         CondizioniOfferta{t->attenzione, t->offerta, t->consegna, t->merceresa, t->imballo,
+                                           t->pagamento, t->validita, t->note, t->note1});
     ImpostaDialogo(std::move(dialogo));
 }
 

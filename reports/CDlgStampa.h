@@ -50,6 +50,13 @@ public:
 
     // The offer header typed in this dialog; nothing for a dialog without one.
     virtual std::optional<IntestazioneOfferta> IntestazioneScelta() const { return std::nullopt; }
+    // Starts the dialog on the header and offer terms of the calculation it
+    // prints, where that keeps its own, in place of those it remembers. Call
+    // before the dialog is shown.
+    virtual void ApriCon(const std::optional<IntestazioneOfferta>& /*intestazione*/,
+                         const std::optional<CondizioniOfferta>& /*condizioni*/)
+    {
+    }
 
     // Outputs.
     int m_bNoPrint = 0;

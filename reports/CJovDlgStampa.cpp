@@ -145,6 +145,27 @@ std::optional<IntestazioneOfferta> CJovDlgStampa::IntestazioneScelta() const
                                 m_strValidita, m_strNote, m_strNote1, m_nTipoOfferta}};
 }
 
+void CJovDlgStampa::ApriCon(const std::optional<IntestazioneOfferta>& intestazione,
+                            const std::optional<CondizioniOfferta>& condizioni)
+{
+    if (intestazione) {
+        m_strCliente = intestazione->cliente;
+        m_strRiferimento = intestazione->riferimento;
+        m_strPosizione = intestazione->posizione;
+    }
+    if (condizioni) {
+        m_strAttenzione = condizioni->attenzione;
+        m_strOfferta = condizioni->offerta;
+        m_strConsegna = condizioni->consegna;
+        m_strMerceResa = condizioni->merceResa;
+        m_strImballo = condizioni->imballo;
+        m_strPagamento = condizioni->pagamento;
+        m_strValidita = condizioni->validita;
+        m_strNote = condizioni->note;
+        m_strNote1 = condizioni->note1;
+    }
+}
+
 void CJovDlgStampa::LeggiDati()
 {
     CDlgStampa::LeggiDati();

@@ -49,6 +49,8 @@ public:
     void ScriviDati() override;
     void accept() override;
     std::optional<IntestazioneOfferta> IntestazioneScelta() const override;
+    void ApriCon(const std::optional<IntestazioneOfferta>& intestazione,
+                 const std::optional<CondizioniOfferta>& condizioni) override;
     // The commercial terms in the chosen print language.
     void OnCambioLingua();
     void OnCambioValuta();

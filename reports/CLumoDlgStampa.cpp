@@ -103,6 +103,19 @@ CLumoDlgStampa::CLumoDlgStampa(CDocumentoReport* documento, CAmbienteReport ambi
     });
 }
 
+void CLumoDlgStampa::ApriCon(const std::optional<IntestazioneOfferta>& intestazione,
+                             const std::optional<CondizioniOfferta>& condizioni)
+{
+    if (intestazione) {
+        m_strCliente = intestazione->cliente;
+        m_strRiferimento = intestazione->riferimento;
+        m_strPosizione = intestazione->posizione;
+    }
+    // This window shows the notes alone of the offer's terms.
+    if (condizioni)
+        m_strNote = condizioni->note;
+}
+
 void CLumoDlgStampa::LeggiDati()
 {
     CDlgStampa::LeggiDati();

@@ -22,6 +22,8 @@ public:
     {
         return IntestazioneOfferta{m_strCliente, m_strRiferimento, m_strPosizione, {}};
     }
+    void ApriCon(const std::optional<IntestazioneOfferta>& intestazione,
+                 const std::optional<CondizioniOfferta>& condizioni) override;
 
     QString m_strNote;
     QString m_strCliente;

@@ -15,6 +15,7 @@
 #include "CWorkspacePropsBar.h"
 #include "IdControllo.h"
 #include "Immagini.h"
+#include "ImpostazioniInUso.h"
 #include "Interazione.h"
 #include "TestiUi.h"
 
@@ -191,10 +192,7 @@ void CMainFrame::CreaAzioni()
         {ID_PROGRAMMI_UTILITA, [this] { m_registro.Apri(QStringLiteral("CServSheet"), this); }},
         {ID_CALCOLO_PREZZI, [this] { OnCalcoloPrezzi(); }},
         {ID_TEST_OFFERTE, [this] { m_registro.Apri(QStringLiteral("CDlgAutoTestCommon"), this); }},
-        {ID_CONFIGURAZIONE_CALCOLO, [] {
-             COptions foglio(nullptr, 2);
-             EseguiModale(foglio);
-         }},
+        {ID_CONFIGURAZIONE_CALCOLO, [this] { EseguiFoglioOpzioni(2); }},
         {ID_SISTEMI_VAPORE,
          schermata(m_pMultiCalcViewGen, "CMultiCalcViewGen", [] { return Didascalia(ID_SISTEMI_VAPORE); })},
         {ID_DRYCOOLER, schermata(m_pDrycoolerView, "CDrycoolerView", [] { return Didascalia(ID_DRYCOOLER); })},
@@ -765,14 +763,30 @@ LRESULT CMainFrame::OnMostraReportEditor()
 
 // ---- sheets and dialogs ------------------------------------------------------------
 
+bool CMainFrame::EseguiFoglioOpzioni(int modo)
+{
+    const auto esegui = [modo] {
+        COptions foglio(nullptr, modo);
+        return EseguiModale(foglio) == IDOK;
+    };
+    // The sheet shows and changes the calculation settings the screen in
+    // front rates with: its own when it keeps them (the program's then left
+    // as they are), else the program's.
+    auto* proprie =
+        reinterpret_cast<std::optional<ImpostazioniCalcolo>*>(SendMessage(VistaAttiva(), WM_IMPOSTAZIONI_PROPRIE));
+    if (!proprie || !*proprie)
+        return esegui();
+    const CImpostazioniInUso impostazioni(*proprie);
+    return esegui();
+}
+
 void CMainFrame::OnOpzioni()
 {
     if (!m_pMonoView)
         m_pMonoView = VistaAttiva();
     const QString lingua = g_strLanguage;
     const int ditta = g_nDitta;
-    COptions foglio(nullptr, 1);
-    if (EseguiModale(foglio) == IDOK) {
+    if (EseguiFoglioOpzioni(1)) {
         // Stored reference data (material and fluid names) stay as they are:
         // the screens show them in the working language themselves.
         if (g_strLanguage != lingua)

@@ -134,6 +134,9 @@ private:
     void OnAnalisiResa();
     void OnListini();
     void OnOpzioni();
+    // The options sheet in `modo` (1 the program's options, 2 the calculation
+    // parameters); true when it was closed with OK.
+    bool EseguiFoglioOpzioni(int modo);
     void OnStampaTutti();
     void OnCalcoloPrezzi();
     void OnManuale(int id);

@@ -450,7 +450,11 @@ TEST_F(SchermoInProva, UnProgettoSalvatoSiRiapreComEraESiSalvaComeNuovo)
     // The project's settings are the screen's: the program's (another screen's calculation) stay.
     EXPECT_DOUBLE_EQ(g_foulingGas, 0.0);
     EXPECT_DOUBLE_EQ(g_foulingTubi, 0.0);
-    EXPECT_EQ(theApp().GetProfileString(sezione, QStringLiteral("CLIENTE")), QStringLiteral("Officine Rossi"));
+    // Its texts too: the configuration, where every screen's print window starts, is as it was.
+    ASSERT_TRUE(m_vista->m_testiOfferta);
+    EXPECT_EQ(m_vista->m_testiOfferta->cliente, QStringLiteral("Officine Rossi"));
+    EXPECT_EQ(m_vista->m_testiOfferta->riferimento, QStringLiteral("UTA 2"));
+    EXPECT_EQ(theApp().GetProfileString(sezione, QStringLiteral("CLIENTE")), QString());
     // Calculated again (with the project's fouling) it gives the same system;
     // saved again it is a new project, the opened one left as it was.
     m_vista->OnCalcola();

@@ -261,4 +261,41 @@ TEST_F(StampaRecuperi, SenzaSalvataggioNienteStampa)
     ASSERT_GE(m_messaggi.size(), 2u) << "the database and the print driver say why";
 }
 
+// A print keeps to the system: the multiplier other screens start with stays
+// as it was, and a project opened again prints under its own texts, not under
+// those another calculation's print left in the configuration, which it
+// leaves as they are.
+TEST_F(StampaRecuperi, LaStampaTieneIlMoltiplicatoreEITestiDelSistema)
+{
+    const QString sezione = CRecoveryView::SezioneOfferta(g_nDitta);
+    theApp().WriteProfileInt(QStringLiteral("JOV"), QStringLiteral("Molt"), 150);
+    theApp().WriteProfileString(sezione, QStringLiteral("CLIENTE"), QStringLiteral("Officine Rossi"));
+    Calcola();
+    ScriviEdit(1036, QStringLiteral("2"));
+    ASSERT_TRUE(TrovaControllo<CGenGridWnd>(m_vista.get(), 1159)->SetCellaCorrente(2, 1));
+    ASSERT_FALSE(StampaPdf().isEmpty());
+    EXPECT_DOUBLE_EQ(m_vista->m_dMoltiplicatore, 2.0);
+    EXPECT_EQ(theApp().GetProfileInt(QStringLiteral("JOV"), QStringLiteral("Molt"), 0), 150);
+    const int id = m_vista->m_nIdProgetto;
+    ASSERT_GT(id, 0);
+
+    theApp().WriteProfileString(sezione, QStringLiteral("CLIENTE"), QStringLiteral("Cliente altrui"));
+    m_vista->OnNuovo();
+    m_vista->SetSceltaProgetto([id](ADORecSet&) { return id; });
+    m_vista->OnComando(CRecoveryView::ID_APRI);
+    ASSERT_EQ(m_vista->m_nIdProgetto, id);
+    EXPECT_EQ(theApp().GetProfileString(sezione, QStringLiteral("CLIENTE")), QStringLiteral("Cliente altrui"));
+    m_vista->OnCalcola();
+    ASSERT_FALSE(m_vista->m_arrSoluzioni.empty());
+    ASSERT_TRUE(TrovaControllo<CGenGridWnd>(m_vista.get(), 1159)->SetCellaCorrente(2, 1));
+    QString cliente;
+    CSostituisciModali dialogo([&](QDialog& d) {
+        if (auto* j = dynamic_cast<CJovDlgStampa*>(&d))
+            cliente = j->m_strCliente;
+        return static_cast<int>(QDialog::Rejected);
+    });
+    m_vista->OnComando(CRecoveryView::ID_STAMPA);
+    EXPECT_EQ(cliente, QStringLiteral("Officine Rossi"));
+}
+
 } // namespace

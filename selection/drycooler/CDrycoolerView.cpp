@@ -484,6 +484,7 @@ void CDrycoolerView::OnNuovo()
     // program's (another screen's calculation) left as they are.
     m_impostazioni = g_datiCalcolo;
     m_intestazione.reset();
+    m_condizioniOfferta.reset();
     const CImpostazioniInUso impostazioni(m_impostazioni);
     theApp().ResetDatiCalcolo(false);
     const int voce = std::clamp(g_unitaPressioneGas - 1, 0, 6);
@@ -491,7 +492,10 @@ void CDrycoolerView::OnNuovo()
     m_unitaPressione->setCurrentIndex(voce);
     P1()->SetNumeroRighe(1);
     P2()->SetNumeroRighe(1);
-    m_comboGeometria->SelectValue(g_nDitta == DITTA_LUMO ? 6 : 94);
+    // The edition's standard geometry (FENDRIX offers the others' none), else the list's first.
+    const int standard = g_nDitta == DITTA_LUMO ? 6 : g_nDitta == DITTA_JOV ? 94 : 84;
+    if (!m_comboGeometria->SelectValue(standard))
+        m_comboGeometria->setCurrentIndex(m_comboGeometria->count() > 0 ? 0 : -1);
     const double pressione = m_pressioneGas;
     ImpostaDefault();
     m_pressioneGas = pressione;
@@ -751,6 +755,7 @@ bool CDrycoolerView::event(QEvent* evento)
     case WM_LIQUIDO_CAMBIATO: OnLiquidoCambiato(); m->SetRisultato(-1); return true;
     case WM_DITTA_CAMBIATA: OnDittaCambiata(); m->SetRisultato(-1); return true;
     case WM_OPZIONI_CAMBIATE: CaricaTesti(); m->SetRisultato(-1); return true;
+    case WM_IMPOSTAZIONI_PROPRIE: m->SetRisultato(reinterpret_cast<LRESULT>(&m_impostazioni)); return true;
     case WM_RIGA_RISULTATI: m->SetRisultato(OnRigaRisultati(riga)); return true;
     case WM_RIGA_VENTILATORE: m->SetRisultato(OnRigaVentilatore(riga)); return true;
     case WM_SELEZIONA_OFFERTA: m->SetRisultato(OnSelezionaOfferta(riga)); return true;

@@ -276,6 +276,9 @@ private:
     // offers are stored with it, never with what another screen's print
     // left in the configuration.
     std::optional<IntestazioneOfferta> m_intestazione;
+    // The terms (notes, delivery, payment...) of the offer loaded into this
+    // screen, which its print window opens on; none after "Nuovo".
+    std::optional<CondizioniOfferta> m_condizioniOfferta;
     // The calculation settings of this screen (an offer loaded, or the form
     // made new), put in place only while its commands run.
     std::optional<ImpostazioniCalcolo> m_impostazioni;

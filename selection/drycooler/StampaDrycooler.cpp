@@ -36,22 +36,6 @@
 #include <QPrinter>
 #include <cmath>
 
-namespace {
-
-// The screen prints through the LUMO print dialog in every edition; it keeps
-// the header (customer, reference, position) in this section.
-const QString SEZIONE_DIALOGO_STAMPA = QStringLiteral("LUMO");
-
-// The edition section the offer texts live in.
-QString SezioneOfferta()
-{
-    if (g_nDitta == DITTA_LUMO)
-        return QStringLiteral("LUMO");
-    return g_nDitta == DITTA_JOV ? QStringLiteral("JOV") : QStringLiteral("FENDRIX");
-}
-
-} // namespace
-
 bool CDrycoolerView::OnUpdateStampa()
 {
     m_nRigaStampa = 0;
@@ -110,6 +94,7 @@ int CDrycoolerView::InizioStampa(CReportCalcolo* stampa)
     stampa->m_pGeom = &m_geom;
     stampa->m_pDim = &m_dim;
     stampa->m_pRisultato = &m_risultati;
+    stampa->ApriCon(m_intestazione, m_condizioniOfferta);
     if (!stampa->OpzioniBatch(1, QStringLiteral("Italiano")))
         return RIGA_FINE;
     m_intestazione = stampa->IntestazioneScelta();
@@ -392,24 +377,20 @@ void CDrycoolerView::OnCaricaOfferta()
     g_latoAttacchi = o.latoAttacchi >= 20 ? o.latoAttacchi - 20 : o.latoAttacchi;
     g_tipoCorrenti = o.tipoCorrenti >= 1 && o.tipoCorrenti <= 2 ? o.tipoCorrenti : 1;
     g_tipoSeparatore = o.separatore;
+    // The offer's header and terms are this screen's own: its next print
+    // window opens on them, another screen's print window never does.
     m_intestazione = IntestazioneOfferta{o.cliente, o.riferimento, o.posizione, {}};
-    CPluvinaApp& app = theApp();
-    const QString sezione = SezioneOfferta();
-    app.WriteProfileString(sezione, QStringLiteral("Posizione"), o.posizione);
-    app.WriteProfileString(sezione, QStringLiteral("Cliente"), o.cliente);
-    app.WriteProfileString(sezione, QStringLiteral("Riferimento"), o.riferimento);
-    app.WriteProfileString(sezione, QStringLiteral("Note"), o.note);
-    // The next print dialog opens on the offer's header.
-    app.WriteProfileString(SEZIONE_DIALOGO_STAMPA, QStringLiteral("Posizione"), o.posizione);
-    app.WriteProfileString(SEZIONE_DIALOGO_STAMPA, QStringLiteral("Cliente"), o.cliente);
-    app.WriteProfileString(SEZIONE_DIALOGO_STAMPA, QStringLiteral("Riferimento"), o.riferimento);
+    CondizioniOfferta condizioni;
+    condizioni.note = o.note;
     if (g_nDitta != DITTA_LUMO) {
-        const std::pair<const char*, const QString*> altri[] = {
-            {"Merceresa", &o.merceresa}, {"Validita", &o.validita}, {"Imballo", &o.imballo},
-            {"Consegna", &o.consegna},   {"Pagamento", &o.pagamento}, {"Offerta", &o.offerta}};
-        for (const auto& [nome, testo] : altri)
-            app.WriteProfileString(sezione, QString::fromLatin1(nome), *testo);
+        condizioni.merceResa = o.merceresa;
+        condizioni.validita = o.validita;
+        condizioni.imballo = o.imballo;
+        condizioni.consegna = o.consegna;
+        condizioni.pagamento = o.pagamento;
+        condizioni.offerta = o.offerta;
     }
+    m_condizioniOfferta = condizioni;
     m_geom.collettoreIn.materiale = o.matCollettore == 0 ? 6 : o.matCollettore;
     if (m_geom.telaio.id == 0) {
         m_geom.telaio.id = g_nDitta == DITTA_LUMO ? 6 : 11;

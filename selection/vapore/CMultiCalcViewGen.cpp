@@ -451,8 +451,19 @@ void CMultiCalcViewGen::SalvaCostruzioneRiga(int riga)
 
 void CMultiCalcViewGen::OnRigaCliccata(int riga)
 {
-    if (riga < 2 || riga > RigheDati() || Numero(riga, CD_GEOMETRIA) == 0.0)
+    if (riga < 2 || riga > RigheDati())
         return;
+    if (Numero(riga, CD_GEOMETRIA) == 0.0) {
+        // A row typed but never given a construction (the user stayed on it)
+        // takes the lists' as it would on leaving, keeping the pitch typed:
+        // checked below like a stored row's.
+        if (m_comboGeometria->RetrieveValue() <= 0)
+            return;
+        const double passo = Numero(riga, CD_PASSO);
+        SalvaCostruzioneRiga(riga);
+        if (passo > 0.0 && !m_geom.tuboLiscio)
+            Dati().SetNumero(riga, CD_PASSO, passo);
+    }
     const bool liscio = Numero(riga, CD_LISCIO) != 0.0;
     const bool spiroidale = Numero(riga, CD_SPIROIDALE) != 0.0;
     if (liscio != m_geom.tuboLiscio || spiroidale != m_geom.spiroidale) {

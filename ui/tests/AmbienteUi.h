@@ -4,6 +4,7 @@
 #include "CProfilo.h"
 #include "CRegistroSchermate.h"
 #include "CVistaTab.h"
+#include "DatiCalcolo.h"
 #include "Interazione.h"
 #include "Messaggi.h"
 
@@ -82,6 +83,8 @@ public:
 
     bool m_bRanghiValidi = true;
     int m_selezionato = 0;
+    // The calculation settings the test screens keep as their own (none: the program's).
+    static inline std::optional<ImpostazioniCalcolo>* impostazioni = nullptr;
 
 protected:
     bool event(QEvent* evento) override
@@ -89,6 +92,8 @@ protected:
         if (const int n = CMessaggio::NumeroDi(evento)) {
             auto* m = static_cast<CMessaggio*>(evento);
             Scrivi(n, m->wParam(), m->lParam());
+            if (n == WM_IMPOSTAZIONI_PROPRIE)
+                m->SetRisultato(reinterpret_cast<LRESULT>(impostazioni));
             if (n == WM_TAB_ATTIVATO)
                 Scrivi(CHIAMATA_ATTIVAZIONE_NORMALE, 0, g_bAttivazioneNormale);
             return true;

@@ -363,4 +363,35 @@ TEST_F(Opzioni, LaLinguaNuovaCambiaTuttiITesti)
     SalvaSchermata(&frame, QStringLiteral("frame-inglese"));
 }
 
+// The calculation parameters the sheet changes are those of the screen in
+// front: its own when it keeps them (the program's then stay as they were),
+// else the program's.
+TEST_F(Opzioni, IParametriDiCalcoloSonoQuelliDelloSchermoDavanti)
+{
+    Avvia();
+    m_ambiente->RegistraViste();
+    CMainFrame& frame = m_ambiente->Frame();
+    const auto velocitaVapore = [](QDialog& d) {
+        auto& foglio = static_cast<COptions&>(d);
+        static_cast<COptDimens*>(foglio.Pagina(0))->Campo(1023)->setText(QStringLiteral("35"));
+        foglio.accept();
+        return foglio.result();
+    };
+    const ImpostazioniCalcolo programma = g_datiCalcolo;
+    std::optional<ImpostazioniCalcolo> proprie = g_datiCalcolo;
+    proprie->sicurezzaSuperficie = 7;
+    CVistaProva::impostazioni = &proprie;
+    m_ambiente->m_modale = velocitaVapore;
+    frame.EseguiComando(ComandiFrame::ID_CONFIGURAZIONE_CALCOLO);
+    CVistaProva::impostazioni = nullptr;
+    ASSERT_TRUE(proprie);
+    EXPECT_DOUBLE_EQ(proprie->velMaxVapore, 35.0);
+    EXPECT_EQ(proprie->sicurezzaSuperficie, 7) << "what the sheet does not show stays the screen's";
+    EXPECT_TRUE(g_datiCalcolo == programma);
+
+    m_ambiente->m_modale = velocitaVapore;
+    frame.EseguiComando(ComandiFrame::ID_CONFIGURAZIONE_CALCOLO);
+    EXPECT_DOUBLE_EQ(g_velMaxVapore, 35.0);
+}
+
 } // namespace

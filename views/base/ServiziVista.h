@@ -58,6 +58,13 @@ public:
     // The offer header chosen in this print's options; nothing when the
     // print has no such choice.
     virtual std::optional<IntestazioneOfferta> IntestazioneScelta() const { return std::nullopt; }
+    // The header and offer terms the next print options start with, where
+    // the screen keeps its own (of the offer loaded into it), in place of
+    // those the options window remembers.
+    virtual void ApriCon(const std::optional<IntestazioneOfferta>& /*intestazione*/,
+                         const std::optional<CondizioniOfferta>& /*condizioni*/)
+    {
+    }
 
     geom* m_pGeom = nullptr;
     dim* m_pDim = nullptr;

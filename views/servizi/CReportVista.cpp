@@ -157,6 +157,7 @@ bool CReportVista::OpzioniBatch(int tipo, const QString& lingua)
         return false;
     dialogo->m_nTipoReport = tipo;
     dialogo->m_strLingua = lingua;
+    dialogo->ApriCon(m_intestazioneIniziale, m_condizioniIniziali);
     // The batch stores each row itself: the dialog saves nothing.
     dialogo->m_bSalvataggio = false;
     // The batch's options are its rows' own: the open calculation keeps its reference.
@@ -173,6 +174,13 @@ bool CReportVista::OpzioniBatch(int tipo, const QString& lingua)
     m_nTipoOpzioni = tipo;
     m_strModelloOpzioni = dialogo->m_strNomeReport;
     return true;
+}
+
+void CReportVista::ApriCon(const std::optional<IntestazioneOfferta>& intestazione,
+                           const std::optional<CondizioniOfferta>& condizioni)
+{
+    m_intestazioneIniziale = intestazione;
+    m_condizioniIniziali = condizioni;
 }
 
 std::optional<IntestazioneOfferta> CReportVista::IntestazioneScelta() const

@@ -26,6 +26,8 @@ public:
     bool StampaBatch(int pagine) override;
     bool OpzioniBatch(int tipo, const QString& lingua) override;
     std::optional<IntestazioneOfferta> IntestazioneScelta() const override;
+    void ApriCon(const std::optional<IntestazioneOfferta>& intestazione,
+                 const std::optional<CondizioniOfferta>& condizioni) override;
     void ProssimaPagina() override;
     void TipoPagina(int tipo) override;
     bool Anteprima() const override;
@@ -55,6 +57,9 @@ private:
         int valuta = 0;
     };
     std::optional<TerminiDocumento> m_terminiDocumento;
+    // What the options window starts with in place of what it remembers.
+    std::optional<IntestazioneOfferta> m_intestazioneIniziale;
+    std::optional<CondizioniOfferta> m_condizioniIniziali;
     // Last, so destroyed first: its last steps may still reach the drawing.
     std::unique_ptr<CStampaCalcolo> m_report;
 };

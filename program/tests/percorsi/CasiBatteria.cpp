@@ -154,9 +154,8 @@ CDrycoolerView* DrycoolerCalcolato(CUtente& u)
         ADD_FAILURE() << "the dry-cooler screen did not open";
         return nullptr;
     }
-    // An edition whose range lacks the screen's first geometry opens with none: the user picks one.
-    if (v->m_comboGeometria->currentIndex() < 0)
-        EXPECT_TRUE(CUtente::Scegli(v->m_comboGeometria, QStringLiteral("P40 ")));
+    // Every edition opens on a geometry of its own range.
+    EXPECT_GE(v->m_comboGeometria->currentIndex(), 0);
     DrycoolerCentoKw(*v);
     u.Tasto(Qt::Key_F3);
     CUtente::Attendi(100);

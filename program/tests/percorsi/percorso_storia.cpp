@@ -221,6 +221,10 @@ void SistemaVapore(CUtente& u)
     auto* v = qobject_cast<CMultiCalcViewGen*>(u.Schermata());
     ASSERT_NE(v, nullptr);
     ASSERT_NO_FATAL_FAILURE(CondensatoreAVapore(*v));
+    // Steam at 5 bar(a): through every edition's standard tubes below its velocity limit.
+    // Another cell first, so that the pressure's is typed over rather than edited.
+    ASSERT_TRUE(CUtente::ClicCella(v->m_gridDati, 2, CMultiCalcViewGen::CD_T_ARIA));
+    ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 2, CMultiCalcViewGen::CD_PRESSIONE, QStringLiteral("5")));
     u.Tasto(Qt::Key_F3);
     CUtente::Attendi(100);
     ASSERT_EQ(v->RigaFallita(), 0) << v->MotivoFallimento().toStdString();
@@ -457,23 +461,21 @@ TEST_F(PercorsoStoria, OgniCalcoloStampaLoStessoQualunqueCosaVengaPrima)
     for (const int ditta : {DITTA_JOV, DITTA_FENDRIX, DITTA_LUMO}) {
         SCOPED_TRACE(ditta);
         const std::vector<int> modelli = ditta == DITTA_LUMO ? std::vector<int>{0} : std::vector<int>{0, 1};
-        std::vector<Calcolo> calcoli = {
+        const std::vector<Calcolo> calcoli = {
             {"acqua", modelli, Batteria(Acqua)},
             {"glicole", modelli, Batteria(Glicole)},
             {"vapore", modelli, Batteria(Vapore)},
             {"condensatore", modelli, Batteria(CondensatoreR410A)},
             {"evaporatore", modelli, Batteria(EvaporatoreR404A)},
             {"multicalcolo", modelli, Multicalcolo, {CALCOLI_MONO}},
+            // The steam-condensate rows, stored with their own customers (none typed).
+            {"sistema vapore", modelli, SistemaVapore},
             {"ottimizzazione", modelli, Ottimizzazione, {CALCOLI_MONO}},
             {"recupero", {0}, Recupero, {PROGETTO_RECUPERO}},
             // The capacity analysis prints under its customer just before the dry cooler prints under its own.
             {"analisi", {0}, AnalisiResa},
             {"drycooler", modelli, Drycooler, {OFFERTA_TESTA, OFFERTA_RIGA}},
         };
-        // The steam-condensate rows, stored with their own customers (none typed). FENDRIX's
-        // screen refuses the row's every fin pitch ("Passo alette non valido"): not yet covered there.
-        if (ditta != DITTA_FENDRIX)
-            calcoli.insert(calcoli.begin() + 6, {"sistema vapore", modelli, SistemaVapore});
         std::map<std::string, QStringList> nuovi;
         for (const Calcolo& c : calcoli) {
             InstallazioneNuova();

@@ -56,9 +56,18 @@ namespace {
 // A report that records the pages it was asked for.
 class ReportProva : public CReportCalcolo {
 public:
-    ReportProva(std::vector<int>* pagine, std::optional<IntestazioneOfferta> scelta)
-        : intestazione(std::move(scelta)), m_pagine(pagine)
+    // What the print's options started with.
+    struct Apertura {
+        std::optional<IntestazioneOfferta> intestazione;
+        std::optional<CondizioniOfferta> condizioni;
+    };
+    ReportProva(std::vector<int>* pagine, std::optional<IntestazioneOfferta> scelta, std::optional<Apertura>* aperta)
+        : intestazione(std::move(scelta)), m_pagine(pagine), m_aperta(aperta)
     {
+    }
+    void ApriCon(const std::optional<IntestazioneOfferta>& i, const std::optional<CondizioniOfferta>& c) override
+    {
+        *m_aperta = Apertura{i, c};
     }
     // The header typed in the print's options.
     std::optional<IntestazioneOfferta> intestazione;
@@ -76,13 +85,17 @@ public:
 
 private:
     std::vector<int>* m_pagine;
+    std::optional<Apertura>* m_aperta;
 };
 
 class VistaDrycooler : public ::testing::Test {
 protected:
+    // The edition the program is started in.
+    virtual int Ditta() const { return DITTA_JOV; }
+
     void SetUp() override
     {
-        m_ambiente = std::make_unique<CAmbienteProva>();
+        m_ambiente = std::make_unique<CAmbienteProva>(Ditta());
         ASSERT_TRUE(m_ambiente->Avviato());
         // The price list of the edition, as a program configured for prices opens it.
         const QString prezzi = m_ambiente->Archivio(QStringLiteral("przinfo2"));
@@ -90,7 +103,7 @@ protected:
         ASSERT_TRUE(m_prezzi.Open(m_ambiente->Archivi() + QStringLiteral("/przinfo2.mdb")));
         m_ambiente->App().m_pConnPrezzi = &m_prezzi;
         CServiziVista s;
-        s.creaReport = [this](TipoReport, CPluvinaView*) { return std::make_unique<ReportProva>(&m_pagine, m_intestazione); };
+        s.creaReport = [this](TipoReport, CPluvinaView*) { return std::make_unique<ReportProva>(&m_pagine, m_intestazione, &m_aperta); };
         m_servizi = std::make_unique<CSostituisciServizi>(s);
         m_modali = std::make_unique<CSostituisciModali>([this](QDialog& d) { return m_risposta ? m_risposta(d) : IDCANCEL; });
         m_doc = std::make_unique<CPluvinaDoc>();
@@ -157,6 +170,7 @@ protected:
     std::function<int(QDialog&)> m_risposta;
     std::vector<int> m_pagine;
     std::optional<IntestazioneOfferta> m_intestazione; // what the print's options give
+    std::optional<ReportProva::Apertura> m_aperta;     // what the last print's options started with
 };
 
 } // namespace
@@ -659,6 +673,10 @@ TEST_F(VistaDrycooler, APrintedRowIsStoredAsAnOfferAndLoadsBack)
         scelto = picker->m_nIdCalcolo;
         return picker->result() == QDialog::Accepted ? IDOK : IDCANCEL;
     };
+    // The offer's own terms; another calculation's left in the configuration.
+    ASSERT_TRUE(conn.Execute(QStringLiteral("UPDATE OFFERTE_RIGHE_MONO SET NOTE = ?1, PAGAMENTO = ?2"),
+                             {QStringLiteral("Nota dell'offerta"), QStringLiteral("30 gg")}));
+    m_ambiente->App().WriteProfileString(QStringLiteral("JOV"), QStringLiteral("Note"), QStringLiteral("Nota altrui"));
     // The calculation settings of the program (another screen's calculation) stay as they are.
     g_foulingGas = 0.00035;
     g_sicurezzaSuperficie = 7;
@@ -682,13 +700,35 @@ TEST_F(VistaDrycooler, APrintedRowIsStoredAsAnOfferAndLoadsBack)
     EXPECT_EQ(v.m_tipoCalcolo->currentIndex(), 1);
     EXPECT_EQ(v.m_comboGeometria->RetrieveValue(), geometria);
     EXPECT_DOUBLE_EQ(TrovaControllo<CEditHNum>(&v, 1018)->text().toDouble(), 100.0);
-    // The print dialog opens on the offer's customer again.
-    EXPECT_EQ(m_ambiente->App().GetProfileString(QStringLiteral("LUMO"), QStringLiteral("CLIENTE")),
-              QStringLiteral("Rossi'; --"));
+    // The offer's header and terms stay this screen's: the configuration,
+    // where every screen's print window starts, is as it was.
+    EXPECT_EQ(m_ambiente->App().GetProfileString(QStringLiteral("LUMO"), QStringLiteral("CLIENTE")), QString());
+    EXPECT_EQ(m_ambiente->App().GetProfileString(QStringLiteral("JOV"), QStringLiteral("Note")),
+              QStringLiteral("Nota altrui"));
+    EXPECT_EQ(m_ambiente->App().GetProfileString(QStringLiteral("JOV"), QStringLiteral("Pagamento")), QString());
     // The next run finds the same candidates, with the offer's settings, the program's left as they are.
     v.OnEsegui();
     EXPECT_EQ(P()->NumeroRighe(), candidati);
     EXPECT_TRUE(g_datiCalcolo == programma);
+    // Its print's options open on the offer's header and terms.
+    m_aperta.reset();
+    P()->SetNumero(2, CDrycoolerView::C_SEGNO, 1);
+    v.OnComando(CDrycoolerView::ID_STAMPA);
+    ASSERT_TRUE(m_aperta && m_aperta->intestazione && m_aperta->condizioni);
+    EXPECT_EQ(m_aperta->intestazione->cliente, QStringLiteral("Rossi'; --"));
+    EXPECT_EQ(m_aperta->condizioni->note, QStringLiteral("Nota dell'offerta"));
+    EXPECT_EQ(m_aperta->condizioni->pagamento, QStringLiteral("30 gg"));
+    // A new calculation has none of its own: the window starts as it remembers.
+    v.OnNuovo();
+    Duty();
+    v.OnEsegui();
+    ASSERT_GE(P()->NumeroRighe(), 2);
+    P()->SetNumero(2, CDrycoolerView::C_SEGNO, 1);
+    m_aperta.reset();
+    v.OnComando(CDrycoolerView::ID_STAMPA);
+    ASSERT_TRUE(m_aperta);
+    EXPECT_FALSE(m_aperta->intestazione);
+    EXPECT_FALSE(m_aperta->condizioni);
 }
 
 TEST_F(VistaDrycooler, EveryCandidateGoesOnPaper)
@@ -842,3 +882,53 @@ TEST_F(VistaDrycooler, TheCoilScreensFanServiceOpensTheDialog)
     ServiziVista().selezioneVentilatore({20000.0, 30.0, 80.0, 3000, 1200});
     EXPECT_TRUE(aperto);
 }
+
+// The calculation parameters sheet opened in front of the screen changes the
+// settings the screen rates with (its own): its next run follows them, the
+// program's stay as they were.
+TEST_F(VistaDrycooler, ItsRunsFollowTheParametersChangedInFrontOfIt)
+{
+    Duty();
+    CDrycoolerView& v = *m_vista;
+    v.OnEsegui();
+    ASSERT_GE(P()->NumeroRighe(), 2);
+    const double prima = N(2, CDrycoolerView::C_POTENZA);
+    auto* proprie = reinterpret_cast<std::optional<ImpostazioniCalcolo>*>(SendMessage(&v, WM_IMPOSTAZIONI_PROPRIE));
+    ASSERT_TRUE(proprie && *proprie);
+    (*proprie)->leggiHTFS = true;
+    const ImpostazioniCalcolo programma = g_datiCalcolo;
+    v.OnEsegui();
+    ASSERT_GE(P()->NumeroRighe(), 2);
+    EXPECT_NE(N(2, CDrycoolerView::C_POTENZA), prima) << "rated with the heat-transfer laws chosen";
+    EXPECT_TRUE(g_datiCalcolo == programma);
+}
+
+namespace {
+
+class VistaDrycoolerFendrix : public VistaDrycooler {
+protected:
+    int Ditta() const override { return DITTA_FENDRIX; }
+};
+
+// FENDRIX offers none of the other editions' standard geometries: the screen
+// opens, and starts anew, on its own standard one with its tubes, fins and
+// pitches, and rates on it.
+TEST_F(VistaDrycoolerFendrix, TheScreenOpensOnTheEditionsStandardGeometry)
+{
+    CDrycoolerView& v = *m_vista;
+    Fotografa(v, QStringLiteral("drycooler_nuovo_fendrix"));
+    for (int volta = 0; volta < 2; ++volta) {
+        SCOPED_TRACE(volta);
+        EXPECT_EQ(v.m_comboGeometria->RetrieveValue(), 84);
+        EXPECT_GT(v.m_comboTubi->count(), 0);
+        EXPECT_GT(v.m_comboAlette->count(), 0);
+        EXPECT_GT(v.m_comboPassoAlette->count(), 0);
+        v.m_comboGeometria->setCurrentIndex(-1);
+        v.OnComando(CDrycoolerView::ID_NUOVO);
+    }
+    Duty(0);
+    v.OnEsegui();
+    EXPECT_GE(P()->NumeroRighe(), 2) << "candidates on the standard geometry";
+}
+
+} // namespace

@@ -29,9 +29,12 @@
 #include "Numeri.h"
 #include "ReportBatchProva.h"
 #include "ServiziVista.h"
+#include "TestiVapore.h"
+#include "TestiVista.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -78,9 +81,12 @@ long Conta(const QString& sql)
 
 class VistaVapore : public ::testing::Test {
 protected:
+    // The edition the program is started in.
+    virtual int Ditta() const { return DITTA_JOV; }
+
     void SetUp() override
     {
-        m_ambiente = std::make_unique<CAmbienteProva>();
+        m_ambiente = std::make_unique<CAmbienteProva>(Ditta());
         ASSERT_TRUE(m_ambiente->Avviato());
         CServiziVista s;
         s.creaReport = [this](TipoReport, CPluvinaView*) -> std::unique_ptr<CReportCalcolo> {
@@ -877,6 +883,39 @@ TEST_F(VistaVapore, UnEvaporatoreSiCalcolaAdEspansioneDirettaComeDiceLaRiga)
     m_vista->OnEsegui();
     EXPECT_EQ(m_vista->RigaFallita(), 2);
     EXPECT_TRUE(m_vista->MotivoFallimento().contains(QStringLiteral("°C"))) << m_vista->MotivoFallimento().toStdString();
+}
+
+// FENDRIX's standard geometry has no 2 mm fin pitch. A row typed on it and
+// rated before its construction was ever stored (the user stayed on the row)
+// takes the form's construction as a stored row does: a pitch the geometry
+// offers as typed, another its first one, never a refusal of the pitch.
+class VistaVaporeFendrix : public VistaVapore {
+protected:
+    int Ditta() const override { return DITTA_FENDRIX; }
+};
+
+TEST_F(VistaVaporeFendrix, UnaRigaAncoraSenzaCostruzionePrendeQuellaDelModulo)
+{
+    ASSERT_TRUE(m_vista->m_comboGeometria->SelectValue(84));
+    m_vista->m_comboGeometria->CaricaComboDipendenti();
+    const double primo = m_vista->m_comboPassoAlette->RetrieveCol(1).toDouble();
+    ASSERT_GT(primo, 2.0);
+    for (const auto& [passo, atteso] : {std::pair{"2", primo}, std::pair{"2.5", 2.5}, std::pair{"3", 3.0}}) {
+        SCOPED_TRACE(passo);
+        Dati().SetNumeroRighe(2);
+        Dati().SetNumero(2, V::CD_GEOMETRIA, 0.0);
+        const std::pair<int, const char*> valori[] = {
+            {V::CD_TIPO, "3"},          {V::CD_LIQUIDO, "9"},      {V::CD_T_ARIA, "10"},  {V::CD_UMIDITA, "50"},
+            {V::CD_PORTATA_ARIA, "5000"}, {V::CD_TIPO_CALCOLO, "3"}, {V::CD_VALORE, "2"},   {V::CD_LUNGHEZZA, "1000"},
+            {V::CD_ALTEZZA, "600"},     {V::CD_PRESSIONE, "5"},    {V::CD_PASSO, passo}};
+        for (const auto& [colonna, testo] : valori)
+            Dati().ImpostaDaUtente(2, colonna, QString::fromLatin1(testo));
+        m_vista->OnEsegui();
+        ASSERT_EQ(m_vista->RigaFallita(), 0) << m_vista->MotivoFallimento().toStdString();
+        EXPECT_EQ(Dati().Numero(2, V::CD_GEOMETRIA), 84.0);
+        EXPECT_DOUBLE_EQ(Dati().Numero(2, V::CD_PASSO), atteso);
+        EXPECT_DOUBLE_EQ(Calcolata(2).g.passoAletta, atteso);
+    }
 }
 
 } // namespace
