@@ -35,8 +35,8 @@ constexpr int ATTESA_BLOCCO_MS = 5000;
 
 QSqlError ErroreFileMancante(const QString& file)
 {
-    return QSqlError(QStringLiteral("Could not find file '%1'.").arg(file),
-                     QStringLiteral("Could not find file '%1'.").arg(file), QSqlError::ConnectionError,
+    const QString testo = TestoServer(TS_FILE_MANCANTE).arg(file);
+    return QSqlError(testo, testo, QSqlError::ConnectionError,
                      QStringLiteral("-2147467259"));
 }
 
@@ -296,7 +296,7 @@ bool ADOConn::ApriServer(const QString& fileUdl, const QHash<QString, QString>& 
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_nomeConnessione);
     if (!db.isValid()) {
-        ReportOleDbError(ErroreLayer(QStringLiteral("The PostgreSQL driver of Qt (QPSQL) is not installed.")),
+        ReportOleDbError(ErroreLayer(TestoServer(TS_DRIVER_POSTGRESQL)),
                          QStringLiteral("PostgreSQL"));
         Close();
         return false;

@@ -2,6 +2,7 @@
 
 #include "ADOConn.h"
 #include "ErroriDatabase.h"
+#include "TestiServer.h"
 #include "EseguiLegata.h"
 #include "Interazione.h"
 
@@ -540,7 +541,7 @@ bool ADORecSet::FindFirst(const QString& criteri)
     TuttiVisibili();
     const CCriterio criterio(criteri);
     if (!criterio.Valido()) {
-        ReportOleDbError(ErroreRecordset(QStringLiteral("Invalid criteria '%1': %2").arg(criteri, criterio.Errore())),
+        ReportOleDbError(ErroreRecordset(TestoServer(TS_CRITERIO_ERRATO).arg(criteri, criterio.Errore())),
                          m_pConn->Sorgente());
         return false;
     }

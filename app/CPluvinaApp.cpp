@@ -199,6 +199,10 @@ void CPluvinaApp::ApriDatabase()
     if (batterie.isEmpty())
         batterie = condivisa;
 
+    // The texts first: a database out of reach is told in the interface language.
+    if (!m_connLang.Open(condivisa + QStringLiteral("nimblang.mdb")))
+        return;
+    g_language.Open(g_strLanguage, &m_connLang);
     // The coil database is the one the program cannot start without: its
     // absence gets one message of its own.
     const QString fileBatterie = batterie + QStringLiteral("batterie.mdb");
@@ -206,7 +210,7 @@ void CPluvinaApp::ApriDatabase()
     if (!presente
         || !m_connBatterie.Open(fileBatterie, GetProfileString(OPTIONS, QStringLiteral("PasswordBatterie"),
                                                                QStringLiteral("tiglu")))) {
-        MessageBox(QStringLiteral("unable to open %1. Program stops execution")
+        MessageBox(TestoServer(TS_IMPOSSIBILE_APRIRE)
                        .arg(QStringLiteral("batterie") + SuffissoDataLink(g_nDitta)),
                    applicationName(), MB_OK);
         return;
@@ -218,11 +222,6 @@ void CPluvinaApp::ApriDatabase()
                           GetProfileString(OPTIONS, QStringLiteral("PasswordPrezzi"), QStringLiteral("wobtek")));
         m_pConnPrezzi = &m_connPrezzi;
     }
-    // The texts first: a shared calculation database out of reach is told
-    // in the interface language.
-    if (!m_connLang.Open(condivisa + QStringLiteral("nimblang.mdb")))
-        return;
-    g_language.Open(g_strLanguage, &m_connLang);
     InstallaTestiQt(g_strLanguage);
     if (m_connCalcoli.Open(condivisa + QStringLiteral("zoza.mdb"))) {
         m_pConnLang = &m_connLang;

@@ -1,6 +1,7 @@
 #include "ErroriDatabase.h"
 
 #include "Interazione.h"
+#include "TestiServer.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -18,8 +19,9 @@ QString Codice(const QSqlError& errore)
 
 QString TestoErroreDatabase(const QSqlError& errore)
 {
-    return QStringLiteral(" Error: ") + Codice(errore) + QStringLiteral(" Msg: ") + errore.driverText()
-         + QStringLiteral(" Description: ") + errore.databaseText();
+    const auto etichetta = [](IdTestoServer id) { return QLatin1Char(' ') + TestoServer(id) + QLatin1Char(' '); };
+    return etichetta(TS_ERRORE) + Codice(errore) + etichetta(TS_MESSAGGIO) + errore.driverText()
+         + etichetta(TS_DESCRIZIONE) + errore.databaseText();
 }
 
 void MostraErroreDatabase(const QSqlError& errore, const QString& sorgente)
@@ -29,10 +31,11 @@ void MostraErroreDatabase(const QSqlError& errore, const QString& sorgente)
 
 void ReportOleDbError(const QSqlError& errore, const QString& sorgente, std::source_location dove)
 {
-    const QString testo = QStringLiteral("\nErrorRecord:  HResult: 0x%1\nDescription: %2\nSource: %3\nFile: %4, Line: %5\n")
+    const QString testo = QLatin1Char('\n') + TestoServer(TS_RECORD_ERRORE)
                               .arg(Codice(errore).toUInt(), 8, 16, QLatin1Char('0'))
                               .arg(errore.databaseText().isEmpty() ? errore.driverText() : errore.databaseText(),
                                    sorgente, QFileInfo(QString::fromUtf8(dove.file_name())).fileName())
-                              .arg(dove.line());
+                              .arg(dove.line())
+                        + QLatin1Char('\n');
     MessageBox(testo, QString(), MB_OK);
 }

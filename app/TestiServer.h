@@ -1,9 +1,9 @@
 #pragma once
 #include <QString>
 
-// Language texts of the shared-database layer: what a user is told when a
-// database server cannot be reached, refuses a save or holds an older
-// layout, and the password box.
+// Language texts of the database layer: what a user is told when a database
+// cannot be opened or read, when a database server cannot be reached,
+// refuses a save or holds an older layout, and the password box.
 enum IdTestoServer : long {
     TS_NON_RAGGIUNGIBILE = 218000,      // %1 server login, %2 what the server or the network said
     TS_CREDENZIALI_RIFIUTATE = 218010,  // %1 server login, %2 what the server said
@@ -23,6 +23,15 @@ enum IdTestoServer : long {
     TS_PASSWORD_RIFIUTATA = 218140,
     TS_BARRA_STRUTTURA_VECCHIA = 218150, // %1 database login
     TS_QUOTE_NON_LETTE = 218160,
+    // The database layer's own error boxes.
+    TS_ERRORE = 230000,                 // the composed box's labels
+    TS_MESSAGGIO = 230010,
+    TS_DESCRIZIONE = 230020,
+    TS_IMPOSSIBILE_APRIRE = 230030,     // %1 the coil database the program cannot start without
+    TS_FILE_MANCANTE = 230040,          // %1 the file
+    TS_DRIVER_POSTGRESQL = 230050,
+    TS_CRITERIO_ERRATO = 230060,        // %1 the criteria, %2 what is wrong with them
+    TS_RECORD_ERRORE = 230070,          // %1 code, %2 description, %3 source, %4 file, %5 line
 };
 
 // The text in the interface language; the layer also serves tools and tests

@@ -47,6 +47,14 @@ void CDAOCombo::SetColumns(ADOConn* connessione, int colonnaValore, int colonnaT
     m_nColonnaLingua = -1;
     m_nColonnaNome = -1;
     m_nBaseTesti = 0;
+    m_nColonnaCodificata = -1;
+}
+
+void CDAOCombo::SetColonnaCodificata(int colonna, int colonnaCodice, long base)
+{
+    m_nColonnaCodificata = colonna;
+    m_nColonnaCodice = colonnaCodice;
+    m_nBaseCodificata = base;
 }
 
 void CDAOCombo::SetLangCol(int colonna, int colonnaNome)
@@ -107,14 +115,18 @@ QString CDAOCombo::TestoCampo(int riga, int colonna) const
                 return nome;
         }
     }
-    if (colonna == m_nColonnaTesto && m_nBaseTesti > 0) {
-        const QVariant id = m_righe.Valore(riga, m_nColonnaValore);
-        if (!id.isNull()) {
-            const QString testo = g_language.GetText(m_nBaseTesti + id.toLongLong());
-            if (!testo.trimmed().isEmpty())
-                return testo;
-        }
-    }
+    // The text `base` + the code in `colonnaCodice`, where the language has one.
+    const auto tradotto = [this, riga](int colonnaCodice, long base) {
+        const QVariant id = m_righe.Valore(riga, colonnaCodice);
+        const QString testo = id.isNull() ? QString() : g_language.GetText(base + id.toLongLong());
+        return testo.trimmed().isEmpty() ? QString() : testo;
+    };
+    if (colonna == m_nColonnaTesto && m_nBaseTesti > 0)
+        if (const QString testo = tradotto(m_nColonnaValore, m_nBaseTesti); !testo.isEmpty())
+            return testo;
+    if (colonna == m_nColonnaCodificata)
+        if (const QString testo = tradotto(m_nColonnaCodice, m_nBaseCodificata); !testo.isEmpty())
+            return testo;
     const QVariant v = m_righe.Valore(riga, colonna);
     if (v.isNull())
         return {};

@@ -35,6 +35,10 @@ public:
     // in the working language, or the stored text where the language has none
     // (tables of the coil and drawing databases that hold one language).
     void SetTestiLingua(long base) { m_nBaseTesti = base; }
+    // The column `colonna` shows the text `base` + the record's code in
+    // `colonnaCodice` in the working language, or its stored text where the
+    // language has none (a fin's profile).
+    void SetColonnaCodificata(int colonna, int colonnaCodice, long base);
 
     // Reads the records of an SQL text (SORGENTE_SQL, parameter unused) or of a
     // saved query given one integer parameter (SORGENTE_QUERY). The items go
@@ -128,6 +132,9 @@ private:
     int m_nColonnaLingua = -1;
     int m_nColonnaNome = -1;
     long m_nBaseTesti = 0;
+    int m_nColonnaCodificata = -1;
+    int m_nColonnaCodice = -1;
+    long m_nBaseCodificata = 0;
     CRigheLista m_righe;
     QString m_strSorgente;
     int m_nTipoSorgente = SORGENTE_SQL;

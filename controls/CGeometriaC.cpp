@@ -4,6 +4,7 @@
 #include "CTubiEdit.h"
 #include "DatiCalcolo.h"
 #include "Messaggi.h"
+#include "TestiControlli.h"
 
 CGeometriaC::CGeometriaC(QWidget* genitore) : CDAOCombo(genitore)
 {
@@ -77,6 +78,8 @@ void CGeometriaC::CaricaAlette()
         return;
     // The fin's material name (column 3) in the working language too.
     ApriDipendente(m_pComboAlette, Connessione(), 1, 5, 4, 3, QUERY_ALETTE, RetrieveValue());
+    // Its profile (column 10) by the profile's code (column 9) too.
+    m_pComboAlette->SetColonnaCodificata(10, 9, TC_BASE_PROFILO_ALETTA);
     const int colonne[] = {2, 3, 8, 10};
     const QString decorazioni[] = {QStringLiteral(";mm"), {}, QStringLiteral("D;"), {}};
     m_pComboAlette->Load(4, colonne, decorazioni);

@@ -13,6 +13,7 @@ enum TestoControlli : long {
     // the base plus the row's id.
     TC_BASE_TIPO_FLANGIA = 213100,    // [TIPO FLANGE] by IDTIPOFLANGIA
     TC_BASE_TIPO_COLLETTORI = 213120, // [TIPO COLLETTORI] by IDTIPOCOLL
+    TC_BASE_PROFILO_ALETTA = 230200,  // a fin's profile by ALETTE.PROFILO
     TC_BASE_OPZIONE = 213130,         // the drawing options (OPZIONI) by IDOPZIONE
     TC_BASE_CLIENTE = 213150,         // CLIENTI by IDCLIENTE
     TC_IN_CORSO = 79600,
@@ -45,4 +46,8 @@ enum TestoControlli : long {
     TC_IMPORTA_ARCHIVIO = 79670,
     TC_SFOGLIA = 79671,
     TC_FILE_CABINET = 79672,
+    // Filters of the file dialogs.
+    TC_FILTRO_GRIGLIA = 199170, // a grid of the multiple calculations (*.gr1)
+    TC_FILTRO_BITMAP = 230100,
+    TC_FILTRO_DWG = 230110,
 };

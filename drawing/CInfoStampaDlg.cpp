@@ -8,6 +8,7 @@
 #include "CPluvinaDoc.h"
 #include "IdControllo.h"
 #include "Interazione.h"
+#include "TestiControlli.h"
 #include "TestiDisegno.h"
 
 #include <QCheckBox>
@@ -180,7 +181,7 @@ void CInfoStampaDlg::OnCambioLingua()
 void CInfoStampaDlg::OnDisegnoAggiuntivo()
 {
     QFileDialog scelta(this);
-    scelta.setNameFilter(QStringLiteral("AutoCAD R12 files (*.dwg)"));
+    scelta.setNameFilter(TestoControllo(TC_FILTRO_DWG, "AutoCAD R12 files (*.dwg)"));
     scelta.setDefaultSuffix(QStringLiteral("dwg"));
     scelta.setFileMode(QFileDialog::AnyFile);
     scelta.setAcceptMode(QFileDialog::AcceptOpen);

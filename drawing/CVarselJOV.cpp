@@ -289,9 +289,10 @@ datiDisegno CVarselJOV::Dati(const schedaDisegno& s, std::vector<quotaDisegno> q
 
 QString CVarselJOV::NomeDisegno(const schedaDisegno& s) const
 {
-    // The LUMO edition names its drawings in the archive; the others in the
-    // language texts, or by the archive where the language has none.
-    const QString nome = m_nDitta == DITTA_LUMO ? QString() : Testo(200000 + s.idImg);
+    // Named in the language of the screen or the sheet in every edition: the
+    // archive's name, written in one language, only for a drawing the
+    // language texts do not name (one a manufacturer added to the archive).
+    const QString nome = Testo(200000 + s.idImg);
     return nome.trimmed().isEmpty() ? s.descrizione : nome;
 }
 

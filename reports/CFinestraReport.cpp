@@ -6,6 +6,7 @@
 #include "CStampa.h"
 #include "Interazione.h"
 #include "Messaggi.h"
+#include "TestiControlli.h"
 #include "TestiReport.h"
 
 #include <QFileDialog>
@@ -143,7 +144,7 @@ void CFinestraReport::Esegui(int id)
 
 void CFinestraReport::SalvaGriglia()
 {
-    QFileDialog dialogo(this, QString(), QString(), QStringLiteral("MultiCalc data grid (*.gr1)"));
+    QFileDialog dialogo(this, QString(), QString(), TestoControllo(TC_FILTRO_GRIGLIA, "MultiCalc data grid (*.gr1)"));
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setDefaultSuffix(QStringLiteral("gr1"));
     if (EseguiModale(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())

@@ -5,6 +5,7 @@
 #include "IdControllo.h"
 #include "Interazione.h"
 #include "LinguaQt.h"
+#include "TestiControlli.h"
 #include "TestiUi.h"
 
 #include <QCheckBox>
@@ -40,7 +41,7 @@ COptGenerale::COptGenerale(QWidget* genitore)
       m_etichettaDitta(Etichetta(70490, 1079, this)), m_lingua(new CDAOCombo(this)),
       m_linguaStampa(new CDAOCombo(this)), m_cartellaCondivisa(new CCampoPercorso(true, {}, this)),
       m_cartellaPdf(new CCampoPercorso(true, {}, this)),
-      m_logo(new CCampoPercorso(false, QStringLiteral("Bitmap files (*.bmp)"), this)), m_nomeCompleto(new QLineEdit(this)),
+      m_logo(new CCampoPercorso(false, TestoControllo(TC_FILTRO_BITMAP, "Bitmap files (*.bmp)"), this)), m_nomeCompleto(new QLineEdit(this)),
       m_battMin(new QCheckBox(g_language.GetText(30560), this)), m_progetti(new QCheckBox(g_language.GetText(74470), this)),
       m_excel97(new QRadioButton(g_language.GetText(72630), this)),
       m_excel2007(new QRadioButton(g_language.GetText(72640), this)), m_fax(new QComboBox(this))

@@ -205,6 +205,17 @@ TEST_F(Avvio, SenzaDatabaseBatterieUnMessaggioENessunaFinestra)
     EXPECT_EQ(m_mostrati[0].testo, "unable to open batteriefen.udl. Program stops execution");
 }
 
+// The message speaks the interface language, which is open by then.
+TEST_F(Avvio, SenzaDatabaseBatterieIlMessaggioNellaLinguaDellInterfaccia)
+{
+    CreaDatabase(Archivio("nimblang.db"),
+                 {QStringLiteral("INSERT INTO Italiano VALUES (230, 230030, 'Impossibile aprire %1: il programma si ferma.')")});
+    QFile::remove(Archivio("batterie.db"));
+    EXPECT_FALSE(Avvia({QStringLiteral("2")}));
+    ASSERT_EQ(m_mostrati.size(), 1u);
+    EXPECT_EQ(m_mostrati[0].testo, "Impossibile aprire batteriejov.udl: il programma si ferma.");
+}
+
 TEST_F(Avvio, SenzaDatabaseCalcoliNessunaFinestra)
 {
     QFile::remove(Archivio("zoza.db"));

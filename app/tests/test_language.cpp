@@ -1,5 +1,6 @@
 #include "ADOConn.h"
 #include "CLanguage.h"
+#include "CPluvinaApp.h"
 #include "Interazione.h"
 #include "TestDb.h"
 
@@ -81,3 +82,32 @@ TEST_F(Lingua, AperturaFallitaLasciaInUsoLaTabellaPrecedente)
 }
 
 } // namespace
+
+// The database layer's own boxes speak the interface language: the labels
+// of the composed box and of the provider's error record, the missing file.
+TEST_F(Lingua, GliErroriDelDatabaseNellaLinguaDellInterfaccia)
+{
+    CreaDatabase(m_file, {QStringLiteral("INSERT INTO Italiano VALUES (230, 230000, 'Errore:'), "
+                                         "(230, 230010, 'Messaggio:'), (230, 230020, 'Descrizione:'), "
+                                         "(230, 230040, 'Il file ''%1'' non si trova.'), "
+                                         "(230, 230070, 'ErrorRecord: %1\nDescrizione: %2\nOrigine: %3\nFile: %4, riga: %5')")});
+    std::vector<MessaggioMostrato> mostrati;
+    CSostituisciMessaggi sostituto{[&mostrati](const MessaggioMostrato& m) {
+        mostrati.push_back(m);
+        return IDOK;
+    }};
+    ASSERT_TRUE(g_language.Open(QStringLiteral("Italiano"), &m_conn));
+    EXPECT_FALSE(m_conn.Execute(QStringLiteral("UPDATE TABELLA_CHE_NON_ESISTE SET A = 1")));
+    ADOConn mancante;
+    EXPECT_FALSE(mancante.Open(m_dir.filePath(QStringLiteral("batterie.mdb"))));
+    g_language.Close();
+    ASSERT_EQ(mostrati.size(), 2u);
+    EXPECT_TRUE(mostrati[0].testo.startsWith(QStringLiteral(" Errore: "))) << mostrati[0].testo.toStdString();
+    EXPECT_TRUE(mostrati[0].testo.contains(QStringLiteral(" Messaggio: ")));
+    EXPECT_TRUE(mostrati[0].testo.contains(QStringLiteral(" Descrizione: ")));
+    EXPECT_FALSE(mostrati[0].testo.contains(QStringLiteral("Error:")));
+    EXPECT_TRUE(mostrati[1].testo.contains(QStringLiteral("Descrizione: Il file '%1' non si trova.")
+                                               .arg(m_dir.filePath(QStringLiteral("batterie.db")))))
+        << mostrati[1].testo.toStdString();
+    EXPECT_TRUE(mostrati[1].testo.contains(QStringLiteral("Origine: ")));
+}

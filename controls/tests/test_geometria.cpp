@@ -82,6 +82,17 @@ TEST_F(Geometria, SceltaDellUtenteRiempieIControlliDipendenti)
     EXPECT_TRUE(m_messaggi.isEmpty());
 }
 
+// A fin reads whole in the working language: its material and its profile.
+TEST_F(Geometria, LAlettaNellaLinguaDiLavoro)
+{
+    ApriLingua(QStringLiteral("English"));
+    QLocale::setDefault(QLocale(QLocale::English));
+    Collega();
+    Scegli(m_geometria, 94);
+    EXPECT_EQ(m_alette->RetrieveDesc(), QStringLiteral("0.11mm Aluminium D16.1 wavy"));
+    ApriLingua(QStringLiteral("Italiano"));
+}
+
 TEST_F(Geometria, OgniEdizioneLeSueGeometrieEIDipendenti)
 {
     Collega();

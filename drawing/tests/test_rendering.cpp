@@ -2,11 +2,15 @@
 // scale, their dimensions legible and apart, painted to PNG, PDF and SVG.
 #include "Batterie.h"
 #include "CImpaginazione.h"
+#include "CLanguage.h"
 #include "CPittoreFoglio.h"
 #include "CaratteriDisegno.h"
 #include "TipiQuota.h"
 
 #include <QDir>
+#include <QHash>
+#include <QSet>
+#include <QSqlQuery>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -258,4 +262,65 @@ TEST(Disegno, PrintedPageAndSmallWindow)
         vuota.fill(Qt::white);
         EXPECT_NE(finestra, vuota);
     }
+}
+
+namespace {
+
+// The texts of the language database that read differently in the other
+// language, by language; the archive's drawing names count as Italian.
+QHash<QString, QSet<QString>> TestiDiUnaLingua(CPluvinaApp& app)
+{
+    QHash<QString, QSet<QString>> soloDi;
+    QSqlQuery q(app.m_pConnLang->GetConnection());
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT i.DESCR, e.DESCR FROM Italiano AS i JOIN English AS e USING (IDDESCR)")));
+    while (q.next())
+        if (q.value(0).toString().trimmed() != q.value(1).toString().trimmed()) {
+            soloDi[QStringLiteral("Italiano")] << q.value(0).toString().trimmed();
+            soloDi[QStringLiteral("English")] << q.value(1).toString().trimmed();
+        }
+    QSqlQuery archivio(app.m_pConnDiscfg->GetConnection());
+    EXPECT_TRUE(archivio.exec(QStringLiteral("SELECT DESCR FROM [ARCHIVIO DISEGNI]")));
+    while (archivio.next())
+        soloDi[QStringLiteral("Italiano")] << archivio.value(0).toString().trimmed();
+    soloDi[QStringLiteral("Italiano")] -= soloDi[QStringLiteral("English")];
+    soloDi[QStringLiteral("English")] -= soloDi[QStringLiteral("Italiano")];
+    return soloDi;
+}
+
+} // namespace
+
+// Every edition's drawing, its title block and its legend in the language of
+// the sheet, whichever language the program speaks.
+TEST(Disegno, EveryTextInTheLanguageOfTheSheet)
+{
+    const batteriaProva casi[] = {
+        {"lumo_acqua", DITTA_LUMO, MONOFASE, 1, 121, [](CPluvinaDoc&) {}},
+        {"jov_condensatore", DITTA_JOV, CONDENSATORE, 3, 148, [](CPluvinaDoc&) {}},
+        {"fendrix_evaporatore", DITTA_FENDRIX, EVAPORATORE, 2, 202, [](CPluvinaDoc&) {}},
+    };
+    CPluvinaApp& app = CAmbienteDisegno::Istanza().App();
+    QHash<QString, QSet<QString>> soloDi;
+    for (const batteriaProva& c : casi)
+        for (const QString lingua : {QStringLiteral("English"), QStringLiteral("Italiano")}) {
+            SCOPED_TRACE(std::string(c.nome) + " " + lingua.toStdString());
+            auto doc = DocumentoProva(c.ditta, c.tipo);
+            CVarselJOV& d = DisegnoProva(*doc, c.categoria, c.idDisegno);
+            // The drawing archive is open once a document opened the drawings.
+            if (soloDi.isEmpty())
+                soloDi = TestiDiUnaLingua(app);
+            CLanguage foglio;
+            ASSERT_TRUE(foglio.Open(lingua, app.m_pConnLang));
+            CLanguage* programma = d.ImpostaLingua(&foglio);
+            const CFoglioDisegno f = d.Foglio(A3, CImpaginazione::COMPLETO);
+            d.ImpostaLingua(programma);
+            const QSet<QString>& altra = soloDi[lingua == QLatin1String("English") ? QStringLiteral("Italiano")
+                                                                                     : QStringLiteral("English")];
+            QStringList testi;
+            for (const auto& t : f.Testi()) {
+                testi << t.testo;
+                EXPECT_FALSE(altra.contains(t.testo.trimmed())) << t.testo.toStdString();
+            }
+            EXPECT_TRUE(testi.contains(foglio.GetText(200000 + c.idDisegno))) << testi.join(QLatin1Char('|')).toStdString();
+        }
+    g_nDitta = DITTA_JOV;
 }

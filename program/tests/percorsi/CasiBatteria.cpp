@@ -9,11 +9,16 @@
 #include "CEditHNum.h"
 #include "CLiquidiCombo.h"
 #include "CMonoView.h"
+#include "CMultiCalcView.h"
 #include "CMultiCalcViewGen.h"
+#include "CParametriGriglia.h"
+#include "CPluvinaApp.h"
+#include "ColonneMultiCalc.h"
 #include "CMultiGridWnd.h"
 #include "COptGenerale.h"
 #include "COptions.h"
 #include "CSelEdit.h"
+#include "CSelectCoilGridWnd.h"
 #include "CSelectCoilView.h"
 #include "CServPage1.h"
 #include "CTubiEdit.h"
@@ -33,6 +38,12 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Liquids by their codes, and texts of the lists picked from.
+constexpr int LIQUIDO_ACQUA = 1;
+constexpr int LIQUIDO_VAPORE = 9;
+constexpr long TESTO_CONDENSATORE = 120;
+constexpr long TESTO_RANGHI = 40060;
 
 // The coil and its air and water, with the duty given by `dato` typed before.
 void Condizioni(CUtente& u, const std::function<void(CMonoView&)>& dato)
@@ -76,12 +87,17 @@ void MoltiplicatoreInStampa(QDialog& dialogo)
 
 void StampaInPdf(QDialog& dialogo)
 {
+    StampaInPdfNellaLingua(dialogo, QStringLiteral("Anteprima di stampa"), QStringLiteral("Esporta in PDF"));
+}
+
+void StampaInPdfNellaLingua(QDialog& dialogo, const QString& anteprima, const QString& pdf)
+{
     // Only the JOV and FENDRIX data-sheet windows ask for a multiplier.
     if (const auto* moltiplicatore = TrovaControllo<QLineEdit>(&dialogo, 1027);
         moltiplicatore && moltiplicatore->isVisible() && moltiplicatore->isEnabled())
         MoltiplicatoreInStampa(dialogo);
-    CUtente::Spunta(&dialogo, QStringLiteral("Anteprima di stampa"), false);
-    CUtente::Spunta(&dialogo, QStringLiteral("Esporta in PDF"));
+    CUtente::Spunta(&dialogo, anteprima, false);
+    CUtente::Spunta(&dialogo, pdf);
     CUtente::Premi(&dialogo, QStringLiteral("OK"));
 }
 
@@ -128,7 +144,7 @@ namespace {
 void DrycoolerCentoKw(CDrycoolerView& v)
 {
     const auto campo = [&v](int id) { return TrovaControllo<QLineEdit>(&v, id); };
-    EXPECT_TRUE(CUtente::Scegli(v.m_comboFluido, QStringLiteral("Acqua")));
+    EXPECT_TRUE(CUtente::Scegli(v.m_comboFluido, g_language.GetText(CLiquidiCombo::TestoFluido(LIQUIDO_ACQUA))));
     EXPECT_TRUE(CUtente::Scegli(v.m_comboGlicole, 0));
     CUtente::Scrivi(campo(1076), QStringLiteral("30"));
     EXPECT_TRUE(CUtente::Scegli(v.m_tipoCalcolo, 1));
@@ -208,9 +224,10 @@ CSelectCoilView* OttimizzazioneCalcolata(CUtente& u)
 void CondensatoreAVapore(CMultiCalcViewGen& v)
 {
     using V = CMultiCalcViewGen;
-    ScegliNellaCella(v.m_gridDati, 2, V::CD_TIPO, QStringLiteral("Condensatore"));
-    ScegliNellaCella(v.m_gridDati, 2, V::CD_LIQUIDO, QStringLiteral("Vapore"));
-    ScegliNellaCella(v.m_gridDati, 2, V::CD_TIPO_CALCOLO, QStringLiteral("Ranghi"));
+    // Picked by their texts in the interface language.
+    ScegliNellaCella(v.m_gridDati, 2, V::CD_TIPO, g_language.GetText(TESTO_CONDENSATORE));
+    ScegliNellaCella(v.m_gridDati, 2, V::CD_LIQUIDO, g_language.GetText(CLiquidiCombo::TestoFluido(LIQUIDO_VAPORE)));
+    ScegliNellaCella(v.m_gridDati, 2, V::CD_TIPO_CALCOLO, g_language.GetText(TESTO_RANGHI));
     const std::pair<int, const char*> condensatore[] = {
         {V::CD_T_ARIA, "-5"},      {V::CD_UMIDITA, "50"},    {V::CD_PORTATA_ARIA, "10000"}, {V::CD_VALORE, "2"},
         {V::CD_LUNGHEZZA, "1000"}, {V::CD_ALTEZZA, "600"}, {V::CD_PASSO, "2"},           {V::CD_PRESSIONE, "2.5"}};
@@ -254,4 +271,58 @@ CServPage1* AriaUmida20e50(QDialog& foglio)
     CUtente::Scrivi(TrovaControllo<QLineEdit>(aria, CServPage1::ID_UMIDITA), QStringLiteral("50"));
     CUtente::Premi(aria, QStringLiteral("Proprietà"));
     return aria;
+}
+
+void DrycoolerStampato(CUtente& u)
+{
+    CDrycoolerView* v = DrycoolerCalcolato(u);
+    ASSERT_NE(v, nullptr);
+    CParametriGriglia* p = v->Griglia()->Parametri();
+    ASSERT_GE(p->NumeroRighe(), 2) << "no candidate listed";
+    if (p->Numero(2, CDrycoolerView::C_SEGNO) == 0.0)
+        ASSERT_TRUE(CUtente::ClicCella(v->Griglia(), 2, CDrycoolerView::C_SEGNO));
+    ASSERT_TRUE(u.Barra(CDrycoolerView::ID_STAMPA_SELEZIONE));
+    CUtente::Attendi(100);
+}
+
+void MulticalcoloStampato(CUtente& u, const QString& cliente)
+{
+    ASSERT_TRUE(u.Menu(ComandiFrame::ID_CALCOLI_MULTIPLI));
+    auto* m = qobject_cast<CMultiCalcView*>(u.Schermata());
+    ASSERT_NE(m, nullptr);
+    // The screen's customer is its stored rows' customer.
+    CUtente::Scrivi(TrovaControllo<QLineEdit>(m, 1017), cliente);
+    u.Tasto(Qt::Key_F3);
+    CUtente::Attendi(100);
+    ASSERT_GE(m->ParametriRisultati().NumeroRighe(), 2) << "no result";
+    if (m->ParametriRisultati().Testo(2, colonne_risultati::SPUNTA) != QLatin1String("1"))
+        ASSERT_TRUE(CUtente::ClicCella(m->GrigliaRisultati(), 2, colonne_risultati::SPUNTA));
+    ASSERT_TRUE(u.Barra(CMultiCalcView::ID_STAMPA_TUTTI));
+    CUtente::Attendi(100);
+}
+
+void SistemaVaporeStampato(CUtente& u)
+{
+    ASSERT_TRUE(u.Scorciatoia(ComandiFrame::ID_SISTEMI_VAPORE));
+    auto* v = qobject_cast<CMultiCalcViewGen*>(u.Schermata());
+    ASSERT_NE(v, nullptr);
+    ASSERT_NO_FATAL_FAILURE(CondensatoreAVapore(*v));
+    // Steam at 5 bar(a): through every edition's standard tubes below its velocity limit.
+    // Another cell first, so that the pressure's is typed over rather than edited.
+    ASSERT_TRUE(CUtente::ClicCella(v->m_gridDati, 2, CMultiCalcViewGen::CD_T_ARIA));
+    ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 2, CMultiCalcViewGen::CD_PRESSIONE, QStringLiteral("5")));
+    u.Tasto(Qt::Key_F3);
+    CUtente::Attendi(100);
+    ASSERT_EQ(v->RigaFallita(), 0) << v->MotivoFallimento().toStdString();
+    ASSERT_TRUE(u.Barra(ComandiFrame::ID_STAMPA_TUTTI));
+    CUtente::Attendi(100);
+}
+
+void RecuperoStampato(CUtente& u)
+{
+    CRecoveryView* v = RecuperoCalcolato(u);
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(CUtente::ClicCella(TrovaControllo<CGenGridWnd>(v, 1159), 1, 2));
+    ASSERT_TRUE(u.Barra(ComandiFrame::ID_STAMPA_TUTTI));
+    CUtente::Attendi(100);
 }

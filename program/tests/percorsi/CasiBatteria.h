@@ -63,6 +63,23 @@ void CondensatoreAVapore(CMultiCalcViewGen& v);
 // 1000 and run; the screen, or null (and a failure) when it did not open.
 CAnalisiResaView* AnalisiResaCalcolata(CUtente& u);
 
+// The dry cooler rated as DrycoolerCalcolato does, its first candidate
+// ticked and printed with "Stampa selezione".
+void DrycoolerStampato(CUtente& u);
+
+// The multi-calculation screen opened on the coil the single-phase screen
+// shows, `cliente` typed as its customer, rated with F3, its first result
+// ticked and every row printed with "Stampa Tutti".
+void MulticalcoloStampato(CUtente& u, const QString& cliente);
+
+// A steam condenser rated on the steam-condensate screen (opened from the
+// Shortcuts bar) and printed with "Stampa Tutti".
+void SistemaVaporeStampato(CUtente& u);
+
+// The heat-recovery pair rated as RecuperoCalcolato does, its first pair
+// chosen and printed with "Stampa Tutti".
+void RecuperoStampato(CUtente& u);
+
 // A file dialog answered with the file the program proposes, saved as it is.
 void SalvaComeProposto(QDialog& d);
 
@@ -73,6 +90,8 @@ void ScegliNellaCella(QTableView* griglia, int riga, int colonna, const QString&
 // The print dialog of a data sheet answered as the user asks for a PDF file:
 // the multiplier where the window asks for one, no preview, "Esporta in PDF", OK.
 void StampaInPdf(QDialog& dialogo);
+// The same in the interface language: the window's choices `anteprima` and `pdf` as it names them.
+void StampaInPdfNellaLingua(QDialog& dialogo, const QString& anteprima, const QString& pdf);
 
 // Moist air at 20 °C and 50 % relative humidity typed into the moist-air page
 // of the property calculator sheet `foglio`, and "Proprietà" pressed; the

@@ -1,7 +1,8 @@
 // The program in one language: the tabs (the coil screens, the dry cooler
 // and the multiple calculations opened before the switch), the menus, the
-// dialogs the menus open, the messages and a printed data sheet read back,
-// first in English, then in Italian. No text a user sees is a text of the
+// dialogs the menus open, the messages, and what JOV prints read back (the
+// data sheet, the multiple calculations, the dry cooler, the steam-condensate
+// system, the heat recovery), first in English, then in Italian. No text a user sees is a text of the
 // other language, and the screens opened before the switch follow it.
 #include "COptGenerale.h"
 #include "COptJov.h"
@@ -300,11 +301,19 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
         });
         Rispondi("CJovDlgStampa", [&](QDialog& d) {
             visti << TestiVisibili(d, true);
-            MoltiplicatoreInStampa(d);
-            CUtente::Spunta(&d, QLatin1String(c.anteprima), false);
-            EXPECT_TRUE(CUtente::Spunta(&d, QLatin1String(c.pdf)));
-            CUtente::Premi(&d, QStringLiteral("OK"));
+            StampaInPdfNellaLingua(d, QLatin1String(c.anteprima), QLatin1String(c.pdf));
         });
+        // The text of every PDF printed since the last look, each file read once.
+        int stampati = 0;
+        const auto leggiPdf = [&](const char* cosa) {
+            const QStringList pdf = File(QStringLiteral("*.PDF"));
+            EXPECT_FALSE(pdf.isEmpty()) << cosa << ": nothing printed";
+            for (const QString& f : pdf) {
+                visti << TestoPdf(f);
+                QFile::remove(f);
+                ++stampati;
+            }
+        };
         Avvia(c.ditta, [&](CUtente& u) {
             // The screens opened in the language of the start (those of the edition), then the switch.
             for (int id : {ID_DRYCOOLER, ID_CALCOLI_MULTIPLI, ID_SISTEMI_VAPORE, ID_GRAFICO_FLUIDI, ID_LISTINI}) {
@@ -351,18 +360,29 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
             // The status bar of a blank form shows no internal number.
             for (QLabel* l : u.Frame().statusBar()->findChildren<QLabel*>())
                 EXPECT_NE(l->text().trimmed(), QStringLiteral("-1"));
-            // A coil rated and its data sheet printed.
+            // A coil rated and its data sheet printed; then each screen that
+            // prints on its own: the multiple calculations of that coil, the
+            // dry cooler, the steam-condensate system and the heat recovery.
             if (c.stampa) {
                 AcquaRefrigerata(u);
                 u.Tasto(Qt::Key_F3);
+                leggiPdf("data sheet");
+                ASSERT_NO_FATAL_FAILURE(MulticalcoloStampato(u, QStringLiteral("ACME")));
+                leggiPdf("multiple calculations");
+                ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                ASSERT_NO_FATAL_FAILURE(DrycoolerStampato(u));
+                leggiPdf("dry cooler");
+                ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                ASSERT_NO_FATAL_FAILURE(SistemaVaporeStampato(u));
+                leggiPdf("steam-condensate system");
+                ASSERT_NO_FATAL_FAILURE(RecuperoStampato(u));
+                leggiPdf("heat recovery");
             }
         });
         for (const MessaggioMostrato& m : m_messaggi)
             visti << m.testo << m.titolo;
-        const QStringList pdf = File(QStringLiteral("*.PDF"));
-        ASSERT_EQ(pdf.isEmpty(), !c.stampa);
-        if (c.stampa)
-            visti << TestoPdf(pdf.front());
+        EXPECT_EQ(stampati > 0, c.stampa);
+        EXPECT_TRUE(File(QStringLiteral("*.PDF")).isEmpty());
         const QStringList estranei = DellAltraLingua(visti, altra);
         EXPECT_TRUE(estranei.isEmpty()) << estranei.join(QStringLiteral(" | ")).toStdString();
         tagliati.removeDuplicates();
@@ -370,7 +390,5 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
         EXPECT_FALSE(annulla.isEmpty());
         for (const QString& a : annulla)
             EXPECT_EQ(a, QLatin1String(c.annulla));
-        for (const QString& f : pdf)
-            QFile::remove(f);
     }
 }

@@ -184,52 +184,20 @@ CDrycoolerView* DrycoolerDallaSchedaMono(CUtente& u)
 
 void Drycooler(CUtente& u)
 {
-    CDrycoolerView* v = DrycoolerDallaSchedaMono(u);
-    ASSERT_NE(v, nullptr);
-    CParametriGriglia* p = v->Griglia()->Parametri();
-    ASSERT_GE(p->NumeroRighe(), 2) << "no candidate listed";
-    if (p->Numero(2, CDrycoolerView::C_SEGNO) == 0.0)
-        ASSERT_TRUE(CUtente::ClicCella(v->Griglia(), 2, CDrycoolerView::C_SEGNO));
-    ASSERT_TRUE(u.Barra(CDrycoolerView::ID_STAMPA_SELEZIONE));
-    CUtente::Attendi(100);
+    SchermataMono(u);
+    DrycoolerStampato(u);
 }
 
-// The rows typed on the multi-calculation screen from the single-phase
-// coil, rated, and every row printed with "Stampa Tutti".
 void Multicalcolo(CUtente& u)
 {
     Acqua(u);
-    ASSERT_TRUE(u.Menu(ID_CALCOLI_MULTIPLI));
-    auto* m = qobject_cast<CMultiCalcView*>(u.Schermata());
-    ASSERT_NE(m, nullptr);
-    // The screen's customer is its stored rows' customer.
-    CUtente::Scrivi(TrovaControllo<QLineEdit>(m, 1017), QStringLiteral("Cliente multicalcolo"));
-    u.Tasto(Qt::Key_F3);
-    CUtente::Attendi(100);
-    ASSERT_GE(m->ParametriRisultati().NumeroRighe(), 2) << "no result";
-    if (m->ParametriRisultati().Testo(2, colonne_risultati::SPUNTA) != QLatin1String("1"))
-        ASSERT_TRUE(CUtente::ClicCella(m->GrigliaRisultati(), 2, colonne_risultati::SPUNTA));
-    ASSERT_TRUE(u.Barra(CMultiCalcView::ID_STAMPA_TUTTI));
-    CUtente::Attendi(100);
+    MulticalcoloStampato(u, QStringLiteral("Cliente multicalcolo"));
 }
 
-// A steam condenser rated on the steam-condensate screen and printed with "Stampa Tutti".
 void SistemaVapore(CUtente& u)
 {
     SchermataMono(u);
-    ASSERT_TRUE(u.Scorciatoia(ID_SISTEMI_VAPORE));
-    auto* v = qobject_cast<CMultiCalcViewGen*>(u.Schermata());
-    ASSERT_NE(v, nullptr);
-    ASSERT_NO_FATAL_FAILURE(CondensatoreAVapore(*v));
-    // Steam at 5 bar(a): through every edition's standard tubes below its velocity limit.
-    // Another cell first, so that the pressure's is typed over rather than edited.
-    ASSERT_TRUE(CUtente::ClicCella(v->m_gridDati, 2, CMultiCalcViewGen::CD_T_ARIA));
-    ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 2, CMultiCalcViewGen::CD_PRESSIONE, QStringLiteral("5")));
-    u.Tasto(Qt::Key_F3);
-    CUtente::Attendi(100);
-    ASSERT_EQ(v->RigaFallita(), 0) << v->MotivoFallimento().toStdString();
-    ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
-    CUtente::Attendi(100);
+    SistemaVaporeStampato(u);
 }
 
 // The coil given by its rows swept over the air flow on the capacity analysis and printed.
@@ -296,14 +264,6 @@ void Ottimizzazione(CUtente& u)
     CUtente::Attendi(100);
 }
 
-void Recupero(CUtente& u)
-{
-    CRecoveryView* v = RecuperoCalcolato(u);
-    ASSERT_NE(v, nullptr);
-    ASSERT_TRUE(CUtente::ClicCella(TrovaControllo<CGenGridWnd>(v, 1159), 1, 2));
-    ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
-    CUtente::Attendi(100);
-}
 
 // The rows typed on the multi-calculation screen keep what the user typed,
 // and their results, while the user looks at other screens.
@@ -471,7 +431,7 @@ TEST_F(PercorsoStoria, OgniCalcoloStampaLoStessoQualunqueCosaVengaPrima)
             // The steam-condensate rows, stored with their own customers (none typed).
             {"sistema vapore", modelli, SistemaVapore},
             {"ottimizzazione", modelli, Ottimizzazione, {CALCOLI_MONO}},
-            {"recupero", {0}, Recupero, {PROGETTO_RECUPERO}},
+            {"recupero", {0}, RecuperoStampato, {PROGETTO_RECUPERO}},
             // The capacity analysis prints under its customer just before the dry cooler prints under its own.
             {"analisi", {0}, AnalisiResa},
             {"drycooler", modelli, Drycooler, {OFFERTA_TESTA, OFFERTA_RIGA}},
