@@ -21,9 +21,16 @@ constexpr TabCalcolo TAB_CALCOLO[] = {
 CInitTabView::CInitTabView(const CRegistroSchermate& registro, CPluvinaDoc* doc, QWidget* genitore)
     : CTabFormView(registro, genitore)
 {
-    for (const TabCalcolo& t : TAB_CALCOLO)
-        AddView(QString::fromLatin1(t.etichetta), QString::fromLatin1(t.classe), doc, g_language.GetText(t.tooltip),
-                false);
+    // The screen shown at start is made at once; the other two when their
+    // tab is first entered.
+    for (const TabCalcolo& t : TAB_CALCOLO) {
+        const QString etichetta = QString::fromLatin1(t.etichetta);
+        const QString classe = QString::fromLatin1(t.classe);
+        if (NumeroTab() == 0)
+            AddView(etichetta, classe, doc, g_language.GetText(t.tooltip), false);
+        else
+            AddViewDifferita(etichetta, classe, doc, g_language.GetText(t.tooltip));
+    }
 }
 
 void CInitTabView::CaricaTesti()

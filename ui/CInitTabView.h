@@ -3,7 +3,8 @@
 
 // The main window's tab view: it starts with the three calculation screens,
 // always tabs 0, 1 and 2 ("Mono", "Evap", "Cond"), on the program's
-// document. The frame appends every later screen.
+// document; "Evap" and "Cond" make their screens when first entered. The
+// frame appends every later screen.
 class CInitTabView : public CTabFormView {
     Q_OBJECT
 public:

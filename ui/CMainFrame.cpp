@@ -91,11 +91,10 @@ std::unique_ptr<CMainFrame> CMainFrame::Crea(const CRegistroSchermate& registro)
     if (!frame->m_pDoc->OnNewDocument())
         return nullptr;
     registro.PreparaDocumento(*frame->m_pDoc);
-    // The framework's first update of the three calculation screens.
-    for (int i = 0; i < NUMERO_TAB_CALCOLO; ++i) {
-        if (CVistaTab* v = VistaTab(frame->m_pTabView->GetView(i)))
-            v->OnInitialUpdate();
-    }
+    // The framework's first update of the screen shown at start; the other
+    // calculation screens have theirs when their tabs are first entered.
+    if (CVistaTab* v = VistaTab(frame->m_pTabView->GetView(0)))
+        v->OnInitialUpdate();
     frame->OnTestiMenu();
     return frame;
 }
@@ -115,6 +114,7 @@ CMainFrame::CMainFrame(const CRegistroSchermate& registro) : m_registro(registro
     connect(m_pTabView, &CTabFormView::CambiandoTab, this, &CMainFrame::OnCambiandoTab);
     connect(m_pTabView, &CTabFormView::CambioTab, this, &CMainFrame::OnCambioTab);
     connect(m_pTabView, &CTabFormView::TabChiusa, this, &CMainFrame::OnTabChiusa);
+    connect(m_pTabView, &CTabFormView::SchermataCreata, this, &CMainFrame::OnSchermataCreata);
 
     CreaAzioni();
     CreaMenu();
@@ -558,8 +558,6 @@ void CMainFrame::ActivateFrame()
         resizeDocks({m_wndProjectBar, m_wndPropsBar}, {height() * 3 / 10, height() * 7 / 10}, Qt::Vertical);
     }
     m_pMonoView = VistaAttiva();
-    m_pEvapView = m_pTabView->GetView(1);
-    m_pCondView = m_pTabView->GetView(2);
     m_wndPropsBar->CreaProprieta();
     m_wndPropsBar->AggiornaOpzioni(false);
     // No project is open yet: the tree lists the user's stored ones.
@@ -662,6 +660,19 @@ void CMainFrame::OnTabChiusa(int indice)
     }
     OnAggiornaStato();
     PianificaAggiornamento();
+}
+
+void CMainFrame::OnSchermataCreata(int indice, QWidget* vista)
+{
+    if (indice == 1)
+        m_pEvapView = vista;
+    else if (indice == 2)
+        m_pCondView = vista;
+    if (CVistaTab* v = VistaTab(vista)) {
+        m_bSchermataDifferita = true;
+        v->OnInitialUpdateDifferito();
+        m_bSchermataDifferita = false;
+    }
 }
 
 void CMainFrame::AttivaTab(QWidget* pVista)
@@ -875,6 +886,11 @@ LRESULT CMainFrame::GestisciMessaggio(int messaggio, WPARAM wParam, LPARAM lPara
 
 LRESULT CMainFrame::OnAggiornaProgetto(WPARAM tipo, LPARAM idProgetto)
 {
+    // The list of the user's projects is read when the window is first shown:
+    // the screens' start-up resets before it would each read it in vain. A
+    // screen made later resets only itself.
+    if ((!m_bInizializzato || m_bSchermataDifferita) && static_cast<int>(idProgetto) == -1)
+        return -1;
     m_wndProjectBar->CaricaProgetto(static_cast<int>(tipo), static_cast<int>(idProgetto));
     if (m_bInizializzato)
         m_wndPropsBar->AggiornaOpzioni(false);

@@ -34,7 +34,7 @@ extern bool g_bAttivazioneNormale;
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    // The frame with its document and the three calculation screens, or null
+    // The frame with its document and the first calculation screen, or null
     // when the document cannot start (no calculation database).
     static std::unique_ptr<CMainFrame> Crea(const CRegistroSchermate& registro);
     ~CMainFrame() override;
@@ -107,6 +107,9 @@ private:
     void OnCambiandoTab(int nuovo);
     void OnCambioTab(int nuovo);
     void OnTabChiusa(int indice);
+    // The first update of the evaporator or condenser screen, made as its
+    // tab is first entered.
+    void OnSchermataCreata(int indice, QWidget* vista);
     // The toolbar of a screen's tab.
     int BarraDi(const QWidget* vista) const;
     // Shows that toolbar and hides the others.
@@ -160,4 +163,6 @@ private:
     QHash<int, std::function<void()>> m_gestori;
     bool m_bAggiornamentoPianificato = false;
     bool m_bLayoutRipristinato = false;
+    // A screen made after start-up is having its first update.
+    bool m_bSchermataDifferita = false;
 };

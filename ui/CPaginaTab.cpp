@@ -4,12 +4,19 @@
 #include <QLayout>
 #include <QScrollBar>
 
-CPaginaTab::CPaginaTab(QWidget* schermata, QWidget* genitore) : QScrollArea(genitore), m_schermata(schermata)
+CPaginaTab::CPaginaTab(QWidget* schermata, QWidget* genitore) : QScrollArea(genitore)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     // The screen's own controls take the focus, never the page around them.
     setFocusPolicy(Qt::NoFocus);
+    if (schermata)
+        ImpostaSchermata(schermata);
+}
+
+void CPaginaTab::ImpostaSchermata(QWidget* schermata)
+{
+    m_schermata = schermata;
     // The screen paints its background as it did when it sat in the tab
     // itself; the view port shows what lies behind it.
     const bool riempie = schermata->autoFillBackground();

@@ -11,10 +11,12 @@
 class CPaginaTab : public QScrollArea {
     Q_OBJECT
 public:
+    // Without a screen the page waits for one (ImpostaSchermata).
     explicit CPaginaTab(QWidget* schermata, QWidget* genitore = nullptr);
     ~CPaginaTab() override;
 
     QWidget* Schermata() const { return m_schermata; }
+    void ImpostaSchermata(QWidget* schermata);
 
 signals:
     void SchermataChiusa(CPaginaTab* pagina);

@@ -56,12 +56,30 @@ QWidget* CTabFormView::AddView(const QString& etichetta, const QString& classe, 
     return vista;
 }
 
+void CTabFormView::AddViewDifferita(const QString& etichetta, const QString& classe, CPluvinaDoc* doc,
+                                    const QString& tooltip)
+{
+    m_differite.insert(Aggiungi(nullptr, etichetta, tooltip), {classe, doc});
+}
+
+void CTabFormView::CreaSchermataDifferita(CPaginaTab* pagina)
+{
+    const auto differita = m_differite.constFind(pagina);
+    if (differita == m_differite.constEnd())
+        return;
+    const SchermataDifferita da = *differita;
+    m_differite.erase(differita);
+    QWidget* vista = m_registro.CreaVistaDi(da.classe, da.doc, m_pila);
+    pagina->ImpostaSchermata(vista);
+    emit SchermataCreata(m_pila->indexOf(pagina), vista);
+}
+
 void CTabFormView::AggiungiFinestra(QWidget* finestra, const QString& etichetta, const QString& tooltip)
 {
     Aggiungi(finestra, etichetta, tooltip);
 }
 
-void CTabFormView::Aggiungi(QWidget* schermata, const QString& etichetta, const QString& tooltip)
+CPaginaTab* CTabFormView::Aggiungi(QWidget* schermata, const QString& etichetta, const QString& tooltip)
 {
     auto* pagina = new CPaginaTab(schermata, m_pila);
     connect(pagina, &CPaginaTab::SchermataChiusa, this, &CTabFormView::OnSchermataChiusa);
@@ -72,6 +90,7 @@ void CTabFormView::Aggiungi(QWidget* schermata, const QString& etichetta, const 
         m_attiva = pagina;
     const int indice = m_barra->addTab(etichetta);
     m_barra->setTabToolTip(indice, tooltip.left(MAX_TOOLTIP));
+    return pagina;
 }
 
 QWidget* CTabFormView::GetView(int indice) const
@@ -149,6 +168,7 @@ void CTabFormView::OnCambioBarra(int nuovo)
         m_barra->setCurrentIndex(m_pila->indexOf(m_attiva));
         return;
     }
+    CreaSchermataDifferita(pagina);
     m_attiva = pagina;
     m_pila->setCurrentWidget(pagina);
     SendMessage(GetView(-1), WM_TAB_FORM_ENTRATA);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -28,6 +29,10 @@ public:
     // `initialUpdate` it also gets its first update. The tab view owns it.
     QWidget* AddView(const QString& etichetta, const QString& classe, CPluvinaDoc* doc, const QString& tooltip,
                      bool initialUpdate);
+    // Adds a tab whose screen of `classe` on `doc` is made when the tab is
+    // first entered (SchermataCreata says so before it is entered); until
+    // then GetView gives null for it.
+    void AddViewDifferita(const QString& etichetta, const QString& classe, CPluvinaDoc* doc, const QString& tooltip);
     // Hosts a window made elsewhere (the report editor) as the new last tab.
     void AggiungiFinestra(QWidget* finestra, const QString& etichetta, const QString& tooltip = {});
 
@@ -55,13 +60,17 @@ signals:
     void CambioTab(int nuovo);
     // The tab at `indice` went with its screen; the later tabs moved down one.
     void TabChiusa(int indice);
+    // The screen of a tab added by AddViewDifferita was made, as it is entered.
+    void SchermataCreata(int indice, QWidget* vista);
 
 private:
     void OnCambioBarra(int nuovo);
     void OnSchermataChiusa(CPaginaTab* pagina);
+    void CreaSchermataDifferita(CPaginaTab* pagina);
     // Each screen sits in a page of its own that scrolls where the window
-    // is smaller than the screen's least size.
-    void Aggiungi(QWidget* schermata, const QString& etichetta, const QString& tooltip);
+    // is smaller than the screen's least size; a page made without one waits
+    // for its screen.
+    CPaginaTab* Aggiungi(QWidget* schermata, const QString& etichetta, const QString& tooltip);
 
     const CRegistroSchermate& m_registro;
     QTabBar* m_barra;
@@ -70,4 +79,9 @@ private:
     // the active screen closed itself until the next tab is entered.
     QPointer<CPaginaTab> m_attiva;
     QStringList m_arrTooltip;
+    struct SchermataDifferita {
+        QString classe;
+        CPluvinaDoc* doc;
+    };
+    QHash<const CPaginaTab*, SchermataDifferita> m_differite;
 };

@@ -16,6 +16,10 @@ public:
 
     // The framework's first update, once the screen sits in its tab.
     virtual void OnInitialUpdate() {}
+    // The first update of a screen made when its tab is first entered, after
+    // start-up: the screen starts as it would have at start-up, and what it
+    // shares with the other screens (the document) stays as the user left it.
+    virtual void OnInitialUpdateDifferito() { OnInitialUpdate(); }
 
     // Menu, toolbar and accelerator commands reach the active screen first:
     // runs the screen's handler of `id`; false when the screen has none.

@@ -13,19 +13,25 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <map>
 #include <string>
+#include <sys/resource.h>
 
 // A cold start as a user makes one: a new process started in a working
 // folder and a configuration made fresh as the installer makes them (the
 // databases copied from the templates, the splash shown), timed from the
 // command to the first coil screen ready for work, its "Esegue calcolo"
 // enabled. Each start runs this program again as a child that starts
-// Pluvina as main() does and says when each step of the way was reached.
+// Pluvina as main() does and says when each step of the way was reached,
+// and how much processor time it had used once ready (user and system, the
+// figure a busy machine disturbs least). The counters give each step's mean
+// and the fastest start; `carico` is the machine's load average as the
+// benchmark began, to be read beside the times.
 
 namespace {
 
@@ -42,6 +48,15 @@ long long AdessoNs()
 double Da(long long inizio)
 {
     return static_cast<double>(AdessoNs() - inizio) / 1e6;
+}
+
+// Processor time used by this process so far, ms.
+double CpuMs()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
+    return ms(uso.ru_utime) + ms(uso.ru_stime);
 }
 
 // The child: Pluvina started as main() starts it; each step on its own line.
@@ -71,6 +86,7 @@ int Figlio(long long inizio)
     if (!calcola || !calcola->isEnabled())
         return 3;
     std::printf("pronto %.2f\n", Da(inizio));
+    std::printf("cpu %.2f\n", CpuMs());
     std::fflush(stdout);
     // Closing is not part of the start.
     std::_Exit(0);
@@ -79,6 +95,10 @@ int Figlio(long long inizio)
 void BM_AvvioAFreddo(benchmark::State& stato)
 {
     std::map<std::string, double> tappe;
+    double carico = 0.0;
+    getloadavg(&carico, 1);
+    double piuRapido = 0.0;
+    double cpuMinima = 0.0;
     for (auto _ : stato) {
         QTemporaryDir radice;
         const QString lavoro = radice.filePath(QStringLiteral("lavoro"));
@@ -112,6 +132,7 @@ void BM_AvvioAFreddo(benchmark::State& stato)
             break;
         }
         double pronto = 0.0;
+        double cpu = 0.0;
         for (const QByteArray& riga : figlio.readAllStandardOutput().split('\n')) {
             const QList<QByteArray> parti = riga.split(' ');
             if (parti.size() != 2)
@@ -119,14 +140,21 @@ void BM_AvvioAFreddo(benchmark::State& stato)
             tappe[parti[0].toStdString()] += parti[1].toDouble();
             if (parti[0] == "pronto")
                 pronto = parti[1].toDouble();
+            else if (parti[0] == "cpu")
+                cpu = parti[1].toDouble();
         }
+        piuRapido = piuRapido == 0.0 ? pronto : std::min(piuRapido, pronto);
+        cpuMinima = cpuMinima == 0.0 ? cpu : std::min(cpuMinima, cpu);
         stato.SetIterationTime(pronto / 1000.0);
     }
     // When each step was reached, ms from the command, on average.
     for (const auto& [tappa, somma] : tappe)
         stato.counters[tappa + "_ms"] = somma / static_cast<double>(stato.iterations());
+    stato.counters["pronto_min_ms"] = piuRapido;
+    stato.counters["cpu_min_ms"] = cpuMinima;
+    stato.counters["carico"] = carico;
 }
-BENCHMARK(BM_AvvioAFreddo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_AvvioAFreddo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
 } // namespace
 

@@ -87,11 +87,13 @@ TEST_F(Programma, LeSchedeDelleBatterieApronoLeLoroSchermate)
         frame.resize(1280, 860);
         frame.show();
         for (const Caso& caso : casi) {
+            frame.TabView()->SetActiveView(caso.tab);
             QWidget* vista = frame.TabView()->GetView(caso.tab);
             ASSERT_NE(vista, nullptr) << caso.classe;
             EXPECT_STREQ(vista->metaObject()->className(), caso.classe);
-            frame.TabView()->SetActiveView(caso.tab);
             EXPECT_EQ(frame.VistaAttiva(), vista) << caso.classe;
+            // As the user sees it: laid out once the tab is on show.
+            QTest::qWait(50);
             SalvaSchermata(frame, QString::fromLatin1(caso.classe));
         }
     });

@@ -131,9 +131,12 @@ void ControllaSchede(CMainFrame& frame, const std::vector<const char*>& schede, 
     for (int i = 0; i < barra->count(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(barra->tabText(i), Di(schede[i]).etichetta);
+        EXPECT_TRUE(barra->isTabVisible(i));
+        // The Evap and Cond tabs make their screens when first entered.
+        if (!tab.GetView(i) && (i == 1 || i == 2) && i != attiva)
+            continue;
         ASSERT_NE(tab.GetView(i), nullptr);
         EXPECT_STREQ(tab.GetView(i)->metaObject()->className(), schede[i]);
-        EXPECT_TRUE(barra->isTabVisible(i));
         EXPECT_EQ(tab.GetView(i)->isVisible(), i == attiva);
     }
     EXPECT_EQ(barra->currentIndex(), attiva);

@@ -95,7 +95,7 @@ protected:
     int TabDi(const char* classe)
     {
         for (int i = 0; i < Tab().NumeroTab(); ++i) {
-            if (Tab().GetView(i)->objectName() == QLatin1String(classe))
+            if (const QWidget* vista = Tab().GetView(i); vista && vista->objectName() == QLatin1String(classe))
                 return i;
         }
         return -1;
@@ -110,15 +110,13 @@ TEST_F(Frame, ParteConLeTreSchermateDiCalcoloELaBarraPrincipale)
     Avvia();
     ASSERT_EQ(Tab().NumeroTab(), 3);
     const QStringList etichette{QStringLiteral("Mono"), QStringLiteral("Evap"), QStringLiteral("Cond")};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Tab().BarraTab()->tabText(i), etichette[i]);
-        EXPECT_EQ(Tab().GetView(i)->objectName(), ClassiViste()[i]);
-    }
     EXPECT_EQ(Tab().Tooltip(1), QStringLiteral("Evaporatore"));
     EXPECT_EQ(F().windowTitle(), QStringLiteral(" ZEDUZ6 - Heat Exchangers Design"));
     EXPECT_EQ(F().m_nTabCorrente, 1);
     EXPECT_EQ(F().m_pMonoView, Tab().GetView(0));
-    EXPECT_EQ(F().m_pCondView, Tab().GetView(2));
+    EXPECT_EQ(Tab().GetView(0)->objectName(), ClassiViste()[0]);
     EXPECT_TRUE(F().Barra(BARRA_PRINCIPALE)->isVisible());
     for (int b = BARRA_MULTI; b < NUMERO_BARRE; ++b)
         EXPECT_FALSE(F().Barra(static_cast<IndiceBarra>(b))->isVisible()) << b;
@@ -338,6 +336,39 @@ TEST_F(Frame, IMessaggiDelCambioDiTabArrivanoInOrdine)
     const auto attivati = Eventi(WM_TAB_ATTIVATO);
     ASSERT_EQ(attivati.size(), 1u);
     EXPECT_EQ(std::pair(attivati[0].wParam, attivati[0].lParam), std::pair(WPARAM(2), LPARAM(3)));
+}
+
+// Only the screen shown at start is made with the window; the evaporator
+// and condenser screens are made as their tabs are first entered, each with
+// its one first update before it hears it is entered, and kept after.
+TEST_F(Frame, LeSchermateEvapECondNasconoAllaPrimaEntrata)
+{
+    Avvia();
+    EXPECT_EQ(Tab().GetView(1), nullptr);
+    EXPECT_EQ(Tab().GetView(2), nullptr);
+    EXPECT_EQ(F().m_pEvapView, nullptr);
+    for (int giro = 0; giro < 2; ++giro) {
+        for (const int tab : {1, 2}) {
+            SCOPED_TRACE(tab);
+            DiarioViste().clear();
+            Tab().SetActiveView(tab);
+            QWidget* vista = Tab().GetView(tab);
+            ASSERT_NE(vista, nullptr);
+            EXPECT_EQ(vista->objectName(), ClassiViste()[tab]);
+            EXPECT_EQ(F().VistaAttiva(), vista);
+            EXPECT_EQ(tab == 1 ? F().m_pEvapView : F().m_pCondView, vista);
+            std::vector<int> suoi;
+            for (const EventoVista& e : DiarioViste())
+                if (e.classe == ClassiViste()[tab])
+                    suoi.push_back(e.messaggio);
+            const std::vector<int> attesi =
+                giro == 0 ? std::vector<int>{CHIAMATA_AGGIORNAMENTO_INIZIALE, WM_TAB_FORM_ENTRATA, WM_TAB_ATTIVATO,
+                                             CHIAMATA_ATTIVAZIONE_NORMALE}
+                          : std::vector<int>{WM_TAB_FORM_ENTRATA, WM_TAB_ATTIVATO, CHIAMATA_ATTIVAZIONE_NORMALE};
+            EXPECT_EQ(std::vector<int>(suoi.begin(), suoi.begin() + std::min(suoi.size(), attesi.size())), attesi);
+        }
+        Tab().SetActiveView(0);
+    }
 }
 
 TEST_F(Frame, AttivaTabConLeSoleTreSchermateDiCalcoloNonFaNulla)

@@ -356,7 +356,9 @@ TEST_F(Opzioni, LaLinguaNuovaCambiaTuttiITesti)
     int testi = 0;
     for (const EventoVista& e : DiarioViste())
         testi += e.messaggio == CHIAMATA_TESTI;
-    EXPECT_EQ(testi, 3); // the three calculation screens
+    // The calculation screen made so far; Evap and Cond read the new
+    // language in their first update, as their tabs are first entered.
+    EXPECT_EQ(testi, 1);
     EXPECT_EQ(m_ambiente->Valore(QStringLiteral("batterie"), QStringLiteral("SELECT DESC FROM MATER WHERE IDMATER = 1"))
                   .toString(),
               materiale);

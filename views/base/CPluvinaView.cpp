@@ -14,6 +14,7 @@
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
 #include "CSelEdit.h"
+#include "CStatoCondiviso.h"
 #include "CParametriGriglia.h"
 #include "CSelectCoilGridWnd.h"
 #include "CTrackLookButton.h"
@@ -116,8 +117,6 @@ CPluvinaView::CPluvinaView(CPluvinaDoc* doc, int tipoBatteria, QWidget* genitore
     : QWidget(genitore), m_nTipoBatteria(tipoBatteria), m_pDoc(doc)
 {
     m_prezzo.moltiplicatore = 1.0;
-    g_risultato.ranghi = 0;
-    g_risultato.ranghiMin = 0;
     CreaControlli();
     CollegaSegnali();
     SetDati(&m_pDoc->m_dim, &m_pDoc->m_geom, &g_risultato);
@@ -635,6 +634,8 @@ void CPluvinaView::CollegaSegnali()
 void CPluvinaView::OnInitialUpdate()
 {
     CPluvinaApp& app = theApp();
+    g_risultato.ranghi = 0;
+    g_risultato.ranghiMin = 0;
     m_pDoc->m_geom.pMaker = nullptr;
     SetDati(&m_pDoc->m_dim, &m_pDoc->m_geom, &g_risultato);
 
@@ -674,6 +675,19 @@ void CPluvinaView::OnInitialUpdate()
     m_disegno->SetDisegno(Disegno());
     DisegnaIndicatori();
     update();
+}
+
+void CPluvinaView::OnInitialUpdateDifferito()
+{
+    // The first update starts a new calculation of this screen: its reset of
+    // the document and the settings is taken back, and the offer the user
+    // may have typed is not cleared from the configuration.
+    const CStatoCondiviso condiviso(*m_pDoc);
+    const bool cancellaOfferta = m_bCancellaOfferta;
+    m_bCancellaOfferta = false;
+    OnInitialUpdate();
+    m_bCancellaOfferta = cancellaOfferta;
+    condiviso.Ripristina(*m_pDoc);
 }
 
 CDisegnoBatteria* CPluvinaView::Disegno() const

@@ -141,6 +141,7 @@ public:
 
     // ---- CVistaTab ----
     void OnInitialUpdate() override;
+    void OnInitialUpdateDifferito() override;
     std::optional<StatoComando> OnAggiornaComando(int id) const override;
     void CaricaTesti() override { ImpostaTesti(); }
     void NessunaAzione() override {}

@@ -250,6 +250,54 @@ protected:
         return vista;
     }
 
+    // A screen made when its tab is first entered, after the user worked on
+    // another tab: it shows the form a screen made at start-up shows, and the
+    // user's calculation, settings, results and offer stay as they were.
+    void FattaAllaPrimaEntrata()
+    {
+        const std::string inizio = Modulo(*m_vista);
+        CPluvinaDoc& doc = *m_doc;
+        CPluvinaApp& app = theApp();
+        const QString sezione = CPluvinaApp::SezioneDitta(g_nDitta);
+        g_risultato.ranghi = 4;
+        g_risultato.potenza = 12.5;
+        g_datiCalcolo.sicurezzaPotenza = 10.0;
+        g_datiCalcolo.piastreEsterne = 0;
+        doc.m_nIdCaricato = doc.m_nIdCalcolo = 42;
+        doc.m_nIdProgetto = 7;
+        doc.m_bNuovoProgetto = doc.m_bNuovoCalcolo = false;
+        doc.m_nIdDisegno = 55;
+        doc.m_nOpzione2 = 7;
+        doc.m_moltiplicatore = 1.3;
+        doc.m_strCliente = QStringLiteral("Rossi");
+        doc.m_dim.variato = true;
+        doc.m_geom.pMaker = &doc.m_maker;
+        app.WriteProfileInt(sezione, QStringLiteral("UltimoDisegno"), 121);
+        app.WriteProfileString(sezione, QStringLiteral("CLIENTE"), QStringLiteral("Rossi"));
+
+        V vista(m_doc.get());
+        vista.resize(1280, 860);
+        vista.OnInitialUpdateDifferito();
+        EXPECT_EQ(Modulo(vista), inizio);
+        EXPECT_EQ(g_risultato.ranghi, 4);
+        EXPECT_EQ(g_risultato.potenza, 12.5);
+        EXPECT_EQ(g_datiCalcolo.sicurezzaPotenza, 10.0);
+        EXPECT_EQ(g_datiCalcolo.piastreEsterne, 0);
+        EXPECT_EQ(doc.m_nIdCaricato, 42);
+        EXPECT_EQ(doc.m_nIdCalcolo, 42);
+        EXPECT_EQ(doc.m_nIdProgetto, 7);
+        EXPECT_FALSE(doc.m_bNuovoProgetto);
+        EXPECT_FALSE(doc.m_bNuovoCalcolo);
+        EXPECT_EQ(doc.m_nIdDisegno, 55);
+        EXPECT_EQ(doc.m_nOpzione2, 7);
+        EXPECT_EQ(doc.m_moltiplicatore, 1.3);
+        EXPECT_EQ(doc.m_strCliente, QStringLiteral("Rossi"));
+        EXPECT_TRUE(doc.m_dim.variato);
+        EXPECT_EQ(doc.m_geom.pMaker, &doc.m_maker);
+        EXPECT_EQ(app.GetProfileInt(sezione, QStringLiteral("UltimoDisegno"), -1), 121);
+        EXPECT_EQ(app.GetProfileString(sezione, QStringLiteral("CLIENTE")), QStringLiteral("Rossi"));
+    }
+
     // The user leaves tab `da` for tab `a` (tab numbers 2 Evap, 3 Cond).
     static void CambiaScheda(QWidget& lasciata, int da, QWidget& scelta, int a)
     {
@@ -409,6 +457,16 @@ protected:
 
 using VistaCond = VistaBifase<CCondView>;
 using VistaEvap = VistaBifase<CEvapView>;
+
+TEST_F(VistaEvap, FattaAllaPrimaEntrataLasciaIlCalcoloDellUtente)
+{
+    FattaAllaPrimaEntrata();
+}
+
+TEST_F(VistaCond, FattaAllaPrimaEntrataLasciaIlCalcoloDellUtente)
+{
+    FattaAllaPrimaEntrata();
+}
 
 // The saturation pair follows the field the user left.
 TEST_F(VistaCond, DidascalieIntereAllaMisuraMinima)
