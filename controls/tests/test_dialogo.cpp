@@ -75,8 +75,7 @@ TEST(EditH, FuocoSelezionaTuttoStaticoSoloLettura)
     edit->move(0, 30);
     edit->setText(QStringLiteral("1250"));
     finestra.show();
-    finestra.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    ASSERT_TRUE(MostrataEAttiva(&finestra));
     primo->setFocus();
     QTest::keyClick(primo, Qt::Key_Tab);
     EXPECT_TRUE(edit->hasFocus());
