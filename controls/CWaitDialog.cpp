@@ -65,7 +65,15 @@ void CWaitDialog::Chiudi()
     if (!m_bAperta)
         return;
     m_bAperta = false;
+    // A run that ends at once closes the window before the window system has
+    // activated it. That activation is delivered first: landing once the
+    // window is gone, it would leave the program with no active window.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const bool attiva = isActiveWindow();
     hide();
+    // The window it was shown over takes the keys back.
+    if (attiva && parentWidget())
+        parentWidget()->activateWindow();
 }
 
 void CWaitDialog::reject()

@@ -3,6 +3,7 @@
 #include "CWaitDialog.h"
 #include "IdControllo.h"
 #include "Archivi.h"
+#include "Attivazione.h"
 #include "Fotografia.h"
 
 #include <QApplication>
@@ -74,8 +75,7 @@ TEST(EditH, FuocoSelezionaTuttoStaticoSoloLettura)
     edit->move(0, 30);
     edit->setText(QStringLiteral("1250"));
     finestra.show();
-    finestra.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    ASSERT_TRUE(MostrataEAttiva(&finestra));
     primo->setFocus();
     QTest::keyClick(primo, Qt::Key_Tab);
     EXPECT_TRUE(edit->hasFocus());
@@ -237,6 +237,26 @@ TEST_F(Attesa, DistruzioneChiudeSenzaToccareIlFlag)
     }
     EXPECT_EQ(m_continua, 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A run that ends at once closes the window before the window system has
+// activated it: the window it was shown over is the active one afterwards,
+// not none. The same when the window was activated.
+TEST_F(Attesa, ChiusaSubitoLasciaAttivaLaFinestraSotto)
+{
+    QWidget finestra;
+    finestra.resize(200, 100);
+    finestra.show();
+    ASSERT_TRUE(MostrataEAttiva(&finestra));
+    for (const bool attivata : {false, true}) {
+        {
+            CWaitDialog attesa(&m_continua, {}, {}, &finestra);
+            if (attivata)
+                ASSERT_TRUE(QTest::qWaitFor([&] { return attesa.isActiveWindow(); }));
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &finestra; }, 2000)) << attivata;
+    }
 }
 
 TEST_F(Attesa, UscitaDalProgrammaFermaIlCiclo)

@@ -1,5 +1,6 @@
 #include "CDib.h"
 #include "CTrackLookButton.h"
+#include "Attivazione.h"
 
 #include <QApplication>
 #include <QDir>
@@ -115,8 +116,7 @@ TEST_F(Pulsante, DisabilitatoSenzaBitmapSoloLaDidascaliaInRilievo)
 TEST_F(Pulsante, ClicSoloRilasciandoSulPulsante)
 {
     QSignalSpy clic(&m_pulsante, &QAbstractButton::clicked);
-    m_pulsante.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_pulsante));
+    ASSERT_TRUE(MostrataEAttiva(&m_pulsante));
     QTest::mousePress(&m_pulsante, Qt::LeftButton, {}, {10, 10});
     EXPECT_EQ(m_pulsante.BordoCorrente(), CTrackLookButton::INCASSATO);
     QTest::mouseMove(&m_pulsante, {300, 10});
@@ -131,8 +131,7 @@ TEST_F(Pulsante, ClicSoloRilasciandoSulPulsante)
 
 TEST_F(Pulsante, FuocoEvidenziaEDidascaliaBlu)
 {
-    m_pulsante.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_pulsante));
+    ASSERT_TRUE(MostrataEAttiva(&m_pulsante));
     m_pulsante.setFocus(Qt::TabFocusReason);
     EXPECT_EQ(m_pulsante.BordoCorrente(), CTrackLookButton::RILEVATO);
     const QImage immagine = m_pulsante.grab().toImage();

@@ -1,5 +1,6 @@
 // The price-list tab driven through its widgets.
 #include "AmbientePrezzi.h"
+#include "Attivazione.h"
 #include "CDAOCombo.h"
 #include "CEditHNum.h"
 #include "CFormBatteria.h"
@@ -40,8 +41,7 @@ protected:
         m_vista->OnInitialUpdate();
         m_vista->resize(1250, 900);
         m_vista->show();
-        m_vista->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_vista.get()));
+        ASSERT_TRUE(MostrataEAttiva(m_vista.get()));
     }
 
     void TearDown() override

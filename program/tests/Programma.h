@@ -3,6 +3,7 @@
 // window: a working folder made from the template databases, the screens the
 // program registers, and the start-up function main() runs.
 #include "AvvioProgramma.h"
+#include "Attivazione.h"
 #include "CCondView.h"
 #include "CLiquidiCombo.h"
 #include "CMainFrame.h"

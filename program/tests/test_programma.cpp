@@ -331,8 +331,7 @@ TEST_F(Programma, LAnalisiResaSiApreSullaBatteriaMonofase)
         frame.show();
         auto* mono = qobject_cast<CMonoView*>(frame.VistaAttiva());
         ASSERT_NE(mono, nullptr);
-        QApplication::setActiveWindow(&frame);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        ASSERT_TRUE(MostrataEAttiva(&frame));
         BatteriaMonofase(*mono, "4", "8");
 
         frame.EseguiComando(ComandiFrame::ID_ANALISI_RESA);
@@ -366,8 +365,7 @@ TEST_F(Programma, LAnalisiResaEICalcoliMultipliDelCondensatore)
         frame.TabView()->SetActiveView(2);
         auto* cond = qobject_cast<CCondView*>(frame.VistaAttiva());
         ASSERT_NE(cond, nullptr);
-        QApplication::setActiveWindow(&frame);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        ASSERT_TRUE(MostrataEAttiva(&frame));
         Condensatore(*cond);
         frame.AggiornaComandi();
         EXPECT_TRUE(frame.Azione(ComandiFrame::ID_ANALISI_RESA)->isEnabled());
@@ -478,8 +476,7 @@ TEST_F(Programma, LaBandaSegueLeImpostazioni)
     Avvia([&](CMainFrame& frame) {
         frame.resize(1280, 860);
         frame.show();
-        QApplication::setActiveWindow(&frame);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        ASSERT_TRUE(MostrataEAttiva(&frame));
         const auto testo = [&](int id) {
             const auto* campo = TrovaControllo<QLineEdit>(frame.VistaAttiva(), id);
             return campo ? campo->text() : QStringLiteral("missing");

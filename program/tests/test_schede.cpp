@@ -182,8 +182,7 @@ protected:
                 frame.resize(2560, 1000);
                 Attendi();
                 ASSERT_EQ(frame.width(), 2560);
-                QApplication::setActiveWindow(&frame);
-                ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+                ASSERT_TRUE(MostrataEAttiva(&frame));
                 ControllaSchede(frame, {MONO, EVAP, COND}, 0);
                 if (prima)
                     prima(frame);

@@ -1,4 +1,5 @@
 #include "AmbienteUi.h"
+#include "Attivazione.h"
 #include "CAboutDlg.h"
 #include "CArchiviSheet.h"
 #include "CBarraScorciatoie.h"
@@ -579,8 +580,7 @@ TEST_F(Frame, IComandiDellaSchermataAttivaNeDecidonoLoStato)
     // A toolbar command no screen handles is greyed.
     EXPECT_FALSE(Abilitato(57603));
     // The accelerators reach the screen's commands.
-    F().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
+    ASSERT_TRUE(MostrataEAttiva(&F()));
     QTest::keyClick(&F(), Qt::Key_F3);
     const auto comandi = Eventi(CHIAMATA_COMANDO);
     ASSERT_EQ(comandi.size(), 1u);

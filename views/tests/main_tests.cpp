@@ -1,3 +1,5 @@
+#include "CasaDiProva.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -5,6 +7,9 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const CCasaDiProva casa;
+    if (!casa.Pronta())
+        return 1;
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Pluvina"));
     // Numbers read the same on every machine; the tests that need the

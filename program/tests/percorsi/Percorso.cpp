@@ -1,6 +1,7 @@
 #include "Percorso.h"
 
 #include "AvvioProgramma.h"
+#include "Attivazione.h"
 #include "CErrorDlg.h"
 #include "CMainFrame.h"
 #include "CPluvinaApp.h"
@@ -125,8 +126,7 @@ void Percorso::Avvia(int ditta, const std::function<void(CUtente&)>& percorso)
     ASSERT_NE(frame, nullptr);
     frame->showNormal();
     frame->resize(1400, 900);
-    QApplication::setActiveWindow(frame);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
+    EXPECT_TRUE(MostrataEAttiva(frame));
     // The user waits for the edition's splash to go: a key or click on it
     // only closes it.
     EXPECT_TRUE(QTest::qWaitFor([] {

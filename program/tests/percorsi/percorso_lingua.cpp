@@ -66,6 +66,8 @@ QSet<QString> TestiSoloDi(const QString& lingua)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
         db.setDatabaseName(QStringLiteral(PLUVINA_TEMPLATE_DIR "/nimblang.db"));
+        // The build's template, which the test processes beside this one copy: read only.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         EXPECT_TRUE(db.open());
         QSqlQuery q(db);
         EXPECT_TRUE(q.exec(QStringLiteral("SELECT i.DESCR, e.DESCR FROM Italiano AS i JOIN English AS e USING (IDDESCR)")));

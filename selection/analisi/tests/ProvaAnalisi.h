@@ -4,6 +4,7 @@
 // the frame's "Analisi resa" command does, and the check of every swept
 // point against the same coil rated alone on its screen.
 #include "AmbienteProva.h"
+#include "Attivazione.h"
 #include "CAnalisiResaView.h"
 #include "CBattRefrigerante.h"
 #include "CCalcoloDlg.h"
@@ -36,14 +37,11 @@ namespace prova_analisi {
 
 using Asse = CPuntiAnalisi::Asse;
 
-// Typed into a field of an active window and left with Tab (its focus-out
-// rules run).
+// Typed into a field, its window made the active one, and left with Tab (its
+// focus-out rules run).
 inline void Digita(QLineEdit* campo, const QString& testo)
 {
-    if (QApplication::activeWindow() != campo->window()) {
-        QApplication::setActiveWindow(campo->window());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(campo->window()));
-    }
+    Attiva(campo);
     Scrivi(campo, testo);
     QTest::keyClick(campo, Qt::Key_Tab);
 }

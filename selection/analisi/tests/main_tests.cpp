@@ -1,3 +1,5 @@
+#include "CasaDiProva.h"
+
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -6,6 +8,9 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const CCasaDiProva casa;
+    if (!casa.Pronta())
+        return 1;
     // Numbers read the same on every machine.
     QLocale::setDefault(QLocale::c());
     ::testing::InitGoogleTest(&argc, argv);

@@ -22,6 +22,7 @@
 #include "CollettoriCorsa.h"
 #include "DatiCalcolo.h"
 #include "DigitaCampo.h"
+#include "Attivazione.h"
 #include "Fluidi.h"
 #include "Fotografia.h"
 #include "Messaggi.h"
@@ -148,8 +149,7 @@ protected:
         m_mono->resize(1200, 800);
         m_mono->OnInitialUpdate();
         m_mono->show();
-        QApplication::setActiveWindow(m_mono.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_mono.get()));
+        ASSERT_TRUE(MostrataEAttiva(m_mono.get()));
         CMonoView& v = *m_mono;
         CompilaAcquaRefrigerata(v);
         v.Calcola();

@@ -1,5 +1,6 @@
 #pragma once
 #include "AmbienteProva.h"
+#include "Attivazione.h"
 #include "CAltezzaEdit.h"
 #include "CColonneCalcolo.h"
 #include "CDAOCombo.h"
@@ -125,8 +126,7 @@ protected:
         m_vista->OnInitialUpdate();
         m_vista->NuovoCalcolo();
         m_vista->show();
-        QApplication::setActiveWindow(m_vista.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_vista.get()));
+        ASSERT_TRUE(MostrataEAttiva(m_vista.get()));
         g_risultato = risultato{};
     }
 

@@ -29,6 +29,7 @@
 #include "DatiCalcolo.h"
 #include "Didascalie.h"
 #include "DigitaCampo.h"
+#include "Attivazione.h"
 #include "Fotografia.h"
 #include "IdControllo.h"
 #include "Messaggi.h"
@@ -145,8 +146,7 @@ protected:
         vista->resize(1280, 860);
         vista->OnInitialUpdate();
         vista->show();
-        QApplication::setActiveWindow(vista.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(vista.get()));
+        EXPECT_TRUE(MostrataEAttiva(vista.get()));
         return vista;
     }
 

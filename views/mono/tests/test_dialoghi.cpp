@@ -3,6 +3,7 @@
 #include "ADORecSet.h"
 #include "AmbienteProva.h"
 #include "AmbienteViste.h"
+#include "Attivazione.h"
 #include "CAltroLiquido.h"
 #include "CDAOCombo.h"
 #include "CDlgMiscela.h"
@@ -59,8 +60,7 @@ void Premi(QWidget* dialogo, int id)
 void Mostra(QDialog& dialogo)
 {
     dialogo.show();
-    dialogo.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+    ASSERT_TRUE(MostrataEAttiva(&dialogo));
 }
 
 class Dialoghi : public AmbienteViste {

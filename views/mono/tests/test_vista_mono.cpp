@@ -21,6 +21,7 @@
 #include "CPluvinaDoc.h"
 #include "Didascalie.h"
 #include "DigitaCampo.h"
+#include "Attivazione.h"
 #include "CRisultatoSheet.h"
 #include "CSelEdit.h"
 #include "CSolventiInputDlg.h"
@@ -126,8 +127,7 @@ protected:
         vista->resize(1200, 800);
         vista->OnInitialUpdate();
         vista->show();
-        QApplication::setActiveWindow(vista.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(vista.get()));
+        EXPECT_TRUE(MostrataEAttiva(vista.get()));
         return vista;
     }
 

@@ -27,6 +27,7 @@
 #include "Fluidi.h"
 #include "Numeri.h"
 #include "DigitaCampo.h"
+#include "Attivazione.h"
 #include "Fotografia.h"
 #include "IdControllo.h"
 #include "ServiziMono.h"
@@ -149,8 +150,7 @@ protected:
         m_vista->resize(1200, 800);
         m_vista->OnInitialUpdate();
         m_vista->show();
-        QApplication::setActiveWindow(m_vista.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_vista.get()));
+        ASSERT_TRUE(MostrataEAttiva(m_vista.get()));
     }
 
     void TearDown() override
