@@ -21,8 +21,18 @@ Correlations:
                form given by Shah, R.K., Sekulic, D.P. (2003), Fundamentals of
                Heat Exchanger Design, sec. 7.5.4.3.
                Range: Re 500-10000, Dc 13.6-16.85 mm, Pt 31.75-38.1 mm,
-               Pl 27.5-33 mm, Fp 2.98-6.34 mm, 1-6 rows, wave depth 1.8 mm.
-Patterns outside a range are extrapolated; the generated file says which.
+               Pl 27.5-33 mm, Fp 2.98-6.34 mm, 1-6 rows, wave depth 1.8 mm
+               on half waves of 6.87-8.25 mm.
+Each correlation is used inside its data, as the coil engines use it
+(engines/CLatoAria.cpp): a group outside the range of the data (Fp/Dc,
+Pt/Dc, Pl/Dc of plain fins; Fp/Dc, Pd/Xf of wavy fins) is held at the edge it
+passes on the pattern's own collar diameter; below the lowest Re of the data
+j goes on as 1/Re (fully developed laminar flow between the fins), above the
+highest it keeps its value there. A wavy fin never rates below the plain fin
+of the same pattern and pitch, whichever fin thickness the catalogue offers:
+its rows follow the larger of the two, and a fitted row that falls short of
+the plain fin anywhere up to Re 15000 is raised to it. The generated
+file says which groups each set holds.
 
 Wet-surface rows: the dry rows scaled by WET_FACTOR of the fin profile
 (wavy fins gain, plain fins lose a little heat transfer when wet, as
@@ -38,6 +48,9 @@ import math
 import sys
 
 RE_MIN, RE_MAX, RE_POINTS = 300.0, 5000.0, 40
+# Wavy rows are fitted from the lowest Re of the wavy data, where the
+# correlation's j turns to the laminar 1/Re that two power terms cannot follow.
+RE_MIN_WAVY = 500.0
 SINGLE_POWER_TOLERANCE = 0.001
 # A fitted row must stay positive well beyond the fitted range.
 RE_POSITIVE = (20.0, 50.0, 100.0, 20000.0, 100000.0)
@@ -71,13 +84,22 @@ SETS = [
 ]
 
 WAVE_DEPTH = 1.8  # mm, herringbone pattern depth of the wavy fins
+# Fin thicknesses (mm) of the wavy fins of the catalogue (ALETTE, PROFILO 1).
+WAVY_FIN_THICKNESSES = (0.11, 0.15, 0.20, 0.25)
+# Fine grid on which a wavy row is checked against the plain fin, over the
+# fitted range and on to the Re of the fastest air the catalogue's patterns
+# take (5 m/s through the face), where the rows go on as fitted.
+FLOOR_POINTS = 600
+FLOOR_RE_MAX = 15000.0
 
+# Ranges of the groups in the correlations' data.
 RANGES = {
-    "plain": {"Dc": (6.9, 13.6), "Pt": (20.4, 31.8), "Pl": (12.7, 32.0),
-              "Fp": (1.0, 8.7)},
-    "wavy": {"Dc": (13.6, 16.85), "Pt": (31.75, 38.1), "Pl": (27.5, 33.0),
-             "Fp": (2.98, 6.34)},
+    "plain": {"Re": (300.0, 20000.0), "Fp/Dc": (1.0 / 13.6, 8.7 / 6.9),
+              "Pt/Dc": (20.4 / 13.6, 31.8 / 6.9), "Pl/Dc": (12.7 / 13.6, 32.0 / 6.9)},
+    "wavy": {"Re": (500.0, 10000.0), "Fp/Dc": (2.98 / 16.85, 6.34 / 13.6),
+             "Pd/Xf": (1.8 / 8.25, 1.8 / 6.87)},
 }
+ROWS_MAX = 6
 
 
 class Pattern:
@@ -113,14 +135,52 @@ def j_plain(re, n, g):
             * (g.fp / g.pt) ** -0.93)
 
 
-def j_wavy(re, n, g):
-    """Wang, Jang and Chiou (1999), herringbone wavy fins."""
-    xf = g.pl / 4.0
-    ratio = WAVE_DEPTH / xf
+def j_wavy(re, n, g, ratio):
+    """Wang, Jang and Chiou (1999), herringbone wavy fins; ratio = Pd/Xf."""
     j1 = (-0.1707 - 1.374 * (g.pl / g.tf) ** -0.493 * (g.fp / g.dc) ** -0.886
           * n ** -0.134 * ratio ** -0.0296)
     return (1.7910 * re ** j1 * (g.pl / g.tf) ** -0.456 * n ** -0.27
             * (g.fp / g.dc) ** -1.343 * ratio ** 0.317)
+
+
+def held(value, limits):
+    return min(max(value, limits[0]), limits[1])
+
+
+def outside(value, limits):
+    return not limits[0] * (1.0 - 1e-9) <= value <= limits[1] * (1.0 + 1e-9)
+
+
+def within_re(factor, re, limits):
+    """A factor of Re inside the data: 1/Re below it, held above it."""
+    lo, hi = limits
+    if re < lo:
+        return factor(lo) * lo / re
+    return factor(min(re, hi))
+
+
+def j_plain_held(re, n, pt, pl, do, tf, fp, arrangement):
+    """The plain-fin j with the groups held inside the data."""
+    lim = RANGES["plain"]
+    dc = do + 2.0 * tf
+    g = Pattern(held(pt / dc, lim["Pt/Dc"]) * dc, held(pl / dc, lim["Pl/Dc"]) * dc, do, tf,
+                held(fp / dc, lim["Fp/Dc"]) * dc, arrangement)
+    return within_re(lambda r: j_plain(r, min(n, ROWS_MAX), g), re, lim["Re"])
+
+
+def j_plain_floor(re, n, pt, pl, do, fp, arrangement):
+    """The plain fin of a wavy set's pattern: the largest j of the fin thicknesses offered."""
+    return max(j_plain_held(re, n, pt, pl, do, t, fp, arrangement) for t in WAVY_FIN_THICKNESSES)
+
+
+def j_wavy_held(re, n, pt, pl, do, tf, fp, arrangement):
+    """The wavy-fin j with the groups held inside the data, never below the plain fin."""
+    lim = RANGES["wavy"]
+    dc = do + 2.0 * tf
+    g = Pattern(pt, pl, do, tf, held(fp / dc, lim["Fp/Dc"]) * dc, arrangement)
+    ratio = held(WAVE_DEPTH / (pl / 4.0), lim["Pd/Xf"])
+    wavy = within_re(lambda r: j_wavy(r, min(n, ROWS_MAX), g, ratio), re, lim["Re"])
+    return max(wavy, j_plain_floor(re, n, pt, pl, do, fp, arrangement))
 
 
 def solve_linear(xb, xd, y):
@@ -183,41 +243,56 @@ def fit(res, js):
     return a, b, c, d, worst
 
 
-def outside_range(profile, pt, pl, dc, pitches):
+def held_groups(profile, pt, pl, dc, pitches):
+    """The groups a set holds at the edge of its correlation's data."""
     lim = RANGES[profile]
     out = []
-    for name, value in (("Dc", dc), ("Pt", pt), ("Pl", pl)):
-        lo, hi = lim[name]
-        if not lo <= value <= hi:
-            out.append(name)
-    lo, hi = lim["Fp"]
-    if min(pitches) < lo or max(pitches) > hi:
-        out.append("Fp")
+    if any(outside(fp / dc, lim["Fp/Dc"]) for fp in pitches):
+        out.append("Fp/Dc")
+    if profile == "plain":
+        if outside(pt / dc, lim["Pt/Dc"]) or outside(pl / dc, lim["Pl/Dc"]):
+            out.append("Pt/Dc, Pl/Dc")
+    elif outside(WAVE_DEPTH / (pl / 4.0), lim["Pd/Xf"]):
+        out.append("Pd/Xf")
     return out
 
 
+def raised_to(a, b, c, d, floor):
+    """The row (a, b, c, d) raised, if need be, to reach floor(Re) over Re 300-15000."""
+    short = max(floor(r) / (a * r ** b + c * r ** d) for r in (
+        RE_MIN * (FLOOR_RE_MAX / RE_MIN) ** (k / (FLOOR_POINTS - 1)) for k in range(FLOOR_POINTS)))
+    scale = max(1.0, short * (1.0 + 1e-5))
+    return a * scale, c * scale
+
+
 def main():
-    res = [RE_MIN * (RE_MAX / RE_MIN) ** (k / (RE_POINTS - 1)) for k in range(RE_POINTS)]
+    res = {profile: [lo * (RE_MAX / lo) ** (k / (RE_POINTS - 1)) for k in range(RE_POINTS)]
+           for profile, lo in (("plain", RE_MIN), ("wavy", RE_MIN_WAVY))}
     rows, notes, worst_all = [], [], 0.0
     for ident, name, pt, pl, do, tf, profile, arrangement, pitches in SETS:
-        correlation = j_plain if profile == "plain" else j_wavy
-        out = outside_range(profile, pt, pl, do + 2 * tf, pitches)
+        correlation = j_plain_held if profile == "plain" else j_wavy_held
+        out = held_groups(profile, pt, pl, do + 2 * tf, pitches)
         notes.append("--  set %2d %-36s %s%s" % (
             ident, name, "Wang, Chi & Chang 2000" if profile == "plain"
-            else "Wang, Jang & Chiou 1999",
-            "" if not out else ", extrapolated in " + ", ".join(out)))
+            else "Wang, Jang & Chiou 1999, at least the plain fin",
+            "" if not out else ", held at the data's edge in " + ", ".join(out)))
         for fp in pitches:
-            g = Pattern(pt, pl, do, tf, fp, arrangement)
             for n in range(1, 7):
-                a, b, c, d, worst = fit(res, [correlation(r, n, g) for r in res])
+                def target(r):
+                    return correlation(r, n, pt, pl, do, tf, fp, arrangement)
+                a, b, c, d, worst = fit(res[profile], [target(r) for r in res[profile]])
                 worst_all = max(worst_all, worst)
+                if profile == "wavy":
+                    # Raised with the exponents as the file writes them.
+                    b, d = round(b, 4), round(d, 4)
+                    a, c = raised_to(a, b, c, d, lambda r: j_plain_floor(r, n, pt, pl, do, fp, arrangement))
                 rows.append((ident, a, b, c, d, WET_FACTOR[profile], fp, n))
 
     w = sys.stdout.write
     w("-- Generated by data/tools/coefficienti.py: do not edit by hand.\n")
     w("-- j = ASECCO Re^BSECCO + C Re^D (dry), AUMIDO Re^BUMIDO + CUMIDO Re^DUMIDO (wet),\n")
-    w("-- fitted over Re %g-%g; largest deviation from the correlation %.1f %%.\n"
-      % (RE_MIN, RE_MAX, 100.0 * worst_all))
+    w("-- fitted over Re %g-%g (wavy fins from Re %g); largest deviation from the correlation %.1f %%.\n"
+      % (RE_MIN, RE_MAX, RE_MIN_WAVY, 100.0 * worst_all))
     w("-- Wet rows = dry rows x %.2f (wavy) or x %.2f (plain); COEFFARI = COEFF x %.2f.\n"
       % (WET_FACTOR["wavy"], WET_FACTOR["plain"], ARI_FACTOR))
     w("-- Coefficient sets:\n")

@@ -80,19 +80,22 @@ TEST(AlettaOndulata, ProfiloDalRecordDellAletta)
 
 TEST(AlettaOndulata, ColburnComeLeRigheDelDatabase)
 {
-    // The coefficient rows of the wavy sets were fitted (data/tools/coefficienti.py)
-    // to the wavy correlation taken beyond its data; held inside the data and
-    // never below the flat fin, j without rows rates these coils at least as the rows do.
+    // The coefficient rows of the wavy sets are fitted (data/tools/coefficienti.py)
+    // to the same correlation, held inside its data and never below the plain fin
+    // of any thickness the catalogue offers (a thicker fin narrows the channels and
+    // raises the plain fin's j by up to a fifth), over the Re of the wavy data: j
+    // without rows, for the set's own fin, stays within the fit's 3.7 % of the
+    // rows or below them.
     struct Caso {
         double pt, pl, de, sf, fp;
         int ranghi;
-        double a, b; // ASECCO, BSECCO of the seed row
+        double a, b, c, d; // ASECCO, BSECCO, C, D of the seed row
     };
     const Caso casi[] = {
-        {40.0, 34.64, 15.88, 0.11, 3.0, 2, 6.257006e-01, -0.5117}, // set 4
-        {40.0, 34.64, 15.88, 0.11, 3.0, 4, 5.189057e-01, -0.4815}, // set 4
-        {60.0, 30.0, 15.88, 0.11, 4.0, 3, 4.259005e-01, -0.4383},  // set 8
-        {60.0, 52.0, 19.05, 0.15, 2.5, 6, 6.399931e-01, -0.5637},  // set 7
+        {40.0, 34.64, 15.88, 0.11, 3.0, 2, -9.456906e-01, -0.7732, 1.526370e+00, -0.5940}, // set 4
+        {40.0, 34.64, 15.88, 0.11, 3.0, 4, 5.269455e-01, -0.4810, 0.0, 0.0},               // set 4
+        {60.0, 30.0, 15.88, 0.11, 4.0, 3, 1.898858e-01, -0.3435, 3.678933e+02, -1.6560},    // set 8
+        {60.0, 52.0, 19.05, 0.15, 2.5, 6, 4.848993e-01, -0.4643, 0.0, 0.0},                 // set 7
     };
     for (const Caso& c : casi) {
         geom g = GeometriaDati(true);
@@ -104,8 +107,10 @@ TEST(AlettaOndulata, ColburnComeLeRigheDelDatabase)
         CGeometriaBatteria geo;
         ASSERT_TRUE(geo.Imposta(g, c.ranghi, c.fp));
         for (double re : {600.0, 1500.0, 4500.0}) {
-            const double jRiga = c.a * std::pow(re, c.b);
-            EXPECT_GT(Fattori(geo, re).j / jRiga, 0.998) << c.pt << "x" << c.pl << " N " << c.ranghi << " Re " << re;
+            const double jRiga = c.a * std::pow(re, c.b) + c.c * std::pow(re, c.d);
+            const double j = Fattori(geo, re).j;
+            EXPECT_LT(j / jRiga, 1.037) << c.pt << "x" << c.pl << " N " << c.ranghi << " Re " << re;
+            EXPECT_GT(j / jRiga, 0.6) << c.pt << "x" << c.pl << " N " << c.ranghi << " Re " << re;
         }
     }
 }

@@ -39,7 +39,16 @@
 // rate that set +20 %), with the superheat spread it causes behind one valve;
 // the engines rate a uniform face. The refrigerant side (about 4000 W/m2 K at
 // 200 kg/m2 s, four times the air side's conductance) and the fin efficiency
-// (Schmidt, 0.83) leave little else.
+// (Schmidt, 0.83) leave little else. Rated by hand with the same settings:
+// the fin-collar contact resistance of expanded coils (conductance about
+// 4000-10000 W/m2 K on the collar, 1/18 of the outer surface here) brings the
+// mean to +44 ... +57 %; the face split into two halves whose air differs by
+// +-30 % or +-50 %, the refrigerant shared evenly and mixed at 5 K, to +53 %
+// or +27 % (+23 % with the contact resistance too). Neither closes the two
+// points at the lowest suction pressure (+50 %, +33 % at best), and the
+// deviation grows steadily as the suction pressure falls (+47 % at 656 kPa,
+// +104 % at 362 kPa): a suction pressure read downstream of the coil outlet
+// would do that, and is not known here.
 #include <gtest/gtest.h>
 
 #include <algorithm>

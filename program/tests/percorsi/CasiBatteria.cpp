@@ -219,8 +219,8 @@ CSelectCoilView* OttimizzazioneCalcolata(CUtente& u)
 }
 
 // Row 2 of the steam-condensate screen typed as a steam condenser: 2 rows,
-// 1000 x 600 mm, 2 mm fins, steam at 2.5 bar(a) heating 10000 m3/h of air
-// at -5 °C.
+// 1000 x 600 mm, 2 mm fins, steam at 2.5 bar(a) heating 7000 m3/h of air
+// at -5 °C (the steam it condenses stays below the tubes' velocity limit).
 void CondensatoreAVapore(CMultiCalcViewGen& v)
 {
     using V = CMultiCalcViewGen;
@@ -229,7 +229,7 @@ void CondensatoreAVapore(CMultiCalcViewGen& v)
     ScegliNellaCella(v.m_gridDati, 2, V::CD_LIQUIDO, g_language.GetText(CLiquidiCombo::TestoFluido(LIQUIDO_VAPORE)));
     ScegliNellaCella(v.m_gridDati, 2, V::CD_TIPO_CALCOLO, g_language.GetText(TESTO_RANGHI));
     const std::pair<int, const char*> condensatore[] = {
-        {V::CD_T_ARIA, "-5"},      {V::CD_UMIDITA, "50"},    {V::CD_PORTATA_ARIA, "10000"}, {V::CD_VALORE, "2"},
+        {V::CD_T_ARIA, "-5"},      {V::CD_UMIDITA, "50"},    {V::CD_PORTATA_ARIA, "7000"}, {V::CD_VALORE, "2"},
         {V::CD_LUNGHEZZA, "1000"}, {V::CD_ALTEZZA, "600"}, {V::CD_PASSO, "2"},           {V::CD_PRESSIONE, "2.5"}};
     for (const auto& [colonna, testo] : condensatore)
         ASSERT_TRUE(CUtente::ScriviCella(v.m_gridDati, 2, colonna, QLatin1String(testo)));

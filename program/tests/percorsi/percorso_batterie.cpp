@@ -41,8 +41,8 @@ TEST_F(Percorso, AcquaRefrigerataDallaDigitazioneAllaSchedaPdf)
     });
     EXPECT_EQ(m_dialoghi, (QStringList{"CCalcoloDlg", "CRisultatoSheet", "CJovDlgStampa"}));
     EXPECT_TRUE(m_messaggi.empty()) << m_messaggi.front().testo.toStdString();
-    // 6830 l/h of water warmed by 5 K: about 39.7 kW.
-    EXPECT_NEAR(potenza.toDouble(), 39.7, 1.0);
+    // About 7080 l/h of water warmed by 5 K: about 41.1 kW.
+    EXPECT_NEAR(potenza.toDouble(), 41.1, 1.0);
     const QStringList pdf = File(QStringLiteral("*.PDF"));
     ASSERT_EQ(pdf.size(), 1);
     const QString testo = TestoPdf(pdf.front());

@@ -131,6 +131,8 @@ QString Impronta(const CPluvinaDoc& doc)
 
 class MultiCalc : public ::testing::Test {
 protected:
+    // Rates a condenser row at the flow it finds, then at that flow typed and at 0.8 of it.
+    void CondensatoreAllaPortataDigitata(double tAria);
     void SetUp() override
     {
         m_ambiente = std::make_unique<CAmbienteProva>();
@@ -516,13 +518,14 @@ TEST_F(MultiCalc, ADecimalCommaIsReadAsAPointAndStaysOne)
 
 // A condenser row's refrigerant flow is typed in kg/h: typed back, the flow
 // the row finds by itself rates the same coil; a smaller one leaves the
-// liquid colder.
-TEST_F(MultiCalc, ACondenserRowIsRatedAtTheRefrigerantFlowTypedInKgPerHour)
+// liquid colder. R410A condensing at 45 °C with 25 K of superheat, air at the
+// given temperature and 40 %.
+void MultiCalc::CondensatoreAllaPortataDigitata(double tAria)
 {
     Caso c;
     c.tipo = TB_CONDENSATORE;
     c.fluido = 16;
-    c.tAria = 30.0;
+    c.tAria = tAria;
     c.umidita = 40.0;
     c.lato2 = QStringLiteral("45");
     c.lato3 = QStringLiteral("25");
@@ -588,6 +591,11 @@ TEST_F(MultiCalc, ASteamRowKeepsTheCondenserScreensCircuitLimits)
     EXPECT_TRUE(motivo.contains(QStringLiteral("oltre il limite di 20 m/s"))) << motivo.toStdString();
     EXPECT_TRUE(motivo.contains(QStringLiteral("Nessun numero di circuiti"))) << motivo.toStdString();
     EXPECT_EQ(Risultati().Testo(3, cr::INDICE_PREZZO), QStringLiteral("NA"));
+}
+
+TEST_F(MultiCalc, ACondenserRowIsRatedAtTheRefrigerantFlowTypedInKgPerHour)
+{
+    CondensatoreAllaPortataDigitata(25.0);
 }
 
 // The single-phase screen's duty kind, flow unit and requirement say what

@@ -560,7 +560,7 @@ TEST_F(VistaCond, VaporeEntroAlimentazioniEVelocita)
     }
 }
 
-// A steam heater of 24 tubes x 1200 mm, 6000 m³/h from 5 to 30 °C at 2 bar (a),
+// A steam heater of 24 tubes x 1200 mm, 6000 m³/h from 5 to 30 °C at 3 bar (a),
 // rows found by the calculation. Circuits left to it (0): it picks a count
 // within the screen's own limits, steam no faster than 20 m/s and at most four
 // feeds a tube, and the coil rates. Too few circuits typed on those rows are
@@ -577,7 +577,7 @@ TEST_F(VistaCond, VaporeCircuitiEntroILimitiDellaSchermata)
             Digita(v.m_numValore, "30");
         }
         Fluido(v, CODICE_VAPORE);
-        Digita(v.m_numTLiquido, "2");
+        Digita(v.m_numTLiquido, "3");
     };
     riscaldatore("0", 0);
     const risultato automatici = Calcola(v);

@@ -714,8 +714,8 @@ TEST_F(VistaMono, OltreUnaBatteriaRifiutatoColCampoEIlLimite)
 }
 
 // 30 % propylene glycol, air 27 -> 13 °C, the tube-side pressure drop
-// required: 40 kPa the coil the engine finds keeps; 120 kPa it exceeds
-// beyond the tolerance (its circuits cannot be fewer), which is said with
+// required: 40 kPa the coil the engine finds keeps; 100 kPa it exceeds
+// beyond the tolerance (the nearest circuits give 113 kPa), which is said with
 // both values before the results are shown.
 TEST_F(VistaMono, PerditaDiCaricoRichiestaSuperataDetta)
 {
@@ -723,7 +723,7 @@ TEST_F(VistaMono, PerditaDiCaricoRichiestaSuperataDetta)
         const char* richiesta; // kPa
         bool detta;
     };
-    for (const Caso& c : {Caso{"40", false}, Caso{"120", true}}) {
+    for (const Caso& c : {Caso{"40", false}, Caso{"100", true}}) {
         SCOPED_TRACE(c.richiesta);
         CMonoView& v = *m_vista;
         Glicole30(v, "7", "12", c.richiesta);
