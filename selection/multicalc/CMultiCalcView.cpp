@@ -1134,7 +1134,8 @@ void CMultiCalcView::CalcolaPrezzo(int)
     CParametriGriglia& p = *m_gridRisultati->Parametri();
     const int riga = m_nRigaCorrente;
     const auto nessunPrezzo = [&] { p.SetTesto(riga, cr::INDICE_PREZZO, QStringLiteral("NA")); };
-    if (!m_pDoc || !StatoConRisultati(m_nTipo, m_pRisultati->errore) || !m_valutate.count(riga) || !m_bPrezzi)
+    // A row refused (by its engine or by its circuit limits) has no price.
+    if (!m_pDoc || p.Testo(riga, cr::SPUNTA) != QLatin1String("1") || !m_bPrezzi)
         return nessunPrezzo();
     CPluvinaDoc& doc = *m_pDoc;
     // The row's own category, as its data sheet prices it.

@@ -213,6 +213,9 @@ TEST_F(Percorso, CondensatoreDelSistemaVaporeAllaPortataDigitata)
         auto* v = qobject_cast<CMultiCalcViewGen*>(u.Schermata());
         ASSERT_NE(v, nullptr);
         ASSERT_NO_FATAL_FAILURE(CondensatoreAVapore(*v));
+        // Air and circuits that keep the steam well below the tubes' velocity limit.
+        ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 2, V::CD_PORTATA_ARIA, QStringLiteral("5000")));
+        ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 2, V::CD_CIRCUITI, QStringLiteral("12")));
         // First the steam the coil condenses, then a fifth less of it typed.
         u.Tasto(Qt::Key_F3);
         CUtente::Attendi(200);

@@ -611,7 +611,7 @@ TEST_F(VistaCond, VaporeCircuitiDigitatiConRanghiCercati)
         Scegli(v.m_tipoDato, 2);
         Digita(v.m_numValore, "30");
         Fluido(v, CODICE_VAPORE);
-        Digita(v.m_numTLiquido, "2");
+        Digita(v.m_numTLiquido, "3");
     };
     riscaldatore("4");
     const int proposti = CircuitiProposti(RifiutatoPerVelocita(v));
