@@ -6,55 +6,84 @@
 // authors publish with their tube-by-tube model in their research repository:
 // 1/2" copper tubes (12.7 x 11.73 mm), 31.75 x 27.5 mm staggered, 632 mm finned,
 // 4 rows of 18 tubes in 6 circuits of 12, aluminium fins 0.19 mm thick at 12 per
-// inch, herringbone wavy with a wave depth of 1/32" (0.79 mm); 0.944 m3/s
-// (2000 cfm) of air measured at the coil inlet, the valve holding 5 K of superheat.
+// inch, herringbone wavy with a wave depth of 1/32" (0.79 mm).
 //
-// What the comparison has to assume: the fin is the wavy one of the rig, rated by
-// the fin correlations (coefficient set 0); the flow is a volume at the inlet
-// air's density (5 % less mass than at the engines' standard density); the
+// What the table's comparison assumes: the fin is the wavy one of the rig, rated
+// by the fin correlations (coefficient set 0); 0.944 m3/s (2000 cfm) of air at
+// the coil inlet, as dry air rho / (1 + x) of each cubic metre (counted whole
+// as dry air it was 1-1.5 % more, and the points read a point higher); the
 // suction saturation pressure is the coil outlet's, where the engine takes the
-// given pressure; the liquid before the valve enters at its enthalpy as
-// saturated liquid at its temperature (the expansion keeps it). One set of
-// settings rates every point.
+// given pressure; the valve holds 5 K of superheat; the liquid before the valve
+// enters at its enthalpy as saturated liquid at its temperature (the expansion
+// keeps it). One set of settings rates every point.
 //
 // The rig's fin lies outside the wavy-fin data (Wang, Jang & Chiou 1999): fin
 // pitch over collar diameter 0.162 against 0.177-0.466, wave depth over half
 // wave 0.115 against 0.218-0.262 (the engine takes half a wave as a quarter of
 // the row pitch, 6.9 mm; the rig's is 6.35 mm). Held at the edges of its data
 // the wavy correlation gives j = 0.0064 at point 1, still below the flat fin's
-// 0.0091 (Wang, Chi & Chang 2000, inside its data: Re_Dc 3930 at G = 5.59 kg/m2 s,
-// cp 1035 J/kg K, Pr 0.726, h = 65 W/m2 K), so the corrugated fin rates as the
-// flat one. Taken beyond its data the wavy correlation gave j = 0.0023 and
-// h = 16.6 W/m2 K, and the points -22 ... +5 %: agreement by an air side a
+// 0.0091 (Wang, Chi & Chang 2000, inside its data), so the corrugated fin rates
+// as the flat one. Taken beyond its data the wavy correlation gave j = 0.0023
+// and h = 16.6 W/m2 K, and the points -22 ... +5 %: agreement by an air side a
 // quarter of the physics, which the second measured set of the same coil (the
 // interleaved circuitry, 36-58 % short in flow with those settings) gave away.
+// With the fin rated inside the data the points are rated 46-103 % above the
+// measured capacities (mean +67 %).
 //
-// With the fin rated inside the data the points are rated 47-104 % above the
-// measured capacities (mean +67 %). The gap is not the air side's: at point 1 the
-// measured 18.4 kW is 27 % of what the air could give down to the suction
-// saturation, an effectiveness that even a dry coil of this area reaches with
-// an air-side coefficient of about 20 W/m2 K. We believe it is the rig's air
-// maldistribution across the circuits of the baseline circuitry (the paper's
-// subject: the interleaved circuitry recovers much of it, and the same settings
-// rate that set +20 %), with the superheat spread it causes behind one valve;
-// the engines rate a uniform face. The refrigerant side (about 4000 W/m2 K at
-// 200 kg/m2 s, four times the air side's conductance) and the fin efficiency
-// (Schmidt, 0.83) leave little else. Rated by hand with the same settings:
-// the fin-collar contact resistance of expanded coils (conductance about
-// 4000-10000 W/m2 K on the collar, 1/18 of the outer surface here) brings the
-// mean to +44 ... +57 %; the face split into two halves whose air differs by
-// +-30 % or +-50 %, the refrigerant shared evenly and mixed at 5 K, to +53 %
-// or +27 % (+23 % with the contact resistance too). Neither closes the two
-// points at the lowest suction pressure (+50 %, +33 % at best), and the
-// deviation grows steadily as the suction pressure falls (+47 % at 656 kPa,
-// +104 % at 362 kPa): a suction pressure read downstream of the coil outlet
-// would do that, and is not known here.
+// Points 1 and 5 checked by hand, step by step (PuntiUnoECinqueAMano; figures
+// for point 1 / point 5): dry air 1.07 / 1.10 kg/s at 2.61 m/s on the face;
+// 93.2 m2 of outer surface per m2 of face, 20.06 times the inner; free flow area
+// 0.535 of the face, G = 5.59 / 5.74 kg/m2 s, Re_Dc 3980 / 4200; flat-fin j of
+// Wang, Chi & Chang gives h = 65.5 / 65.3 W/m2 K, the engine 63.9 / 64.0 (its
+// moist-air properties); dry fin efficiency 0.84 by Schmidt, 0.86 by the
+// engine's exact sectors; wet fins, as the engine rates them, by the enthalpy
+// potential with the saturation line's slope in the fin parameter (Threlkeld). Dry U = 44 W/m2 K on the outer
+// surface, of which the air film holds 80 % of the resistance, the tube side
+// (the engine's mean 4400-4600 W/m2 K) 20 %, the wall 0.1 %. R407C (Lemmon's
+// 2003 bubble and dew points): 10.55 / 4.51 °C at 655.6 kPa, -6.69 / -13.12 °C
+// at 361.5 kPa, the engine within 0.05 K; the given pressure is the dew point
+// of the leaving vapour, the inlet (quality 0.44 / 0.30) lies between the
+// bubble and dew points of the inlet pressure, higher by the circuit's drop:
+// 39 / 51 kPa at the rated flows, where Mueller-Steinhagen & Heck over the
+// circuit's straight tubes with the acceleration gives 24 / 34 kPa and with 11
+// return bends of Crane's 50 diameters 43 / 60 kPa. The rated coil reaches an
+// effectiveness of 0.62 / 0.67 on the enthalpy of saturated air at the outlet's
+// dew point (dry NTU 1.38 / 1.33); the measured capacities reach 0.42 / 0.33. No modelled effect spans that: at point 1 it would take an air-side
+// coefficient near half the correlation's (which holds its data within about
+// 15 %), or a tube side five times worse than the boiling model's; at point 5
+// more still.
+//
+// The settings, not the physics: the authors' own model of the rig
+// (ConLeImpostazioniDelBancoAiPunti1e5) takes 1700 and 1742 cfm at points 1 and
+// 5, not 2000; reads the table's suction pressure at the coil inlet, the outlet
+// being 625.3 and 345.6 kPa (so the saturation at the outlet is colder than the
+// table's, not warmer as a pressure read downstream would make it); and at point
+// 1 has the vapour leave at 20.75 °C, 11.7 K superheated, not 5 K. At point 5
+// the measured flow, 0.09292 kg/s, and the measured capacity leave the vapour
+// 15.5 K superheated. The superheated vapour's coefficient (Gnielinski: 615 /
+// 513 W/m2 K at the rated flows, about 280 at point 5's measured one) is an
+// eighth of the tubes' mean, so every kelvin of superheat takes tubes out of
+// evaporation: with the rig's settings point 1 is rated +32 % (from +46 %), and
+// point 5 at its measured flow +8.5 %, the engine's coil leaving it 31.8 K
+// superheated where the rig left it 15.5 K. A superheat that grows as the suction pressure falls would
+// give the table's trend (+46 % at 656 kPa, +103 % at 362 kPa); the table does
+// not record it for the other points. At the low-pressure points the fin root
+// near the refrigerant inlet is below 0 °C (-0.7 °C at point 5's rated flow,
+// colder at the measured one): the engine frosts that surface (saturation over
+// ice) but does not model the frost's growth, which insulates the fins and
+// narrows the air passages while a test runs. What stays at point 1 (+32 %)
+// and point 5 (the superheat twice the rig's) we believe to be the baseline
+// circuitry's maldistribution behind one distributor (the paper's subject: the
+// mixed superheat hides circuits that pass liquid while others run dry), within
+// a capacity the authors give on this rig within +-17 %; the engine rates
+// a uniform face and uniform circuits, and no coefficient is changed for it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <numbers>
 
 #include "CLatoAria.h"
 #include "CasiBifase.h"
@@ -74,10 +103,10 @@ struct PuntoPurdue {
 
 // Baseline tests of the paper (dry bulb, RH, suction, liquid -> capacity).
 const PuntoPurdue kPuntiPurdue[] = {
-    {32.20, 0.502, 655.6, 3097, 61.2, 18.38, +47}, {30.74, 0.263, 522.0, 2917, 56.0, 16.00, +52},
-    {30.78, 0.262, 485.5, 2501, 48.6, 16.79, +62}, {28.36, 0.462, 507.5, 2152, 43.2, 18.86, +61},
-    {25.86, 0.315, 361.5, 1732, 33.1, 15.81, +104}, {26.50, 0.248, 369.3, 1672, 28.7, 16.72, +82},
-    {28.23, 0.466, 485.4, 1705, 34.0, 20.24, +60}, {28.09, 0.198, 387.7, 1653, 31.2, 16.95, +71},
+    {32.20, 0.502, 655.6, 3097, 61.2, 18.38, +46}, {30.74, 0.263, 522.0, 2917, 56.0, 16.00, +52},
+    {30.78, 0.262, 485.5, 2501, 48.6, 16.79, +61}, {28.36, 0.462, 507.5, 2152, 43.2, 18.86, +60},
+    {25.86, 0.315, 361.5, 1732, 33.1, 15.81, +103}, {26.50, 0.248, 369.3, 1672, 28.7, 16.72, +82},
+    {28.23, 0.466, 485.4, 1705, 34.0, 20.24, +59}, {28.09, 0.198, 387.7, 1653, 31.2, 16.95, +71},
 };
 
 // The rig's coil with its fin: wavy, or flat as the catalogue's nearest set.
@@ -99,12 +128,22 @@ geom BatteriaPurdue(bool ondulata)
     return g;
 }
 
-// Rates a measured point with the superheat the valve held.
-void ValutaPuntoPurdue(CasoEvaporatore& c, const PuntoPurdue& p, bool ondulata)
+// What the rig ran besides the table: the air volume at the inlet, the
+// pressure at the coil outlet (0: the table's), the outlet superheat, and the
+// refrigerant flow (kg/s, 0: the one that gives that superheat).
+struct Impostazioni {
+    double portataAria = kPortataAriaMisurata;
+    double pUscita = 0.0;
+    double surriscaldamento = 5.0;
+    double portata = 0.0;
+};
+
+// Rates a measured point with the given settings.
+void ValutaPuntoPurdue(CasoEvaporatore& c, const PuntoPurdue& p, bool ondulata, const Impostazioni& im = {})
 {
     c.g = BatteriaPurdue(ondulata);
     refrigeranti::CFreon& f = *c.freon;
-    const double pe = p.pAspirazione / 100.0;
+    const double pe = (im.pUscita > 0.0 ? im.pUscita : p.pAspirazione) / 100.0;
     const double te = f.tsat(pe);
     c.d.tEvaporazione = te;
     c.d.pEvaporazione = pe;
@@ -116,11 +155,15 @@ void ValutaPuntoPurdue(CasoEvaporatore& c, const PuntoPurdue& p, bool ondulata)
     c.d.titoloIngresso = (hLiquido - f.hprimt(te)) / (f.hbist(te) - f.hprimt(te));
     c.d.tAriaIngresso = p.tAria;
     c.d.umiditaIngresso = p.ur * 100.0;
+    // The engines take the flow as dry air at their standard density: a cubic
+    // metre of the inlet's moist air holds rho / (1 + x) of it.
     const CGas aria;
-    c.d.portataAria = kPortataAriaMisurata * 3600.0 * aria.Densita(p.tAria, p.ur * 100.0, c.d.pressioneGas) / kRhoAriaNormale;
-    c.d.surriscaldamento = 5.0;
+    const double x = aria.ClUmAss(p.tAria, p.ur * 100.0, c.d.pressioneGas) / 1000.0;
+    c.d.portataAria = im.portataAria * 3600.0 * aria.Densita(p.tAria, p.ur * 100.0, c.d.pressioneGas) / (1.0 + x) / kRhoAriaNormale;
+    c.d.surriscaldamento = im.surriscaldamento;
+    c.d.portataLiquido = im.portata;
     ASSERT_EQ(c.Calcola(), 0);
-    EXPECT_NEAR(c.r.surriscaldamentoUscita, 5.0, 0.05);
+    if (im.portata == 0.0) EXPECT_NEAR(c.r.surriscaldamentoUscita, im.surriscaldamento, 0.05);
 }
 
 } // namespace
@@ -192,4 +235,230 @@ TEST(Misure, LAriaPiuSeccaBagnaSoloParteDellaBatteria)
         EXPECT_LT(c.r.rapportoST, 0.95) << p.tAria << " °C, " << p.ur;
     }
     EXPECT_GT(seccoMinimo, umidoMassimo + 0.1);
+}
+
+// Named: the engine tests build as one unit, where another file's hand calculation has its own constants.
+namespace purdue {
+
+// The rig's coil by hand (SI units).
+constexpr double kPi = std::numbers::pi;
+constexpr double kPt = 0.03175, kPl = 0.0275, kDe = 0.0127, kDi = 0.01174, kL = 0.632, kSf = 0.19e-3, kFp = 0.0254 / 12.0;
+constexpr double kDc = kDe + 2.0 * kSf;
+constexpr int kTubiRango = 18, kRanghi = 4, kTubiCircuito = 12;
+constexpr double kKAletta = 222.0, kKTubo = 339.0; // W/m K, the engines' aluminium and copper
+constexpr double kOnda = 0.79e-3, kMezzaOnda = kPl / 4.0; // the wavy fin's depth and half wave (the engine's)
+constexpr double kPressioneAria = 101325.0;
+
+// Bubble and dew pressures (bar) of R407C that Lemmon (Int. J. Thermophys. 24
+// (2003) 991-1006) publishes with his pseudo-pure equation, at -20, 0 and 20 °C;
+// between two rows ln p is taken linear in 1/T (Clausius-Clapeyron).
+double TemperaturaR407C(double pBar, bool rugiada)
+{
+    const double t[] = {253.15, 273.15, 293.15};
+    const double bolla[] = {2.7994, 5.6789, 10.3755}, rug[] = {2.1471, 4.6072, 8.8029};
+    const double* pp = rugiada ? rug : bolla;
+    const int i = pBar < pp[1] ? 0 : 1;
+    const double b = std::log(pp[i + 1] / pp[i]) / (1.0 / t[i] - 1.0 / t[i + 1]);
+    return 1.0 / (1.0 / t[i] - std::log(pBar / pp[i]) / b) - 273.15;
+}
+
+// Moist air (ASHRAE Fundamentals): saturation pressure over water by Alduchov &
+// Eskridge's Magnus form, humidity ratio, enthalpy per kg of dry air.
+double PressioneSatura(double t) { return 610.94 * std::exp(17.625 * t / (t + 243.04)); }
+double Umidita(double t, double ur) { return 0.621945 * ur * PressioneSatura(t) / (kPressioneAria - ur * PressioneSatura(t)); }
+double EntalpiaAria(double t, double w) { return 1006.0 * t + w * (2501000.0 + 1860.0 * t); }
+
+// Wang, Chi & Chang (2000) plain fin, N >= 2 rows: Colburn j at Re on the collar diameter.
+double JPiana(double re, double dh)
+{
+    const double n = kRanghi, lr = std::log(re);
+    const double p3 = -0.361 - 0.042 * n / lr + 0.158 * std::log(n * std::pow(kFp / kDc, 0.41));
+    const double p4 = -1.224 - 0.076 * std::pow(kPl / dh, 1.42) / lr;
+    const double p5 = -0.083 + 0.058 * n / lr;
+    const double p6 = -5.735 + 1.21 * std::log(re / n);
+    return 0.086 * std::pow(re, p3) * std::pow(n, p4) * std::pow(kFp / kDc, p5) * std::pow(kFp / dh, p6) * std::pow(kFp / kPt, -0.93);
+}
+
+// Schmidt's (1949) equivalent annular fin for a staggered cell, as a straight fin: tanh(mL)/mL.
+double EfficienzaSchmidt(double m)
+{
+    const double r = kDc / 2.0, xm = kPt / 2.0, xl = 0.5 * std::hypot(kPt / 2.0, kPl);
+    const double reR = 1.27 * xm / r * std::sqrt(xl / xm - 0.3);
+    const double ml = m * r * (reR - 1.0) * (1.0 + 0.35 * std::log(reR));
+    return std::tanh(ml) / ml;
+}
+
+// Mueller-Steinhagen & Heck (1986) with Blasius' (Darcy) factors, Pa/m.
+struct Fasi {
+    double rhoL, rhoV, muL, muV;
+};
+double GradienteMsh(const Fasi& f, double g, double x)
+{
+    auto attrito = [&](double rho, double mu) {
+        const double re = g * kDi / mu;
+        return (re < 1187.0 ? 64.0 / re : 0.3164 * std::pow(re, -0.25)) * g * g / (2.0 * rho * kDi);
+    };
+    const double a = attrito(f.rhoL, f.muL), b = attrito(f.rhoV, f.muV);
+    return (a + 2.0 * (b - a) * x) * std::cbrt(1.0 - x) + b * x * x * x;
+}
+
+} // namespace purdue
+
+TEST(Misure, PuntiUnoECinqueAMano)
+{
+    // Points 1 and 5 rated as the table rates them, checked step by step by hand
+    // (see the head of the file for what the figures establish).
+    for (const int i : {0, 4}) {
+        const PuntoPurdue& p = kPuntiPurdue[i];
+        CasoEvaporatore c(12, 5.0);
+        ValutaPuntoPurdue(c, p, true);
+        const risultato& r = c.r;
+        refrigeranti::CFreon& f = *c.freon;
+        const double tubi = purdue::kTubiRango * purdue::kRanghi;
+        SCOPED_TRACE(i + 1);
+
+        // Surfaces: the wavy fin's area by the secant of its wave.
+        const double aFrontale = purdue::kTubiRango * purdue::kPt * purdue::kL;
+        const double aAlette = 2.0 * (purdue::kPt * purdue::kPl - purdue::kPi * purdue::kDc * purdue::kDc / 4.0) / purdue::kFp * purdue::kL * tubi * std::hypot(1.0, purdue::kOnda / purdue::kMezzaOnda);
+        const double aEsterna = aAlette + purdue::kPi * purdue::kDc * (1.0 - purdue::kSf / purdue::kFp) * purdue::kL * tubi;
+        const double aInterna = purdue::kPi * purdue::kDi * purdue::kL * tubi;
+        const double sigma = (purdue::kPt - purdue::kDc) * (purdue::kFp - purdue::kSf) / (purdue::kPt * purdue::kFp);
+        EXPECT_NEAR(r.superficieTotale / aEsterna, 1.0, 0.002);
+        EXPECT_NEAR(r.superficie2 * purdue::kRanghi / aInterna, 1.0, 0.002);
+        EXPECT_NEAR(aEsterna / aFrontale, 93.2, 0.1);
+        EXPECT_NEAR(aEsterna / aInterna, 20.06, 0.05);
+
+        // Air: dry mass of the measured volume, and its enthalpy balance with the rated outlet.
+        const double w = purdue::Umidita(p.tAria, p.ur);
+        const double mSecca = kPortataAriaMisurata * purdue::kPressioneAria / (287.055 * (p.tAria + 273.15) * (1.0 + 1.6078 * w));
+        const double wUscita = w - r.condensa / 3600.0 / mSecca;
+        const double q = r.potenza / 0.86;
+        EXPECT_NEAR(mSecca * (purdue::EntalpiaAria(p.tAria, w) - purdue::EntalpiaAria(r.tUscitaGas, wUscita)) / q, 1.0, 0.01);
+        EXPECT_NEAR(r.velGas, kPortataAriaMisurata / aFrontale, 0.01);
+
+        // Air-side coefficient of the flat fin (the wavy one held at its data's
+        // edges falls below it), properties at the mean air temperature.
+        const double tMedia = 0.5 * (p.tAria + r.tUscitaGas) + 273.15;
+        const double mu = 1.716e-5 * std::pow(tMedia / 273.15, 1.5) * (273.15 + 110.4) / (tMedia + 110.4); // Sutherland
+        const double cp = (1006.0 + 1860.0 * w) / (1.0 + w), pr = 0.71;
+        const double gAria = mSecca * (1.0 + w) / (aFrontale * sigma);
+        const double re = gAria * purdue::kDc / mu;
+        const double dh = 4.0 * aFrontale * sigma * purdue::kPl * purdue::kRanghi / aEsterna;
+        const double h = purdue::JPiana(re, dh) * gAria * cp / std::pow(pr, 2.0 / 3.0);
+        EXPECT_NEAR(r.tabellaInfo[3][0] / re, 1.0, 0.03);
+        EXPECT_NEAR(r.coefficiente3 / h, 1.0, 0.03);
+
+        // Fins: Schmidt's dry efficiency (the engine's sector method is exact), the surface's.
+        const double eta = purdue::EfficienzaSchmidt(std::sqrt(2.0 * h / (purdue::kKAletta * purdue::kSf)));
+        const double etaO = 1.0 - aAlette / aEsterna * (1.0 - eta);
+        EXPECT_NEAR(r.tabellaInfo[2][0], eta, 0.02);
+        EXPECT_NEAR(r.tabellaInfo[2][1], etaO, 0.02);
+
+        // Overall, dry: the air film, the tube side at the engine's mean coefficient, the wall.
+        const double rParete = aEsterna * std::log(purdue::kDe / purdue::kDi) / (2.0 * purdue::kPi * purdue::kKTubo * purdue::kL * tubi);
+        EXPECT_NEAR(r.resistenzaParete / rParete, 1.0, 0.01);
+        const double rAria = 1.0 / (etaO * h), rTubi = aEsterna / (aInterna * r.coefficiente2);
+        EXPECT_NEAR(r.coefficiente1 * (rAria + rTubi + rParete), 1.0, 0.03);
+        // The air film holds four fifths of the resistance: the tube side cannot hide a factor of two.
+        EXPECT_GT(rAria / (rAria + rTubi + rParete), 0.75);
+
+        // R407C at the given pressure: the dew point is the outlet's (the
+        // vapour's), the bubble point lies a glide of 6-6.5 K below.
+        const double pe = p.pAspirazione / 100.0;
+        const double rugiada = purdue::TemperaturaR407C(pe, true), bolla = purdue::TemperaturaR407C(pe, false);
+        EXPECT_NEAR(f.DewPoint(pe) - 273.15, rugiada, 0.1);
+        EXPECT_NEAR(f.BubblePoint(pe) - 273.15, bolla, 0.1);
+        EXPECT_NEAR(rugiada - bolla, 6.2, 0.3);
+
+        // Pressure drop of a 12-tube circuit, the quality rising evenly from the
+        // inlet's to 1 (the short superheated end aside): Mueller-Steinhagen &
+        // Heck along the straight tubes, plus 11 return bends between none and
+        // Crane's close return bend (50 diameters each), plus the acceleration
+        // of the evaporating flow (homogeneous at the inlet, all vapour out).
+        const purdue::Fasi fasi{1.0 / f.vprimp(pe), 1.0 / f.vbisp(pe), f.vilp(pe), f.vivp(pe)};
+        const double g = r.portataLiquido / 3600.0 / r.circuiti / (purdue::kPi * purdue::kDi * purdue::kDi / 4.0);
+        const double xIn = c.d.titoloIngresso;
+        double medio = 0.0;
+        constexpr int kPassi = 200;
+        for (int k = 0; k < kPassi; ++k) medio += purdue::GradienteMsh(fasi, g, xIn + (1.0 - xIn) * (k + 0.5) / kPassi) / kPassi;
+        const double accelerazione = g * g * (1.0 / fasi.rhoV - (xIn / fasi.rhoV + (1.0 - xIn) / fasi.rhoL));
+        const double dpMin = medio * purdue::kTubiCircuito * purdue::kL + accelerazione;
+        const double dpMax = medio * (purdue::kTubiCircuito * purdue::kL + 11 * 50.0 * purdue::kDi) + accelerazione;
+        EXPECT_GT(r.dpLiquido * 1000.0, dpMin);
+        EXPECT_LT(r.dpLiquido * 1000.0, dpMax);
+
+        // Where the refrigerant enters, its temperature lies between the bubble
+        // and dew points of the inlet pressure by its quality, and the fin root
+        // sits above it by the tube side's share of the resistance: below 0 °C at
+        // point 5 (the engine frosts that surface over ice, frost growth is not
+        // modelled), well above it at point 1.
+        const double pIngresso = pe + r.dpLiquido / 100.0;
+        const double bollaIn = purdue::TemperaturaR407C(pIngresso, false);
+        const double tIngresso = bollaIn + xIn * (purdue::TemperaturaR407C(pIngresso, true) - bollaIn);
+        const double tRadice = tIngresso + (p.tAria - tIngresso) * (rTubi + rParete) / (rAria + rTubi + rParete);
+        EXPECT_EQ(tRadice < 0.0, i == 4) << tRadice;
+
+        // Superheated vapour in the tubes (Gnielinski, saturated vapour's properties).
+        const double reV = g * purdue::kDi / f.vivp(pe), prV = 1000.0 * f.cpbisp(pe) * f.vivp(pe) / f.condvp(pe);
+        const double fV = std::pow(0.79 * std::log(reV) - 1.64, -2.0);
+        const double hVapore = fV / 8.0 * (reV - 1000.0) * prV / (1.0 + 12.7 * std::sqrt(fV / 8.0) * (std::pow(prV, 2.0 / 3.0) - 1.0)) * f.condvp(pe) / purdue::kDi;
+        EXPECT_LT(hVapore, 0.15 * r.coefficiente2);
+
+        // Effectiveness on the enthalpy potential of saturated air at the outlet's
+        // dew point: rated and measured, and the dry NTU the rating works with.
+        const double qMassimo = mSecca * (purdue::EntalpiaAria(p.tAria, w) - purdue::EntalpiaAria(rugiada, purdue::Umidita(rugiada, 1.0)));
+        const double ntu = r.coefficiente1 * r.superficieTotale / (mSecca * cp);
+        std::printf("point %d: A/Afr %.1f, Ao/Ai %.2f, G %.2f kg/m2 s, Re %.0f, h %.1f (engine %.1f) W/m2 K, eta %.3f (%.3f), "
+                    "U %.1f W/m2 K, air film %.0f %% of 1/U, dew %.2f bubble %.2f C, dp %.1f kPa (hand %.1f-%.1f), root at inlet %.1f C, "
+                    "NTU %.2f, effectiveness rated %.2f measured %.2f, dry air %.3f kg/s, vapour h %.0f W/m2 K, shares air %.3f tubes %.3f wall %.4f\n",
+                    i + 1, aEsterna / aFrontale, aEsterna / aInterna, gAria, re, h, r.coefficiente3, eta, r.tabellaInfo[2][0], r.coefficiente1,
+                    100.0 * rAria / (rAria + rTubi + rParete), rugiada, bolla, r.dpLiquido, dpMin / 1000.0, dpMax / 1000.0, tRadice, ntu, q / qMassimo,
+                    1000.0 * p.potenza / qMassimo, mSecca, hVapore, rAria / (rAria + rTubi + rParete), rTubi / (rAria + rTubi + rParete),
+                    rParete / (rAria + rTubi + rParete));
+    }
+}
+
+TEST(Misure, ConLeImpostazioniDelBancoAiPunti1e5)
+{
+    // What the authors' own model of the rig takes at points 1 and 5 (their
+    // research repository): 1700 and 1742 cfm of air, not 2000; the table's
+    // suction pressure read at the coil inlet, the outlet at 625.3 and 345.6 kPa;
+    // at point 1 the vapour leaving at 20.75 °C, at point 5 a measured flow of
+    // 0.09292 kg/s. Rated so, point 1 falls from +46 % to +32 %; point 5 at its
+    // measured flow is rated +9 %, but the engine's coil evaporates it within
+    // part of its tubes and leaves it 32 K superheated, where the measured
+    // capacity over that flow leaves it 15.5 K superheated.
+    constexpr double kCfm = 0.3048 * 0.3048 * 0.3048 / 60.0; // m3/s
+    struct Caso {
+        int punto;
+        Impostazioni im;
+        double tUscita; // °C, vapour leaving (0: the superheat given)
+        double scarto, surriscaldamento;
+    };
+    const Caso casi[] = {
+        {1, {1700.0 * kCfm, 625.3, 0.0, 0.0}, 20.75, +32.0, 11.7},
+        {5, {1742.0 * kCfm, 345.6, 5.0, 0.09292}, 0.0, +9.0, 31.8},
+    };
+    for (const Caso& k : casi) {
+        const PuntoPurdue& p = kPuntiPurdue[k.punto - 1];
+        CasoEvaporatore c(12, 5.0);
+        Impostazioni im = k.im;
+        if (k.tUscita != 0.0) im.surriscaldamento = k.tUscita - c.freon->tsat(im.pUscita / 100.0);
+        ValutaPuntoPurdue(c, p, true, im);
+        const double scarto = (c.r.potenza / 0.86 / 1000.0 / p.potenza - 1.0) * 100.0;
+        EXPECT_NEAR(scarto, k.scarto, 3.0) << k.punto;
+        EXPECT_NEAR(c.r.surriscaldamentoUscita, k.surriscaldamento, 1.0) << k.punto;
+        std::printf("point %d with the rig's settings: %+.1f %%, %.1f kg/h, superheat %.1f K, air out %.2f C, SHR %.2f\n", k.punto, scarto,
+                    c.r.portataLiquido, c.r.surriscaldamentoUscita, c.r.tUscitaGas, c.r.rapportoST);
+        if (k.im.portata == 0.0) continue;
+        // The superheat the measured capacity gives the measured flow: the
+        // vapour's enthalpy from the dew point up by its cp.
+        refrigeranti::CFreon& f = *c.freon;
+        const double pe = k.im.pUscita / 100.0, rugiada = f.tsat(pe);
+        double h = f.hbist(rugiada) - f.hprimt(f.tsat(f.psat(p.tLiquido, 1.0f))), t = rugiada;
+        const double dh = 1000.0 * p.potenza / k.im.portata;
+        for (; h < dh; t += 0.01) h += 10.0 * f.cpvap(t + 0.005, pe);
+        std::printf("  the measured capacity leaves it %.1f K superheated\n", t - rugiada);
+        EXPECT_GT(c.r.surriscaldamentoUscita - (t - rugiada), 10.0);
+    }
 }
