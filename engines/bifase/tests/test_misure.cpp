@@ -36,8 +36,10 @@
 // 0.535 of the face, G = 5.59 / 5.74 kg/m2 s, Re_Dc 3980 / 4200; flat-fin j of
 // Wang, Chi & Chang gives h = 65.5 / 65.3 W/m2 K, the engine 63.9 / 64.0 (its
 // moist-air properties); dry fin efficiency 0.84 by Schmidt, 0.86 by the
-// engine's exact sectors; wet fins, as the engine rates them, by the enthalpy
-// potential with the saturation line's slope in the fin parameter (Threlkeld). Dry U = 44 W/m2 K on the outer
+// engine's exact sectors; wet 0.69 / 0.78 with the saturation line's slope in
+// the fin parameter. The coil lumped as all wet by the enthalpy potential
+// (Threlkeld) gives 28.2 / 33.5 kW, the engine 26.8 / 32.1 (partly dry, with
+// its superheated end). Dry U = 44 W/m2 K on the outer
 // surface, of which the air film holds 80 % of the resistance, the tube side
 // (the engine's mean 4400-4600 W/m2 K) 20 %, the wall 0.1 %. R407C (Lemmon's
 // 2003 bubble and dew points): 10.55 / 4.51 °C at 655.6 kPa, -6.69 / -13.12 °C
@@ -191,7 +193,7 @@ TEST(Misure, EvaporatoreR407CDiPurdue)
 
 TEST(Misure, LAlettaOndulataNonScendeSottoQuellaPiana)
 {
-    // Point 1 by hand (see the head of the file): the flat fin 65.0 W/m2 K inside
+    // Point 1 by hand (PuntiUnoECinqueAMano): the flat fin about 65 W/m2 K inside
     // its data; the rig's wavy fin, held at the edges of the wavy data, falls
     // below it and rates as the flat fin (its larger surface aside).
     const struct {
@@ -404,17 +406,36 @@ TEST(Misure, PuntiUnoECinqueAMano)
         const double hVapore = fV / 8.0 * (reV - 1000.0) * prV / (1.0 + 12.7 * std::sqrt(fV / 8.0) * (std::pow(prV, 2.0 / 3.0) - 1.0)) * f.condvp(pe) / purdue::kDi;
         EXPECT_LT(hVapore, 0.15 * r.coefficiente2);
 
+        // The coil lumped as all wet around refrigerant at its mean two-phase
+        // temperature, by the enthalpy potential (Threlkeld): the air film
+        // cp / (h eta_wet), the fins' parameter raised by the saturation line's
+        // slope b_w at the surface; the tube side and wall times its slope b_r at
+        // the refrigerant; eps = 1 - exp(-NTU) on the enthalpy of saturated air.
+        // The engine's coil, partly dry and with its superheated end, rates a
+        // little less.
+        auto hSatura = [](double t) { return purdue::EntalpiaAria(t, purdue::Umidita(t, 1.0)); };
+        auto pendenza = [&](double t) { return hSatura(t + 0.5) - hSatura(t - 0.5); };
+        const double tRefrigerante = 0.5 * (tIngresso + rugiada);
+        const double tSuperficie = tRefrigerante + 0.2 * (tMedia - 273.15 - tRefrigerante);
+        const double bW = pendenza(tSuperficie), bR = pendenza(tRefrigerante);
+        const double etaUmida = purdue::EfficienzaSchmidt(std::sqrt(2.0 * h * bW / (cp * purdue::kKAletta * purdue::kSf)));
+        const double etaOUmida = 1.0 - aAlette / aEsterna * (1.0 - etaUmida);
+        const double uH = 1.0 / (cp / (h * etaOUmida) + bR * (rTubi + rParete));
+        const double qBagnata = mSecca * -std::expm1(-uH * aEsterna / mSecca) * (purdue::EntalpiaAria(p.tAria, w) - hSatura(tRefrigerante));
+        EXPECT_GT(qBagnata, q);
+        EXPECT_LT(qBagnata, 1.1 * q);
+
         // Effectiveness on the enthalpy potential of saturated air at the outlet's
         // dew point: rated and measured, and the dry NTU the rating works with.
         const double qMassimo = mSecca * (purdue::EntalpiaAria(p.tAria, w) - purdue::EntalpiaAria(rugiada, purdue::Umidita(rugiada, 1.0)));
         const double ntu = r.coefficiente1 * r.superficieTotale / (mSecca * cp);
         std::printf("point %d: A/Afr %.1f, Ao/Ai %.2f, G %.2f kg/m2 s, Re %.0f, h %.1f (engine %.1f) W/m2 K, eta %.3f (%.3f), "
                     "U %.1f W/m2 K, air film %.0f %% of 1/U, dew %.2f bubble %.2f C, dp %.1f kPa (hand %.1f-%.1f), root at inlet %.1f C, "
-                    "NTU %.2f, effectiveness rated %.2f measured %.2f, dry air %.3f kg/s, vapour h %.0f W/m2 K, shares air %.3f tubes %.3f wall %.4f\n",
+                    "NTU %.2f, effectiveness rated %.2f measured %.2f, dry air %.3f kg/s, vapour h %.0f W/m2 K, shares air %.3f tubes %.3f wall %.4f, wet fin %.3f, lumped wet %.1f kW\n",
                     i + 1, aEsterna / aFrontale, aEsterna / aInterna, gAria, re, h, r.coefficiente3, eta, r.tabellaInfo[2][0], r.coefficiente1,
                     100.0 * rAria / (rAria + rTubi + rParete), rugiada, bolla, r.dpLiquido, dpMin / 1000.0, dpMax / 1000.0, tRadice, ntu, q / qMassimo,
                     1000.0 * p.potenza / qMassimo, mSecca, hVapore, rAria / (rAria + rTubi + rParete), rTubi / (rAria + rTubi + rParete),
-                    rParete / (rAria + rTubi + rParete));
+                    rParete / (rAria + rTubi + rParete), etaUmida, qBagnata / 1000.0);
     }
 }
 
