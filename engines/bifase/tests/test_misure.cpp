@@ -165,7 +165,9 @@ void ValutaPuntoPurdue(CasoEvaporatore& c, const PuntoPurdue& p, bool ondulata, 
     c.d.surriscaldamento = im.surriscaldamento;
     c.d.portataLiquido = im.portata;
     ASSERT_EQ(c.Calcola(), 0);
-    if (im.portata == 0.0) EXPECT_NEAR(c.r.surriscaldamentoUscita, im.surriscaldamento, 0.05);
+    if (im.portata == 0.0) {
+        EXPECT_NEAR(c.r.surriscaldamentoUscita, im.surriscaldamento, 0.05);
+    }
 }
 
 } // namespace
@@ -304,139 +306,142 @@ double GradienteMsh(const Fasi& f, double g, double x)
     return (a + 2.0 * (b - a) * x) * std::cbrt(1.0 - x) + b * x * x * x;
 }
 
+// Point i of the table rated as the table rates it, checked step by step by
+// hand (see the head of the file for what the figures establish).
+void VerificaAMano(int i)
+{
+    const PuntoPurdue& p = kPuntiPurdue[i];
+    CasoEvaporatore c(12, 5.0);
+    ValutaPuntoPurdue(c, p, true);
+    const risultato& r = c.r;
+    refrigeranti::CFreon& f = *c.freon;
+    const double tubi = kTubiRango * kRanghi;
+    SCOPED_TRACE(i + 1);
+
+    // Surfaces: the wavy fin's area by the secant of its wave.
+    const double aFrontale = kTubiRango * kPt * kL;
+    const double aAlette = 2.0 * (kPt * kPl - kPi * kDc * kDc / 4.0) / kFp * kL * tubi * std::hypot(1.0, kOnda / kMezzaOnda);
+    const double aEsterna = aAlette + kPi * kDc * (1.0 - kSf / kFp) * kL * tubi;
+    const double aInterna = kPi * kDi * kL * tubi;
+    const double sigma = (kPt - kDc) * (kFp - kSf) / (kPt * kFp);
+    EXPECT_NEAR(r.superficieTotale / aEsterna, 1.0, 0.002);
+    EXPECT_NEAR(r.superficie2 * kRanghi / aInterna, 1.0, 0.002);
+    EXPECT_NEAR(aEsterna / aFrontale, 93.2, 0.1);
+    EXPECT_NEAR(aEsterna / aInterna, 20.06, 0.05);
+
+    // Air: dry mass of the measured volume, and its enthalpy balance with the rated outlet.
+    const double w = Umidita(p.tAria, p.ur);
+    const double mSecca = kPortataAriaMisurata * kPressioneAria / (287.055 * (p.tAria + 273.15) * (1.0 + 1.6078 * w));
+    const double wUscita = w - r.condensa / 3600.0 / mSecca;
+    const double q = r.potenza / 0.86;
+    EXPECT_NEAR(mSecca * (EntalpiaAria(p.tAria, w) - EntalpiaAria(r.tUscitaGas, wUscita)) / q, 1.0, 0.01);
+    EXPECT_NEAR(r.velGas, kPortataAriaMisurata / aFrontale, 0.01);
+
+    // Air-side coefficient of the flat fin (the wavy one held at its data's
+    // edges falls below it), properties at the mean air temperature.
+    const double tMedia = 0.5 * (p.tAria + r.tUscitaGas) + 273.15;
+    const double mu = 1.716e-5 * std::pow(tMedia / 273.15, 1.5) * (273.15 + 110.4) / (tMedia + 110.4); // Sutherland
+    const double cp = (1006.0 + 1860.0 * w) / (1.0 + w), pr = 0.71;
+    const double gAria = mSecca * (1.0 + w) / (aFrontale * sigma);
+    const double re = gAria * kDc / mu;
+    const double dh = 4.0 * aFrontale * sigma * kPl * kRanghi / aEsterna;
+    const double h = JPiana(re, dh) * gAria * cp / std::pow(pr, 2.0 / 3.0);
+    EXPECT_NEAR(r.tabellaInfo[3][0] / re, 1.0, 0.03);
+    EXPECT_NEAR(r.coefficiente3 / h, 1.0, 0.03);
+
+    // Fins: Schmidt's dry efficiency (the engine's sector method is exact), the surface's.
+    const double eta = EfficienzaSchmidt(std::sqrt(2.0 * h / (kKAletta * kSf)));
+    const double etaO = 1.0 - aAlette / aEsterna * (1.0 - eta);
+    EXPECT_NEAR(r.tabellaInfo[2][0], eta, 0.02);
+    EXPECT_NEAR(r.tabellaInfo[2][1], etaO, 0.02);
+
+    // Overall, dry: the air film, the tube side at the engine's mean coefficient, the wall.
+    const double rParete = aEsterna * std::log(kDe / kDi) / (2.0 * kPi * kKTubo * kL * tubi);
+    EXPECT_NEAR(r.resistenzaParete / rParete, 1.0, 0.01);
+    const double rAria = 1.0 / (etaO * h), rTubi = aEsterna / (aInterna * r.coefficiente2);
+    EXPECT_NEAR(r.coefficiente1 * (rAria + rTubi + rParete), 1.0, 0.03);
+    // The air film holds four fifths of the resistance: the tube side cannot hide a factor of two.
+    EXPECT_GT(rAria / (rAria + rTubi + rParete), 0.75);
+
+    // R407C at the given pressure: the dew point is the outlet's (the
+    // vapour's), the bubble point lies a glide of 6-6.5 K below.
+    const double pe = p.pAspirazione / 100.0;
+    const double rugiada = TemperaturaR407C(pe, true), bolla = TemperaturaR407C(pe, false);
+    EXPECT_NEAR(f.DewPoint(pe) - 273.15, rugiada, 0.1);
+    EXPECT_NEAR(f.BubblePoint(pe) - 273.15, bolla, 0.1);
+    EXPECT_NEAR(rugiada - bolla, 6.2, 0.3);
+
+    // Pressure drop of a 12-tube circuit, the quality rising evenly from the
+    // inlet's to 1 (the short superheated end aside): Mueller-Steinhagen &
+    // Heck along the straight tubes, plus 11 return bends between none and
+    // Crane's close return bend (50 diameters each), plus the acceleration
+    // of the evaporating flow (homogeneous at the inlet, all vapour out).
+    const Fasi fasi{1.0 / f.vprimp(pe), 1.0 / f.vbisp(pe), f.vilp(pe), f.vivp(pe)};
+    const double g = r.portataLiquido / 3600.0 / r.circuiti / (kPi * kDi * kDi / 4.0);
+    const double xIn = c.d.titoloIngresso;
+    double medio = 0.0;
+    constexpr int kPassi = 200;
+    for (int k = 0; k < kPassi; ++k) medio += GradienteMsh(fasi, g, xIn + (1.0 - xIn) * (k + 0.5) / kPassi) / kPassi;
+    const double accelerazione = g * g * (1.0 / fasi.rhoV - (xIn / fasi.rhoV + (1.0 - xIn) / fasi.rhoL));
+    const double dpMin = medio * kTubiCircuito * kL + accelerazione;
+    const double dpMax = medio * (kTubiCircuito * kL + 11 * 50.0 * kDi) + accelerazione;
+    EXPECT_GT(r.dpLiquido * 1000.0, dpMin);
+    EXPECT_LT(r.dpLiquido * 1000.0, dpMax);
+
+    // Where the refrigerant enters, its temperature lies between the bubble
+    // and dew points of the inlet pressure by its quality, and the fin root
+    // sits above it by the tube side's share of the resistance: below 0 °C at
+    // point 5 (the engine frosts that surface over ice, frost growth is not
+    // modelled), well above it at point 1.
+    const double pIngresso = pe + r.dpLiquido / 100.0;
+    const double bollaIn = TemperaturaR407C(pIngresso, false);
+    const double tIngresso = bollaIn + xIn * (TemperaturaR407C(pIngresso, true) - bollaIn);
+    const double tRadice = tIngresso + (p.tAria - tIngresso) * (rTubi + rParete) / (rAria + rTubi + rParete);
+    EXPECT_EQ(tRadice < 0.0, i == 4) << tRadice;
+
+    // Superheated vapour in the tubes (Gnielinski, saturated vapour's properties).
+    const double reV = g * kDi / f.vivp(pe), prV = 1000.0 * f.cpbisp(pe) * f.vivp(pe) / f.condvp(pe);
+    const double fV = std::pow(0.79 * std::log(reV) - 1.64, -2.0);
+    const double hVapore = fV / 8.0 * (reV - 1000.0) * prV / (1.0 + 12.7 * std::sqrt(fV / 8.0) * (std::pow(prV, 2.0 / 3.0) - 1.0)) * f.condvp(pe) / kDi;
+    EXPECT_LT(hVapore, 0.15 * r.coefficiente2);
+
+    // The coil lumped as all wet around refrigerant at its mean two-phase
+    // temperature, by the enthalpy potential (Threlkeld): the air film
+    // cp / (h eta_wet), the fins' parameter raised by the saturation line's
+    // slope b_w at the surface; the tube side and wall times its slope b_r at
+    // the refrigerant; eps = 1 - exp(-NTU) on the enthalpy of saturated air.
+    // The engine's coil, partly dry and with its superheated end, rates a
+    // little less.
+    auto hSatura = [](double t) { return EntalpiaAria(t, Umidita(t, 1.0)); };
+    auto pendenza = [&](double t) { return hSatura(t + 0.5) - hSatura(t - 0.5); };
+    const double tRefrigerante = 0.5 * (tIngresso + rugiada);
+    const double tSuperficie = tRefrigerante + 0.2 * (tMedia - 273.15 - tRefrigerante);
+    const double bW = pendenza(tSuperficie), bR = pendenza(tRefrigerante);
+    const double etaUmida = EfficienzaSchmidt(std::sqrt(2.0 * h * bW / (cp * kKAletta * kSf)));
+    const double etaOUmida = 1.0 - aAlette / aEsterna * (1.0 - etaUmida);
+    const double uH = 1.0 / (cp / (h * etaOUmida) + bR * (rTubi + rParete));
+    const double qBagnata = mSecca * -std::expm1(-uH * aEsterna / mSecca) * (EntalpiaAria(p.tAria, w) - hSatura(tRefrigerante));
+    EXPECT_GT(qBagnata, q);
+    EXPECT_LT(qBagnata, 1.1 * q);
+
+    // Effectiveness on the enthalpy potential of saturated air at the outlet's
+    // dew point: rated and measured, and the dry NTU the rating works with.
+    const double qMassimo = mSecca * (EntalpiaAria(p.tAria, w) - EntalpiaAria(rugiada, Umidita(rugiada, 1.0)));
+    const double ntu = r.coefficiente1 * r.superficieTotale / (mSecca * cp);
+    std::printf("point %d: A/Afr %.1f, Ao/Ai %.2f, G %.2f kg/m2 s, Re %.0f, h %.1f (engine %.1f) W/m2 K, eta %.3f (%.3f), "
+                "U %.1f W/m2 K, air film %.0f %% of 1/U, dew %.2f bubble %.2f C, dp %.1f kPa (hand %.1f-%.1f), root at inlet %.1f C, "
+                "NTU %.2f, effectiveness rated %.2f measured %.2f, dry air %.3f kg/s, vapour h %.0f W/m2 K, shares air %.3f tubes %.3f wall %.4f, wet fin %.3f, lumped wet %.1f kW\n",
+                i + 1, aEsterna / aFrontale, aEsterna / aInterna, gAria, re, h, r.coefficiente3, eta, r.tabellaInfo[2][0], r.coefficiente1,
+                100.0 * rAria / (rAria + rTubi + rParete), rugiada, bolla, r.dpLiquido, dpMin / 1000.0, dpMax / 1000.0, tRadice, ntu, q / qMassimo,
+                1000.0 * p.potenza / qMassimo, mSecca, hVapore, rAria / (rAria + rTubi + rParete), rTubi / (rAria + rTubi + rParete),
+                rParete / (rAria + rTubi + rParete), etaUmida, qBagnata / 1000.0);
+}
+
 } // namespace purdue
 
 TEST(Misure, PuntiUnoECinqueAMano)
 {
-    // Points 1 and 5 rated as the table rates them, checked step by step by hand
-    // (see the head of the file for what the figures establish).
-    for (const int i : {0, 4}) {
-        const PuntoPurdue& p = kPuntiPurdue[i];
-        CasoEvaporatore c(12, 5.0);
-        ValutaPuntoPurdue(c, p, true);
-        const risultato& r = c.r;
-        refrigeranti::CFreon& f = *c.freon;
-        const double tubi = purdue::kTubiRango * purdue::kRanghi;
-        SCOPED_TRACE(i + 1);
-
-        // Surfaces: the wavy fin's area by the secant of its wave.
-        const double aFrontale = purdue::kTubiRango * purdue::kPt * purdue::kL;
-        const double aAlette = 2.0 * (purdue::kPt * purdue::kPl - purdue::kPi * purdue::kDc * purdue::kDc / 4.0) / purdue::kFp * purdue::kL * tubi * std::hypot(1.0, purdue::kOnda / purdue::kMezzaOnda);
-        const double aEsterna = aAlette + purdue::kPi * purdue::kDc * (1.0 - purdue::kSf / purdue::kFp) * purdue::kL * tubi;
-        const double aInterna = purdue::kPi * purdue::kDi * purdue::kL * tubi;
-        const double sigma = (purdue::kPt - purdue::kDc) * (purdue::kFp - purdue::kSf) / (purdue::kPt * purdue::kFp);
-        EXPECT_NEAR(r.superficieTotale / aEsterna, 1.0, 0.002);
-        EXPECT_NEAR(r.superficie2 * purdue::kRanghi / aInterna, 1.0, 0.002);
-        EXPECT_NEAR(aEsterna / aFrontale, 93.2, 0.1);
-        EXPECT_NEAR(aEsterna / aInterna, 20.06, 0.05);
-
-        // Air: dry mass of the measured volume, and its enthalpy balance with the rated outlet.
-        const double w = purdue::Umidita(p.tAria, p.ur);
-        const double mSecca = kPortataAriaMisurata * purdue::kPressioneAria / (287.055 * (p.tAria + 273.15) * (1.0 + 1.6078 * w));
-        const double wUscita = w - r.condensa / 3600.0 / mSecca;
-        const double q = r.potenza / 0.86;
-        EXPECT_NEAR(mSecca * (purdue::EntalpiaAria(p.tAria, w) - purdue::EntalpiaAria(r.tUscitaGas, wUscita)) / q, 1.0, 0.01);
-        EXPECT_NEAR(r.velGas, kPortataAriaMisurata / aFrontale, 0.01);
-
-        // Air-side coefficient of the flat fin (the wavy one held at its data's
-        // edges falls below it), properties at the mean air temperature.
-        const double tMedia = 0.5 * (p.tAria + r.tUscitaGas) + 273.15;
-        const double mu = 1.716e-5 * std::pow(tMedia / 273.15, 1.5) * (273.15 + 110.4) / (tMedia + 110.4); // Sutherland
-        const double cp = (1006.0 + 1860.0 * w) / (1.0 + w), pr = 0.71;
-        const double gAria = mSecca * (1.0 + w) / (aFrontale * sigma);
-        const double re = gAria * purdue::kDc / mu;
-        const double dh = 4.0 * aFrontale * sigma * purdue::kPl * purdue::kRanghi / aEsterna;
-        const double h = purdue::JPiana(re, dh) * gAria * cp / std::pow(pr, 2.0 / 3.0);
-        EXPECT_NEAR(r.tabellaInfo[3][0] / re, 1.0, 0.03);
-        EXPECT_NEAR(r.coefficiente3 / h, 1.0, 0.03);
-
-        // Fins: Schmidt's dry efficiency (the engine's sector method is exact), the surface's.
-        const double eta = purdue::EfficienzaSchmidt(std::sqrt(2.0 * h / (purdue::kKAletta * purdue::kSf)));
-        const double etaO = 1.0 - aAlette / aEsterna * (1.0 - eta);
-        EXPECT_NEAR(r.tabellaInfo[2][0], eta, 0.02);
-        EXPECT_NEAR(r.tabellaInfo[2][1], etaO, 0.02);
-
-        // Overall, dry: the air film, the tube side at the engine's mean coefficient, the wall.
-        const double rParete = aEsterna * std::log(purdue::kDe / purdue::kDi) / (2.0 * purdue::kPi * purdue::kKTubo * purdue::kL * tubi);
-        EXPECT_NEAR(r.resistenzaParete / rParete, 1.0, 0.01);
-        const double rAria = 1.0 / (etaO * h), rTubi = aEsterna / (aInterna * r.coefficiente2);
-        EXPECT_NEAR(r.coefficiente1 * (rAria + rTubi + rParete), 1.0, 0.03);
-        // The air film holds four fifths of the resistance: the tube side cannot hide a factor of two.
-        EXPECT_GT(rAria / (rAria + rTubi + rParete), 0.75);
-
-        // R407C at the given pressure: the dew point is the outlet's (the
-        // vapour's), the bubble point lies a glide of 6-6.5 K below.
-        const double pe = p.pAspirazione / 100.0;
-        const double rugiada = purdue::TemperaturaR407C(pe, true), bolla = purdue::TemperaturaR407C(pe, false);
-        EXPECT_NEAR(f.DewPoint(pe) - 273.15, rugiada, 0.1);
-        EXPECT_NEAR(f.BubblePoint(pe) - 273.15, bolla, 0.1);
-        EXPECT_NEAR(rugiada - bolla, 6.2, 0.3);
-
-        // Pressure drop of a 12-tube circuit, the quality rising evenly from the
-        // inlet's to 1 (the short superheated end aside): Mueller-Steinhagen &
-        // Heck along the straight tubes, plus 11 return bends between none and
-        // Crane's close return bend (50 diameters each), plus the acceleration
-        // of the evaporating flow (homogeneous at the inlet, all vapour out).
-        const purdue::Fasi fasi{1.0 / f.vprimp(pe), 1.0 / f.vbisp(pe), f.vilp(pe), f.vivp(pe)};
-        const double g = r.portataLiquido / 3600.0 / r.circuiti / (purdue::kPi * purdue::kDi * purdue::kDi / 4.0);
-        const double xIn = c.d.titoloIngresso;
-        double medio = 0.0;
-        constexpr int kPassi = 200;
-        for (int k = 0; k < kPassi; ++k) medio += purdue::GradienteMsh(fasi, g, xIn + (1.0 - xIn) * (k + 0.5) / kPassi) / kPassi;
-        const double accelerazione = g * g * (1.0 / fasi.rhoV - (xIn / fasi.rhoV + (1.0 - xIn) / fasi.rhoL));
-        const double dpMin = medio * purdue::kTubiCircuito * purdue::kL + accelerazione;
-        const double dpMax = medio * (purdue::kTubiCircuito * purdue::kL + 11 * 50.0 * purdue::kDi) + accelerazione;
-        EXPECT_GT(r.dpLiquido * 1000.0, dpMin);
-        EXPECT_LT(r.dpLiquido * 1000.0, dpMax);
-
-        // Where the refrigerant enters, its temperature lies between the bubble
-        // and dew points of the inlet pressure by its quality, and the fin root
-        // sits above it by the tube side's share of the resistance: below 0 °C at
-        // point 5 (the engine frosts that surface over ice, frost growth is not
-        // modelled), well above it at point 1.
-        const double pIngresso = pe + r.dpLiquido / 100.0;
-        const double bollaIn = purdue::TemperaturaR407C(pIngresso, false);
-        const double tIngresso = bollaIn + xIn * (purdue::TemperaturaR407C(pIngresso, true) - bollaIn);
-        const double tRadice = tIngresso + (p.tAria - tIngresso) * (rTubi + rParete) / (rAria + rTubi + rParete);
-        EXPECT_EQ(tRadice < 0.0, i == 4) << tRadice;
-
-        // Superheated vapour in the tubes (Gnielinski, saturated vapour's properties).
-        const double reV = g * purdue::kDi / f.vivp(pe), prV = 1000.0 * f.cpbisp(pe) * f.vivp(pe) / f.condvp(pe);
-        const double fV = std::pow(0.79 * std::log(reV) - 1.64, -2.0);
-        const double hVapore = fV / 8.0 * (reV - 1000.0) * prV / (1.0 + 12.7 * std::sqrt(fV / 8.0) * (std::pow(prV, 2.0 / 3.0) - 1.0)) * f.condvp(pe) / purdue::kDi;
-        EXPECT_LT(hVapore, 0.15 * r.coefficiente2);
-
-        // The coil lumped as all wet around refrigerant at its mean two-phase
-        // temperature, by the enthalpy potential (Threlkeld): the air film
-        // cp / (h eta_wet), the fins' parameter raised by the saturation line's
-        // slope b_w at the surface; the tube side and wall times its slope b_r at
-        // the refrigerant; eps = 1 - exp(-NTU) on the enthalpy of saturated air.
-        // The engine's coil, partly dry and with its superheated end, rates a
-        // little less.
-        auto hSatura = [](double t) { return purdue::EntalpiaAria(t, purdue::Umidita(t, 1.0)); };
-        auto pendenza = [&](double t) { return hSatura(t + 0.5) - hSatura(t - 0.5); };
-        const double tRefrigerante = 0.5 * (tIngresso + rugiada);
-        const double tSuperficie = tRefrigerante + 0.2 * (tMedia - 273.15 - tRefrigerante);
-        const double bW = pendenza(tSuperficie), bR = pendenza(tRefrigerante);
-        const double etaUmida = purdue::EfficienzaSchmidt(std::sqrt(2.0 * h * bW / (cp * purdue::kKAletta * purdue::kSf)));
-        const double etaOUmida = 1.0 - aAlette / aEsterna * (1.0 - etaUmida);
-        const double uH = 1.0 / (cp / (h * etaOUmida) + bR * (rTubi + rParete));
-        const double qBagnata = mSecca * -std::expm1(-uH * aEsterna / mSecca) * (purdue::EntalpiaAria(p.tAria, w) - hSatura(tRefrigerante));
-        EXPECT_GT(qBagnata, q);
-        EXPECT_LT(qBagnata, 1.1 * q);
-
-        // Effectiveness on the enthalpy potential of saturated air at the outlet's
-        // dew point: rated and measured, and the dry NTU the rating works with.
-        const double qMassimo = mSecca * (purdue::EntalpiaAria(p.tAria, w) - purdue::EntalpiaAria(rugiada, purdue::Umidita(rugiada, 1.0)));
-        const double ntu = r.coefficiente1 * r.superficieTotale / (mSecca * cp);
-        std::printf("point %d: A/Afr %.1f, Ao/Ai %.2f, G %.2f kg/m2 s, Re %.0f, h %.1f (engine %.1f) W/m2 K, eta %.3f (%.3f), "
-                    "U %.1f W/m2 K, air film %.0f %% of 1/U, dew %.2f bubble %.2f C, dp %.1f kPa (hand %.1f-%.1f), root at inlet %.1f C, "
-                    "NTU %.2f, effectiveness rated %.2f measured %.2f, dry air %.3f kg/s, vapour h %.0f W/m2 K, shares air %.3f tubes %.3f wall %.4f, wet fin %.3f, lumped wet %.1f kW\n",
-                    i + 1, aEsterna / aFrontale, aEsterna / aInterna, gAria, re, h, r.coefficiente3, eta, r.tabellaInfo[2][0], r.coefficiente1,
-                    100.0 * rAria / (rAria + rTubi + rParete), rugiada, bolla, r.dpLiquido, dpMin / 1000.0, dpMax / 1000.0, tRadice, ntu, q / qMassimo,
-                    1000.0 * p.potenza / qMassimo, mSecca, hVapore, rAria / (rAria + rTubi + rParete), rTubi / (rAria + rTubi + rParete),
-                    rParete / (rAria + rTubi + rParete), etaUmida, qBagnata / 1000.0);
-    }
+    for (const int i : {0, 4}) purdue::VerificaAMano(i);
 }
 
 TEST(Misure, ConLeImpostazioniDelBancoAiPunti1e5)
