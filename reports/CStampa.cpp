@@ -105,6 +105,7 @@ bool CStampa::Stampa(int modo, int tipo, int id, int pagina)
 {
     m_bPdfDiretto = false;
     m_bInBatch = false;
+    m_bSceltaAnnullata = false;
     if (m_pDoc) {
         m_pGeom = &m_pDoc->Geometria();
         m_pDim = &m_pDoc->Condizioni();
@@ -196,6 +197,9 @@ bool CStampa::Stampa(int modo, int tipo, int id, int pagina)
                     return false;
             } else if (!Uscite()) {
                 riuscita = false;
+                // The user closed the printer choice: the next pages are not asked for.
+                if (m_bSceltaAnnullata)
+                    break;
             }
         }
         if (!PaginaSuccessiva())
@@ -342,6 +346,7 @@ bool CStampa::ScriviPagina(int numero)
 bool CStampa::StampaBatch(int n)
 {
     m_bInBatch = true;
+    m_bSceltaAnnullata = false;
     if (!m_bBatch)
         return false;
     m_nPagine = n;
@@ -373,8 +378,10 @@ bool CStampa::StampaBatch(int n)
     }
     m_cartellaPagine.reset();
     g.BloccaAggiornamenti(false);
-    if (m_aPrimeRighe.empty())
+    if (m_aPrimeRighe.empty()) {
+        FineBatch(false);
         return false;
+    }
     m_nPagine = static_cast<int>(m_aPrimeRighe.size());
 
     bool riuscita = true;
@@ -389,6 +396,7 @@ bool CStampa::StampaBatch(int n)
             m_strStampante = Profilo("Options", "FaxPrinter", QStringLiteral("FAX"));
         riuscita = Print(ID_FILE_PRINT_DIRECT);
     }
+    FineBatch(riuscita);
     return riuscita && letti;
 }
 

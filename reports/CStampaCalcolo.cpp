@@ -127,11 +127,13 @@ QImage CStampaCalcolo::ImmagineAggiunta(const CPrintInfo& info)
 
 bool CStampaCalcolo::Stampa(int modo, int tipo, int id, int pagina)
 {
-    m_avvisi.clear();
-    m_bSceltaAnnullata = false;
+    // A batch page's warnings are kept until its batch goes out.
+    if (CartellaPagine().isEmpty())
+        m_avvisi.clear();
+    m_bAvvisiMostrati = false;
     const bool esito = CStampa::Stampa(modo, tipo, id, pagina);
     // Cells left empty matter only on a sheet that was printed.
-    if (!m_bSceltaAnnullata)
+    if (!m_bAvvisiMostrati && CartellaPagine().isEmpty() && !m_bSceltaAnnullata)
         MostraAvvisi();
     return esito;
 }
@@ -290,6 +292,13 @@ void CStampaCalcolo::MostraAvvisi()
     MessageBox(TestoControllo(TST_AVVISO_VALORI, "Some values could not be printed; their cells were left empty:")
                    + QStringLiteral("\n\n") + m_avvisi.join(QLatin1Char('\n')),
                {}, MB_OK | MB_ICONWARNING, m_pWnd);
+}
+
+void CStampaCalcolo::FineBatch(bool)
+{
+    if (!m_bSceltaAnnullata)
+        MostraAvvisi();
+    m_bAvvisiMostrati = true;
 }
 
 void CStampaCalcolo::EsportaExcel()
