@@ -346,7 +346,6 @@ bool CStampa::ScriviPagina(int numero)
 bool CStampa::StampaBatch(int n)
 {
     m_bInBatch = true;
-    m_bSceltaAnnullata = false;
     if (!m_bBatch)
         return false;
     m_nPagine = n;
@@ -378,10 +377,8 @@ bool CStampa::StampaBatch(int n)
     }
     m_cartellaPagine.reset();
     g.BloccaAggiornamenti(false);
-    if (m_aPrimeRighe.empty()) {
-        FineBatch(false);
+    if (m_aPrimeRighe.empty())
         return false;
-    }
     m_nPagine = static_cast<int>(m_aPrimeRighe.size());
 
     bool riuscita = true;
@@ -396,7 +393,6 @@ bool CStampa::StampaBatch(int n)
             m_strStampante = Profilo("Options", "FaxPrinter", QStringLiteral("FAX"));
         riuscita = Print(ID_FILE_PRINT_DIRECT);
     }
-    FineBatch(riuscita);
     return riuscita && letti;
 }
 

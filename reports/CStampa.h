@@ -56,8 +56,6 @@ public:
 
     // Prints the batch's page files 1 to n (those that exist) as one job.
     bool StampaBatch(int n);
-    // Called once a batch's pages went out (`stampate`) or not.
-    virtual void FineBatch(bool /*stampate*/) {}
     // Appends all rows of a filled page below the report's rows and records
     // where the next page starts. Returns the page's column count.
     int AccodaPagina(const CParametriGriglia& pagina, int = 0);

@@ -127,13 +127,10 @@ QImage CStampaCalcolo::ImmagineAggiunta(const CPrintInfo& info)
 
 bool CStampaCalcolo::Stampa(int modo, int tipo, int id, int pagina)
 {
-    // A batch page's warnings are kept until its batch goes out.
-    if (CartellaPagine().isEmpty())
-        m_avvisi.clear();
-    m_bAvvisiMostrati = false;
+    m_avvisi.clear();
     const bool esito = CStampa::Stampa(modo, tipo, id, pagina);
     // Cells left empty matter only on a sheet that was printed.
-    if (!m_bAvvisiMostrati && CartellaPagine().isEmpty() && !m_bSceltaAnnullata)
+    if (!m_bSceltaAnnullata)
         MostraAvvisi();
     return esito;
 }
@@ -294,12 +291,6 @@ void CStampaCalcolo::MostraAvvisi()
                {}, MB_OK | MB_ICONWARNING, m_pWnd);
 }
 
-void CStampaCalcolo::FineBatch(bool)
-{
-    if (!m_bSceltaAnnullata)
-        MostraAvvisi();
-    m_bAvvisiMostrati = true;
-}
 
 void CStampaCalcolo::EsportaExcel()
 {

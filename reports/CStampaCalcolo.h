@@ -67,9 +67,6 @@ protected:
     void Avvisa(int codice, const QString& motivo);
     // Shows the warnings of the run in one message.
     void MostraAvvisi();
-    // A batch's warnings wait for its pages to go out: shown unless the user
-    // closed the printer choice.
-    void FineBatch(bool stampate) override;
     // Parts of the edition reports' calculation and offer numbers: the
     // flow-arrangement prefix of the settings ("CC", "EC" or "IC"), the run
     // of zeros that pads an id to six digits, and the document's project id
@@ -102,6 +99,4 @@ private:
     std::unique_ptr<CDisegnoSegnaposto> m_segnaposto;
     risultato m_risultatoVuoto;
     QStringList m_avvisi;
-    // The batch printed within this run has shown its warnings.
-    bool m_bAvvisiMostrati = false;
 };
