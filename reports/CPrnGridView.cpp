@@ -397,7 +397,8 @@ QString CPrnGridView::DestinazionePdf() const
         return Profilo("Options", "AddPDF", QStringLiteral("Zoza.pdf"));
     if (!m_bPdfDiretto)
         return FileProposto();
-    return FileInCartella(Profilo("Path", "PDFPathDIRECT", QStringLiteral("./PDF/")), NomeUscita(QStringLiteral(".PDF")));
+    return FileInCartella(Profilo("Path", "PDFPathDIRECT", QStringLiteral("./PDF/")),
+                          NomeUscita(QStringLiteral(".PDF")));
 }
 
 QString CPrnGridView::FileProposto() const

@@ -291,7 +291,6 @@ void CStampaCalcolo::MostraAvvisi()
                {}, MB_OK | MB_ICONWARNING, m_pWnd);
 }
 
-
 void CStampaCalcolo::EsportaExcel()
 {
     const CFontiCodici f = Fonti();
