@@ -64,11 +64,20 @@ bool AbortProc()
     return !g_bAnnullaStampa;
 }
 
+void ProponiFile(QPrinter& stampante, const QString& file)
+{
+    if (file.isEmpty() || !stampante.outputFileName().isEmpty() || !stampante.printerName().isEmpty()
+        || !QPrinterInfo::defaultPrinter().isNull())
+        return;
+    stampante.setOutputFileName(QFileInfo(file).absoluteFilePath());
+}
+
 bool CGenPrint::ChiediStampante(CPrintInfo& info)
 {
     const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
     auto stampante = predefinita.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
                                           : std::make_unique<QPrinter>(predefinita, QPrinter::HighResolution);
+    ProponiFile(*stampante, FileProposto());
     QPrintDialog dialogo(stampante.get(), m_pWnd);
     dialogo.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialogo.setMinMax(info.m_nMinPage, std::max(info.m_nMinPage, info.m_nMaxPage));

@@ -70,6 +70,9 @@ public:
     virtual bool ScriviRtf(CPrintInfo& /*info*/) { return false; }
     // Gives the device its paper, orientation and margins before it opens.
     virtual void PreparaDispositivo(QPagedPaintDevice& /*dispositivo*/) {}
+    // The file the print dialog offers on a machine with no printer: the
+    // job's own PDF. Empty leaves the dialog's own proposal.
+    virtual QString FileProposto() const { return {}; }
 
     // Window that names the job and parents the progress dialog.
     QPointer<QWidget> m_pWnd;
@@ -89,6 +92,11 @@ protected:
 private:
     bool Dipingi(QPagedPaintDevice& dispositivo, CPrintInfo& info, bool conProgresso);
 };
+
+// On a machine with no default printer the print dialog can only write a
+// file: it offers `file` (made absolute), not the system's print.pdf in the
+// home folder. A printer that already has a file or a printer keeps it.
+void ProponiFile(QPrinter& stampante, const QString& file);
 
 // The job's abort procedure: lets waiting events through; false once the
 // user cancelled.

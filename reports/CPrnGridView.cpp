@@ -395,9 +395,15 @@ QString CPrnGridView::DestinazionePdf() const
     // The extra direct copy goes to its own folder, never into the shared file.
     if (m_pDoc && m_pDoc->AggiungiPdf() && !m_bPdfDiretto)
         return Profilo("Options", "AddPDF", QStringLiteral("Zoza.pdf"));
-    const QString cartella = m_bPdfDiretto ? Profilo("Path", "PDFPathDIRECT", QStringLiteral("./PDF/"))
-                                           : Profilo("Path", "PDFPath");
-    return FileInCartella(cartella, NomeUscita(QStringLiteral(".PDF")));
+    if (!m_bPdfDiretto)
+        return FileProposto();
+    return FileInCartella(Profilo("Path", "PDFPathDIRECT", QStringLiteral("./PDF/")),
+                          NomeUscita(QStringLiteral(".PDF")));
+}
+
+QString CPrnGridView::FileProposto() const
+{
+    return FileInCartella(Profilo("Path", "PDFPath"), NomeUscita(QStringLiteral(".PDF")));
 }
 
 QString CPrnGridView::DestinazioneRtf() const
@@ -439,14 +445,18 @@ bool CPrnGridView::OnPreparePrinting(CPrintInfo& info)
         info.m_bAccoda = m_pDoc && m_pDoc->AggiungiPdf() && !m_bPdfDiretto;
         info.m_strFile = DestinazionePdf();
         // The shared file grows page by page; any other is a document of its own.
-        if (!info.m_bAccoda && !DestinazioneLibera(info.m_strFile))
+        if (!info.m_bAccoda && !DestinazioneLibera(info.m_strFile)) {
+            m_bSceltaAnnullata = true;
             return false;
+        }
         info.m_strDispositivo = m_strStampante;
     } else if (m_strStampante == QLatin1String(STAMPANTE_RTF)) {
         info.m_uscita = CPrintInfo::Uscita::Rtf;
         info.m_strFile = DestinazioneRtf();
-        if (!DestinazioneLibera(info.m_strFile))
+        if (!DestinazioneLibera(info.m_strFile)) {
+            m_bSceltaAnnullata = true;
             return false;
+        }
         info.m_strDispositivo = m_strStampante;
     } else {
         const QPrinterInfo stampante = QPrinterInfo::printerInfo(m_strStampante);

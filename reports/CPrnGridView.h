@@ -83,6 +83,8 @@ public:
     // Printing: the printer name chooses the output; the named PDF and RTF
     // printers write files named after the calculation.
     bool OnPreparePrinting(CPrintInfo& info) override;
+    // The calculation's PDF in the PDF folder, as "Export to PDF" names it.
+    QString FileProposto() const override;
     void OnBeginPrinting(QPainter* dc, CPrintInfo& info) override;
     void OnEndPrinting(QPainter* dc, CPrintInfo& info) override;
     void OnPrint(QPainter& dc, CPrintInfo& info) override;

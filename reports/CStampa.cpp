@@ -105,6 +105,7 @@ bool CStampa::Stampa(int modo, int tipo, int id, int pagina)
 {
     m_bPdfDiretto = false;
     m_bInBatch = false;
+    m_bSceltaAnnullata = false;
     if (m_pDoc) {
         m_pGeom = &m_pDoc->Geometria();
         m_pDim = &m_pDoc->Condizioni();
@@ -196,6 +197,9 @@ bool CStampa::Stampa(int modo, int tipo, int id, int pagina)
                     return false;
             } else if (!Uscite()) {
                 riuscita = false;
+                // The user closed the printer choice: the next pages are not asked for.
+                if (m_bSceltaAnnullata)
+                    break;
             }
         }
         if (!PaginaSuccessiva())

@@ -128,7 +128,6 @@ QImage CStampaCalcolo::ImmagineAggiunta(const CPrintInfo& info)
 bool CStampaCalcolo::Stampa(int modo, int tipo, int id, int pagina)
 {
     m_avvisi.clear();
-    m_bSceltaAnnullata = false;
     const bool esito = CStampa::Stampa(modo, tipo, id, pagina);
     // Cells left empty matter only on a sheet that was printed.
     if (!m_bSceltaAnnullata)

@@ -21,6 +21,9 @@ struct CLimitiProgetto {
     double* tMin = nullptr;
 
     bool Presenti() const { return pressioneMax && pressioneLavoro && tMax && tMin; }
+    // The condenser's superheated gas (condensing temperature plus superheat,
+    // °C) enters hotter than the maximum temperature.
+    bool GasOltreTMax(double tGas) const { return Presenti() && tGas > *tMax; }
 };
 
 // What the results sheet asks of the rest of the program. A service left

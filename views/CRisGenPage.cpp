@@ -43,7 +43,7 @@ enum : int {
     ID_FLUIDO = 1122, ID_NOME_FLUIDO = 1116, ID_BATT_MIN = 1323, ID_L_RANGHI_MIN = 1326,
     ID_L_CIRCUITI_MIN = 1327, ID_L_VEL_MIN = 1334, ID_L_DP_MIN = 1126, ID_L_REYNOLDS = 1429,
     ID_L_DP_SECCO = 1325, ID_CERTIFICAZIONE = 1328, ID_SECONDO_ARIA = 1359, ID_SECONDO_LIQ = 1360,
-    ID_BANDA = 1324, ID_FUORI_DATI = 1329,
+    ID_BANDA = 1324, ID_FUORI_DATI = 1329, ID_VALORI_ROSSI = 1330,
 };
 // Column headers of the air and tube side table, with their texts.
 constexpr std::array<std::pair<int, long>, 5> INTESTAZIONI{{
@@ -54,6 +54,9 @@ constexpr std::array<std::pair<int, long>, 5> INTESTAZIONI_TUBI{{
     {0, 30390}, {0, 30410}, {0, 30370}, {0, 30340}, {0, 30350},
 }};
 constexpr long TESTO_CERTIFICAZIONE = 74370;
+// Names of the figures that turn red.
+constexpr long TESTO_VEL_ARIA = 30400, TESTO_VEL_FLUIDO = 30410, TESTO_MARGINE = 40080, TESTO_CIRCUITI = 40070,
+               TESTO_T_MAX = 74407;
 // The groups of an air-side correlation's data a coil can lie outside of, by
 // their bits in risultato::fuoriDatiAria: their symbols, or the text of rows.
 struct GruppoDati {
@@ -192,6 +195,13 @@ void CRisGenPage::Costruisci()
     fuoriDati->setWordWrap(true);
     fuoriDati->hide();
     pagina->addWidget(fuoriDati);
+
+    // Each figure shown in red, with the limit it breaks.
+    CLabel* rossi = Etichetta(ID_VALORI_ROSSI);
+    rossi->SetTextColor(ROSSO).SetFontBold(true);
+    rossi->setWordWrap(true);
+    rossi->hide();
+    pagina->addWidget(rossi);
 
     auto* comandi = new QHBoxLayout;
     m_imperiali = new QCheckBox(Testo(TR_UNITA_IMPERIALI), this);
@@ -445,16 +455,21 @@ void CRisGenPage::Colori()
     const dim& d = *m_contesto.pDim;
     const geom& g = *m_contesto.pGeom;
 
-    // A red figure says, where the pointer rests on it, the limit it breaks.
-    const auto segna = [this](int id, bool fuori, const QString& perche) {
+    // A red figure names the limit it breaks where the pointer rests on it,
+    // and among the page's warnings, in SI units as the limits are.
+    QStringList avvisi;
+    const auto segna = [&](int id, bool fuori, long nome, const QString& valore, const QString& perche) {
         ImpostaColore(id, fuori ? ROSSO : QColor(Qt::black));
         if (CEditH* campo = Campo(id))
             campo->setToolTip(fuori ? perche : QString());
+        if (fuori)
+            avvisi << Testo(TR_VALORE_ROSSO).arg(Testo(nome).trimmed(), valore.trimmed(), perche);
     };
     const auto numero = [](double v) { return TestoArrotondato(v, 2); };
+    const auto velocita = [&](double v) { return numero(v) + QStringLiteral(" m/s"); };
     const bool raffredda = d.tAriaIngresso > ris.tUscitaGas;
     const double ariaMax = raffredda ? 3.0 : 5.0;
-    segna(ID_VEL_ARIA, ris.velGas > ariaMax || ris.velGas < 0.5,
+    segna(ID_VEL_ARIA, ris.velGas > ariaMax || ris.velGas < 0.5, TESTO_VEL_ARIA, velocita(ris.velGas),
           Testo(TR_FUORI_LIMITI).arg(numero(0.5), numero(ariaMax)));
 
     bool liquidoFuori = false;
@@ -469,14 +484,27 @@ void CRisGenPage::Colori()
         liquidoFuori = (m_nTipo == TB_CONDENSATORE || m_nTipo == TB_EVAPORATORE) && ris.velLiquido > massimo;
         limite = Testo(TR_OLTRE_LIMITE).arg(numero(massimo));
     }
-    segna(ID_VEL_LIQ, liquidoFuori, limite);
+    segna(ID_VEL_LIQ, liquidoFuori, TESTO_VEL_FLUIDO, velocita(ris.velLiquido), limite);
 
-    segna(ID_MARGINE, ris.margine < -3.0, Testo(TR_MARGINE_SOTTO).arg(numero(-3.0)));
+    segna(ID_MARGINE, ris.margine < -3.0, TESTO_MARGINE, numero(ris.margine),
+          Testo(TR_MARGINE_SOTTO).arg(numero(-3.0)));
 
     const bool circuitiIrregolari =
         m_nTipo == TB_EVAPORATORE && (g.circuiti <= 0 || (g.tubi * g.ranghi) % g.circuiti != 0);
-    segna(ID_CIRCUITI, circuitiIrregolari,
+    segna(ID_CIRCUITI, circuitiIrregolari, TESTO_CIRCUITI, QString::number(ris.circuiti),
           Testo(TR_CIRCUITI_DISUGUALI).arg(g.tubi * g.ranghi).arg(g.circuiti));
+
+    // The further-information page draws its maximum temperature red when
+    // the superheated gas enters hotter.
+    const CLimitiProgetto& limiti = m_contesto.limiti;
+    const double tGas = d.surriscaldamento + d.tCondensazione;
+    if (m_nTipo == TB_CONDENSATORE && limiti.GasOltreTMax(tGas))
+        avvisi << Testo(TR_VALORE_ROSSO).arg(Testo(TESTO_T_MAX).trimmed(), numero(*limiti.tMax),
+                                              Testo(TR_GAS_OLTRE_T_MAX).arg(numero(tGas)));
+
+    avvisi.prepend(Testo(TR_VALORI_ROSSI));
+    ImpostaTesto(ID_VALORI_ROSSI, avvisi.join(QLatin1Char('\n')));
+    Mostra(ID_VALORI_ROSSI, avvisi.size() > 1);
 }
 
 void CRisGenPage::OnUnitaImperiali()

@@ -227,8 +227,8 @@ void CRisMoreInfoPage::Imposta(const risultato* r, int tipo)
     MostraValori();
 
     const dim& d = *m_contesto.pDim;
-    const bool caldo = m_nTipo == TB_CONDENSATORE && m_contesto.limiti.Presenti()
-                       && d.surriscaldamento + d.tCondensazione > *m_contesto.limiti.tMax;
+    const bool caldo =
+        m_nTipo == TB_CONDENSATORE && m_contesto.limiti.GasOltreTMax(d.surriscaldamento + d.tCondensazione);
     if (auto* tMax = TrovaControllo<CEditHNum>(this, ID_T_MAX))
         tMax->SetTextColor(caldo ? ROSSO : QColor(Qt::black));
 }

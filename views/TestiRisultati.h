@@ -30,6 +30,10 @@ enum TestoRisultati : long {
     TR_OLTRE_LIMITE = 214220,
     TR_MARGINE_SOTTO = 214230,
     TR_CIRCUITI_DISUGUALI = 214240,
+    // The page's warning of the red figures (data/db/nimblang/seed-7x-lumo.sql).
+    TR_VALORI_ROSSI = 241000,
+    TR_VALORE_ROSSO = 241010,
+    TR_GAS_OLTRE_T_MAX = 241020,
     // The air side rated outside its correlation's data (data/db/nimblang/seed-7x-ariafin.sql).
     TR_FUORI_DATI_ARIA = 224000,
 };

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -187,6 +188,32 @@ TEST_F(Driver, TrePaginePreparateUnaSolaSenzaPaginaSuccessiva)
     m_report->ulteriori = 0;
     EXPECT_TRUE(m_report->Stampa(3, 1, 0, 0));
     EXPECT_EQ(m_report->nomi, 1);
+}
+
+// Two pages, no output ticked, no printer: the user who closes the printer
+// choice on the first page is not asked again for the second.
+TEST_F(Driver, SceltaStampanteChiusaUnaVoltaPerTutteLePagine)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer: no choice is asked";
+    m_report->pagine = 2;
+    m_report->ulteriori = 1;
+    m_scelte = [](CDlgStampa&) {};
+    int scelte = 0;
+    CSostituisciModali seam([&](QDialog& d) {
+        if (dynamic_cast<CDlgStampa*>(&d)) {
+            ++m_dialoghi;
+            return static_cast<int>(QDialog::Accepted);
+        }
+        scelte += qobject_cast<QPrintDialog*>(&d) != nullptr;
+        return static_cast<int>(QDialog::Rejected);
+    });
+    EXPECT_FALSE(m_report->Stampa(3, 1, 0, 0));
+    EXPECT_EQ(m_dialoghi, 1);
+    EXPECT_EQ(scelte, 1);
+    EXPECT_TRUE(m_report->m_bSceltaAnnullata);
+    EXPECT_TRUE(m_messaggi.empty());
+    EXPECT_TRUE(FileIn("pdf").isEmpty());
 }
 
 TEST_F(Driver, UsciteInfileEStampantePiuPdf)

@@ -20,6 +20,7 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -139,6 +140,35 @@ TEST_F(SchedaStampata, PdfDiDuePagineNominatoDalCalcolo)
     for (const QString& t : TestiVisibili(m_report.Griglia()))
         EXPECT_TRUE(testo.contains(t)) << t.toStdString();
     EXPECT_FALSE(testo.contains(QStringLiteral("/v")));
+}
+
+// No output ticked on a machine with no printer: the print dialog offers the
+// calculation's PDF in the PDF folder, not print.pdf in the home folder; the
+// user who closes it has chosen not to print, which is no failure.
+TEST_F(SchedaStampata, SenzaStampanteIlDialogoOffreIlPdfDelCalcolo)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer: no dialog is shown";
+    QString proposto;
+    {
+        CSostituisciModali seam([&](QDialog& d) {
+            if (auto* dialogo = qobject_cast<QPrintDialog*>(&d))
+                proposto = dialogo->printer()->outputFileName();
+            return static_cast<int>(QDialog::Rejected);
+        });
+        EXPECT_FALSE(m_report.Print(ID_FILE_PRINT_DIRECT));
+    }
+    EXPECT_EQ(proposto, QFileInfo(m_lavoro.File("pdf/AB. Srl-15-EVAP.PDF")).absoluteFilePath());
+    EXPECT_TRUE(m_report.m_bSceltaAnnullata);
+    EXPECT_TRUE(m_messaggi.empty());
+
+    // Accepted as offered, the sheet is written there.
+    QDir().mkpath(m_lavoro.File("pdf"));
+    {
+        CSostituisciModali seam([](QDialog&) { return static_cast<int>(QDialog::Accepted); });
+        EXPECT_TRUE(m_report.Print(ID_FILE_PRINT_DIRECT));
+    }
+    EXPECT_TRUE(QFileInfo::exists(proposto));
 }
 
 TEST_F(SchedaStampata, RtfLettoDaUnConvertitoreConGliStessiTesti)

@@ -8,6 +8,7 @@
 #include "CDAOCombo.h"
 #include "CDlgSelectFan.h"
 #include "CEditHNum.h"
+#include "CGenPrint.h"
 #include "CGeometriaC.h"
 #include "CLanguage.h"
 #include "CLiquidiCombo.h"
@@ -24,6 +25,7 @@
 #include "ImpostazioniInUso.h"
 #include "Interazione.h"
 #include "Messaggi.h"
+#include "NomiStampa.h"
 #include "Numeri.h"
 #include "OffertaDrycooler.h"
 #include "SchedaRisultati.h"
@@ -535,6 +537,8 @@ void CDrycoolerView::StampaGriglia(int comando)
         QPrinter& stampante = theApp().Stampante();
         bool avanti = true;
         if (comando == ID_FILE_STAMPA) {
+            const QString cartella = theApp().GetProfileString(QStringLiteral("Path"), QStringLiteral("PDFPath"));
+            ProponiFile(stampante, FileInCartella(cartella, QStringLiteral("Drycooler.pdf")));
             QPrintDialog dialogo(&stampante, this);
             avanti = EseguiModale(dialogo) == QDialog::Accepted;
         }

@@ -5,6 +5,7 @@
 
 #include "AnteprimaGriglia.h"
 #include "CAmbienteReport.h"
+#include "CGenPrint.h"
 #include "CLanguage.h"
 #include "CLiquido.h"
 #include "CLumoDlgStampa.h"
@@ -205,8 +206,8 @@ void CSelectCoilView::OnStampa()
         uscita = Uscita::Pdf;
     if (dialogo.m_bRtf)
         uscita = Uscita::Rtf;
-    if (uscita != Uscita::Carta) {
-        const bool rtf = uscita == Uscita::Rtf;
+    // The page's file: the one given, or the optimisation's in the output's folder.
+    const auto fileUscita = [this](bool rtf) {
         QString file = rtf ? m_strRtf : m_strPdf;
         if (file.isEmpty()) {
             const QString cartella = theApp().GetProfileString(QStringLiteral("Path"), rtf ? QStringLiteral("RTFPath")
@@ -215,6 +216,11 @@ void CSelectCoilView::OnStampa()
             QDir().mkpath(cartella);
             file = QDir(cartella).filePath(rtf ? QStringLiteral("Ottimizzazione.rtf") : QStringLiteral("Ottimizzazione.pdf"));
         }
+        return file;
+    };
+    if (uscita != Uscita::Carta) {
+        const bool rtf = uscita == Uscita::Rtf;
+        const QString file = fileUscita(rtf);
         QString errore;
         const bool scritto =
             rtf ? CScrittoreRtf::Scrivi(copia, {CStampaGriglia::Pagina{0, copia.NumeroRighe(), 1, copia.NumeroColonne()}},
@@ -240,6 +246,7 @@ void CSelectCoilView::OnStampa()
         StampaPagina(stampante);
         return;
     }
+    ProponiFile(stampante, fileUscita(false));
     QPrintDialog scelta(&stampante, this);
     if (EseguiModale(scelta) != QDialog::Accepted)
         return;

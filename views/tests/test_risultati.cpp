@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -835,6 +836,79 @@ TEST_F(Risultati, ColoriDiAvviso)
     if ((c.g.tubi * c.g.ranghi) % 7 != 0) {
         EXPECT_TRUE(gen.Campo(1033)->toolTip().contains(QStringLiteral("7"))) << gen.Campo(1033)->toolTip().toStdString();
     }
+}
+
+// Every figure in red is named with its value and the limit it breaks among
+// the general page's warnings, in the working language; a sheet with no red
+// figure shows no such warning.
+TEST_F(Risultati, OgniValoreRossoSpiegatoNegliAvvisi)
+{
+    struct Caso {
+        const char* nome;
+        int tipo;
+        std::function<Calcolo()> calcolo;
+        QStringList attesi; // in Italian
+    };
+    const std::vector<Caso> casi = {
+        {"evaporatore", TB_EVAPORATORE,
+         [] {
+             Calcolo c = Evaporatore();
+             c.r.velLiquido = 8.84;
+             c.g.tubi = 16;
+             c.g.ranghi = 4;
+             c.g.circuiti = 7;
+             c.r.circuiti = 7;
+             return c;
+         },
+         {"Velocità fluido 8.84 m/s: Oltre il limite di 0.2 m/s",
+          "Circuiti 7: I 64 tubi non si dividono in 7 circuiti uguali"}},
+        {"monofase", TB_MONOFASE,
+         [] {
+             Calcolo c = Monofase();
+             c.r.velGas = 3.2;
+             c.r.tUscitaGas = 15.0;
+             c.r.margine = -3.5;
+             return c;
+         },
+         {"Velocità frontale 3.2 m/s: Fuori dai limiti: da 0.5 a 3 m/s",
+          "Margine (%) -3.5: Margine sotto il limite di -3 %"}},
+        {"condensatore", TB_CONDENSATORE,
+         [] {
+             Calcolo c = Condensatore();
+             c.limiti.tMax = 100.0;
+             c.d.tCondensazione = 45.0;
+             c.d.surriscaldamento = 80.0;
+             return c;
+         },
+         {"Temperatura massima (°C) 100: il gas surriscaldato entra a 125 °C"}},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Calcolo c = caso.calcolo();
+        auto foglio = Apri(c, caso.tipo);
+        auto* avviso = TrovaControllo<QLabel>(foglio->PaginaGenerale(), 1330);
+        ASSERT_NE(avviso, nullptr);
+        EXPECT_FALSE(avviso->isHidden());
+        EXPECT_TRUE(avviso->text().startsWith(QStringLiteral("Valori in rosso"))) << avviso->text().toStdString();
+        for (const QString& atteso : caso.attesi)
+            EXPECT_TRUE(avviso->text().contains(atteso)) << avviso->text().toStdString();
+        FotografaPagine(*foglio, QStringLiteral("risultati-valori-rossi-%1").arg(QLatin1String(caso.nome)));
+    }
+
+    Lingua(QStringLiteral("English"));
+    Calcolo c = Evaporatore();
+    c.r.velLiquido = 8.84;
+    auto inglese = Apri(c, TB_EVAPORATORE);
+    const QString testo = TrovaControllo<QLabel>(inglese->PaginaGenerale(), 1330)->text();
+    EXPECT_TRUE(testo.contains(QStringLiteral("Fluid velocity 8.84 m/s: Above the limit of 0.2 m/s"))) << testo.toStdString();
+
+    Calcolo nero = Monofase();
+    nero.r.velGas = 2.5;
+    nero.r.tUscitaGas = 15.0;
+    nero.r.margine = 0.0;
+    nero.r.velLiquido = (nero.d.liquido.velMin + nero.d.liquido.velMax) / 2.0;
+    auto senza = Apri(nero, TB_MONOFASE);
+    EXPECT_TRUE(TrovaControllo<QLabel>(senza->PaginaGenerale(), 1330)->isHidden());
 }
 
 TEST_F(Risultati, PulsantiPrezziEVentilatoreECertificazione)

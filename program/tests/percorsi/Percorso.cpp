@@ -2,12 +2,16 @@
 
 #include "AvvioProgramma.h"
 #include "Attivazione.h"
+#include "CEditH.h"
 #include "CErrorDlg.h"
 #include "CMainFrame.h"
 #include "CPluvinaApp.h"
 #include "CRegistroSchermate.h"
+#include "CRisGenPage.h"
+#include "CRisultatoSheet.h"
 #include "CSplashWnd.h"
 #include "ComandiFrame.h"
+#include "IdControllo.h"
 #include "LetturaPdf.h"
 #include "RegistraSchermate.h"
 
@@ -16,6 +20,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +36,23 @@ void CopiaCartella(const QString& da, const QString& a)
         const QString destinazione = a + QLatin1Char('/') + QDir(da).relativeFilePath(file);
         QDir().mkpath(QFileInfo(destinazione).path());
         QFile::copy(file, destinazione);
+    }
+}
+
+// Every figure of a results sheet's general page drawn in red is named,
+// with its value, among the page's warnings (label 1330).
+void ValoriRossiSpiegati(QDialog& dialogo)
+{
+    auto* foglio = qobject_cast<CRisultatoSheet*>(&dialogo);
+    if (!foglio || !foglio->PaginaGenerale())
+        return;
+    const auto* avvisi = TrovaControllo<QLabel>(foglio->PaginaGenerale(), 1330);
+    for (const CEditH* campo : foglio->PaginaGenerale()->findChildren<CEditH*>()) {
+        if (campo->ColoreTesto() != CPaginaRisultati::ROSSO || campo->isHidden())
+            continue;
+        EXPECT_TRUE(avvisi && !avvisi->isHidden() && avvisi->text().contains(campo->text()))
+            << "red " << IdControllo(campo) << " '" << campo->text().toStdString() << "' not explained: '"
+            << (avvisi ? avvisi->text().toStdString() : std::string()) << "'";
     }
 }
 
@@ -95,6 +117,7 @@ int Percorso::RispondiDialogo(QDialog& dialogo)
     // The dialog runs as in the program; the user acts once it shows.
     QTimer::singleShot(0, &dialogo, [&dialogo, r = *risposta, classe] {
         CUtente::Attendi();
+        ValoriRossiSpiegati(dialogo);
         r(dialogo);
         // A dialog the answer did not close would wait for ever. The guard
         // ends with the dialog, so that it fires in no later step.

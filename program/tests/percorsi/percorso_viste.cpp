@@ -32,6 +32,7 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -478,50 +479,72 @@ bool Apri(CUtente& u, const SchedaAperta& s)
 } // namespace
 
 // On a 1600 x 1000 screen with the side panes docked, each coil screen shows
-// whole in JOV and in LUMO: its right column goes under the others rather than
-// behind the panes, no field lies beyond the page's left or right edge, and
-// the black heading band keeps its own height above the form (LUMO's form,
-// shorter than the page, once stretched it).
+// whole in every edition: its right column goes under the others rather than
+// behind the panes, no field lies beyond the page's left or right edge. At
+// 1600 x 1000 and at 1400 x 900 the black heading band keeps its own height
+// above the form (LUMO's form, shorter than the page, once stretched it) and
+// names the calculation mode outside LUMO, whose band has none.
 TEST_F(Percorso, OgniSchedaBatteriaSiVedeInteraA1600Per1000)
 {
-    for (const int ditta : {DITTA_JOV, DITTA_LUMO})
+    for (const int ditta : {DITTA_JOV, DITTA_LUMO, DITTA_FENDRIX})
     Avvia(ditta, [&](CUtente& u) {
-        u.Frame().resize(1600, 1000);
-        CUtente::Attendi(100);
-        ASSERT_EQ(u.Frame().size(), QSize(1600, 1000));
-        QStringList agganciati;
-        for (const QDockWidget* p : u.Frame().findChildren<QDockWidget*>())
-            if (p->isVisible() && !p->isFloating())
-                agganciati << p->objectName();
-        EXPECT_GE(agganciati.size(), 2) << agganciati.join(QLatin1Char(' ')).toStdString();
-        for (const SchedaAperta& s : SCHEDE_BATTERIA) {
-            SCOPED_TRACE(std::string(s.nome) + (s.fluido ? " steam" : "") + (ditta == DITTA_LUMO ? " LUMO" : " JOV"));
-            ASSERT_TRUE(Apri(u, s));
-            QScrollArea* pagina = Pagina(u);
-            ASSERT_NE(pagina, nullptr);
-            EXPECT_LE(u.Schermata()->minimumSizeHint().width(), pagina->viewport()->width());
-            EXPECT_EQ(pagina->horizontalScrollBar()->maximum(), 0);
-            EXPECT_EQ(FuoriVista(*pagina, *u.Schermata()).join(QStringLiteral("; ")).toStdString(), "");
-            // The construction option and drawing of the coil kind, from the
-            // start (LUMO's screens offer neither).
-            auto* v = qobject_cast<CPluvinaView*>(u.Schermata());
-            ASSERT_NE(v, nullptr);
-            if (ditta == DITTA_JOV) {
-                EXPECT_FALSE(v->m_comboOpzione->currentText().isEmpty());
-                EXPECT_FALSE(v->m_comboDisegni->currentText().isEmpty());
-                // The drawing panel draws the drawing the list shows, not the
-                // one of a screen made behind it.
-                EXPECT_EQ(v->GetDocument()->m_nIdDisegno, v->m_comboDisegni->RetrieveValue());
-            } else {
-                EXPECT_FALSE(v->m_comboOpzione->isVisible() || v->m_comboDisegni->isVisible());
+        const QString edizione = ditta == DITTA_LUMO ? QStringLiteral("lumo")
+                                 : ditta == DITTA_JOV ? QStringLiteral("jov")
+                                                      : QStringLiteral("fendrix");
+        for (const QSize schermo : {QSize(1600, 1000), QSize(1400, 900)}) {
+            u.Frame().resize(schermo);
+            CUtente::Attendi(100);
+            ASSERT_EQ(u.Frame().size(), schermo);
+            const bool intera = schermo.width() == 1600;
+            QStringList agganciati;
+            for (const QDockWidget* p : u.Frame().findChildren<QDockWidget*>())
+                if (p->isVisible() && !p->isFloating())
+                    agganciati << p->objectName();
+            EXPECT_GE(agganciati.size(), 2) << agganciati.join(QLatin1Char(' ')).toStdString();
+            for (const SchedaAperta& s : SCHEDE_BATTERIA) {
+                SCOPED_TRACE(std::string(s.nome) + (s.fluido ? " steam " : " ") + edizione.toStdString() + " "
+                             + std::to_string(schermo.width()));
+                ASSERT_TRUE(Apri(u, s));
+                QScrollArea* pagina = Pagina(u);
+                ASSERT_NE(pagina, nullptr);
+                auto* v = qobject_cast<CPluvinaView*>(u.Schermata());
+                ASSERT_NE(v, nullptr);
+                if (intera) {
+                    EXPECT_LE(u.Schermata()->minimumSizeHint().width(), pagina->viewport()->width());
+                    EXPECT_EQ(pagina->horizontalScrollBar()->maximum(), 0);
+                    EXPECT_EQ(FuoriVista(*pagina, *u.Schermata()).join(QStringLiteral("; ")).toStdString(), "");
+                    // The construction option and drawing of the coil kind, from the
+                    // start (LUMO's screens offer neither).
+                    if (ditta == DITTA_JOV) {
+                        EXPECT_FALSE(v->m_comboOpzione->currentText().isEmpty());
+                        EXPECT_FALSE(v->m_comboDisegni->currentText().isEmpty());
+                        // The drawing panel draws the drawing the list shows, not the
+                        // one of a screen made behind it.
+                        EXPECT_EQ(v->GetDocument()->m_nIdDisegno, v->m_comboDisegni->RetrieveValue());
+                    } else if (ditta == DITTA_LUMO) {
+                        EXPECT_FALSE(v->m_comboOpzione->isVisible() || v->m_comboDisegni->isVisible());
+                    }
+                }
+                const auto* banda = v->findChild<CBandaIndicatori*>();
+                ASSERT_NE(banda, nullptr);
+                EXPECT_TRUE(banda->isVisible());
+                EXPECT_EQ(banda->height(), banda->sizeHint().height());
+                EXPECT_LE(banda->height(), 40);
+                const auto* modo = TrovaControllo<QLabel>(banda, 1538);
+                ASSERT_NE(modo, nullptr);
+                EXPECT_EQ(modo->text().isEmpty(), ditta == DITTA_LUMO) << modo->text().toStdString();
+                if (!modo->text().isEmpty()) {
+                    EXPECT_TRUE(modo->isVisible());
+                    EXPECT_LE(modo->mapTo(banda, QPoint(modo->width(), 0)).x(), banda->width());
+                    EXPECT_GE(modo->width(), modo->sizeHint().width()) << modo->text().toStdString();
+                }
+                Fotografa(u.Frame(), QStringLiteral("viste-%1x%2-%3-%4%5")
+                                         .arg(schermo.width())
+                                         .arg(schermo.height())
+                                         .arg(edizione)
+                                         .arg(QLatin1String(s.nome))
+                                         .arg(s.fluido ? QStringLiteral("-vapore") : QString()));
             }
-            const auto* banda = v->findChild<CBandaIndicatori*>();
-            ASSERT_NE(banda, nullptr);
-            EXPECT_EQ(banda->height(), banda->sizeHint().height());
-            Fotografa(u.Frame(), QStringLiteral("viste-1600x1000-%1-%2%3")
-                                     .arg(ditta == DITTA_LUMO ? QStringLiteral("lumo") : QStringLiteral("jov"))
-                                     .arg(QLatin1String(s.nome))
-                                     .arg(s.fluido ? QStringLiteral("-vapore") : QString()));
         }
     });
 }

@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -738,9 +739,15 @@ TEST_F(VistaDrycooler, EveryCandidateGoesOnPaper)
     p->SetNumeroRighe(70);
     bool visto = false;
     m_risposta = [&](QDialog& d) -> int {
-        if (!qobject_cast<QPrintDialog*>(&d))
+        auto* scelta = qobject_cast<QPrintDialog*>(&d);
+        if (!scelta)
             return IDCANCEL;
         visto = true;
+        // With no printer the choice offers the grid's own PDF, not print.pdf in the home folder.
+        if (QPrinterInfo::defaultPrinter().isNull()) {
+            EXPECT_TRUE(scelta->printer()->outputFileName().endsWith(QStringLiteral("/Drycooler.pdf")))
+                << scelta->printer()->outputFileName().toStdString();
+        }
         for (int r = 2; r <= 70; ++r)
             EXPECT_FALSE(p->RigaNascosta(r)) << r;
         for (int c = 1; c <= 3; ++c)

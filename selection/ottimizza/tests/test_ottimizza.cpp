@@ -36,6 +36,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -629,6 +631,23 @@ TEST_F(Ottimizzazione, LaPaginaVaDoveSiEScelto)
     ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
     EXPECT_TRUE(m_ambiente->m_mostrati.back().testo.contains(QStringLiteral("FAX-INESISTENTE")));
     EXPECT_FALSE(QFileInfo::exists(m_vista->m_strPdf));
+
+    // Nothing ticked on a machine with no printer: the printer choice offers
+    // the page's PDF, not print.pdf in the home folder; closed, nothing is
+    // written and nothing said.
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        QString proposto;
+        m_risposta = [&](QDialog& d) {
+            if (auto* scelta = qobject_cast<QPrintDialog*>(&d))
+                proposto = scelta->printer()->outputFileName();
+            return static_cast<int>(qobject_cast<CLumoDlgStampa*>(&d) ? QDialog::Accepted : QDialog::Rejected);
+        };
+        m_ambiente->m_mostrati.clear();
+        m_vista->OnComando(CSelectCoilView::ID_STAMPA_PAGINA);
+        EXPECT_EQ(proposto, QFileInfo(m_vista->m_strPdf).absoluteFilePath());
+        EXPECT_FALSE(QFileInfo::exists(m_vista->m_strPdf));
+        EXPECT_TRUE(m_ambiente->m_mostrati.empty());
+    }
 }
 
 // Progress is a share of the way: never above 100 %.

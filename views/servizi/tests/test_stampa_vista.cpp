@@ -37,6 +37,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -136,6 +138,9 @@ protected:
             }
             if (auto* dialogo = qobject_cast<CDlgStampa*>(&d))
                 return Stampa(*dialogo);
+            // The system's printer choice is closed, as a user who wanted paper does.
+            if (auto* sistema = qobject_cast<QPrintDialog*>(&d))
+                m_proposti << sistema->printer()->outputFileName();
             return IDCANCEL;
         });
         CEsportaExcel::ApriFile() = [this](const QString& file) {
@@ -186,7 +191,7 @@ protected:
             Fotografa(dialogo, QStringLiteral("dialogo-%1").arg(QLatin1String(dialogo.metaObject()->className())));
         if (auto* anteprima = TrovaControllo<QCheckBox>(&dialogo, 1222))
             anteprima->setChecked(false);
-        TrovaControllo<QCheckBox>(&dialogo, 1224)->setChecked(true);
+        TrovaControllo<QCheckBox>(&dialogo, 1224)->setChecked(!m_nessunaUscita);
         for (int id : m_spunte)
             if (auto* casella = TrovaControllo<QCheckBox>(&dialogo, id))
                 casella->setChecked(true);
@@ -260,6 +265,8 @@ protected:
     std::vector<risultato> m_schede;
     int m_esitoScheda = 1;
     int m_dialoghi = 0;
+    bool m_nessunaUscita = false;
+    QStringList m_proposti;
     std::vector<int> m_spunte;
     QString m_cliente, m_riferimento; // typed as the customer and reference of the print, when given
     std::vector<std::pair<int, QString>> m_termini; // typed into the fields of these ids
@@ -462,6 +469,33 @@ TEST_F(StampaVista, LumoPrintAndExcelExport)
     const QString fogli = Esegui(QStringLiteral("unzip"), {QStringLiteral("-p"), m_aperti.first(),
                                                            QStringLiteral("xl/sharedStrings.xml")});
     EXPECT_TRUE(fogli.contains(QString::fromStdString(m_doc->m_geom.codiceBatteria))) << fogli.toStdString();
+}
+
+// No output ticked, on a machine with no printer, in each edition: the
+// system's printer choice offers the calculation's PDF in the PDF folder;
+// closed, nothing is written and no warning follows, as nothing failed;
+// the same for the project's print-all.
+TEST_F(StampaVista, NessunaUscitaSpuntataESceltaChiusa)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer: no choice is asked";
+    for (const int ditta : {DITTA_LUMO, DITTA_JOV, DITTA_FENDRIX}) {
+        SCOPED_TRACE(ditta);
+        TearDown();
+        Avvia(ditta);
+        m_nessunaUscita = true;
+        m_proposti.clear();
+        Calcola("6000", 2);
+        ASSERT_EQ(m_proposti.size(), 1);
+        EXPECT_EQ(QFileInfo(m_proposti.first()).absolutePath(), QFileInfo(Cartella("pdf")).absoluteFilePath());
+        EXPECT_TRUE(m_proposti.first().endsWith(QStringLiteral("-MONO.PDF"))) << m_proposti.first().toStdString();
+        // The whole project, pages gathered first: the same choice, closed.
+        m_vista->OnComando(CPluvinaView::ID_STAMPA_TUTTI);
+        EXPECT_EQ(m_proposti.size(), 2);
+        EXPECT_TRUE(Pdf().isEmpty());
+        for (const auto& m : m_ambiente->m_mostrati)
+            ADD_FAILURE() << m.testo.toStdString();
+    }
 }
 
 // The main window's print-all (no coil screen active) prints the queue as it
