@@ -373,6 +373,32 @@ CBattRefrigerante::Prova CBattRefrigerante::ValutaConCircuiti(const Richiesta& r
     return ultima;
 }
 
+int CBattRefrigerante::RanghiEntroVelocita(const Richiesta& rq, int ranghi, const std::function<Prova(int)>& valuta) const
+{
+    if (!(m_velocitaMax > 0.0) || rq.circuitiDati) return ranghi;
+    const int tubi = m_pGeom->tubi;
+    int r = ranghi;
+    long lavoro = m_modello.Lavoro();
+    Prova p = valuta(r);
+    long costo = m_modello.Lavoro() - lavoro;
+    // Rated with the most circuits it forms when no count keeps the limits.
+    while (!p.stato && p.dpFuori && Velocita(p) > m_velocitaMax && !Interrotto()) {
+        const int necessari = static_cast<int>(std::ceil(p.circuiti * Velocita(p) / m_velocitaMax - 1e-9));
+        // More rows carry more steam: past the feeds' cap no rows keep it.
+        if (m_circuitiPerTuboMax > 0 && necessari > m_circuitiPerTuboMax * tubi) return ranghi;
+        int prossimi = r + 1;
+        while (prossimi <= m_maxRanghi && !CCircuitazione::Possibile(tubi * prossimi, necessari, rq.stessoLato)) ++prossimi;
+        if (prossimi > m_maxRanghi) return ranghi;
+        // A rating's work grows with its tubes.
+        if (m_modello.Lavoro() + costo * prossimi / std::max(1, r) > kLavoroMassimo / 2) return ranghi;
+        r = prossimi;
+        lavoro = m_modello.Lavoro();
+        p = valuta(r);
+        costo = std::max(costo, m_modello.Lavoro() - lavoro);
+    }
+    return !p.stato && !p.dpFuori ? r : ranghi;
+}
+
 double CBattRefrigerante::Scarto(const Richiesta& rq, const Prova& p, bool sicurezza) const
 {
     if (p.stato) return -1.0;
@@ -428,7 +454,8 @@ CBattRefrigerante::Prova CBattRefrigerante::Dimensiona(const Richiesta& rq, doub
         return {};
     }
     if (r <= m_maxRanghi) {
-        Prova p = valuta(r, 1.0);
+        const int entro = RanghiEntroVelocita(rq, r, [&valuta](int ranghi) { return valuta(ranghi, 1.0); });
+        Prova p = valuta(entro, 1.0);
         stato = p.stato;
         return p;
     }
@@ -517,7 +544,10 @@ unsigned CBattRefrigerante::Calcolo()
             ultimoErrore = stato;
             continue;
         }
-        const bool meglio = statoMigliore < 0 || (stato == STATO_OK && statoMigliore != STATO_OK) || (stato == statoMigliore && p.ranghi <= migliore.ranghi);
+        // A pitch whose circuits keep the caller's velocity wins over fewer rows that do not.
+        const bool fuori = m_velocitaMax > 0.0 && p.dpFuori, fuoriMigliore = m_velocitaMax > 0.0 && migliore.dpFuori;
+        const bool meglio = statoMigliore < 0 || (stato == STATO_OK && statoMigliore != STATO_OK)
+                         || (stato == statoMigliore && (fuori != fuoriMigliore ? fuoriMigliore : p.ranghi <= migliore.ranghi));
         if (meglio) {
             migliore = p;
             statoMigliore = stato;

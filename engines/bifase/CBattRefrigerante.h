@@ -26,6 +26,10 @@
 //   m_maxRanghi) whose coil, with the surface safety margin taken off its finned
 //   length, still meets the duty increased by the capacity safety margin (kinds
 //   0, 1, 4 and the condenser's 5: a capacity; kind 2: an air outlet temperature);
+//   where the caller sets m_velocitaMax and those rows form no circuits within
+//   it, the fewest further rows that form the circuits the velocity asks for
+//   (estimated from the most circuits rated: the velocity falls as 1/circuits),
+//   while the feeds per tube allow them and half the work is left;
 // - circuits: given when the tube-side requirement is the circuits and they are
 //   above 0; otherwise the fewest circuits whose refrigerant pressure drop does
 //   not exceed m_dpMax (and, for an evaporator, whose load per circuit does not
@@ -194,6 +198,9 @@ private:
     // Upper bound of the capacity, W: what the air exchanges with an endless coil.
     double PotenzaMassima() const;
     Prova Dimensiona(const Richiesta& rq, double passo, bool sicurezza, int& stato);
+    // From the fewest rows that meet the duty, the fewest whose circuits keep
+    // m_velocitaMax (`valuta` rates a row count); those rows when none does.
+    int RanghiEntroVelocita(const Richiesta& rq, int ranghi, const std::function<Prova(int)>& valuta) const;
     // The engine's own check of the rating it wrote, before any status with results.
     bool Coerente(const Prova& p) const;
     void ScriviRisultati(const Richiesta& rq, const Prova& finale, const Prova* minima);

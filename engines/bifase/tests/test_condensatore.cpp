@@ -389,6 +389,39 @@ TEST(Condensatore, CircuitiScelti)
     }
 }
 
+namespace {
+
+// Steam at 2 bar (a) heating 4000 m3/h from 5 to 30 °C on 24 tubes a row,
+// connections on side `lato`, with the circuit limits of the caller; rows
+// and circuits 0 for the engine to choose. The engine's status must be `stato`.
+struct CasoVapore {
+    double velocitaMax;
+    int perTubo;
+    int ranghi, circuiti;
+    int stato;
+    int lato = 2;
+};
+
+std::unique_ptr<CasoCondensatore> CalcolaVapore(const CasoVapore& k)
+{
+    auto c = std::make_unique<CasoCondensatore>(9, 120.21, 0.0);
+    c->d.pCondensazione = 2.0;
+    c->d.tAriaIngresso = 5.0;
+    c->d.portataAria = 4000.0;
+    c->d.sottoraffreddamento = 0.0;
+    c->d.latoAttacchi = k.lato;
+    c->d.tipoDato = k.ranghi > 0 ? 3 : 2;
+    c->d.tAriaUscita = 30.0;
+    c->g.ranghi = k.ranghi;
+    c->g.circuiti = k.circuiti;
+    c->batt.m_velocitaMax = k.velocitaMax;
+    c->batt.m_circuitiPerTuboMax = k.perTubo;
+    EXPECT_EQ(c->Calcola(), k.stato) << k.velocitaMax << " " << k.perTubo << " " << k.ranghi << " " << k.circuiti;
+    return c;
+}
+
+} // namespace
+
 // Steam at 2 bar (a) heating 4000 m3/h from 5 to 30 °C on 24 tubes a row,
 // connections on opposite sides, rows and circuits left to the engine: on the
 // pressure drop alone the few circuits it picks carry the steam far above
@@ -398,28 +431,7 @@ TEST(Condensatore, CircuitiScelti)
 // said to be outside their limit.
 TEST(Condensatore, CircuitiEntroVelocitaEAlimentazioni)
 {
-    struct Caso {
-        double velocitaMax;
-        int perTubo;
-        int ranghi, circuiti; // given, 0 for the engine to choose
-        int stato;
-    };
-    const auto calcola = [](const Caso& k) {
-        auto c = std::make_unique<CasoCondensatore>(9, 120.21, 0.0);
-        c->d.pCondensazione = 2.0;
-        c->d.tAriaIngresso = 5.0;
-        c->d.portataAria = 4000.0;
-        c->d.sottoraffreddamento = 0.0;
-        c->d.latoAttacchi = 2;
-        c->d.tipoDato = k.ranghi > 0 ? 3 : 2;
-        c->d.tAriaUscita = 30.0;
-        c->g.ranghi = k.ranghi;
-        c->g.circuiti = k.circuiti;
-        c->batt.m_velocitaMax = k.velocitaMax;
-        c->batt.m_circuitiPerTuboMax = k.perTubo;
-        EXPECT_EQ(c->Calcola(), k.stato) << k.velocitaMax << " " << k.perTubo << " " << k.circuiti;
-        return c;
-    };
+    const auto calcola = CalcolaVapore;
     const auto libero = calcola({0.0, 0, 0, 0, 0});
     EXPECT_GT(libero->r.velLiquido, 20.0);
     const auto entro = calcola({20.0, 4, 0, 0, 0});
@@ -435,6 +447,29 @@ TEST(Condensatore, CircuitiEntroVelocitaEAlimentazioni)
     // Limits below 0 are refused.
     calcola({-1.0, 0, 0, 0, STATO_IMPOSTAZIONI});
     calcola({0.0, -1, 0, 0, STATO_IMPOSTAZIONI});
+}
+
+// The same steam heater with its connections on one side (a row's 24 tubes
+// in hairpins take 12 circuits), velocity within 20 m/s and four feeds a
+// tube, rows left to the engine: the fewest rows that heat the air to 30 °C
+// form no circuit count within the velocity, so the search goes on to the
+// rows whose circuits keep it; a velocity no rows keep leaves the fewest rows
+// that meet the duty, their circuits said to be outside their limit.
+TEST(Condensatore, RanghiCercatiEntroLaVelocita)
+{
+    const auto calcola = [](int ranghi, double velocitaMax, int stato) { return CalcolaVapore({velocitaMax, 4, ranghi, 0, stato, 1}); };
+    const auto perLaResa = calcola(0, 0.0, 0);
+    EXPECT_GE(perLaResa->r.tUscitaGas, 30.0 - 0.35);
+    const auto fuori = calcola(perLaResa->r.ranghi, 20.0, STATO_DP_LIQUIDO);
+    EXPECT_GT(fuori->r.velLiquido, 20.0);
+    const auto entro = calcola(0, 20.0, 0);
+    EXPECT_GT(entro->r.ranghi, perLaResa->r.ranghi);
+    EXPECT_LE(entro->r.velLiquido, 20.0);
+    EXPECT_GE(entro->r.tUscitaGas, 30.0 - 0.35);
+    VerificaCondensatore(*entro);
+    const auto nessuno = calcola(0, 2.0, STATO_DP_LIQUIDO);
+    EXPECT_EQ(nessuno->r.ranghi, perLaResa->r.ranghi);
+    EXPECT_GT(nessuno->r.velLiquido, 2.0);
 }
 
 TEST(Condensatore, Desurriscaldatore)

@@ -82,9 +82,18 @@ void Scegli(QComboBox* lista, int indice)
 template <class V>
 class VistaBifase : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { Avvia(DITTA_JOV); }
+
+    // The program started afresh in an edition, with this screen on a new document.
+    void Riavvia(int ditta)
     {
-        m_ambiente = std::make_unique<CAmbienteProva>();
+        TearDown();
+        Avvia(ditta);
+    }
+
+    void Avvia(int ditta)
+    {
+        m_ambiente = std::make_unique<CAmbienteProva>(ditta);
         ASSERT_TRUE(m_ambiente->Avviato());
         CServiziVista s;
         s.schedaRisultati = [this](risultato* r, const risultato*, int tempoMs, int, int tipo) {
@@ -229,6 +238,32 @@ protected:
         const QString primaRiga = m_testiErrori.front().section(QLatin1Char('|'), 0, 0);
         EXPECT_TRUE(primaRiga.contains(QStringLiteral("oltre il limite di 20 m/s"))) << primaRiga.toStdString();
         return m_testiErrori.front().section(QLatin1Char('|'), 1);
+    }
+
+    // The steam heater of the standard coil warming the air from 5 to 30 °C,
+    // its rows found by the calculation, steam at `pressione` bar (a).
+    template <class W>
+    void RiscaldatoreRanghiCercati(W& v, const QByteArray& circuiti, const char* pressione)
+    {
+        v.OnNuovo();
+        Batteria(v, "5", "0", circuiti.constData());
+        Scegli(v.m_tipoDato, 2);
+        Digita(v.m_numValore, "30");
+        Fluido(v, CODICE_VAPORE);
+        Digita(v.m_numTLiquido, pressione);
+    }
+
+    // A tube list a rule moved off the tube the user chose (`prima`) says so
+    // on the warning line, naming both tubes.
+    static void ParetePiuSpessaDetta(V& v, const QString& prima)
+    {
+        const QString dopo = v.m_comboTubi->currentText();
+        if (dopo == prima)
+            return;
+        const QString avviso = v.m_lblAvviso->text();
+        EXPECT_TRUE(v.m_lblAvviso->isVisible());
+        EXPECT_TRUE(avviso.contains(QStringLiteral("\"%1\"").arg(prima)) && avviso.contains(QStringLiteral("\"%1\"").arg(dopo)))
+            << avviso.toStdString();
     }
 
     // The circuits a velocity suggestion names ("Con N circuiti"), 0 when none.
@@ -605,14 +640,7 @@ TEST_F(VistaCond, VaporeCircuitiEntroILimitiDellaSchermata)
 TEST_F(VistaCond, VaporeCircuitiDigitatiConRanghiCercati)
 {
     CCondView& v = *m_vista;
-    const auto riscaldatore = [&](const QByteArray& circuiti) {
-        v.OnNuovo();
-        Batteria(v, "5", "0", circuiti.constData());
-        Scegli(v.m_tipoDato, 2);
-        Digita(v.m_numValore, "30");
-        Fluido(v, CODICE_VAPORE);
-        Digita(v.m_numTLiquido, "3");
-    };
+    const auto riscaldatore = [&](const QByteArray& circuiti) { RiscaldatoreRanghiCercati(v, circuiti, "3"); };
     riscaldatore("4");
     const int proposti = CircuitiProposti(RifiutatoPerVelocita(v));
     ASSERT_GT(proposti, 4);
@@ -625,6 +653,53 @@ TEST_F(VistaCond, VaporeCircuitiDigitatiConRanghiCercati)
     EXPECT_GT(suggeriti.velLiquido, 0.0);
     EXPECT_LE(suggeriti.velLiquido, VELOCITA_MAX_VAPORE);
     EXPECT_LE(suggeriti.circuiti, 4 * 24);
+}
+
+// The steam heater at 2 bar (a), rows and circuits both left to the
+// calculation, in every edition: the fewest rows that heat the air to 30 °C
+// take no circuit count within 20 m/s, so the rows search goes on to the rows
+// whose circuits keep the steam within the limits, and the coil rates. Too
+// few circuits typed are refused naming the count that rates.
+TEST_F(VistaCond, VaporeRanghiCercatiEntroIlLimiteInOgniEdizione)
+{
+    for (const int ditta : {DITTA_JOV, DITTA_LUMO, DITTA_FENDRIX}) {
+        SCOPED_TRACE(ditta);
+        Riavvia(ditta);
+        CCondView& v = *m_vista;
+        const auto riscaldatore = [&](const QByteArray& circuiti) { RiscaldatoreRanghiCercati(v, circuiti, "2"); };
+        riscaldatore("0");
+        const QString tubo = v.m_comboTubi->currentText();
+        const risultato r = Calcola(v);
+        ParetePiuSpessaDetta(v, tubo);
+        Fotografa(v, QStringLiteral("vapore-ranghi-cercati-%1").arg(ditta));
+        EXPECT_GT(r.velLiquido, 0.0);
+        EXPECT_LE(r.velLiquido, VELOCITA_MAX_VAPORE);
+        EXPECT_LE(r.circuiti, 4 * 24);
+        EXPECT_GE(r.tUscitaGas, 30.0 - g_tollTemperatura);
+        // The form keeps what the user left to the calculation.
+        EXPECT_EQ(v.m_numValoreLiquido->text(), QStringLiteral("0"));
+        EXPECT_EQ(v.m_tipoDato->currentIndex(), 2);
+
+        // Too few circuits typed: the refusal names the count the
+        // calculation chooses, and that count typed rates.
+        riscaldatore("4");
+        const int proposti = CircuitiProposti(RifiutatoPerVelocita(v));
+        EXPECT_EQ(proposti, r.circuiti);
+        riscaldatore(QByteArray::number(proposti));
+        const risultato digitati = Calcola(v);
+        EXPECT_EQ(digitati.circuiti, proposti);
+        EXPECT_LE(digitati.velLiquido, VELOCITA_MAX_VAPORE);
+
+        // R410A at 45 °C on the edition's first tube: a thicker wall is said.
+        v.OnNuovo();
+        Batteria(v, "30", "3", "24");
+        Fluido(v, 16);
+        v.m_comboTubi->setCurrentIndex(0);
+        const QString primo = v.m_comboTubi->currentText();
+        Digita(v.m_editTCondensazione, "45");
+        Calcola(v);
+        ParetePiuSpessaDetta(v, primo);
+    }
 }
 
 // A steam heater of one tube a row, 4 rows, 2000 m3/h, circuits left to the
@@ -1071,7 +1146,7 @@ void ListaRefrigerantiInOrdine(Vista& v, bool conVapore)
     for (int i = 0; i < v.m_comboFluido->count(); ++i)
         nomi << v.m_comboFluido->itemText(i);
     ASSERT_GT(nomi.size(), 10);
-    EXPECT_EQ(nomi.contains(QStringLiteral("Vapore")), conVapore);
+    EXPECT_EQ(nomi.contains(g_language.GetText(CLiquidiCombo::TestoFluido(CODICE_VAPORE))), conVapore);
     QStringList ordinati = nomi;
     std::sort(ordinati.begin(), ordinati.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
@@ -1086,6 +1161,32 @@ TEST_F(VistaCond, RefrigerantiInOrdineAlfabetico)
 TEST_F(VistaEvap, RefrigerantiInOrdineAlfabetico)
 {
     ListaRefrigerantiInOrdine(*m_vista, false);
+}
+
+// The condenser screen as a user meets it in every edition and both
+// languages: the refrigerant list in alphabetical order, and a condensing
+// temperature below the air's refused naming both temperatures.
+TEST_F(VistaCond, CondensaPiuFreddaDellAriaEListaInOgniEdizioneELingua)
+{
+    for (const int ditta : {DITTA_JOV, DITTA_LUMO, DITTA_FENDRIX})
+        for (const QString& lingua : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+            SCOPED_TRACE(ditta);
+            SCOPED_TRACE(lingua.toStdString());
+            Riavvia(ditta);
+            ASSERT_TRUE(g_language.Open(lingua, theApp().m_pConnLang));
+            m_vista.reset();
+            m_vista = NuovaVista(m_doc);
+            CCondView& v = *m_vista;
+            ListaRefrigerantiInOrdine(v, true);
+            Batteria(v, "30", "3", "8");
+            Fluido(v, 16);
+            Digita(v.m_editTCondensazione, "25");
+            Rifiutato(v, "condensa piu fredda dell'aria");
+            ASSERT_FALSE(m_ambiente->m_mostrati.empty());
+            const QString testo = m_ambiente->m_mostrati.back().testo;
+            EXPECT_TRUE(testo.startsWith(v.NomeCampo(v.m_editTCondensazione) + QLatin1Char(':'))) << testo.toStdString();
+            EXPECT_TRUE(testo.contains(QStringLiteral("25 °C")) && testo.contains(QStringLiteral("30 °C"))) << testo.toStdString();
+        }
 }
 
 // R404A direct expansion: the air is cooled, the refrigerant flow is a

@@ -82,9 +82,18 @@ struct Scheda {
 // answered by `m_risposta`; the run dialog runs.
 class VistaMono : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { Avvia(DITTA_JOV); }
+
+    // The program started afresh in an edition, with this screen on a new document.
+    void Riavvia(int ditta)
     {
-        m_ambiente = std::make_unique<CAmbienteProva>();
+        TearDown();
+        Avvia(ditta);
+    }
+
+    void Avvia(int ditta)
+    {
+        m_ambiente = std::make_unique<CAmbienteProva>(ditta);
         ASSERT_TRUE(m_ambiente->Avviato());
         QFile::copy(QStringLiteral(PLUVINA_TEMPLATE_DIR "/comp.db"), m_ambiente->Archivio(QStringLiteral("comp")));
         CServiziVista s;
@@ -784,6 +793,39 @@ TEST_F(VistaMono, GlicoleFreddoConLaPortataDaiCircuiti)
         ASSERT_EQ(m_errori.size(), 1u);
         EXPECT_TRUE(m_errori.front().contains(QStringLiteral("0.50 e 2.00 m/s"))) << m_errori.front().toStdString();
     }
+}
+
+// The cold glycol coil as a user fills it on a new form (30 %
+// propylene glycol from -5 to 0 °C, air 27 -> 13 °C, 40 kPa on the tube side),
+// in every edition and both languages: it rates, a pressure drop beyond the
+// one asked said with both values.
+TEST_F(VistaMono, GlicoleFreddoInOgniEdizioneELingua)
+{
+    for (const int ditta : {DITTA_JOV, DITTA_LUMO, DITTA_FENDRIX})
+        for (const QString& lingua : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+            SCOPED_TRACE(ditta);
+            SCOPED_TRACE(lingua.toStdString());
+            Riavvia(ditta);
+            ASSERT_TRUE(g_language.Open(lingua, theApp().m_pConnLang));
+            m_vista.reset();
+            m_vista = NuovaVista(m_doc);
+            CMonoView& v = *m_vista;
+            Glicole30(v, "-5", "0", "40");
+            m_schede.clear();
+            m_errori.clear();
+            m_ambiente->m_mostrati.clear();
+            v.Calcola();
+            EXPECT_TRUE(m_errori.empty()) << m_errori.front().toStdString();
+            ASSERT_EQ(m_schede.size(), 1u);
+            const risultato r = m_schede.back().r;
+            EXPECT_LE(r.tUscitaGas, 13.0 + g_tollTemperatura);
+            EXPECT_NEAR(r.tUscitaLiquido, 0.0, 0.01);
+            // So cold a glycol may drop more than asked: said with both values.
+            for (const MessaggioMostrato& m : m_ambiente->m_mostrati)
+                EXPECT_TRUE(m.testo.contains(QStringLiteral("%1 kPa").arg(RoundTo(r.dpLiquido, 1), 0, 'f', 1))
+                            && m.testo.contains(QStringLiteral("40.0 kPa")))
+                    << m.testo.toStdString();
+        }
 }
 
 // An engine's refusal of the liquid velocity says, in the interface
