@@ -177,6 +177,8 @@ protected:
 
     Prova Valuta(const Richiesta& rq, int ranghi, int circuiti, double passo, double fattore);
     Prova ValutaRefrigerante(const Richiesta& rq, double mRefrigerante);
+    // A flow given, as the valve reaches it (the same state the flow search finds at that flow).
+    Prova ValutaPortataData(const Richiesta& rq, double mRefrigerante);
     const CTabellaRefrigerante& Tabella() const { return m_tabella; }
     const Refrigerante& RefrigeranteCorrente() const { return m_refrigerante; }
     const CGeometriaBatteria& GeometriaCorrente() const { return m_geometria.geo; }
