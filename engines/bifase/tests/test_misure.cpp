@@ -48,7 +48,13 @@
 // points at the lowest suction pressure (+50 %, +33 % at best), and the
 // deviation grows steadily as the suction pressure falls (+47 % at 656 kPa,
 // +104 % at 362 kPa): a suction pressure read downstream of the coil outlet
-// would do that, and is not known here.
+// would do that, and is not known here. The refrigerant side by hand at point 5
+// (361.5 kPa): the dew point -6.7 °C (bubble -13.1 °C, the superheat counted
+// from the dew point), 718 kg/h in 6 circuits of 12 tubes (G = 307 kg/m2 s)
+// lose about 28 kPa along the straight tubes (Mueller-Steinhagen & Heck, and
+// Friedel 1979 within 2 %), 17 kPa in the 11 bends, 4 kPa accelerating and
+// 4 kPa at the headers: about 52 kPa, the engine 50.9 kPa (3.6 K of dew
+// temperature); nothing there explains a rating 100 % high.
 #include <gtest/gtest.h>
 
 #include <algorithm>
