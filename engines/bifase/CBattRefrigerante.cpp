@@ -23,6 +23,7 @@ constexpr int kMaxValutazioniPortata = 40;
 constexpr double kPassoValvola = 0.25;     // largest step of ln(flow) before the asked state is passed
 constexpr double kNtuMassimo = 30.0;       // of the subcooling or superheating zone, in the flow search
 constexpr double kLarghezzaMinima = 1e-2;  // of ln(flow), a bracket on the most flow the circuits carry
+constexpr int kPassiApertura = 8;          // steps of kPassoValvola a given flow may be opened from
 
 } // namespace
 
@@ -201,6 +202,28 @@ CBattRefrigerante::Prova CBattRefrigerante::ValutaRefrigerante(const Richiesta& 
     return p;
 }
 
+CBattRefrigerante::Prova CBattRefrigerante::ValutaPortataData(const Richiesta& rq, double mRefrigerante)
+{
+    // Sweeps started afresh see every tube in the inlet air, far from the
+    // coil's own state: a flow near the most the circuits carry may leave the
+    // tables (or not settle) on the way although its settled state lies
+    // inside them. Such a flow is reached as the valve reaches it: opening
+    // from a smaller flow that settles, in steps the model follows from its
+    // last states, so that the state is the one the flow search finds there.
+    Prova p = ValutaRefrigerante(rq, mRefrigerante);
+    if (p.es.valido || LavoroEsaurito()) return p;
+    const double u = std::log(mRefrigerante);
+    int passi = 1;
+    while (passi <= kPassiApertura && !ValutaRefrigerante(rq, std::exp(u - passi * kPassoValvola)).es.valido) {
+        if (LavoroEsaurito()) return p;
+        ++passi;
+    }
+    if (passi > kPassiApertura) return p;
+    for (int i = passi - 1; i > 0; --i)
+        if (!ValutaRefrigerante(rq, std::exp(u - i * kPassoValvola)).es.valido) return p;
+    return ValutaRefrigerante(rq, mRefrigerante);
+}
+
 CBattRefrigerante::Prova CBattRefrigerante::Valuta(const Richiesta& rq, int ranghi, int circuiti, double passo, double fattore)
 {
     Prova p;
@@ -216,7 +239,7 @@ CBattRefrigerante::Prova CBattRefrigerante::Valuta(const Richiesta& rq, int rang
         p.stato = STATO_CIRCUITI;
         return esito(p);
     }
-    if (m_refrigerante.mData > 0.0) return esito(ValutaRefrigerante(rq, m_refrigerante.mData));
+    if (m_refrigerante.mData > 0.0) return esito(ValutaPortataData(rq, m_refrigerante.mData));
 
     // The flow that leaves the coil in the asked state, as the valve reaches it
     // from its opening (risolutori::Valvola): the flow of the last search when

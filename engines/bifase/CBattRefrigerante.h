@@ -12,7 +12,9 @@
 //
 // What the operating conditions ask for decides what is searched:
 // - refrigerant flow: given (dim.portataLiquido, kg/s; a flow the coil cannot
-//   take, its pressure drop leaving the tables, is the engine's own status) or,
+//   take, its pressure drop leaving the tables, is the engine's own status; a
+//   flow whose sweeps started afresh leave the tables is opened to from a
+//   smaller one, ValutaPortataData) or,
 //   when 0, the flow that leaves the coil in the asked state (each engine says which: subcooling,
 //   superheat, outlet quality), found by secants on a measure of that state
 //   nearly straight in the flow (the number of transfer units of the
@@ -181,6 +183,8 @@ protected:
 
     Prova Valuta(const Richiesta& rq, int ranghi, int circuiti, double passo, double fattore);
     Prova ValutaRefrigerante(const Richiesta& rq, double mRefrigerante);
+    // A flow given, as the valve reaches it (the same state the flow search finds at that flow).
+    Prova ValutaPortataData(const Richiesta& rq, double mRefrigerante);
     const CTabellaRefrigerante& Tabella() const { return m_tabella; }
     const Refrigerante& RefrigeranteCorrente() const { return m_refrigerante; }
     const CGeometriaBatteria& GeometriaCorrente() const { return m_geometria.geo; }

@@ -541,3 +541,48 @@ TEST(Condensatore, Stati)
     }
     for (const VoceStato& v : kTabellaStatiCondensatore) EXPECT_EQ(v.risultatoValido, v.codice == STATO_OK);
 }
+
+// The flow the search finds for 2 K of subcooling, given back, rates the same
+// state on the same circuits: capacity within 0.2 %, subcooling within
+// 0.05 K (16 tubes x 3 rows, 1 m, 2.5 mm fins, 4000 m3/h at 40 %, 25 K of
+// superheat). Left to the engine, the circuits at the flow given are the
+// fewest within the pressure-drop limit at that flow: never more than the
+// search chose, and fewer only where the search's flow on them, less
+// subcooled, passes the limit while the flow given keeps within it (R410A
+// and R407C at 50 °C with 20 °C air: 3 circuits where the search chose 4).
+TEST(Condensatore, PortataDataRitrovaLoStatoDellaRicerca)
+{
+    auto crea = [](int codice, double tAria, double tc, int circuiti, double portata) {
+        auto c = std::make_unique<CasoCondensatore>(codice, tc, 25.0);
+        c->g = GeometriaBifase(16, 3, circuiti, 1000, 2.5);
+        c->d.tAriaIngresso = tAria;
+        c->d.portataAria = 4000.0;
+        c->d.sottoraffreddamento = 2.0;
+        c->d.portataLiquido = portata;
+        return c;
+    };
+    for (int codice : {16, 4, 12})
+        for (double tAria : {20.0, 30.0, 35.0})
+            for (double tc : {40.0, 50.0}) {
+                if (codice == 12 && tAria == 35.0 && tc == 40.0) continue; // the glide's bubble point is below the air
+                SCOPED_TRACE(testing::Message() << "refrigerant " << codice << ", air " << tAria << " °C, " << tc << " °C");
+                const auto trovata = crea(codice, tAria, tc, 0, 0.0);
+                ASSERT_EQ(trovata->Calcola(), 0);
+                const double m = trovata->r.portataLiquido / 3600.0;
+                const auto data = crea(codice, tAria, tc, trovata->r.circuiti, m);
+                ASSERT_EQ(data->Calcola(), 0);
+                EXPECT_NEAR(data->r.potenza, trovata->r.potenza, 2e-3 * trovata->r.potenza);
+                EXPECT_NEAR(data->r.sottoraffreddamento, trovata->r.sottoraffreddamento, 0.05);
+                VerificaCondensatore(*data);
+
+                const auto scelti = crea(codice, tAria, tc, 0, m);
+                ASSERT_EQ(scelti->Calcola(), 0);
+                EXPECT_LE(scelti->r.circuiti, trovata->r.circuiti);
+                if (scelti->r.circuiti < trovata->r.circuiti) {
+                    EXPECT_LE(scelti->r.dpLiquido, scelti->batt.m_dpMax * 100.0);
+                    EXPECT_GT(scelti->r.sottoraffreddamento, trovata->r.sottoraffreddamento);
+                } else {
+                    EXPECT_NEAR(scelti->r.potenza, trovata->r.potenza, 2e-3 * trovata->r.potenza);
+                }
+            }
+}

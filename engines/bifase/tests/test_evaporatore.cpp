@@ -316,3 +316,41 @@ TEST(Evaporatore, LaRicercaDellaPortataTrovaLaBatteriaBenAlimentata)
     EXPECT_LT(caso(trovata->r.portataLiquido * 1.05)->r.surriscaldamentoUscita, 5.0);
     EXPECT_GT(trovata->r.potenza, caso(105.0)->r.potenza * 1.8);
 }
+
+// The flow the search finds for 5 K of superheat, given back on the same
+// circuits, rates the same state: capacity within 0.2 %, superheat within
+// 0.05 K. Among them a flow near the most the circuits carry (R407C at
+// -10 °C on 4 circuits, 35 °C air: 4.6 bar lost over circuits entering at
+// nearly the top of their pressure range), which sweeps started afresh, every
+// tube in the inlet air, took beyond the tables as if it were too much flow.
+TEST(Evaporatore, PortataDataRitrovaLoStatoDellaRicerca)
+{
+    struct Caso {
+        int codice, circuiti;
+        double tAria, te;
+    };
+    const Caso casi[] = {
+        {4, 4, 20.0, -10.0}, {4, 6, 35.0, 0.0},  {4, 4, 27.0, 0.0},  {16, 4, 35.0, -10.0}, {16, 6, 20.0, 5.0},
+        {16, 0, 27.0, 0.0},  {12, 4, 35.0, -10.0}, {12, 4, 27.0, 5.0}, {12, 6, 35.0, -10.0}, {12, 0, 20.0, -10.0},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(testing::Message() << "refrigerant " << k.codice << ", " << k.circuiti << " circuits, air " << k.tAria << " °C, "
+                                        << k.te << " °C");
+        auto crea = [&](int circuiti, double portata) {
+            auto c = std::make_unique<CasoEvaporatore>(k.codice, k.te);
+            c->g.circuiti = circuiti;
+            c->d.tAriaIngresso = k.tAria;
+            c->d.portataLiquido = portata;
+            return c;
+        };
+        const auto trovata = crea(k.circuiti, 0.0);
+        ASSERT_EQ(trovata->Calcola(), 0);
+        ASSERT_NEAR(trovata->r.surriscaldamentoUscita, 5.0, 0.02);
+        const auto data = crea(trovata->r.circuiti, trovata->r.portataLiquido / 3600.0);
+        ASSERT_EQ(data->Calcola(), 0);
+        EXPECT_NEAR(data->r.potenza, trovata->r.potenza, 2e-3 * trovata->r.potenza);
+        EXPECT_NEAR(data->r.surriscaldamentoUscita, trovata->r.surriscaldamentoUscita, 0.05);
+        EXPECT_NEAR(data->r.dpLiquido, trovata->r.dpLiquido, 2e-3 * trovata->r.dpLiquido);
+        VerificaEvaporatore(*data);
+    }
+}

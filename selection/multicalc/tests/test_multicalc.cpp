@@ -517,9 +517,13 @@ TEST_F(MultiCalc, ADecimalCommaIsReadAsAPointAndStaysOne)
 }
 
 // A condenser row's refrigerant flow is typed in kg/h: typed back, the flow
-// the row finds by itself rates the same coil; a smaller one leaves the
-// liquid colder. R410A condensing at 45 °C with 25 K of superheat, air at the
-// given temperature and 40 %.
+// the row finds by itself rates the same state on the same circuits; a
+// smaller one leaves the liquid colder. A row's circuits are the fewest
+// whose pressure drop stays within the limit at the flow rated: the flow
+// found for 2 K of subcooling on fewer circuits may pass the limit where the
+// smaller flow typed back, more subcooled, keeps within it on them; that row
+// is then rated on the fewer circuits. R410A condensing at 45 °C with 25 K of
+// superheat, air at the given temperature and 40 %.
 void MultiCalc::CondensatoreAllaPortataDigitata(double tAria)
 {
     Caso c;
@@ -545,7 +549,15 @@ void MultiCalc::CondensatoreAllaPortataDigitata(double tAria)
     for (int r : {3, 4})
         ASSERT_EQ(Risultati().Testo(r, cr::SPUNTA), QStringLiteral("1")) << r << ": " << Risultati().Testo(r, cr::POTENZA).toStdString();
     EXPECT_NEAR(Risultati().Numero(3, cr::PORTATA_LIQUIDO), portataKgh, 0.01);
-    EXPECT_NEAR(Risultati().Numero(3, cr::POTENZA), potenza, 0.005 * potenza);
+    const double circuiti = Risultati().Numero(2, cr::CIRCUITI);
+    if (Risultati().Numero(3, cr::CIRCUITI) == circuiti) {
+        EXPECT_NEAR(Risultati().Numero(3, cr::POTENZA), potenza, 0.005 * potenza);
+        EXPECT_NEAR(Risultati().Numero(3, cr::SOTTORAFFREDDAMENTO), sottoraffreddamento, 0.05);
+    } else {
+        EXPECT_LT(Risultati().Numero(3, cr::CIRCUITI), circuiti);
+        EXPECT_LE(Risultati().Numero(3, cr::DP_LIQUIDO), g_dpMaxCond * 100.0);
+        EXPECT_GT(Risultati().Numero(3, cr::SOTTORAFFREDDAMENTO), sottoraffreddamento);
+    }
     EXPECT_NEAR(Risultati().Numero(4, cr::PORTATA_LIQUIDO), 0.8 * portataKgh, 0.01);
     EXPECT_GT(Risultati().Numero(4, cr::SOTTORAFFREDDAMENTO), sottoraffreddamento + 1.0);
     EXPECT_LT(Risultati().Numero(4, cr::POTENZA), potenza);
@@ -595,7 +607,10 @@ TEST_F(MultiCalc, ASteamRowKeepsTheCondenserScreensCircuitLimits)
 
 TEST_F(MultiCalc, ACondenserRowIsRatedAtTheRefrigerantFlowTypedInKgPerHour)
 {
-    CondensatoreAllaPortataDigitata(25.0);
+    for (double tAria : {25.0, 30.0}) {
+        SCOPED_TRACE(tAria);
+        CondensatoreAllaPortataDigitata(tAria);
+    }
 }
 
 // The single-phase screen's duty kind, flow unit and requirement say what
