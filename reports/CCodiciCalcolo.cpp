@@ -148,6 +148,8 @@ constexpr VoceEtichetta ETICHETTE[] = {
     // unit each in its own cell, and nothing at all when there is no value.
     {2160, 214000, nullptr, Quando::SicurezzaArea},
     {2170, 214010, nullptr, Quando::SicurezzaPotenza},
+    {2161, 0, "%", Quando::SicurezzaArea},
+    {2171, 0, "%", Quando::SicurezzaPotenza},
     {2250, 214030, nullptr, Quando::ConUmidita},
     {2260, 214040, nullptr, Quando::ConUmidita},
     {2280, 214050, nullptr, Quando::CondensaMostrata},

@@ -470,6 +470,9 @@ const std::pair<int, Regola> REGOLE[] = {
     {1001, PesoEsercizio},
     // The margin the rated coil has over the duty asked, as the results sheet shows it.
     {1028, [](const C& c) { return C::Numero("%.2f", c.R().margine); }},
+    // The safety margins as numbers, for the data sheets that print their unit beside them.
+    {1029, [](const C& c) { return c.D().sicurezzaSuperficie == 0 ? C::Vuoto() : C::Intero("%d", c.D().sicurezzaSuperficie); }},
+    {1030, [](const C& c) { return c.D().sicurezzaPotenza == 0 ? C::Vuoto() : C::Intero("%d", c.D().sicurezzaPotenza); }},
     {1002, [](const C& c) { return C::Numero("%.0f", c.R().dpLiquido * 100.0); }},
     {1003, [](const C& c) { return Raccordo(c.Impostazioni().raccordoIn, 0); }},
     {1004, [](const C& c) { return Raccordo(c.Impostazioni().raccordoIn, 1); }},

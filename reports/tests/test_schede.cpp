@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every row of a data sheet that shows is labelled and filled: a caption has
 // its value beside it and a value its caption, a unit stands in the unit
-// column, never inside the caption. A cooling coil with humid air and one
+// column, never inside the caption or the value. A cooling coil with humid air and one
 // safety margin set, and a heater with dry air (no wet bulb, no condensate),
 // both as printed: the rows that have nothing to show go as a whole.
 TEST_P(Schede, EveryRowShownIsLabelledAndFilled)
@@ -176,6 +176,8 @@ TEST_P(Schede, EveryRowShownIsLabelledAndFilled)
                     .ok);
     static const QRegularExpression unitaNellEtichetta(
         QStringLiteral("\\((%|°C|K|kg/h|bar a|bar abs|m/s|m³/h|Pa|kPa|mm)\\)\\s*$"));
+    // (A header's size is named as the header list names it, "35 mm" too.)
+    static const QRegularExpression unitaNelValore(QStringLiteral("^-?[0-9.]+\\s*(%|°C|K|kg/h|bar|m/s|Pa|kPa)$"));
     for (const bool riscaldante : {false, true}) {
         SCOPED_TRACE(riscaldante ? "heater, dry air" : "cooler, humid air");
         CalcoloProva calcolo(s.tipo, s.ditta);
@@ -213,6 +215,7 @@ TEST_P(Schede, EveryRowShownIsLabelledAndFilled)
                 EXPECT_EQ(etichetta.isEmpty(), valore.isEmpty())
                     << s.layout << " row " << r << ": \"" << etichetta.toStdString() << "\" \"" << valore.toStdString() << "\"";
                 EXPECT_FALSE(etichetta.contains(unitaNellEtichetta)) << s.layout << " row " << r << ": " << etichetta.toStdString();
+                EXPECT_FALSE(valore.contains(unitaNelValore)) << s.layout << " row " << r << ": " << valore.toStdString();
             }
         }
     }

@@ -643,6 +643,9 @@ void CMultiCalcView::OnEseguiCalcolo()
     m_dim = CondizioniSchermata(doc.m_dim);
     m_geom = doc.m_geom;
     m_geom.pRecordset = nullptr;
+    // A row's design pressure is the one its own tubes and fluid give, never
+    // that of the coil the calculation last rated.
+    m_geom.pressioneProgetto = 0.0;
     m_geom.pMaker = &doc.m_maker;
     CompletaCostruzioneDaListe(m_geom);
     m_risultato = risultato{};

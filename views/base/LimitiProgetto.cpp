@@ -60,8 +60,11 @@ LimitiDocumento LimitiProgettoRiga(int tipo, const dim& d, const geom& g)
     case TB_CONDENSATORE:
         l.tMax = TemperaturaProgetto(std::max({d.tLiquidoIngresso, ta, tUscita}));
         l.tMin = TemperaturaMinima(ta);
-        l.pressioneMax = l.pressioneLavoro = pressione(PressioneProgettoCondensatore(
-            TuboDellaGeometria(g), d.pCondensazione, d.liquido.id == CODICE_VAPORE_RIGA, stessaParete));
+        l.pressioneMax = pressione(PressioneProgettoCondensatore(TuboDellaGeometria(g), d.pCondensazione,
+                                                                  d.liquido.id == CODICE_VAPORE_RIGA, stessaParete));
+        // As on the condenser screen: the coil works at its condensing
+        // pressure (gauge), not at the pressure its tubes are built for.
+        l.pressioneLavoro = RoundTo(d.pCondensazione, 2) - 1.0;
         break;
     case TB_EVAPORATORE:
         l.tMax = std::max(80.0, TemperaturaProgetto(std::max({d.tEvaporazione, ta, tUscita})));

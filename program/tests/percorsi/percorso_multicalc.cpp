@@ -110,7 +110,8 @@ TEST_F(Percorso, MulticalcoloDiSettantaRigheStampatoInGriglia)
 // steam-condensate screen, a steam condenser (row 2) feeding its condensate
 // to a water coil (row 3) behind it on the air side, rated with F3 and
 // printed with "Stampa Tutti": each data sheet names its own row's coil
-// (never the single-phase screen's), the condensate coil's sheet gives the
+// (never the single-phase screen's), the steam condenser's sheet the
+// pressure its steam works at, the condensate coil's sheet gives the
 // condensate's own properties and the flow the grid shows, and the coil
 // weight.
 TEST_F(Percorso, SistemaVaporeCondensaStampatoConLeBatterieDelleRighe)
@@ -180,6 +181,13 @@ TEST_F(Percorso, SistemaVaporeCondensaStampatoConLeBatterieDelleRighe)
     // Water of some 100-130 °C (IAPWS: 958 kg/m³ at 100 °C, 935 at 130 °C).
     EXPECT_GT(rho, 930.0) << "water at " << tIngresso << " °C";
     EXPECT_LT(rho, 990.0) << "water between " << tIngresso << " and " << tUscita << " °C";
+    // The steam condenser's sheet: steam at 2.5 bar a works 1.5 bar above
+    // the atmosphere, in tubes built for 2 bar more than it condenses at.
+    const QString vapore = testo.left(condensa);
+    static const QRegularExpression esercizio(QStringLiteral("Pressione di esercizio\\s+(\\d+\\.\\d) bar"));
+    static const QRegularExpression massima(QStringLiteral("Pressione massima\\s+(\\d+\\.\\d) bar"));
+    EXPECT_EQ(esercizio.match(vapore).captured(1), QStringLiteral("1.5")) << vapore.toStdString();
+    EXPECT_EQ(massima.match(vapore).captured(1), QStringLiteral("4.5"));
     static const QRegularExpression peso(QStringLiteral("Peso batteria\\s+(\\d+) kg"));
     for (auto m = peso.globalMatch(testo); m.hasNext();)
         EXPECT_GT(m.next().captured(1).toInt(), 0);

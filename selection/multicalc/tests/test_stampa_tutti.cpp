@@ -40,6 +40,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace cd = colonne_dati;
@@ -140,12 +141,34 @@ struct RigaProva {
 constexpr RigaProva MONO{TB_MONOFASE, 1, 0.0, "80", "2000", "8"};
 constexpr RigaProva COND{TB_CONDENSATORE, 4, 30.0, "", "45", "25"};
 constexpr RigaProva EVAP{TB_EVAPORATORE, 16, 27.0, "", "3", "5"};
+// Steam at 2.5 bar a heating air at 5 °C.
+constexpr RigaProva VAPORE{TB_CONDENSATORE, 9, 5.0, "2.5", "", "0"};
 
 // The construction of the open calculation in the JOV lists.
 constexpr int ID_GEOMETRIA_P25 = 113;
 constexpr int ID_TUBO_P25 = 102;
 constexpr int ID_ALETTA_P25 = 11;
 constexpr int ID_TELAIO_ZN15 = 11;
+
+// The print window answered as a user does: no preview, the PDF ticked,
+// `scelte` made, then OK.
+GestoreModali StampaInPdf(std::function<void(CDlgStampa&)> scelte = {})
+{
+    return [scelte = std::move(scelte)](QDialog& d) -> int {
+        auto* dialogo = qobject_cast<CDlgStampa*>(&d);
+        if (!dialogo)
+            return QDialog::Rejected;
+        dialogo->show();
+        QApplication::processEvents();
+        if (auto* anteprima = TrovaControllo<QCheckBox>(dialogo, 1222))
+            anteprima->setChecked(false);
+        TrovaControllo<QCheckBox>(dialogo, 1224)->setChecked(true);
+        if (scelte)
+            scelte(*dialogo);
+        TrovaControllo<QPushButton>(dialogo, IDOK)->click();
+        return dialogo->result();
+    };
+}
 
 class StampaTutti : public ::testing::Test {
 protected:
@@ -775,19 +798,8 @@ TEST_F(StampaTutti, WithoutAMultiplierOneQuestionThenEveryRowInOnePdf)
         avvisi << m.testo;
         return IDOK;
     });
-    CSostituisciModali modali([&](QDialog& d) -> int {
-        auto* dialogo = qobject_cast<CDlgStampa*>(&d);
-        if (!dialogo)
-            return QDialog::Rejected;
-        dialogo->show();
-        QApplication::processEvents();
-        if (auto* anteprima = TrovaControllo<QCheckBox>(dialogo, 1222))
-            anteprima->setChecked(false);
-        TrovaControllo<QCheckBox>(dialogo, 1224)->setChecked(true);
-        TrovaControllo<CEditHNum>(dialogo, 1027)->SetValore(0.0);
-        TrovaControllo<QPushButton>(dialogo, IDOK)->click();
-        return dialogo->result();
-    });
+    CSostituisciModali modali(
+        StampaInPdf([](CDlgStampa& dialogo) { TrovaControllo<CEditHNum>(&dialogo, 1027)->SetValore(0.0); }));
     Schermata();
     constexpr int RIGHE = 4;
     for (int r = 2; r < 2 + RIGHE; ++r)
@@ -805,6 +817,37 @@ TEST_F(StampaTutti, WithoutAMultiplierOneQuestionThenEveryRowInOnePdf)
     static const QRegularExpression pagine(QStringLiteral("Pages:\\s+(\\d+)"));
     EXPECT_GE(pagine.match(Esegui(QStringLiteral("pdfinfo"), {QDir(pdf).filePath(file.first())})).captured(1).toInt(),
               RIGHE);
+}
+
+// A steam row printed after the calculation rated a water coil (its tubes
+// built for 15 bar): the row's sheet gives the pressure the steam works at,
+// 1.5 bar above the atmosphere, and the design pressure its own tubes and
+// steam give, never the water coil's.
+TEST_F(StampaTutti, ASteamRowPrintsItsOwnWorkingAndDesignPressure)
+{
+    const QString pdf = AvviaConIFogliDelProgramma();
+    const CSostituisciServizi servizi(ServiziDelProgramma());
+    CSostituisciModali modali(StampaInPdf());
+    m_doc->m_geom.pressioneProgetto = 15.0;
+    m_doc->m_pressioneLavoro = m_doc->m_pressioneMax = 15.0;
+    Schermata();
+    Scrivi(2, VAPORE);
+    // Air enough for the steam to stay within its velocity in the row's circuits.
+    Dati().SetTesto(2, cd::PORTATA_ARIA, QStringLiteral("1500"));
+    Calcola();
+
+    m_vista->OnComando(CMultiCalcView::ID_STAMPA_TUTTI);
+
+    const QStringList file = QDir(pdf).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(file.size(), 1);
+    const QString testo =
+        Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QDir(pdf).filePath(file.first()), QStringLiteral("-")});
+    const auto pressione = [&testo](const char* etichetta) {
+        const QRegularExpression r(QLatin1String(etichetta) + QStringLiteral("\\s+(\\d+\\.\\d) bar"));
+        return r.match(testo).captured(1);
+    };
+    EXPECT_EQ(pressione("Pressione di esercizio"), QStringLiteral("1.5")) << testo.toStdString();
+    EXPECT_EQ(pressione("Pressione massima"), QStringLiteral("4.5"));
 }
 
 } // namespace stampa_tutti_prova

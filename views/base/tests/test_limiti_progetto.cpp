@@ -52,13 +52,18 @@ TEST(LimitiProgettoRiga, LeRegoleDellaSchermataDellaRiga)
     evaporatore.pCondensazione = 20.0;
     geom progettata = TubiP3012(0.4);
     progettata.pressioneProgetto = 32.0;
+    dim vapore = Condizioni(5.0, 127.4);
+    vapore.liquido.id = 9;
+    vapore.pCondensazione = 2.5;
     const CasoRiga casi[] = {
         {"water at 80 °C, air at 0 °C", TB_MONOFASE, Condizioni(0.0, 80.0), geom{}, {-10.0, 90.0, 15.0, 15.0}},
         {"the outlet temperature given", TB_MONOFASE, uscita, geom{}, {-10.0, 135.0, 10.0, 10.0}},
-        {"condenser: P3012 0.4 mm at 25 bar", TB_CONDENSATORE, condensatore, TubiP3012(0.4), {-10.0, 55.0, 26.0, 26.0}},
-        {"condenser: the run's design pressure", TB_CONDENSATORE, condensatore, progettata, {-10.0, 55.0, 32.0, 32.0}},
-        {"condenser: a required air outlet above the rest", TB_CONDENSATORE, aria, TubiP3012(0.4), {-10.0, 65.0, 26.0, 26.0}},
-        {"condenser: a family that cannot hold it", TB_CONDENSATORE, condensatore, geom{}, {-10.0, 55.0, -1.0, -1.0}},
+        {"condenser: P3012 0.4 mm at 25 bar", TB_CONDENSATORE, condensatore, TubiP3012(0.4), {-10.0, 55.0, 26.0, 24.0}},
+        {"condenser: the run's design pressure", TB_CONDENSATORE, condensatore, progettata, {-10.0, 55.0, 32.0, 24.0}},
+        {"condenser: a required air outlet above the rest", TB_CONDENSATORE, aria, TubiP3012(0.4), {-10.0, 65.0, 26.0, 24.0}},
+        {"condenser: a family that cannot hold it", TB_CONDENSATORE, condensatore, geom{}, {-10.0, 55.0, -1.0, 24.0}},
+        // Steam at 2.5 bar a works at 1.5 bar, whatever its tubes are built for.
+        {"steam at 2.5 bar a", TB_CONDENSATORE, vapore, TubiP3012(0.4), {-10.0, 135.0, 4.5, 1.5}},
         {"evaporator: air at -12.7 °C", TB_EVAPORATORE, evaporatore, TubiP3012(0.4), {-15.0, 80.0, 26.0, 3.24}},
         {"another kind", 4, condensatore, TubiP3012(0.4), {}},
     };
