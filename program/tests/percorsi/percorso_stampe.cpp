@@ -133,8 +133,9 @@ struct Caso {
 } // namespace
 
 // Water, glycol, steam, a condenser and an evaporator, each rated, printed
-// and read back: capacity, flows, temperatures, pressure drops, circuit
-// length, headers, working pressure and margin as the results sheet gave them.
+// and read back in the JOV and the LUMO edition: capacity, flows,
+// temperatures, pressure drops, circuit length, headers, working pressure
+// and margin as the results sheet gave them.
 TEST_F(Percorso, LaSchedaPdfDiceCioCheDiconoLeRisultanze)
 {
     const Caso casi[] = {
@@ -176,105 +177,122 @@ TEST_F(Percorso, LaSchedaPdfDiceCioCheDiconoLeRisultanze)
              CUtente::Scrivi(evap->m_editTCondensazione, QStringLiteral("40"));
          }},
     };
-    std::vector<Risultati> letti;
-    Rispondi("CRisultatoSheet", [&](QDialog& d) {
-        auto* foglio = qobject_cast<CRisultatoSheet*>(&d);
-        ASSERT_NE(foglio, nullptr);
-        letti.push_back(Leggi(*foglio));
-        CUtente::Premi(&d, QStringLiteral("Stampa"));
-    });
-    Rispondi("CJovDlgStampa", StampaInPdf);
-    std::vector<QString> pdf;
-    Avvia(DITTA_JOV, [&](CUtente& u) {
-        for (const Caso& c : casi) {
-            SCOPED_TRACE(c.nome);
-            c.digita(u);
-            const qsizetype prima = File(QStringLiteral("*.PDF")).size();
-            u.Tasto(Qt::Key_F3);
-            const QStringList scritti = File(QStringLiteral("*.PDF"));
-            ASSERT_EQ(scritti.size(), prima + 1) << "no data sheet printed";
-            pdf.push_back(scritti.front());
-        }
-    });
-    // The glycol drops more pressure than the water the coil was typed for:
-    // the screen says so, and that is the only thing it says.
-    for (const MessaggioMostrato& m : m_messaggi)
-        if (!m.testo.contains(QStringLiteral("supera quella richiesta")))
-            ADD_FAILURE() << m.testo.toStdString();
-    ASSERT_EQ(letti.size(), std::size(casi));
-    ASSERT_EQ(pdf.size(), std::size(casi));
+    // JOV and FENDRIX print the same sheets; LUMO its own, which gives the
+    // standard air flow alone and no working or design pressure.
+    const struct {
+        int ditta;
+        const char* nome;
+        const char* dialogo;
+    } edizioni[] = {{DITTA_JOV, "JOV", "CJovDlgStampa"}, {DITTA_LUMO, "LUMO", "CLumoDlgStampa"}};
+    for (const auto& e : edizioni) {
+        SCOPED_TRACE(e.nome);
+        const bool lumo = e.ditta == DITTA_LUMO;
+        m_messaggi.clear();
+        std::vector<Risultati> letti;
+        Rispondi("CRisultatoSheet", [&](QDialog& d) {
+            auto* foglio = qobject_cast<CRisultatoSheet*>(&d);
+            ASSERT_NE(foglio, nullptr);
+            letti.push_back(Leggi(*foglio));
+            CUtente::Premi(&d, QStringLiteral("Stampa"));
+        });
+        Rispondi(e.dialogo, StampaInPdf);
+        std::vector<QString> pdf;
+        Avvia(e.ditta, [&](CUtente& u) {
+            for (const Caso& c : casi) {
+                SCOPED_TRACE(c.nome);
+                c.digita(u);
+                const qsizetype prima = File(QStringLiteral("*.PDF")).size();
+                u.Tasto(Qt::Key_F3);
+                const QStringList scritti = File(QStringLiteral("*.PDF"));
+                ASSERT_EQ(scritti.size(), prima + 1) << "no data sheet printed";
+                pdf.push_back(scritti.front());
+            }
+        });
+        // The glycol drops more pressure than the water the coil was typed for:
+        // the screen says so, and that is the only thing it says.
+        for (const MessaggioMostrato& m : m_messaggi)
+            if (!m.testo.contains(QStringLiteral("supera quella richiesta")))
+                ADD_FAILURE() << m.testo.toStdString();
+        ASSERT_EQ(letti.size(), std::size(casi));
+        ASSERT_EQ(pdf.size(), std::size(casi));
 
-    for (std::size_t i = 0; i < std::size(casi); ++i) {
-        const Caso& c = casi[i];
-        const Risultati& r = letti[i];
-        SCOPED_TRACE(c.nome);
-        FotografaPdf(pdf[i], QStringLiteral("scheda-%1").arg(QLatin1String(c.nome)));
-        const QString testo = TestoPdf(pdf[i]);
-        Confronta(testo, "Potenza", r.kw);
-        Confronta(testo, "Temperatura ingresso aria", r.tAriaIn);
-        Confronta(testo, "Temperatura uscita aria", r.tAriaOut);
-        Confronta(testo, "Perdita di carico aria", r.dpAria);
-        Confronta(testo, "Margine", r.margine);
-        // The air flow on the basis the user chose, named as chosen.
-        Confronta(testo, c.portataAria, r.portataAria);
-        if (std::string_view(c.portataAria) != "Portata aria standard") {
-            EXPECT_FALSE(testo.contains(QStringLiteral("Portata aria standard")));
-        }
-        Confronta(testo, "Pressione di esercizio", r.pressioneLavoro);
-        if (c.monofase) {
-            Confronta(testo, "Portata fluido", r.portataFluido);
-            Confronta(testo, "Temperatura ingresso fluido", r.tFluidoIn);
-            Confronta(testo, "Temperatura uscita fluido", r.tFluidoOut);
-            Confronta(testo, "Perdita di carico fluido", r.dpFluido);
-            // Litres per hour times the density printed beside them are the
-            // kilograms per hour printed, to the rounding of the three.
-            const std::optional<QString> litri = NumeroDopo(testo, QStringLiteral("Portata fluido"));
-            const std::optional<QString> densita = NumeroDopo(testo, QStringLiteral("Densità all'ingresso"));
-            const std::optional<QString> chili = NumeroDopo(testo, QStringLiteral("Portata massica fluido"));
-            if (!litri || !densita || !chili) {
-                ADD_FAILURE() << "flow, density or mass flow missing from the data sheet";
+        for (std::size_t i = 0; i < std::size(casi); ++i) {
+            const Caso& c = casi[i];
+            const Risultati& r = letti[i];
+            SCOPED_TRACE(c.nome);
+            FotografaPdf(pdf[i], QStringLiteral("scheda-%1-%2").arg(QLatin1String(e.nome), QLatin1String(c.nome)));
+            const QString testo = TestoPdf(pdf[i]);
+            Confronta(testo, "Potenza", r.kw);
+            Confronta(testo, "Temperatura ingresso aria", r.tAriaIn);
+            Confronta(testo, "Temperatura uscita aria", r.tAriaOut);
+            Confronta(testo, "Perdita di carico aria", r.dpAria);
+            Confronta(testo, "Margine", r.margine);
+            // The air flow on the basis the user chose, named as chosen.
+            if (!lumo) {
+                Confronta(testo, c.portataAria, r.portataAria);
+                if (std::string_view(c.portataAria) != "Portata aria standard") {
+                    EXPECT_FALSE(testo.contains(QStringLiteral("Portata aria standard")));
+                }
+                Confronta(testo, "Pressione di esercizio", r.pressioneLavoro);
+            }
+            if (c.monofase) {
+                Confronta(testo, "Portata fluido", r.portataFluido);
+                Confronta(testo, "Temperatura ingresso fluido", r.tFluidoIn);
+                Confronta(testo, "Temperatura uscita fluido", r.tFluidoOut);
+                Confronta(testo, "Perdita di carico fluido", r.dpFluido);
+                // Litres per hour times the density printed beside them are the
+                // kilograms per hour printed, to the rounding of the three.
+                const std::optional<QString> litri = NumeroDopo(testo, QStringLiteral("Portata fluido"));
+                const std::optional<QString> densita = NumeroDopo(testo, QStringLiteral("Densità all'ingresso"));
+                const std::optional<QString> chili = NumeroDopo(testo, QStringLiteral("Portata massica fluido"));
+                if (!litri || !densita || !chili) {
+                    ADD_FAILURE() << "flow, density or mass flow missing from the data sheet";
+                    continue;
+                }
+                EXPECT_NEAR(litri->toDouble() * densita->toDouble() / 1000.0, chili->toDouble(),
+                            0.5 + 0.5 * densita->toDouble() / 1000.0 + 1e-9)
+                    << litri->toStdString() << " l/h x " << densita->toStdString() << " kg/m³ printed as "
+                    << chili->toStdString();
                 continue;
             }
-            EXPECT_NEAR(litri->toDouble() * densita->toDouble() / 1000.0, chili->toDouble(),
-                        0.5 + 0.5 * densita->toDouble() / 1000.0 + 1e-9)
-                << litri->toStdString() << " l/h x " << densita->toStdString() << " kg/m³ printed as " << chili->toStdString();
-            continue;
+            Confronta(testo, "Portata refrigerante", r.portataFluido);
+            // The sheet gives a refrigerant's pressure drop in bar.
+            Confronta(testo, "Perdita di carico fluido", r.dpFluido,
+                      r.unitaDpFluido.contains(QLatin1String("kPa")) ? 100.0 : 1.0);
+            Confronta(testo, "Lunghezza circuito", r.lunghezzaCircuito);
+            const std::optional<QString> collettore = Riga(testo, QLatin1String(c.collettore));
+            ASSERT_TRUE(collettore);
+            EXPECT_TRUE(collettore->contains(r.collettore))
+                << "header " << r.collettore.toStdString() << " printed as" << collettore->toStdString();
+            // A refrigerant condenser's velocities in the headers sized, on both
+            // sheets, each on a row of its own.
+            if (std::string_view(c.nome) == "condensatore") {
+                const char* velocita[] = {"Velocità vapore nel collettore", "Velocità vapore nei tubi",
+                                          "Velocità liquido nel collettore", "Velocità liquido nei tubi"};
+                for (int k = 0; k < 4; ++k)
+                    Confronta(testo, velocita[k], r.velocita[k]);
+                EXPECT_GT(r.velocita[0].toDouble(), 0.0);
+                EXPECT_GT(r.velocita[2].toDouble(), 0.0);
+            }
+            // An evaporator fed by its distributors has no inlet header: its
+            // results name none, nor does its sheet.
+            if (std::string_view(c.nome) == "evaporatore") {
+                EXPECT_FALSE(Riga(testo, QStringLiteral("Collettore ingresso")));
+                EXPECT_FALSE(Riga(testo, QStringLiteral("Attacco ingresso")));
+            }
+            if (c.pressioneDigitata) {
+                EXPECT_EQ(NumeroDopo(testo, QStringLiteral("Pressione di condensazione")).value_or(QString()),
+                          QLatin1String(c.pressioneDigitata));
+            }
+            if (lumo)
+                continue;
+            // A refrigerant coil works at its own saturation pressure, below
+            // the pressure its tubes are built for.
+            const std::optional<QString> pressione = NumeroDopo(testo, QStringLiteral("Pressione massima"));
+            ASSERT_TRUE(pressione);
+            EXPECT_LT(r.pressioneLavoro.toDouble(), pressione->toDouble());
         }
-        Confronta(testo, "Portata refrigerante", r.portataFluido);
-        // The sheet gives a refrigerant's pressure drop in bar.
-        Confronta(testo, "Perdita di carico fluido", r.dpFluido,
-                  r.unitaDpFluido.contains(QLatin1String("kPa")) ? 100.0 : 1.0);
-        Confronta(testo, "Lunghezza circuito", r.lunghezzaCircuito);
-        const std::optional<QString> collettore = Riga(testo, QLatin1String(c.collettore));
-        ASSERT_TRUE(collettore);
-        EXPECT_TRUE(collettore->contains(r.collettore))
-            << "header " << r.collettore.toStdString() << " printed as" << collettore->toStdString();
-        // A refrigerant condenser's velocities in the headers sized, on both
-        // sheets, each on a row of its own.
-        if (std::string_view(c.nome) == "condensatore") {
-            const char* velocita[] = {"Velocità vapore nel collettore", "Velocità vapore nei tubi",
-                                      "Velocità liquido nel collettore", "Velocità liquido nei tubi"};
-            for (int k = 0; k < 4; ++k)
-                Confronta(testo, velocita[k], r.velocita[k]);
-            EXPECT_GT(r.velocita[0].toDouble(), 0.0);
-            EXPECT_GT(r.velocita[2].toDouble(), 0.0);
-        }
-        // An evaporator fed by its distributors has no inlet header: its
-        // results name none, nor does its sheet.
-        if (std::string_view(c.nome) == "evaporatore") {
-            EXPECT_FALSE(Riga(testo, QStringLiteral("Collettore ingresso")));
-            EXPECT_FALSE(Riga(testo, QStringLiteral("Attacco ingresso")));
-        }
-        if (c.pressioneDigitata) {
-            EXPECT_EQ(NumeroDopo(testo, QStringLiteral("Pressione di condensazione")).value_or(QString()),
-                      QLatin1String(c.pressioneDigitata));
-        }
-        // A refrigerant coil works at its own saturation pressure, below
-        // the pressure its tubes are built for.
-        const std::optional<QString> pressione = NumeroDopo(testo, QStringLiteral("Pressione massima"));
-        ASSERT_TRUE(pressione);
-        EXPECT_LT(r.pressioneLavoro.toDouble(), pressione->toDouble());
+        // Steam at 2 bar abs is 1 bar above the atmosphere.
+        EXPECT_NEAR(letti[2].pressioneLavoro.toDouble(), 1.0, 0.05);
     }
-    // Steam at 2 bar abs is 1 bar above the atmosphere.
-    EXPECT_NEAR(letti[2].pressioneLavoro.toDouble(), 1.0, 0.05);
 }
