@@ -141,11 +141,12 @@ void CDatiComuni::Scrivi(CRigaScrittura& riga, const CPluvinaDoc& doc)
 
     // The calculation's own offer header, in the columns of the edition.
     if (g_nDitta == DITTA_LUMO) {
-        // The customer too: a sheet printed again after loading names it as
-        // the first one did.
+        // The customer and the notes too: a sheet printed again after
+        // loading names and notes it as the first one did.
         riga.SetFieldValue(QStringLiteral("POSIZIONE"), Testo(doc.m_strPosizione));
         riga.SetFieldValue(QStringLiteral("RIFERIMENTO"), Testo(doc.m_strRiferimento));
         riga.SetFieldValue(QStringLiteral("CLIENTE"), Testo(doc.m_strCliente));
+        riga.SetFieldValue(QStringLiteral("NOTE"), Testo(doc.m_condizioniOfferta.note));
     } else {
         for (const TestoOfferta& t : TESTI_OFFERTA)
             riga.SetFieldValue(QLatin1String(t.colonna), Testo(t.testo(doc)));
@@ -440,11 +441,12 @@ void CDatiComuni::Leggi(CLettoreRiga& riga, CPluvinaDoc& doc, bool geometriaSpir
         if (riga.Presente(QLatin1String(t.colonna)))
             app.WriteProfileString(Sezione(), QLatin1String(t.valore), riga.Testo(QLatin1String(t.colonna), {}));
     }
-    // The LUMO edition saves its position and reference from its own section.
+    // The LUMO edition's print window starts from its own section.
     if (g_nDitta == DITTA_LUMO) {
         app.WriteProfileString(QStringLiteral("LUMO"), QStringLiteral("POSIZIONE"), doc.m_strPosizione);
         app.WriteProfileString(QStringLiteral("LUMO"), QStringLiteral("RIFERIMENTO"), doc.m_strRiferimento);
         app.WriteProfileString(QStringLiteral("LUMO"), QStringLiteral("CLIENTE"), doc.m_strCliente);
+        app.WriteProfileString(QStringLiteral("LUMO"), QStringLiteral("Note"), condizioni.note);
     }
     doc.m_nBatterie = static_cast<short>(riga.Intero(QStringLiteral("NBATT"), doc.m_nBatterie));
     doc.m_moltiplicatore = riga.Double(QStringLiteral("MOLT"), doc.m_moltiplicatore);

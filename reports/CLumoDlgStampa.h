@@ -18,9 +18,12 @@ public:
     void LeggiDati() override;
     void ScriviDati() override;
     void accept() override;
+    // Of the offer's terms this window has the notes alone.
     std::optional<IntestazioneOfferta> IntestazioneScelta() const override
     {
-        return IntestazioneOfferta{m_strCliente, m_strRiferimento, m_strPosizione, {}};
+        CondizioniOfferta condizioni;
+        condizioni.note = m_strNote;
+        return IntestazioneOfferta{m_strCliente, m_strRiferimento, m_strPosizione, condizioni};
     }
     void ApriCon(const std::optional<IntestazioneOfferta>& intestazione,
                  const std::optional<CondizioniOfferta>& condizioni) override;

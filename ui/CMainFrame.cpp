@@ -28,6 +28,7 @@
 #include <QPrintDialog>
 #include <QPointer>
 #include <QPrinter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -615,6 +616,8 @@ void CMainFrame::OnCambioTab(int nuovo)
     // entered stays hidden.
     MostraPannelliDi(attiva);
     SendMessage(attiva, WM_TAB_ATTIVATO, m_nTabPrecedente, m_nTabCorrente);
+    // The properties show the settings of the screen now in front.
+    m_wndPropsBar->AggiornaOpzioni(false);
     OnAggiornaStato();
     MostraBarra(BarraDi(attiva));
     PianificaAggiornamento();
@@ -776,19 +779,27 @@ LRESULT CMainFrame::OnMostraReportEditor()
 
 bool CMainFrame::EseguiFoglioOpzioni(int modo)
 {
-    const auto esegui = [modo] {
+    bool accettato = false;
+    ConImpostazioniDavanti([modo, &accettato] {
         COptions foglio(nullptr, modo);
-        return EseguiModale(foglio) == IDOK;
-    };
-    // The sheet shows and changes the calculation settings the screen in
-    // front rates with: its own when it keeps them (the program's then left
-    // as they are), else the program's.
+        accettato = EseguiModale(foglio) == IDOK;
+    });
+    return accettato;
+}
+
+void CMainFrame::ConImpostazioniDavanti(const std::function<void()>& comando)
+{
     auto* proprie =
         reinterpret_cast<std::optional<ImpostazioniCalcolo>*>(SendMessage(VistaAttiva(), WM_IMPOSTAZIONI_PROPRIE));
-    if (!proprie || !*proprie)
-        return esegui();
+    if (m_bImpostazioniDavanti || !proprie || !*proprie) {
+        comando();
+        return;
+    }
+    // Inside, the settings in use are already the screen's: a nested call
+    // would swap in the copy the screen gets back only at the end.
+    const QScopedValueRollback dentro(m_bImpostazioniDavanti, true);
     const CImpostazioniInUso impostazioni(*proprie);
-    return esegui();
+    comando();
 }
 
 void CMainFrame::OnOpzioni()

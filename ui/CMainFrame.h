@@ -60,6 +60,11 @@ public:
     // Whether `id` is enabled, and checked, on the active tab now.
     std::pair<bool, bool> StatoComando(int id) const;
 
+    // Runs `comando` on the calculation settings the screen in front rates
+    // with: its own when it keeps them (the program's then left as they are),
+    // else the program's. A call made while one runs works on the same ones.
+    void ConImpostazioniDavanti(const std::function<void()>& comando);
+
     // Makes the tab of a screen opened by the frame visible and active;
     // the three calculation tabs are not searched.
     void AttivaTab(QWidget* pVista);
@@ -153,6 +158,7 @@ private:
 
     const CRegistroSchermate& m_registro;
     CPluvinaDoc* m_pDoc = nullptr;
+    bool m_bImpostazioniDavanti = false; // inside ConImpostazioniDavanti
     CInitTabView* m_pTabView = nullptr;
     CBarraStato* m_wndStatusBar = nullptr;
     CBarraScorciatoie* m_wndShortcuts = nullptr;

@@ -159,10 +159,20 @@ void CMyBCGPPropList::AggiornaOpzioni(bool salva)
 {
     if (NumeroGruppi() == 0)
         return;
-    if (salva)
-        Salva();
+    SulleImpostazioniDavanti([this, salva] {
+        if (salva)
+            Salva();
+        else
+            Mostra();
+    });
+}
+
+void CMyBCGPPropList::SulleImpostazioniDavanti(const std::function<void()>& comando)
+{
+    if (m_frame)
+        m_frame->ConImpostazioniDavanti(comando);
     else
-        Mostra();
+        comando();
 }
 
 void CMyBCGPPropList::Mostra()
@@ -258,7 +268,12 @@ void CMyBCGPPropList::ApplicaScelta(QTreeWidgetItem* voce, int indice)
 {
     if (indice < 0 || !m_generi.contains(voce))
         return;
-    switch (m_generi.value(voce)) {
+    SulleImpostazioniDavanti([this, voce, indice] { Applica(m_generi.value(voce), indice); });
+}
+
+void CMyBCGPPropList::Applica(Genere genere, int indice)
+{
+    switch (genere) {
     case UNITA_PRESSIONE:
         ImpostaNumero(m_pressione, PressioneDaBar(g_pressioneGas, indice + 1));
         g_unitaPressioneGas = indice + 1;

@@ -2,6 +2,7 @@
 #include "CGrigliaProprieta.h"
 
 #include <QHash>
+#include <functional>
 
 class CMainFrame;
 
@@ -9,7 +10,9 @@ class CMainFrame;
 // of one screen, in three groups ("General", construction options,
 // "Advanced"). Showing copies the settings into the rows; storing copies the
 // rows back; a choice from a list applies its setting at once. Every change
-// the user makes is stored at once and repaints the active screen.
+// the user makes is stored at once and repaints the active screen. The
+// settings are those of the screen in front: its own when it keeps them,
+// else the program's.
 class CMyBCGPPropList : public CGrigliaProprieta {
     Q_OBJECT
 public:
@@ -53,6 +56,8 @@ protected:
     bool event(QEvent* evento) override;
 
 private:
+    void SulleImpostazioniDavanti(const std::function<void()>& comando);
+    void Applica(Genere genere, int indice);
     QTreeWidgetItem* Elenco(QTreeWidgetItem* gruppo, long testo, Genere genere, const QStringList& scelte, int scelta);
     void Mostra();
     void MostraTelaio();

@@ -474,9 +474,9 @@ TEST_P(Lettura, ValoriCaricati)
     }
 }
 
-// In every edition the customer a calculation was saved for comes back with
-// it, into the document and the edition's print texts, whatever the
-// configuration held meanwhile.
+// In every edition the customer and the notes a calculation was saved with
+// come back with it, into the document and the edition's print texts,
+// whatever the configuration held meanwhile.
 TEST_P(Lettura, IlClienteTornaConIlCalcolo)
 {
     CAmbienteProva ambiente(GetParam());
@@ -486,13 +486,17 @@ TEST_P(Lettura, IlClienteTornaConIlCalcolo)
     CColonneMono colonne;
     RiempiCalcolo(doc, colonne, 0);
     doc.m_strCliente = QStringLiteral("Rossi Impianti");
+    doc.m_condizioniOfferta.note = QStringLiteral("Consegna in due lotti");
     ASSERT_TRUE(doc.SalvaCalcolo(colonne));
     theApp().WriteProfileString(sezione, QStringLiteral("CLIENTE"), QStringLiteral("Altro cliente"));
+    theApp().WriteProfileString(sezione, QStringLiteral("Note"), QStringLiteral("Note di un altro calcolo"));
     CPluvinaDoc letto;
     CColonneMono lette;
     ASSERT_TRUE(letto.CaricaCalcolo(lette, doc.m_nIdCalcolo));
     EXPECT_EQ(letto.m_strCliente, QStringLiteral("Rossi Impianti"));
     EXPECT_EQ(theApp().GetProfileString(sezione, QStringLiteral("CLIENTE")), QStringLiteral("Rossi Impianti"));
+    EXPECT_EQ(letto.m_condizioniOfferta.note, QStringLiteral("Consegna in due lotti"));
+    EXPECT_EQ(theApp().GetProfileString(sezione, QStringLiteral("Note")), QStringLiteral("Consegna in due lotti"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Edizioni, Lettura, ::testing::Values(DITTA_LUMO, DITTA_JOV, DITTA_FENDRIX));

@@ -196,8 +196,10 @@ TEST_P(IntestazioneSalvata, OgniSalvataggioTieneLIntestazioneDelSuoCalcolo)
     ASSERT_TRUE(doc.OnNewDocument());
     CColonneMono colonne;
     RiempiCalcolo(doc, colonne, 0);
-    doc.ImpostaIntestazione({QStringLiteral("Cliente A"), QStringLiteral("Rif A"), QStringLiteral("Pos A"),
-                             {QStringLiteral("Att A"), QStringLiteral("Off A"), QStringLiteral("Consegna A")}});
+    IntestazioneOfferta intestazione{QStringLiteral("Cliente A"), QStringLiteral("Rif A"), QStringLiteral("Pos A"),
+                                     {QStringLiteral("Att A"), QStringLiteral("Off A"), QStringLiteral("Consegna A")}};
+    intestazione.condizioni.note = QStringLiteral("Nota A");
+    doc.ImpostaIntestazione(intestazione);
     const risultato r = RisultatoProva(TB_MONOFASE);
     ASSERT_TRUE(doc.SalvaCalcolo(colonne, &r));
 
@@ -217,6 +219,9 @@ TEST_P(IntestazioneSalvata, OgniSalvataggioTieneLIntestazioneDelSuoCalcolo)
                   QStringLiteral("Rif A"));
         EXPECT_EQ(Valore(QStringLiteral("SELECT POSIZIONE FROM CALCOLI WHERE IDCALCOLI = ?1"), id).toString(),
                   QStringLiteral("Pos A"));
+        // Every edition prints the notes on the data sheet: the calculation keeps its own.
+        EXPECT_EQ(Valore(QStringLiteral("SELECT NOTE FROM CALCOLI WHERE IDCALCOLI = ?1"), id).toString(),
+                  QStringLiteral("Nota A"));
         if (!lumo) {
             EXPECT_EQ(Valore(QStringLiteral("SELECT CLIENTE FROM CALCOLI WHERE IDCALCOLI = ?1"), id).toString(),
                       QStringLiteral("Cliente A"));

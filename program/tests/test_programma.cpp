@@ -8,6 +8,8 @@
 #include "CInitTabView.h"
 #include "CLiquidiCombo.h"
 #include "CMonoView.h"
+#include "CMyBCGPPropList.h"
+#include "CWorkspacePropsBar.h"
 #include "CSelEdit.h"
 #include "CTubiEdit.h"
 #include "Didascalie.h"
@@ -32,7 +34,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QAction>
 #include <QDialog>
+#include <QDockWidget>
 #include <QTest>
 #include <QDir>
 #include <QFile>
@@ -495,5 +499,52 @@ TEST_F(Programma, LaBandaSegueLeImpostazioni)
         EXPECT_EQ(testo(1266), QStringLiteral("EC"));
         EXPECT_EQ(testo(1263), QStringLiteral("5"));
         SalvaSchermata(frame, QStringLiteral("banda-impostazioni"));
+    });
+}
+
+// The properties pane edits the settings of the screen in front: beside the
+// dry cooler its own (the program's stay as they were), beside a coil
+// screen the program's; each tab shows its own values as it is entered.
+TEST_F(Programma, IlPannelloProprietaModificaLeImpostazioniDelloSchermoDavanti)
+{
+    Avvia([&](CMainFrame& frame) {
+        frame.resize(1280, 860);
+        frame.show();
+        CMyBCGPPropList& lista = *frame.PannelloProprieta()->Lista();
+        lista.Modifica(lista.m_sicurezzaSuperficie, 12);
+        ASSERT_EQ(g_sicurezzaSuperficie, 12);
+        frame.EseguiComando(ComandiFrame::ID_DRYCOOLER);
+        QWidget* drycooler = frame.VistaAttiva();
+        ASSERT_STREQ(drycooler->metaObject()->className(), "CDrycoolerView");
+        // The screen opens without the side panes: the user shows this one
+        // from the window's context menu.
+        QDockWidget* pannello = frame.PannelloProprieta();
+        if (!pannello->isVisible())
+            pannello->toggleViewAction()->trigger();
+        ASSERT_TRUE(pannello->isVisible());
+        auto* proprie =
+            reinterpret_cast<std::optional<ImpostazioniCalcolo>*>(SendMessage(drycooler, WM_IMPOSTAZIONI_PROPRIE));
+        ASSERT_TRUE(proprie && *proprie);
+        EXPECT_EQ(CGrigliaProprieta::Intero(lista.m_sicurezzaSuperficie), (*proprie)->sicurezzaSuperficie);
+
+        const ImpostazioniCalcolo programma = g_datiCalcolo;
+        lista.Modifica(lista.m_sicurezzaSuperficie, 25);
+        lista.Modifica(lista.m_tipoCorrenti, 1);
+        // A flange standard refreshes the whole pane while it is applied.
+        lista.Modifica(lista.m_flangia, 2);
+        EXPECT_EQ((*proprie)->sicurezzaSuperficie, 25);
+        EXPECT_EQ((*proprie)->tipoCorrenti, 2);
+        EXPECT_EQ((*proprie)->categoriaFlangia, 3);
+        EXPECT_EQ(CGrigliaProprieta::Intero(lista.m_sicurezzaSuperficie), 25);
+        EXPECT_TRUE(g_datiCalcolo == programma) << "the program's settings are not the dry cooler's";
+        SalvaSchermata(frame, QStringLiteral("proprieta-drycooler"));
+
+        frame.TabView()->SetActiveView(0);
+        EXPECT_EQ(CGrigliaProprieta::Intero(lista.m_sicurezzaSuperficie), 12);
+        lista.Modifica(lista.m_sicurezzaSuperficie, 14);
+        EXPECT_EQ(g_sicurezzaSuperficie, 14);
+        EXPECT_EQ((*proprie)->sicurezzaSuperficie, 25);
+        frame.AttivaTab(drycooler);
+        EXPECT_EQ(CGrigliaProprieta::Intero(lista.m_sicurezzaSuperficie), 25);
     });
 }

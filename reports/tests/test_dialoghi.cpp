@@ -565,6 +565,11 @@ TEST_F(Dialoghi, LumoScriveIntestazioneEMateriali)
     EXPECT_EQ(Leggi("LUMO", "POSIZIONE"), QStringLiteral("UTA 3"));
     EXPECT_EQ(d.m_strNote, QStringLiteral("prima\nseconda"));
     EXPECT_EQ(d.m_strLingua, QStringLiteral("Italiano"));
+    // The notes belong to the header the calculation keeps and stores.
+    const std::optional<IntestazioneOfferta> scelta = d.IntestazioneScelta();
+    ASSERT_TRUE(scelta);
+    EXPECT_EQ(scelta->posizione, QStringLiteral("UTA 3"));
+    EXPECT_EQ(scelta->condizioni.note, QStringLiteral("prima\nseconda"));
 }
 
 TEST_F(Dialoghi, ListiniTerminiNellaLinguaScelta)

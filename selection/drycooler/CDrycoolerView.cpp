@@ -481,12 +481,13 @@ void CDrycoolerView::ImpostaDefault()
 void CDrycoolerView::OnNuovo()
 {
     // A new calculation of this screen starts from settings of its own, the
-    // program's (another screen's calculation) left as they are.
+    // program's (another screen's calculation) left as they are, and with the
+    // edition's offer texts cleared, as every new calculation starts.
     m_impostazioni = g_datiCalcolo;
     m_intestazione.reset();
     m_condizioniOfferta.reset();
     const CImpostazioniInUso impostazioni(m_impostazioni);
-    theApp().ResetDatiCalcolo(false);
+    theApp().ResetDatiCalcolo(true);
     const int voce = std::clamp(g_unitaPressioneGas - 1, 0, 6);
     MostraPressioneGas(voce);
     m_unitaPressione->setCurrentIndex(voce);

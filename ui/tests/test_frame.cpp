@@ -316,9 +316,11 @@ TEST_F(Frame, IMessaggiDelCambioDiTabArrivanoInOrdine)
         {QStringLiteral("CEvapView"), WM_TAB_FORM_ENTRATA, 0, 0},
         {QStringLiteral("CEvapView"), WM_TAB_ATTIVATO, 1, 2},
     };
+    // The question of the properties pane (whose settings to show) is no
+    // event of the change.
     std::vector<std::tuple<QString, int, WPARAM, LPARAM>> ricevuti;
     for (const EventoVista& e : DiarioViste()) {
-        if (e.messaggio > 0)
+        if (e.messaggio > 0 && e.messaggio != WM_IMPOSTAZIONI_PROPRIE)
             ricevuti.emplace_back(e.classe, e.messaggio, e.wParam, e.lParam);
     }
     EXPECT_EQ(ricevuti, attesi);

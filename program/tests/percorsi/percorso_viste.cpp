@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <functional>
@@ -85,6 +86,7 @@ struct EdizioneProgetto {
     const char* nome;
     int ditta;
     const char* dialogoStampa; // the data sheet's print dialog of the edition
+    int note;                  // its notes field
 };
 
 class PercorsoRiapertura : public Percorso, public ::testing::WithParamInterface<EdizioneProgetto> {};
@@ -194,6 +196,14 @@ TEST_P(PercorsoRiapertura, OgniTipoERevisioneNelProgettoTornaUgualeDopoIlRiavvio
             EXPECT_TRUE(CUtente::Pulsante(&d, QStringLiteral("Nuovo progetto"))->isChecked());
             CUtente::Scrivi(cliente, QStringLiteral("Cliente 52"));
             CUtente::Scrivi(riferimento, QStringLiteral("Progetto 52"));
+            // Notes, which the sheet prints and the calculation keeps.
+            if (auto* note = TrovaControllo<QPlainTextEdit>(&d, e.note)) {
+                note->setFocus();
+                QTest::keyClick(note, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(note, QStringLiteral("Consegna in due lotti"));
+            } else {
+                ADD_FAILURE() << "no notes field";
+            }
             break;
         case Salva::NuovoCalcolo:
             // The offer goes out under another reference: the project keeps its name.
@@ -246,12 +256,23 @@ TEST_P(PercorsoRiapertura, OgniTipoERevisioneNelProgettoTornaUgualeDopoIlRiavvio
                 EXPECT_FALSE(s.modulo.contains(QLatin1String(lista))) << lista;
             s.risultati = risultati;
             s.scheda = stampato(prima);
+            if (i == 0)
+                EXPECT_TRUE(s.scheda.contains(QStringLiteral("Consegna in due lotti")));
             // The pane marks the calculation just saved.
             const QList<QTreeWidgetItem*> segnate = albero->selectedItems();
             ASSERT_EQ(segnate.size(), 1);
             s.voce = segnate.front()->text(0);
             s.codice = segnate.front()->data(0, CMyTreeCtrl::RUOLO_CODICE).toLongLong();
             salvati.push_back(s);
+            // The pane lists every calculation saved so far, whatever kind was printed last.
+            QStringList elencate;
+            for (QTreeWidgetItemIterator it(albero); *it; ++it)
+                if ((*it)->parent())
+                    elencate << (*it)->text(0);
+            QStringList attese;
+            for (const Salvato& t : salvati)
+                attese << t.voce;
+            EXPECT_EQ(elencate, attese);
         }
         Fotografa(*u.Frame().PannelloProgetto(), QStringLiteral("progetto-%1").arg(QLatin1String(e.nome)));
     });
@@ -317,9 +338,9 @@ TEST_P(PercorsoRiapertura, OgniTipoERevisioneNelProgettoTornaUgualeDopoIlRiavvio
 }
 
 INSTANTIATE_TEST_SUITE_P(Edizioni, PercorsoRiapertura,
-                         ::testing::Values(EdizioneProgetto{"LUMO", DITTA_LUMO, "CLumoDlgStampa"},
-                                           EdizioneProgetto{"JOV", DITTA_JOV, "CJovDlgStampa"},
-                                           EdizioneProgetto{"FENDRIX", DITTA_FENDRIX, "CJovDlgStampa"}),
+                         ::testing::Values(EdizioneProgetto{"LUMO", DITTA_LUMO, "CLumoDlgStampa", 1022},
+                                           EdizioneProgetto{"JOV", DITTA_JOV, "CJovDlgStampa", 1026},
+                                           EdizioneProgetto{"FENDRIX", DITTA_FENDRIX, "CJovDlgStampa", 1026}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 // The working language switched on each coil tab: the screen's own lists
