@@ -31,6 +31,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QDialog>
 #include <QDockWidget>
+#include <QGroupBox>
 #include <QApplication>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -457,9 +458,9 @@ QStringList FuoriVista(QScrollArea& pagina, QWidget& schermata)
 // The coil tabs as a user opens them; the condenser also with steam.
 struct SchedaAperta {
     const char* nome;
-    const char* fluido;
+    long fluido; // the language text of the fluid chosen, 0 for the screen's own
 };
-constexpr SchedaAperta SCHEDE_BATTERIA[] = {{"Mono", nullptr}, {"Evap", nullptr}, {"Cond", nullptr}, {"Cond", "Vapore"}};
+constexpr SchedaAperta SCHEDE_BATTERIA[] = {{"Mono", 0}, {"Evap", 0}, {"Cond", 0}, {"Cond", 50090}}; // 50090 steam
 
 bool Apri(CUtente& u, const SchedaAperta& s)
 {
@@ -467,7 +468,7 @@ bool Apri(CUtente& u, const SchedaAperta& s)
         return false;
     if (s.fluido) {
         auto* v = qobject_cast<CPluvinaView*>(u.Schermata());
-        if (!v || !CUtente::Scegli(v->m_comboFluido, QLatin1String(s.fluido)))
+        if (!v || !CUtente::Scegli(v->m_comboFluido, g_language.GetText(s.fluido)))
             return false;
     }
     // Nested layouts settle over a few passes of the event loop.
@@ -475,53 +476,91 @@ bool Apri(CUtente& u, const SchedaAperta& s)
     return true;
 }
 
+// The group boxes of the screen (visible) that reach beyond the page's view
+// on any side, or overlap another group box: a group the user cannot see
+// whole without scrolling.
+QStringList GruppiNonVisti(QScrollArea& pagina, QWidget& schermata)
+{
+    QStringList fuori;
+    const QRect vista = pagina.viewport()->rect();
+    QList<std::pair<QString, QRect>> gruppi;
+    for (QGroupBox* g : schermata.findChildren<QGroupBox*>()) {
+        if (!g->isVisibleTo(&schermata))
+            continue;
+        const QString nome = QStringLiteral("%1 '%2'").arg(IdControllo(g)).arg(g->title());
+        const QRect r(g->mapTo(pagina.viewport(), QPoint(0, 0)), g->size());
+        if (!vista.contains(r))
+            fuori << QStringLiteral("%1 (%2,%3 %4x%5) outside %6x%7")
+                         .arg(nome).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                         .arg(vista.width()).arg(vista.height());
+        for (const auto& [altro, ra] : gruppi)
+            if (ra.intersects(r))
+                fuori << QStringLiteral("%1 over %2").arg(nome, altro);
+        gruppi.append({nome, r});
+    }
+    return fuori;
+}
+
 } // namespace
 
-// On a 1600 x 1000 screen with the side panes docked, each coil screen shows
-// whole in JOV and in LUMO: its right column goes under the others rather than
-// behind the panes, no field lies beyond the page's left or right edge, and
-// the black heading band keeps its own height above the form (LUMO's form,
-// shorter than the page, once stretched it).
-TEST_F(Percorso, OgniSchedaBatteriaSiVedeInteraA1600Per1000)
+// On a common desktop (1400 x 900, 1600 x 1000) with the side panes docked,
+// each coil screen shows whole in every edition and both languages: every
+// group beside the others within the page, none under the bottom edge nor
+// beyond the left or right one, and the black heading band keeps its own
+// height above the form (LUMO's form, shorter than the page, once stretched it).
+TEST_F(Percorso, OgniSchedaBatteriaSiVedeInteraA1400EA1600)
 {
-    for (const int ditta : {DITTA_JOV, DITTA_LUMO})
+    const QSize schermi[] = {{1400, 900}, {1600, 1000}};
+    for (const int ditta : {DITTA_JOV, DITTA_LUMO, DITTA_FENDRIX})
     Avvia(ditta, [&](CUtente& u) {
-        u.Frame().resize(1600, 1000);
-        CUtente::Attendi(100);
-        ASSERT_EQ(u.Frame().size(), QSize(1600, 1000));
-        QStringList agganciati;
-        for (const QDockWidget* p : u.Frame().findChildren<QDockWidget*>())
-            if (p->isVisible() && !p->isFloating())
-                agganciati << p->objectName();
-        EXPECT_GE(agganciati.size(), 2) << agganciati.join(QLatin1Char(' ')).toStdString();
-        for (const SchedaAperta& s : SCHEDE_BATTERIA) {
-            SCOPED_TRACE(std::string(s.nome) + (s.fluido ? " steam" : "") + (ditta == DITTA_LUMO ? " LUMO" : " JOV"));
-            ASSERT_TRUE(Apri(u, s));
-            QScrollArea* pagina = Pagina(u);
-            ASSERT_NE(pagina, nullptr);
-            EXPECT_LE(u.Schermata()->minimumSizeHint().width(), pagina->viewport()->width());
-            EXPECT_EQ(pagina->horizontalScrollBar()->maximum(), 0);
-            EXPECT_EQ(FuoriVista(*pagina, *u.Schermata()).join(QStringLiteral("; ")).toStdString(), "");
-            // The construction option and drawing of the coil kind, from the
-            // start (LUMO's screens offer neither).
-            auto* v = qobject_cast<CPluvinaView*>(u.Schermata());
-            ASSERT_NE(v, nullptr);
-            if (ditta == DITTA_JOV) {
-                EXPECT_FALSE(v->m_comboOpzione->currentText().isEmpty());
-                EXPECT_FALSE(v->m_comboDisegni->currentText().isEmpty());
-                // The drawing panel draws the drawing the list shows, not the
-                // one of a screen made behind it.
-                EXPECT_EQ(v->GetDocument()->m_nIdDisegno, v->m_comboDisegni->RetrieveValue());
-            } else {
-                EXPECT_FALSE(v->m_comboOpzione->isVisible() || v->m_comboDisegni->isVisible());
+        const char* edizione = ditta == DITTA_LUMO ? "lumo" : ditta == DITTA_JOV ? "jov" : "fendrix";
+        for (const char* lingua : {"Italiano", "English"}) {
+            if (QLatin1String(lingua) != g_strLanguage) {
+                Rispondi("COptions", Lingua(QLatin1String(lingua)));
+                ASSERT_TRUE(u.Menu(ID_OPZIONI));
             }
-            const auto* banda = v->findChild<CBandaIndicatori*>();
-            ASSERT_NE(banda, nullptr);
-            EXPECT_EQ(banda->height(), banda->sizeHint().height());
-            Fotografa(u.Frame(), QStringLiteral("viste-1600x1000-%1-%2%3")
-                                     .arg(ditta == DITTA_LUMO ? QStringLiteral("lumo") : QStringLiteral("jov"))
-                                     .arg(QLatin1String(s.nome))
-                                     .arg(s.fluido ? QStringLiteral("-vapore") : QString()));
+            for (const QSize& schermo : schermi) {
+                u.Frame().resize(schermo);
+                CUtente::Attendi(100);
+                ASSERT_EQ(u.Frame().size(), schermo);
+                QStringList agganciati;
+                for (const QDockWidget* p : u.Frame().findChildren<QDockWidget*>())
+                    if (p->isVisible() && !p->isFloating())
+                        agganciati << p->objectName();
+                EXPECT_GE(agganciati.size(), 2) << agganciati.join(QLatin1Char(' ')).toStdString();
+                for (const SchedaAperta& s : SCHEDE_BATTERIA) {
+                    SCOPED_TRACE(std::string(s.nome) + (s.fluido ? " steam " : " ") + edizione + " " + lingua + " "
+                                 + std::to_string(schermo.width()));
+                    ASSERT_TRUE(Apri(u, s));
+                    QScrollArea* pagina = Pagina(u);
+                    ASSERT_NE(pagina, nullptr);
+                    EXPECT_LE(u.Schermata()->minimumSizeHint().width(), pagina->viewport()->width());
+                    EXPECT_EQ(pagina->horizontalScrollBar()->maximum(), 0);
+                    EXPECT_EQ(FuoriVista(*pagina, *u.Schermata()).join(QStringLiteral("; ")).toStdString(), "");
+                    EXPECT_EQ(GruppiNonVisti(*pagina, *u.Schermata()).join(QStringLiteral("; ")).toStdString(), "");
+                    // The construction option and drawing of the coil kind, from the
+                    // start (LUMO's screens offer neither).
+                    auto* v = qobject_cast<CPluvinaView*>(u.Schermata());
+                    ASSERT_NE(v, nullptr);
+                    if (ditta != DITTA_LUMO) {
+                        EXPECT_FALSE(v->m_comboOpzione->currentText().isEmpty());
+                        EXPECT_FALSE(v->m_comboDisegni->currentText().isEmpty());
+                        // The drawing panel draws the drawing the list shows, not the
+                        // one of a screen made behind it.
+                        EXPECT_EQ(v->GetDocument()->m_nIdDisegno, v->m_comboDisegni->RetrieveValue());
+                    } else {
+                        EXPECT_FALSE(v->m_comboOpzione->isVisible() || v->m_comboDisegni->isVisible());
+                    }
+                    const auto* banda = v->findChild<CBandaIndicatori*>();
+                    ASSERT_NE(banda, nullptr);
+                    EXPECT_EQ(banda->height(), banda->sizeHint().height());
+                    Fotografa(u.Frame(), QStringLiteral("viste-%1x%2-%3-%4-%5%6")
+                                             .arg(schermo.width())
+                                             .arg(schermo.height())
+                                             .arg(QLatin1String(edizione), QLatin1String(lingua), QLatin1String(s.nome))
+                                             .arg(s.fluido ? QStringLiteral("-vapore") : QString()));
+                }
+            }
         }
     });
 }
