@@ -385,6 +385,11 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
                 AcquaRefrigerata(u);
                 u.Tasto(Qt::Key_F3);
                 leggiPdf("data sheet");
+                // The optimisation screen, which starts from the rated coil.
+                ASSERT_NE(OttimizzazioneCalcolata(u), nullptr);
+                visti << TestiVisibili(u.Frame());
+                tagliati << TestiTagliati(u.Frame());
+                ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
                 ASSERT_NO_FATAL_FAILURE(MulticalcoloStampato(u, QStringLiteral("ACME")));
                 leggiPdf("multiple calculations");
                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
