@@ -1,5 +1,7 @@
 #include "CCriterio.h"
 
+#include "TestiServer.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
@@ -23,7 +25,7 @@ public:
         auto radice = Disgiunzione();
         Spazi();
         if (radice && m_i < m_t.size())
-            m_errore = QStringLiteral("unexpected text at position %1").arg(m_i + 1);
+            m_errore = TestoServer(TS_CRITERIO_TESTO_INATTESO).arg(m_i + 1);
         errore = m_errore;
         return m_errore.isEmpty() ? std::move(radice) : nullptr;
     }
@@ -90,7 +92,7 @@ private:
             auto interno = Disgiunzione();
             Spazi();
             if (!interno || m_i >= m_t.size() || m_t[m_i] != QLatin1Char(')'))
-                return Errore(QStringLiteral("missing ')'"));
+                return Errore(TestoServer(TS_CRITERIO_MANCA_PARENTESI));
             ++m_i;
             return interno;
         }
@@ -109,11 +111,11 @@ private:
         auto n = std::make_unique<CCriterio::Nodo>();
         n->campo = NomeCampo();
         if (n->campo.isEmpty())
-            return Errore(QStringLiteral("field name expected at position %1").arg(m_i + 1));
+            return Errore(TestoServer(TS_CRITERIO_MANCA_CAMPO).arg(m_i + 1));
         if (ParolaChiave("IS")) {
             const bool negato = ParolaChiave("NOT");
             if (!ParolaChiave("NULL"))
-                return Errore(QStringLiteral("NULL expected after IS"));
+                return Errore(TestoServer(TS_CRITERIO_MANCA_NULL));
             n->operatore = negato ? QStringLiteral("IS NOT NULL") : QStringLiteral("IS NULL");
             return n;
         }
@@ -131,10 +133,10 @@ private:
                 }
             }
             if (n->operatore.isEmpty())
-                return Errore(QStringLiteral("comparison expected after %1").arg(n->campo));
+                return Errore(TestoServer(TS_CRITERIO_MANCA_CONFRONTO).arg(n->campo));
         }
         if (!Valore(n->valore))
-            return Errore(QStringLiteral("value expected after %1 %2").arg(n->campo, n->operatore));
+            return Errore(TestoServer(TS_CRITERIO_MANCA_VALORE).arg(n->campo, n->operatore));
         return n;
     }
 
@@ -289,7 +291,7 @@ CCriterio::CCriterio(const QString& testo)
     CParser parser(testo);
     m_radice = parser.Analizza(m_errore);
     if (!m_radice && m_errore.isEmpty())
-        m_errore = QStringLiteral("empty criterion");
+        m_errore = TestoServer(TS_CRITERIO_VUOTO);
 }
 
 CCriterio::~CCriterio() = default;

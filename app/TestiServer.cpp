@@ -36,6 +36,14 @@ const QHash<long, const char*>& Inglese()
         {230050, "The PostgreSQL driver of Qt (QPSQL) is not installed."},
         {230060, "Invalid criteria '%1': %2"},
         {230070, "ErrorRecord:  HResult: 0x%1\nDescription: %2\nSource: %3\nFile: %4, Line: %5"},
+        {238000, "empty criterion"},
+        {238010, "unexpected text at position %1"},
+        {238020, "missing ')'"},
+        {238030, "field name expected at position %1"},
+        {238040, "NULL expected after IS"},
+        {238050, "comparison expected after %1"},
+        {238060, "value expected after %1 %2"},
+        {238070, "the list has no column %1"},
     };
     return testi;
 }

@@ -32,6 +32,15 @@ enum IdTestoServer : long {
     TS_DRIVER_POSTGRESQL = 230050,
     TS_CRITERIO_ERRATO = 230060,        // %1 the criteria, %2 what is wrong with them
     TS_RECORD_ERRORE = 230070,          // %1 code, %2 description, %3 source, %4 file, %5 line
+    // What is wrong with a search or filter criterion.
+    TS_CRITERIO_VUOTO = 238000,
+    TS_CRITERIO_TESTO_INATTESO = 238010, // %1 position
+    TS_CRITERIO_MANCA_PARENTESI = 238020,
+    TS_CRITERIO_MANCA_CAMPO = 238030,    // %1 position
+    TS_CRITERIO_MANCA_NULL = 238040,
+    TS_CRITERIO_MANCA_CONFRONTO = 238050, // %1 field
+    TS_CRITERIO_MANCA_VALORE = 238060,   // %1 field, %2 comparison
+    TS_CRITERIO_COLONNA_ASSENTE = 238070, // %1 column
 };
 
 // The text in the interface language; the layer also serves tools and tests

@@ -7,6 +7,7 @@
 #include "ErroriDatabase.h"
 #include "Numeri.h"
 #include "NumeriUtente.h"
+#include "TestiServer.h"
 
 #include <QSignalBlocker>
 #include <QSqlError>
@@ -307,7 +308,7 @@ bool CDAOCombo::Find(const QString& criteri)
             continue;
         const bool soddisfatto = criterio.Soddisfatto(campo(riga));
         if (!mancante.isEmpty()) {
-            SegnalaCriteri(criteri, QStringLiteral("the list has no column %1").arg(mancante));
+            SegnalaCriteri(criteri, TestoServer(TS_CRITERIO_COLONNA_ASSENTE).arg(mancante));
             return false;
         }
         if (soddisfatto) {
@@ -320,7 +321,7 @@ bool CDAOCombo::Find(const QString& criteri)
 
 void CDAOCombo::SegnalaCriteri(const QString& criteri, const QString& motivo) const
 {
-    const QString descrizione = QStringLiteral("Invalid criteria '%1': %2").arg(criteri, motivo);
+    const QString descrizione = TestoServer(TS_CRITERIO_ERRATO).arg(criteri, motivo);
     ReportOleDbError(QSqlError(descrizione, descrizione, QSqlError::StatementError, QStringLiteral("-2147217900")),
                      m_pConn ? m_pConn->Sorgente() : QString());
 }

@@ -121,11 +121,13 @@ CFormBatteria::CFormBatteria(ADOConn* batterie, bool prezziAperti, QWidget* geni
     gb->addWidget(Etichetta(ALETTA, "Fin", batteria, true), 3, 0, 1, 2);
     gb->addWidget(m_aletta, 3, 2, 1, 6);
     gb->addWidget(Etichetta(TELAIO, "Frame", batteria, true), 4, 0, 1, 2);
-    gb->addWidget(m_telaio, 4, 2, 1, 3);
-    gb->addWidget(m_autoSpessore, 4, 5, 1, 3);
+    // The frame as wide as the tube and the fin, its name whole in either
+    // language; the automatic depth beside the depth it sets.
+    gb->addWidget(m_telaio, 4, 2, 1, 6);
     gb->addWidget(Etichetta(SPESSORE_BATTERIA, "Coil depth", batteria), 5, 0, 1, 3);
     gb->addWidget(m_spessore, 5, 3);
     gb->addWidget(new QLabel(QStringLiteral("mm"), batteria), 5, 4);
+    gb->addWidget(m_autoSpessore, 5, 5, 1, 3);
     griglia->addWidget(batteria, 0, 0);
 
     // Headers and connections.

@@ -1,4 +1,5 @@
 #include "ADOConn.h"
+#include "CCriterio.h"
 #include "CLanguage.h"
 #include "CPluvinaApp.h"
 #include "Interazione.h"
@@ -110,4 +111,28 @@ TEST_F(Lingua, GliErroriDelDatabaseNellaLinguaDellInterfaccia)
                                                .arg(m_dir.filePath(QStringLiteral("batterie.db")))))
         << mostrati[1].testo.toStdString();
     EXPECT_TRUE(mostrati[1].testo.contains(QStringLiteral("Origine: ")));
+}
+
+// What is wrong with a criterion is said in the interface language; without
+// the language database (tools, tests) in English.
+TEST_F(Lingua, GliErroriDeiCriteriNellaLinguaDellInterfaccia)
+{
+    CreaDatabase(m_file, {QStringLiteral("INSERT INTO Italiano VALUES (238, 238020, 'manca '')'''), "
+                                         "(238, 238030, 'nome di campo atteso alla posizione %1'), "
+                                         "(238, 238060, 'valore atteso dopo %1 %2')")});
+    const struct {
+        const char* criterio;
+        const char* italiano;
+        const char* inglese;
+    } casi[] = {
+        {"(A = 1", "manca ')'", "missing ')'"},
+        {"= 3", "nome di campo atteso alla posizione 1", "field name expected at position 1"},
+        {"NOME <>", "valore atteso dopo NOME <>", "value expected after NOME <>"},
+    };
+    ASSERT_TRUE(g_language.Open(QStringLiteral("Italiano"), &m_conn));
+    for (const auto& c : casi)
+        EXPECT_EQ(CCriterio(QString::fromLatin1(c.criterio)).Errore(), QString::fromUtf8(c.italiano)) << c.criterio;
+    g_language.Close();
+    for (const auto& c : casi)
+        EXPECT_EQ(CCriterio(QString::fromLatin1(c.criterio)).Errore(), QString::fromUtf8(c.inglese)) << c.criterio;
 }

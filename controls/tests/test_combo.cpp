@@ -158,6 +158,7 @@ TEST_F(Lista, CriteriDiRicerca)
     EXPECT_TRUE(m_messaggi.isEmpty());
 }
 
+// Said in the interface language (Italian here), with what is wrong.
 TEST_F(Lista, CriteriNonValutabiliSegnalatiMaiUnaCorrispondenza)
 {
     CDAOCombo tubi;
@@ -169,7 +170,7 @@ TEST_F(Lista, CriteriNonValutabiliSegnalatiMaiUnaCorrispondenza)
     };
     const Caso casi[] = {
         {"IDMATER = = 1", ""},
-        {"SPESSORE = 0.5 AND IDMATER = 1", "the list has no column SPESSORE"},
+        {"SPESSORE = 0.5 AND IDMATER = 1", "l'elenco non ha la colonna SPESSORE"},
         {"IDMATER = 1 AND", ""},
     };
     for (const auto& [criteri, motivo] : casi) {
@@ -177,7 +178,7 @@ TEST_F(Lista, CriteriNonValutabiliSegnalatiMaiUnaCorrispondenza)
         EXPECT_FALSE(tubi.Find(QString::fromLatin1(criteri))) << criteri;
         EXPECT_EQ(tubi.RetrieveValue(), 2) << criteri;
         ASSERT_EQ(m_messaggi.size(), 1) << criteri;
-        EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("Invalid criteria '%1'").arg(QLatin1String(criteri))))
+        EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("Criterio non valido '%1'").arg(QLatin1String(criteri))))
             << m_messaggi[0].testo.toStdString();
         EXPECT_TRUE(m_messaggi[0].testo.contains(QString::fromLatin1(motivo))) << m_messaggi[0].testo.toStdString();
     }

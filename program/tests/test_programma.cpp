@@ -436,12 +436,20 @@ TEST_F(Programma, LeSchermateDelleBatterieScorronoSuUnoSchermoPortatile)
                     ASSERT_TRUE(cond->m_comboFluido->SelectValue(caso.fluido)) << nome;
                     cond->OnLiquidoCambiato();
                 }
-                // Nested layouts settle one event-loop pass after another: a
-                // busy machine needs more than a fixed pause.
+                auto* pagina = vista->parentWidget() ? qobject_cast<QAbstractScrollArea*>(
+                                                           vista->parentWidget()->parentWidget())
+                                                     : nullptr;
+                ASSERT_NE(pagina, nullptr) << nome;
+                // Nested layouts settle one event-loop pass after another, and
+                // the page's scroll bars after them (a screen that now fits
+                // drops its vertical bar a pass later): a busy machine needs
+                // more than a fixed pause.
                 (void)QTest::qWaitFor(
                     [&] {
                         return vista->width() >= vista->minimumSizeHint().width()
-                            && DidascalieTagliate(*vista).isEmpty();
+                            && DidascalieTagliate(*vista).isEmpty()
+                            && pagina->horizontalScrollBar()->maximum()
+                                   >= vista->width() - pagina->viewport()->width();
                     },
                     3000);
                 EXPECT_GE(vista->width(), vista->minimumSizeHint().width()) << nome;
@@ -451,10 +459,6 @@ TEST_F(Programma, LeSchermateDelleBatterieScorronoSuUnoSchermoPortatile)
                     if (campo->isVisibleTo(vista))
                         EXPECT_GE(campo->width(), campo->minimumSizeHint().width()) << nome << " " << IdControllo(campo);
                 // What the window does not show is reached by scrolling.
-                auto* pagina = vista->parentWidget() ? qobject_cast<QAbstractScrollArea*>(
-                                                           vista->parentWidget()->parentWidget())
-                                                     : nullptr;
-                ASSERT_NE(pagina, nullptr) << nome;
                 EXPECT_GE(pagina->horizontalScrollBar()->maximum(), vista->width() - pagina->viewport()->width())
                     << nome;
                 EXPECT_GE(pagina->verticalScrollBar()->maximum(), vista->height() - pagina->viewport()->height())

@@ -95,29 +95,56 @@ int CColonneACapo::Disponi(const QRect& area, bool disponi) const
 {
     const QRect interno = area.marginsRemoved(contentsMargins());
     const int spazio = std::max(0, spacing());
-    // Rows of columns: a column goes on the row while the row's least widths
-    // fit; the room left then brings each column toward its preferred width.
+    QList<QLayoutItem*> visibili;
+    for (QLayoutItem* elemento : m_elementi)
+        if (!elemento->isEmpty())
+            visibili.append(elemento);
+    // Rows of columns: a row fits when its columns' least widths do; the room
+    // left then brings each column toward its preferred width.
     struct Riga {
         QList<QLayoutItem*> colonne;
         int minima = 0;     // least widths and spacing
         int preferita = 0;  // preferred widths and spacing
         int altezza = 0;
     };
-    QList<Riga> righe;
-    for (QLayoutItem* elemento : m_elementi) {
-        if (elemento->isEmpty())
-            continue;
-        const int minima = elemento->minimumSize().width();
-        const int preferita = std::max(minima, elemento->sizeHint().width());
-        if (righe.isEmpty()
-            || (!righe.last().colonne.isEmpty() && righe.last().minima + spazio + minima > interno.width()))
-            righe.append(Riga{});
-        Riga& riga = righe.last();
-        const int prima = riga.colonne.isEmpty() ? 0 : spazio;
-        riga.colonne.append(elemento);
-        riga.minima += prima + minima;
-        riga.preferita += prima + preferita;
-        riga.altezza = std::max(riga.altezza, elemento->sizeHint().height());
+    // The rows made when a new row starts before column i + 1 for each bit i of `aCapo`.
+    const auto righeDi = [&](unsigned aCapo) {
+        QList<Riga> righe;
+        for (qsizetype i = 0; i < visibili.size(); ++i) {
+            QLayoutItem* elemento = visibili[i];
+            if (i == 0 || (aCapo >> (i - 1)) & 1u)
+                righe.append(Riga{});
+            Riga& riga = righe.last();
+            const int minima = elemento->minimumSize().width();
+            const int prima = riga.colonne.isEmpty() ? 0 : spazio;
+            riga.colonne.append(elemento);
+            riga.minima += prima + minima;
+            riga.preferita += prima + std::max(minima, elemento->sizeHint().width());
+            riga.altezza = std::max(riga.altezza, elemento->sizeHint().height());
+        }
+        return righe;
+    };
+    const auto altezzaDi = [spazio](const QList<Riga>& righe) {
+        int altezza = 0;
+        for (const Riga& riga : righe)
+            altezza += riga.altezza;
+        return altezza + std::max<int>(0, static_cast<int>(righe.size()) - 1) * spazio;
+    };
+    const auto entra = [&interno](const QList<Riga>& righe) {
+        return std::all_of(righe.begin(), righe.end(), [&interno](const Riga& riga) {
+            return riga.colonne.size() == 1 || riga.minima <= interno.width();
+        });
+    };
+    // Of the ways the columns break into rows that fit, the one that keeps the
+    // form shortest (a coil screen has three columns: four ways); at equal
+    // height the one with fewer rows. One column a row always fits.
+    const unsigned modi = visibili.size() > 1 ? 1u << std::min<qsizetype>(visibili.size() - 1, 16) : 1u;
+    QList<Riga> righe = righeDi(modi - 1);
+    for (unsigned aCapo = 0; aCapo + 1 < modi; ++aCapo) {
+        QList<Riga> prova = righeDi(aCapo);
+        const int differenza = altezzaDi(prova) - altezzaDi(righe);
+        if (entra(prova) && (differenza < 0 || (differenza == 0 && prova.size() < righe.size())))
+            righe = std::move(prova);
     }
     int y = interno.top();
     int fondo = y;

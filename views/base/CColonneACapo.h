@@ -3,9 +3,10 @@
 #include <QList>
 
 // The columns of a coil screen side by side, each at its preferred width,
-// while the page is wide enough; on a narrower page the columns that do not
-// fit go on under the first ones, so the whole form shows without scrolling
-// sideways. Each row of columns is as tall as its tallest column.
+// while the page is wide enough; on a narrower page they break into rows,
+// the way that fits the page and keeps the form shortest, so the whole form
+// shows without scrolling sideways. Each row of columns is as tall as its
+// tallest column.
 class CColonneACapo : public QLayout {
 public:
     explicit CColonneACapo(QWidget* genitore = nullptr);

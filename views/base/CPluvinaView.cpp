@@ -188,8 +188,9 @@ void CPluvinaView::CreaControlli()
     for (QWidget* w : std::initializer_list<QWidget*>{m_editAltezza, m_editTubi})
         w->setMaximumWidth(w->fontMetrics().averageCharWidth() * 14);
     int r = 0;
-    g->addWidget(m_lblGeometria, r++, 0, 1, 3);
-    g->addWidget(m_comboGeometria, r, 0, 1, 2);
+    // The coil type's caption beside its list, as the other rows have theirs.
+    g->addWidget(m_lblGeometria, r, 0);
+    g->addWidget(m_comboGeometria, r, 1);
     g->addWidget(m_btnGeometria, r++, 2);
     const std::pair<int, QWidget*> righe[] = {{1001, m_comboTubi}, {1002, m_comboAlette}, {1012, m_comboPassoAlette},
                                              {1003, m_comboCollettori}, {1333, m_comboTelaio}};
@@ -255,7 +256,10 @@ void CPluvinaView::CreaControlli()
     a->addWidget(gradiAria, r, 2);
     a->addWidget(m_btnMiscelaAria, r++, 3);
     a->addWidget(m_tipoUmidita, r, 0);
-    a->addWidget(m_numUmidita, r++, 1);
+    a->addWidget(m_numUmidita, r, 1);
+    // Beside the humidity, where the flow's unit leaves room: a row less keeps
+    // the duty, the fluid and the options beside one another on a 1400 px window.
+    a->addWidget(m_checkGradi, r++, 2, 1, 2);
     a->addWidget(lblPortata, r, 0);
     a->addWidget(m_numPortataAria, r, 1);
     a->addWidget(m_unitaPortataAria, r++, 2, 1, 2);
@@ -264,7 +268,6 @@ void CPluvinaView::CreaControlli()
     a->addWidget(m_comboGas, r++, 1, 1, 3);
     a->addWidget(m_btnComposizione, r, 0);
     a->addWidget(m_editNomeGas, r++, 1, 1, 3);
-    a->addWidget(m_checkGradi, r++, 0, 1, 4);
     RegistraCampo(m_numValore, m_tipoDato);
     LegaSelettore(m_tipoDato, m_numValore, m_valoreRichiesto);
     RegistraCampo(m_numTAria, lblTAria);

@@ -51,7 +51,9 @@ void CompletaCostruzioneDaListe(geom& g)
         telaioGeom& f = g.telaio;
         f.tipoMateriale = rs.GetFieldValue(1).toInt();
         f.materiale = TestoListaCostruzione(rs, 2);
-        f.descrizione = f.materiale;
+        // Shown as the frame list shows it: the material's name in the interface language.
+        const QString nome = g_language.GetText(51000 + 10L * f.tipoMateriale).trimmed();
+        f.descrizione = nome.isEmpty() ? f.materiale : nome.toStdString();
         f.codice = TestoListaCostruzione(rs, 3);
         f.spessore = rs.GetFieldValue(4).toDouble();
         f.valore2 = rs.GetFieldValue(6).toDouble();

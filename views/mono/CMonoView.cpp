@@ -112,10 +112,12 @@ void CMonoView::CreaControlliMono()
     f->addWidget(m_selTemperatura, 1, 0);
     RegistraCampo(m_numTLiquido, m_selTemperatura);
 
+    // The glycol's share under its name, in the columns of the numbers, so that
+    // the group stays as narrow as its longest caption and list.
     m_editGlicole = numero(ID_GLICOLE, true, 0.0, 100.0);
-    const int rigaGlicole = 4;
-    f->addWidget(m_editGlicole, rigaGlicole, 3);
-    f->addWidget(new QLabel(QStringLiteral("%"), gruppo), rigaGlicole, 4);
+    const int rigaGlicole = 5;
+    f->addWidget(m_editGlicole, rigaGlicole, 1);
+    f->addWidget(new QLabel(QStringLiteral("%"), gruppo), rigaGlicole, 2);
 
     int r = f->rowCount();
     m_btnProprieta = new QPushButton(gruppo);

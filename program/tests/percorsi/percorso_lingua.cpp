@@ -1,6 +1,6 @@
-// The program in one language: the tabs (the coil screens, the dry cooler
+// The program in one language, in every edition: the tabs (the coil screens, the dry cooler
 // and the multiple calculations opened before the switch), the menus, the
-// dialogs the menus open, the messages, and what JOV prints read back (the
+// dialogs the menus and the coil screens' buttons open, the messages, and what JOV prints read back (the
 // data sheet, the multiple calculations, the dry cooler, the steam-condensate
 // system, the heat recovery), first in English, then in Italian. No text a user sees is a text of the
 // other language, and the screens opened before the switch follow it.
@@ -11,6 +11,7 @@
 #include "ComandiFrame.h"
 #include "CasiBatteria.h"
 #include "Didascalie.h"
+#include "IdControllo.h"
 #include "Percorso.h"
 
 #include <QAbstractAxis>
@@ -264,6 +265,7 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
         {DITTA_JOV, true, "Italiano", "Anteprima di stampa", "Esporta in PDF", "Annulla"},
         {DITTA_LUMO, false, "English", "Print preview", "Export to PDF", "Cancel"},
         {DITTA_FENDRIX, false, "Italiano", "Anteprima di stampa", "Esporta in PDF", "Annulla"},
+        {DITTA_FENDRIX, false, "English", "Print preview", "Export to PDF", "Cancel"},
     };
     for (const CasoLingua& c : casi) {
         SCOPED_TRACE(std::string(c.lingua) + " " + std::to_string(c.ditta));
@@ -286,7 +288,10 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
             d.reject();
         };
         for (const char* classe : {"CArchiviSheet", "CServSheet", "CAboutDlg", "CLoadData", "CCalcoloOpt",
-                                   "CDlgCalcoloPED", "CPrezziLumoSheet"})
+                                   "CDlgCalcoloPED", "CPrezziLumoSheet", "CDlgAutoTestCommon", "CCostiLUMO",
+                                   "CDlgMisceleAria", "CDlgMiscela", "CAltroLiquido", "CDlgCliente",
+                                   "CDlgModelliClienti", "CInputDiamCollDlg", "CSceltaDisegno", "CDlgSelMateriali",
+                                   "CDlgSerieLiquido", "CSolventiInputDlg"})
             Rispondi(classe, leggi);
         Rispondi("COptions", [&](QDialog& d) {
             // The options sheet sets the languages; the calculation configuration is read.
@@ -358,6 +363,17 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
                 EXPECT_TRUE(u.Menu(id)) << id;
                 EXPECT_EQ(g_language.Tabella(), lingua) << id;
             }
+            for (int id : {ID_CALCOLO_PREZZI, ID_TEST_OFFERTE})
+                if (u.Abilitato(id))
+                    EXPECT_TRUE(u.Menu(id)) << id;
+            // The dialogs the buttons of each coil screen open (those of its edition).
+            for (const char* scheda : {"Evap", "Cond", "Mono"}) {
+                ASSERT_TRUE(u.Scheda(QLatin1String(scheda)));
+                for (int id : {1144, 1393, 1385, 1384, 1472, 1394, 1174})
+                    if (auto* b = TrovaControllo<QAbstractButton>(u.Schermata(), id); b && b->isVisible() && b->isEnabled())
+                        EXPECT_TRUE(CUtente::Clic(b)) << scheda << " " << id;
+                visti << TestiVisibili(u.Frame());
+            }
             u.Tasto(Qt::Key_F3);
             // The status bar of a blank form shows no internal number.
             for (QLabel* l : u.Frame().statusBar()->findChildren<QLabel*>())
@@ -369,6 +385,11 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
                 AcquaRefrigerata(u);
                 u.Tasto(Qt::Key_F3);
                 leggiPdf("data sheet");
+                // The optimisation screen, which starts from the rated coil.
+                ASSERT_NE(OttimizzazioneCalcolata(u), nullptr);
+                visti << TestiVisibili(u.Frame());
+                tagliati << TestiTagliati(u.Frame());
+                ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
                 ASSERT_NO_FATAL_FAILURE(MulticalcoloStampato(u, QStringLiteral("ACME")));
                 leggiPdf("multiple calculations");
                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));

@@ -31,6 +31,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QDialog>
 #include <QDockWidget>
+#include <QGroupBox>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -479,9 +480,9 @@ QStringList FuoriVista(QScrollArea& pagina, QWidget& schermata)
 // The coil tabs as a user opens them; the condenser also with steam.
 struct SchedaAperta {
     const char* nome;
-    const char* fluido;
+    long fluido; // the language text of the fluid chosen, 0 for the screen's own
 };
-constexpr SchedaAperta SCHEDE_BATTERIA[] = {{"Mono", nullptr}, {"Evap", nullptr}, {"Cond", nullptr}, {"Cond", "Vapore"}};
+constexpr SchedaAperta SCHEDE_BATTERIA[] = {{"Mono", 0}, {"Evap", 0}, {"Cond", 0}, {"Cond", 50090}}; // 50090 steam
 
 bool Apri(CUtente& u, const SchedaAperta& s)
 {
@@ -489,7 +490,7 @@ bool Apri(CUtente& u, const SchedaAperta& s)
         return false;
     if (s.fluido) {
         auto* v = qobject_cast<CPluvinaView*>(u.Schermata());
-        if (!v || !CUtente::Scegli(v->m_comboFluido, QLatin1String(s.fluido)))
+        if (!v || !CUtente::Scegli(v->m_comboFluido, g_language.GetText(s.fluido)))
             return false;
     }
     // Nested layouts settle over a few passes of the event loop.
@@ -497,74 +498,102 @@ bool Apri(CUtente& u, const SchedaAperta& s)
     return true;
 }
 
+// The group boxes of the screen (visible) that reach beyond the page's view
+// on any side, or overlap another group box: a group the user cannot see
+// whole without scrolling.
+QStringList GruppiNonVisti(QScrollArea& pagina, QWidget& schermata)
+{
+    QStringList fuori;
+    const QRect vista = pagina.viewport()->rect();
+    QList<std::pair<QString, QRect>> gruppi;
+    for (QGroupBox* g : schermata.findChildren<QGroupBox*>()) {
+        if (!g->isVisibleTo(&schermata))
+            continue;
+        const QString nome = QStringLiteral("%1 '%2'").arg(IdControllo(g)).arg(g->title());
+        const QRect r(g->mapTo(pagina.viewport(), QPoint(0, 0)), g->size());
+        if (!vista.contains(r))
+            fuori << QStringLiteral("%1 (%2,%3 %4x%5) outside %6x%7")
+                         .arg(nome).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                         .arg(vista.width()).arg(vista.height());
+        for (const auto& [altro, ra] : gruppi)
+            if (ra.intersects(r))
+                fuori << QStringLiteral("%1 over %2").arg(nome, altro);
+        gruppi.append({nome, r});
+    }
+    return fuori;
+}
+
 } // namespace
 
-// On a 1600 x 1000 screen with the side panes docked, each coil screen shows
-// whole in every edition: its right column goes under the others rather than
-// behind the panes, no field lies beyond the page's left or right edge. At
-// 1600 x 1000 and at 1400 x 900 the black heading band keeps its own height
-// above the form (LUMO's form, shorter than the page, once stretched it) and
-// names the calculation mode outside LUMO, whose band has none.
-TEST_F(Percorso, OgniSchedaBatteriaSiVedeInteraA1600Per1000)
+// On a common desktop (1400 x 900, 1600 x 1000) with the side panes docked,
+// each coil screen shows whole in every edition and both languages: every
+// group beside the others within the page, none under the bottom edge nor
+// beyond the left or right one, and the black heading band keeps its own
+// height above the form (LUMO's form, shorter than the page, once stretched it).
+TEST_F(Percorso, OgniSchedaBatteriaSiVedeInteraA1400EA1600)
 {
+    const QSize schermi[] = {{1400, 900}, {1600, 1000}};
     for (const int ditta : {DITTA_JOV, DITTA_LUMO, DITTA_FENDRIX})
     Avvia(ditta, [&](CUtente& u) {
-        const QString edizione = ditta == DITTA_LUMO ? QStringLiteral("lumo")
-                                 : ditta == DITTA_JOV ? QStringLiteral("jov")
-                                                      : QStringLiteral("fendrix");
-        for (const QSize schermo : {QSize(1600, 1000), QSize(1400, 900)}) {
-            u.Frame().resize(schermo);
-            CUtente::Attendi(100);
-            ASSERT_EQ(u.Frame().size(), schermo);
-            const bool intera = schermo.width() == 1600;
-            QStringList agganciati;
-            for (const QDockWidget* p : u.Frame().findChildren<QDockWidget*>())
-                if (p->isVisible() && !p->isFloating())
-                    agganciati << p->objectName();
-            EXPECT_GE(agganciati.size(), 2) << agganciati.join(QLatin1Char(' ')).toStdString();
-            for (const SchedaAperta& s : SCHEDE_BATTERIA) {
-                SCOPED_TRACE(std::string(s.nome) + (s.fluido ? " steam " : " ") + edizione.toStdString() + " "
-                             + std::to_string(schermo.width()));
-                ASSERT_TRUE(Apri(u, s));
-                QScrollArea* pagina = Pagina(u);
-                ASSERT_NE(pagina, nullptr);
-                auto* v = qobject_cast<CPluvinaView*>(u.Schermata());
-                ASSERT_NE(v, nullptr);
-                if (intera) {
+        const char* edizione = ditta == DITTA_LUMO ? "lumo" : ditta == DITTA_JOV ? "jov" : "fendrix";
+        for (const char* lingua : {"Italiano", "English"}) {
+            if (QLatin1String(lingua) != g_strLanguage) {
+                Rispondi("COptions", Lingua(QLatin1String(lingua)));
+                ASSERT_TRUE(u.Menu(ID_OPZIONI));
+            }
+            for (const QSize& schermo : schermi) {
+                u.Frame().resize(schermo);
+                CUtente::Attendi(100);
+                ASSERT_EQ(u.Frame().size(), schermo);
+                QStringList agganciati;
+                for (const QDockWidget* p : u.Frame().findChildren<QDockWidget*>())
+                    if (p->isVisible() && !p->isFloating())
+                        agganciati << p->objectName();
+                EXPECT_GE(agganciati.size(), 2) << agganciati.join(QLatin1Char(' ')).toStdString();
+                for (const SchedaAperta& s : SCHEDE_BATTERIA) {
+                    SCOPED_TRACE(std::string(s.nome) + (s.fluido ? " steam " : " ") + edizione + " " + lingua + " "
+                                 + std::to_string(schermo.width()));
+                    ASSERT_TRUE(Apri(u, s));
+                    QScrollArea* pagina = Pagina(u);
+                    ASSERT_NE(pagina, nullptr);
                     EXPECT_LE(u.Schermata()->minimumSizeHint().width(), pagina->viewport()->width());
                     EXPECT_EQ(pagina->horizontalScrollBar()->maximum(), 0);
                     EXPECT_EQ(FuoriVista(*pagina, *u.Schermata()).join(QStringLiteral("; ")).toStdString(), "");
+                    EXPECT_EQ(GruppiNonVisti(*pagina, *u.Schermata()).join(QStringLiteral("; ")).toStdString(), "");
                     // The construction option and drawing of the coil kind, from the
                     // start (LUMO's screens offer neither).
-                    if (ditta == DITTA_JOV) {
+                    auto* v = qobject_cast<CPluvinaView*>(u.Schermata());
+                    ASSERT_NE(v, nullptr);
+                    if (ditta != DITTA_LUMO) {
                         EXPECT_FALSE(v->m_comboOpzione->currentText().isEmpty());
                         EXPECT_FALSE(v->m_comboDisegni->currentText().isEmpty());
                         // The drawing panel draws the drawing the list shows, not the
                         // one of a screen made behind it.
                         EXPECT_EQ(v->GetDocument()->m_nIdDisegno, v->m_comboDisegni->RetrieveValue());
-                    } else if (ditta == DITTA_LUMO) {
+                    } else {
                         EXPECT_FALSE(v->m_comboOpzione->isVisible() || v->m_comboDisegni->isVisible());
                     }
+                    // The black heading band: one line above the form, naming the
+                    // calculation mode outside LUMO, whose band has none.
+                    const auto* banda = v->findChild<CBandaIndicatori*>();
+                    ASSERT_NE(banda, nullptr);
+                    EXPECT_TRUE(banda->isVisible());
+                    EXPECT_EQ(banda->height(), banda->sizeHint().height());
+                    EXPECT_LE(banda->height(), 40);
+                    const auto* modo = TrovaControllo<QLabel>(banda, 1538);
+                    ASSERT_NE(modo, nullptr);
+                    EXPECT_EQ(modo->text().isEmpty(), ditta == DITTA_LUMO) << modo->text().toStdString();
+                    if (!modo->text().isEmpty()) {
+                        EXPECT_TRUE(modo->isVisible());
+                        EXPECT_LE(modo->mapTo(banda, QPoint(modo->width(), 0)).x(), banda->width());
+                        EXPECT_GE(modo->width(), modo->sizeHint().width()) << modo->text().toStdString();
+                    }
+                    Fotografa(u.Frame(), QStringLiteral("viste-%1x%2-%3-%4-%5%6")
+                                             .arg(schermo.width())
+                                             .arg(schermo.height())
+                                             .arg(QLatin1String(edizione), QLatin1String(lingua), QLatin1String(s.nome))
+                                             .arg(s.fluido ? QStringLiteral("-vapore") : QString()));
                 }
-                const auto* banda = v->findChild<CBandaIndicatori*>();
-                ASSERT_NE(banda, nullptr);
-                EXPECT_TRUE(banda->isVisible());
-                EXPECT_EQ(banda->height(), banda->sizeHint().height());
-                EXPECT_LE(banda->height(), 40);
-                const auto* modo = TrovaControllo<QLabel>(banda, 1538);
-                ASSERT_NE(modo, nullptr);
-                EXPECT_EQ(modo->text().isEmpty(), ditta == DITTA_LUMO) << modo->text().toStdString();
-                if (!modo->text().isEmpty()) {
-                    EXPECT_TRUE(modo->isVisible());
-                    EXPECT_LE(modo->mapTo(banda, QPoint(modo->width(), 0)).x(), banda->width());
-                    EXPECT_GE(modo->width(), modo->sizeHint().width()) << modo->text().toStdString();
-                }
-                Fotografa(u.Frame(), QStringLiteral("viste-%1x%2-%3-%4%5")
-                                         .arg(schermo.width())
-                                         .arg(schermo.height())
-                                         .arg(edizione)
-                                         .arg(QLatin1String(s.nome))
-                                         .arg(s.fluido ? QStringLiteral("-vapore") : QString()));
             }
         }
     });
