@@ -30,6 +30,7 @@
 #include "LimitiMoltiplicatore.h"
 #include "MotoriBatteria.h"
 #include "Numeri.h"
+#include "PareteTubo.h"
 #include "PortataRefrigerante.h"
 #include "PrezzoGriglia.h"
 #include "TestiVapore.h"
@@ -172,6 +173,7 @@ bool CMultiCalcViewGen::InizioCalcolo()
     m_strMotivo.clear();
     m_calcolate.clear();
     m_alimentazioneUsata.clear();
+    m_avvisiParete.clear();
     m_idMemorizzati.clear();
     m_prezzoPrimaRiga = 0.0;
     m_nIdCoeffCaricato = -99;
@@ -388,6 +390,12 @@ int CMultiCalcViewGen::CaricaRiga(int riga, int)
     const int stato = m_nTipo == TB_MONOFASE ? CaricaMonofase(r) : CaricaBifase(r);
     if (stato != RIGA_CALCOLA)
         return stato;
+    // The tube wall the row's own coil screen gives it at the row's
+    // temperatures and pressure: the row is rated, stored and priced with it.
+    const EsitoPareti pareti = ApplicaRegolePareti(g, d, m_nTipo);
+    if (pareti.esito != EsitoPareti::Ammessa)
+        return Ferma(r, pareti.Rifiuto());
+    m_avvisiParete[r] = pareti.Avviso();
 
     // Fin pitch and its coefficient rows.
     if (g.tuboLiscio) {
@@ -657,7 +665,8 @@ void CMultiCalcViewGen::ScriviRisultati(int riga, int stato)
     p.SetTesto(r, 22, QString::fromStdString(stampata.collettoreIn.testoDimensione));
     p.SetTesto(r, 23, QString::fromStdString(stampata.collettoreOut.testoDimensione));
     numero(CR_T_INGRESSO, d.tLiquidoIngresso, 2);
-    p.SetTesto(r, CR_MOTIVO, QString());
+    const auto avviso = m_avvisiParete.find(r);
+    p.SetTesto(r, CR_MOTIVO, avviso != m_avvisiParete.end() ? avviso->second : QString());
     m_calcolate[r] = std::move(calcolata);
 }
 

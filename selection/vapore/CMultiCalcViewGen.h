@@ -248,6 +248,7 @@ private:
     std::vector<ValoriDigitati> m_digitati;  // columns 15, 13, 14 of each row as typed
     std::map<int, RigaCalcolata> m_calcolate;
     std::map<int, std::pair<double, double>> m_alimentazioneUsata; // fed row -> kg/h, °C it was rated with
+    std::map<int, QString> m_avvisiParete; // row -> the tube wall the rules changed, as its reason column tells it
     std::map<int, int> m_idMemorizzati;
     int m_nRigheDati = 2;
     int m_nPassaggio = 0;
