@@ -746,10 +746,25 @@ void CMultiCalcViewGen::FineCalcolo(int)
         SegnaRiga(m_nRigaFallita, true);
         if (Risultati().NumeroRighe() >= m_nRigaFallita && Risultati().Testo(m_nRigaFallita, CR_MOTIVO).isEmpty())
             Risultati().SetTesto(m_nRigaFallita, CR_MOTIVO, m_strMotivo);
+    }
+    MostraNote();
+    if (m_nRigaFallita != 0) {
         MessageBox(TestoVista(TVP_RIGA_FERMA, "Row %1 cannot be calculated: %2\nThe system is calculated up to the "
                                               "row before it.")
                        .arg(m_nRigaFallita)
                        .arg(m_strMotivo),
                    {}, MB_ICONWARNING);
     }
+}
+
+void CMultiCalcViewGen::MostraNote()
+{
+    CParametriGriglia& p = Risultati();
+    int larghezza = 0;
+    for (int r = 2; r <= p.NumeroRighe(); ++r)
+        if (const QString nota = p.Testo(r, CR_MOTIVO); !nota.isEmpty())
+            larghezza = std::max(larghezza, m_gridRisultati->fontMetrics().horizontalAdvance(nota) + 12);
+    p.NascondiColonne(CR_MOTIVO, CR_MOTIVO, larghezza == 0);
+    if (larghezza > p.LarghezzaColonna(CR_MOTIVO))
+        p.SetLarghezzaColonna(CR_MOTIVO, larghezza);
 }

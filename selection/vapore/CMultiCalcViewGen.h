@@ -237,6 +237,8 @@ private:
     int CaricaMonofase(int r);
     int CaricaBifase(int r);
     int CaricaEvaporatore(int r, double pressione, double tSaturazione);
+    // The results' notes column shown, wide enough, when a row has a notice or a refusal.
+    void MostraNote();
 
     CPluvinaDoc* m_pDoc;
     // The run's fluid objects by code.

@@ -236,6 +236,7 @@ TEST_F(Percorso, CondensatoreDelSistemaVaporeAllaPortataDigitata)
         EXPECT_TRUE(r.Testo(2, V::CR_MOTIVO).contains(QStringLiteral("0.75"))) << r.Testo(2, V::CR_MOTIVO).toStdString();
         ASSERT_GT(potenza, 0.0);
         Fotografa(u.Frame(), QStringLiteral("vapore-portata-digitata"));
+        Fotografa(*v->m_gridRisultati, QStringLiteral("vapore-portata-digitata-note"));
         ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
         CUtente::Attendi(100);
 
