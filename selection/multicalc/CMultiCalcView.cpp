@@ -29,6 +29,7 @@
 #include "MotoriBatteria.h"
 #include "CLiquido.h"
 #include "Numeri.h"
+#include "PareteTubo.h"
 #include "PrezzoGriglia.h"
 #include "bifase/Refrigeranti.h"
 #include "SerieLiquido.h"
@@ -747,6 +748,7 @@ bool CMultiCalcView::InizioCalcolo()
     m_daConservare.reset();
     m_motiviRifiuto.clear();
     m_dpSuperate.clear();
+    m_paretiCambiate.clear();
     m_refrigerantiMotori.clear();
     m_freonPrimaRiga.reset();
     m_pFreon = nullptr;
@@ -808,6 +810,17 @@ int CMultiCalcView::CaricaRiga(int, int)
             ScriviRifiuto(r, letta.motivo);
             continue;
         }
+        // The tube wall and design pressure the row's own coil screen gives
+        // it at the row's temperatures and pressures.
+        const EsitoPareti pareti = ApplicaRegolePareti(letta.g, letta.d, letta.tipo);
+        if (pareti.esito != EsitoPareti::Ammessa) {
+            ScriviRifiuto(r, TestoMultiCalc(TM_CALCOLO_FALLITO, "Not rated: %1").arg(pareti.Rifiuto()));
+            continue;
+        }
+        if (pareti.pressione)
+            letta.g.pressioneProgetto = *pareti.pressione;
+        if (const QString avviso = pareti.Avviso(); !avviso.isEmpty())
+            m_paretiCambiate[r] = avviso;
         if (!aria)
             m_dPortataAriaSerie = letta.portataAria;
         *m_pDim = std::move(letta.d);
@@ -1168,6 +1181,14 @@ void CMultiCalcView::FineCalcolo(int)
     OnCopiaRisultati();
     m_gridRisultati->Ridisegna();
     m_gridDati->Ridisegna();
+    if (!m_paretiCambiate.empty()) {
+        QStringList righe;
+        for (const auto& [riga, avviso] : m_paretiCambiate)
+            righe << QStringLiteral("%1: %2").arg(riga).arg(avviso);
+        MessageBox(TestoMultiCalc(TM_PARETI_CAMBIATE, "The design rules changed the tube wall of rows:\n%1")
+                       .arg(righe.join(QLatin1Char('\n'))),
+                   {}, MB_OK | MB_ICONINFORMATION, this);
+    }
     if (m_dpSuperate.empty())
         return;
     QStringList righe;

@@ -246,6 +246,7 @@ private:
     std::map<std::pair<int, int>, QString> m_motiviRifiuto;
     // Rows that need more liquid pressure drop than they require: their results, then what they require (kPa).
     std::map<int, std::pair<double, double>> m_dpSuperate;
+    std::map<int, QString> m_paretiCambiate; // row -> the tube wall the design rules gave it, and why
     std::unique_ptr<CStampaRigheBatch> m_stampaRighe;
     std::map<int, int> m_idMemorizzati;
     std::vector<int> m_nonMemorizzate; // rows of the print that could not be stored

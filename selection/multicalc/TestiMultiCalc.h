@@ -39,4 +39,5 @@ enum TestoMultiCalcId : long {
     TM_SPIROIDALE = 199550,           // coil kind: spiral fin
     TM_GRIGLIA_SCRITTA = 201910,      // "The grid was written to %1"
     TM_DP_SUPERATA = 215040,          // rows needing more liquid pressure drop than required: "%1"
+    TM_PARETI_CAMBIATE = 236010,      // rows whose tube wall the design rules changed, each with why: "%1"
 };

@@ -30,6 +30,7 @@
 #include "LimitiMoltiplicatore.h"
 #include "MotoriBatteria.h"
 #include "Numeri.h"
+#include "PareteTubo.h"
 #include "PortataRefrigerante.h"
 #include "PrezzoGriglia.h"
 #include "TestiVapore.h"
@@ -172,6 +173,7 @@ bool CMultiCalcViewGen::InizioCalcolo()
     m_strMotivo.clear();
     m_calcolate.clear();
     m_alimentazioneUsata.clear();
+    m_avvisiParete.clear();
     m_idMemorizzati.clear();
     m_prezzoPrimaRiga = 0.0;
     m_nIdCoeffCaricato = -99;
@@ -388,6 +390,12 @@ int CMultiCalcViewGen::CaricaRiga(int riga, int)
     const int stato = m_nTipo == TB_MONOFASE ? CaricaMonofase(r) : CaricaBifase(r);
     if (stato != RIGA_CALCOLA)
         return stato;
+    // The tube wall the row's own coil screen gives it at the row's
+    // temperatures and pressure: the row is rated, stored and priced with it.
+    const EsitoPareti pareti = ApplicaRegolePareti(g, d, m_nTipo);
+    if (pareti.esito != EsitoPareti::Ammessa)
+        return Ferma(r, pareti.Rifiuto());
+    m_avvisiParete[r] = pareti.Avviso();
 
     // Fin pitch and its coefficient rows.
     if (g.tuboLiscio) {
@@ -657,7 +665,8 @@ void CMultiCalcViewGen::ScriviRisultati(int riga, int stato)
     p.SetTesto(r, 22, QString::fromStdString(stampata.collettoreIn.testoDimensione));
     p.SetTesto(r, 23, QString::fromStdString(stampata.collettoreOut.testoDimensione));
     numero(CR_T_INGRESSO, d.tLiquidoIngresso, 2);
-    p.SetTesto(r, CR_MOTIVO, QString());
+    const auto avviso = m_avvisiParete.find(r);
+    p.SetTesto(r, CR_MOTIVO, avviso != m_avvisiParete.end() ? avviso->second : QString());
     m_calcolate[r] = std::move(calcolata);
 }
 
@@ -737,10 +746,25 @@ void CMultiCalcViewGen::FineCalcolo(int)
         SegnaRiga(m_nRigaFallita, true);
         if (Risultati().NumeroRighe() >= m_nRigaFallita && Risultati().Testo(m_nRigaFallita, CR_MOTIVO).isEmpty())
             Risultati().SetTesto(m_nRigaFallita, CR_MOTIVO, m_strMotivo);
+    }
+    MostraNote();
+    if (m_nRigaFallita != 0) {
         MessageBox(TestoVista(TVP_RIGA_FERMA, "Row %1 cannot be calculated: %2\nThe system is calculated up to the "
                                               "row before it.")
                        .arg(m_nRigaFallita)
                        .arg(m_strMotivo),
                    {}, MB_ICONWARNING);
     }
+}
+
+void CMultiCalcViewGen::MostraNote()
+{
+    CParametriGriglia& p = Risultati();
+    int larghezza = 0;
+    for (int r = 2; r <= p.NumeroRighe(); ++r)
+        if (const QString nota = p.Testo(r, CR_MOTIVO); !nota.isEmpty())
+            larghezza = std::max(larghezza, m_gridRisultati->fontMetrics().horizontalAdvance(nota) + 12);
+    p.NascondiColonne(CR_MOTIVO, CR_MOTIVO, larghezza == 0);
+    if (larghezza > p.LarghezzaColonna(CR_MOTIVO))
+        p.SetLarghezzaColonna(CR_MOTIVO, larghezza);
 }

@@ -429,7 +429,7 @@ void CMultiCalcViewGen::ImpostaIntestazioni()
         r.SetTesto(0, i.colonna, TestoVista(i.testo, i.predefinito));
         r.SetTesto(1, i.colonna, QString::fromUtf8(i.unita));
     }
-    r.SetTesto(0, CR_MOTIVO, QString());
+    r.SetTesto(0, CR_MOTIVO, TestoVista(TVP_NOTE_RIGA, "Notes"));
     ImpostaLarghezze();
 }
 

@@ -237,6 +237,8 @@ private:
     int CaricaMonofase(int r);
     int CaricaBifase(int r);
     int CaricaEvaporatore(int r, double pressione, double tSaturazione);
+    // The results' notes column shown, wide enough, when a row has a notice or a refusal.
+    void MostraNote();
 
     CPluvinaDoc* m_pDoc;
     // The run's fluid objects by code.
@@ -248,6 +250,7 @@ private:
     std::vector<ValoriDigitati> m_digitati;  // columns 15, 13, 14 of each row as typed
     std::map<int, RigaCalcolata> m_calcolate;
     std::map<int, std::pair<double, double>> m_alimentazioneUsata; // fed row -> kg/h, °C it was rated with
+    std::map<int, QString> m_avvisiParete; // row -> the tube wall the rules changed, as its reason column tells it
     std::map<int, int> m_idMemorizzati;
     int m_nRigheDati = 2;
     int m_nPassaggio = 0;

@@ -20,6 +20,7 @@
 #include "CTubiEdit.h"
 #include "CGenBatt.h"
 #include "NumeriUtente.h"
+#include "PareteTubo.h"
 #include "TestiControlli.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
@@ -664,34 +665,14 @@ int CPluvinaView::RegoleSpessori(double tMax)
     };
     if (tMax > 160.0 && m_comboCollettori->RetrieveValue() == 1)
         m_comboCollettori->SelectValue(6);
-    if (tipo != QLatin1String("P3012")) {
-        if (materialeTubo == 6) {
-            if (std::min(m_tLiquido, m_tAria) < -20.0)
-                return -2;
-        } else if (materialeTubo == 3 || materialeTubo == 17) {
-            if (tMax > 180.0)
-                tubo(1.0);
-        } else {
-            if ((materialeTubo == 1 && tMax > 160.0) || (materialeTubo == 5 && tMax > 150.0)
-                || (materialeTubo == 10 && tMax > 230.0))
-                return -2;
-            if (tipo != QLatin1String("P25")) {
-                if (tMax > 140.0 && tMax <= 160.0 && parete < 1.0)
-                    tubo(1.0);
-                else if (tMax > 110.0 && tMax <= 140.0 && parete < 0.75)
-                    tubo(0.75);
-            }
-        }
-    } else {
-        if (tMax > 140.0)
-            return -2;
-        if (tMax > 100.0 && tMax <= 120.0 && parete < 0.4) {
-            m_comboTubi->SelectValue(materialeTubo == 1 ? 139 : 140);
-            tubo(0.4);
-        } else if (tMax > 120.0 && tMax <= 140.0 && parete < 0.6) {
-            m_comboTubi->SelectValue(materialeTubo == 1 ? 131 : 132);
-            tubo(0.6);
-        }
+    const RegolaTemperatura regola =
+        PareteDaTemperatura(tipo.toStdString(), materialeTubo, parete, tMax, std::min(m_tLiquido, m_tAria));
+    if (!regola.ammessa)
+        return -2;
+    if (regola.parete > 0.0) {
+        if (regola.riserva > 0)
+            m_comboTubi->SelectValue(regola.riserva);
+        tubo(regola.parete);
     }
 
     // Fins by the lowest and highest temperature they meet.

@@ -30,4 +30,5 @@ enum TestoBaseVista : long {
     TV_SCELTA_CAMBIATA = 223020,   // "%1" a field a rule changed from "%2" to "%3" for "%4"
     TV_PER_TEMPERATURE = 223030,   // the design temperature "%1" °C, as the reason
     TV_PER_PRESSIONE = 223040,     // the design pressure "%1" bar the tubes must hold, as the reason
+    TV_PARETE_CAMBIATA = 236000,   // a batch row's tube wall a rule changed from "%1" to "%2" mm for "%3"
 };

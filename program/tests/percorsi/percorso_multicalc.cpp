@@ -129,6 +129,8 @@ TEST_F(Percorso, SistemaVaporeCondensaStampatoConLeBatterieDelleRighe)
         auto* v = qobject_cast<CMultiCalcViewGen*>(u.Schermata());
         ASSERT_NE(v, nullptr);
         ASSERT_NO_FATAL_FAILURE(CondensatoreAVapore(*v));
+        // Steam its 0.75 mm tubes carry within the velocity limit.
+        ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 2, V::CD_PORTATA, QStringLiteral("197")));
         // The condensate coil: a copy of the row, made a water coil fed by row 2.
         ASSERT_TRUE(CUtente::ClicCella(v->m_gridDati, 2, V::CD_COPIA));
         ASSERT_EQ(v->RigheDati(), 3);
@@ -195,10 +197,12 @@ TEST_F(Percorso, SistemaVaporeCondensaStampatoConLeBatterieDelleRighe)
 }
 
 // A steam condenser row given less steam than it condenses by itself: rated
-// at that flow (its results row shows it, with the
-// subcooling it gives), printed and stored with "Stampa Tutti", then opened
+// at that flow with circuits of its own choosing (its results row shows the
+// flow, with the subcooling it gives, and the tube wall the design
+// temperature needs), printed and stored with "Stampa Tutti", then opened
 // on the condenser screen with that flow in kg/h and its saturation
-// temperature to 2 decimals, where it rates to the same capacity.
+// temperature to 2 decimals, where it rates to the same capacity, circuits,
+// steam velocity and tube wall.
 TEST_F(Percorso, CondensatoreDelSistemaVaporeAllaPortataDigitata)
 {
     QString potenzaScheda, portataScheda;
@@ -214,37 +218,33 @@ TEST_F(Percorso, CondensatoreDelSistemaVaporeAllaPortataDigitata)
     Rispondi("CJovDlgStampa", StampaInPdf);
     Rispondi("CLoadData", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
     using V = CMultiCalcViewGen;
-    double potenza = 0.0;
+    double potenza = 0.0, circuiti = 0.0, velocita = 0.0;
     QString portata;
     Avvia(DITTA_JOV, [&](CUtente& u) {
         ASSERT_TRUE(u.Scorciatoia(ID_SISTEMI_VAPORE));
         auto* v = qobject_cast<CMultiCalcViewGen*>(u.Schermata());
         ASSERT_NE(v, nullptr);
         ASSERT_NO_FATAL_FAILURE(CondensatoreAVapore(*v));
-        // Air and circuits that keep the steam well below the tubes' velocity limit.
-        ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 2, V::CD_PORTATA_ARIA, QStringLiteral("5000")));
-        ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 2, V::CD_CIRCUITI, QStringLiteral("12")));
-        // First the steam the coil condenses, then a fifth less of it typed.
-        u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(200);
-        ASSERT_EQ(v->RigaFallita(), 0) << v->MotivoFallimento().toStdString();
-        const CParametriGriglia& r = *v->m_gridRisultati->Parametri();
-        const double condensata = r.Numero(2, V::CR_PORTATA);
-        const double potenzaLibera = r.Numero(2, V::CR_POTENZA);
-        ASSERT_GT(condensata, 10.0);
-        portata = QString::number(qRound(0.8 * condensata));
+        // Less steam than the coil condenses (all it condenses would need more
+        // circuits than its 0.75 mm tubes take, on this screen as on the condenser's).
+        portata = QStringLiteral("197");
         ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 2, V::CD_PORTATA, portata));
         u.Tasto(Qt::Key_F3);
         CUtente::Attendi(200);
         ASSERT_EQ(v->RigaFallita(), 0) << v->MotivoFallimento().toStdString();
+        const CParametriGriglia& r = *v->m_gridRisultati->Parametri();
         EXPECT_EQ(r.Testo(2, V::CR_PORTATA), portata);
         EXPECT_GT(r.Numero(2, V::CR_SOTTORAFFREDDAMENTO), 1.0) << "less steam than the coil condenses";
         EXPECT_EQ(r.Numero(2, V::CR_TITOLO), 0.0);
         EXPECT_EQ(v->m_gridDati->Parametri()->Testo(2, V::CD_PORTATA), portata);
         potenza = r.Numero(2, V::CR_POTENZA);
-        EXPECT_LT(potenza, potenzaLibera);
+        circuiti = r.Numero(2, V::CR_CIRCUITI);
+        velocita = r.Numero(2, V::CR_VEL_LIQUIDO);
+        // Steam condensing at 127 °C: the wall of the condenser screen's design-temperature rule, said in the row.
+        EXPECT_TRUE(r.Testo(2, V::CR_MOTIVO).contains(QStringLiteral("0.75"))) << r.Testo(2, V::CR_MOTIVO).toStdString();
         ASSERT_GT(potenza, 0.0);
         Fotografa(u.Frame(), QStringLiteral("vapore-portata-digitata"));
+        Fotografa(*v->m_gridRisultati, QStringLiteral("vapore-portata-digitata-note"));
         ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
         CUtente::Attendi(100);
 
@@ -257,9 +257,14 @@ TEST_F(Percorso, CondensatoreDelSistemaVaporeAllaPortataDigitata)
         EXPECT_EQ(c->m_numPortataLiquido->text(), portata);
         EXPECT_EQ(c->m_unitaPortata->currentIndex(), 0) << "kg/h";
         EXPECT_EQ(c->m_editTCondensazione->text(), QStringLiteral("127.42")) << "2.5 bar(a) of steam, to 2 decimals";
+        EXPECT_DOUBLE_EQ(c->m_comboTubi->RetrieveCol(3).toDouble(), 0.75) << "the wall the row was stored with";
         Fotografa(u.Frame(), QStringLiteral("condensatore-portata-digitata"));
         u.Tasto(Qt::Key_F3);
         CUtente::Attendi(100);
+        // The same coil: the same wall, circuits and steam velocity as its row.
+        EXPECT_DOUBLE_EQ(c->m_pGeom->tubo.spessore, 0.75);
+        EXPECT_EQ(c->m_pRisultati->circuiti, qRound(circuiti));
+        EXPECT_NEAR(c->m_pRisultati->velLiquido, velocita, 0.006);
     });
     for (const auto& m : m_messaggi)
         ADD_FAILURE() << m.testo.toStdString();

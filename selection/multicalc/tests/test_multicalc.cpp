@@ -25,6 +25,7 @@
 #include "CLumoDlgStampa.h"
 #include "CWaitDialog.h"
 #include "CImpostazioniLocali.h"
+#include "PareteTubo.h"
 #include "PrezzoCalcolo.h"
 #include "CPluvinaDoc.h"
 #include "CollettoriCorsa.h"
@@ -56,7 +57,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <chrono>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -1384,6 +1388,89 @@ TEST_F(CostruzioneRighe, ARowWhoseConstructionIsNotInTheListsIsRefusedWithItsRea
     EXPECT_TRUE(Risultati().Testo(2, cr::POTENZA).contains(QStringLiteral("987654")))
         << Risultati().Testo(2, cr::POTENZA).toStdString();
     EXPECT_EQ(Risultati().Testo(3, cr::SPUNTA), QStringLiteral("1"));
+}
+
+// Hot water on copper tubes of 0.40 mm of the 60 mm pitch family: at 130 °C
+// the row is rated, priced and stored on the 0.75 mm wall its coil screen's
+// design-temperature rule gives it, and the run's end says so; at 80 °C the
+// row keeps its wall.
+TEST_F(CostruzioneRighe, AHotWaterRowIsRatedAndPricedOnTheWallItsCoilScreenGivesIt)
+{
+    CBarraCostruzione& barra = *m_vista->BarraCostruzione();
+    const auto sceltaDove = [](CDAOCombo* lista, const std::function<bool()>& vale) {
+        for (int i = 0; i < lista->count(); ++i) {
+            lista->setCurrentIndex(i);
+            if (vale()) {
+                Scegli(lista, i);
+                return true;
+            }
+        }
+        return false;
+    };
+    const char* temperature[] = {"130", "80"};
+    for (int r = 2; r <= 3; ++r) {
+        Scrivi(r, Acqua(temperature[r - 2]));
+        RigaCorrente(r);
+        CGeometriaC* geometrie = barra.ListaGeometrie();
+        ASSERT_TRUE(sceltaDove(geometrie, [&] { return geometrie->RetrieveCol(QStringLiteral("TIPO")).toString() == QLatin1String("P60"); }));
+        CDAOCombo* tubi = barra.ListaTubi();
+        ASSERT_TRUE(sceltaDove(tubi, [&] { return tubi->RetrieveCol(5).toInt() == 1 && tubi->RetrieveCol(3).toDouble() == 0.4; }));
+    }
+    const CostruzioneRiga scelta = *LeggiCostruzioneRiga(Dati(), 2);
+    std::map<int, tuboGeom> prezzati;
+    theApp().WriteProfileInt(QStringLiteral("JOV"), QStringLiteral("Prezzi"), 1);
+    RegistraPrezzoCalcolo([&prezzati](CMaker&, const geom& g, const dim& d, int, const rigaOfferta&, dettaglioCosti*) {
+        prezzati[static_cast<int>(std::lround(d.tLiquidoIngresso))] = g.tubo;
+        infoPrezzo p;
+        p.prezzo = 1000.0 + 10.0 * g.tubo.spessore;
+        return p;
+    });
+    m_ambiente->m_mostrati.clear();
+    m_vista->OnEseguiCalcolo();
+    RegistraPrezzoCalcolo({});
+    theApp().WriteProfileInt(QStringLiteral("JOV"), QStringLiteral("Prezzi"), 0);
+
+    // The coil screen's tube for each row: the list's 0.75 mm copper row at 130 °C.
+    CostruzioneRiga spessa = scelta;
+    {
+        const geom g = DaListe(scelta);
+        const std::optional<tuboGeom> t = TuboConParete(g.idGeometria, g.tubo, 0.75);
+        ASSERT_TRUE(t);
+        spessa.tubo = t->id;
+    }
+    const struct {
+        int riga;
+        int t;
+        CostruzioneRiga costruzione;
+        const char* parete;
+    } attesi[] = {{2, 130, spessa, "0.75"}, {3, 80, scelta, "0.4"}};
+    for (const auto& a : attesi) {
+        SCOPED_TRACE(a.riga);
+        ASSERT_EQ(Risultati().Testo(a.riga, cr::SPUNTA), QStringLiteral("1"))
+            << Risultati().Testo(a.riga, cr::POTENZA).toStdString();
+        const geom costruzione = DaListe(a.costruzione);
+        Caso riga = Acqua(temperature[a.riga - 2]);
+        riga.passo = Dati().Numero(a.riga, cd::PASSO_ALETTE);
+        const risultato solo = DaSola(riga, &costruzione);
+        ASSERT_TRUE(StatoConRisultati(TB_MONOFASE, solo.errore)) << solo.errore;
+        for (int colonna : COLONNE_CONFRONTO)
+            EXPECT_EQ(Risultati().Testo(a.riga, colonna), AttesoColonna(colonna, solo)) << "column " << colonna;
+        EXPECT_TRUE(Risultati().Testo(a.riga, cr::TUBO).endsWith(QStringLiteral("x%1 mm").arg(QLatin1String(a.parete))))
+            << Risultati().Testo(a.riga, cr::TUBO).toStdString();
+        // The price reads the tube the row was rated on: its mass per metre and cost.
+        ASSERT_TRUE(prezzati.count(a.t));
+        EXPECT_EQ(prezzati[a.t].id, costruzione.tubo.id);
+        EXPECT_DOUBLE_EQ(prezzati[a.t].valore1, costruzione.tubo.valore1);
+        EXPECT_DOUBLE_EQ(prezzati[a.t].costoKgMt, costruzione.tubo.costoKgMt);
+        EXPECT_FALSE(Risultati().Testo(a.riga, cr::INDICE_PREZZO).isEmpty());
+        EXPECT_NE(Risultati().Testo(a.riga, cr::INDICE_PREZZO), QStringLiteral("NA"));
+    }
+    ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+    const QString testo = m_ambiente->m_mostrati.front().testo;
+    EXPECT_TRUE(testo.contains(QStringLiteral("2: ")) && testo.contains(QStringLiteral("0.75"))
+                && testo.contains(QStringLiteral("130 °C")))
+        << testo.toStdString();
+    EXPECT_FALSE(testo.contains(QStringLiteral("3: "))) << testo.toStdString();
 }
 
 // The liquid side given by temperatures across a series: the flow is

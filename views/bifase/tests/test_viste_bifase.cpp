@@ -34,6 +34,7 @@
 #include "IdControllo.h"
 #include "Messaggi.h"
 #include "MotoriBatteria.h"
+#include "PareteTubo.h"
 #include "RigaCalcoloBatch.h"
 #include "RisultatiCalcolo.h"
 #include "TestiVista.h"
@@ -55,6 +56,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -794,6 +796,19 @@ TEST_F(VistaCond, ParetePiuSpessaDettaSulloSchermo)
             Digita(v.m_numTLiquido, c.pCondensazione);
         Calcola(v);
         EXPECT_NEAR(v.m_comboTubi->RetrieveCol(3).toDouble(), c.parete, 1e-9);
+        // A batch row of the same coil, from its records, gets the same tube row and says why.
+        geom riga = *v.m_pGeom;
+        const std::optional<tuboGeom> scelto = TuboConParete(riga.idGeometria, riga.tubo, 0.40);
+        ASSERT_TRUE(scelto);
+        riga.tubo = *scelto;
+        const EsitoPareti pareti = ApplicaRegolePareti(riga, *v.m_pDim, TB_CONDENSATORE);
+        EXPECT_EQ(pareti.esito, EsitoPareti::Ammessa);
+        EXPECT_EQ(riga.tubo.id, v.m_comboTubi->RetrieveValue());
+        EXPECT_EQ(riga.tubo.codice, v.m_pGeom->tubo.codice);
+        EXPECT_NEAR(riga.tubo.diametroInterno, v.m_pGeom->tubo.diametroInterno, 1e-9);
+        EXPECT_EQ(pareti.Avviso().isEmpty(), !c.motivo) << pareti.Avviso().toStdString();
+        if (c.motivo)
+            EXPECT_TRUE(pareti.Avviso().contains(QString::fromUtf8(c.motivo))) << pareti.Avviso().toStdString();
         const QString avviso = v.m_lblAvviso->text();
         if (!c.motivo) {
             EXPECT_TRUE(avviso.isEmpty()) << avviso.toStdString();
