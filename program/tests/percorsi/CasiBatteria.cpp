@@ -73,9 +73,9 @@ void AcquaRefrigerata(CUtente& u)
 void AcquaRefrigerataPerRanghi(CUtente& u)
 {
     Condizioni(u, [](CMonoView& v) {
-        EXPECT_TRUE(CUtente::Scegli(v.m_tipoDato, QStringLiteral("Numero ranghi")));
+        EXPECT_TRUE(CUtente::Scegli(v.m_tipoDato, g_language.GetText(10200).trimmed()));
         CUtente::Scrivi(v.m_numValore, QStringLiteral("5"));
-        EXPECT_TRUE(CUtente::Scegli(v.m_tipoDatoLiquido, QStringLiteral("Numero circuiti")));
+        EXPECT_TRUE(CUtente::Scegli(v.m_tipoDatoLiquido, g_language.GetText(10360).trimmed()));
         CUtente::Scrivi(v.m_numValoreLiquido, QStringLiteral("9"));
     });
 }

@@ -1,6 +1,6 @@
 // The program in one language, in every edition: the tabs (the coil screens, the dry cooler
 // and the multiple calculations opened before the switch), the menus, the
-// dialogs the menus and the coil screens' buttons open, the messages, and what JOV prints read back (the
+// dialogs the menus and the coil screens' buttons open, the capacity analysis, the messages, and what JOV prints read back (the
 // data sheet, the multiple calculations, the dry cooler, the steam-condensate
 // system, the heat recovery), first in English, then in Italian. No text a user sees is a text of the
 // other language, and the screens opened before the switch follow it.
@@ -8,6 +8,7 @@
 #include "COptJov.h"
 #include "COptions.h"
 #include "CMainFrame.h"
+#include "CMonoView.h"
 #include "ComandiFrame.h"
 #include "CasiBatteria.h"
 #include "Didascalie.h"
@@ -302,9 +303,14 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
             else
                 leggi(d);
         });
+        // The results sheet prints the data sheet once; later it is only read and closed.
+        bool stampaScheda = true;
         Rispondi("CRisultatoSheet", [&](QDialog& d) {
             visti << TestiVisibili(d);
-            CUtente::Premi(&d, g_language.GetText(40430));
+            if (stampaScheda)
+                CUtente::Premi(&d, g_language.GetText(40430));
+            else
+                d.reject();
         });
         Rispondi("CJovDlgStampa", [&](QDialog& d) {
             visti << TestiVisibili(d, true);
@@ -382,6 +388,23 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
             // prints on its own: the multiple calculations of that coil, the
             // dry cooler, the steam-condensate system and the heat recovery.
             if (c.stampa) {
+                // The capacity analysis on the coil given by its rows, swept and run: its screen and
+                // its messages; then the coil given by its air outlet, rated and its data sheet printed.
+                ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                auto* mono = qobject_cast<CMonoView*>(u.Schermata());
+                ASSERT_NE(mono, nullptr);
+                const int dato = mono->m_tipoDato->currentIndex(), datoLiquido = mono->m_tipoDatoLiquido->currentIndex();
+                AcquaRefrigerataPerRanghi(u);
+                stampaScheda = false;
+                u.Tasto(Qt::Key_F3);
+                ASSERT_NE(AnalisiResaCalcolata(u), nullptr);
+                visti << TestiVisibili(u.Frame());
+                tagliati << TestiTagliati(u.Frame());
+                Fotografa(u.Frame(), QStringLiteral("lingua-%1-analisi").arg(lingua));
+                ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                EXPECT_TRUE(CUtente::Scegli(mono->m_tipoDato, dato));
+                EXPECT_TRUE(CUtente::Scegli(mono->m_tipoDatoLiquido, datoLiquido));
+                stampaScheda = true;
                 AcquaRefrigerata(u);
                 u.Tasto(Qt::Key_F3);
                 leggiPdf("data sheet");
