@@ -1,9 +1,10 @@
 // The program in one language, in every edition: the tabs (the coil screens, the dry cooler
 // and the multiple calculations opened before the switch), the menus, the
-// dialogs the menus and the coil screens' buttons open, the capacity analysis, the messages, and what JOV prints read back (the
+// dialogs the menus and the coil screens' buttons open, the messages, and what JOV prints read back (the
 // data sheet, the multiple calculations, the dry cooler, the steam-condensate
-// system, the heat recovery), first in English, then in Italian. No text a user sees is a text of the
+// system, the heat recovery, the capacity analysis), first in English, then in Italian. No text a user sees is a text of the
 // other language, and the screens opened before the switch follow it.
+#include "CAnalisiResaView.h"
 #include "COptGenerale.h"
 #include "COptJov.h"
 #include "COptions.h"
@@ -312,9 +313,15 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
             else
                 d.reject();
         });
-        Rispondi("CJovDlgStampa", [&](QDialog& d) {
+        const auto stampaPdf = [&](QDialog& d) {
             visti << TestiVisibili(d, true);
             StampaInPdfNellaLingua(d, QLatin1String(c.anteprima), QLatin1String(c.pdf));
+        };
+        Rispondi("CJovDlgStampa", stampaPdf);
+        Rispondi("CLumoDlgStampa", stampaPdf);
+        Rispondi("QFileDialog", [&](QDialog& d) {
+            visti << TestiVisibili(d);
+            SalvaComeProposto(d);
         });
         // The text of every PDF printed since the last look, each file read once.
         int stampati = 0;
@@ -362,6 +369,28 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
                     visti << TestiVisibili(u.Frame());
                 }
             }
+            if (c.stampa) {
+                // The capacity analysis on the coil given by its rows, swept, run and printed; then the
+                // single-phase screen asks for the air outlet again.
+                ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                auto* mono = qobject_cast<CMonoView*>(u.Schermata());
+                ASSERT_NE(mono, nullptr);
+                const int dato = mono->m_tipoDato->currentIndex(), datoLiquido = mono->m_tipoDatoLiquido->currentIndex();
+                AcquaRefrigerataPerRanghi(u);
+                stampaScheda = false;
+                u.Tasto(Qt::Key_F3);
+                ASSERT_NE(AnalisiResaCalcolata(u), nullptr);
+                visti << TestiVisibili(u.Frame());
+                tagliati << TestiTagliati(u.Frame());
+                Fotografa(u.Frame(), QStringLiteral("lingua-%1-analisi").arg(lingua));
+                ASSERT_TRUE(u.Barra(CAnalisiResaView::ID_STAMPA_BARRA));
+                CUtente::Attendi(100);
+                leggiPdf("capacity analysis");
+                ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                EXPECT_TRUE(CUtente::Scegli(mono->m_tipoDato, dato));
+                EXPECT_TRUE(CUtente::Scegli(mono->m_tipoDatoLiquido, datoLiquido));
+                stampaScheda = true;
+            }
             // The dialogs of the menus; the blank form refused with F3.
             ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
             for (int id : {ID_ARCHIVI, ID_PROGRAMMI_UTILITA, ID_INFORMAZIONI, ID_CARICA, ID_OPZIONI_CALCOLO,
@@ -388,23 +417,6 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
             // prints on its own: the multiple calculations of that coil, the
             // dry cooler, the steam-condensate system and the heat recovery.
             if (c.stampa) {
-                // The capacity analysis on the coil given by its rows, swept and run: its screen and
-                // its messages; then the coil given by its air outlet, rated and its data sheet printed.
-                ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
-                auto* mono = qobject_cast<CMonoView*>(u.Schermata());
-                ASSERT_NE(mono, nullptr);
-                const int dato = mono->m_tipoDato->currentIndex(), datoLiquido = mono->m_tipoDatoLiquido->currentIndex();
-                AcquaRefrigerataPerRanghi(u);
-                stampaScheda = false;
-                u.Tasto(Qt::Key_F3);
-                ASSERT_NE(AnalisiResaCalcolata(u), nullptr);
-                visti << TestiVisibili(u.Frame());
-                tagliati << TestiTagliati(u.Frame());
-                Fotografa(u.Frame(), QStringLiteral("lingua-%1-analisi").arg(lingua));
-                ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
-                EXPECT_TRUE(CUtente::Scegli(mono->m_tipoDato, dato));
-                EXPECT_TRUE(CUtente::Scegli(mono->m_tipoDatoLiquido, datoLiquido));
-                stampaScheda = true;
                 AcquaRefrigerata(u);
                 u.Tasto(Qt::Key_F3);
                 leggiPdf("data sheet");
