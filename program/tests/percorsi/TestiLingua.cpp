@@ -1,0 +1,239 @@
+// What a user reads on screen, gathered to be compared with the language texts.
+#include "TestiLingua.h"
+
+#include "COptGenerale.h"
+#include "COptJov.h"
+#include "COptions.h"
+#include "Didascalie.h"
+#include "IdControllo.h"
+#include "Utente.h"
+
+#include <QAbstractAxis>
+#include <QAbstractButton>
+#include <QAbstractSeries>
+#include <QAbstractItemView>
+#include <QChartView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Words a user reads the same in both languages although the language
+// texts give them for one only (units, codes, names).
+const QSet<QString> UGUALI_NELLE_DUE_LINGUE = {
+    QStringLiteral("Extra"), QStringLiteral("Test"), QStringLiteral("Standard"), QStringLiteral("Ok"),
+    QStringLiteral("Pa"),
+};
+
+QString Normale(QString testo)
+{
+    testo.remove(QLatin1Char('&'));
+    testo = testo.simplified();
+    while (testo.endsWith(QLatin1Char(':')) || testo.endsWith(QLatin1Char('.')))
+        testo.chop(1);
+    return testo.trimmed();
+}
+
+bool Dentro(const QObject* o, const char* classe)
+{
+    for (; o; o = o->parent())
+        if (o->inherits(classe))
+            return true;
+    return false;
+}
+
+// The screen or pane a control is on, to say where a text is cut.
+QString Dove(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (p->inherits("CVistaTab") || QByteArray(p->metaObject()->className()).endsWith("View")
+            || p->inherits("QDockWidget") || p->inherits("QDialog"))
+            return QString::fromLatin1(p->metaObject()->className());
+    QStringList catena;
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        catena << QString::fromLatin1(p->metaObject()->className());
+    return catena.join(QLatin1Char('<'));
+}
+
+} // namespace
+
+// The texts of one language whose other language reads differently, leaving
+// out those that are also a text of the other language.
+QSet<QString> TestiSoloDi(const QString& lingua)
+{
+    const QString nome = QStringLiteral("lingua_percorso");
+    QSet<QString> soloDi, altra;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+        db.setDatabaseName(QStringLiteral(PLUVINA_TEMPLATE_DIR "/nimblang.db"));
+        // The build's template, which the test processes beside this one copy: read only.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT i.DESCR, e.DESCR FROM Italiano AS i JOIN English AS e USING (IDDESCR)")));
+        const bool italiano = lingua == QLatin1String("Italiano");
+        while (q.next()) {
+            const QString mio = Normale(q.value(italiano ? 0 : 1).toString());
+            const QString suo = Normale(q.value(italiano ? 1 : 0).toString());
+            altra << suo;
+            if (mio != suo && mio.size() > 1)
+                soloDi << mio;
+        }
+    }
+    QSqlDatabase::removeDatabase(nome);
+    return soloDi - altra;
+}
+
+// Every text a user sees in `finestra`: captions, buttons, boxes, list
+// entries, tabs, grid headers and cells, menus.
+QStringList TestiVisibili(QWidget& finestra, bool campi)
+{
+    QStringList testi{finestra.windowTitle()};
+    const auto vista = [&testi](const QAbstractItemView& v) {
+        const QAbstractItemModel* m = v.model();
+        if (!m)
+            return;
+        for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical})
+            for (int i = 0; i < std::min(o == Qt::Horizontal ? m->columnCount() : m->rowCount(), 60); ++i)
+                testi << m->headerData(i, o).toString();
+        for (int r = 0; r < std::min(m->rowCount(), 60); ++r)
+            for (int c = 0; c < std::min(m->columnCount(), 60); ++c)
+                testi << m->index(r, c).data().toString();
+    };
+    for (QWidget* w : finestra.findChildren<QWidget*>()) {
+        // The language editor shows the texts of both languages side by side;
+        // the operator's pane of the status bar shows the user's name.
+        if (!w->isVisibleTo(&finestra) || Dentro(w, "CArLinguaggi") || w->objectName() == QLatin1String("IDC_59143"))
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            testi << l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            testi << b->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            testi << g->title();
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i)
+                testi << c->itemText(i);
+        else if (auto* t = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < t->count(); ++i)
+                testi << t->tabText(i);
+        else if (auto* v = qobject_cast<QAbstractItemView*>(w))
+            vista(*v);
+        else if (auto* g = qobject_cast<QChartView*>(w)) {
+            // A chart's title, its axes' titles and its curves' names.
+            testi << g->chart()->title();
+            for (const QAbstractAxis* asse : g->chart()->axes())
+                testi << asse->titleText();
+            for (const QAbstractSeries* serie : g->chart()->series())
+                testi << serie->name();
+        }
+        else if (auto* e = qobject_cast<QLineEdit*>(w); e && campi)
+            testi << e->text();
+        else if (auto* t = qobject_cast<QTextEdit*>(w); t && campi)
+            testi << t->toPlainText();
+    }
+    if (auto* barra = finestra.findChild<QMenuBar*>())
+        for (QMenu* menu : barra->findChildren<QMenu*>())
+            for (QAction* a : menu->actions())
+                testi << a->text();
+    return testi;
+}
+
+// The texts a user sees cut in `finestra`: captions, buttons and boxes
+// narrower than their text, and lists narrower than the entry they show.
+QStringList TestiTagliati(QWidget& finestra)
+{
+    QStringList tagliati = DidascalieTagliate(finestra);
+    for (const QComboBox* c : finestra.findChildren<QComboBox*>()) {
+        if (!c->isVisibleTo(&finestra) || c->currentText().trimmed().isEmpty())
+            continue;
+        // As Qt sizes a list to its entries: the text, then the style's frame and arrow.
+        QStyleOptionComboBox opzione;
+        opzione.initFrom(c);
+        opzione.editable = c->isEditable();
+        opzione.frame = c->hasFrame();
+        const QSize testo(c->fontMetrics().horizontalAdvance(c->currentText()), c->fontMetrics().height());
+        const int serve = c->style()->sizeFromContents(QStyle::CT_ComboBox, &opzione, testo, c).width();
+        if (c->width() < serve)
+            tagliati << QStringLiteral("%1 %2: %3 (%4 of %5 px)")
+                            .arg(Dove(c))
+                            .arg(IdControllo(c))
+                            .arg(c->currentText())
+                            .arg(c->width())
+                            .arg(serve);
+    }
+    // The names and values of a tree (the properties pane) inside their cells.
+    for (const QTreeWidget* albero : finestra.findChildren<QTreeWidget*>()) {
+        if (!albero->isVisibleTo(&finestra))
+            continue;
+        const int margine = 2 * (albero->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, albero) + 1);
+        for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(albero)); *it; ++it) {
+            const QTreeWidgetItem* voce = *it;
+            for (int colonna = 0; colonna < albero->columnCount(); ++colonna) {
+                const QString testo = voce->text(colonna);
+                const QRect cella = albero->visualItemRect(voce).isEmpty()
+                                        ? QRect()
+                                        : albero->visualRect(albero->indexFromItem(voce, colonna));
+                if (testo.isEmpty() || cella.isEmpty() || (colonna > 0 && voce->isFirstColumnSpanned()))
+                    continue;
+                const int serve = QFontMetrics(voce->font(colonna)).horizontalAdvance(testo) + margine;
+                if (cella.width() < serve)
+                    tagliati << QStringLiteral("%1 %2: %3 (%4 of %5 px)")
+                                    .arg(Dove(albero))
+                                    .arg(IdControllo(albero))
+                                    .arg(testo)
+                                    .arg(cella.width())
+                                    .arg(serve);
+            }
+        }
+    }
+    return tagliati;
+}
+
+// The texts of `testi` (a line, or a column of a printed line) that are
+// the other language's.
+QStringList DellAltraLingua(const QStringList& testi, const QSet<QString>& altra)
+{
+    static const QRegularExpression colonne(QStringLiteral("\\s{2,}|\\n"));
+    QStringList trovati;
+    for (const QString& testo : testi)
+        for (const QString& parte : testo.split(colonne, Qt::SkipEmptyParts)) {
+            const QString t = Normale(parte);
+            if (altra.contains(t) && !UGUALI_NELLE_DUE_LINGUE.contains(t) && !trovati.contains(t))
+                trovati << t;
+        }
+    return trovati;
+}
+
+// The options sheet answered with the working and the print language both
+// set to `lingua`.
+std::function<void(QDialog&)> Lingue(const QString& lingua)
+{
+    return [lingua](QDialog& d) {
+        auto& foglio = static_cast<COptions&>(d);
+        auto* generale = dynamic_cast<COptGenerale*>(foglio.Pagina(0));
+        ASSERT_NE(generale, nullptr);
+        EXPECT_TRUE(CUtente::Scegli(generale->m_lingua, lingua));
+        EXPECT_TRUE(CUtente::Scegli(generale->m_linguaStampa, lingua));
+        for (int i = 1; foglio.Pagina(i); ++i) {
+            if (auto* jov = dynamic_cast<COptJov*>(foglio.Pagina(i)); jov && jov->m_linguaStampa->isVisible()) {
+                EXPECT_TRUE(CUtente::Scegli(jov->m_linguaStampa, lingua));
+            }
+        }
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    };
+}

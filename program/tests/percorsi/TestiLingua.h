@@ -1,0 +1,29 @@
+// What a user reads on screen and on paper, gathered to be compared with the
+// texts of the language database: the journeys' check that no text of the
+// other language shows, and none is cut.
+#pragma once
+
+#include <QDialog>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The texts of `lingua` ("Italiano" or "English") whose other language reads
+// differently, leaving out those that are also a text of the other language.
+QSet<QString> TestiSoloDi(const QString& lingua);
+
+// Every text a user sees in `finestra`: captions, buttons, boxes, list
+// entries, tabs, grid headers and cells, charts, menus; with `campi`, what the
+// edit fields hold too.
+QStringList TestiVisibili(QWidget& finestra, bool campi = false);
+
+// The texts a user sees cut in `finestra`, each with where it is.
+QStringList TestiTagliati(QWidget& finestra);
+
+// The texts of `testi` (a line, or a column of a printed line) that are in `altra`,
+// less the words both languages share.
+QStringList DellAltraLingua(const QStringList& testi, const QSet<QString>& altra);
+
+// The options sheet answered with the working and the print language both set to `lingua`.
+std::function<void(QDialog&)> Lingue(const QString& lingua);
