@@ -572,6 +572,10 @@ bool CPluvinaView::ScambiaDati(bool salva)
                     if (!LeggiNumero(n.campo, *n.valore))
                         return false;
         ScambiaOpzioni(true);
+        // The coil screens share one geometry: the fin kind is the one this
+        // screen shows, not the one another screen was switched to.
+        m_pGeom->tuboLiscio = m_comboGeometria->IsTuboLiscio();
+        m_pGeom->spiroidale = m_comboGeometria->IsSpiroidale();
         return true;
     }
     for (const auto& [campo, valore] : interi) {

@@ -238,18 +238,14 @@ long CPluvinaView::OnAggiornaPassoAlette()
     return -1;
 }
 
-// The fin kind moves on: plain fins -> bare tube -> spiral fins -> plain fins.
+// The fin kind moves on from the one this screen shows: plain fins -> bare
+// tube -> spiral fins -> plain fins.
 void CPluvinaView::OnTipoAletta()
 {
     geom& g = *m_pGeom;
-    if (g.tuboLiscio) {
-        g.tuboLiscio = false;
-        g.spiroidale = true;
-    } else {
-        const bool s = g.spiroidale;
-        g.tuboLiscio = !s;
-        g.spiroidale = false;
-    }
+    const bool liscio = m_comboGeometria->IsTuboLiscio();
+    g.tuboLiscio = !liscio && !m_comboGeometria->IsSpiroidale();
+    g.spiroidale = liscio;
     MostraTipoAletta();
     m_comboGeometria->Ricarica(false);
     if (m_comboGeometria->count() > 0) {

@@ -12,6 +12,7 @@
 #include "CLiquidiCombo.h"
 #include "CGas.h"
 #include "CGenBatt.h"
+#include "CGeometriaC.h"
 #include "CMaker.h"
 #include "MotoriBatteria.h"
 #include "CParametriGriglia.h"
@@ -185,6 +186,15 @@ protected:
         Scrivi(v.m_numValoreLiquido, QStringLiteral("8"));
     }
 
+    // The water coil of the refusal cases: 27 °C air, water at 7 °C, 3000
+    // l/h, 4 rows and 8 circuits.
+    void AcquaPerRanghi(CMonoView& v)
+    {
+        Batteria(v, "27");
+        Fluido(v, 1);
+        RanghiEPortata(v, "7", "3000");
+    }
+
     void Fluido(CMonoView& v, long codice)
     {
         ASSERT_TRUE(v.m_comboFluido->SelectValue(codice)) << codice;
@@ -225,16 +235,13 @@ protected:
         return m_schede.empty() ? vuoto : m_schede.back().r;
     }
 
-    // The water coil of the refusal cases (27 °C air, water at 7 °C, 3000
-    // l/h, 4 rows and 8 circuits) changed by `compila`, then F3; the
+    // The water coil of the refusal cases changed by `compila`, then F3; the
     // messages and sheets are those of this run only.
     void CalcolaCasoBase(const std::function<void(CMonoView&)>& compila)
     {
         CMonoView& v = *m_vista;
         v.OnNuovo();
-        Batteria(v, "27");
-        Fluido(v, 1);
-        RanghiEPortata(v, "7", "3000");
+        AcquaPerRanghi(v);
         compila(v);
         m_ambiente->m_mostrati.clear();
         m_schede.clear();
@@ -866,9 +873,7 @@ TEST_F(VistaMono, VelocitaFuoriDaiLimitiDetta)
 TEST_F(VistaMono, NessunGlicoleTornaAllAcqua)
 {
     CMonoView& v = *m_vista;
-    Batteria(v, "27");
-    Fluido(v, 1);
-    RanghiEPortata(v, "7", "3000");
+    AcquaPerRanghi(v);
     const risultato acqua = Calcola(v);
     Scegli(v.m_comboGlicole, 1);
     Scrivi(v.m_editGlicole, QStringLiteral("30"));
@@ -881,14 +886,42 @@ TEST_F(VistaMono, NessunGlicoleTornaAllAcqua)
     EXPECT_EQ(Calcola(v).potenza, acqua.potenza);
 }
 
+// The coil screens share one document: the fin kind another screen is
+// switched to (command 1144) is not this screen's: its coil rates as before
+// (not as a bare tube on plain fins' data).
+TEST_F(VistaMono, TipoAlettaDiUnAltraSchermataNonCambiaQuesta)
+{
+    CMonoView& v = *m_vista;
+    AcquaPerRanghi(v);
+    const risultato alettata = Calcola(v);
+    ASSERT_GT(alettata.potenza, 0.0);
+    CMonoView altra(m_doc.get());
+    altra.resize(1200, 800);
+    altra.OnInitialUpdateDifferito();
+    altra.show();
+    altra.m_btnGeometria->click();
+    ASSERT_TRUE(altra.m_comboGeometria->IsTuboLiscio());
+    EXPECT_FALSE(v.m_comboGeometria->IsTuboLiscio());
+    const risultato r = Calcola(v);
+    EXPECT_EQ(r.potenza, alettata.potenza);
+    EXPECT_EQ(r.dpLiquido, alettata.dpLiquido);
+    // Each button moves on from the kind its screen shows: bare tube ->
+    // spiral fins on the other, plain fins -> bare tube on this one.
+    altra.m_btnGeometria->click();
+    EXPECT_TRUE(altra.m_comboGeometria->IsSpiroidale());
+    EXPECT_FALSE(altra.m_comboGeometria->IsTuboLiscio());
+    v.m_btnGeometria->click();
+    EXPECT_TRUE(v.m_comboGeometria->IsTuboLiscio());
+    EXPECT_FALSE(v.m_comboGeometria->IsSpiroidale());
+    EXPECT_FALSE(v.m_comboAlette->isVisible());
+}
+
 // The three ways of saving: a new calculation, a new revision of it (a new
 // row that follows the old one) and in place (the same row, new values).
 TEST_F(VistaMono, TreModiDiSalvataggio)
 {
     CMonoView& v = *m_vista;
-    Batteria(v, "27");
-    Fluido(v, 1);
-    RanghiEPortata(v, "7", "3000");
+    AcquaPerRanghi(v);
     Calcola(v);
     ASSERT_TRUE(v.SalvaCalcolo());
     const int primo = m_doc->m_nIdCalcolo;
@@ -924,9 +957,7 @@ TEST_F(VistaMono, TreModiDiSalvataggio)
 TEST_F(VistaMono, VerificaAlleStesseCondizioni)
 {
     CMonoView& v = *m_vista;
-    Batteria(v, "27");
-    Fluido(v, 1);
-    RanghiEPortata(v, "7", "3000");
+    AcquaPerRanghi(v);
     v.m_checkVerifica->click();
     Scrivi(v.m_editVerificaTAria, QStringLiteral("27"));
     Scrivi(v.m_editVerificaUmidita, QStringLiteral("50"));
@@ -952,9 +983,7 @@ TEST_F(VistaMono, VerificaAlleStesseCondizioni)
 TEST_F(VistaMono, ModelloClientePiuCortoDelleQuote)
 {
     CMonoView& v = *m_vista;
-    Batteria(v, "27");
-    Fluido(v, 1);
-    RanghiEPortata(v, "7", "3000");
+    AcquaPerRanghi(v);
     m_doc->m_nIdCliente = 2;
     m_doc->m_attacchi = 1.0;
     m_doc->m_fuoriTuttoL = 0.0;
@@ -1001,9 +1030,7 @@ TEST_F(VistaMono, Fotografie)
         m_vista.reset();
         m_vista = NuovaVista(m_doc);
         CMonoView& v = *m_vista;
-        Batteria(v, "27");
-        Fluido(v, 1);
-        RanghiEPortata(v, "7", "3000");
+        AcquaPerRanghi(v);
         v.m_checkVerifica->click();
         Scrivi(v.m_editVerificaTAria, QStringLiteral("32"));
         Scrivi(v.m_editVerificaUmidita, QStringLiteral("40"));
