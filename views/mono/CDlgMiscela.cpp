@@ -36,6 +36,25 @@ constexpr int TESTO_CALCOLA_MISCELA = 48080;
 // Dry air by mass: nitrogen, oxygen, argon and carbon dioxide (components 110, 111, 184, 114).
 constexpr std::array<std::pair<int, double>, 4> ARIA{{{110, 78.09}, {111, 20.94}, {184, 0.93}, {114, 0.04}}};
 
+// A component shows its name in the interface language (text 245000 + its id);
+// the mixture knows it by the name the components database keeps.
+constexpr long TESTI_COMPONENTI = 245000;
+constexpr int COLONNA_NOME = 1;
+
+QString NomeComponente(const CDAOCombo* lista)
+{
+    return lista->RetrieveCol(COLONNA_NOME).toString();
+}
+
+void SelezionaComponente(CDAOCombo* lista, const QString& nome)
+{
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->Records().Valore(lista->RigaElemento(i), COLONNA_NOME).toString().compare(nome, Qt::CaseInsensitive) == 0) {
+            lista->setCurrentIndex(i);
+            return;
+        }
+}
+
 } // namespace
 
 CDlgMiscela::CDlgMiscela(QWidget* genitore, ADOConn* comp)
@@ -169,14 +188,15 @@ void CDlgMiscela::OnInitDialog()
     }
     if (m_pConn && m_pConn->Ripristina()) {
         for (CDAOCombo* combo : m_comboComp) {
-            combo->SetColumns(m_pConn, 0, 1);
+            combo->SetColumns(m_pConn, 0, COLONNA_NOME);
+            combo->SetTestiLingua(TESTI_COMPONENTI);
             if (combo->Open(QStringLiteral("SELECT * FROM COMPONENTI ORDER BY NOME"), CDAOCombo::SORGENTE_SQL))
                 combo->Load();
         }
         const int n = std::min(m_miscela.GetNComp(), RIGHE);
         for (int i = 0; i < n; ++i) {
             const compLiq c = m_miscela.GetComp(i);
-            m_comboComp[i]->SelectValue(QString::fromStdString(c.nome));
+            SelezionaComponente(m_comboComp[i], QString::fromStdString(c.nome));
             if (m_miscela.m_bPercentuale) {
                 m_perc[i] = c.quota * 100.0;
                 m_radioPerc->setChecked(true);
@@ -257,7 +277,7 @@ void CDlgMiscela::OnCalcola()
         if (quote[i] == 0.0 || m_comboComp[i]->currentIndex() < 0)
             break;
         const double quota = miscela.m_bPercentuale ? quote[i] / m_totale : quote[i];
-        miscela.Add(m_comboComp[i]->RetrieveDesc().toStdString(), quota,
+        miscela.Add(NomeComponente(m_comboComp[i]).toStdString(), quota,
                     m_comboComp[i]->RetrieveCol(3).toDouble());
     }
     m_stato = miscela.ClProperty(-1.0, -1.0);

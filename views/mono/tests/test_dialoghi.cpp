@@ -403,6 +403,47 @@ TEST_F(Miscela, NonRisoltaLoDice)
     EXPECT_FALSE(TrovaControllo<QPushButton>(&dlg, IDOK)->isEnabled());
 }
 
+// The components show in the interface language; the mixture keeps the names
+// the components database has, and works out the same in either language.
+TEST_F(Miscela, ComponentiNellaLinguaDellInterfaccia)
+{
+    struct Caso {
+        const char* lingua;
+        const char* acqua;
+        const char* glicole;
+    };
+    m_documento.m_bPercentuale = true;
+    m_documento.m_temperatura = 20.0;
+    m_documento.m_pressione = 1.0;
+    m_documento.Add("Acqua", 0.7, 18.0153);
+    m_documento.Add("Glicole propilenico", 0.3, 76.095);
+    std::vector<double> densita;
+    for (const Caso& c : {Caso{"English", "Water", "Propylene glycol"}, Caso{"Italiano", "Acqua", "Glicole propilenico"}}) {
+        SCOPED_TRACE(c.lingua);
+        Lingua(QLatin1String(c.lingua));
+        m_messaggi.clear();
+        CMisceleLiq miscela = m_documento;
+        CDlgMiscela dlg(nullptr, &m_comp);
+        dlg.m_pMiscela = &miscela;
+        Mostra(dlg);
+        auto* primo = TrovaControllo<CDAOCombo>(&dlg, CDlgMiscela::ID_COMPONENTE);
+        auto* secondo = TrovaControllo<CDAOCombo>(&dlg, CDlgMiscela::ID_COMPONENTE + 1);
+        EXPECT_EQ(primo->currentText(), QLatin1String(c.acqua));
+        EXPECT_EQ(secondo->currentText(), QLatin1String(c.glicole));
+        EXPECT_EQ(secondo->RetrieveValue(), 3);
+        Premi(&dlg, CDlgMiscela::ID_CALCOLA);
+        ASSERT_TRUE(m_messaggi.isEmpty()) << UltimoMessaggio().toStdString();
+        densita.push_back(Numero(&dlg, CDlgMiscela::ID_LIQUIDO));
+        Premi(&dlg, IDOK);
+        ASSERT_EQ(miscela.GetNComp(), 2);
+        EXPECT_EQ(miscela.GetComp(0).nome, "Acqua");
+        EXPECT_EQ(miscela.GetComp(1).nome, "Glicole propilenico");
+    }
+    ASSERT_EQ(densita.size(), 2u);
+    EXPECT_GT(densita[0], 1000.0);
+    EXPECT_EQ(densita[0], densita[1]);
+}
+
 TEST_F(Miscela, Fotografie)
 {
     for (const QString& lingua : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
