@@ -8,6 +8,7 @@
 #include "COptGenerale.h"
 #include "COptions.h"
 #include "CMainFrame.h"
+#include "CLiquidiCombo.h"
 #include "CMonoView.h"
 #include "ComandiFrame.h"
 #include "CasiBatteria.h"
@@ -23,6 +24,8 @@
 using namespace ComandiFrame;
 
 namespace {
+
+constexpr int CONFRONTA_SOLUZIONI = 1145;
 
 struct CasoLingua {
     int ditta;
@@ -65,11 +68,20 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
                     annulla << b->text();
             d.reject();
         };
+        // The dialogs of the single-phase screen's fluids are looked at too.
+        QHash<QString, int> fotografati;
+        const auto leggiEFotografa = [&](QDialog& d) {
+            const QString classe = QLatin1String(d.metaObject()->className());
+            Fotografa(d, QStringLiteral("lingua-%1-%2-%3").arg(lingua, classe).arg(fotografati[classe]++));
+            leggi(d);
+        };
+        for (const char* classe : {"CAltroLiquido", "CDlgMiscela", "CSolventiInputDlg"})
+            Rispondi(classe, leggiEFotografa);
         for (const char* classe : {"CArchiviSheet", "CServSheet", "CAboutDlg", "CLoadData", "CCalcoloOpt",
                                    "CDlgCalcoloPED", "CPrezziLumoSheet", "CDlgAutoTestCommon", "CCostiLUMO",
-                                   "CDlgMisceleAria", "CDlgMiscela", "CAltroLiquido", "CDlgCliente",
+                                   "CDlgMisceleAria", "CDlgCliente",
                                    "CDlgModelliClienti", "CInputDiamCollDlg", "CSceltaDisegno", "CDlgSelMateriali",
-                                   "CDlgSerieLiquido", "CSolventiInputDlg"})
+                                   "CDlgSerieLiquido"})
             Rispondi(classe, leggi);
         Rispondi("COptions", [&](QDialog& d) {
             // The options sheet sets the languages; the calculation configuration is read.
@@ -145,28 +157,6 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
                     visti << TestiVisibili(u.Frame());
                 }
             }
-            if (c.stampa) {
-                // The capacity analysis on the coil given by its rows, swept, run and printed; then the
-                // single-phase screen asks for the air outlet again.
-                ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
-                auto* mono = qobject_cast<CMonoView*>(u.Schermata());
-                ASSERT_NE(mono, nullptr);
-                const int dato = mono->m_tipoDato->currentIndex(), datoLiquido = mono->m_tipoDatoLiquido->currentIndex();
-                AcquaRefrigerataPerRanghi(u);
-                stampaScheda = false;
-                u.Tasto(Qt::Key_F3);
-                ASSERT_NE(AnalisiResaCalcolata(u), nullptr);
-                visti << TestiVisibili(u.Frame());
-                tagliati << TestiTagliati(u.Frame());
-                Fotografa(u.Frame(), QStringLiteral("lingua-%1-analisi").arg(lingua));
-                ASSERT_TRUE(u.Barra(CAnalisiResaView::ID_STAMPA_BARRA));
-                CUtente::Attendi(100);
-                leggiPdf("capacity analysis");
-                ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
-                EXPECT_TRUE(CUtente::Scegli(mono->m_tipoDato, dato));
-                EXPECT_TRUE(CUtente::Scegli(mono->m_tipoDatoLiquido, datoLiquido));
-                stampaScheda = true;
-            }
             // The dialogs of the menus; the blank form refused with F3.
             ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
             for (int id : {ID_ARCHIVI, ID_PROGRAMMI_UTILITA, ID_INFORMAZIONI, ID_CARICA, ID_OPZIONI_CALCOLO,
@@ -180,22 +170,73 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
             // The dialogs the buttons of each coil screen open (those of its edition).
             for (const char* scheda : {"Evap", "Cond", "Mono"}) {
                 ASSERT_TRUE(u.Scheda(QLatin1String(scheda)));
-                for (int id : {1144, 1393, 1385, 1384, 1472, 1394, 1174})
+                for (int id : {1393, 1385, 1384, 1472, 1394, 1174})
                     if (auto* b = TrovaControllo<QAbstractButton>(u.Schermata(), id); b && b->isVisible() && b->isEnabled())
                         EXPECT_TRUE(CUtente::Clic(b)) << scheda << " " << id;
                 visti << TestiVisibili(u.Frame());
+            }
+            ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+            auto* mono = qobject_cast<CMonoView*>(u.Schermata());
+            ASSERT_NE(mono, nullptr);
+            if (c.stampa) {
+                // The liquids and the gases the single-phase screen has described in a dialog, each
+                // picked, its dialog opened, and the water and the air picked again.
+                const QString acqua = mono->m_comboFluido->currentText();
+                for (long fluido : {CMonoView::LIQUIDO_UTENTE, CMonoView::MISCELA_LIQUIDI}) {
+                    EXPECT_TRUE(CUtente::Scegli(mono->m_comboFluido, g_language.GetText(CLiquidiCombo::TestoFluido(fluido))));
+                    EXPECT_TRUE(CUtente::Clic(mono->m_btnProprieta)) << fluido;
+                }
+                EXPECT_TRUE(CUtente::Scegli(mono->m_comboFluido, acqua));
+                const int aria = mono->m_comboGas->currentIndex();
+                for (int gas : {2, 4}) {
+                    EXPECT_TRUE(CUtente::Scegli(mono->m_comboGas, gas));
+                    EXPECT_TRUE(CUtente::Clic(mono->m_btnComposizione)) << gas;
+                }
+                EXPECT_TRUE(CUtente::Scegli(mono->m_comboGas, aria));
             }
             u.Tasto(Qt::Key_F3);
             // The status bar of a blank form shows no internal number.
             for (QLabel* l : u.Frame().statusBar()->findChildren<QLabel*>())
                 EXPECT_NE(l->text().trimmed(), QStringLiteral("-1"));
-            // A coil rated and its data sheet printed; then each screen that
-            // prints on its own: the multiple calculations of that coil, the
-            // dry cooler, the steam-condensate system and the heat recovery.
+            // The evaporator on bare tubes: its form without fins.
+            ASSERT_TRUE(u.Scheda(QStringLiteral("Evap")));
+            EXPECT_TRUE(CUtente::Clic(TrovaControllo<QAbstractButton>(u.Schermata(), 1144)));
+            visti << TestiVisibili(u.Frame());
+            tagliati << TestiTagliati(u.Frame());
+            ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+            // The capacity analysis on the coil given by its rows, swept, run and printed; then the
+            // single-phase screen asks for the air outlet again. A coil rated and its data sheet
+            // printed, its solutions compared; then each screen that prints on its own: the
+            // multiple calculations of that coil, the dry cooler, the steam-condensate system and
+            // the heat recovery.
             if (c.stampa) {
+                const int dato = mono->m_tipoDato->currentIndex(), datoLiquido = mono->m_tipoDatoLiquido->currentIndex();
+                AcquaRefrigerataPerRanghi(u);
+                stampaScheda = false;
+                const std::size_t detti = m_messaggi.size();
+                u.Tasto(Qt::Key_F3);
+                // The coil rates as the user typed it, whatever the other screens show.
+                EXPECT_EQ(m_messaggi.size(), detti) << m_messaggi.back().testo.toStdString();
+                ASSERT_NE(AnalisiResaCalcolata(u), nullptr);
+                visti << TestiVisibili(u.Frame());
+                tagliati << TestiTagliati(u.Frame());
+                Fotografa(u.Frame(), QStringLiteral("lingua-%1-analisi").arg(lingua));
+                ASSERT_TRUE(u.Barra(CAnalisiResaView::ID_STAMPA_BARRA));
+                CUtente::Attendi(100);
+                leggiPdf("capacity analysis");
+                ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                EXPECT_TRUE(CUtente::Scegli(mono->m_tipoDato, dato));
+                EXPECT_TRUE(CUtente::Scegli(mono->m_tipoDatoLiquido, datoLiquido));
+                stampaScheda = true;
                 AcquaRefrigerata(u);
                 u.Tasto(Qt::Key_F3);
                 leggiPdf("data sheet");
+                stampaScheda = false;
+                EXPECT_TRUE(CUtente::Clic(TrovaControllo<QAbstractButton>(mono, CONFRONTA_SOLUZIONI)));
+                visti << TestiVisibili(u.Frame());
+                tagliati << TestiTagliati(u.Frame());
+                Fotografa(u.Frame(), QStringLiteral("lingua-%1-confronto").arg(lingua));
+                stampaScheda = true;
                 // The optimisation screen, which starts from the rated coil.
                 ASSERT_NE(OttimizzazioneCalcolata(u), nullptr);
                 visti << TestiVisibili(u.Frame());
