@@ -10,6 +10,7 @@
 #include "CMainFrame.h"
 #include "CLiquidiCombo.h"
 #include "CMonoView.h"
+#include "CTrackLookButton.h"
 #include "ComandiFrame.h"
 #include "CasiBatteria.h"
 #include "IdControllo.h"
@@ -17,6 +18,7 @@
 #include "TestiLingua.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTabBar>
@@ -75,12 +77,19 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
             Fotografa(d, QStringLiteral("lingua-%1-%2-%3").arg(lingua, classe).arg(fotografati[classe]++));
             leggi(d);
         };
-        for (const char* classe : {"CAltroLiquido", "CDlgMiscela", "CSolventiInputDlg"})
+        for (const char* classe : {"CAltroLiquido", "CDlgMiscela", "CSolventiInputDlg", "CDlgModelliClienti", "CDlgKalventra"})
             Rispondi(classe, leggiEFotografa);
+        // The customer picker chooses `cliente` when one is given, else it is read and cancelled.
+        QString cliente;
+        Rispondi("CDlgCliente", [&](QDialog& d) {
+            if (cliente.isEmpty())
+                return leggi(d);
+            EXPECT_TRUE(CUtente::Scegli(d.findChild<QComboBox*>(), cliente));
+            CUtente::Premi(&d, QStringLiteral("OK"));
+        });
         for (const char* classe : {"CArchiviSheet", "CServSheet", "CAboutDlg", "CLoadData", "CCalcoloOpt",
                                    "CDlgCalcoloPED", "CPrezziLumoSheet", "CDlgAutoTestCommon", "CCostiLUMO",
-                                   "CDlgMisceleAria", "CDlgCliente",
-                                   "CDlgModelliClienti", "CInputDiamCollDlg", "CSceltaDisegno", "CDlgSelMateriali",
+                                   "CDlgMisceleAria", "CInputDiamCollDlg", "CSceltaDisegno", "CDlgSelMateriali",
                                    "CDlgSerieLiquido"})
             Rispondi(classe, leggi);
         Rispondi("COptions", [&](QDialog& d) {
@@ -193,6 +202,13 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
                     EXPECT_TRUE(CUtente::Clic(mono->m_btnComposizione)) << gas;
                 }
                 EXPECT_TRUE(CUtente::Scegli(mono->m_comboGas, aria));
+                // The models of two customers, each chosen, then none again (the picker cancelled).
+                for (const QString& c : {QStringLiteral("Clima Nord"), QStringLiteral("Kalventra"), QString()}) {
+                    cliente = c;
+                    EXPECT_TRUE(CUtente::Clic(mono->m_btnCliente));
+                    if (!c.isEmpty())
+                        EXPECT_TRUE(CUtente::Clic(mono->m_btnModello)) << c.toStdString();
+                }
             }
             u.Tasto(Qt::Key_F3);
             // The status bar of a blank form shows no internal number.
