@@ -650,8 +650,10 @@ void CPluvinaView::OnSelezioneCliente()
     CPluvinaDoc& doc = *m_pDoc;
     CDlgCliente dlg(theApp().m_pConnBatterie, this);
     dlg.m_nIdCliente = doc.m_nIdCliente;
-    const int esito = EseguiModale(dlg);
-    if (esito != IDOK || dlg.m_nIdCliente == 3) {
+    // Cancel leaves the customer, the model and the drawing as they were.
+    if (EseguiModale(dlg) != IDOK)
+        return;
+    if (dlg.m_nIdCliente == 3) {
         doc.m_nIdCliente = 3;
         ImpostaBitmap(m_btnModello, 255);
         m_btnModello->hide();

@@ -15,6 +15,7 @@
 #include "CasiBatteria.h"
 #include "IdControllo.h"
 #include "Percorso.h"
+#include "TestiControlli.h"
 #include "TestiLingua.h"
 
 #include <QAbstractButton>
@@ -202,13 +203,15 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
                     EXPECT_TRUE(CUtente::Clic(mono->m_btnComposizione)) << gas;
                 }
                 EXPECT_TRUE(CUtente::Scegli(mono->m_comboGas, aria));
-                // The models of two customers, each chosen, then none again (the picker cancelled).
-                for (const QString& c : {QStringLiteral("Clima Nord"), QStringLiteral("Kalventra"), QString()}) {
+                // The models of two customers, each chosen, then series production again.
+                const QString serie = g_language.GetText(TC_BASE_CLIENTE + 3);
+                for (const QString& c : {QStringLiteral("Clima Nord"), QStringLiteral("Kalventra"), serie}) {
                     cliente = c;
                     EXPECT_TRUE(CUtente::Clic(mono->m_btnCliente));
-                    if (!c.isEmpty())
+                    if (c != serie)
                         EXPECT_TRUE(CUtente::Clic(mono->m_btnModello)) << c.toStdString();
                 }
+                cliente.clear();
             }
             u.Tasto(Qt::Key_F3);
             // The status bar of a blank form shows no internal number.

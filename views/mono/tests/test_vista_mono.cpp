@@ -5,6 +5,7 @@
 #include "CAltroLiquido.h"
 #include "CCalcoloDlg.h"
 #include "CDAOCombo.h"
+#include "CDlgCliente.h"
 #include "CDlgMiscela.h"
 #include "CDlgMisceleAria.h"
 #include "CEditHNum.h"
@@ -993,6 +994,43 @@ TEST_F(VistaMono, ModelloClientePiuCortoDelleQuote)
     EXPECT_TRUE(m_schede.empty());
     ASSERT_FALSE(m_ambiente->m_mostrati.empty());
     EXPECT_EQ(m_ambiente->m_mostrati.back().testo, TestoVista(TM_LUNGHEZZA_MODELLO));
+}
+
+// The customer picker: OK with a customer shows its model button; Cancel
+// afterwards leaves the customer, the button and the drawing as they were, and
+// the coil rates as before.
+TEST_F(VistaMono, ClienteAnnullatoLasciaIlCliente)
+{
+    CMonoView& v = *m_vista;
+    AcquaPerRanghi(v);
+    const auto picker = [this](int cliente) {
+        m_risposta = [cliente](QDialog& d) {
+            auto* dlg = qobject_cast<CDlgCliente*>(&d);
+            if (!dlg || cliente < 0)
+                return int(IDCANCEL);
+            dlg->show();
+            EXPECT_TRUE(TrovaControllo<CDAOCombo>(dlg, 1010)->SelectValue(cliente));
+            dlg->accept();
+            return int(IDOK);
+        };
+    };
+    picker(2);
+    v.m_btnCliente->click();
+    ASSERT_EQ(m_doc->m_nIdCliente, 2);
+    ASSERT_TRUE(v.m_btnModello->isVisible());
+    const risultato scelto = Calcola(v);
+    const int disegno = m_doc->m_nIdDisegno;
+    picker(-1);
+    v.m_btnCliente->click();
+    EXPECT_EQ(m_doc->m_nIdCliente, 2);
+    EXPECT_TRUE(v.m_btnModello->isVisible());
+    EXPECT_EQ(m_doc->m_nIdDisegno, disegno);
+    EXPECT_EQ(Calcola(v).potenza, scelto.potenza);
+    // Customer 3 is no customer: no model button.
+    picker(3);
+    v.m_btnCliente->click();
+    EXPECT_EQ(m_doc->m_nIdCliente, 3);
+    EXPECT_FALSE(v.m_btnModello->isVisible());
 }
 
 // At the smallest size its layout allows, in both languages and with either
