@@ -1,6 +1,7 @@
 // The program in one language, in every edition: the tabs (the coil screens, the dry cooler
 // and the multiple calculations opened before the switch), the menus, the
-// dialogs the menus and the coil screens' buttons open, the messages, and what JOV prints read back (the
+// dialogs the menus and the coil screens' buttons open (in JOV also those of the single-phase
+// screen's other liquids, gases and customers, and the solutions compared), the messages, and what JOV prints read back (the
 // data sheet, the multiple calculations, the dry cooler, the steam-condensate
 // system, the heat recovery, the capacity analysis), first in English, then in Italian. No text a user sees is a text of the
 // other language, and the screens opened before the switch follow it.
@@ -71,7 +72,7 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
                     annulla << b->text();
             d.reject();
         };
-        // The dialogs of the single-phase screen's fluids are looked at too.
+        // The dialogs the single-phase screen's fluids and customers open are looked at too.
         QHash<QString, int> fotografati;
         const auto leggiEFotografa = [&](QDialog& d) {
             const QString classe = QLatin1String(d.metaObject()->className());
@@ -205,11 +206,11 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
                 EXPECT_TRUE(CUtente::Scegli(mono->m_comboGas, aria));
                 // The models of two customers, each chosen, then series production again.
                 const QString serie = g_language.GetText(TC_BASE_CLIENTE + 3);
-                for (const QString& c : {QStringLiteral("Clima Nord"), QStringLiteral("Kalventra"), serie}) {
-                    cliente = c;
+                for (const QString& scelto : {QStringLiteral("Clima Nord"), QStringLiteral("Kalventra"), serie}) {
+                    cliente = scelto;
                     EXPECT_TRUE(CUtente::Clic(mono->m_btnCliente));
-                    if (c != serie)
-                        EXPECT_TRUE(CUtente::Clic(mono->m_btnModello)) << c.toStdString();
+                    if (scelto != serie)
+                        EXPECT_TRUE(CUtente::Clic(mono->m_btnModello)) << scelto.toStdString();
                 }
                 cliente.clear();
             }
