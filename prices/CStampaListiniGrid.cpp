@@ -167,9 +167,8 @@ QString CStampaListiniGrid::Valore(int codice)
     case 5018:
         return riga ? CircuitiOFlange() : QString();
     case 5028:
-        // The packing follows the program's working language.
         return riga ? testiOfferta::Imballo(static_cast<int>(NumeroCella(CL::IMBALLO)),
-                                            [](long id) { return g_language.GetText(id); })
+                                            [this](long id) { return TestoLingua(id); })
                     : QString();
     default:
         return {};
