@@ -110,8 +110,11 @@ void CMultiCalcView::OnStampaGriglia()
     // pressure; it and the captions in the print language.
     const dim d = m_pDoc ? m_pDoc->m_dim : m_dim;
     m_pStampaGriglia->SetCondizioni([d](const CStampaMultiCalcGrid::TestoStampa& testo) {
-        const QString nome = testo(CLiquidiCombo::TestoFluido(d.liquido.id)).trimmed();
-        QString fluido = nome.isEmpty() ? QString::fromStdString(d.liquido.nome).trimmed() : nome;
+        // A catalogue fluid by its name in the print language; a user's liquid by its own name.
+        const long id = CLiquidiCombo::TestoFluido(d.liquido.id);
+        const QString nome = QString::fromStdString(d.liquido.nome).trimmed();
+        const QString tradotto = nome == g_language.GetText(id).trimmed() ? testo(id).trimmed() : QString();
+        QString fluido = tradotto.isEmpty() ? nome : tradotto;
         if (d.glicole != 0.0)
             fluido += QLatin1Char(' ') + NotaGlicole(d.tipoGlicole, d.glicole, testo);
         return QStringLiteral("%1: %2    %3: %4 bar")
