@@ -5,7 +5,8 @@
 // the price printout, LUMO's workbooks, the multiple calculations' data sheets
 // and grid, the heat recovery, the price list and its workbook, the property
 // calculator's page and, in the JOV rows, the optimisation page, the capacity
-// analysis's workbook, the dry cooler and the steam-condensate system. Each is
+// analysis's workbook, the dry cooler and the steam-condensate system (and
+// the project's print-all in the first). Each is
 // read back: no text of the other print language is on paper or in a
 // workbook, nor a material named in it; the print windows start on the print
 // language, and they and the messages speak the interface's.
@@ -53,6 +54,8 @@ struct CasoStampa {
     // The selection screens' prints too (optimisation, capacity analysis, dry
     // cooler, steam-condensate system), which every edition prints alike.
     bool selezioni;
+    // The project's print-all too, which reprints each of its calculations.
+    bool tutti;
 };
 
 QString Altra(const QString& lingua)
@@ -96,10 +99,10 @@ QString LinguaScelta(QDialog& d)
 TEST_F(Percorso, OgniDocumentoNellaLinguaDiStampa)
 {
     const CasoStampa casi[] = {
-        {DITTA_JOV, "Italiano", "English", true},
-        {DITTA_JOV, "English", "Italiano", true},
-        {DITTA_LUMO, "Italiano", "English", false},
-        {DITTA_FENDRIX, "English", "Italiano", false},
+        {DITTA_JOV, "Italiano", "English", true, true},
+        {DITTA_JOV, "English", "Italiano", true, false},
+        {DITTA_LUMO, "Italiano", "English", false, false},
+        {DITTA_FENDRIX, "English", "Italiano", false, false},
     };
     // A salesman's installation: prices on in every edition, with a multiplier, and the salesman's name.
     for (const char* cartella : {"JOV", "FENDRIX"}) {
@@ -169,7 +172,8 @@ TEST_F(Percorso, OgniDocumentoNellaLinguaDiStampa)
             Casella(d, 1465, true);
             CUtente::Premi(&d, QStringLiteral("OK"));
         };
-        for (const char* classe : {"CJovDlgStampa", "CLumoDlgStampa", "CDlgStampaGen", "CDlgStampaListini"})
+        for (const char* classe : {"CJovDlgStampa", "CLumoDlgStampa", "CDlgStampaGen", "CDlgStampaListini",
+                                   "CDlgStampaProgetto"})
             Rispondi(classe, stampaPdf);
         Rispondi("QFileDialog", [&](QDialog& d) {
             // A workbook has no name proposed: the user gives one.
@@ -234,6 +238,12 @@ TEST_F(Percorso, OgniDocumentoNellaLinguaDiStampa)
             AcquaRefrigerata(u);
             ogniLayout(u);
             leggi("single-phase data sheets and price");
+            // "Stampa Tutti": every calculation of the project, on one print window.
+            if (c.tutti) {
+                ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
+                CUtente::Attendi(100);
+                leggi("print-all");
+            }
             // The evaporator and the condenser, typed by their Italian list entries.
             if (interfaccia == QLatin1String("Italiano")) {
                 for (const auto& [tab, aria, ranghi, gas] :
