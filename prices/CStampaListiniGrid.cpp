@@ -167,9 +167,8 @@ QString CStampaListiniGrid::Valore(int codice)
     case 5018:
         return riga ? CircuitiOFlange() : QString();
     case 5028:
-        // The packing follows the program's working language.
         return riga ? testiOfferta::Imballo(static_cast<int>(NumeroCella(CL::IMBALLO)),
-                                            [](long id) { return g_language.GetText(id); })
+                                            [this](long id) { return TestoLingua(id); })
                     : QString();
     default:
         return {};
@@ -201,7 +200,8 @@ QString CStampaListiniGrid::Costruzione() const
 {
     const auto mm = [this](int colonna) { return Cella(colonna) + QStringLiteral(" mm"); };
     // A frame whose name already gives its thickness ("Zn 1.5") says it once.
-    const QString telaio = Cella(CL::TESTO_TELAIO);
+    // The materials as the line stored them, in the working language of the day.
+    const QString telaio = MaterialeInLingua(Cella(CL::TESTO_TELAIO));
     const QString spessoreTelaio = telaio.endsWith(QLatin1Char(' ') + Cella(CL::SPES_TELAIO))
                                        ? telaio + QStringLiteral(" mm")
                                        : telaio + QLatin1Char(' ') + mm(CL::SPES_TELAIO);
@@ -209,7 +209,8 @@ QString CStampaListiniGrid::Costruzione() const
            + QLatin1Char('x') + mm(CL::SPES_TUBO) + QLatin1Char('/') + TestoLingua(77200) + QLatin1Char(' ')
            + Cella(CL::TESTO_ALETTA) + QLatin1Char(' ') + mm(CL::SPES_ALETTA) + QLatin1Char('/') + TestoLingua(77210)
            + QLatin1Char(' ') + spessoreTelaio + QLatin1Char('/')
-           + TestoLingua(g_nDitta == DITTA_LUMO ? 77220 : 77225) + QLatin1Char(' ') + Cella(CL::TESTO_COLL);
+           + TestoLingua(g_nDitta == DITTA_LUMO ? 77220 : 77225) + QLatin1Char(' ')
+           + MaterialeInLingua(Cella(CL::TESTO_COLL));
 }
 
 QString CStampaListiniGrid::Accessori() const

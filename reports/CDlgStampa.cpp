@@ -253,6 +253,20 @@ bool CDlgStampa::TerminiDiAltraLingua(const CDAOCombo& lingue, const QStringList
     return false;
 }
 
+QString CDlgStampa::TestoNellaLingua(const QString& lingua, long id) const
+{
+    CLanguage testi;
+    return testi.Open(lingua, m_ambiente.connLingua) ? testi.GetText(id) : QString();
+}
+
+bool CDlgStampa::TestoDiAltraLingua(const CDAOCombo& lingue, long id, const QString& testo) const
+{
+    for (int i = 0; i < lingue.count(); ++i)
+        if (i != lingue.currentIndex() && !testo.isEmpty() && testo == TestoNellaLingua(lingue.itemText(i), id))
+            return true;
+    return false;
+}
+
 void CDlgStampa::CaricaLingue(CDAOCombo* combo)
 {
     combo->SetColumns(m_ambiente.connLingua, 0, 1);

@@ -125,6 +125,10 @@ protected:
     // another language of the list gives, left from a print in that language
     // rather than typed: the chosen language's own then replace them.
     bool TerminiDiAltraLingua(const CDAOCombo& lingue, const QStringList& termini) const;
+    // Text `id` of the language database in `lingua`, "" when it cannot be read.
+    QString TestoNellaLingua(const QString& lingua, long id) const;
+    // Whether `testo` is text `id` as another language of the list gives it.
+    bool TestoDiAltraLingua(const CDAOCombo& lingue, long id, const QString& testo) const;
     // Enter moves to the next control (Ctrl+Enter keeps a new line in the
     // multi-line edits).
     bool eventFilter(QObject* oggetto, QEvent* evento) override;

@@ -19,6 +19,7 @@
 namespace {
 
 const QString JOV = QStringLiteral("JOV");
+constexpr long TESTO_GARANZIA = 58020;
 
 } // namespace
 
@@ -41,8 +42,6 @@ CDlgStampaListini::CDlgStampaListini(CDocumentoReport* documento, CAmbienteRepor
     m_strValidita = Profilo(JOV, QStringLiteral("Validita"));
     m_strNote = Profilo(JOV, QStringLiteral("Note"));
     m_strGaranzia = Profilo(JOV, QStringLiteral("Garanzia"));
-    if (m_strGaranzia.isEmpty())
-        m_strGaranzia = TestoControllo(58020, "12 months from delivery");
 
     ImpostaIdControllo(m_comboLingue, 1010);
     ImpostaIdControllo(m_comboOfferta, 1051);
@@ -78,15 +77,23 @@ void CDlgStampaListini::OnInitDialog()
     m_comboOfferta->Init(QStringList{TestoControllo(20040, "Offerta"), TestoControllo(20050, "Conferma d'ordine")});
     m_comboOfferta->setCurrentIndex(m_nTipoOfferta);
     m_btnAnnulla->setText(TestoControllo(70080, "Cancel"));
+    const QString garanzia = m_strGaranzia;
     if (m_strPagamento.isEmpty()
         || TerminiDiAltraLingua(*m_comboLingue, {m_strValidita, m_strMerceResa, m_strImballo, m_strPagamento}))
         OnCambioLingua();
+    // The guarantee is a term of sale too: in the print language unless the user typed one.
+    LeggiDati();
+    m_strGaranzia = garanzia.isEmpty() || TestoDiAltraLingua(*m_comboLingue, TESTO_GARANZIA, garanzia)
+                        ? TestoNellaLingua(m_comboLingue->currentText(), TESTO_GARANZIA)
+                        : garanzia;
+    ScriviDati();
 }
 
 void CDlgStampaListini::OnCambioLingua()
 {
     LeggiDati();
     TerminiCommerciali(m_comboLingue->currentText(), m_strValidita, m_strMerceResa, m_strImballo, m_strPagamento);
+    m_strGaranzia = TestoNellaLingua(m_comboLingue->currentText(), TESTO_GARANZIA);
     ScriviDati();
 }
 

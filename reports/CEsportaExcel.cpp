@@ -179,14 +179,19 @@ std::vector<CEsportaExcel::Cella> CEsportaExcel::Celle() const
     numero("Q41", g.attaccoOut.numero);
     testo("S40", QString::fromStdString(g.attaccoIn.testo));
     testo("S41", QString::fromStdString(g.attaccoOut.testo));
-    testo("AD34", QString::fromStdString(g.tubo.materiale));
+    // A material by its name in the report language; the coil data's own name where the texts have none.
+    const auto materiale = [&c](int tipo, const std::string& nome) {
+        const QString t = tipo > 0 ? c.T(51000 + 10L * tipo).trimmed() : QString();
+        return t.isEmpty() ? QString::fromStdString(nome) : t;
+    };
+    testo("AD34", materiale(g.tubo.tipoMateriale, g.tubo.materiale));
     numero("X36", g.tubo.diametroEsterno);
     numero("AD36", g.tubo.spessore);
     numero("X37", static_cast<double>(ranghi) * g.tubi);
     numero("AD37", g.lunghezza);
     numero("X38", g.passoTubi);
     numero("AA38", g.larghezza);
-    testo("Z41", QString::fromStdString(g.aletta.materiale));
+    testo("Z41", materiale(g.aletta.tipoMateriale, g.aletta.materiale));
     numero("AD42", g.aletta.spessore);
     if (g.aletta.valore3 > 0.0)
         numero("Q36", g.aletta.valore3);

@@ -83,8 +83,28 @@ QString CStampa::TestoLingua(long id) const
     return m_lingua.IsOpen() ? m_lingua.GetText(id) : g_language.GetText(id);
 }
 
+QString CStampa::MaterialeInLingua(const QString& testo) const
+{
+    if (m_nomiMateriali.empty()) {
+        for (long id = 51010; id < 52000; id += 10) {
+            const QString lavoro = g_language.GetText(id).trimmed();
+            const QString stampa = TestoLingua(id).trimmed();
+            if (lavoro.size() > 1 && !stampa.isEmpty())
+                m_nomiMateriali.emplace_back(lavoro, stampa);
+        }
+        std::sort(m_nomiMateriali.begin(), m_nomiMateriali.end(),
+                  [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    }
+    const QString t = testo.trimmed();
+    for (const auto& [lavoro, stampa] : m_nomiMateriali)
+        if (t == lavoro || t.startsWith(lavoro + QLatin1Char(' ')))
+            return stampa + t.mid(lavoro.size());
+    return testo;
+}
+
 void CStampa::CaricaLingua()
 {
+    m_nomiMateriali.clear();
     const QString lingua =
         m_pDlg && !m_pDlg->m_strLingua.isEmpty() ? m_pDlg->m_strLingua : QStringLiteral("Italiano");
     if (m_ambiente.connLingua)

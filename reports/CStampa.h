@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "CLanguage.h"
@@ -116,8 +117,15 @@ public:
 protected:
     // A text of the report language.
     QString TestoLingua(long id) const;
+    // A text that starts with a material's name in the working language, as
+    // a screen's cell names it ("Rame", "Acciaio zincato 1.5 mm"), with that
+    // name in the report language; any other text as it is.
+    QString MaterialeInLingua(const QString& testo) const;
 
 private:
+    // Material names: working language -> report language, longest first; made on first use.
+    mutable std::vector<std::pair<QString, QString>> m_nomiMateriali;
+
     bool Uscite();
     bool ScriviPagina(int numero);
     void MostraEditor();

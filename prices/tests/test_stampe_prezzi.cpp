@@ -426,8 +426,8 @@ TEST_F(StampaListino, EveryLinePrintsWithItsTextsAndTheTotals)
           QStringLiteral("30 gg d.f."), QStringLiteral("Anna Prova"),
           QStringLiteral("Bacinella piana AISI304 1.0 mm-Cassa a tenuta standard-A 3 pieghe Alluminio"),
           QStringLiteral("DIN 2576 PN16 Fe-Controflange"),
-          // The packing follows the working language.
-          QStringLiteral("Wooden crate")})
+          // The packing in the print language too.
+          QStringLiteral("Gabbia in legno")})
         EXPECT_TRUE(testi.contains(atteso)) << atteso.toStdString() << "\n" << testi.join('|').toStdString();
     const QString tubi = QStringLiteral("Tubi %1 ").arg(m_listino.Griglia().Testo(1, CListino::TESTO_TUBO));
     EXPECT_TRUE(std::any_of(testi.begin(), testi.end(), [&](const QString& t) {

@@ -581,10 +581,26 @@ TEST_F(Dialoghi, ListiniTerminiNellaLinguaScelta)
     lingue->setCurrentText(QStringLiteral("English"));
     emit lingue->activated(lingue->currentIndex());
     EXPECT_EQ(Ctrl<CEditH>(d, 1023)->text(), QStringLiteral("To be agreed"));
+    EXPECT_EQ(Ctrl<CEditH>(d, 1543)->text(), QStringLiteral("12 months from delivery"));
     Fotografa(d, QStringLiteral("dialogo-listini"));
     Clic(d, IDOK);
     EXPECT_EQ(Leggi("JOV", "Pagamento"), QStringLiteral("To be agreed"));
     EXPECT_EQ(d.m_strLingua, QStringLiteral("English"));
+}
+
+// The guarantee a print in one language left is given in the other's words when
+// the window opens on that language; one the user typed stays as typed.
+TEST_F(Dialoghi, ListiniGaranziaNellaLinguaDiStampa)
+{
+    Scrivi("Options", "StampaLang", QStringLiteral("English"));
+    for (const auto& [lasciata, attesa] : {std::pair{"12 mesi dalla consegna", "12 months from delivery"},
+                                           std::pair{"", "12 months from delivery"},
+                                           std::pair{"24 mesi", "24 mesi"}}) {
+        Scrivi("JOV", "Garanzia", QString::fromUtf8(lasciata));
+        CDlgStampaListini d(&m_doc, m_ambiente);
+        d.show();
+        EXPECT_EQ(Ctrl<CEditH>(d, 1543)->text(), QString::fromUtf8(attesa)) << lasciata;
+    }
 }
 
 TEST_F(Dialoghi, GeneraleLinguaDallElencoEIntestazioneLumo)

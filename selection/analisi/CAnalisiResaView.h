@@ -106,7 +106,8 @@ public:
     // for), false after telling the user why.
     void OnStampa();
     void OnEsportaExcel();
-    bool EsportaExcel(const QString& file);
+    // The grid to a workbook, its header block in `lingua` (by default the working language).
+    bool EsportaExcel(const QString& file, const CLanguage* lingua = nullptr);
 
     // Form <-> ranges; reading refuses a field that is not a number (message, focus).
     bool LeggiIntervalli();

@@ -52,9 +52,9 @@ CStampaRisultati CAnalisiResaView::StampaRisultati()
     s.rettangoloLogo = RettangoloLogoAnalisi(g_nDitta);
     s.nomeFile = QStringLiteral("analisi");
     s.prepara = [this](CParametriGriglia&, const CLanguage& lingua) { ScriviIntestazioni(&lingua); };
-    s.esportaExcel = [this] {
+    s.esportaExcel = [this](const CLanguage& lingua) {
         const QString file = ChiediLibroAnalisi(this);
-        return !file.isEmpty() && EsportaExcel(file);
+        return !file.isEmpty() && EsportaExcel(file, &lingua);
     };
     return CStampaRisultati(std::move(s), this);
 }
@@ -64,11 +64,11 @@ void CAnalisiResaView::OnStampa()
     StampaRisultati().Esegui();
 }
 
-bool CAnalisiResaView::EsportaExcel(const QString& file)
+bool CAnalisiResaView::EsportaExcel(const QString& file, const CLanguage* lingua)
 {
     static const geom NESSUNA;
     return EsportaGrigliaExcel(*m_griglia->Parametri(), m_pGeom ? *m_pGeom : NESSUNA, ColonneFoglio::PerPosizione, file,
-                               this);
+                               this, lingua);
 }
 
 void CAnalisiResaView::OnEsportaExcel()

@@ -355,68 +355,71 @@ void CMultiCalcView::OnTabDisattivato()
     m_pFreon = nullptr;
 }
 
-void CMultiCalcView::ImpostaIntestazioni()
+void CMultiCalcView::Intestazioni(CParametriGriglia& p, CParametriGriglia& r,
+                                  const std::function<QString(long)>& testo) const
 {
     const dim d = CondizioniSchermata(m_pDoc ? m_pDoc->m_dim : m_dim);
     const bool liquido = m_nTipo == TB_MONOFASE;
     const bool condensatore = m_nTipo == TB_CONDENSATORE;
-    CParametriGriglia& p = m_paramDati;
     p.BloccaAggiornamenti(true);
     for (const auto& c : DIDASCALIE_DATI) {
-        p.SetTesto(0, c.colonna, Testo(c.id));
+        p.SetTesto(0, c.colonna, testo(c.id));
         p.SetTesto(1, c.colonna, QString::fromUtf8(c.unita));
     }
     static constexpr long UMIDITA[] = {72750, 72780, 72760, 72770};
     static constexpr const char* UNITA_UMIDITA[] = {"%", "°C", "g/kg", "°C"};
     const int u = std::clamp(d.tipoUmidita, 1, 4) - 1;
-    p.SetTesto(0, cd::UMIDITA, Testo(UMIDITA[u]));
+    p.SetTesto(0, cd::UMIDITA, testo(UMIDITA[u]));
     p.SetTesto(1, cd::UMIDITA, QString::fromUtf8(UNITA_UMIDITA[u]));
     static constexpr long DOVERE[] = {72790, 72790, 72800, 72810};
     static constexpr const char* UNITA_DOVERE[] = {"kcal/h", "kWatt", "°C", "N°"};
     const int t = std::clamp(d.tipoDato, 0, 3);
-    p.SetTesto(0, cd::DOVERE, Testo(DOVERE[t]));
+    p.SetTesto(0, cd::DOVERE, testo(DOVERE[t]));
     p.SetTesto(1, cd::DOVERE, QString::fromUtf8(UNITA_DOVERE[t]));
     const bool velocita = d.unitaPortataAria / 10 == 5;
-    p.SetTesto(0, cd::PORTATA_ARIA, Testo(velocita ? 72950 : 72820));
+    p.SetTesto(0, cd::PORTATA_ARIA, testo(velocita ? 72950 : 72820));
     p.SetTesto(1, cd::PORTATA_ARIA, UnitaPortataAria(d));
     if (liquido) {
         static constexpr const char* UNITA_LIQUIDO[] = {"°C", "kg/s", "kg/h", "l/s", "l/h"};
-        p.SetTesto(0, cd::LATO_TUBI_1, Testo(72830));
+        p.SetTesto(0, cd::LATO_TUBI_1, testo(72830));
         p.SetTesto(1, cd::LATO_TUBI_1, QStringLiteral("°C"));
-        p.SetTesto(0, cd::LATO_TUBI_2, Testo(d.unitaPortataLiquido == 0 ? 72850 : 72840));
+        p.SetTesto(0, cd::LATO_TUBI_2, testo(d.unitaPortataLiquido == 0 ? 72850 : 72840));
         p.SetTesto(1, cd::LATO_TUBI_2, QString::fromUtf8(UNITA_LIQUIDO[std::clamp(d.unitaPortataLiquido, 0, 4)]));
-        p.SetTesto(0, cd::LATO_TUBI_3, Testo(d.tipoDatoLiquido == 0 ? 72860 : 10360));
+        p.SetTesto(0, cd::LATO_TUBI_3, testo(d.tipoDatoLiquido == 0 ? 72860 : 10360));
         p.SetTesto(1, cd::LATO_TUBI_3, d.tipoDatoLiquido == 0 ? QStringLiteral("kPa") : QString());
     } else {
-        p.SetTesto(0, cd::LATO_TUBI_1, Testo(73000));
+        p.SetTesto(0, cd::LATO_TUBI_1, testo(73000));
         p.SetTesto(1, cd::LATO_TUBI_1, QStringLiteral("bar (a)"));
-        p.SetTesto(0, cd::LATO_TUBI_2, Testo(73010));
+        p.SetTesto(0, cd::LATO_TUBI_2, testo(73010));
         p.SetTesto(1, cd::LATO_TUBI_2, QStringLiteral("°C"));
-        p.SetTesto(0, cd::LATO_TUBI_3, Testo(73020));
+        p.SetTesto(0, cd::LATO_TUBI_3, testo(73020));
         p.SetTesto(1, cd::LATO_TUBI_3, QStringLiteral("K"));
     }
-    p.SetTesto(0, cd::NOTE, Testo(g_nDitta == DITTA_LUMO ? 20010 : 20130));
-    p.SetTesto(0, cd::RIFERIMENTO, Testo(20030));
-    p.SetTesto(0, cd::POSIZIONE, Testo(20190));
+    p.SetTesto(0, cd::NOTE, testo(g_nDitta == DITTA_LUMO ? 20010 : 20130));
+    p.SetTesto(0, cd::RIFERIMENTO, testo(20030));
+    p.SetTesto(0, cd::POSIZIONE, testo(20190));
     p.SetTesto(0, cd::TIPO, TestoMultiCalc(TM_COLONNA_TIPO, "Kind"));
     p.SetTesto(1, cd::TIPO, TestoMultiCalc(TM_UNITA_TIPO, "1 L, 2 E, 3 C"));
     p.SetTesto(0, cd::FLUIDO, TestoMultiCalc(TM_COLONNA_FLUIDO, "Fluid"));
-    p.SetTesto(0, cd::PORTATA_REFRIGERANTE, Testo(72840));
+    p.SetTesto(0, cd::PORTATA_REFRIGERANTE, testo(72840));
     p.SetTesto(1, cd::PORTATA_REFRIGERANTE, QStringLiteral("kg/h"));
-    p.SetTesto(0, cd::T_CONDENSAZIONE, Testo(73010));
+    p.SetTesto(0, cd::T_CONDENSAZIONE, testo(73010));
     p.SetTesto(1, cd::T_CONDENSAZIONE, QStringLiteral("°C"));
     p.BloccaAggiornamenti(false);
 
-    CParametriGriglia& r = *m_gridRisultati->Parametri();
     r.BloccaAggiornamenti(true);
     for (const auto& c : DIDASCALIE_RISULTATI) {
-        r.SetTesto(0, c.colonna, Testo(c.id));
+        r.SetTesto(0, c.colonna, testo(c.id));
         r.SetTesto(1, c.colonna, QString::fromUtf8(c.unita));
     }
     r.SetTesto(1, cr::PORTATA_ARIA, UnitaPortataAria(d));
     r.NascondiColonne(cr::SOTTORAFFREDDAMENTO, cr::TITOLO_USCITA, liquido && !condensatore);
     r.BloccaAggiornamenti(false);
+}
 
+void CMultiCalcView::ImpostaIntestazioni()
+{
+    Intestazioni(m_paramDati, *m_gridRisultati->Parametri(), Testo);
     m_barraCostruzione->ImpostaTesti();
     m_checkSerieAria->setText(Testo(72660));
     m_checkSerieLiquido->setText(Testo(73160));

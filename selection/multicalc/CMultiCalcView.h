@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <future>
 #include <map>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -106,6 +107,9 @@ public:
     void OnPulsanteCella(int riga, int colonna);
     // Captions and units of both grids by the calculation's modes.
     void ImpostaIntestazioni();
+    // The captions and units of the data grid `p` and the result grid `r`,
+    // the captions in the language `testo` reads.
+    void Intestazioni(CParametriGriglia& p, CParametriGriglia& r, const std::function<QString(long)>& testo) const;
     // Row 2 from the document's calculation.
     void CaricaRigaDocumento();
     // The texts of a data row from its first value column on, and back.

@@ -126,13 +126,17 @@ QString CStampaMultiCalcGrid::Valore(int codice)
 {
     if (codice == 1)
         return Cliente();
+    const TestoStampa testo = [this](long id) { return TestoLingua(id); };
     if (codice == 5030)
-        return m_strCondizioni;
+        return m_condizioni ? m_condizioni(testo) : QString();
     // Captions (row 0) and units (row 1) of the printed quantities.
     if (codice >= PRIMA_GRANDEZZA + 100) {
         const int riga = codice >= PRIMA_GRANDEZZA + 200 ? 1 : 0;
         const Grandezza* g = GrandezzaDi(codice - 100 * (riga + 1));
-        return g ? (g->dati ? m_dati : m_risultati).Testo(riga, g->colonna) : QString();
+        if (!g)
+            return {};
+        const QString titolo = riga == 0 && m_titolo ? m_titolo(g->dati, g->colonna, testo) : QString();
+        return titolo.isEmpty() ? (g->dati ? m_dati : m_risultati).Testo(riga, g->colonna) : titolo;
     }
     if (codice == 5000) {
         ++m_nRiga;
@@ -158,8 +162,9 @@ QString CStampaMultiCalcGrid::Valore(int codice)
     case 5002: return r(cr::CODICE);
     case 5003: return r(cr::TUBO);
     case 5004: return r(cr::ALETTA);
-    case 5005: return r(cr::MATERIALE_COLLETTORE);
-    case 5006: return r(cr::TELAIO);
+    // The materials as the screen names them, in the working language.
+    case 5005: return MaterialeInLingua(r(cr::MATERIALE_COLLETTORE));
+    case 5006: return MaterialeInLingua(r(cr::TELAIO));
     case 5007: return r(cr::PORTATA_ARIA);
     case 5008:
         return QStringLiteral("%1 %2 %3 °C %4%  %5 °C %6% %7Pa")

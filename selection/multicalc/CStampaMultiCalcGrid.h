@@ -1,6 +1,8 @@
 #pragma once
 #include "CStampa.h"
 
+#include <functional>
+
 class CDlgStampaGen;
 class CParametriGriglia;
 
@@ -39,8 +41,17 @@ public:
     // captions and 5210-5220 their units as the screen's grids head them;
     // 5030 the calculation's design conditions.
     QString Valore(int codice);
-    // The design conditions the page heads: the calculation's fluid and air pressure.
-    void SetCondizioni(const QString& condizioni) { m_strCondizioni = condizioni; }
+    // A text of the print language, by its id.
+    using TestoStampa = std::function<QString(long)>;
+    // The design conditions the page heads (the calculation's fluid and air
+    // pressure), written in the print language `testo` reads.
+    void SetCondizioni(std::function<QString(const TestoStampa& testo)> condizioni) { m_condizioni = std::move(condizioni); }
+    // The caption of a column of the data grid (`dati`) or of the result grid
+    // in the print language; without it, or where it gives none, the screen's.
+    void SetTitoli(std::function<QString(bool dati, int colonna, const TestoStampa& testo)> titolo)
+    {
+        m_titolo = std::move(titolo);
+    }
     // The customer printed: the print dialog's once it was shown, else the screen's.
     QString Cliente() const;
     // The PDF or RTF file the last print wrote, "" when it went elsewhere.
@@ -52,7 +63,8 @@ private:
     const CParametriGriglia& m_dati;
     const CParametriGriglia& m_risultati;
     QString m_strCliente;
-    QString m_strCondizioni;
+    std::function<QString(const TestoStampa&)> m_condizioni;
+    std::function<QString(bool, int, const TestoStampa&)> m_titolo;
     CDlgStampaGen* m_pDlgGen = nullptr; // the print dialog, owned by the report
     QString m_strFileScritto;
     int m_nRiga = 1;

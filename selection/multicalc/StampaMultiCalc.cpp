@@ -3,6 +3,8 @@
 #include "CMultiCalcView.h"
 
 #include "CGenGridWnd.h"
+#include "CLiquidiCombo.h"
+#include "CParametriGriglia.h"
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
 #include "CStampaMultiCalcGrid.h"
@@ -104,13 +106,29 @@ void CMultiCalcView::OnStampaGriglia()
     m_pStampaGriglia =
         std::make_unique<CStampaMultiCalcGrid>(m_paramDati, *m_gridRisultati->Parametri(), m_strCliente);
     m_pStampaGriglia->m_pGeom = m_pDoc ? &m_pDoc->m_geom : &m_geom;
-    // What every row shares heads the page: the calculation's fluid and air pressure.
-    const dim& d = m_pDoc ? m_pDoc->m_dim : m_dim;
-    QString fluido = QString::fromStdString(d.liquido.nome).trimmed();
-    if (d.glicole != 0.0)
-        fluido += QLatin1Char(' ') + NotaGlicole(d.tipoGlicole, d.glicole, [](long id) { return g_language.GetText(id); });
-    m_pStampaGriglia->SetCondizioni(QStringLiteral("%1: %2    %3: %4 bar")
-                                        .arg(g_language.GetText(10130), fluido, g_language.GetText(20310))
-                                        .arg(d.pressioneGas, 0, 'f', 3));
+    // What every row shares heads the page: the calculation's fluid and air
+    // pressure; it and the captions in the print language.
+    const dim d = m_pDoc ? m_pDoc->m_dim : m_dim;
+    m_pStampaGriglia->SetCondizioni([d](const CStampaMultiCalcGrid::TestoStampa& testo) {
+        // A catalogue fluid by its name in the print language; a user's liquid by its own name.
+        const long id = CLiquidiCombo::TestoFluido(d.liquido.id);
+        const QString nome = QString::fromStdString(d.liquido.nome).trimmed();
+        const QString tradotto = nome == g_language.GetText(id).trimmed() ? testo(id).trimmed() : QString();
+        QString fluido = tradotto.isEmpty() ? nome : tradotto;
+        if (d.glicole != 0.0)
+            fluido += QLatin1Char(' ') + NotaGlicole(d.tipoGlicole, d.glicole, testo);
+        return QStringLiteral("%1: %2    %3: %4 bar")
+            .arg(testo(10130), fluido, testo(20310))
+            .arg(d.pressioneGas, 0, 'f', 3);
+    });
+    m_pStampaGriglia->SetTitoli([this](bool dati, int colonna, const CStampaMultiCalcGrid::TestoStampa& testo) {
+        CParametriGriglia p, r;
+        for (auto [griglia, colonne] : {std::pair{&p, int(colonne_dati::NUMERO)}, std::pair{&r, int(cr::NUMERO)}}) {
+            griglia->SetNumeroRighe(2);
+            griglia->SetNumeroColonne(colonne);
+        }
+        Intestazioni(p, r, testo);
+        return (dati ? p : r).Testo(0, colonna);
+    });
     m_pStampaGriglia->Stampa(0, 1, 0, 0);
 }

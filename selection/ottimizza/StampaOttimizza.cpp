@@ -277,7 +277,9 @@ void CSelectCoilView::PreparaGrigliaStampa(CParametriGriglia& copia) const
     // Paper shows the candidates, not the row buttons, marks or internal prices.
     copia.NascondiColonne(C_RISULTATI, C_VENTILATORE);
     copia.NascondiColonne(colonneRisultati::PREZZO, colonneRisultati::ORE);
-    copia.SetTesto(0, colonneRisultati::CODICE, TestoStampa(73002));
+    // The captions in the print language.
+    IntestaColonneRisultati(copia, [this](long id) { return TestoStampa(id); });
+    copia.SetTesto(0, colonneRisultati::PORTATA_ARIA, TestoStampa(10070));
 }
 
 void CSelectCoilView::DisegnaIntestazione(QPainter& p, const QRectF& foglio) const

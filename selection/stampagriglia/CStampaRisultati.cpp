@@ -171,8 +171,6 @@ bool CStampaRisultati::Esegui()
     const SceltaUscita scelta = SceltaUscita::Da(
         spunte, static_cast<bool>(m_schermata.esportaExcel),
         theApp().GetProfileString(QStringLiteral("Options"), QStringLiteral("FaxPrinter")));
-    if (scelta.uscita == SceltaUscita::Uscita::Excel)
-        return m_schermata.esportaExcel();
     ImpostaTestata({dialogo.m_strCliente, dialogo.m_strRiferimento, dialogo.m_strPosizione}, dialogo.m_strLingua);
     return EseguiUscita(scelta);
 }
@@ -192,9 +190,19 @@ bool CStampaRisultati::EseguiUscita(const SceltaUscita& scelta)
         return !file.isEmpty() && StampaPdf(file);
     }
     case SceltaUscita::Uscita::Stampante: return StampaSu(scelta.stampante);
-    case SceltaUscita::Uscita::Excel: return m_schermata.esportaExcel && m_schermata.esportaExcel();
+    case SceltaUscita::Uscita::Excel: return m_schermata.esportaExcel && Libro();
     }
     return false;
+}
+
+bool CStampaRisultati::Libro()
+{
+    // The workbook speaks the print language as paper does; the screen is as before afterwards.
+    CParametriGriglia& griglia = *m_schermata.griglia;
+    const CStatoGriglia stato(griglia);
+    if (m_schermata.prepara)
+        m_schermata.prepara(griglia, Lingua());
+    return m_schermata.esportaExcel(Lingua());
 }
 
 bool CStampaRisultati::SuCarta(const Lavoro& lavoro)

@@ -34,8 +34,9 @@ public:
         QString nomeFile;             // name offered for the PDF, without extension
         // Turns the grid into its printed form, titles in `lingua`.
         std::function<void(CParametriGriglia& griglia, const CLanguage& lingua)> prepara;
-        // The workbook export the dialog's "Export to EXCEL" runs; none: not offered.
-        std::function<bool()> esportaExcel;
+        // The workbook export the dialog's "Export to EXCEL" runs, on the grid
+        // in its printed form, in the print language `lingua`; none: not offered.
+        std::function<bool(const CLanguage& lingua)> esportaExcel;
     };
 
     CStampaRisultati(Schermata schermata, QWidget* finestra);
@@ -61,6 +62,8 @@ public:
 
 private:
     bool EseguiUscita(const SceltaUscita& scelta);
+    // The workbook export, in the print language.
+    bool Libro();
     // The grid in its printed form, with the header block to draw on each
     // sheet, while `lavoro` runs.
     using Lavoro = std::function<bool(const CParametriGriglia& griglia, const CStampaGriglia::Decorazione& testata)>;

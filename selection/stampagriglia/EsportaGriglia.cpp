@@ -22,9 +22,9 @@ namespace {
 constexpr int PRIMA_RIGA_GRIGLIA = 14; // sheet row 15, from 0
 constexpr int PRIMA_RIGA_RISULTATI = 2; // grid rows 0 and 1 hold the titles and the units
 
-QString MaterialeLibro(int codice)
+QString MaterialeLibro(const CLanguage& lingua, int codice)
 {
-    return g_language.GetText(51000 + 10 * codice).trimmed();
+    return lingua.GetText(51000 + 10 * codice).trimmed();
 }
 
 // The workbook written in `cartella`, then copied over `file` in one step.
@@ -51,8 +51,9 @@ bool InstallaLibro(const QString& scritto, const QString& file, QString& errore)
 } // namespace
 
 bool ScriviLibroGriglia(const CParametriGriglia& griglia, const geom& g, ColonneFoglio colonne, const QString& file,
-                        QString& errore)
+                        QString& errore, const CLanguage* lingua)
 {
+    const CLanguage& testi = lingua ? *lingua : g_language;
     const QTemporaryDir cartella(QDir::temp().filePath(QStringLiteral("pluvina-libro-XXXXXX")));
     if (!cartella.isValid()) {
         errore = cartella.errorString();
@@ -75,20 +76,20 @@ bool ScriviLibroGriglia(const CParametriGriglia& griglia, const geom& g, Colonne
     const auto cella = [&](const char* nome, const QString& testo) {
         scrivi(lxw_name_to_row(nome), lxw_name_to_col(nome), testo);
     };
-    const auto t = [](long id) { return g_language.GetText(id).trimmed(); };
+    const auto t = [&testi](long id) { return testi.GetText(id).trimmed(); };
     cella("B2", t(20260));
     cella("D2", QString::fromStdString(g.codiceBatteria));
     cella("B4", t(20150));
     cella("D4", QStringLiteral("%1 x %2 mm %3")
                     .arg(g.tubo.diametroEsterno, 0, 'f', 2)
                     .arg(g.tubo.spessore, 0, 'f', 2)
-                    .arg(MaterialeLibro(g.tubo.tipoMateriale)));
+                    .arg(MaterialeLibro(testi, g.tubo.tipoMateriale)));
     cella("B5", t(20160));
-    cella("D5", QStringLiteral("%1 mm %2").arg(g.aletta.spessore, 0, 'f', 2).arg(MaterialeLibro(g.aletta.tipoMateriale)));
+    cella("D5", QStringLiteral("%1 mm %2").arg(g.aletta.spessore, 0, 'f', 2).arg(MaterialeLibro(testi, g.aletta.tipoMateriale)));
     cella("B6", t(70420));
-    cella("D6", MaterialeLibro(g.collettoreIn.materiale));
+    cella("D6", MaterialeLibro(testi, g.collettoreIn.materiale));
     cella("B7", t(70410));
-    cella("D7", QStringLiteral("%1 mm %2").arg(g.telaio.spessore, 0, 'f', 2).arg(MaterialeLibro(g.telaio.tipoMateriale)));
+    cella("D7", QStringLiteral("%1 mm %2").arg(g.telaio.spessore, 0, 'f', 2).arg(MaterialeLibro(testi, g.telaio.tipoMateriale)));
 
     // A result that is wholly a number goes in as a number, so that the
     // sheet can sum and chart it; titles, units and codes stay texts.
@@ -121,10 +122,10 @@ bool ScriviLibroGriglia(const CParametriGriglia& griglia, const geom& g, Colonne
 }
 
 bool EsportaGrigliaExcel(const CParametriGriglia& griglia, const geom& g, ColonneFoglio colonne, const QString& file,
-                         QWidget* finestra)
+                         QWidget* finestra, const CLanguage* lingua)
 {
     QString errore;
-    if (!ScriviLibroGriglia(griglia, g, colonne, file, errore)) {
+    if (!ScriviLibroGriglia(griglia, g, colonne, file, errore, lingua)) {
         MessageBox(TestoStampaRisultati(TSR_FILE_NON_SCRITTO, "%1 was not written: %2")
                        .arg(QDir::toNativeSeparators(file), errore),
                    {}, MB_OK | MB_ICONWARNING, finestra);

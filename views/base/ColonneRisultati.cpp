@@ -16,6 +16,11 @@ using namespace colonneRisultati;
 
 void IntestaColonneRisultati(CParametriGriglia& p)
 {
+    IntestaColonneRisultati(p, [](long id) { return TestoVista(id); });
+}
+
+void IntestaColonneRisultati(CParametriGriglia& p, const std::function<QString(long)>& testo)
+{
     struct Intestazione {
         Colonna colonna;
         long idTesto;
@@ -31,7 +36,8 @@ void IntestaColonneRisultati(CParametriGriglia& p)
         {MARGINE, 213041, "Surf. margin", "%"},
     };
     for (const Intestazione& i : intestazioni) {
-        p.SetTesto(0, i.colonna, i.idTesto ? TestoVista(i.idTesto, i.predefinito) : QString::fromUtf8(i.predefinito));
+        const QString didascalia = i.idTesto ? testo(i.idTesto).trimmed() : QString();
+        p.SetTesto(0, i.colonna, didascalia.isEmpty() ? QString::fromUtf8(i.predefinito) : didascalia);
         p.SetTesto(1, i.colonna, QString::fromUtf8(i.unita));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 class CMaker;
 class CParametriGriglia;
@@ -28,6 +29,8 @@ enum Colonna : int {
 
 // Row 0 captions and row 1 units of the shared columns, in the working language.
 void IntestaColonneRisultati(CParametriGriglia& p);
+// The same with the captions in the language `testo` reads (a print's).
+void IntestaColonneRisultati(CParametriGriglia& p, const std::function<QString(long)>& testo);
 
 // A cell as a number: its text when it has one, else its numeric value.
 double NumeroCellaRisultati(const CParametriGriglia& p, int riga, int colonna);

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -28,6 +29,8 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QXmlStreamReader>
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,6 +78,11 @@ QString Dove(const QWidget* w)
 // out those that are also a text of the other language.
 QSet<QString> TestiSoloDi(const QString& lingua)
 {
+    return TestiSoloDiTra(lingua, 0, LONG_MAX);
+}
+
+QSet<QString> TestiSoloDiTra(const QString& lingua, long primo, long ultimo)
+{
     const QString nome = QStringLiteral("lingua_percorso");
     QSet<QString> soloDi, altra;
     {
@@ -84,13 +92,15 @@ QSet<QString> TestiSoloDi(const QString& lingua)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         EXPECT_TRUE(db.open());
         QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(QStringLiteral("SELECT i.DESCR, e.DESCR FROM Italiano AS i JOIN English AS e USING (IDDESCR)")));
+        q.prepare(QStringLiteral("SELECT i.DESCR, e.DESCR, i.IDDESCR FROM Italiano AS i JOIN English AS e USING (IDDESCR)"));
+        EXPECT_TRUE(q.exec());
         const bool italiano = lingua == QLatin1String("Italiano");
         while (q.next()) {
             const QString mio = Normale(q.value(italiano ? 0 : 1).toString());
             const QString suo = Normale(q.value(italiano ? 1 : 0).toString());
             altra << suo;
-            if (mio != suo && mio.size() > 1)
+            const long id = q.value(2).toLongLong();
+            if (mio != suo && mio.size() > 1 && id >= primo && id <= ultimo)
                 soloDi << mio;
         }
     }
@@ -223,17 +233,38 @@ QStringList DellAltraLingua(const QStringList& testi, const QSet<QString>& altra
 // set to `lingua`.
 std::function<void(QDialog&)> Lingue(const QString& lingua)
 {
-    return [lingua](QDialog& d) {
+    return Lingue(lingua, lingua);
+}
+
+std::function<void(QDialog&)> Lingue(const QString& interfaccia, const QString& stampa)
+{
+    return [interfaccia, stampa](QDialog& d) {
         auto& foglio = static_cast<COptions&>(d);
         auto* generale = dynamic_cast<COptGenerale*>(foglio.Pagina(0));
         ASSERT_NE(generale, nullptr);
-        EXPECT_TRUE(CUtente::Scegli(generale->m_lingua, lingua));
-        EXPECT_TRUE(CUtente::Scegli(generale->m_linguaStampa, lingua));
+        EXPECT_TRUE(CUtente::Scegli(generale->m_lingua, interfaccia));
+        EXPECT_TRUE(CUtente::Scegli(generale->m_linguaStampa, stampa));
         for (int i = 1; foglio.Pagina(i); ++i) {
             if (auto* jov = dynamic_cast<COptJov*>(foglio.Pagina(i)); jov && jov->m_linguaStampa->isVisible()) {
-                EXPECT_TRUE(CUtente::Scegli(jov->m_linguaStampa, lingua));
+                EXPECT_TRUE(CUtente::Scegli(jov->m_linguaStampa, stampa));
             }
         }
         CUtente::Premi(&d, QStringLiteral("OK"));
     };
+}
+
+QStringList TestiLibro(const QString& libro)
+{
+    QStringList testi;
+    for (const char* parte : {"xl/sharedStrings.xml", "xl/worksheets/sheet1.xml"}) {
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), libro, QLatin1String(parte)});
+        EXPECT_TRUE(unzip.waitForFinished()) << "unzip is needed to read a workbook";
+        QXmlStreamReader xml(unzip.readAllStandardOutput());
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement
+                && (xml.name() == QLatin1String("si") || xml.name() == QLatin1String("is")))
+                testi << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    return testi;
 }

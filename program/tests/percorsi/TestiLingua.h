@@ -12,6 +12,8 @@
 // The texts of `lingua` ("Italiano" or "English") whose other language reads
 // differently, leaving out those that are also a text of the other language.
 QSet<QString> TestiSoloDi(const QString& lingua);
+// The same among the texts with ids from `primo` to `ultimo`.
+QSet<QString> TestiSoloDiTra(const QString& lingua, long primo, long ultimo);
 
 // Every text a user sees in `finestra`: captions, buttons, boxes, list
 // entries, tabs, grid headers and cells, charts, menus; with `campi`, what the
@@ -27,3 +29,8 @@ QStringList DellAltraLingua(const QStringList& testi, const QSet<QString>& altra
 
 // The options sheet answered with the working and the print language both set to `lingua`.
 std::function<void(QDialog&)> Lingue(const QString& lingua);
+// The same with the working language `interfaccia` and the print language `stampa`.
+std::function<void(QDialog&)> Lingue(const QString& interfaccia, const QString& stampa);
+
+// The texts of a workbook (.xlsx): its shared strings and the texts written in its cells.
+QStringList TestiLibro(const QString& libro);

@@ -172,7 +172,7 @@ protected:
             m_preparazioni++;
         };
         if (excel)
-            s.esportaExcel = [this] {
+            s.esportaExcel = [this](const CLanguage&) {
                 m_esportazioni++;
                 return true;
             };

@@ -1,0 +1,325 @@
+// Every document an edition prints, printed in the print language while the
+// interface speaks the other one, as a user abroad works: every layout of the
+// single-phase coil's data sheet (the data sheet and the offer with its terms
+// of sale; in an Italian interface the evaporator's and the condenser's too),
+// the price printout, LUMO's workbooks, the multiple calculations' data sheets
+// and grid, the heat recovery, the price list and its workbook, the property
+// calculator's page and, in the JOV rows, the optimisation page, the capacity
+// analysis's workbook, the dry cooler and the steam-condensate system (and
+// the project's print-all in the first). Each is
+// read back: no text of the other print language is on paper or in a
+// workbook, nor a material named in it; the print windows start on the print
+// language, and they and the messages speak the interface's.
+#include "CAnalisiResaView.h"
+#include "CCondView.h"
+#include "CEvapView.h"
+#include "CFormBatteria.h"
+#include "CEsportaExcel.h"
+#include "CListiniView.h"
+#include "CMultiCalcView.h"
+#include "CPaginaProprieta.h"
+#include "CPrezziJov.h"
+#include "CPrezziLumoSheet.h"
+#include "CRisGenPage.h"
+#include "CRisultatoSheet.h"
+#include "CSelectCoilView.h"
+#include "CServPage1.h"
+#include "CasiBatteria.h"
+#include "ComandiFrame.h"
+#include "IdControllo.h"
+#include "Percorso.h"
+#include "TestiLingua.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <memory>
+#include <tuple>
+
+using namespace ComandiFrame;
+
+namespace {
+
+struct CasoStampa {
+    int ditta;
+    const char* interfaccia;
+    const char* stampa;
+    // The selection screens' prints too (optimisation, capacity analysis, dry
+    // cooler, steam-condensate system), which every edition prints alike.
+    bool selezioni;
+    // The project's print-all too, which reprints each of its calculations.
+    bool tutti;
+};
+
+QString Altra(const QString& lingua)
+{
+    return lingua == QLatin1String("English") ? QStringLiteral("Italiano") : QStringLiteral("English");
+}
+
+// A check box of a print window set as the user sets it, when it is there to set.
+void Casella(QDialog& d, int id, bool spuntata)
+{
+    auto* c = TrovaControllo<QCheckBox>(&d, id);
+    if (c && c->isVisible() && c->isEnabled() && c->isChecked() != spuntata)
+        CUtente::Clic(c);
+}
+
+// The print language a print window starts on: the entry chosen in its list of languages.
+QString LinguaScelta(QDialog& d)
+{
+    const auto lingue = [](const QStringList& voci) {
+        return voci.contains(QLatin1String("Italiano")) && voci.contains(QLatin1String("English"));
+    };
+    for (const QComboBox* c : d.findChildren<QComboBox*>()) {
+        QStringList voci;
+        for (int i = 0; i < c->count(); ++i)
+            voci << c->itemText(i);
+        if (c->isVisible() && lingue(voci))
+            return c->currentText();
+    }
+    for (const QListWidget* l : d.findChildren<QListWidget*>()) {
+        QStringList voci;
+        for (int i = 0; i < l->count(); ++i)
+            voci << l->item(i)->text();
+        if (l->isVisible() && lingue(voci))
+            return l->currentItem() ? l->currentItem()->text() : QString();
+    }
+    return {};
+}
+
+} // namespace
+
+TEST_F(Percorso, OgniDocumentoNellaLinguaDiStampa)
+{
+    const CasoStampa casi[] = {
+        {DITTA_JOV, "Italiano", "English", true, true},
+        {DITTA_JOV, "English", "Italiano", true, false},
+        {DITTA_LUMO, "Italiano", "English", false, false},
+        {DITTA_FENDRIX, "English", "Italiano", false, false},
+    };
+    // A salesman's installation: prices on in every edition, with a multiplier, and the salesman's name.
+    for (const char* cartella : {"JOV", "FENDRIX"}) {
+        QFile ini(QDir(Lavoro()).filePath(QStringLiteral("../config/%1/Pluvina.ini").arg(QLatin1String(cartella))));
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write("[Options]\nPrezzi=1\nUserName=Mario Rossi\n[JOV]\nPrezzi=1\nMolt=170\n[FENDRIX]\nPrezzi=1\nMolt=170\n[LUMO]\nPrezzi=1\n");
+    }
+    // The machine has no spreadsheet program: the workbooks written are read here.
+    const std::shared_ptr<void> ripristina(nullptr, [apritore = CEsportaExcel::ApriFile()](void*) {
+        CEsportaExcel::ApriFile() = apritore;
+    });
+    CEsportaExcel::ApriFile() = [](const QString&) { return true; };
+    for (const CasoStampa& c : casi) {
+        const QString interfaccia = QLatin1String(c.interfaccia), stampa = QLatin1String(c.stampa);
+        SCOPED_TRACE(QStringLiteral("%1: interface %2, print %3").arg(c.ditta).arg(interfaccia, stampa).toStdString());
+        for (const QString& f : File(QStringLiteral("*.PDF")) + File(QStringLiteral("*.xlsx")))
+            QFile::remove(f);
+        const QSet<QString> altraInterfaccia = TestiSoloDi(Altra(interfaccia));
+        const QSet<QString> altraStampa = TestiSoloDi(Altra(stampa));
+        // Material names, which a printed cell may carry with a size or a code beside them.
+        const QSet<QString> materialiAltri = TestiSoloDiTra(Altra(stampa), 51001, 51999);
+        ASSERT_FALSE(altraInterfaccia.isEmpty());
+        QStringList schermo;       // what the user reads on the print windows and messages
+        QStringList avvioStampa;   // the print language each print window starts on
+        QStringList estranei;      // documents with texts of the other print language
+
+        // Every document printed since the last look, each file read once.
+        const auto leggi = [&](const char* cosa) {
+            const QStringList pdf = File(QStringLiteral("*.PDF"));
+            const QStringList libri = File(QStringLiteral("*.xlsx"));
+            EXPECT_FALSE(pdf.isEmpty() && libri.isEmpty()) << cosa << ": nothing printed";
+            for (const QString& f : pdf + libri) {
+                const QStringList testi = f.endsWith(QLatin1String(".xlsx")) ? TestiLibro(f) : QStringList{TestoPdf(f)};
+                QStringList altri = DellAltraLingua(testi, altraStampa);
+                for (const QString& m : materialiAltri)
+                    if (QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(m)))
+                            .match(testi.join(QLatin1Char('\n')))
+                            .hasMatch())
+                        altri << m;
+                if (!altri.isEmpty()) {
+                    estranei << QStringLiteral("%1 (%2): %3").arg(QLatin1String(cosa), QFileInfo(f).fileName(),
+                                                                 altri.join(QStringLiteral(" | ")));
+                    if (f.endsWith(QLatin1String(".PDF"), Qt::CaseInsensitive))
+                        FotografaPdf(f, QStringLiteral("stampe-lingua-%1-%2").arg(c.ditta).arg(QFileInfo(f).baseName()));
+                }
+                QFile::remove(f);
+            }
+        };
+
+        Rispondi("COptions", Lingue(interfaccia, stampa));
+        // A print window: read, checked for the print language it starts on,
+        // answered with the layout asked for (the first unless told), a PDF
+        // file and, where it offers one, the workbook.
+        int layout = 0, layouts = 1;
+        const auto stampaPdf = [&](QDialog& d) {
+            schermo << TestiVisibili(d);
+            avvioStampa << LinguaScelta(d);
+            if (auto* elenco = TrovaControllo<QListWidget>(&d, 1209); elenco && !elenco->isHidden() && elenco->isEnabled()) {
+                layouts = elenco->count();
+                elenco->setCurrentRow(std::min(layout, elenco->count() - 1));
+            }
+            if (const auto* moltiplicatore = TrovaControllo<QLineEdit>(&d, 1027);
+                moltiplicatore && moltiplicatore->isVisible() && moltiplicatore->isEnabled())
+                MoltiplicatoreInStampa(d);
+            Casella(d, 1222, false);
+            Casella(d, 1224, true);
+            Casella(d, 1465, true);
+            CUtente::Premi(&d, QStringLiteral("OK"));
+        };
+        for (const char* classe : {"CJovDlgStampa", "CLumoDlgStampa", "CDlgStampaGen", "CDlgStampaListini",
+                                   "CDlgStampaProgetto"})
+            Rispondi(classe, stampaPdf);
+        Rispondi("QFileDialog", [&](QDialog& d) {
+            // A workbook has no name proposed: the user gives one.
+            if (auto* nome = d.findChild<QLineEdit*>(); nome && nome->text().isEmpty())
+                CUtente::Scrivi(nome, QStringLiteral("listino.xlsx"));
+            SalvaComeProposto(d);
+        });
+        // The results sheet: the price printout once, and the data sheet in the layout asked for.
+        bool prezzo = true, scheda = true;
+        Rispondi("CRisultatoSheet", [&](QDialog& d) {
+            auto* prezzi = TrovaControllo<QAbstractButton>(&d, CRisGenPage::ID_PREZZI);
+            if (prezzo && prezzi && prezzi->isVisible() && prezzi->isEnabled()) {
+                prezzo = false;
+                CUtente::Clic(prezzi);
+            }
+            CUtente::Clic(TrovaControllo<QAbstractButton>(&d, scheda ? CRisultatoSheet::ID_STAMPA : CRisultatoSheet::ID_OK));
+        });
+        // Every layout of the data sheet of the coil on screen, rated again for each.
+        const auto ogniLayout = [&](CUtente& u) {
+            for (layout = 0; layout < layouts; ++layout)
+                u.Tasto(Qt::Key_F3);
+            layout = 0;
+        };
+        Rispondi("CPrezziLumoSheet", [&](QDialog& d) {
+            auto* foglio = qobject_cast<CPrezziLumoSheet*>(&d);
+            ASSERT_NE(foglio, nullptr);
+            CUtente::Clic(foglio->Pagina()->m_calcola);
+            CUtente::Clic(foglio->Pagina()->m_stampa);
+            CUtente::Premi(&d, QStringLiteral("OK"));
+        });
+        // The property calculator: moist air printed through Qt's print dialog to a file.
+        const QString proprieta = QDir(Lavoro()).filePath(QStringLiteral("proprieta.pdf"));
+        Rispondi("CServSheet", [&](QDialog& d) {
+            auto* aria = d.findChild<CServPage1*>();
+            ASSERT_NE(aria, nullptr);
+            CUtente::Scrivi(TrovaControllo<QLineEdit>(aria, CServPage1::ID_TEMPERATURA), QStringLiteral("20"));
+            CUtente::Scrivi(TrovaControllo<QLineEdit>(aria, CServPage1::ID_UMIDITA), QStringLiteral("50"));
+            CUtente::Clic(TrovaControllo<QAbstractButton>(aria, CPaginaProprieta::ID_CALCOLA));
+            CUtente::Clic(TrovaControllo<QAbstractButton>(aria, CPaginaProprieta::ID_STAMPA));
+            d.reject();
+        });
+        Rispondi("CSelLanguage", [&](QDialog& d) {
+            schermo << TestiVisibili(d);
+            avvioStampa << LinguaScelta(d);
+            d.accept();
+        });
+        Rispondi("QPrintDialog", [&](QDialog& d) {
+            auto* file = d.findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_NE(file, nullptr);
+            CUtente::Scrivi(file, proprieta);
+            auto* pulsanti = d.findChild<QDialogButtonBox*>();
+            ASSERT_NE(pulsanti, nullptr);
+            CUtente::Clic(pulsanti->button(QDialogButtonBox::Ok));
+        });
+
+        Avvia(c.ditta, [&](CUtente& u) {
+            ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+            ASSERT_TRUE(u.Menu(ID_OPZIONI));
+            ASSERT_EQ(g_strLanguage, interfaccia);
+            m_messaggi.clear();
+            // The single-phase coil: its price printout and every layout of its data sheet.
+            AcquaRefrigerata(u);
+            ogniLayout(u);
+            leggi("single-phase data sheets and price");
+            // "Stampa Tutti": every calculation of the project, on one print window.
+            if (c.tutti) {
+                ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
+                CUtente::Attendi(100);
+                leggi("print-all");
+            }
+            // The evaporator and the condenser, typed by their Italian list entries.
+            if (interfaccia == QLatin1String("Italiano")) {
+                for (const auto& [tab, aria, ranghi, gas] :
+                     {std::tuple{"Evap", "27", "4", "R404A"}, std::tuple{"Cond", "30", "3", "R134a"}}) {
+                    Bifase(u, tab, aria, ranghi, gas);
+                    if (auto* evap = qobject_cast<CEvapView*>(u.Schermata())) {
+                        CUtente::Scrivi(evap->m_editTEvaporazione, QStringLiteral("0"));
+                        CUtente::Scrivi(evap->m_editTCondensazione, QStringLiteral("40"));
+                    }
+                    else
+                        CUtente::Scrivi(qobject_cast<CCondView*>(u.Schermata())->m_numTLiquido, QStringLiteral("9.63"));
+                    ogniLayout(u);
+                    leggi(tab);
+                }
+                ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+            }
+            // The multiple calculations: each row's data sheet, then their grid.
+            ASSERT_NO_FATAL_FAILURE(MulticalcoloStampato(u, QStringLiteral("ACME")));
+            leggi("multiple calculations' data sheets");
+            ASSERT_TRUE(u.Barra(CMultiCalcView::ID_STAMPA_GRIGLIA));
+            CUtente::Attendi(100);
+            leggi("multiple calculations' grid");
+            ASSERT_NO_FATAL_FAILURE(RecuperoStampato(u));
+            leggi("heat recovery");
+            if (c.selezioni) {
+                // The optimisation page of the rated coil.
+                ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                scheda = false;
+                ASSERT_NE(OttimizzazioneCalcolata(u), nullptr);
+                ASSERT_TRUE(u.Barra(CSelectCoilView::ID_STAMPA_PAGINA));
+                CUtente::Attendi(100);
+                leggi("optimisation");
+                // The capacity analysis of the coil given by its rows.
+                ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                AcquaRefrigerataPerRanghi(u);
+                u.Tasto(Qt::Key_F3);
+                ASSERT_NE(AnalisiResaCalcolata(u), nullptr);
+                ASSERT_TRUE(u.Barra(CAnalisiResaView::ID_STAMPA_BARRA));
+                CUtente::Attendi(100);
+                leggi("capacity analysis");
+                scheda = true;
+                ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                ASSERT_NO_FATAL_FAILURE(DrycoolerStampato(u));
+                leggi("dry cooler");
+                ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                ASSERT_NO_FATAL_FAILURE(SistemaVaporeStampato(u));
+                leggi("steam-condensate system");
+            }
+            // The price list (not in LUMO): the rated coil added, printed as an offer and written to a workbook.
+            ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+            if (u.Abilitato(ID_LISTINI)) {
+                ASSERT_TRUE(u.Scorciatoia(ID_LISTINI));
+                auto* listini = qobject_cast<CListiniView*>(u.Schermata());
+                ASSERT_NE(listini, nullptr);
+                const std::pair<QLineEdit*, const char*> misure[] = {{listini->m_form->m_ranghi, "4"},
+                                                                     {listini->m_form->m_tubi, "20"},
+                                                                     {listini->m_form->m_lunghezza, "1000"},
+                                                                     {listini->m_form->m_circuiti, "10"}};
+                for (const auto& [campo, testo] : misure)
+                    CUtente::Scrivi(campo, QLatin1String(testo));
+                ASSERT_TRUE(CUtente::Premi(listini, g_language.GetText(80230)));
+                ASSERT_TRUE(u.Barra(CListiniView::ID_STAMPA));
+                CUtente::Attendi(100);
+                leggi("price list");
+                ASSERT_TRUE(u.Barra(CListiniView::ID_ESPORTA_EXCEL));
+                leggi("price list's workbook");
+            }
+            ASSERT_TRUE(u.Menu(ID_PROGRAMMI_UTILITA));
+            leggi("property calculator");
+        });
+        for (const MessaggioMostrato& m : m_messaggi)
+            schermo << m.testo << m.titolo;
+        EXPECT_TRUE(estranei.isEmpty()) << estranei.join(QLatin1Char('\n')).toStdString();
+        const QStringList altriSulloSchermo = DellAltraLingua(schermo, altraInterfaccia);
+        EXPECT_TRUE(altriSulloSchermo.isEmpty()) << altriSulloSchermo.join(QStringLiteral(" | ")).toStdString();
+        for (const QString& l : avvioStampa)
+            EXPECT_EQ(l, stampa);
+    }
+}
