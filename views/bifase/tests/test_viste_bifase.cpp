@@ -1617,6 +1617,20 @@ TEST_F(VistaEvap, FluidiDelCalcoloPEDNellaLinguaDellInterfaccia)
     ASSERT_TRUE(g_language.Open(QStringLiteral("Italiano"), theApp().m_pConnLang));
 }
 
+// The calculation options of a coil screen are titled in the working language.
+TEST_F(VistaEvap, OpzioniDiCalcoloNellaLinguaDellInterfaccia)
+{
+    ASSERT_TRUE(g_language.Open(QStringLiteral("English"), theApp().m_pConnLang));
+    QString titolo;
+    m_dialogo = [&titolo](QDialog& d) {
+        titolo = d.windowTitle();
+        return IDCANCEL;
+    };
+    m_vista->OnComando(CPluvinaView::ID_OPZIONI_CALCOLO);
+    EXPECT_EQ(titolo, QStringLiteral("Calculation options"));
+    ASSERT_TRUE(g_language.Open(QStringLiteral("Italiano"), theApp().m_pConnLang));
+}
+
 } // namespace
 
 namespace {
