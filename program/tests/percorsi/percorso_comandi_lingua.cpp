@@ -2,6 +2,7 @@
 // in the language the user switched to: the screens opened before the switch
 // follow it, and every dialog and message the commands open speaks it, whole,
 // with Qt's own buttons in it too.
+#include "CFinestraReport.h"
 #include "CMainFrame.h"
 #include "COptGenerale.h"
 #include "COptions.h"
@@ -14,6 +15,7 @@
 #include <QHash>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
 #include <QToolBar>
@@ -26,6 +28,9 @@ struct CasoComandi {
     int ditta;
     const char* lingua;
 };
+
+// The print window's "Anteprima di stampa" and "Modifica report".
+constexpr long TESTO_ANTEPRIMA = 184400, TESTO_MODIFICA_REPORT = 184450;
 
 // Exit ends the journey; the commands that print are another journey's
 // (every printed document): they are not triggered here.
@@ -42,6 +47,17 @@ QList<int> IdDelleAzioni(CMainFrame& frame, const QList<QAction*>& azioni)
         if (const int id = ids.value(a); id != 0)
             comandi << id;
     return comandi;
+}
+
+// The tooltips of toolbar buttons as the user reads them: a name in bold, a
+// line under it.
+QStringList Suggerimenti(const QList<QAction*>& azioni)
+{
+    static const QRegularExpression a_capo(QStringLiteral("<br/?>")), marcatori(QStringLiteral("<[^>]*>"));
+    QStringList testi;
+    for (const QAction* a : azioni)
+        testi << QString(a->toolTip()).replace(a_capo, QStringLiteral("\n")).remove(marcatori);
+    return testi;
 }
 
 } // namespace
@@ -77,11 +93,27 @@ TEST_F(Percorso, OgniComandoNellaLinguaScelta)
             pulsantiQt << PulsantiQtInAltraLingua(w, lingua);
         };
         // Every dialog is read as it shows, pictured, and closed as a user closes it (Esc).
-        RispondiAgliAltri([&](QDialog& d) {
+        const auto leggiDialogo = [&](QDialog& d) {
             const QString classe = QString::fromLatin1(d.metaObject()->className());
             leggiFinestra(d, classe);
             Fotografa(d, QStringLiteral("comandi-%1-%2-%3").arg(lingua).arg(c.ditta).arg(classe));
             d.reject();
+        };
+        RispondiAgliAltri(leggiDialogo);
+        // The report editor opens from a LUMO data sheet printed with "Modifica report".
+        bool versoEditor = false;
+        Rispondi("CRisultatoSheet", [&](QDialog& d) {
+            if (versoEditor)
+                CUtente::Premi(&d, g_language.GetText(40430));
+            else
+                leggiDialogo(d);
+        });
+        Rispondi("CLumoDlgStampa", [&](QDialog& d) {
+            if (!versoEditor)
+                return leggiDialogo(d);
+            CUtente::Spunta(&d, g_language.GetText(TESTO_ANTEPRIMA), false);
+            CUtente::Spunta(&d, g_language.GetText(TESTO_MODIFICA_REPORT));
+            CUtente::Premi(&d, QStringLiteral("OK"));
         });
         // The options sheet sets the languages; the calculation configuration is only read.
         Rispondi("COptions", [&](QDialog& d) {
@@ -121,31 +153,36 @@ TEST_F(Percorso, OgniComandoNellaLinguaScelta)
             tagliati.clear();
             pulsantiQt.clear();
 
-            // Every screen opened before the switch follows it; then its own toolbar, each
-            // command as the user finds it there.
-            const int aperte = schede->count();
-            for (int i = 0; i < aperte; ++i) {
-                schede->setCurrentIndex(i);
-                CUtente::Attendi();
-                const QString scheda = schede->tabText(i);
+            // The screen shown, read and pictured; then its own toolbar, each command as the
+            // user finds it there. `torna` brings the screen back after a command that left it.
+            const auto barre = [&](const QString& scheda, const QString& foto, const std::function<void()>& torna) {
                 leggiFinestra(u.Frame(), scheda);
-                Fotografa(u.Frame(), QStringLiteral("comandi-%1-%2-%3").arg(lingua).arg(c.ditta).arg(i));
+                Fotografa(u.Frame(), QStringLiteral("comandi-%1-%2-%3").arg(lingua).arg(c.ditta).arg(foto));
                 QList<QAction*> pulsanti;
                 for (QToolBar* barra : u.Frame().findChildren<QToolBar*>())
                     if (barra->isVisible())
                         pulsanti << barra->actions();
+                leggi(scheda + QStringLiteral(" tooltips"), Suggerimenti(pulsanti));
                 for (const int id : IdDelleAzioni(u.Frame(), pulsanti)) {
                     if (NON_ESEGUITI.contains(id) || !u.Abilitato(id))
                         continue;
                     SCOPED_TRACE(scheda.toStdString() + " " + std::to_string(id));
                     u.Barra(id);
                     leggi(QStringLiteral("%1 after %2").arg(scheda).arg(id), TestiVisibili(u.Frame()));
-                    // A command that opened another screen leaves this one to come back to.
+                    torna();
+                }
+            };
+            // Every screen opened before the switch follows it.
+            const int aperte = schede->count();
+            for (int i = 0; i < aperte; ++i) {
+                schede->setCurrentIndex(i);
+                CUtente::Attendi();
+                barre(schede->tabText(i), QString::number(i), [&] {
                     if (schede->currentIndex() != i) {
                         schede->setCurrentIndex(i);
                         CUtente::Attendi();
                     }
-                }
+                });
             }
             // Every menu of the menu bar, walked from the first coil screen.
             ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
@@ -162,6 +199,19 @@ TEST_F(Percorso, OgniComandoNellaLinguaScelta)
                     leggi(QStringLiteral("menu %1").arg(id), TestiVisibili(u.Frame()));
                     ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
                 }
+            }
+            if (c.ditta == DITTA_LUMO) {
+                // The report editor, opened from the data sheet of the coil rated now.
+                ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                AcquaRefrigerata(u);
+                versoEditor = true;
+                u.Tasto(Qt::Key_F3);
+                versoEditor = false;
+                QWidget* editor = u.Schermata();
+                ASSERT_NE(qobject_cast<CFinestraReport*>(editor), nullptr);
+                barre(QStringLiteral("report editor"), QStringLiteral("report"), [&] {
+                    EXPECT_EQ(u.Schermata(), editor);
+                });
             }
             EXPECT_EQ(g_strLanguage, lingua);
         });
