@@ -176,7 +176,8 @@ TEST_F(Percorso, OgniComandoNellaLinguaScelta)
             const int aperte = schede->count();
             for (int i = 0; i < aperte; ++i) {
                 schede->setCurrentIndex(i);
-                CUtente::Attendi();
+                // The user looks once the screen has laid itself out in the new words.
+                CUtente::Attendi(20);
                 barre(schede->tabText(i), QString::number(i), [&] {
                     if (schede->currentIndex() != i) {
                         schede->setCurrentIndex(i);
