@@ -1,6 +1,7 @@
 #include "CModuleVersion.h"
 
 #include "CPluvinaApp.h"
+#include "TestiControlli.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -8,6 +9,9 @@
 #include <link.h>
 
 namespace {
+
+// "Version: %1", before a module's version number.
+constexpr long TESTO_VERSIONE = 246010;
 
 // Up to four numbers read in order from a text ("Rel. 6.5.0.5 18-02-2023"
 // gives 6.5.0.5; "libx.so.1.2" gives 1.2.0.0).
@@ -69,6 +73,6 @@ bool CModuleVersion::GetFileVersionInfo(const QString& modulo)
 
 QString CModuleVersion::TestoVersione() const
 {
-    return QStringLiteral("Version: %1.%2.%3.%4").arg(m_versione[0]).arg(m_versione[1]).arg(m_versione[2]).arg(
-        m_versione[3]);
+    return TestoControllo(TESTO_VERSIONE, "Version: %1")
+        .arg(QStringLiteral("%1.%2.%3.%4").arg(m_versione[0]).arg(m_versione[1]).arg(m_versione[2]).arg(m_versione[3]));
 }

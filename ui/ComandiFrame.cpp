@@ -95,6 +95,9 @@ constexpr Scorciatoia SCORCIATOIE[] = {
     {2, 390, ID_GRAFICO_FLUIDI},
 };
 
+// The About command's tooltip.
+constexpr long TESTO_INFORMAZIONI = 246000;
+
 struct TestoComando {
     int id;
     long testo;
@@ -172,7 +175,7 @@ QString Didascalia(int id)
 QString Tooltip(int id)
 {
     if (id == ID_INFORMAZIONI)
-        return QStringLiteral("About Zeduz6");
+        return g_language.GetText(TESTO_INFORMAZIONI);
     if (id == ID_SISTEMI_VAPORE)
         return {};
     if (const long testo = Cerca(TOOLTIP, id))

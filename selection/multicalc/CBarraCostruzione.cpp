@@ -43,7 +43,7 @@ CBarraCostruzione::CBarraCostruzione(QWidget* genitore) : QFrame(genitore)
     m_geometria = ListaCostruzione<CGeometriaC>(this, 1010, 22);
     m_passi = ListaCostruzione<CDAOCombo>(this, 1013, 6);
     m_tubi = ListaCostruzione<CDAOCombo>(this, 1050, 22);
-    m_alette = ListaCostruzione<CDAOCombo>(this, 1070, 22);
+    m_alette = ListaCostruzione<CDAOCombo>(this, 1070, 26);
     m_collettori = ListaCostruzione<CDAOCombo>(this, 1071, 10);
     m_telaio = ListaCostruzione<CDAOCombo>(this, 1072, 18);
     m_tipo = new QPushButton(this);

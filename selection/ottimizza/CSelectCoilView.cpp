@@ -10,6 +10,7 @@
 #include "CEditHNum.h"
 #include "CLabel.h"
 #include "CLanguage.h"
+#include "CLiquidiCombo.h"
 #include "CParametriGriglia.h"
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
@@ -262,6 +263,8 @@ void CSelectCoilView::CaricaTesti()
 {
     ImpostaTesti();
     ImpostaColonne();
+    m_comboRapporto->setItemText(0, g_language.GetText(222121));
+    DescriviBatteria();
 }
 
 CParametriGriglia* CSelectCoilView::Griglia() const
@@ -298,7 +301,7 @@ std::optional<CVistaTab::StatoComando> CSelectCoilView::OnAggiornaComando(int id
 
 void CSelectCoilView::OnOpzioni()
 {
-    CCalcoloOpt opzioni(QStringLiteral("Opzioni per il calcolo"), nullptr, 0);
+    CCalcoloOpt opzioni(TestoVista(340), nullptr, 0);
     opzioni.m_nTipoBatteria = TB_MONOFASE;
     opzioni.m_bVapore = false;
     EseguiModale(opzioni);
@@ -403,9 +406,15 @@ void CSelectCoilView::DescriviBatteria()
     m_valori[0]->SetText(testo(g.tipoGeometria));
     m_valori[1]->SetText(testo(g.aletta.descrizione));
     m_valori[2]->SetText(testo(g.tubo.descrizione));
-    m_valori[3]->SetText(testo(g.telaio.descrizione));
-    m_valori[4]->SetText(testo(g.collettoreIn.descrizione));
-    const QString liquido = testo(m_dim.liquido.nome);
+    // Materials and fluids by the names the working language gives them, so
+    // that they follow a switch of language; the stored name where it has none.
+    const auto nome = [&testo](long idTesto, const std::string& memorizzato) {
+        const QString t = g_language.GetText(idTesto).trimmed();
+        return t.isEmpty() ? testo(memorizzato) : t;
+    };
+    m_valori[3]->SetText(nome(51000 + 10L * g.telaio.tipoMateriale, g.telaio.descrizione));
+    m_valori[4]->SetText(nome(51000 + 10L * g.collettoreIn.materiale, g.collettoreIn.descrizione));
+    const QString liquido = nome(CLiquidiCombo::TestoFluido(m_dim.liquido.id), m_dim.liquido.nome);
     const int glicole = static_cast<int>(m_dim.glicole);
     m_valori[5]->SetText(m_dim.glicole != 0.0 ? QStringLiteral("%1 + Glic %2%").arg(liquido).arg(glicole) : liquido);
 }

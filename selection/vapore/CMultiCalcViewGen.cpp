@@ -668,16 +668,27 @@ bool CMultiCalcViewGen::ApriGriglia(const QString& file)
     return true;
 }
 
+QString CMultiCalcViewGen::ChiediFileGriglia(bool salva)
+{
+    // Through the modal seam, as every dialog of the program, in Qt's own widgets.
+    QFileDialog dialogo(this, {}, {}, TestoVista(TVP_FILTRO_SISTEMA));
+    dialogo.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialogo.setFileMode(salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (EseguiModale(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return {};
+    return dialogo.selectedFiles().constFirst();
+}
+
 void CMultiCalcViewGen::OnApriGriglia()
 {
-    const QString file = QFileDialog::getOpenFileName(this, {}, {}, TestoVista(TVP_FILTRO_SISTEMA));
+    const QString file = ChiediFileGriglia(false);
     if (!file.isEmpty())
         ApriGriglia(file);
 }
 
 void CMultiCalcViewGen::OnSalvaGriglia()
 {
-    QString file = QFileDialog::getSaveFileName(this, {}, {}, TestoVista(TVP_FILTRO_SISTEMA));
+    QString file = ChiediFileGriglia(true);
     if (file.isEmpty())
         return;
     if (!file.endsWith(QStringLiteral(".gr1"), Qt::CaseInsensitive))

@@ -123,6 +123,8 @@ public:
     // A system file: the data grid with every row and its construction.
     bool ApriGriglia(const QString& file);
     bool SalvaGriglia(const QString& file);
+    // The grid file to open or to save as; "" when the user cancels.
+    QString ChiediFileGriglia(bool salva);
     void OnApriGriglia();
     void OnSalvaGriglia();
     void OnTipoTubo();

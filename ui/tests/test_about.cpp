@@ -62,6 +62,10 @@ TEST(About, LumoMostraIlSitoEUnModuloAssenteNonHaVersione)
         EXPECT_TRUE(std::any_of(righe.begin(), righe.end(),
                                 [voce](const QString& r) { return r.startsWith(QString::fromUtf8(voce)); }))
             << voce << " in " << righe.join(QLatin1Char(' ')).toStdString();
+    for (const char* modulo : CModuleVersion::MODULI_INCORPORATI)
+        EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [modulo](const QString& r) {
+            return r.startsWith(QLatin1String(modulo) + QStringLiteral("|Versione: "));
+        })) << modulo << " in " << righe.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(about.Link()->isVisibleTo(&about));
     EXPECT_EQ(about.Link()->text(), QString::fromLatin1(CAboutDlg::INDIRIZZO_WEB));
     SalvaSchermata(&about, QStringLiteral("about-lumo"));

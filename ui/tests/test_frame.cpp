@@ -128,6 +128,7 @@ TEST_F(Frame, ParteConLeTreSchermateDiCalcoloELaBarraPrincipale)
     EXPECT_EQ(F().Azione(ID_ESEGUI_CALCOLO)->text(), QStringLiteral("Esegue calcolo\tF3"));
     EXPECT_EQ(F().Azione(ID_ESEGUI_CALCOLO)->statusTip(), QStringLiteral("Esegue il calcolo della batteria corrente"));
     EXPECT_TRUE(F().Azione(ID_ESEGUI_CALCOLO)->toolTip().contains(QStringLiteral("Calcola")));
+    EXPECT_EQ(F().Azione(ID_INFORMAZIONI)->toolTip(), QStringLiteral("Informazioni su Zeduz6"));
     EXPECT_EQ(F().BarraStato()->Testo(4), QStringLiteral("User"));
     EXPECT_EQ(F().BarraStato()->Testo(5), QStringLiteral("LIQ"));
     EXPECT_EQ(F().BarraStato()->Immagine(0), 11);

@@ -574,7 +574,7 @@ void CPluvinaView::OnRisultatiUltimoCalcolo()
 void CPluvinaView::OnOpzioniCalcolo()
 {
     UpdateData(true);
-    CCalcoloOpt opzioni(QStringLiteral("Opzioni per il calcolo"), nullptr, 0);
+    CCalcoloOpt opzioni(TestoVista(340), nullptr, 0);
     opzioni.m_nTipoBatteria = m_nTipoBatteria;
     opzioni.m_bVapore = m_comboFluido->RetrieveValue() == 9;
     EseguiModale(opzioni);

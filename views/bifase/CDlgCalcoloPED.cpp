@@ -3,6 +3,7 @@
 #include "CDAOCombo.h"
 #include "CEditHNum.h"
 #include "CLabel.h"
+#include "CLiquidiCombo.h"
 #include "CMaker.h"
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
@@ -91,7 +92,8 @@ void CDlgCalcoloPED::CreaControlli()
     ImpostaIdControllo(m_comboTipoFluido, ID_TIPO_FLUIDO);
     for (const char* tipo : TIPI_FLUIDO)
         m_comboTipoFluido->addItem(QString::fromLatin1(tipo));
-    m_comboFluido = new CDAOCombo(this);
+    // The fluids by their names in the working language, as the coil screens list them.
+    m_comboFluido = new CLiquidiCombo(this);
     ImpostaIdControllo(m_comboFluido, ID_FLUIDO);
     m_comboFluido->SetColumns(batterie, 0, 1);
     if (m_comboFluido->Open(QStringLiteral("SELECT TIPOLIQ, NOME FROM LIQUID ORDER BY LIQUID.[ORDER]"),

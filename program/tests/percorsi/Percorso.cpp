@@ -109,13 +109,14 @@ int Percorso::RispondiDialogo(QDialog& dialogo)
     const QString classe = QString::fromLatin1(dialogo.metaObject()->className());
     m_dialoghi << classe;
     const auto risposta = m_risposte.constFind(classe);
-    if (risposta == m_risposte.constEnd()) {
+    if (risposta == m_risposte.constEnd() && !m_rispostaAgliAltri) {
         ADD_FAILURE() << "unexpected dialog " << classe.toStdString() << " '" << dialogo.windowTitle().toStdString()
                       << "'";
         return QDialog::Rejected;
     }
     // The dialog runs as in the program; the user acts once it shows.
-    QTimer::singleShot(0, &dialogo, [&dialogo, r = *risposta, classe] {
+    QTimer::singleShot(0, &dialogo, [&dialogo, r = risposta == m_risposte.constEnd() ? m_rispostaAgliAltri : *risposta,
+                                     classe] {
         CUtente::Attendi();
         ValoriRossiSpiegati(dialogo);
         r(dialogo);

@@ -32,6 +32,8 @@ protected:
     // (clicks, typing), then the dialog runs as it does in the program.
     using Risposta = std::function<void(QDialog&)>;
     void Rispondi(const char* classe, Risposta risposta) { m_risposte.insert(QLatin1String(classe), std::move(risposta)); }
+    // How the user answers a dialog of any class given no answer of its own.
+    void RispondiAgliAltri(Risposta risposta) { m_rispostaAgliAltri = std::move(risposta); }
     // The message boxes shown so far, and the answer the next ones get.
     std::vector<MessaggioMostrato> m_messaggi;
     int m_rispostaMessaggi = IDOK;
@@ -53,6 +55,7 @@ private:
     QString m_lavoro;
     QString m_cartellaPrecedente;
     QHash<QString, Risposta> m_risposte;
+    Risposta m_rispostaAgliAltri;
     std::unique_ptr<CSostituisciMessaggi> m_sostituisciMessaggi;
     std::unique_ptr<CSostituisciModali> m_sostituisciModali;
 };

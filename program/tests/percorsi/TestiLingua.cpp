@@ -14,7 +14,9 @@
 #include <QAbstractItemView>
 #include <QChartView>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -227,6 +229,37 @@ QStringList DellAltraLingua(const QStringList& testi, const QSet<QString>& altra
                 trovati << t;
         }
     return trovati;
+}
+
+// The buttons of Qt's own button boxes that read other than `lingua` has them.
+QStringList PulsantiQtInAltraLingua(QWidget& finestra, const QString& lingua)
+{
+    // Qt's English captions; in Italian each reads otherwise, but OK and No.
+    static const QHash<QDialogButtonBox::StandardButton, QString> INGLESE = {
+        {QDialogButtonBox::Ok, QStringLiteral("OK")}, {QDialogButtonBox::Save, QStringLiteral("Save")},
+        {QDialogButtonBox::SaveAll, QStringLiteral("Save All")}, {QDialogButtonBox::Open, QStringLiteral("Open")},
+        {QDialogButtonBox::Yes, QStringLiteral("Yes")}, {QDialogButtonBox::YesToAll, QStringLiteral("Yes to All")},
+        {QDialogButtonBox::No, QStringLiteral("No")}, {QDialogButtonBox::NoToAll, QStringLiteral("No to All")},
+        {QDialogButtonBox::Abort, QStringLiteral("Abort")}, {QDialogButtonBox::Retry, QStringLiteral("Retry")},
+        {QDialogButtonBox::Ignore, QStringLiteral("Ignore")}, {QDialogButtonBox::Close, QStringLiteral("Close")},
+        {QDialogButtonBox::Cancel, QStringLiteral("Cancel")}, {QDialogButtonBox::Discard, QStringLiteral("Discard")},
+        {QDialogButtonBox::Help, QStringLiteral("Help")}, {QDialogButtonBox::Apply, QStringLiteral("Apply")},
+        {QDialogButtonBox::Reset, QStringLiteral("Reset")},
+        {QDialogButtonBox::RestoreDefaults, QStringLiteral("Restore Defaults")},
+    };
+    const bool inglese = lingua == QLatin1String("English");
+    QStringList altri;
+    for (const QDialogButtonBox* scatola : finestra.findChildren<QDialogButtonBox*>()) {
+        for (QAbstractButton* b : scatola->buttons()) {
+            const QString nome = INGLESE.value(scatola->standardButton(b));
+            const QString testo = b->text().remove(QLatin1Char('&'));
+            if (nome.isEmpty() || !b->isVisibleTo(&finestra) || nome == QLatin1String("OK") || nome == QLatin1String("No"))
+                continue;
+            if ((testo == nome) != inglese)
+                altri << QStringLiteral("%1: %2").arg(QString::fromLatin1(finestra.metaObject()->className()), testo);
+        }
+    }
+    return altri;
 }
 
 // The options sheet answered with the working and the print language both

@@ -27,6 +27,10 @@ QStringList TestiTagliati(QWidget& finestra);
 // less the words both languages share.
 QStringList DellAltraLingua(const QStringList& testi, const QSet<QString>& altra);
 
+// The buttons of Qt's own button boxes in `finestra` that read other than
+// `lingua` ("Italiano" or "English") has them, each with its dialog.
+QStringList PulsantiQtInAltraLingua(QWidget& finestra, const QString& lingua);
+
 // The options sheet answered with the working and the print language both set to `lingua`.
 std::function<void(QDialog&)> Lingue(const QString& lingua);
 // The same with the working language `interfaccia` and the print language `stampa`.

@@ -36,6 +36,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -733,4 +734,26 @@ TEST_F(Ottimizzazione, CandidatesAreNamedByTheCoilScreensConstruction)
     for (int r = 2; r <= G().NumeroRighe(); ++r)
         EXPECT_TRUE(G().Testo(r, CODICE).startsWith(costruzione))
             << "row " << r << ": " << G().Testo(r, CODICE).toStdString() << " against " << costruzione.toStdString();
+}
+
+// After a switch of language the screen names the coil's fluid and materials,
+// its side-ratio choice and the title of its calculation options in the new one.
+TEST_F(Ottimizzazione, SegueIlCambioDiLingua)
+{
+    ASSERT_TRUE(g_language.Open(QStringLiteral("English"), theApp().m_pConnLang));
+    m_vista->CaricaTesti();
+    QStringList testi;
+    for (const QLabel* l : m_vista->findChildren<QLabel*>())
+        testi << l->text();
+    EXPECT_TRUE(testi.contains(QStringLiteral("Water"))) << testi.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(testi.contains(QStringLiteral("Acqua")));
+    EXPECT_EQ(m_vista->m_comboRapporto->itemText(0), QStringLiteral("Default"));
+    QString titolo;
+    m_risposta = [&titolo](QDialog& d) {
+        titolo = d.windowTitle();
+        return int(QDialog::Rejected);
+    };
+    m_vista->OnComando(CSelectCoilView::ID_OPZIONI);
+    EXPECT_EQ(titolo, QStringLiteral("Calculation options"));
+    ASSERT_TRUE(g_language.Open(QStringLiteral("Italiano"), theApp().m_pConnLang));
 }

@@ -1605,6 +1605,32 @@ TEST_F(VistaEvap, CategoriaPED)
     EXPECT_EQ(m_doc->m_geom.lunghezza, 3000);
 }
 
+// The dialog's fluids are named in the working language, as on the coil screens.
+TEST_F(VistaEvap, FluidiDelCalcoloPEDNellaLinguaDellInterfaccia)
+{
+    for (const auto& [lingua, acqua] : {std::pair{"Italiano", "Acqua"}, std::pair{"English", "Water"}}) {
+        ASSERT_TRUE(g_language.Open(QLatin1String(lingua), theApp().m_pConnLang));
+        CDlgCalcoloPED dlg(*m_doc, false);
+        ASSERT_TRUE(dlg.m_comboFluido->SelectValue(1));
+        EXPECT_EQ(dlg.m_comboFluido->currentText(), QLatin1String(acqua)) << lingua;
+    }
+    ASSERT_TRUE(g_language.Open(QStringLiteral("Italiano"), theApp().m_pConnLang));
+}
+
+// The calculation options of a coil screen are titled in the working language.
+TEST_F(VistaEvap, OpzioniDiCalcoloNellaLinguaDellInterfaccia)
+{
+    ASSERT_TRUE(g_language.Open(QStringLiteral("English"), theApp().m_pConnLang));
+    QString titolo;
+    m_dialogo = [&titolo](QDialog& d) {
+        titolo = d.windowTitle();
+        return IDCANCEL;
+    };
+    m_vista->OnComando(CPluvinaView::ID_OPZIONI_CALCOLO);
+    EXPECT_EQ(titolo, QStringLiteral("Calculation options"));
+    ASSERT_TRUE(g_language.Open(QStringLiteral("Italiano"), theApp().m_pConnLang));
+}
+
 } // namespace
 
 namespace {
