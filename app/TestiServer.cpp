@@ -44,6 +44,10 @@ const QHash<long, const char*>& Inglese()
         {238050, "comparison expected after %1"},
         {238060, "value expected after %1 %2"},
         {238070, "the list has no column %1"},
+        {248000, "The saved query '%1' does not exist."},
+        {248010, "The recordset cannot be updated: nothing was saved."},
+        {248020, "Row cannot be located for updating: some values may have been changed since it was last read. Nothing was saved: read the data again and repeat the change."},
+        {248030, "Field %1 not found, incorrect database version."},
     };
     return testi;
 }

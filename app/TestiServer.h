@@ -41,6 +41,11 @@ enum IdTestoServer : long {
     TS_CRITERIO_MANCA_CONFRONTO = 238050, // %1 field
     TS_CRITERIO_MANCA_VALORE = 238060,   // %1 field, %2 comparison
     TS_CRITERIO_COLONNA_ASSENTE = 238070, // %1 column
+    // The recordset's own refusals.
+    TS_QUERY_SALVATA_ASSENTE = 248000,   // %1 the saved query
+    TS_NON_AGGIORNABILE = 248010,
+    TS_RIGA_NON_TROVATA = 248020,
+    TS_CAMPO_ASSENTE = 248030,           // %1 the field's name or position
 };
 
 // The text in the interface language; the layer also serves tools and tests
