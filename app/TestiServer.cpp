@@ -30,7 +30,6 @@ const QHash<long, const char*>& Inglese()
         {218160, "The dimensions of the drawing cannot be read from the drawing database: the calculation was not saved, nothing in the database has changed. Save again once the drawing database can be reached."},
         {230000, "Error:"},
         {230010, "Msg:"},
-        {230020, "Description:"},
         {230030, "unable to open %1. Program stops execution"},
         {230040, "Could not find file '%1'."},
         {230050, "The PostgreSQL driver of Qt (QPSQL) is not installed."},

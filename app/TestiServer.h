@@ -26,7 +26,6 @@ enum IdTestoServer : long {
     // The database layer's own error boxes.
     TS_ERRORE = 230000,                 // the composed box's labels
     TS_MESSAGGIO = 230010,
-    TS_DESCRIZIONE = 230020,
     TS_IMPOSSIBILE_APRIRE = 230030,     // %1 the coil database the program cannot start without
     TS_FILE_MANCANTE = 230040,          // %1 the file
     TS_DRIVER_POSTGRESQL = 230050,

@@ -193,8 +193,8 @@ CPrezziJov::CPrezziJov(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* geni
     m_pressione = numero(true);
     m_valuta = new CDAOCombo(prezzo);
     m_categoria = new QComboBox(prezzo);
-    m_categoria->addItems({QStringLiteral("Art 4.3"), QStringLiteral("Class I"), QStringLiteral("Class II"),
-                           QStringLiteral("Class III"), QStringLiteral("Class IV")});
+    for (const long id : CATEGORIE_PED)
+        m_categoria->addItem(TestoPrezzi(id));
     m_rinforzati = new QCheckBox(TestoPrezzi(RINFORZATI), prezzo);
     m_prezzo = Grande(prezzo, "rgb(0, 0, 128)");
     m_prezzoEuro = Grande(prezzo, "rgb(0, 0, 128)");

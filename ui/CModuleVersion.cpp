@@ -1,6 +1,7 @@
 #include "CModuleVersion.h"
 
 #include "CPluvinaApp.h"
+#include "TestiControlli.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -69,6 +70,6 @@ bool CModuleVersion::GetFileVersionInfo(const QString& modulo)
 
 QString CModuleVersion::TestoVersione() const
 {
-    return QStringLiteral("Version: %1.%2.%3.%4").arg(m_versione[0]).arg(m_versione[1]).arg(m_versione[2]).arg(
-        m_versione[3]);
+    return TestoControllo(248210, "Version: %1")
+        .arg(QStringLiteral("%1.%2.%3.%4").arg(m_versione[0]).arg(m_versione[1]).arg(m_versione[2]).arg(m_versione[3]));
 }

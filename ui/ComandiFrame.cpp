@@ -1,6 +1,7 @@
 #include "ComandiFrame.h"
 
 #include "CPluvinaApp.h"
+#include "TestiControlli.h"
 #include "TestiUi.h"
 
 #include <QSet>
@@ -172,7 +173,7 @@ QString Didascalia(int id)
 QString Tooltip(int id)
 {
     if (id == ID_INFORMAZIONI)
-        return QStringLiteral("About Zeduz6");
+        return TestoControllo(248200, "About Zeduz6");
     if (id == ID_SISTEMI_VAPORE)
         return {};
     if (const long testo = Cerca(TOOLTIP, id))

@@ -104,9 +104,8 @@ TEST_F(Lingua, GliErroriDelDatabaseNellaLinguaDellInterfaccia)
     EXPECT_FALSE(mancante.Open(m_dir.filePath(QStringLiteral("batterie.mdb"))));
     g_language.Close();
     ASSERT_EQ(mostrati.size(), 2u);
-    EXPECT_TRUE(mostrati[0].testo.startsWith(QStringLiteral(" Errore: "))) << mostrati[0].testo.toStdString();
+    EXPECT_TRUE(mostrati[0].testo.contains(QStringLiteral("\n\nErrore: "))) << mostrati[0].testo.toStdString();
     EXPECT_TRUE(mostrati[0].testo.contains(QStringLiteral(" Messaggio: ")));
-    EXPECT_TRUE(mostrati[0].testo.contains(QStringLiteral(" Descrizione: ")));
     EXPECT_FALSE(mostrati[0].testo.contains(QStringLiteral("Error:")));
     EXPECT_TRUE(mostrati[1].testo.contains(QStringLiteral("Descrizione: Il file '%1' non si trova.")
                                                .arg(m_dir.filePath(QStringLiteral("batterie.db")))))

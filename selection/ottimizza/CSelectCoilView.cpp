@@ -298,7 +298,7 @@ std::optional<CVistaTab::StatoComando> CSelectCoilView::OnAggiornaComando(int id
 
 void CSelectCoilView::OnOpzioni()
 {
-    CCalcoloOpt opzioni(QStringLiteral("Opzioni per il calcolo"), nullptr, 0);
+    CCalcoloOpt opzioni(TestoVista(248120, "Calculation options"), nullptr, 0);
     opzioni.m_nTipoBatteria = TB_MONOFASE;
     opzioni.m_bVapore = false;
     EseguiModale(opzioni);

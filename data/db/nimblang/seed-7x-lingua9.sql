@@ -50,4 +50,8 @@ INSERT INTO Italiano VALUES (248, 248340, '%1: numero non valido in %2');
 INSERT INTO English VALUES (248, 248340, '%1: bad number in %2');
 INSERT INTO Italiano VALUES (248, 248350, '%1: non si può creare');
 INSERT INTO English VALUES (248, 248350, '%1: cannot be created');
+INSERT INTO Italiano VALUES (248, 248400, 'ERRORE: manca il prezzo della saldatura');
+INSERT INTO English VALUES (248, 248400, 'ERROR: Welding price missing');
+INSERT INTO Italiano VALUES (248, 248410, 'ERRORE: costo dello zinco non corretto');
+INSERT INTO English VALUES (248, 248410, 'ERROR: Zync cost not correct');
 COMMIT;
