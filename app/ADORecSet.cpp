@@ -37,7 +37,7 @@ QSqlError ErroreRecordset(const QString& descrizione)
 
 void CampoMancante(const QString& campo)
 {
-    MessageBox(QStringLiteral("Field %1 not found, incorrect database version.\n\n").arg(campo), QString(), MB_OK);
+    MessageBox(TestoServer(TS_CAMPO_ASSENTE).arg(campo) + QStringLiteral("\n\n"), QString(), MB_OK);
 }
 
 bool Numerica(const QMetaType& tipo)
@@ -121,7 +121,7 @@ bool ADORecSet::OpenQuery(int tipoCursore, const QString& nome, const QVariantLi
     if (testo)
         return Esegui(*testo, parametri);
     if (!parametri.isEmpty()) {
-        MostraErroreDatabase(ErroreRecordset(QStringLiteral("The saved query '%1' does not exist.").arg(nome)),
+        MostraErroreDatabase(ErroreRecordset(TestoServer(TS_QUERY_SALVATA_ASSENTE).arg(nome)),
                              m_pConn ? m_pConn->Sorgente() : QString());
         return false;
     }
@@ -388,7 +388,7 @@ bool ADORecSet::Update()
         return m_aperto;
     auto* riga = RigaCorrente();
     if (!riga || m_solaLettura || m_tabella.isEmpty()) {
-        MostraErroreDatabase(ErroreRecordset(QStringLiteral("The recordset cannot be updated.")), m_pConn->Sorgente());
+        MostraErroreDatabase(ErroreRecordset(TestoServer(TS_NON_AGGIORNABILE)), m_pConn->Sorgente());
         m_modifica->fallita = true;
         return false;
     }
@@ -474,8 +474,7 @@ bool ADORecSet::Aggiorna(std::vector<QVariant>& riga)
         return false;
     }
     if (q.numRowsAffected() < 1) {
-        MostraErroreDatabase(ErroreRecordset(QStringLiteral("Row cannot be located for updating. "
-                                                        "Some values may have been changed since it was last read.")),
+        MostraErroreDatabase(ErroreRecordset(TestoServer(TS_RIGA_NON_TROVATA)),
                              m_pConn->Sorgente());
         return false;
     }

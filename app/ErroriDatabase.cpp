@@ -19,9 +19,13 @@ QString Codice(const QSqlError& errore)
 
 QString TestoErroreDatabase(const QSqlError& errore)
 {
+    // What happened leads; the code and the driver's own words follow for support.
+    const QString descrizione = errore.databaseText().isEmpty() ? errore.driverText() : errore.databaseText();
     const auto etichetta = [](IdTestoServer id) { return QLatin1Char(' ') + TestoServer(id) + QLatin1Char(' '); };
-    return etichetta(TS_ERRORE) + Codice(errore) + etichetta(TS_MESSAGGIO) + errore.driverText()
-         + etichetta(TS_DESCRIZIONE) + errore.databaseText();
+    QString testo = descrizione + QStringLiteral("\n\n") + etichetta(TS_ERRORE).mid(1) + Codice(errore);
+    if (errore.driverText() != descrizione)
+        testo += etichetta(TS_MESSAGGIO) + errore.driverText();
+    return testo;
 }
 
 void MostraErroreDatabase(const QSqlError& errore, const QString& sorgente)

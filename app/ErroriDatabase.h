@@ -4,8 +4,9 @@
 
 class QSqlError;
 
-// The composed error box of the database layer: " Error: " code " Msg: "
-// message " Description: " description, captioned with the error's source.
+// The composed error box of the database layer: the description, then
+// "Error: " code " Msg: " the driver's message (when it says more),
+// captioned with the error's source.
 void MostraErroreDatabase(const QSqlError& errore, const QString& sorgente);
 QString TestoErroreDatabase(const QSqlError& errore);
 

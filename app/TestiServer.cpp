@@ -30,7 +30,6 @@ const QHash<long, const char*>& Inglese()
         {218160, "The dimensions of the drawing cannot be read from the drawing database: the calculation was not saved, nothing in the database has changed. Save again once the drawing database can be reached."},
         {230000, "Error:"},
         {230010, "Msg:"},
-        {230020, "Description:"},
         {230030, "unable to open %1. Program stops execution"},
         {230040, "Could not find file '%1'."},
         {230050, "The PostgreSQL driver of Qt (QPSQL) is not installed."},
@@ -44,6 +43,10 @@ const QHash<long, const char*>& Inglese()
         {238050, "comparison expected after %1"},
         {238060, "value expected after %1 %2"},
         {238070, "the list has no column %1"},
+        {248000, "The saved query '%1' does not exist."},
+        {248010, "The recordset cannot be updated: nothing was saved."},
+        {248020, "Row cannot be located for updating: some values may have been changed since it was last read. Nothing was saved: read the data again and repeat the change."},
+        {248030, "Field %1 not found, incorrect database version."},
     };
     return testi;
 }

@@ -26,7 +26,6 @@ enum IdTestoServer : long {
     // The database layer's own error boxes.
     TS_ERRORE = 230000,                 // the composed box's labels
     TS_MESSAGGIO = 230010,
-    TS_DESCRIZIONE = 230020,
     TS_IMPOSSIBILE_APRIRE = 230030,     // %1 the coil database the program cannot start without
     TS_FILE_MANCANTE = 230040,          // %1 the file
     TS_DRIVER_POSTGRESQL = 230050,
@@ -41,6 +40,11 @@ enum IdTestoServer : long {
     TS_CRITERIO_MANCA_CONFRONTO = 238050, // %1 field
     TS_CRITERIO_MANCA_VALORE = 238060,   // %1 field, %2 comparison
     TS_CRITERIO_COLONNA_ASSENTE = 238070, // %1 column
+    // The recordset's own refusals.
+    TS_QUERY_SALVATA_ASSENTE = 248000,   // %1 the saved query
+    TS_NON_AGGIORNABILE = 248010,
+    TS_RIGA_NON_TROVATA = 248020,
+    TS_CAMPO_ASSENTE = 248030,           // %1 the field's name or position
 };
 
 // The text in the interface language; the layer also serves tools and tests

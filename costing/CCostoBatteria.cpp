@@ -451,8 +451,9 @@ double CCostoBatteria::Totale()
     if (G == 105 && mt == 7) {
         const auto zinco = m_maker.Archivio().Prezzo(1301);
         if (!zinco) {
-            MessageBox(MESSAGGIO_ZINCO, QString(), MB_OK);
-            Fallisce(REGOLE_ZINCO, MESSAGGIO_ZINCO);
+            const QString messaggio = TestoRegole(testiRegole::ZINCO);
+            MessageBox(messaggio, QString(), MB_OK);
+            Fallisce(REGOLE_ZINCO, messaggio);
             return -1.0;
         }
         const double peso = m_maker.CalcolaPeso(m_g);

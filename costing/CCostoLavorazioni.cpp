@@ -290,8 +290,9 @@ bool CCostoBatteria::Brasatura()
     } else {
         const std::vector<double>* saldature = m_maker.Archivio().Saldature(mt);
         if (!saldature || saldature->size() < 12) {
-            MessageBox(MESSAGGIO_SALDATURE, QString(), MB_OK);
-            return Fallisce(REGOLE_SALDATURE, MESSAGGIO_SALDATURE);
+            const QString messaggio = TestoRegole(testiRegole::SALDATURE);
+            MessageBox(messaggio, QString(), MB_OK);
+            return Fallisce(REGOLE_SALDATURE, messaggio);
         }
         const int colonnaCurve = mt == 10 || mt == 11 ? 5 : 3;
         int colonnaCollettore = mt == 10 || mt == 11 ? 9 : 8;

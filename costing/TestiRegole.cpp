@@ -8,7 +8,7 @@
 namespace {
 
 // The English texts, for a language database older than these ids.
-constexpr std::array<std::pair<long, const char*>, 18> INGLESE{{
+constexpr std::array<std::pair<long, const char*>, 20> INGLESE{{
     {testiRegole::SENZA_DATABASE, "No price: the coil or price database is not open."},
     {testiRegole::CATEGORIA_PED, "No price for pressure-equipment category %1 (above II)."},
     {testiRegole::ARTICOLO, "Article %1 is missing from the price list."},
@@ -27,6 +27,8 @@ constexpr std::array<std::pair<long, const char*>, 18> INGLESE{{
     {testiRegole::FLANGIA, "No flange for header size %1, standard %2, material %3."},
     {testiRegole::PREZZO_FLANGIA, "No price for flange %1."},
     {testiRegole::MISURA_FUORI_TABELLA, "Header size %1 is outside the header table."},
+    {testiRegole::SALDATURE, "ERROR: Welding price missing"},
+    {testiRegole::ZINCO, "ERROR: Zync cost not correct"},
 }};
 
 } // namespace

@@ -22,13 +22,10 @@ inline constexpr long DATI_BATTERIA = 79260;       // coil data not usable
 inline constexpr long FLANGIA = 79270;             // %1 size index + 1, %2 standard, %3 material
 inline constexpr long PREZZO_FLANGIA = 79280;      // %1 article
 inline constexpr long MISURA_FUORI_TABELLA = 79290; // %1 size index
+inline constexpr long SALDATURE = 248400;          // no welding price for the tube material
+inline constexpr long ZINCO = 248410;              // no zinc price for a galvanized coil
 } // namespace testiRegole
 
 // The text of one of the ids above in the working language; the English text
 // when the language database does not hold it.
 QString TestoRegole(long id);
-
-// The two messages of the cost build-up that the program has always shown as
-// they stand.
-inline const QString MESSAGGIO_SALDATURE = QStringLiteral("ERROR: Welding price missing");
-inline const QString MESSAGGIO_ZINCO = QStringLiteral("ERROR: Zync cost not correct");

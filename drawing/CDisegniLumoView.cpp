@@ -369,7 +369,7 @@ void CDisegniLumoView::OnSalva()
     case CRegistroDisegni::NUOVO_DISEGNO: salvato = m_registro->SalvaNuovoDisegno(); break;
     case CRegistroDisegni::REVISIONE_CORRENTE: salvato = m_registro->SalvaRevisioneCorrente(); break;
     case CRegistroDisegni::NUOVA_REVISIONE: salvato = m_registro->SalvaNuovaRevisione(0); break;
-    default: MessageBox(QStringLiteral("Unknown save command code"), {}, MB_OK | MB_ICONWARNING); break;
+    default: MessageBox(Testo(248190), {}, MB_OK | MB_ICONWARNING); break;
     }
     if (salvato)
         CaricaRevisioni();

@@ -145,10 +145,10 @@ CFormBatteria::CFormBatteria(ADOConn* batterie, bool prezziAperti, QWidget* geni
     m_autoSize->setChecked(true);
     gc->addWidget(m_materialeColl, 0, 0, 1, 2);
     gc->addWidget(m_tipoColl, 0, 2, 1, 2);
-    gc->addWidget(new QLabel(QStringLiteral("In"), collettori), 1, 0);
+    gc->addWidget(Etichetta(COLLETTORE_INGRESSO, "In", collettori), 1, 0);
     gc->addWidget(m_collIn, 1, 1);
     gc->addWidget(m_misuraIn, 1, 2, 1, 2);
-    gc->addWidget(new QLabel(QStringLiteral("Out"), collettori), 2, 0);
+    gc->addWidget(Etichetta(COLLETTORE_USCITA, "Out", collettori), 2, 0);
     gc->addWidget(m_collOut, 2, 1);
     gc->addWidget(m_misuraOut, 2, 2, 1, 2);
     gc->addWidget(m_autoSize, 3, 0, 1, 2);

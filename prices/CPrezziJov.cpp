@@ -14,6 +14,7 @@
 #include "Interazione.h"
 #include "MoltiplicatorePrezzi.h"
 #include "CTestPrezzi.h"
+#include "TestiLingua.h"
 #include "TestiPrezzi.h"
 
 #include <QCheckBox>
@@ -193,8 +194,10 @@ CPrezziJov::CPrezziJov(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* geni
     m_pressione = numero(true);
     m_valuta = new CDAOCombo(prezzo);
     m_categoria = new QComboBox(prezzo);
-    m_categoria->addItems({QStringLiteral("Art 4.3"), QStringLiteral("Class I"), QStringLiteral("Class II"),
-                           QStringLiteral("Class III"), QStringLiteral("Class IV")});
+    for (const long id : CATEGORIE_PED) {
+        m_categoria->addItem(QString());
+        ImpostaVoceLingua(*m_categoria, m_categoria->count() - 1, id);
+    }
     m_rinforzati = new QCheckBox(TestoPrezzi(RINFORZATI), prezzo);
     m_prezzo = Grande(prezzo, "rgb(0, 0, 128)");
     m_prezzoEuro = Grande(prezzo, "rgb(0, 0, 128)");

@@ -155,9 +155,7 @@ QString CStampaPrezziJov::Valore(int codice)
         return g_materialeCollettore != -1 ? QStringLiteral("%1 %2").arg(TestoLingua(40470), Materiale(g_materialeCollettore))
                                            : QString();
     case 82:
-        return g_bCircuito1Passaggio ? QStringLiteral("Tervik 1-pass circuit")
-               : g_bCircuito2Passaggi ? QStringLiteral("Tervik 2-pass circuit")
-                                      : QString();
+        return g_bCircuito1Passaggio ? TestoLingua(248220) : g_bCircuito2Passaggi ? TestoLingua(248230) : QString();
     case 83:
         return g_nOpzioneSpeciale != -1
                    ? QStringLiteral("%1: %2").arg(TestoLingua(40470), QString::fromStdString(g_strOpzioneSpeciale))

@@ -53,6 +53,9 @@ inline constexpr long TIPO_SEPARATORE = 80120;
 inline constexpr long AGGIUNGI = 80230;
 inline constexpr long AZZERA = 80240;
 inline constexpr long AGGIORNA = 80250;
+inline constexpr long CATEGORIE_PED[] = {74440, 74450, 74460, 74465, 74466}; // Art. 4.3, categories I to IV
+inline constexpr long COLLETTORE_INGRESSO = 248130;
+inline constexpr long COLLETTORE_USCITA = 248140;
 
 // The price screens' own.
 inline constexpr long NESSUN_PREZZO = 189000;        // shown where a price failed

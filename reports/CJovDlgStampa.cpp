@@ -349,7 +349,7 @@ void CJovDlgStampa::accept()
         const QString scheda = g_nDitta == DITTA_FENDRIX ? QStringLiteral("FEN.DRIX") : QStringLiteral("JOV");
         if (MessageBox(TestoControllo(TR_SENZA_MOLTIPLICATORE, "No price multiplier: the documents print without "
                                                                "their price. Print them all the same? (Type it here, "
-                                                               "or set its default in Strumenti > Opzioni, tab %1.)")
+                                                               "or set its default in Tools > Options..., tab %1.)")
                            .arg(scheda),
                        {}, MB_YESNO | MB_ICONQUESTION, this)
             != IDYES) {

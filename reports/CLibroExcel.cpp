@@ -1,6 +1,7 @@
 #include "CLibroExcel.h"
 
 #include "CPluvinaApp.h"
+#include "TestiControlli.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -113,12 +114,12 @@ bool CLibroExcel::Leggi(const QString& percorso, QString& errore)
     }
     std::unique_ptr<void, int (*)(unzFile)> zip(unzOpen(QFile::encodeName(percorso).constData()), unzClose);
     if (!zip) {
-        errore = QStringLiteral("%1: not an .xlsx workbook").arg(nome);
+        errore = TestoControllo(248300, "%1: not an .xlsx workbook").arg(nome);
         return false;
     }
     QByteArray foglio, condivisi;
     if (!Parte(zip.get(), "xl/worksheets/sheet1.xml", foglio)) {
-        errore = QStringLiteral("%1: no first worksheet").arg(nome);
+        errore = TestoControllo(248310, "%1: no first worksheet").arg(nome);
         return false;
     }
     const QStringList testi = Parte(zip.get(), "xl/sharedStrings.xml", condivisi) ? TestiCondivisi(condivisi) : QStringList();
@@ -137,7 +138,7 @@ bool CLibroExcel::Leggi(const QString& percorso, QString& errore)
         const int stile = r.attributes().value(QLatin1String("s")).toInt();
         int riga = 0, colonna = 0;
         if (!Posizione(riferimento, riga, colonna)) {
-            errore = QStringLiteral("%1: bad cell \"%2\"").arg(nome, riferimento);
+            errore = TestoControllo(248320, "%1: bad cell \"%2\"").arg(nome, riferimento);
             return false;
         }
         QString valore;
@@ -155,7 +156,7 @@ bool CLibroExcel::Leggi(const QString& percorso, QString& errore)
             bool ok = false;
             const int indice = valore.toInt(&ok);
             if (!ok || indice < 0 || indice >= testi.size()) {
-                errore = QStringLiteral("%1: bad shared text in %2").arg(nome, riferimento);
+                errore = TestoControllo(248330, "%1: bad shared text in %2").arg(nome, riferimento);
                 return false;
             }
             celle[{riga, colonna}] = testi[indice];
@@ -165,7 +166,7 @@ bool CLibroExcel::Leggi(const QString& percorso, QString& errore)
             bool ok = false;
             const double numero = valore.toDouble(&ok);
             if (!ok) {
-                errore = QStringLiteral("%1: bad number in %2").arg(nome, riferimento);
+                errore = TestoControllo(248340, "%1: bad number in %2").arg(nome, riferimento);
                 return false;
             }
             celle[{riga, colonna}] = numero;
@@ -187,7 +188,7 @@ bool CLibroExcel::Scrivi(const QString& percorso, QString& errore) const
     const QByteArray file = QFile::encodeName(percorso);
     lxw_workbook* libro = workbook_new(file.constData());
     if (!libro) {
-        errore = QStringLiteral("%1: cannot be created").arg(percorso);
+        errore = TestoControllo(248350, "%1: cannot be created").arg(percorso);
         return false;
     }
     lxw_worksheet* foglio = workbook_add_worksheet(libro, nullptr);

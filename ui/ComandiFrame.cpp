@@ -1,6 +1,7 @@
 #include "ComandiFrame.h"
 
 #include "CPluvinaApp.h"
+#include "TestiControlli.h"
 #include "TestiUi.h"
 
 #include <QSet>

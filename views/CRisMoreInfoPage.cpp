@@ -128,7 +128,7 @@ void CRisMoreInfoPage::Costruisci()
     f->addWidget(m_flangiaUscita, 1, 1);
     f->addWidget(Unita(ID_DP_USCITA, {}), 1, 2);
     f->addWidget(Etichetta(1237, 30760), 2, 0);
-    auto* reset = new QPushButton(QStringLiteral("Reset"), flange);
+    auto* reset = new QPushButton(Testo(248150), flange);
     ImpostaIdControllo(reset, ID_RESET);
     connect(reset, &QPushButton::clicked, this, &CRisMoreInfoPage::OnReset);
     f->addWidget(reset, 2, 1);

@@ -100,10 +100,11 @@ TEST_F(Database, ExecuteRiportaGliErroriComposti)
 {
     EXPECT_FALSE(m_conn.Execute(QStringLiteral("UPDATE TABELLA_CHE_NON_ESISTE SET A = 1")));
     ASSERT_EQ(m_mostrati.size(), 1u);
-    EXPECT_TRUE(m_mostrati[0].testo.startsWith(QStringLiteral(" Error: ")));
-    EXPECT_TRUE(m_mostrati[0].testo.contains(QStringLiteral(" Msg: ")));
-    EXPECT_TRUE(m_mostrati[0].testo.contains(QStringLiteral(" Description: ")));
-    EXPECT_TRUE(m_mostrati[0].testo.contains(QStringLiteral("TABELLA_CHE_NON_ESISTE")));
+    // What happened leads, the code follows.
+    const QString& testo = m_mostrati[0].testo;
+    EXPECT_TRUE(testo.section(QLatin1Char('\n'), 0, 0).contains(QStringLiteral("TABELLA_CHE_NON_ESISTE"))) << testo.toStdString();
+    EXPECT_TRUE(testo.section(QLatin1Char('\n'), -1).startsWith(QStringLiteral("Error: "))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral(" Msg: ")));
 }
 
 TEST_F(Database, TestoDigitatoSoloComeParametro)

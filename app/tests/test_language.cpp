@@ -1,4 +1,5 @@
 #include "ADOConn.h"
+#include "ADORecSet.h"
 #include "CCriterio.h"
 #include "CLanguage.h"
 #include "CPluvinaApp.h"
@@ -103,9 +104,8 @@ TEST_F(Lingua, GliErroriDelDatabaseNellaLinguaDellInterfaccia)
     EXPECT_FALSE(mancante.Open(m_dir.filePath(QStringLiteral("batterie.mdb"))));
     g_language.Close();
     ASSERT_EQ(mostrati.size(), 2u);
-    EXPECT_TRUE(mostrati[0].testo.startsWith(QStringLiteral(" Errore: "))) << mostrati[0].testo.toStdString();
+    EXPECT_TRUE(mostrati[0].testo.contains(QStringLiteral("\n\nErrore: "))) << mostrati[0].testo.toStdString();
     EXPECT_TRUE(mostrati[0].testo.contains(QStringLiteral(" Messaggio: ")));
-    EXPECT_TRUE(mostrati[0].testo.contains(QStringLiteral(" Descrizione: ")));
     EXPECT_FALSE(mostrati[0].testo.contains(QStringLiteral("Error:")));
     EXPECT_TRUE(mostrati[1].testo.contains(QStringLiteral("Descrizione: Il file '%1' non si trova.")
                                                .arg(m_dir.filePath(QStringLiteral("batterie.db")))))
@@ -135,4 +135,42 @@ TEST_F(Lingua, GliErroriDeiCriteriNellaLinguaDellInterfaccia)
     g_language.Close();
     for (const auto& c : casi)
         EXPECT_EQ(CCriterio(QString::fromLatin1(c.criterio)).Errore(), QString::fromUtf8(c.inglese)) << c.criterio;
+}
+
+// The recordset's own refusals are said in the interface language; without
+// the language database in English.
+TEST_F(Lingua, IRifiutiDelRecordsetNellaLinguaDellInterfaccia)
+{
+    CreaDatabase(m_file, {QStringLiteral("CREATE TABLE CLIENTI (ID INTEGER PRIMARY KEY, NOME TEXT)"),
+                          QStringLiteral("INSERT INTO CLIENTI VALUES (1, 'Alfa')"),
+                          QStringLiteral("INSERT INTO Italiano VALUES (248, 248000, 'La query salvata ''%1'' non esiste.'), "
+                                         "(248, 248010, 'I dati letti non si possono modificare.'), "
+                                         "(248, 248030, 'Il campo %1 non si trova.')")});
+    std::vector<MessaggioMostrato> mostrati;
+    CSostituisciMessaggi sostituto{[&mostrati](const MessaggioMostrato& m) {
+        mostrati.push_back(m);
+        return IDOK;
+    }};
+    const auto rifiuti = [this] {
+        ADORecSet rs(&m_conn);
+        const QVariantList valori{1};
+        EXPECT_FALSE(rs.OpenQuery(adOpenKeyset, QStringLiteral("CLIENTI PER NOME"), &valori, adLockOptimistic, 0));
+        ADORecSet lettura(&m_conn);
+        ASSERT_TRUE(lettura.Open(adOpenKeyset, QStringLiteral("SELECT * FROM CLIENTI"), adLockReadOnly, adCmdText));
+        EXPECT_EQ(lettura.GetFieldValue(QStringLiteral("PREZZO")), QVariant(0));
+        lettura.SetFieldValue(QStringLiteral("NOME"), QStringLiteral("Beta"));
+        EXPECT_FALSE(lettura.Update());
+    };
+    ASSERT_TRUE(g_language.Open(QStringLiteral("Italiano"), &m_conn));
+    rifiuti();
+    g_language.Close();
+    rifiuti();
+    ASSERT_EQ(mostrati.size(), 6u);
+    const char* attesi[] = {"La query salvata 'CLIENTI PER NOME' non esiste.", "Il campo PREZZO non si trova.",
+                            "I dati letti non si possono modificare.", "The saved query 'CLIENTI PER NOME' does not exist.",
+                            "Field PREZZO not found, incorrect database version.", "The recordset cannot be updated"};
+    for (std::size_t i = 0; i < mostrati.size(); ++i)
+        EXPECT_TRUE(mostrati[i].testo.contains(QString::fromUtf8(attesi[i]))) << mostrati[i].testo.toStdString();
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_FALSE(mostrati[i].testo.contains(QStringLiteral("not"))) << mostrati[i].testo.toStdString();
 }

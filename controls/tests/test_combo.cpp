@@ -192,7 +192,9 @@ TEST_F(Lista, InterrogazioneFallitaMostraIlMessaggioELaListaResaVuota)
     ASSERT_GT(lista.count(), 0);
     EXPECT_FALSE(lista.Open(QStringLiteral("TUBI PER NESSUNA GEOMETRIA"), CDAOCombo::SORGENTE_QUERY, 94));
     ASSERT_EQ(m_messaggi.size(), 1);
-    EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("The saved query 'TUBI PER NESSUNA GEOMETRIA' does not exist")));
+    // Said in the interface language (Italian here).
+    EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("La query salvata 'TUBI PER NESSUNA GEOMETRIA' non esiste")))
+        << m_messaggi[0].testo.toStdString();
     lista.Load();
     EXPECT_EQ(lista.count(), 0);
     EXPECT_EQ(lista.RetrieveValue(), -1);

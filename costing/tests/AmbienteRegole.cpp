@@ -51,6 +51,7 @@ struct riga {
 
 ADOConn* DbBatterie() { return Database().batterie.Conn(); }
 ADOConn* DbPrezzi() { return Database().prezzi.Conn(); }
+ADOConn* DbLingua() { return Database().lingua.Conn(); }
 
 void AzzeraImpostazioni()
 {

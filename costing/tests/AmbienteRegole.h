@@ -29,6 +29,8 @@ private:
 // working language.
 ADOConn* DbBatterie();
 ADOConn* DbPrezzi();
+// The language database, to read another working language for a while.
+ADOConn* DbLingua();
 
 // The coil kinds of the cost rules and their default fluid.
 enum KindCoil { MONOFASE = 1, EVAPORATORE = 2, CONDENSATORE = 3, VAPORE = 4 };

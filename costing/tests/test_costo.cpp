@@ -1,6 +1,7 @@
 // Cost build-up of a coil: materials, workshop operations, margin, and the
 // data a price cannot do without.
 #include "AmbienteRegole.h"
+#include "CPluvinaApp.h"
 #include "CampiGeom.h"
 #include "DatiCalcolo.h"
 #include "Interazione.h"
@@ -182,13 +183,17 @@ TEST_F(Costo, MissingOrUnusableDataMakeTheCostAnError)
 TEST_F(Costo, SteelTubesWithoutAWeldingPriceOrZincAreNotPriced)
 {
     struct caso {
+        const char* lingua;
         const char* sql;
         const char* messaggio;
     } casi[] = {
-        {"DELETE FROM SALDATURENEW WHERE IDMATER = 7", "ERROR: Welding price missing"},
-        {"DELETE FROM PREZZIJOV WHERE IDARTICOLO = 1301", "ERROR: Zync cost not correct"},
+        {"English", "DELETE FROM SALDATURENEW WHERE IDMATER = 7", "ERROR: Welding price missing"},
+        {"English", "DELETE FROM PREZZIJOV WHERE IDARTICOLO = 1301", "ERROR: Zync cost not correct"},
+        {"Italiano", "DELETE FROM SALDATURENEW WHERE IDMATER = 7", "ERRORE: manca il prezzo della saldatura"},
+        {"Italiano", "DELETE FROM PREZZIJOV WHERE IDARTICOLO = 1301", "ERRORE: costo dello zinco non corretto"},
     };
     for (const caso& c : casi) {
+        ASSERT_TRUE(g_language.Open(QString::fromLatin1(c.lingua), DbLingua()));
         CDatabaseProva prezzi(QStringLiteral("przinfo2"));
         prezzi.Esegui(QString::fromLatin1(c.sql));
         regole.ImpostaConnessioni(DbBatterie(), prezzi.Conn());
@@ -202,9 +207,10 @@ TEST_F(Costo, SteelTubesWithoutAWeldingPriceOrZincAreNotPriced)
             return IDOK;
         });
         EXPECT_EQ(Costa(g), -1.0) << c.sql;
-        EXPECT_EQ(mostrati, QStringList{QString::fromLatin1(c.messaggio)});
-        EXPECT_EQ(regole.UltimoEsito().motivo, QString::fromLatin1(c.messaggio));
+        EXPECT_EQ(mostrati, QStringList{QString::fromUtf8(c.messaggio)});
+        EXPECT_EQ(regole.UltimoEsito().motivo, QString::fromUtf8(c.messaggio));
     }
+    ASSERT_TRUE(g_language.Open(QStringLiteral("English"), DbLingua()));
     // With both the steel coil is priced, zinc included.
     regole.ImpostaConnessioni(DbBatterie(), DbPrezzi());
     geom g = BatteriaCatalogo(105, 2, 4, 20, 1000, 10, 2.5);

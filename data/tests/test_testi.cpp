@@ -2,6 +2,9 @@
 // currencies and the texts whose ids the program forms by rule.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -229,6 +232,61 @@ TEST_F(LanguageDatabase, NamesFormedByRuleAreAllPresent)
 
     for (const QString& language : languages())
         EXPECT_EQ(missing(ids, texts(language)), "") << "ids missing in " << language.toStdString();
+}
+
+// Every text id the program asks for by number, in a call or among the text
+// ids of a Testi*.h header, has its text in every language. A header's base
+// (a constant whose comment starts with "+", or named ..._BASE_...) forms
+// ids by rule and is checked above.
+TEST_F(LanguageDatabase, EveryIdTheProgramAsksForHasItsTexts)
+{
+    const QRegularExpression chiamata(QStringLiteral(
+        R"(\b(?:TestoVista|TestoControllo|TestoPrezzi|TestoMultiCalc|TestoLingua|TestoCalcolo|TestoStampa|)"
+        R"(TestoInfoStampa|TestoProgetto|GetText|Testo)\s*\(\s*(\d{3,7})\s*[,)])"));
+    const QRegularExpression costante(QStringLiteral(R"(\b([A-Z][A-Z0-9_]+)\s*=\s*(\d{3,7})\s*[,;]\s*(//.*)?$)"),
+                                      QRegularExpression::MultilineOption);
+    std::map<int, std::string> chieste;  // id -> where the program asks for it
+    const QDir radice(QStringLiteral(PLUVINA_SOURCE_DIR));
+    QDirIterator it(radice.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = radice.relativeFilePath(it.next());
+        const QString cartella = file.section(QLatin1Char('/'), 0, 0);
+        if (file.contains(QStringLiteral("/tests/")) || cartella.startsWith(QStringLiteral("build"))
+            || cartella == QStringLiteral("dravik") || cartella == QStringLiteral("data")
+            || cartella == QStringLiteral("bench") || cartella.startsWith(QLatin1Char('.')))
+            continue;
+        QFile f(it.filePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+        const QString testo = QString::fromUtf8(f.readAll());
+        for (auto m = chiamata.globalMatch(testo); m.hasNext();)
+            chieste.emplace(m.next().captured(1).toInt(), file.toStdString());
+        if (!it.fileName().startsWith(QStringLiteral("Testi")) || !file.endsWith(QStringLiteral(".h")))
+            continue;
+        for (auto m = costante.globalMatch(testo); m.hasNext();) {
+            const auto c = m.next();
+            if (c.captured(1).contains(QStringLiteral("BASE")) || c.captured(3).mid(2).trimmed().startsWith(u'+'))
+                continue;
+            chieste.emplace(c.captured(2).toInt(), file.toStdString() + " " + c.captured(1).toStdString());
+        }
+    }
+    ASSERT_GT(chieste.size(), 100u) << "the sources were not found under " PLUVINA_SOURCE_DIR;
+    for (const QString& language : languages()) {
+        const auto table = texts(language);
+        for (const auto& [id, dove] : chieste)
+            EXPECT_TRUE(table.count(id)) << "id " << id << " (" << dove << ") missing in " << language.toStdString();
+    }
+}
+
+// A text that leads the user to a menu names it as that language's menus do.
+TEST_F(LanguageDatabase, MenuPathsInTheirOwnLanguage)
+{
+    const std::pair<QString, QString> altraLingua[] = {{QStringLiteral("English"), QStringLiteral("Strumenti >")},
+                                                      {QStringLiteral("Italiano"), QStringLiteral("Tools >")}};
+    for (const auto& [language, menu] : altraLingua)
+        for (const auto& [id, text] : texts(language))
+            EXPECT_FALSE(text.contains(menu)) << "id " << id << " of " << language.toStdString() << ": "
+                                              << text.toStdString();
 }
 
 TEST_F(LanguageDatabase, CurrenciesReadByPositionWithUsableRates)

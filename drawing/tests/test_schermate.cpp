@@ -161,7 +161,7 @@ TEST(Schermate, DrawingRegisterOfTheLumoEdition)
               17);
     EXPECT_EQ(Controllo<CDAOCombo>(vista, 1010)->count(), 2);
 
-    // Cancelled: nothing. No choice: the unknown code is said.
+    // Cancelled: nothing. No choice: nothing saved, and the user is told so in the working language.
     auto& mostrati = CAmbienteDisegno::Istanza().m_mostrati;
     const qlonglong revisioni = Valore(QStringLiteral("SELECT COUNT(*) FROM REVISIONI"));
     for (const int esito : {-1, 0}) {
@@ -173,7 +173,8 @@ TEST(Schermate, DrawingRegisterOfTheLumoEdition)
         vista.OnComando(CDisegniLumoView::ID_SALVA);
         EXPECT_EQ(mostrati.empty(), esito == -1);
     }
-    EXPECT_EQ(mostrati.back().testo, QStringLiteral("Unknown save command code"));
+    EXPECT_EQ(mostrati.back().testo, QStringLiteral("The drawing was not saved: no way of saving it was chosen. Save "
+                                                    "again and choose one."));
     EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM REVISIONI")), revisioni);
     EXPECT_FALSE(vista.OnComando(32795));
     g_nDitta = DITTA_JOV;

@@ -344,3 +344,39 @@ TEST_F(FoglioPrezzi, ThePitchListFollowsTheFin)
     }
     EXPECT_GT(filtrate, 1);
 }
+
+// The price page speaks the interface language in its lists and captions:
+// the pressure-equipment categories and the headers' inlet and outlet.
+TEST_F(FoglioPrezzi, ThePageSpeaksTheInterfaceLanguage)
+{
+    const struct {
+        const char* lingua;
+        QStringList categorie;
+        QStringList collettori;
+    } casi[] = {
+        {"Italiano",
+         {QStringLiteral("Art. 4.3"), QStringLiteral("Categoria I"), QStringLiteral("Categoria II"),
+          QStringLiteral("Categoria III"), QStringLiteral("Categoria IV")},
+         {QStringLiteral("Ing."), QStringLiteral("Usc.")}},
+        {"English",
+         {QStringLiteral("Art. 4.3"), QStringLiteral("Category I"), QStringLiteral("Category II"),
+          QStringLiteral("Category III"), QStringLiteral("Category IV")},
+         {QStringLiteral("In"), QStringLiteral("Out")}},
+    };
+    for (const auto& c : casi) {
+        ASSERT_TRUE(g_language.Open(QString::fromLatin1(c.lingua), &m_lingua));
+        CPrezziJov pagina(nullptr, m_ambiente);
+        QStringList categorie;
+        for (int i = 0; i < pagina.m_categoria->count(); ++i)
+            categorie << pagina.m_categoria->itemText(i);
+        EXPECT_EQ(categorie, c.categorie) << c.lingua;
+        QStringList etichette;
+        for (const QLabel* l : pagina.m_form->findChildren<QLabel*>())
+            etichette << l->text();
+        for (const QString& testo : c.collettori)
+            EXPECT_TRUE(etichette.contains(testo)) << c.lingua << ": " << testo.toStdString();
+        pagina.resize(1100, 720);
+        Fotografa(pagina, QStringLiteral("pagina-prezzi-%1").arg(QString::fromLatin1(c.lingua)));
+    }
+    ASSERT_TRUE(g_language.Open(QStringLiteral("English"), &m_lingua));
+}

@@ -132,6 +132,11 @@ TEST_F(TestPrezzi, AnEmptyListSavesAnUnchangedCopyAndAFileThatIsNotAWorkbookIsRe
     const QString nonScritto = m_cartella.filePath(QStringLiteral("non.xlsx"));
     const CTestPrezzi::esito rifiutato = m_test.Esegui(falso, nonScritto, Parametri(), g_datiCalcolo, 1);
     EXPECT_EQ(rifiutato.errore, QStringLiteral("falso.xlsx: not an .xlsx workbook"));
+    // Said in the interface language.
+    ASSERT_TRUE(g_language.Open(QStringLiteral("Italiano"), &m_lingua));
+    EXPECT_EQ(m_test.Esegui(falso, nonScritto, Parametri(), g_datiCalcolo, 1).errore,
+              QStringLiteral("falso.xlsx: non è una cartella di lavoro .xlsx"));
+    ASSERT_TRUE(g_language.Open(QStringLiteral("English"), &m_lingua));
     EXPECT_FALSE(QFile::exists(nonScritto));
     // A workbook that is not there is missing, not foreign.
     const CTestPrezzi::esito mancante =

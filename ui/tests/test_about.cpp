@@ -3,6 +3,7 @@
 #include "CModuleVersion.h"
 #include "CNewTreeListCtrl.h"
 #include "CStaticLink.h"
+#include "ComandiFrame.h"
 #include "CTLFrame.h"
 #include "Schermate.h"
 
@@ -76,6 +77,9 @@ TEST(About, LumoMostraIlSitoEUnModuloAssenteNonHaVersione)
     ASSERT_TRUE(versione.GetFileVersionInfo(QStringLiteral("Qt6Core")));
     EXPECT_EQ(versione.Versione()[0], 6);
     EXPECT_TRUE(versione.File().contains(QStringLiteral("libQt6Core.so")));
+    // The version and the toolbar's tooltip of the box speak Italian too.
+    EXPECT_TRUE(versione.TestoVersione().startsWith(QStringLiteral("Versione: 6."))) << versione.TestoVersione().toStdString();
+    EXPECT_EQ(ComandiFrame::Tooltip(ComandiFrame::ID_INFORMAZIONI), QStringLiteral("Informazioni su Zeduz6"));
 }
 
 } // namespace

@@ -731,10 +731,10 @@ void CPluvinaView::ImpostaGrigliaRisultati()
     const std::pair<int, QString> intestazioni[] = {
         {4, TestoVista(72970, "Coil code")}, {5, QStringLiteral("k")},          {6, QStringLiteral("R")},
         {7, QStringLiteral("Pa")},           {8, QStringLiteral("L")},          {9, QStringLiteral("A")},
-        {10, QStringLiteral("Vel. gas")},    {11, QStringLiteral("Dp gas")},    {12, QStringLiteral("Vel. liq.")},
-        {13, QStringLiteral("Dp liq.")},     {14, QStringLiteral("M")},         {30, QStringLiteral("Spessore tubo")},
-        {31, QStringLiteral("Spessore aletta")}, {29, TestoVista(10070, "Air flow")}, {27, QStringLiteral("PREZZO")},
-        {28, QStringLiteral("Ore")}};
+        {10, TestoVista(213042, "Gas vel.")}, {11, TestoVista(213043, "Gas dp")}, {12, TestoVista(213044, "Liq. vel.")},
+        {13, TestoVista(213045, "Liq. dp")}, {14, QStringLiteral("M")},  {30, TestoVista(187520, "Tube wall thickness")},
+        {31, TestoVista(187240, "Fin thickness")}, {29, TestoVista(10070, "Air flow")}, {27, TestoVista(70540, "Price")},
+        {28, TestoVista(213046, "Hours")}};
     for (const auto& [colonna, testo] : intestazioni)
         p->SetTesto(0, colonna, testo);
     // The duty column is headed by the duty's kind as the form names it, the

@@ -148,8 +148,8 @@ std::array<CBandaIndicatori::Indicatore, 10> CBandaIndicatori::Indicatori(const 
         {QString::number(s.foulingTubi, 'f', 5), s.foulingTubi == 0.0},
         {QString::number(s.foulingGas, 'f', 5), s.foulingGas == 0.0},
         {QString::fromLatin1(s.tipoSeparatore == 0 ? "0" : s.tipoSeparatore == 1 ? "3" : "5"), s.tipoSeparatore == 0},
-        {QString::fromLatin1(!raccordi ? "No" : flangiati ? "[]" : "()"), !raccordi},
-        {QString::fromLatin1(s.passoAletteAuto ? "Yes" : "No"), !s.passoAletteAuto},
+        {!raccordi ? TestoVista(248170, "No") : QString::fromLatin1(flangiati ? "[]" : "()"), !raccordi},
+        {s.passoAletteAuto ? TestoVista(248160, "Yes") : TestoVista(248170, "No"), !s.passoAletteAuto},
     }};
 }
 

@@ -845,7 +845,7 @@ void CPluvinaView::NuovoCalcolo()
     if (doc.m_nIdCliente == 1) {
         doc.m_nIdDisegno = 70;
         doc.m_nPosLavoro = 6;
-        m_lblModello->setText(QStringLiteral("Model:"));
+        m_lblModello->setText(TestoVista(248100, "Model:"));
     } else {
         m_lblModello->clear();
     }

@@ -332,7 +332,7 @@ void CPluvinaView::OnSelchangeGas()
     m_btnComposizione->setVisible(composizione);
     m_editNomeGas->setVisible(composizione);
     if (gas == 2)
-        m_btnComposizione->setText(QStringLiteral("Composizione"));
+        m_btnComposizione->setText(TestoVista(248110, "Composition"));
     else if (gas == 4)
         m_btnComposizione->setText(TestoVista(70430, "Properties"));
     const bool vapore = gas == 3;

@@ -345,7 +345,7 @@ bool CDlgCalcoloPED::OnCalcola()
     Mostra(ID_VPS, vps, 1);
     const int categoria = m_risultato.categoria;
     if (categoria != -1)
-        m_lblTabella->SetText(QStringLiteral("Table %1").arg(m_risultato.tabella));
+        m_lblTabella->SetText(TestoVista(248180, "Table %1").arg(m_risultato.tabella));
     m_lblCategoria->SetText(TestoVista(categoria >= 0 && categoria <= 4 ? TESTI_CATEGORIA[categoria] : 74467));
     m_bCalcolato = true;
     return true;

@@ -2,6 +2,8 @@
 
 #include "BatchProva.h"
 #include "PrezzoDiProva.h"
+#include "CBandaIndicatori.h"
+#include "ImpostazioniCalcolo.h"
 #include "CCalcoloDlg.h"
 #include "CWaitDialog.h"
 #include "CParametriGriglia.h"
@@ -596,6 +598,36 @@ TEST_F(AmbienteVista, BatchAnnullato)
     EXPECT_LT(batch.m_righeScritte.size(), 200u);
     for (std::size_t i = 0; i < batch.m_righeScritte.size(); ++i)
         EXPECT_EQ(batch.m_righeScritte[i], static_cast<int>(i) + 1);
+}
+
+// The batch grid's column headers follow the interface language, whole.
+TEST_F(AmbienteVista, LeIntestazioniDellaGrigliaNellaLinguaDellInterfaccia)
+{
+    const int colonne[] = {10, 11, 12, 13, 27, 28, 30, 31};
+    const struct {
+        const char* lingua;
+        const char* intestazioni[8];
+        const char* si;
+    } casi[] = {
+        {"Italiano",
+         {"Vel. gas", "Dp gas", "Vel. liq.", "Dp liq.", "Prezzo", "Ore", "Spessore tubo", "Spessore aletta"},
+         "Sì"},
+        {"English",
+         {"Gas vel.", "Gas dp", "Liq. vel.", "Liq. dp", "Price", "Hours", "Tube wall thickness", "Fin thickness"},
+         "Yes"},
+    };
+    for (const auto& c : casi) {
+        ASSERT_TRUE(g_language.Open(QString::fromLatin1(c.lingua), &m_ambiente->App().m_connLang));
+        m_vista->ImpostaGrigliaRisultati();
+        const CParametriGriglia* p = m_vista->m_griglia->Parametri();
+        for (std::size_t i = 0; i < std::size(colonne); ++i)
+            EXPECT_EQ(p->Testo(0, colonne[i]).toStdString(), c.intestazioni[i]) << c.lingua << ", column " << colonne[i];
+        // The heading band's automatic fin pitch, on and off.
+        ImpostazioniCalcolo s;
+        s.passoAletteAuto = true;
+        EXPECT_EQ(CBandaIndicatori::Indicatori(s)[9].testo.toStdString(), c.si) << c.lingua;
+    }
+    ASSERT_TRUE(g_language.Open(QStringLiteral("Italiano"), &m_ambiente->App().m_connLang));
 }
 
 } // namespace
