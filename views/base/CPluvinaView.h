@@ -264,6 +264,7 @@ public:
 
     // ---- Results and the optimisation commands ----
     void OnModelloCliente();
+    QString TestoModello() const;
     void OnOttimizza();
     void OnConfrontaSoluzioni();
     void OnOttimizzaLunghezza();

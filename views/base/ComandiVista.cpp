@@ -273,15 +273,11 @@ void CPluvinaView::CaricaDatiComuni(double umiditaInserita, double portataInseri
         if (modello) {
             if (doc.m_nIdCliente == 1) {
                 // The execution code exists only for the modular units' drawings.
-                const QString codice = CDlgKalventra::CodiceEsecuzione(doc.m_nIdDisegno);
-                m_lblModello->setText((TestoVista(248100, "Model:") + QStringLiteral(" %1/%2 %3"))
-                                          .arg((doc.m_nAltezzaModello + 12) / 102)
-                                          .arg((doc.m_nLarghezzaModello + 12) / 102)
-                                          .arg(codice));
+                m_lblModello->setText(TestoModello());
                 static constexpr int FLANGIATI[] = {68, 69, 71, 72, 75, 76, 77};
                 g_flange = std::find(std::begin(FLANGIATI), std::end(FLANGIATI), doc.m_nIdDisegno) != std::end(FLANGIATI);
             } else if (doc.m_nIdCliente == 2 || doc.m_nIdCliente == 11) {
-                m_lblModello->setText(TestoVista(248100, "Model:") + doc.m_strModelloCliente);
+                m_lblModello->setText(TestoModello());
                 if (doc.m_nIdModello > 0 && doc.m_nIdCliente == 11) {
                     m_nLunghezza = static_cast<int>(doc.m_fuoriTuttoL);
                     m_tipoLunghezza->setCurrentIndex(1);
@@ -343,6 +339,22 @@ void CPluvinaView::CaricaOpzioniSchermata()
     OnSelchangeDisegno();
 }
 
+// The model caption in the working language: the modular units' model is
+// rebuilt from its modules and execution, since the text the customer's
+// dialog stores for it carries its own English prefix.
+QString CPluvinaView::TestoModello() const
+{
+    const CPluvinaDoc& doc = *m_pDoc;
+    const QString didascalia = TestoVista(248100, "Model:");
+    if (doc.m_nIdCliente != 1)
+        return didascalia + doc.m_strModelloCliente;
+    return didascalia
+           + QStringLiteral(" %1/%2 %3")
+                 .arg((doc.m_nAltezzaModello + 12) / 102)
+                 .arg((doc.m_nLarghezzaModello + 12) / 102)
+                 .arg(CDlgKalventra::CodiceEsecuzione(doc.m_nIdDisegno));
+}
+
 void CPluvinaView::OnModelloCliente()
 {
     CPluvinaDoc& doc = *m_pDoc;
@@ -389,7 +401,7 @@ void CPluvinaView::OnModelloCliente()
     ImpostaBitmap(m_btnModello, scelto ? 254 : 255);
     for (QWidget* w : std::initializer_list<QWidget*>{m_numLunghezza, m_editTubi, m_editAltezza})
         w->setEnabled(!scelto);
-    m_lblModello->setText(TestoVista(248100, "Model:") + (scelto ? doc.m_strModelloCliente : QString()));
+    m_lblModello->setText(scelto ? TestoModello() : TestoVista(248100, "Model:"));
     if (scelto && cliente != 1 && UpdateData(true)) {
         m_nLunghezza = doc.m_nLarghezzaModello;
         if (m_nLunghezza == 0 && doc.m_fuoriTuttoL > 0.0) {

@@ -1033,6 +1033,42 @@ TEST_F(VistaMono, ClienteAnnullatoLasciaIlCliente)
     EXPECT_FALSE(v.m_btnModello->isVisible());
 }
 
+// The modular units' model chosen reads its caption once, in the working
+// language, as it reads when the calculation is opened again.
+TEST_F(VistaMono, ModelloDelClienteInUnaSolaLingua)
+{
+    for (const QString& lingua : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+        SCOPED_TRACE(lingua.toStdString());
+        ASSERT_TRUE(g_language.Open(lingua, theApp().m_pConnLang));
+        m_vista.reset();
+        m_vista = NuovaVista(m_doc);
+        CMonoView& v = *m_vista;
+        m_risposta = [](QDialog& d) {
+            if (auto* cliente = qobject_cast<CDlgCliente*>(&d)) {
+                cliente->show();
+                EXPECT_TRUE(TrovaControllo<CDAOCombo>(cliente, 1010)->SelectValue(1));
+            }
+            d.show();
+            // The model's first height and width.
+            for (CDAOCombo* lista : d.findChildren<CDAOCombo*>())
+                if (lista->currentIndex() < 0 && lista->count() > 0)
+                    lista->setCurrentIndex(0);
+            d.accept();
+            return int(IDOK);
+        };
+        v.m_btnCliente->click();
+        ASSERT_EQ(m_doc->m_nIdCliente, 1);
+        v.m_btnModello->click();
+        ASSERT_GT(m_doc->m_nAltezzaModello, 0);
+        const QString didascalia = g_language.GetText(248100);
+        const QString scelto = v.m_lblModello->text();
+        EXPECT_TRUE(scelto.startsWith(didascalia)) << scelto.toStdString();
+        EXPECT_EQ(scelto.count(QLatin1Char(':')), 1) << scelto.toStdString();
+        v.CaricaDatiComuni(0.0, 0.0);
+        EXPECT_EQ(v.m_lblModello->text(), scelto);
+    }
+}
+
 // At the smallest size its layout allows, in both languages and with either
 // liquid temperature given, the screen shows every caption whole and every
 // bitmap button its picture.
