@@ -157,7 +157,7 @@ QString CStampaListiniGrid::Valore(int codice)
     case 5006:
         return riga ? Accessori() : QString();
     case 5007:
-        return riga ? QStringLiteral("Ref: ") + Cella(CL::RIFERIMENTO) : QString();
+        return riga ? TestoLingua(251000) + QLatin1Char(' ') + Cella(CL::RIFERIMENTO) : QString();
     case 5008:
         return QString::number(m_nQuantitaTotale);
     case 5009:

@@ -405,7 +405,7 @@ TEST_F(StampaListino, EveryLinePrintsWithItsTextsAndTheTotals)
     for (int riga = 1; riga <= m_listino.Righe(); ++riga) {
         const QString rif = m_listino.Griglia().Testo(riga, CListino::RIFERIMENTO);
         if (!rif.isEmpty())
-            EXPECT_TRUE(testi.contains(QStringLiteral("Ref: ") + rif)) << rif.toStdString();
+            EXPECT_TRUE(testi.contains(QStringLiteral("Rif.: ") + rif)) << rif.toStdString();
         double prezzo = 0.0;
         if (!m_listino.Prezzo(riga, prezzo))
             continue;
@@ -446,7 +446,7 @@ TEST_F(StampaListino, EveryLinePrintsWithItsTextsAndTheTotals)
     const QStringList pdf = Pdf();
     ASSERT_EQ(pdf.size(), 1);
     const QString stampato = TestoPdf(pdf.first());
-    EXPECT_TRUE(stampato.contains(QStringLiteral("Ref: Pos. 25")));
+    EXPECT_TRUE(stampato.contains(QStringLiteral("Rif.: Pos. 25")));
     EXPECT_GE(SalvaPng(pdf.first(), QStringLiteral("report-listino")), 2);
 }
 
