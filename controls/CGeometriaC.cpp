@@ -61,14 +61,30 @@ void CGeometriaC::ApriDipendente(CDAOCombo* combo, ADOConn* connessione, int col
     combo->Open(QString::fromLatin1(query), SORGENTE_QUERY, idGeometria);
 }
 
+void CGeometriaC::CaricaListaTubi(CDAOCombo* combo, ADOConn* connessione, long idGeometria)
+{
+    ApriDipendente(combo, connessione, 1, 6, 5, -1, QUERY_TUBI, idGeometria);
+    const int colonne[] = {2, 3, 6};
+    const QString decorazioni[] = {QStringLiteral(";X"), QStringLiteral(";mm"), {}};
+    combo->Load(3, colonne, decorazioni);
+}
+
+void CGeometriaC::CaricaListaAlette(CDAOCombo* combo, ADOConn* connessione, long idGeometria)
+{
+    // The fin's material name (column 3) in the working language too.
+    ApriDipendente(combo, connessione, 1, 5, 4, 3, QUERY_ALETTE, idGeometria);
+    // Its profile (column 10) by the profile's code (column 9) too.
+    combo->SetColonnaCodificata(10, 9, TC_BASE_PROFILO_ALETTA);
+    const int colonne[] = {2, 3, 8, 10};
+    const QString decorazioni[] = {QStringLiteral(";mm"), {}, QStringLiteral("D;"), {}};
+    combo->Load(4, colonne, decorazioni);
+}
+
 void CGeometriaC::CaricaTubi()
 {
     if (!m_pComboTubi || RecordCorrente() < 0)
         return;
-    ApriDipendente(m_pComboTubi, Connessione(), 1, 6, 5, -1, QUERY_TUBI, RetrieveValue());
-    const int colonne[] = {2, 3, 6};
-    const QString decorazioni[] = {QStringLiteral(";X"), QStringLiteral(";mm"), {}};
-    m_pComboTubi->Load(3, colonne, decorazioni);
+    CaricaListaTubi(m_pComboTubi, Connessione(), RetrieveValue());
     m_pComboTubi->SelectValue(RetrieveCol(QStringLiteral("TUBOSTD")).toLongLong());
 }
 
@@ -76,13 +92,7 @@ void CGeometriaC::CaricaAlette()
 {
     if (!m_pComboAlette || m_bTuboLiscio || RecordCorrente() < 0)
         return;
-    // The fin's material name (column 3) in the working language too.
-    ApriDipendente(m_pComboAlette, Connessione(), 1, 5, 4, 3, QUERY_ALETTE, RetrieveValue());
-    // Its profile (column 10) by the profile's code (column 9) too.
-    m_pComboAlette->SetColonnaCodificata(10, 9, TC_BASE_PROFILO_ALETTA);
-    const int colonne[] = {2, 3, 8, 10};
-    const QString decorazioni[] = {QStringLiteral(";mm"), {}, QStringLiteral("D;"), {}};
-    m_pComboAlette->Load(4, colonne, decorazioni);
+    CaricaListaAlette(m_pComboAlette, Connessione(), RetrieveValue());
     m_pComboAlette->SelectValue(RetrieveCol(QStringLiteral("ALETTASTD")).toLongLong());
 }
 

@@ -36,6 +36,10 @@ public:
     void CaricaPassiAlette();
     void CaricaAlette();
     void CaricaTubi();
+    // The tube and fin lists of geometry `idGeometria` into `combo`, named as
+    // the coil screens name them in the working language; nothing selected.
+    static void CaricaListaTubi(CDAOCombo* combo, ADOConn* connessione, long idGeometria);
+    static void CaricaListaAlette(CDAOCombo* combo, ADOConn* connessione, long idGeometria);
     void CaricaCollettori();
     void SelezionaTelaio();
 

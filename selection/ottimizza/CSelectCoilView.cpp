@@ -404,10 +404,11 @@ void CSelectCoilView::DescriviBatteria()
     const geom& g = m_geom;
     const auto testo = [](const std::string& s) { return QString::fromStdString(s); };
     m_valori[0]->SetText(testo(g.tipoGeometria));
-    m_valori[1]->SetText(testo(g.aletta.descrizione));
-    m_valori[2]->SetText(testo(g.tubo.descrizione));
-    // Materials and fluids by the names the working language gives them, so
-    // that they follow a switch of language; the stored name where it has none.
+    // Fin, tube, materials and fluid by the names the working language gives
+    // them, so that they follow a switch of language; the stored name where it has none.
+    const NomiCostruzione costruzione = NomiDaListe(g);
+    m_valori[1]->SetText(costruzione.aletta);
+    m_valori[2]->SetText(costruzione.tubo);
     const auto nome = [&testo](long idTesto, const std::string& memorizzato) {
         const QString t = g_language.GetText(idTesto).trimmed();
         return t.isEmpty() ? testo(memorizzato) : t;

@@ -1,6 +1,8 @@
 #include "CostruzioneDaListe.h"
 
 #include "ADORecSet.h"
+#include "CDAOCombo.h"
+#include "CGeometriaC.h"
 #include "CPluvinaApp.h"
 #include "geom.h"
 
@@ -32,6 +34,19 @@ std::string TestoListaCostruzione(ADORecSet& rs, int colonna)
     return rs.GetFieldValue(colonna).toString().toStdString();
 }
 
+// The text list `carica` shows for the row `id`, or else `memorizzato`.
+QString NomeDaLista(void (*carica)(CDAOCombo*, ADOConn*, long), ADOConn* conn, long idGeometria, int id,
+                    const std::string& memorizzato)
+{
+    if (conn) {
+        CDAOCombo lista;
+        carica(&lista, conn, idGeometria);
+        if (lista.SelectValue(id))
+            return lista.RetrieveDesc();
+    }
+    return QString::fromStdString(memorizzato);
+}
+
 } // namespace
 
 void CompletaCostruzioneDaListe(geom& g)
@@ -59,4 +74,15 @@ void CompletaCostruzioneDaListe(geom& g)
         f.valore2 = rs.GetFieldValue(6).toDouble();
         f.costoKg = rs.GetFieldValue(QStringLiteral("costokg")).toDouble();
     });
+}
+
+NomiCostruzione NomiDaListe(const geom& g)
+{
+    ADOConn* conn = theApp().m_pConnBatterie;
+    NomiCostruzione nomi;
+    nomi.tubo = NomeDaLista(&CGeometriaC::CaricaListaTubi, conn, g.idGeometria, g.tubo.id, g.tubo.descrizione);
+    nomi.aletta = g.tuboLiscio ? QString::fromStdString(g.aletta.descrizione)
+                               : NomeDaLista(&CGeometriaC::CaricaListaAlette, conn, g.idGeometria, g.aletta.id,
+                                             g.aletta.descrizione);
+    return nomi;
 }

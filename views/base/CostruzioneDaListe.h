@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 
 struct geom;
 
@@ -13,3 +14,14 @@ struct geom;
 // no fin name; an id the lists do not hold for the coil's geometry (or
 // edition, for the frame) leaves its part as it was.
 void CompletaCostruzioneDaListe(geom& g);
+
+// The names of the tube and fin of `g`, by their ids, as the coil screens'
+// lists show them in the working language ("15.88X0.4mm Copper"): a screen
+// that shows a construction taken from the document names it so, and follows
+// a switch of language. A name the lists do not hold for the coil's geometry
+// (a bare tube's fin) is the one `g` carries.
+struct NomiCostruzione {
+    QString tubo;
+    QString aletta;
+};
+NomiCostruzione NomiDaListe(const geom& g);

@@ -31,7 +31,13 @@ namespace {
 constexpr int TIPO_COLLETTORI_STANDARD = 3;
 // Nominal size of a header by its size row id.
 constexpr std::array<double, 12> DN_RIGA = {0, 15, 20, 25, 32, 40, 50, 65, 80, 100, 125, 150};
-const char* const TIPI_FLUIDO[] = {"AC", "AR", "VAP", "COND", "ED", "AS", "OIL"};
+// The PED fluid kinds: the code the rules speak of, shown with its name.
+struct TipoFluido {
+    const char* codice;
+    long testo;
+};
+constexpr TipoFluido TIPI_FLUIDO[] = {{"AC", 249000},  {"AR", 249010}, {"VAP", 249020}, {"COND", 249030},
+                                      {"ED", 249040},  {"AS", 249050}, {"OIL", 249060}};
 constexpr int OLIO = 6;
 constexpr long TESTI_CATEGORIA[] = {74440, 74450, 74460, 74465, 74466};
 
@@ -90,8 +96,10 @@ void CDlgCalcoloPED::CreaControlli()
     ADOConn* batterie = theApp().m_pConnBatterie;
     m_comboTipoFluido = new QComboBox(this);
     ImpostaIdControllo(m_comboTipoFluido, ID_TIPO_FLUIDO);
-    for (const char* tipo : TIPI_FLUIDO)
-        m_comboTipoFluido->addItem(QString::fromLatin1(tipo));
+    // Each kind as its code, which the item keeps, and its name in the working language.
+    for (const TipoFluido& tipo : TIPI_FLUIDO)
+        m_comboTipoFluido->addItem(QStringLiteral("%1 - %2").arg(QLatin1String(tipo.codice), TestoVista(tipo.testo)),
+                                   QLatin1String(tipo.codice));
     // The fluids by their names in the working language, as the coil screens list them.
     m_comboFluido = new CLiquidiCombo(this);
     ImpostaIdControllo(m_comboFluido, ID_FLUIDO);

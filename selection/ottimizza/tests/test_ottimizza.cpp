@@ -736,17 +736,30 @@ TEST_F(Ottimizzazione, CandidatesAreNamedByTheCoilScreensConstruction)
             << "row " << r << ": " << G().Testo(r, CODICE).toStdString() << " against " << costruzione.toStdString();
 }
 
-// After a switch of language the screen names the coil's fluid and materials,
-// its side-ratio choice and the title of its calculation options in the new one.
+// After a switch of language the screen names the coil's fluid, materials,
+// tube and fin, its side-ratio choice and the title of its calculation
+// options in the new one, and in the first again after switching back.
 TEST_F(Ottimizzazione, SegueIlCambioDiLingua)
 {
+    const auto testi = [this] {
+        QStringList t;
+        for (const QLabel* l : m_vista->findChildren<QLabel*>())
+            t << l->text();
+        return t;
+    };
     ASSERT_TRUE(g_language.Open(QStringLiteral("English"), theApp().m_pConnLang));
     m_vista->CaricaTesti();
-    QStringList testi;
-    for (const QLabel* l : m_vista->findChildren<QLabel*>())
-        testi << l->text();
-    EXPECT_TRUE(testi.contains(QStringLiteral("Water"))) << testi.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_FALSE(testi.contains(QStringLiteral("Acqua")));
+    const QString inglese = testi().join(QStringLiteral(" | "));
+    for (const char* atteso : {"Water", "15.88X0.4mm Copper", "0.11mm Aluminium D16.1 wavy"})
+        EXPECT_TRUE(testi().contains(QLatin1String(atteso))) << atteso << " in " << inglese.toStdString();
+    for (const char* italiano : {"Acqua", "Rame", "Alluminio"})
+        EXPECT_FALSE(inglese.contains(QLatin1String(italiano))) << italiano << " in " << inglese.toStdString();
+    Fotografa(*m_vista, QStringLiteral("ottimizzazione-english"));
+    ASSERT_TRUE(g_language.Open(QStringLiteral("Italiano"), theApp().m_pConnLang));
+    m_vista->CaricaTesti();
+    EXPECT_TRUE(testi().contains(QStringLiteral("15.88X0.4mm Rame"))) << testi().join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE(g_language.Open(QStringLiteral("English"), theApp().m_pConnLang));
+    m_vista->CaricaTesti();
     EXPECT_EQ(m_vista->m_comboRapporto->itemText(0), QStringLiteral("Default"));
     QString titolo;
     m_risposta = [&titolo](QDialog& d) {

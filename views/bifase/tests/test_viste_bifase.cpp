@@ -1605,14 +1605,42 @@ TEST_F(VistaEvap, CategoriaPED)
     EXPECT_EQ(m_doc->m_geom.lunghezza, 3000);
 }
 
-// The dialog's fluids are named in the working language, as on the coil screens.
+// The dialog's fluids are named in the working language, as on the coil
+// screens; each fluid kind reads as its code and its name in that language,
+// the item keeping the code, whole in the list's width.
 TEST_F(VistaEvap, FluidiDelCalcoloPEDNellaLinguaDellInterfaccia)
 {
-    for (const auto& [lingua, acqua] : {std::pair{"Italiano", "Acqua"}, std::pair{"English", "Water"}}) {
-        ASSERT_TRUE(g_language.Open(QLatin1String(lingua), theApp().m_pConnLang));
+    struct Caso {
+        const char* lingua;
+        const char* acqua;
+        const char* primo;   // the first fluid kind
+        const char* ultimo;  // the last
+    };
+    const Caso casi[] = {{"Italiano", "Acqua", "AC - Acqua calda (fino a 100 °C)", "OIL - Olio"},
+                         {"English", "Water", "AC - Hot water (up to 100 °C)", "OIL - Oil"}};
+    const QStringList codici{"AC", "AR", "VAP", "COND", "ED", "AS", "OIL"};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.lingua);
+        ASSERT_TRUE(g_language.Open(QLatin1String(c.lingua), theApp().m_pConnLang));
         CDlgCalcoloPED dlg(*m_doc, false);
         ASSERT_TRUE(dlg.m_comboFluido->SelectValue(1));
-        EXPECT_EQ(dlg.m_comboFluido->currentText(), QLatin1String(acqua)) << lingua;
+        EXPECT_EQ(dlg.m_comboFluido->currentText(), QString::fromUtf8(c.acqua));
+        QComboBox* tipi = dlg.m_comboTipoFluido;
+        ASSERT_EQ(tipi->count(), codici.size());
+        EXPECT_EQ(tipi->itemText(0).toStdString(), c.primo);
+        EXPECT_EQ(tipi->itemText(tipi->count() - 1).toStdString(), c.ultimo);
+        dlg.show();
+        QApplication::processEvents();
+        // Wide enough for its longest entry.
+        EXPECT_LE(tipi->sizeHint().width(), tipi->width());
+        for (int i = 0; i < tipi->count(); ++i) {
+            const QString testo = tipi->itemText(i);
+            EXPECT_EQ(tipi->itemData(i).toString().toStdString(), codici[i].toStdString());
+            EXPECT_EQ(tipi->findText(codici[i] + QStringLiteral(" - "), Qt::MatchStartsWith), i);
+            EXPECT_GT(testo.size(), codici[i].size() + 3) << testo.toStdString();
+            EXPECT_LE(tipi->fontMetrics().horizontalAdvance(testo), tipi->width()) << testo.toStdString();
+        }
+        Fotografa(dlg, QStringLiteral("calcolo-ped-%1").arg(QLatin1String(c.lingua)));
     }
     ASSERT_TRUE(g_language.Open(QStringLiteral("Italiano"), theApp().m_pConnLang));
 }
