@@ -162,7 +162,8 @@ void CSelectCoilView::CreaModulo()
     g->addWidget(m_editLunghezzaMin, r, 1);
     g->addWidget(m_editLunghezzaMax, r, 2);
     g->addWidget(EtichettaOttimizza(cornice, 0, QStringLiteral("mm")), r, 3);
-    g->addWidget(EtichettaOttimizza(cornice, 0, QStringLiteral("step")), r, 4, Qt::AlignRight);
+    m_lblPassoLunghezza = EtichettaOttimizza(cornice, 0);
+    g->addWidget(m_lblPassoLunghezza, r, 4, Qt::AlignRight);
     g->addWidget(m_editPasso, r, 5);
     ++r;
     g->addWidget(EtichettaOttimizza(cornice, 1238), r, 0);
@@ -176,7 +177,7 @@ void CSelectCoilView::CreaModulo()
     g->addWidget(m_editVelMin, r, 1);
     g->addWidget(m_editVelMax, r, 2);
     g->addWidget(EtichettaOttimizza(cornice, 0, QStringLiteral("m/s")), r, 3);
-    g->addWidget(EtichettaOttimizza(cornice, 1423, QStringLiteral("Extra tubo")), r, 4, Qt::AlignRight);
+    g->addWidget(EtichettaOttimizza(cornice, 1423), r, 4, Qt::AlignRight);
     g->addWidget(m_editExtraTubi, r, 5);
     ++r;
     g->addWidget(EtichettaOttimizza(cornice, 1240), r, 0);
@@ -390,11 +391,12 @@ void CSelectCoilView::ImpostaColonne()
 void CSelectCoilView::ImpostaTesti()
 {
     const std::pair<int, long> testi[] = {{1237, 73170}, {1238, 73180}, {1239, 73190}, {1240, 73200}, {1241, 73210},
-                                          {1422, 73220}, {1242, 74120}};
+                                          {1422, 73220}, {1242, 74120}, {1423, 251010}};
     for (const auto& [id, testo] : testi)
         if (auto* etichetta = TrovaControllo<QLabel>(this, id))
             etichetta->setText(TestoVista(testo));
     m_btnAggiungi->setText(TestoVista(72520, "Add coil"));
+    m_lblPassoLunghezza->setText(TestoVista(251020, "step"));
     for (std::size_t i = 0; i < std::size(DESCRIZIONE); ++i)
         m_didascalie[i]->SetText(TestoVista(DESCRIZIONE[i].testo, DESCRIZIONE[i].predefinito));
 }

@@ -136,6 +136,7 @@ public:
     CEditHNum* m_editExtraTubi = nullptr;     // 1027
     QCheckBox* m_chkPassoAuto = nullptr;      // 1222
     QPushButton* m_btnAggiungi = nullptr;     // 1421
+    QLabel* m_lblPassoLunghezza = nullptr;    // beside 1025
     CSelectCoilGridWnd* m_grid = nullptr;     // 1159
 
     // The user's limits and choices.

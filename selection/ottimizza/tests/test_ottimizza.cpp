@@ -750,14 +750,15 @@ TEST_F(Ottimizzazione, SegueIlCambioDiLingua)
     ASSERT_TRUE(g_language.Open(QStringLiteral("English"), theApp().m_pConnLang));
     m_vista->CaricaTesti();
     const QString inglese = testi().join(QStringLiteral(" | "));
-    for (const char* atteso : {"Water", "15.88X0.4mm Copper", "0.11mm Aluminium D16.1 wavy"})
+    for (const char* atteso : {"Water", "15.88X0.4mm Copper", "0.11mm Aluminium D16.1 wavy", "Extra tubes", "step"})
         EXPECT_TRUE(testi().contains(QLatin1String(atteso))) << atteso << " in " << inglese.toStdString();
     for (const char* italiano : {"Acqua", "Rame", "Alluminio"})
         EXPECT_FALSE(inglese.contains(QLatin1String(italiano))) << italiano << " in " << inglese.toStdString();
     Fotografa(*m_vista, QStringLiteral("ottimizzazione-english"));
     ASSERT_TRUE(g_language.Open(QStringLiteral("Italiano"), theApp().m_pConnLang));
     m_vista->CaricaTesti();
-    EXPECT_TRUE(testi().contains(QStringLiteral("15.88X0.4mm Rame"))) << testi().join(QStringLiteral(" | ")).toStdString();
+    for (const char* atteso : {"15.88X0.4mm Rame", "Extra tubo", "passo"})
+        EXPECT_TRUE(testi().contains(QLatin1String(atteso))) << atteso << " in " << testi().join(QStringLiteral(" | ")).toStdString();
     ASSERT_TRUE(g_language.Open(QStringLiteral("English"), theApp().m_pConnLang));
     m_vista->CaricaTesti();
     EXPECT_EQ(m_vista->m_comboRapporto->itemText(0), QStringLiteral("Default"));
