@@ -209,6 +209,18 @@ double CPittoreCella::LarghezzaTesto(const CStileCella& s, const QString& testo)
     return FontPer(s, &pagina).metriche->horizontalAdvance(testo) + 2 * MARGINE_X;
 }
 
+QSizeF CPittoreCella::SpazioTesto(const CStileCella& s, const QString& testo, double larghezza)
+{
+    static const QImage pagina(1, 1, QImage::Format_RGB32);
+    const QFontMetricsF& metriche = *FontPer(s, &pagina).metriche;
+    const QSizeF margini(2 * MARGINE_X, 2 * MARGINE_Y);
+    if (!s.m_aCapo.value_or(false))
+        return QSizeF(metriche.horizontalAdvance(testo), metriche.height()) + margini;
+    // As the painter lays it out: a word longer than the cell overflows it.
+    const QRectF interno(0, 0, std::max(0.0, larghezza - margini.width()), 1e6);
+    return metriche.boundingRect(interno, static_cast<int>(Allineamento(s)) | Qt::TextWordWrap, testo).size() + margini;
+}
+
 QRectF CPittoreCella::RettangoloCasella(const QRectF& rett, const CStileCella& stile)
 {
     // Check boxes sit in the middle of their cell, whatever the text

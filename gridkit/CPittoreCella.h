@@ -37,6 +37,10 @@ public:
     // The width in grid pixels a cell of `stile` needs to show `testo` whole
     // on one line, with the painter's margins.
     static double LarghezzaTesto(const CStileCella& stile, const QString& testo);
+    // The size in grid pixels a cell of `stile` needs to show `testo` whole,
+    // with the painter's margins: on one line, or, where the style wraps,
+    // wrapped within a cell `larghezza` wide (wider where a word is longer).
+    static QSizeF SpazioTesto(const CStileCella& stile, const QString& testo, double larghezza);
     // The rectangle of a cell's check box.
     static QRectF RettangoloCasella(const QRectF& rett, const CStileCella& stile);
 };

@@ -15,7 +15,8 @@ struct Intervallo {
     int serve;
 };
 
-bool MostraTesto(const CStileCella& s)
+// Whether a cell of `s` shows its text (not a picture, a check box or an icon).
+bool HaTesto(const CStileCella& s)
 {
     switch (s.m_controllo.value_or(TipoControllo::Modifica)) {
     case TipoControllo::Immagine:
@@ -24,8 +25,13 @@ bool MostraTesto(const CStileCella& s)
     case TipoControllo::Pulsante:
         return !s.m_icona || s.m_icona->isEmpty();
     default:
-        return !s.m_aCapo.value_or(false);
+        return true;
     }
+}
+
+bool MostraTesto(const CStileCella& s)
+{
+    return HaTesto(s) && !s.m_aCapo.value_or(false);
 }
 
 bool Visibile(const CParametriGriglia& g, int colonna)
@@ -82,4 +88,25 @@ void AllargaColonneAiTesti(CParametriGriglia& g)
         if (larghezza < i.serve)
             g.SetLarghezzaColonna(piuLarga, g.LarghezzaColonna(piuLarga) + i.serve - larghezza);
     }
+}
+
+void AdattaIntestazioniAiTesti(CParametriGriglia& g)
+{
+    if (g.RigaNascosta(0) || g.AltezzaRiga(0) <= 0)
+        return;
+    int altezza = g.AltezzaRiga(0);
+    for (int c = 1; c <= g.NumeroColonne(); ++c) {
+        const QString testo = g.TestoMostrato(0, c).trimmed();
+        const CStileCella& stile = g.StileCompleto(0, c);
+        if (!Visibile(g, c) || g.Copertura(0, c) || testo.isEmpty() || !HaTesto(stile))
+            continue;
+        QSizeF serve = CPittoreCella::SpazioTesto(stile, testo, g.LarghezzaColonna(c));
+        if (g.LarghezzaColonna(c) < serve.width()) {
+            g.SetLarghezzaColonna(c, static_cast<int>(std::ceil(serve.width())));
+            serve = CPittoreCella::SpazioTesto(stile, testo, g.LarghezzaColonna(c));
+        }
+        altezza = std::max(altezza, static_cast<int>(std::ceil(serve.height())));
+    }
+    if (altezza > g.AltezzaRiga(0))
+        g.SetAltezzaRiga(0, altezza);
 }

@@ -8,3 +8,10 @@ class CParametriGriglia;
 // too narrow widens its widest column. Hidden rows and columns, pictures,
 // check boxes and wrapping texts are left as they are; no column narrows.
 void AllargaColonneAiTesti(CParametriGriglia& griglia);
+
+// Fits the column headers (row 0) of `griglia` to their texts, in whatever
+// font the machine gives their style: a header that does not wrap widens its
+// column to its text; one that wraps widens its column to its longest word
+// and raises row 0 until the header shows whole. Hidden columns and covered
+// header cells are left as they are; nothing narrows or lowers.
+void AdattaIntestazioniAiTesti(CParametriGriglia& griglia);

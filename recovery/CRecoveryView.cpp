@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,7 +18,7 @@
 #include "CLabel.h"
 #include "CLiquidiCombo.h"
 #include "CParametriGriglia.h"
-#include "CPittoreCella.h"
+#include "ColonneAiTesti.h"
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
 #include "CRegoleRecuperoMaker.h"
@@ -95,15 +94,6 @@ QString ConUnita(QString testo, const char* unita)
     static const QRegularExpression barra(QStringLiteral("/(?!\u2060)"));
     testo.replace(barra, QStringLiteral("/\u2060"));
     return testo;
-}
-
-// The header row as tall as three lines of its captions need, and never
-// lower than the grids' standard 40 pixels.
-void AltezzaIntestazioni(CGenGridWnd& griglia)
-{
-    CParametriGriglia& p = *griglia.Parametri();
-    const QFontMetrics metrica(CPittoreCella::Font(p.StileCompleto(0, 1), &griglia));
-    p.SetAltezzaRiga(0, std::max(40, 3 * metrica.lineSpacing() + 6));
 }
 
 } // namespace
@@ -363,9 +353,6 @@ void CRecoveryView::ImpostaGriglie()
     // The unit list shows its first entry and the values 0 from the start, as after "Nuovo".
     AzzeraIngressi();
     m_grigliaIngresso->Inizializza();
-    AltezzaIntestazioni(*m_grigliaIngresso);
-    const int altezza = p.AltezzaRiga(0) + 2 * p.AltezzaPredefinita() + 2 * m_grigliaIngresso->frameWidth() + 2;
-    m_grigliaIngresso->setFixedHeight(altezza);
 }
 
 void CRecoveryView::ImpostaGrigliaRisultati()
@@ -390,7 +377,6 @@ void CRecoveryView::ImpostaGrigliaRisultati()
         p.SetStile(Colonne(c, c), numero);
     }
     m_grigliaRisultati->Inizializza();
-    AltezzaIntestazioni(*m_grigliaRisultati);
 }
 
 void CRecoveryView::CaricaTesti()
@@ -424,6 +410,10 @@ void CRecoveryView::ImpostaTesti()
     // The loop flow is in litres an hour, as typed in the input grid.
     r.SetTesto(0, 8, ConUnita(r.Testo(0, 8), " (dm³/h)"));
     r.SetTesto(0, 13, QStringLiteral("K"));
+    // Each language's captions whole; the input grid shows its two rows below them.
+    AdattaIntestazioniAiTesti(p);
+    AdattaIntestazioniAiTesti(r);
+    m_grigliaIngresso->setFixedHeight(p.AltezzaRiga(0) + 2 * p.AltezzaPredefinita() + 2 * m_grigliaIngresso->frameWidth() + 2);
 
     for (const Didascalia& d : kDidascalie) {
         if (auto* l = TrovaControllo<QLabel>(this, d.id)) l->setText(Testo(d.testo));

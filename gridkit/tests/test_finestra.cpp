@@ -3,7 +3,9 @@
 #include "CGenGridWnd.h"
 #include "CMultiGridWnd.h"
 #include "CProfilo.h"
+#include "CPittoreCella.h"
 #include "CSelectCoilGridWnd.h"
+#include "ColonneAiTesti.h"
 #include "LarghezzeColonne.h"
 
 #include <QApplication>
@@ -432,3 +434,52 @@ TEST(Finestra, ParametriPrestatiDistruttiPrimaDellaGriglia)
 }
 
 } // namespace
+
+// Headers fitted to their texts: a wrapping one takes its longest word's
+// width and as many lines as it needs; one on a single line takes its whole
+// text's width; a column wider than its header keeps its width.
+TEST(Finestra, IntestazioniAdattateAiTestiSiVedonoIntere)
+{
+    struct Caso {
+        const char* testo;
+        bool aCapo;
+        int larghezza;
+        const char* parolaPiuLunga;
+    };
+    const Caso casi[] = {
+        {"Pressione di condensazione", true, 50, "condensazione"},
+        {"Temperatura di condensazione", true, 90, "condensazione"},
+        {"Portata aria", false, 40, "Portata aria"},
+        {"T", true, 120, "T"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        Banco<CGenGridWnd> b(3, 3);
+        CParametriGriglia& g = *b.griglia->Parametri();
+        CStileCella aCapo;
+        aCapo.m_aCapo = c.aCapo;
+        g.SetStileIntestazioneColonne(aCapo);
+        g.SetTesto(0, 2, QString::fromUtf8(c.testo));
+        g.SetLarghezzaColonna(2, c.larghezza);
+        g.SetLarghezzaColonna(3, 10);
+        g.NascondiColonne(3, 3);
+        const int altezzaPrima = g.AltezzaRiga(0);
+        AdattaIntestazioniAiTesti(g);
+        QApplication::processEvents();
+        const CStileCella& stile = g.StileCompleto(0, 2);
+        const QHeaderView* h = b.griglia->horizontalHeader();
+        EXPECT_GE(h->sectionSize(1), std::ceil(CPittoreCella::LarghezzaTesto(stile, QString::fromUtf8(c.parolaPiuLunga))));
+        EXPECT_GE(h->sectionSize(1), c.larghezza);
+        const QSizeF serve = CPittoreCella::SpazioTesto(stile, QString::fromUtf8(c.testo), h->sectionSize(1));
+        EXPECT_GE(h->sectionSize(1), serve.width());
+        EXPECT_GE(h->height(), serve.height());
+        EXPECT_GE(g.AltezzaRiga(0), altezzaPrima);
+        // The hidden column is left as it was.
+        EXPECT_EQ(g.LarghezzaColonna(3), 10);
+        if (c.aCapo && std::string(c.testo) != c.parolaPiuLunga) {
+            // Wrapped, it stays narrower than on one line, over more lines than one.
+            EXPECT_LT(h->sectionSize(1), std::ceil(CPittoreCella::LarghezzaTesto(stile, QString::fromUtf8(c.testo))));
+            EXPECT_GT(h->height(), CPittoreCella::SpazioTesto(CStileCella(), QStringLiteral("T"), 100).height());
+        }
+    }
+}

@@ -17,6 +17,7 @@
 #include "CStampaRigheBatch.h"
 #include "CostruzioneDaListe.h"
 #include "CollettoriCorsa.h"
+#include "ColonneAiTesti.h"
 #include "ColonneMultiCalc.h"
 #include "CostruzioneRiga.h"
 #include "DatiCalcolo.h"
@@ -420,6 +421,9 @@ void CMultiCalcView::Intestazioni(CParametriGriglia& p, CParametriGriglia& r,
 void CMultiCalcView::ImpostaIntestazioni()
 {
     Intestazioni(m_paramDati, *m_gridRisultati->Parametri(), Testo);
+    // Each language's captions whole, their long names on more lines.
+    AdattaIntestazioniAiTesti(m_paramDati);
+    AdattaIntestazioniAiTesti(*m_gridRisultati->Parametri());
     m_barraCostruzione->ImpostaTesti();
     m_checkSerieAria->setText(Testo(72660));
     m_checkSerieLiquido->setText(Testo(73160));

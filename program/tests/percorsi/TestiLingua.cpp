@@ -4,6 +4,8 @@
 #include "COptGenerale.h"
 #include "COptJov.h"
 #include "COptions.h"
+#include "CParametriGriglia.h"
+#include "CPittoreCella.h"
 #include "Didascalie.h"
 #include "IdControllo.h"
 #include "Utente.h"
@@ -16,6 +18,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +30,7 @@
 #include <QSqlQuery>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -72,6 +76,71 @@ QString Dove(const QWidget* w)
     for (const QWidget* p = w; p; p = p->parentWidget())
         catena << QString::fromLatin1(p->metaObject()->className());
     return catena.join(QLatin1Char('<'));
+}
+
+// The size a header section needs to show `testo` whole, as the header draws
+// it in a section `larghezza` wide: a grid's header cell as the grid paints
+// it, any other in the header's font and the style's margins.
+QSize SpazioSezione(const QHeaderView& h, int sezione, const QString& testo, int larghezza)
+{
+    if (const auto* griglia = qobject_cast<const CParametriGriglia*>(h.model())) {
+        const bool orizzontale = h.orientation() == Qt::Horizontal;
+        const CStileCella& stile = griglia->StileCompleto(orizzontale ? 0 : sezione + 1, orizzontale ? sezione + 1 : 0);
+        return CPittoreCella::SpazioTesto(stile, testo, larghezza).toSize();
+    }
+    const QVariant font = h.model()->headerData(sezione, h.orientation(), Qt::FontRole);
+    const QFontMetrics metriche(font.canConvert<QFont>() ? font.value<QFont>() : h.font());
+    const int margine = 2 * h.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &h);
+    if (h.defaultAlignment() & Qt::TextWordWrap)
+        return metriche.boundingRect(QRect(0, 0, larghezza - margine, 100000), Qt::TextWordWrap, testo).size()
+               + QSize(margine, margine);
+    QStyleOptionHeader opzione;
+    opzione.initFrom(&h);
+    opzione.text = testo;
+    opzione.fontMetrics = metriche;
+    opzione.section = sezione;
+    return h.style()->sizeFromContents(QStyle::CT_HeaderSection, &opzione, QSize(), &h);
+}
+
+// The sections of a grid's headers narrower or lower than their text, a
+// covered range of a grid's header as one section.
+QStringList IntestazioniTagliate(const QHeaderView& h, const QWidget& finestra)
+{
+    QStringList tagliate;
+    if (!h.isVisibleTo(&finestra) || !h.model())
+        return tagliate;
+    const bool orizzontale = h.orientation() == Qt::Horizontal;
+    const auto* griglia = qobject_cast<const CParametriGriglia*>(h.model());
+    for (int i = 0; i < h.count(); ++i) {
+        const QString testo = h.model()->headerData(i, h.orientation()).toString().trimmed();
+        if (h.isSectionHidden(i) || h.sectionSize(i) <= 0 || testo.isEmpty())
+            continue;
+        // A grid numbers its rows as a spreadsheet does: the number of a
+        // spacer row lower than a line is cut by the row's own height.
+        if (!orizzontale && testo == QString::number(i + 1))
+            continue;
+        int lungo = h.sectionSize(i);
+        if (const CIntervalloCelle* c = griglia ? griglia->Copertura(orizzontale ? 0 : i + 1, orizzontale ? i + 1 : 0) : nullptr) {
+            const int primo = (orizzontale ? c->primaColonna : c->primaRiga) - 1;
+            const int ultimo = (orizzontale ? c->ultimaColonna : c->ultimaRiga) - 1;
+            if (primo != i)
+                continue;
+            for (int j = primo + 1; j <= ultimo && j < h.count(); ++j)
+                lungo += h.isSectionHidden(j) ? 0 : h.sectionSize(j);
+        }
+        const QSize sezione = orizzontale ? QSize(lungo, h.height()) : QSize(h.width(), lungo);
+        const QSize serve = SpazioSezione(h, i, testo, sezione.width());
+        if (sezione.width() < serve.width() || sezione.height() < serve.height())
+            tagliate << QStringLiteral("%1 %2: %3 (%4x%5 of %6x%7 px)")
+                            .arg(Dove(&h))
+                            .arg(IdControllo(h.parentWidget()))
+                            .arg(testo)
+                            .arg(sezione.width())
+                            .arg(sezione.height())
+                            .arg(serve.width())
+                            .arg(serve.height());
+    }
+    return tagliate;
 }
 
 } // namespace
@@ -166,7 +235,8 @@ QStringList TestiVisibili(QWidget& finestra, bool campi)
 }
 
 // The texts a user sees cut in `finestra`: captions, buttons and boxes
-// narrower than their text, and lists narrower than the entry they show.
+// narrower than their text, lists narrower than the entry they show, and
+// grid headers narrower or lower than theirs.
 QStringList TestiTagliati(QWidget& finestra)
 {
     QStringList tagliati = DidascalieTagliate(finestra);
@@ -188,6 +258,8 @@ QStringList TestiTagliati(QWidget& finestra)
                             .arg(c->width())
                             .arg(serve);
     }
+    for (const QHeaderView* h : finestra.findChildren<QHeaderView*>())
+        tagliati << IntestazioniTagliate(*h, finestra);
     // The names and values of a tree (the properties pane) inside their cells.
     for (const QTreeWidget* albero : finestra.findChildren<QTreeWidget*>()) {
         if (!albero->isVisibleTo(&finestra))
