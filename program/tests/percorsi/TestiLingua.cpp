@@ -16,6 +16,7 @@
 #include <QAbstractItemView>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -239,6 +240,12 @@ QStringList TestiVisibili(QWidget& finestra, bool campi)
 // grid headers narrower or lower than theirs.
 QStringList TestiTagliati(QWidget& finestra)
 {
+    // Measured as a user sees them: the layouts the last change asked for, and
+    // those they ask of their parents in turn, done first.
+    for (int passo = 0; passo < 4; ++passo) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
     QStringList tagliati = DidascalieTagliate(finestra);
     for (const QComboBox* c : finestra.findChildren<QComboBox*>()) {
         if (!c->isVisibleTo(&finestra) || c->currentText().trimmed().isEmpty())
