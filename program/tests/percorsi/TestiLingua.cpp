@@ -58,9 +58,11 @@ QString Normale(QString testo)
     return testo.trimmed();
 }
 
-bool Dentro(const QObject* o, const char* classe)
+// Whether `o` lies in a `classe` inside `finestra` (a dialog the language
+// editor opens is read whole).
+bool Dentro(const QObject* o, const char* classe, const QObject* finestra)
 {
-    for (; o; o = o->parent())
+    for (; o && o != finestra; o = o->parent())
         if (o->inherits(classe))
             return true;
     return false;
@@ -199,7 +201,7 @@ QStringList TestiVisibili(QWidget& finestra, bool campi)
     for (QWidget* w : finestra.findChildren<QWidget*>()) {
         // The language editor shows the texts of both languages side by side;
         // the operator's pane of the status bar shows the user's name.
-        if (!w->isVisibleTo(&finestra) || Dentro(w, "CArLinguaggi") || w->objectName() == QLatin1String("IDC_59143"))
+        if (!w->isVisibleTo(&finestra) || Dentro(w, "CArLinguaggi", &finestra) || w->objectName() == QLatin1String("IDC_59143"))
             continue;
         if (auto* l = qobject_cast<QLabel*>(w))
             testi << l->text();

@@ -31,6 +31,8 @@ struct CasoComandi {
 
 // The print window's "Anteprima di stampa" and "Modifica report".
 constexpr long TESTO_ANTEPRIMA = 184400, TESTO_MODIFICA_REPORT = 184450;
+// The language editor's "Nuova lingua" and "Trova..." buttons.
+constexpr long TESTO_NUOVA_LINGUA = 72200, TESTO_TROVA = 72210;
 
 // Exit ends the journey; the commands that print are another journey's
 // (every printed document): they are not triggered here.
@@ -100,6 +102,12 @@ TEST_F(Percorso, OgniComandoNellaLinguaScelta)
             d.reject();
         };
         RispondiAgliAltri(leggiDialogo);
+        // The archives sheet's language editor opens its new-language and find-and-replace dialogs.
+        Rispondi("CArchiviSheet", [&](QDialog& d) {
+            for (const long pulsante : {TESTO_NUOVA_LINGUA, TESTO_TROVA})
+                EXPECT_TRUE(CUtente::Premi(&d, g_language.GetText(pulsante))) << pulsante;
+            leggiDialogo(d);
+        });
         // The report editor opens from a LUMO data sheet printed with "Modifica report".
         bool versoEditor = false;
         Rispondi("CRisultatoSheet", [&](QDialog& d) {
