@@ -21,6 +21,7 @@
 #include "CPrezziJov.h"
 #include "CPrezziLumoSheet.h"
 #include "CRisGenPage.h"
+#include "CRisEvapPage.h"
 #include "CRisultatoSheet.h"
 #include "CSelectCoilView.h"
 #include "CServPage1.h"
@@ -34,6 +35,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QTabWidget>
 #include <QFile>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -183,13 +185,32 @@ TEST_F(Percorso, OgniDocumentoNellaLinguaDiStampa)
         });
         // The results sheet: the price printout once, and the data sheet in the layout asked for.
         bool prezzo = true, scheda = true;
+        bool capillari = true;
         Rispondi("CRisultatoSheet", [&](QDialog& d) {
+            // The evaporator's capillaries and distributors, once, from its refrigerant page.
+            if (auto* pulsante = TrovaControllo<QAbstractButton>(&d, CRisEvapPage::ID_CAPILLARI);
+                capillari && pulsante && pulsante->isEnabled()) {
+                capillari = false;
+                auto* pagine = d.findChild<QTabWidget*>();
+                ASSERT_NE(pagine, nullptr);
+                for (int i = 0; i < pagine->count(); ++i)
+                    if (pagine->widget(i)->isAncestorOf(pulsante))
+                        pagine->setCurrentIndex(i);
+                CUtente::Attendi();
+                EXPECT_TRUE(CUtente::Clic(pulsante));
+                pagine->setCurrentIndex(0);
+            }
             auto* prezzi = TrovaControllo<QAbstractButton>(&d, CRisGenPage::ID_PREZZI);
             if (prezzo && prezzi && prezzi->isVisible() && prezzi->isEnabled()) {
                 prezzo = false;
                 CUtente::Clic(prezzi);
             }
             CUtente::Clic(TrovaControllo<QAbstractButton>(&d, scheda ? CRisultatoSheet::ID_STAMPA : CRisultatoSheet::ID_OK));
+        });
+        Rispondi("CDlgCapillari", [&](QDialog& d) {
+            schermo << TestiVisibili(d);
+            Fotografa(d, QStringLiteral("stampe-lingua-%1-capillari").arg(interfaccia));
+            d.reject();
         });
         // Every layout of the data sheet of the coil on screen, rated again for each.
         const auto ogniLayout = [&](CUtente& u) {
@@ -258,6 +279,7 @@ TEST_F(Percorso, OgniDocumentoNellaLinguaDiStampa)
                     ogniLayout(u);
                     leggi(tab);
                 }
+                EXPECT_FALSE(capillari) << "the evaporator's capillaries were not opened";
                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
             }
             // The multiple calculations: each row's data sheet, then their grid.
