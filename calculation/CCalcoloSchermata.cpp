@@ -9,6 +9,7 @@ CCalcoloSchermata::Identita CCalcoloSchermata::IdentitaDi(const CPluvinaDoc& doc
     i.idCaricato = doc.m_nIdCaricato;
     i.idPrecedente = doc.m_nIdPrecedente;
     i.revisione = doc.m_strRevisione;
+    i.impronta = doc.m_improntaSalvata;
     i.nuovoCalcolo = doc.m_bNuovoCalcolo;
     i.nuovaRevisione = doc.m_bNuovaRevisione;
     i.progettoCollegato = doc.m_bProgettoCollegato;
@@ -44,6 +45,7 @@ void CCalcoloSchermata::Entra(CPluvinaDoc& doc)
     doc.m_nIdCaricato = i.idCaricato;
     doc.m_nIdPrecedente = i.idPrecedente;
     doc.m_strRevisione = i.revisione;
+    doc.m_improntaSalvata = i.impronta;
     doc.m_bNuovoCalcolo = i.nuovoCalcolo;
     doc.m_bNuovaRevisione = i.nuovaRevisione;
     doc.m_bProgettoCollegato = i.progettoCollegato;

@@ -46,6 +46,7 @@ private:
     struct Identita {
         int idCalcolo = -1, idCaricato = -1, idPrecedente = -1;
         QString revisione;
+        QByteArray impronta;
         bool nuovoCalcolo = true, nuovaRevisione = false, progettoCollegato = false;
     };
     struct Offerta {

@@ -10,6 +10,7 @@
 #include "CRigaScrittura.h"
 #include "CRigheCollegate.h"
 #include "CRisultatiCalcolo.h"
+#include "CStatoIdentita.h"
 #include "CTransazione.h"
 #include "DatiCalcolo.h"
 #include "Interazione.h"
@@ -30,40 +31,6 @@ const QString OPTIONS = QStringLiteral("Options");
 constexpr int CLIENTE_SPECIALE_9 = 9;
 constexpr int GAS_MISCELA = 3;
 constexpr int LIQUIDO_MISCELA = 32;
-
-// The ids and next-save state of the document, put back when a save fails.
-class CStatoIdentita {
-public:
-    explicit CStatoIdentita(CPluvinaDoc& doc)
-        : m_doc(doc), m_precedente(doc.m_nIdPrecedente), m_calcolo(doc.m_nIdCalcolo), m_caricato(doc.m_nIdCaricato),
-          m_progetto(doc.m_nIdProgetto), m_tipo(doc.m_nTipoCalcolo), m_nuovoProgetto(doc.m_bNuovoProgetto),
-          m_collegato(doc.m_bProgettoCollegato), m_revisione(doc.m_strRevisione)
-    {
-    }
-    ~CStatoIdentita()
-    {
-        if (m_confermato)
-            return;
-        m_doc.m_nIdPrecedente = m_precedente;
-        m_doc.m_nIdCalcolo = m_calcolo;
-        m_doc.m_nIdCaricato = m_caricato;
-        m_doc.m_nIdProgetto = m_progetto;
-        m_doc.m_nTipoCalcolo = m_tipo;
-        m_doc.m_bNuovoProgetto = m_nuovoProgetto;
-        m_doc.m_bProgettoCollegato = m_collegato;
-        m_doc.m_strRevisione = m_revisione;
-    }
-    CStatoIdentita(const CStatoIdentita&) = delete;
-    CStatoIdentita& operator=(const CStatoIdentita&) = delete;
-    void Conferma() { m_confermato = true; }
-
-private:
-    CPluvinaDoc& m_doc;
-    int m_precedente, m_calcolo, m_caricato, m_progetto, m_tipo;
-    bool m_nuovoProgetto, m_collegato;
-    QString m_revisione;
-    bool m_confermato = false;
-};
 
 QString Testo(long id)
 {
@@ -492,6 +459,7 @@ bool CPluvinaDoc::CaricaCalcolo(CColonneCalcolo& colonne, int idCalcolo, int idP
     const bool miscelaVuota = m_dim.gas.id == GAS_MISCELA && collegate.miscelaGas.empty();
     CRigheCollegate::Applica(collegate, *this);
     m_nIdCaricato = idCalcolo;
+    m_improntaSalvata.clear();
     m_nIdProgetto = progetto->isNull() ? -1 : progetto->toInt();
     // A loaded calculation is saved over itself unless the user chooses otherwise.
     m_bNuovoProgetto = m_bNuovoCalcolo = m_bNuovaRevisione = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <array>
@@ -157,6 +158,7 @@ public:
     bool m_bNuovoCalcolo = true;   // the next save is a new calculation in the project
     bool m_bProgettoCollegato = false; // the project link of the current save is written
     int m_nIdCaricato = -1;        // IDCALCOLI picked or last saved; -1 none, -2 form edited
+    QByteArray m_improntaSalvata;  // what the calculation held when its screen last stored it; empty: unknown
     liq m_altroLiquido;            // user-defined liquid
     liq m_liquidoCalcolo;          // fluid record handed to the engine
     int m_nIdCliente = 3;          // customer code (Options\IDCL)

@@ -6,30 +6,141 @@
 #include "CTransazione.h"
 
 #include <QString>
+#include <algorithm>
 #include <QVariantList>
 
 namespace {
 
+// The rows kept for a calculation: its own row, then those beside it, each
+// table with the condition that finds them (?1 its id, ?2 its kind).
+struct RigheDelCalcolo {
+    QString tabella;
+    QString condizione;
+    bool conTipo = true;
+};
+
+std::vector<RigheDelCalcolo> TabelleDelCalcolo(int tipo)
+{
+    std::vector<RigheDelCalcolo> tabelle{
+        {TabellaCalcolo(tipo), QStringLiteral("IDCALCOLI = ?1"), false},
+        {QStringLiteral("RISULTATI"), QStringLiteral("IDCALCOLI = ?1 AND TIPOTABELLA = ?2")},
+        {QStringLiteral("[CALCOLI PER PROGETTO]"), QStringLiteral("IDCALC = ?1 AND TIPO = ?2")},
+        {QStringLiteral("REVISIONI"), QStringLiteral("IDCALCOLI = ?1 AND TIPOCALCOLO = ?2")}};
+    for (const char* figlia : {"QUOTE", "MISCELA", "STANDARD", "RACCORDI"})
+        tabelle.push_back({QLatin1String(figlia), QStringLiteral("IDCALCOLO = ?1 AND TIPOCALCOLO = ?2")});
+    return tabelle;
+}
+
+QVariantList Chiave(const RigheDelCalcolo& t, const CalcoloMemorizzato& c)
+{
+    return t.conTipo ? QVariantList{c.id, c.tipo} : QVariantList{c.id};
+}
+
 bool Cancella(ADOConn& conn, const CalcoloMemorizzato& c)
 {
-    const QString tabella = TabellaCalcolo(c.tipo);
-    if (tabella.isEmpty())
+    if (TabellaCalcolo(c.tipo).isEmpty())
         return true;
-    const QVariantList chiave{c.id, c.tipo};
-    if (!conn.Execute(QStringLiteral("DELETE FROM %1 WHERE IDCALCOLI = ?1").arg(tabella), {c.id}))
-        return false;
-    if (!conn.Execute(QStringLiteral("DELETE FROM RISULTATI WHERE IDCALCOLI = ?1 AND TIPOTABELLA = ?2"), chiave)
-        || !conn.Execute(QStringLiteral("DELETE FROM [CALCOLI PER PROGETTO] WHERE IDCALC = ?1 AND TIPO = ?2"), chiave)
-        || !conn.Execute(QStringLiteral("DELETE FROM REVISIONI WHERE IDCALCOLI = ?1 AND TIPOCALCOLO = ?2"), chiave))
-        return false;
-    for (const char* figlia : {"QUOTE", "MISCELA", "STANDARD", "RACCORDI"})
-        if (!conn.Execute(QStringLiteral("DELETE FROM %1 WHERE IDCALCOLO = ?1 AND TIPOCALCOLO = ?2").arg(QLatin1String(figlia)),
-                          chiave))
+    for (const RigheDelCalcolo& t : TabelleDelCalcolo(c.tipo))
+        if (!conn.Execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(t.tabella, t.condizione), Chiave(t, c)))
             return false;
     return true;
 }
 
+// The rows `sql` finds, with their columns.
+std::optional<CCopiaCalcolo::Righe> Leggi(ADOConn& conn, const QString& tabella, const QString& sql,
+                                          const QVariantList& valori)
+{
+    ADORecSet rs(&conn);
+    if (!rs.OpenSql(adOpenStatic, sql, valori, adLockReadOnly))
+        return std::nullopt;
+    CCopiaCalcolo::Righe righe{tabella, {}, {}};
+    for (int i = 0; i < rs.GetFieldCount(); ++i)
+        righe.colonne << rs.GetFieldName(i);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        QVariantList riga;
+        for (int i = 0; i < rs.GetFieldCount(); ++i)
+            riga << rs.GetFieldValue(i);
+        righe.valori.push_back(riga);
+    }
+    return righe;
+}
+
+QString Segnaposti(qsizetype quanti, qsizetype primo = 1)
+{
+    QStringList s;
+    for (qsizetype i = 0; i < quanti; ++i)
+        s << QStringLiteral("?%1").arg(primo + i);
+    return s.join(QStringLiteral(", "));
+}
+
+QString Colonne(const QStringList& colonne)
+{
+    QStringList c;
+    for (const QString& nome : colonne)
+        c << QStringLiteral("[%1]").arg(nome);
+    return c.join(QStringLiteral(", "));
+}
+
 } // namespace
+
+std::optional<CCopiaCalcolo> CCopiaCalcolo::Leggi(ADOConn& conn, const CalcoloMemorizzato& c)
+{
+    if (TabellaCalcolo(c.tipo).isEmpty() || !conn.Ripristina())
+        return std::nullopt;
+    CCopiaCalcolo copia;
+    copia.m_calcolo = c;
+    for (const RigheDelCalcolo& t : TabelleDelCalcolo(c.tipo)) {
+        auto righe = ::Leggi(conn, t.tabella, QStringLiteral("SELECT * FROM %1 WHERE %2").arg(t.tabella, t.condizione),
+                             Chiave(t, c));
+        if (!righe)
+            return std::nullopt;
+        copia.m_righe.push_back(std::move(*righe));
+    }
+    // The project it is linked to: a save in place writes its customer too.
+    const Righe& legami = copia.m_righe[2];
+    const auto trovata = std::find_if(legami.colonne.begin(), legami.colonne.end(), [](const QString& c) {
+        return c.compare(QLatin1String("IDPROGETTO"), Qt::CaseInsensitive) == 0;
+    });
+    const qsizetype colonna = trovata == legami.colonne.end() ? -1 : trovata - legami.colonne.begin();
+    if (colonna >= 0 && !legami.valori.empty() && !legami.valori.front()[colonna].isNull()) {
+        const QVariant progetto = legami.valori.front()[colonna];
+        auto riga = ::Leggi(conn, QStringLiteral("PROGETTI"), QStringLiteral("SELECT * FROM PROGETTI WHERE IDPROGETTO = ?1"),
+                            {progetto});
+        if (!riga)
+            return std::nullopt;
+        copia.m_idProgetto = progetto.toInt();
+        copia.m_progetto = std::move(*riga);
+    }
+    return copia;
+}
+
+bool CCopiaCalcolo::Ripristina(ADOConn& conn) const
+{
+    if (!conn.Ripristina())
+        return false;
+    CTransazione transazione(conn);
+    if (!transazione.Aperta() || !Cancella(conn, m_calcolo))
+        return false;
+    for (const Righe& t : m_righe)
+        for (const QVariantList& riga : t.valori)
+            if (!conn.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(t.tabella, Colonne(t.colonne), Segnaposti(t.colonne.size())),
+                              riga))
+                return false;
+    if (m_progetto && !m_progetto->valori.empty()) {
+        QStringList assegna;
+        for (qsizetype i = 0; i < m_progetto->colonne.size(); ++i)
+            assegna << QStringLiteral("[%1] = ?%2").arg(m_progetto->colonne[i]).arg(i + 1);
+        QVariantList valori = m_progetto->valori.front();
+        valori << m_idProgetto;
+        if (!conn.Execute(QStringLiteral("UPDATE PROGETTI SET %1 WHERE IDPROGETTO = ?%2")
+                              .arg(assegna.join(QStringLiteral(", ")))
+                              .arg(valori.size()),
+                          valori))
+            return false;
+    }
+    return transazione.Conferma();
+}
 
 bool CancellaCalcoli(ADOConn& conn, const std::vector<CalcoloMemorizzato>& calcoli, int idProgetto)
 {

@@ -1,4 +1,7 @@
 #pragma once
+#include <QStringList>
+#include <QVariantList>
+#include <optional>
 #include <vector>
 
 class ADOConn;
@@ -22,3 +25,27 @@ bool CancellaCalcoli(ADOConn& conn, const std::vector<CalcoloMemorizzato>& calco
 // also when it cannot be read).
 bool CalcoloEsiste(ADOConn& conn, const CalcoloMemorizzato& c);
 bool ProgettoEsiste(ADOConn& conn, int idProgetto);
+
+// The stored rows of a calculation as they were (its row, every row kept
+// beside it and its project's row): put back over what a print saved in
+// place and then did not print.
+class CCopiaCalcolo {
+public:
+    struct Righe {
+        QString tabella;
+        QStringList colonne;
+        std::vector<QVariantList> valori;
+    };
+
+    // Reads them; nothing when they cannot be read.
+    static std::optional<CCopiaCalcolo> Leggi(ADOConn& conn, const CalcoloMemorizzato& c);
+    // Writes them back over the rows stored now, in one transaction: on
+    // failure (told by the database layer) everything stays as it is.
+    bool Ripristina(ADOConn& conn) const;
+
+private:
+    CalcoloMemorizzato m_calcolo;
+    std::vector<Righe> m_righe; // in the order of the tables of a calculation
+    int m_idProgetto = -1;
+    std::optional<Righe> m_progetto;
+};

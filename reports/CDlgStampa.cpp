@@ -461,7 +461,8 @@ void CDlgStampa::OnInitDialog()
         m_editMotivo->setEnabled(false);
     } else {
         m_radioCalcoloCorrente->setEnabled(m_pDoc->IdCalcolo() != -1);
-        m_radioNuovoCalcolo->setChecked(true);
+        // A print of a calculation already stored as it is stores no copy of it.
+        (m_bCalcoloInvariato && m_pDoc->IdCalcolo() != -1 ? m_radioCalcoloCorrente : m_radioNuovoCalcolo)->setChecked(true);
         m_chkNuovaRevisione->setEnabled(true);
         m_editMotivo->setEnabled(true);
     }

@@ -82,6 +82,7 @@ public:
     int m_nTipoReport = -1;
     bool m_bStampaTemp = false;
     bool m_bUsaElenco = true;
+    bool m_bCalcoloInvariato = false; // stored and unchanged since: saved in place unless chosen otherwise
 
 protected:
     // The base's OK: the chosen layout and the save-as choice into the

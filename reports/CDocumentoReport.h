@@ -120,4 +120,6 @@ public:
     // transaction of the calculation database. False, after telling the
     // user why, when nothing was stored.
     virtual bool SalvaPerStampa(const QString& motivo) = 0;
+    // The calculation is stored and unchanged since the screen stored it.
+    virtual bool CalcoloInvariato() const { return false; }
 };

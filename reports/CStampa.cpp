@@ -151,6 +151,7 @@ bool CStampa::Stampa(int modo, int tipo, int id, int pagina)
     m_pDlg->m_nTipoReport = tipo;
     if (modo != 4 && modo != 5) {
         m_pDlg->m_bStampaTemp = modo == 2;
+        m_pDlg->m_bCalcoloInvariato = m_pVista && m_pVista->CalcoloInvariato();
         if (EseguiModale(*m_pDlg) != QDialog::Accepted)
             return false;
         // The calculation keeps the header of its own print: its saves store it.

@@ -1,4 +1,6 @@
+#include "ADORecSet.h"
 #include "AmbienteUi.h"
+#include "CalcoliMemorizzati.h"
 #include "CWorkspaceProjectBar.h"
 #include "CalcoloProva.h"
 #include "Schermate.h"
@@ -110,6 +112,57 @@ TEST_P(ProgettoSuArchivio, OgniTipoERevisioneNelProgettoCheTieneIlSuoNome)
     ASSERT_NE(archivio, nullptr);
     EXPECT_EQ(archivio->text(), QStringLiteral("Archivio: pluvina@%1:%2/%3")
                                     .arg(ServerProva::Cartella(), ServerProva::Porta(), m_db->Nome()));
+}
+
+// A calculation saved in place under another customer, with other results,
+// gets back every stored row it had from the copy taken before (a print
+// that saved it and then printed nothing); the other calculations keep theirs.
+TEST_P(ProgettoSuArchivio, UnaCopiaRimetteIlCalcoloComEra)
+{
+    CPluvinaDoc& doc = *F().Documento();
+    doc.m_pDisegno = std::make_unique<CDisegnoFinto>(std::vector<valoreQuota>{{1, {}, 1500.0}});
+    ADOConn& conn = m_ambiente->App().m_connCalcoli;
+    const auto righe = [&conn]() {
+        QStringList tutte;
+        for (const char* tabella : {"CALCOLIEVAP", "RISULTATI", "PROGETTI", "[CALCOLI PER PROGETTO]", "QUOTE"}) {
+            ADORecSet rs(&conn);
+            EXPECT_TRUE(rs.OpenSql(adOpenStatic, QStringLiteral("SELECT * FROM %1").arg(QLatin1String(tabella)), {},
+                                   adLockReadOnly));
+            QStringList t;
+            for (; rs.IsOpen() && !rs.IsEOF(); rs.MoveNext()) {
+                QStringList valori;
+                for (int i = 0; i < rs.GetFieldCount(); ++i)
+                    valori << rs.GetFieldName(i) + QLatin1Char('=') + rs.GetFieldValue(i).toString();
+                t << valori.join(QLatin1Char('|'));
+            }
+            t.sort();
+            tutte << QLatin1String(tabella) << t;
+        }
+        return tutte;
+    };
+    auto colonne = ColonnePerTipo(TB_EVAPORATORE);
+    risultato r = RisultatoProva(TB_EVAPORATORE);
+    for (int variante : {0, 1}) {
+        RiempiCalcolo(doc, *colonne, variante);
+        doc.m_bNuovoCalcolo = true;
+        ASSERT_TRUE(doc.SalvaCalcolo(*colonne, &r, {})) << Mostrati();
+    }
+    const int id = doc.m_nIdCalcolo;
+    const QStringList prima = righe();
+    const std::optional<CCopiaCalcolo> copia = CCopiaCalcolo::Leggi(conn, {TB_EVAPORATORE, id});
+    ASSERT_TRUE(copia);
+
+    doc.m_strCliente = QStringLiteral("Un altro cliente");
+    doc.m_strRiferimento = QStringLiteral("RIF-X");
+    r.potenza *= 1.5;
+    doc.m_bNuovoCalcolo = doc.m_bNuovoProgetto = doc.m_bNuovaRevisione = false;
+    ASSERT_TRUE(doc.SalvaCalcolo(*colonne, &r, {})) << Mostrati();
+    ASSERT_EQ(doc.m_nIdCalcolo, id);
+    ASSERT_NE(righe(), prima);
+
+    ASSERT_TRUE(copia->Ripristina(conn)) << Mostrati();
+    EXPECT_EQ(righe(), prima);
+    EXPECT_TRUE(m_ambiente->m_mostrati.empty()) << Mostrati();
 }
 
 INSTANTIATE_TEST_SUITE_P(Archivi, ProgettoSuArchivio, ::testing::Values(false, true),

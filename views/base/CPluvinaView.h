@@ -26,6 +26,8 @@ class CColonneCalcolo;
 class CDAOCombo;
 class CDisegniCombo;
 class CRiquadroDisegno;
+class CStatoIdentita;
+class CCopiaCalcolo;
 class CDisegnoBatteria;
 class CEditH;
 class CEditHNum;
@@ -228,6 +230,14 @@ public:
 
     // ---- Storage through the document ----
     bool SalvaCalcoloDocumento(const CColonneCalcolo& colonne, const QString& motivo);
+    // What tells the screen's calculation apart: its kind, records and results.
+    QByteArray ImprontaCalcolo() const;
+    // A print that stored the screen's calculation and then printed nothing
+    // takes back what it stored: a new row goes again (with the project it
+    // opened), a row saved in place gets back the copy taken before
+    // (`copia`). False when it could not, and what was stored stays the
+    // screen's.
+    bool TogliCalcoloNonStampato(const CStatoIdentita& prima, const std::optional<CCopiaCalcolo>& copia);
     // The picker (unless the id is preset), the document's load and the
     // form; `umiditaInserita` and `portataInserita` are the kind's columns
     // of the air humidity and flow as entered, read after the load.
@@ -247,7 +257,14 @@ public:
     // Whether the last CaricaCalcoloMemorizzato loaded a calculation.
     bool UltimoCaricamentoRiuscito() const { return m_bUltimoCaricamento; }
     // The report's save step: SalvaCalcolo with the reason.
-    bool SalvaPerStampa(const QString& motivo) { return SalvaCalcolo(motivo); }
+    bool SalvaPerStampa(const QString& motivo)
+    {
+        m_bSalvatoInStampa = SalvaCalcolo(motivo);
+        return m_bSalvatoInStampa;
+    }
+    // The screen's calculation is stored and holds what it held when this
+    // screen stored it: a print of it needs no copy.
+    bool CalcoloInvariato() const;
 
     // ---- Construction options and drawing ----
     void CaricaDisegni();
@@ -537,6 +554,7 @@ private:
     };
     std::vector<SelettoreValore> m_selettoriValore;
     bool m_bUltimoCaricamento = false;
+    bool m_bSalvatoInStampa = false; // the print under way stored the calculation
     bool m_bPrimoAggiornamento = true;
     bool m_bTipoAlettaInCorso = false;
     // Standard coils: the form's own coil as the preparation left it.

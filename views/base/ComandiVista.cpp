@@ -8,10 +8,12 @@
 #include "CAltezzaEdit.h"
 #include "CCalcoloOpt.h"
 #include "CColonneCalcolo.h"
+#include "CalcoliMemorizzati.h"
 #include "CDAOCombo.h"
 #include "CDatiComuni.h"
 #include "CDisegniCombo.h"
 #include "CRiquadroDisegno.h"
+#include "CRigheMemorizzate.h"
 #include "CDlgCliente.h"
 #include "CDlgKalventra.h"
 #include "CDlgModelliClienti.h"
@@ -24,6 +26,7 @@
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
 #include "CSelEdit.h"
+#include "CStatoIdentita.h"
 #include "CParametriGriglia.h"
 #include "CSelectCoilGridWnd.h"
 #include "CTrackLookButton.h"
@@ -122,7 +125,16 @@ int CPluvinaView::MostraRisultati(int tempoMs)
     report->m_nIdCalcolo = doc.m_nIdCalcolo;
     report->m_pVista = this;
     m_disegno->setEnabled(false);
+    CStatoIdentita prima(doc);
+    // What a save in place would write over, to put back if nothing is printed.
+    ADOConn* calcoli = Aperta(theApp().m_pConnCalcoli);
+    const std::optional<CCopiaCalcolo> copia = modo == 0 && doc.m_nIdCalcolo != -1 && calcoli
+                                                   ? CCopiaCalcolo::Leggi(*calcoli, {m_nTipoBatteria, doc.m_nIdCalcolo})
+                                                   : std::nullopt;
+    m_bSalvatoInStampa = false;
     const bool stampato = report->Stampa(modo, m_nTipoBatteria, doc.m_nIdCalcolo, 0);
+    if (stampato || modo != 0 || !m_bSalvatoInStampa || !TogliCalcoloNonStampato(prima, copia))
+        prima.Conferma();
     m_disegno->setEnabled(true);
     m_comboDisegni->SelectValue(doc.m_nIdDisegno);
     if (modo == 2 && stampato)
@@ -150,7 +162,42 @@ void CPluvinaView::CaricaCalcolo()
 
 bool CPluvinaView::SalvaCalcoloDocumento(const CColonneCalcolo& colonne, const QString& motivo)
 {
-    return m_pDoc->SalvaCalcolo(colonne, RisultatiDisponibili() ? m_pRisultati : nullptr, motivo);
+    if (!m_pDoc->SalvaCalcolo(colonne, RisultatiDisponibili() ? m_pRisultati : nullptr, motivo))
+        return false;
+    m_pDoc->m_improntaSalvata = ImprontaCalcolo();
+    return true;
+}
+
+bool CPluvinaView::TogliCalcoloNonStampato(const CStatoIdentita& prima, const std::optional<CCopiaCalcolo>& copia)
+{
+    const CPluvinaDoc& doc = *m_pDoc;
+    ADOConn* conn = Aperta(theApp().m_pConnCalcoli);
+    if (!conn || doc.m_nIdCalcolo == -1)
+        return false;
+    if (doc.m_nIdCalcolo == prima.IdCalcolo()) {
+        if (!copia || !copia->Ripristina(*conn))
+            return false;
+    } else {
+        const int progettoAperto =
+            prima.NuovoProgetto() || doc.m_nIdProgetto != prima.IdProgetto() ? doc.m_nIdProgetto : -1;
+        if (!CancellaCalcoli(*conn, {{m_nTipoBatteria, doc.m_nIdCalcolo}}, progettoAperto))
+            return false;
+    }
+    SendMessage(window(), WM_AGGIORNA_PROGETTO, static_cast<WPARAM>(m_nTipoBatteria), prima.IdProgetto());
+    return true;
+}
+
+QByteArray CPluvinaView::ImprontaCalcolo() const
+{
+    return CRigheMemorizzate::Impronta(m_pDoc->m_nTipoCalcolo, *m_pDim, *m_pGeom,
+                                       RisultatiDisponibili() ? *m_pRisultati : risultato{}, {});
+}
+
+bool CPluvinaView::CalcoloInvariato() const
+{
+    const CPluvinaDoc& doc = *m_pDoc;
+    return doc.m_nIdCalcolo != -1 && !doc.m_bNuovoProgetto && !doc.m_improntaSalvata.isEmpty()
+        && doc.m_improntaSalvata == ImprontaCalcolo();
 }
 
 bool CPluvinaView::CaricaCalcoloMemorizzato(CColonneCalcolo& colonne, const double& umiditaInserita,

@@ -835,6 +835,7 @@ void CPluvinaView::NuovoCalcolo()
     doc.m_bNuovaRevisione = false;
     doc.m_nIdCalcolo = doc.m_nIdCaricato = doc.m_nIdPrecedente = -1;
     doc.m_strRevisione.clear();
+    doc.m_improntaSalvata.clear();
     m_disegno->SetBatteria(false);
     if (m_nTipoBatteria == TB_MONOFASE) {
         doc.m_nPosLavoro = 9;

@@ -75,3 +75,5 @@ bool CVistaCalcolo::SalvaPerStampa(const QString& motivo)
 {
     return m_vista.SalvaPerStampa(motivo);
 }
+
+bool CVistaCalcolo::CalcoloInvariato() const { return m_vista.CalcoloInvariato(); }

@@ -74,6 +74,7 @@ class CVistaCalcolo : public CVistaReport {
 public:
     explicit CVistaCalcolo(CPluvinaView& vista) : m_vista(vista) {}
     bool SalvaPerStampa(const QString& motivo) override;
+    bool CalcoloInvariato() const override;
 
 private:
     CPluvinaView& m_vista;

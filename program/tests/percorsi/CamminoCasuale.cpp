@@ -89,6 +89,7 @@ const char* NomeSalvataggio(Salvataggio s)
     case Salvataggio::Modifiche: return "Modifiche a calcolo corrente";
     case Salvataggio::NuovaRevisione: return "Nuova revisione";
     case Salvataggio::Annulla: return "Annulla";
+    case Salvataggio::UscitaAnnullata: return "stampante annullata";
     }
     return "?";
 }
@@ -190,7 +191,7 @@ std::vector<Passo> GeneraCammino(quint32 seme, int ditta, int passi)
             p.variante = caso(VARIANTI);
             // LUMO prints no offer of a coil.
             p.documento = ditta == DITTA_LUMO ? 0 : caso(2);
-            p.salva = static_cast<Salvataggio>(caso(5));
+            p.salva = static_cast<Salvataggio>(caso(6));
             p.scelta = caso(1000);
             p.nuovaIntestazione = caso(4) != 0;
             p.numero = static_cast<int>(cammino.size()) + 1;
@@ -570,6 +571,7 @@ void PercorsoCammino::Risposte()
             CUtente::Scrivi(nome, QStringLiteral("analisi %1.pdf").arg(m_passo ? m_passo->numero : 0));
         SalvaComeProposto(d);
     });
+    Rispondi("QPrintDialog", [](QDialog& d) { d.reject(); });
     RispondiAgliAltri([this](QDialog& d) {
         Differente(QStringLiteral("finestra inattesa %1").arg(QLatin1String(d.metaObject()->className())), d.windowTitle());
         d.reject();
@@ -643,16 +645,20 @@ void PercorsoCammino::RispondiStampa(QDialog& d)
             voluta = Salvataggio::NuovoProgetto;
         if (voluta == Salvataggio::Annulla)
             voluta = Salvataggio::NuovoProgetto;
+        // The output cancelled: the save the window proposes stands.
+        if (f.salva == Salvataggio::UscitaAnnullata)
+            voluta = Salvataggio::UscitaAnnullata;
         switch (voluta) {
         case Salvataggio::Modifiche:
         case Salvataggio::NuovaRevisione: CUtente::Clic(modifiche); break;
         case Salvataggio::NuovoCalcolo: CUtente::Clic(calcolo); break;
+        case Salvataggio::UscitaAnnullata: break;
         default:
             if (usabile(progetto))
                 CUtente::Clic(progetto);
             break;
         }
-        if (usabile(revisione))
+        if (usabile(revisione) && voluta != Salvataggio::UscitaAnnullata)
             CUtente::Spunta(&d, revisione->text().remove(QLatin1Char('&')).trimmed(), voluta == Salvataggio::NuovaRevisione);
         if (voluta == Salvataggio::NuovaRevisione)
             if (auto* motivo = campo(1426); visibile(motivo) && motivo->isEnabled())
@@ -670,6 +676,11 @@ void PercorsoCammino::RispondiStampa(QDialog& d)
     if (f.salva == Salvataggio::Annulla) {
         f.scelta = Salvataggio::Annulla;
         CUtente::Clic(TrovaControllo<QPushButton>(&d, IDCANCEL));
+        return;
+    }
+    if (f.salva == Salvataggio::UscitaAnnullata) {
+        f.scelta = Salvataggio::UscitaAnnullata;
+        StampaSenzaUscita(d);
         return;
     }
     StampaInPdf(d);
@@ -807,7 +818,8 @@ void PercorsoCammino::Calcola(CUtente& u, const Passo& p, bool stampa)
     const Campi riga = Riga(c, m_finestra.usata);
     const Campi legame{{QStringLiteral("TIPO"), QString::number(TIPI[p.bobina])}};
     switch (m_finestra.scelta) {
-    case Salvataggio::Annulla: break;
+    case Salvataggio::Annulla:
+    case Salvataggio::UscitaAnnullata: break;
     case Salvataggio::Modifiche: m_effetto.aggiornate[{tabella, c.id}] = riga; break;
     case Salvataggio::NuovaRevisione:
         m_effetto.nuove[tabella] = {1, 1, riga};
@@ -824,7 +836,13 @@ void PercorsoCammino::Calcola(CUtente& u, const Passo& p, bool stampa)
         m_effetto.nuove[LEGAMI] = {1, 1, legame};
         break;
     }
-    const bool annullata = m_finestra.scelta == Salvataggio::Annulla;
+    const bool annullata = m_finestra.scelta == Salvataggio::Annulla || m_finestra.scelta == Salvataggio::UscitaAnnullata;
+    // A print whose output was cancelled stores nothing; the calculation
+    // keeps the header its window was accepted with.
+    if (m_finestra.scelta == Salvataggio::UscitaAnnullata) {
+        c.testa = m_finestra.usata;
+        c.intestato = true;
+    }
     // Only a screen that has shown nothing but typed cases keeps a print to compare with.
     const QString chiave = c.variante >= 0 && m_pulite[p.bobina]
                                ? QStringLiteral("%1 caso %2 documento %3").arg(QLatin1String(SCHEDE_BOBINE[p.bobina])).arg(c.variante).arg(p.documento)

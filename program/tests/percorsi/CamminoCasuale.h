@@ -42,8 +42,9 @@ enum class Azione {
 enum Bobina { MONO, COND, EVAP, BOBINE };
 constexpr int VARIANTI = 6;
 
-// How a print window is left.
-enum class Salvataggio { NuovoProgetto, NuovoCalcolo, Modifiche, NuovaRevisione, Annulla };
+// How a print window is left: saved as chosen and printed, cancelled, or
+// accepted as it proposes with the printer's choice then cancelled.
+enum class Salvataggio { NuovoProgetto, NuovoCalcolo, Modifiche, NuovaRevisione, Annulla, UscitaAnnullata };
 
 // One step with everything it needs, so that it can be replayed alone or
 // in any sublist of its walk.

@@ -90,12 +90,29 @@ void StampaInPdf(QDialog& dialogo)
     StampaInPdfNellaLingua(dialogo, QStringLiteral("Anteprima di stampa"), QStringLiteral("Esporta in PDF"));
 }
 
-void StampaInPdfNellaLingua(QDialog& dialogo, const QString& anteprima, const QString& pdf)
+namespace {
+
+// Only the JOV and FENDRIX data-sheet windows ask for a multiplier.
+void MoltiplicatoreSeChiesto(QDialog& dialogo)
 {
-    // Only the JOV and FENDRIX data-sheet windows ask for a multiplier.
     if (const auto* moltiplicatore = TrovaControllo<QLineEdit>(&dialogo, 1027);
         moltiplicatore && moltiplicatore->isVisible() && moltiplicatore->isEnabled())
         MoltiplicatoreInStampa(dialogo);
+}
+
+} // namespace
+
+void StampaSenzaUscita(QDialog& dialogo)
+{
+    MoltiplicatoreSeChiesto(dialogo);
+    CUtente::Spunta(&dialogo, QStringLiteral("Anteprima di stampa"), false);
+    CUtente::Spunta(&dialogo, QStringLiteral("Esporta in PDF"), false);
+    CUtente::Premi(&dialogo, QStringLiteral("OK"));
+}
+
+void StampaInPdfNellaLingua(QDialog& dialogo, const QString& anteprima, const QString& pdf)
+{
+    MoltiplicatoreSeChiesto(dialogo);
     CUtente::Spunta(&dialogo, anteprima, false);
     CUtente::Spunta(&dialogo, pdf);
     CUtente::Premi(&dialogo, QStringLiteral("OK"));

@@ -90,6 +90,9 @@ void ScegliNellaCella(QTableView* griglia, int riga, int colonna, const QString&
 // The print dialog of a data sheet answered as the user asks for a PDF file:
 // the multiplier where the window asks for one, no preview, "Esporta in PDF", OK.
 void StampaInPdf(QDialog& dialogo);
+// The window accepted with no PDF and no preview: the output is the printer,
+// whose own choice comes next.
+void StampaSenzaUscita(QDialog& dialogo);
 // The same in the interface language: the window's choices `anteprima` and `pdf` as it names them.
 void StampaInPdfNellaLingua(QDialog& dialogo, const QString& anteprima, const QString& pdf);
 

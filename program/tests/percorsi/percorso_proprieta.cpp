@@ -411,6 +411,86 @@ TEST_F(PercorsoProprio, StampaTuttiMemorizzaOgniRigaUnaVolta)
     EXPECT_EQ(dopo, prima);
 }
 
+// A calculation is stored once: printed again as it is, the print window
+// proposes saving it in place; changed, as a new calculation. A print whose
+// output is cancelled takes back what it stored (a new row goes, a row saved
+// in place is as it was) and leaves the screen on the calculation it had.
+TEST_F(PercorsoProprio, UnaStampaMemorizzaIlCalcoloUnaVoltaSola)
+{
+    const auto conta = [this]() {
+        return std::pair{Righe(Lavoro(), QStringLiteral("SELECT IDPROGETTO FROM PROGETTI")).size(),
+                         Righe(Lavoro(), QStringLiteral("SELECT IDCALCOLI FROM CALCOLI")).size()};
+    };
+    // The printer's choice is cancelled.
+    const auto senzaUscita = StampaSenzaUscita;
+    const auto scelta = [](QDialog& d) {
+        for (const char* testo : {"Nuovo progetto", "Modifiche a calcolo corrente", "Nuovo calcolo in progetto corrente"})
+            if (QAbstractButton* b = CUtente::Pulsante(&d, QLatin1String(testo)); b && b->isChecked())
+                return QString::fromLatin1(testo);
+        return QString();
+    };
+    using Conteggio = std::pair<qsizetype, qsizetype>;
+    Conteggio annullatoNuovo, stampato, ristampato, annullatoCambiato, cambiato;
+    QString sceltaRistampa, sceltaCambiato;
+    QStringList riferimentoAnnullato;
+    int idPrimo = -1;
+    Rispondi("QPrintDialog", [](QDialog& d) { d.reject(); });
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        AcquaRefrigerata(u);
+        m_stampa = senzaUscita;
+        u.Tasto(Qt::Key_F3);
+        annullatoNuovo = conta();
+
+        m_stampa = Stampa(QStringLiteral("Alfa Spa"), QStringLiteral("RIF-A"));
+        u.Tasto(Qt::Key_F3);
+        stampato = conta();
+        idPrimo = Ultimo(Lavoro(), "CALCOLI");
+
+        m_stampa = [&](QDialog& d) {
+            sceltaRistampa = scelta(d);
+            StampaInPdf(d);
+        };
+        u.Tasto(Qt::Key_F3);
+        ristampato = conta();
+
+        // Saved in place under another reference, the printer's choice cancelled.
+        m_stampa = [&](QDialog& d) {
+            CUtente::Scrivi(Campo(d, 1018), QStringLiteral("RIF-X"));
+            senzaUscita(d);
+        };
+        u.Tasto(Qt::Key_F3);
+        riferimentoAnnullato = Righe(Lavoro(), QStringLiteral("SELECT RIFERIMENTO FROM CALCOLI"));
+
+        auto* mono = qobject_cast<CMonoView*>(u.Schermata());
+        ASSERT_NE(mono, nullptr);
+        CUtente::Scrivi(mono->m_numPortataAria, QStringLiteral("5600"));
+        m_stampa = [&](QDialog& d) {
+            sceltaCambiato = scelta(d);
+            senzaUscita(d);
+        };
+        u.Tasto(Qt::Key_F3);
+        annullatoCambiato = conta();
+
+        // The screen's calculation is still the one stored: its changes go
+        // in place when the user asks so.
+        m_stampa = Stampa(QStringLiteral("Alfa Spa"), QStringLiteral("RIF-A bis"),
+                          QStringLiteral("Modifiche a calcolo corrente"));
+        u.Tasto(Qt::Key_F3);
+        cambiato = conta();
+    });
+    EXPECT_EQ(annullatoNuovo, Conteggio(0, 0));
+    EXPECT_EQ(stampato, Conteggio(1, 1));
+    EXPECT_EQ(sceltaRistampa, QStringLiteral("Modifiche a calcolo corrente"));
+    EXPECT_EQ(ristampato, stampato);
+    EXPECT_EQ(riferimentoAnnullato, QStringList{QStringLiteral("RIF-A")});
+    EXPECT_EQ(sceltaCambiato, QStringLiteral("Nuovo calcolo in progetto corrente"));
+    EXPECT_EQ(annullatoCambiato, stampato);
+    EXPECT_EQ(cambiato, stampato);
+    EXPECT_EQ(Righe(Lavoro(), QStringLiteral("SELECT IDCALCOLI, RIFERIMENTO FROM CALCOLI")),
+              QStringList{QStringLiteral("%1|RIF-A bis").arg(idPrimo)});
+}
+
 // The dry cooler's prices are its candidates' own: rating a condenser on
 // another screen in between changes none of them.
 TEST_F(PercorsoProprio, IPrezziDelDrycoolerNonDipendonoDaAltreSchermate)

@@ -504,8 +504,9 @@ TEST_F(StampaVista, LumoPrintAndExcelExport)
 
 // No output ticked, on a machine with no printer, in each edition: the
 // system's printer choice offers the calculation's PDF in the PDF folder;
-// closed, nothing is written and no warning follows, as nothing failed;
-// the same for the project's print-all.
+// closed, nothing is written, the calculation the print stored is taken
+// back and no warning follows, as nothing failed; the same for the
+// project's print-all of the calculation saved.
 TEST_F(StampaVista, NessunaUscitaSpuntataESceltaChiusa)
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
@@ -520,7 +521,9 @@ TEST_F(StampaVista, NessunaUscitaSpuntataESceltaChiusa)
         ASSERT_EQ(m_proposti.size(), 1);
         EXPECT_EQ(QFileInfo(m_proposti.first()).absolutePath(), QFileInfo(Cartella("pdf")).absoluteFilePath());
         EXPECT_TRUE(m_proposti.first().endsWith(QStringLiteral("-MONO.PDF"))) << m_proposti.first().toStdString();
+        EXPECT_EQ(m_doc->m_nIdCalcolo, -1);
         // The whole project, pages gathered first: the same choice, closed.
+        ASSERT_TRUE(m_vista->SalvaCalcolo());
         m_vista->OnComando(CPluvinaView::ID_STAMPA_TUTTI);
         EXPECT_EQ(m_proposti.size(), 2);
         EXPECT_TRUE(Pdf().isEmpty());
