@@ -5,6 +5,8 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "CJov.h"
 #include "CLibreriaDisegni.h"
@@ -110,6 +112,18 @@ public:
         m_condizioniOfferta = i.condizioni;
     }
 
+    // The records as the program started, before any screen rated a coil:
+    // a screen made later starts from them, not from another coil's
+    // rating (its refrigerant state, distributors, connection sizes).
+    void FissaRecordAvvio() { m_recordAvvio = {m_dim, m_geom}; }
+    void RiprendiRecordAvvio()
+    {
+        if (m_recordAvvio) {
+            m_dim = m_recordAvvio->first;
+            m_geom = m_recordAvvio->second;
+        }
+    }
+
     // Drawing register of the LUMO edition: texts typed on its drawing screen
     // and the values of its rows.
     QString m_strNoteDisegno;      // NOTE
@@ -176,6 +190,7 @@ public:
     std::unique_ptr<CLibreriaDisegni> m_pDisegno;
 
 private:
+    std::optional<std::pair<dim, geom>> m_recordAvvio;
     std::unique_ptr<ADORecSet> m_rsCoefficienti; // COEFF rows, through m_geom.pRecordset
 };
 

@@ -92,6 +92,7 @@ std::unique_ptr<CMainFrame> CMainFrame::Crea(const CRegistroSchermate& registro)
     if (!frame->m_pDoc->OnNewDocument())
         return nullptr;
     registro.PreparaDocumento(*frame->m_pDoc);
+    frame->m_pDoc->FissaRecordAvvio();
     // The framework's first update of the screen shown at start; the other
     // calculation screens have theirs when their tabs are first entered.
     if (CVistaTab* v = VistaTab(frame->m_pTabView->GetView(0)))

@@ -690,6 +690,7 @@ void CPluvinaView::OnInitialUpdateDifferito()
     // screen keeps as its own; the document and the settings go back to
     // what the other screens left there.
     CStatoCondiviso condiviso(*m_pDoc);
+    m_pDoc->RiprendiRecordAvvio();
     OnInitialUpdate();
     m_calcolo.Esce(*m_pDoc);
     condiviso.Ripristina(*m_pDoc);

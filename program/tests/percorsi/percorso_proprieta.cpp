@@ -491,6 +491,53 @@ TEST_F(PercorsoProprio, UnaStampaMemorizzaIlCalcoloUnaVoltaSola)
               QStringList{QStringLiteral("%1|RIF-A bis").arg(idPrimo)});
 }
 
+// A coil screen opened for the first time after another kind was rated
+// sizes its own connections: the condenser's data sheet reads as it does
+// when the condenser is the first coil rated.
+TEST_F(PercorsoProprio, UnaSchermataNuovaNonPrendeGliAttacchiDiUnAltra)
+{
+    const auto condensatore = [this](CUtente& u) {
+        Bifase(u, "Cond", "30", "3", "R410A");
+        auto* cond = qobject_cast<CCondView*>(u.Schermata());
+        ASSERT_NE(cond, nullptr);
+        CUtente::Scrivi(cond->m_editTCondensazione, QStringLiteral("45"));
+        m_stampa = Stampa(QStringLiteral("Cliente C"), QStringLiteral("Rif C"));
+        u.Tasto(Qt::Key_F3);
+    };
+    // The connection lines of the last data sheet printed.
+    const auto attacchi = [this]() {
+        const QStringList pdf = File(QStringLiteral("*.PDF"));
+        QStringList righe;
+        if (pdf.isEmpty()) {
+            ADD_FAILURE() << "no data sheet printed";
+            return righe;
+        }
+        for (const QString& riga : TestoPdf(pdf.front()).split(QLatin1Char('\n')))
+            if (riga.contains(QStringLiteral("Attacco")))
+                righe << riga.simplified();
+        return righe;
+    };
+    QStringList primo, dopoEvaporatore;
+    Avvia(DITTA_FENDRIX, [&](CUtente& u) {
+        ASSERT_NO_FATAL_FAILURE(condensatore(u));
+        primo = attacchi();
+    });
+    Avvia(DITTA_FENDRIX, [&](CUtente& u) {
+        Bifase(u, "Evap", "25", "4", "R407C");
+        auto* evap = qobject_cast<CEvapView*>(u.Schermata());
+        ASSERT_NE(evap, nullptr);
+        CUtente::Scrivi(evap->m_editTEvaporazione, QStringLiteral("0"));
+        CUtente::Scrivi(evap->m_editTCondensazione, QStringLiteral("40"));
+        CUtente::Scrivi(evap->m_numPortataAria, QStringLiteral("7000"));
+        m_stampa = Stampa(QStringLiteral("Cliente E"), QStringLiteral("Rif E"));
+        u.Tasto(Qt::Key_F3);
+        ASSERT_NO_FATAL_FAILURE(condensatore(u));
+        dopoEvaporatore = attacchi();
+    });
+    ASSERT_FALSE(primo.isEmpty());
+    EXPECT_EQ(dopoEvaporatore.join(QStringLiteral(" | ")).toStdString(), primo.join(QStringLiteral(" | ")).toStdString());
+}
+
 // The dry cooler's prices are its candidates' own: rating a condenser on
 // another screen in between changes none of them.
 TEST_F(PercorsoProprio, IPrezziDelDrycoolerNonDipendonoDaAltreSchermate)

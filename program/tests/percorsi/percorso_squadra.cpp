@@ -81,7 +81,13 @@ TEST_F(Percorso, SquadraSulServerCheSiRiavvia)
         ServerProva::ScriviDataLink(Lavoro() + QLatin1String(udl), disegni.Nome(), {}, server.Cartella());
 
     Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("Stampa")); });
-    Rispondi("CJovDlgStampa", StampaInPdf);
+    // Each print stores a calculation of its own in the project.
+    Rispondi("CJovDlgStampa", [](QDialog& d) {
+        if (QAbstractButton* nuovo = CUtente::Pulsante(&d, QStringLiteral("Nuovo calcolo in progetto corrente"));
+            nuovo && nuovo->isEnabled())
+            CUtente::Clic(nuovo);
+        StampaInPdf(d);
+    });
     QSet<int> salvati;
     QSet<int> elencoCollega, salvatiPrimaDelCollega;
     QString barraDiStato;
