@@ -120,9 +120,12 @@ CFormBatteria::CFormBatteria(ADOConn* batterie, bool prezziAperti, QWidget* geni
     m_spessore = Intero(batteria, 0, 5000);
     m_autoSpessore = ConTesto(new QCheckBox(batteria), SPESSORE_AUTOMATICO);
     m_autoSpessore->setChecked(true);
-    gb->addWidget(m_geometria, 0, 0, 1, 5);
-    gb->addWidget(m_fluido, 0, 5);
-    gb->addWidget(m_liscio, 0, 6, 1, 2);
+    // The geometry, the fluid and the tube kind over the row of sizes, each
+    // over several of its columns: the long fluid names do not widen one
+    // narrow column of it.
+    gb->addWidget(m_geometria, 0, 0, 1, 4);
+    gb->addWidget(m_fluido, 0, 4, 1, 4);
+    gb->addWidget(m_liscio, 0, 8, 1, 2);
     int colonna = 0;
     for (auto [edit, nome] : {std::pair{m_ranghi, "R"}, {m_tubi, "T"}, {m_lunghezza, "A"}, {m_circuiti, "C"}}) {
         gb->addWidget(edit, 1, colonna++);
