@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 
 using namespace ComandiFrame;
@@ -144,6 +145,9 @@ TEST_F(Percorso, OgniSchermataMostraITestiInteri)
                                          || (d.inVista == Dimensione::SCHERMATE_BATCH && batch);
                     EXPECT_EQ(TestiNonInteri(*pagina, *u.Schermata(), inVista).join(QStringLiteral("; ")).toStdString(),
                               "");
+                    // Nothing to find by scrolling sideways either.
+                    if (inVista)
+                        EXPECT_EQ(pagina->horizontalScrollBar()->maximum(), 0);
                     Fotografa(u.Frame(), QStringLiteral("testi-interi-%1-%2-%3-%4")
                                              .arg(QLatin1String(edizione), QLatin1String(lingua))
                                              .arg(u.Frame().width())
