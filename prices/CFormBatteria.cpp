@@ -120,9 +120,13 @@ CFormBatteria::CFormBatteria(ADOConn* batterie, bool prezziAperti, QWidget* geni
     m_spessore = Intero(batteria, 0, 5000);
     m_autoSpessore = ConTesto(new QCheckBox(batteria), SPESSORE_AUTOMATICO);
     m_autoSpessore->setChecked(true);
-    gb->addWidget(m_geometria, 0, 0, 1, 5);
-    gb->addWidget(m_fluido, 0, 5);
-    gb->addWidget(m_liscio, 0, 6, 1, 2);
+    // The geometry and the fluid over the row of sizes, each over several of
+    // its columns: the long fluid names do not widen one narrow column of it,
+    // and the geometry's name shows whole.
+    m_geometria->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_geometria->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    gb->addWidget(m_geometria, 0, 0, 1, 4);
+    gb->addWidget(m_fluido, 0, 4, 1, 6);
     int colonna = 0;
     for (auto [edit, nome] : {std::pair{m_ranghi, "R"}, {m_tubi, "T"}, {m_lunghezza, "A"}, {m_circuiti, "C"}}) {
         gb->addWidget(edit, 1, colonna++);
@@ -136,6 +140,8 @@ CFormBatteria::CFormBatteria(ADOConn* batterie, bool prezziAperti, QWidget* geni
     gb->addWidget(unitaPasso, 1, colonna);
     gb->addWidget(Etichetta(TUBO, "Tube", batteria, true), 2, 0, 1, 2);
     gb->addWidget(m_tubo, 2, 2, 1, 6);
+    // Smooth or finned: a choice of the tube, beside it.
+    gb->addWidget(m_liscio, 2, 8, 1, 2);
     gb->addWidget(Etichetta(ALETTA, "Fin", batteria, true), 3, 0, 1, 2);
     gb->addWidget(m_aletta, 3, 2, 1, 6);
     gb->addWidget(Etichetta(TELAIO, "Frame", batteria, true), 4, 0, 1, 2);

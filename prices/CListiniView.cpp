@@ -51,6 +51,12 @@ QLabel* Prezzo(QWidget* genitore)
     return l;
 }
 
+// The button that prices every row again, named with its key.
+QString TestoAggiornaTutto()
+{
+    return TestoPrezzi(testiPrezzi::AGGIORNA) + QStringLiteral(" (F3)");
+}
+
 // An amount with the name of the currency it is in.
 QString Importo(const QString& valuta, double importo)
 {
@@ -118,7 +124,7 @@ CListiniView::CListiniView(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* 
     auto* aggiungi = ConTesto(new QPushButton(prezzi), AGGIUNGI);
     auto* aggiorna = ConTesto(new QPushButton(prezzi), AGGIORNA);
     auto* azzera = ConTesto(new QPushButton(prezzi), AZZERA);
-    m_aggiornaTutto = new QPushButton(prezzi);
+    m_aggiornaTutto = new QPushButton(TestoAggiornaTutto(), prezzi);
     gp->addWidget(aggiungi, 3, 0);
     gp->addWidget(aggiorna, 3, 1);
     gp->addWidget(azzera, 3, 2);
@@ -170,7 +176,7 @@ void CListiniView::CaricaTesti()
 {
     using namespace testiPrezzi;
     ScriviTesti(*this);
-    m_aggiornaTutto->setText(TestoPrezzi(AGGIORNA) + QStringLiteral(" (F3)"));
+    m_aggiornaTutto->setText(TestoAggiornaTutto());
     m_form->CaricaTesti();
     IntestaGriglia();
 }

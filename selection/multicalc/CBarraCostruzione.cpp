@@ -1,5 +1,6 @@
 #include "CBarraCostruzione.h"
 
+#include "CColonneACapo.h"
 #include "CDAOCombo.h"
 #include "CGeometriaC.h"
 #include "CPluvinaApp.h"
@@ -9,7 +10,6 @@
 #include "IdControllo.h"
 #include "TestiMultiCalc.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -49,19 +49,19 @@ CBarraCostruzione::CBarraCostruzione(QWidget* genitore) : QFrame(genitore)
     m_tipo = new QPushButton(this);
     ImpostaIdControllo(m_tipo, 1147);
 
-    auto* g = new QGridLayout(this);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setVerticalSpacing(1);
+    // Each list under its caption, the kind button beside the geometry; the
+    // lists break into more rows where the page is narrow.
+    auto* colonne = new CColonneACapo(this);
+    colonne->setSpacing(6);
     QWidget* const liste[] = {m_geometria, m_passi, m_tubi, m_alette, m_collettori, m_telaio};
     for (std::size_t i = 0; i < ETICHETTE_COSTRUZIONE.size(); ++i) {
         auto* etichetta = new QLabel(this);
         ImpostaIdControllo(etichetta, ETICHETTE_COSTRUZIONE[i].id);
-        const int colonna = static_cast<int>(i) + (i > 0 ? 1 : 0);
-        g->addWidget(etichetta, 0, colonna);
-        g->addWidget(liste[i], 1, colonna);
+        if (i == 0)
+            colonne->AggiungiCampo(etichetta, {liste[i], m_tipo});
+        else
+            colonne->AggiungiCampo(etichetta, {liste[i]});
     }
-    g->addWidget(m_tipo, 1, 1);
-    g->setColumnStretch(static_cast<int>(ETICHETTE_COSTRUZIONE.size()) + 1, 1);
 
     connect(m_geometria, &QComboBox::activated, this, [this] { emit sceltaCambiata(true); });
     connect(m_passi, &QComboBox::activated, this, [this] { emit sceltaCambiata(true); });

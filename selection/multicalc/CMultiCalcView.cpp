@@ -4,6 +4,7 @@
 #include "CBattCond.h"
 #include "CBattEvap.h"
 #include "CBatteria.h"
+#include "CColonneACapo.h"
 #include "CDlgSerieLiquido.h"
 #include "CGeometriaC.h"
 #include "CFileGriglia.h"
@@ -46,8 +47,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -183,17 +182,16 @@ void CMultiCalcView::CreaControlli()
     m_gridRisultati = new CGenGridWnd(this);
     ImpostaIdControllo(m_gridRisultati, 1159);
 
+    // The customer, the series and the buttons on one row where the page is
+    // wide enough, on more where it is not; the grids take the height left.
     auto* cliente = new QLabel(this);
     ImpostaIdControllo(cliente, 1475);
-    auto* alto = new QHBoxLayout;
-    alto->addWidget(cliente);
-    alto->addWidget(m_editCliente, 1);
-    alto->addStretch(1);
-    alto->addWidget(m_checkSerieAria);
-    alto->addWidget(m_checkSerieLiquido);
-    alto->addWidget(m_btnSerie);
-    alto->addWidget(m_btnCopia);
-    alto->addWidget(m_btnCalcola);
+    m_editCliente->setMinimumWidth(m_editCliente->fontMetrics().averageCharWidth() * 30);
+    auto* alto = new CColonneACapo;
+    alto->setSpacing(6);
+    alto->AggiungiControlli({cliente, m_editCliente});
+    alto->AggiungiControlli({m_checkSerieAria, m_checkSerieLiquido, m_btnSerie});
+    alto->AggiungiControlli({m_btnCopia, m_btnCalcola});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(alto);

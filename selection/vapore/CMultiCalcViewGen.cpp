@@ -6,6 +6,7 @@
 
 #include "ADORecSet.h"
 #include "CCalcoloOpt.h"
+#include "CColonneACapo.h"
 #include "CDAOCombo.h"
 #include "CFileGriglia.h"
 #include "ColonneAiTesti.h"
@@ -33,7 +34,6 @@
 
 #include <QFileDialog>
 #include <QFrame>
-#include <QGridLayout>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -185,11 +185,15 @@ void CMultiCalcViewGen::CreaControlli()
     m_cornice = new QFrame(this);
     ImpostaIdControllo(m_cornice, 1377);
     m_cornice->setFrameShape(QFrame::StyledPanel);
-    auto* g = new QGridLayout(m_cornice);
-    const auto etichetta = [&](int id, int riga, int colonna) {
+    // Each list under its caption; the lists break into more rows where the
+    // page is narrow.
+    auto* colonne = new CColonneACapo(m_cornice);
+    colonne->setContentsMargins(9, 9, 9, 9);
+    colonne->setSpacing(6);
+    const auto campo = [&](int id, std::initializer_list<QWidget*> controlli) {
         auto* l = new QLabel(m_cornice);
         ImpostaIdControllo(l, id);
-        g->addWidget(l, riga, colonna);
+        colonne->AggiungiCampo(l, controlli);
     };
     m_comboGeometria = NuovaLista<CGeometriaC>(m_cornice, 1010);
     m_comboGeometria->setMinimumContentsLength(22);
@@ -203,22 +207,13 @@ void CMultiCalcViewGen::CreaControlli()
     m_comboPassoAlette = NuovaLista<CDAOCombo>(m_cornice, 1013);
     m_comboPassoAlette->setMinimumContentsLength(6);
     m_selGas = NuovaLista<CSelEdit>(m_cornice, 1033);
-    etichetta(1011, 0, 0);
-    g->addWidget(m_comboGeometria, 1, 0);
-    g->addWidget(m_btnTipoTubo, 1, 1);
-    etichetta(1001, 0, 2);
-    g->addWidget(m_comboTubo, 1, 2);
-    etichetta(1002, 0, 3);
-    g->addWidget(m_comboAletta, 1, 3);
-    etichetta(1012, 0, 4);
-    g->addWidget(m_comboPassoAlette, 1, 4);
-    etichetta(1333, 0, 5);
-    g->addWidget(m_comboTelaio, 1, 5);
-    etichetta(1003, 0, 6);
-    g->addWidget(m_comboCollettore, 1, 6);
-    etichetta(1034, 0, 7);
-    g->addWidget(m_selGas, 1, 7);
-    g->setColumnStretch(8, 1);
+    campo(1011, {m_comboGeometria, m_btnTipoTubo});
+    campo(1001, {m_comboTubo});
+    campo(1002, {m_comboAletta});
+    campo(1012, {m_comboPassoAlette});
+    campo(1333, {m_comboTelaio});
+    campo(1003, {m_comboCollettore});
+    campo(1034, {m_selGas});
     layout->addWidget(m_cornice);
 
     m_gridDati = new CMultiGridWnd(this);

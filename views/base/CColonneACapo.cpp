@@ -1,7 +1,20 @@
 #include "CColonneACapo.h"
 
+#include <QBoxLayout>
 #include <QWidget>
 #include <algorithm>
+
+namespace {
+
+QHBoxLayout* Affiancati(std::initializer_list<QWidget*> controlli)
+{
+    auto* riga = new QHBoxLayout;
+    for (QWidget* w : controlli)
+        riga->addWidget(w);
+    return riga;
+}
+
+} // namespace
 
 CColonneACapo::CColonneACapo(QWidget* genitore) : QLayout(genitore)
 {
@@ -18,6 +31,23 @@ void CColonneACapo::AggiungiColonna(QLayout* colonna)
 {
     addChildLayout(colonna);
     addItem(colonna);
+}
+
+void CColonneACapo::AggiungiControlli(std::initializer_list<QWidget*> controlli)
+{
+    AggiungiColonna(Affiancati(controlli));
+}
+
+void CColonneACapo::AggiungiCampo(QWidget* didascalia, std::initializer_list<QWidget*> campo)
+{
+    auto* colonna = new QVBoxLayout;
+    colonna->setSpacing(1);
+    colonna->addWidget(didascalia);
+    colonna->addLayout(Affiancati(campo));
+    // A row of columns is as tall as its tallest: the fields stay in line
+    // under their captions.
+    colonna->addStretch(1);
+    AggiungiColonna(colonna);
 }
 
 void CColonneACapo::addItem(QLayoutItem* elemento)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QLayout>
 #include <QList>
+#include <initializer_list>
 
 // The columns of a coil screen side by side, each at its preferred width,
 // while the page is wide enough; on a narrower page they break into rows,
@@ -14,6 +15,11 @@ public:
 
     // A column built of its own layout.
     void AggiungiColonna(QLayout* colonna);
+    // A column of controls side by side, kept together on one row.
+    void AggiungiControlli(std::initializer_list<QWidget*> controlli);
+    // A column of a caption over its field (and the buttons beside it):
+    // the caption and the field move together when the row breaks.
+    void AggiungiCampo(QWidget* didascalia, std::initializer_list<QWidget*> campo);
 
     void addItem(QLayoutItem* elemento) override;
     int count() const override;
