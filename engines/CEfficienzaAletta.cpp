@@ -163,13 +163,18 @@ double CEfficienzaAletta::ParametroEquivalente(double eta)
 {
     if (!(eta < 1.0)) return 0.0;
     if (!(eta > 0.0)) return kZMassimo;
-    // Newton on tanh(z)/z - eta, which falls and is convex in z, from a start
-    // below the root (the series near 1, the asymptote 1/z far from it).
-    double z = std::min(std::sqrt(3.0 * (1.0 - eta)), 1.0 / eta - 1e-9);
+    // Halley's steps on tanh(z)/z - eta, which falls and is convex in z, from
+    // a start within 2 % of the root: z^2 = 3 e / (eta^2 (1 + 0.8 e + 1.2 e^2)),
+    // e = 1 - eta, which follows the series near eta = 1 to its second term and
+    // the asymptote 1/eta far from it. Two or three steps.
+    const double e = 1.0 - eta;
+    double z = std::min(std::sqrt(3.0 * e / (eta * eta * (1.0 + e * (0.8 + 1.2 * e)))), 2.0 * kZMassimo);
     for (int i = 0; i < 30; ++i) {
-        const double t = std::tanh(z), f = t / z - eta;
-        const double df = ((1.0 - t * t) * z - t) / (z * z);
-        const double passo = f / df;
+        const double t = std::tanh(z), s = 1.0 - t * t, f = t / z - eta;
+        const double df = (s * z - t) / (z * z);
+        const double d2f = -2.0 * (t * s + df) / z;
+        const double newton = f / df;
+        const double passo = newton / (1.0 - 0.5 * newton * d2f / df);
         z = std::clamp(z - passo, 0.5 * z, 2.0 * z);
         if (std::fabs(passo) <= 1e-12 * z) break;
     }

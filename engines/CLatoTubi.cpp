@@ -26,15 +26,14 @@ double Turbolento(int correlazione, double re, double pr, double dSuL, bool risc
     case DITTUS_BOELTER:
         return 0.023 * std::pow(re, 0.8) * std::pow(pr, riscaldato ? 0.4 : 0.3);
     case PETUKHOV: {
-        const double f = std::pow(1.82 * std::log10(re) - 1.64, -2.0);
-        return (f / 8.0) * re * pr / (1.07 + 12.7 * std::sqrt(f / 8.0) * (std::pow(pr, 2.0 / 3.0) - 1.0));
+        const double a = 1.82 * std::log10(re) - 1.64, f = 1.0 / (a * a);
+        return (f / 8.0) * re * pr / (1.07 + 12.7 * std::sqrt(f / 8.0) * (std::cbrt(pr * pr) - 1.0));
     }
     case SIEDER_TATE:
         return 0.027 * std::pow(re, 0.8) * std::cbrt(pr);
     default: {
-        const double f = std::pow(1.8 * std::log10(re) - 1.5, -2.0);
-        return (f / 8.0) * (re - 1000.0) * pr / (1.0 + 12.7 * std::sqrt(f / 8.0) * (std::pow(pr, 2.0 / 3.0) - 1.0))
-            * (1.0 + std::pow(dSuL, 2.0 / 3.0));
+        const double a = 1.8 * std::log10(re) - 1.5, f = 1.0 / (a * a);
+        return (f / 8.0) * (re - 1000.0) * pr / (1.0 + 12.7 * std::sqrt(f / 8.0) * (std::cbrt(pr * pr) - 1.0)) * (1.0 + std::cbrt(dSuL * dSuL));
     }
     }
 }

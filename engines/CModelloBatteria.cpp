@@ -113,10 +113,9 @@ double CModelloBatteria::Elemento(const Costanti& k, const Aria& in, double tNot
     // surface). The wet part is rated by the enthalpy potential with the
     // efficiency of the wet stretch of fin, the dry part as dry; the element
     // is the two in parallel, each with its share of the air and the liquid.
-    const double rugiada = in.x > 0.0 ? m_gas.Rugiada(in.x) : -kInfinito;
     const CEfficienzaAletta::Bagnatura bagnatura = tNoto < in.t
         ? CEfficienzaAletta::Bagnata(k.zSecco, k.alettata ? k.quotaAlette : 0.0, 0.5 * (tIn + tAltro), (ri + k.rParete) / (ri + k.rParete + roSecco), in.t,
-                                     in.t + q / ca, rugiada)
+                                     in.t + q / ca, in.x > 0.0 ? m_gas.Rugiada(in.x) : -kInfinito)
         : CEfficienzaAletta::Bagnatura{};
     if (bagnatura.quota > 0.0) {
         peso = bagnatura.quota;
@@ -203,7 +202,7 @@ double CModelloBatteria::Elemento(const Costanti& k, const Aria& in, double tNot
     out.t = m_gas.Temperatura(out.h, out.x, in.t + q / ca);
     // The liquid's other end from its enthalpy, so that the heat each tube
     // passes is exactly what the liquid gains (its cp changes along the tube).
-    tAltro = m_liq.TemperaturaDopo(tNoto, (indietro ? q : -q) / k.mCircuito, tAltro);
+    tAltro = m_liq.TemperaturaDopo(tNoto, (indietro ? q : -q) / k.mCircuito);
     return q;
 }
 
@@ -491,6 +490,8 @@ CModelloBatteria::Esito CModelloBatteria::Valuta(const Dati& d)
     // Liquid pressure drop: straight tubes, return bends, inlet and outlet of
     // every pass; the circuits of a pass in parallel, weighted by their flows.
     double dp = 0.0;
+    // Tubes at the mean temperature carrying the same flow share one friction factor.
+    double reAttrito = -1.0, attrito = 0.0;
     for (int p0 = 0; p0 < circ.Passaggi(); ++p0) {
         double dpPassaggio = 0.0;
         for (int c = p0 * perPassaggio; c < (p0 + 1) * perPassaggio; ++c) {
@@ -504,7 +505,11 @@ CModelloBatteria::Esito CModelloBatteria::Valuta(const Dati& d)
                 const double v = m / (rhoT * g.sezioneTubo);
                 const double reT = rhoT * v * g.di / muT;
                 const double pd = 0.5 * rhoT * v * v;
-                dpCircuito += latoTubi::Attrito(reT, 1.5e-6 / g.di) * g.lunghezza / g.di * pd;
+                if (reT != reAttrito) {
+                    reAttrito = reT;
+                    attrito = latoTubi::Attrito(reT, 1.5e-6 / g.di);
+                }
+                dpCircuito += attrito * g.lunghezza / g.di * pd;
                 if (i > 0) dpCircuito += latoTubi::PerditaCurva(reT, g.di) * pd;
             }
             dpPassaggio += m / d.mLiquido * dpCircuito;

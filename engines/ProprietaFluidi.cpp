@@ -54,7 +54,7 @@ double CTabellaGas::Entalpia(double t, double x) const
 {
     // Beyond the table the enthalpy goes on with the end slope, so that it stays invertible.
     const double fuori = t < m_t0 ? t - m_t0 : (t > m_tFine ? t - m_tFine : 0.0);
-    return EntalpiaTabella(t, x) + fuori * Cp(t, x);
+    return fuori == 0.0 ? EntalpiaTabella(t, x) : EntalpiaTabella(t, x) + fuori * Cp(t, x);
 }
 
 double CTabellaGas::Cp(double t, double x) const
@@ -172,14 +172,38 @@ double CTabellaLiquido::DeltaEntalpia(double t1, double t2) const
     return segno * somma;
 }
 
-double CTabellaLiquido::TemperaturaDopo(double t, double dh, double stima) const
+double CTabellaLiquido::TemperaturaDopo(double t, double dh) const
 {
-    // Newton on the table's enthalpy, whose slope is cp: two or three steps.
-    double x = std::isfinite(stima) ? stima : t + dh / Cp(t);
-    for (int i = 0; i < 4; ++i) {
-        const double r = DeltaEntalpia(t, x) - dh;
-        if (std::fabs(r) <= 1e-13 * (std::fabs(dh) + 1.0)) break;
-        x -= r / Cp(x);
+    // The table's enthalpy is quadratic within each cell (cp linear) and linear
+    // beyond the table: whole stretches are taken from t the way dh goes, then
+    // the stretch where dh ends is solved.
+    const bool su = dh >= 0.0;
+    const double verso = su ? 1.0 : -1.0;
+    const double tFine = m_t0 + m_passo * (kNodi - 1);
+    const double inizio = su ? m_t0 : tFine, fine = su ? tFine : m_t0;
+    double x = t, resto = std::fabs(dh);
+    if (su ? x < inizio : x > inizio) {
+        const double cp = su ? m_cp.front() : m_cp.back();
+        const double prima = std::fabs(inizio - x) * cp;
+        if (resto <= prima) return x + verso * resto / cp;
+        resto -= prima;
+        x = inizio;
     }
-    return x;
+    while (su ? x < fine : x > fine) {
+        // The next node the way dh goes, as DeltaEntalpia steps.
+        const double u = (x - m_t0) / m_passo;
+        double y = m_t0 + (su ? std::floor(u + 1e-12) + 1.0 : std::ceil(u - 1e-12) - 1.0) * m_passo;
+        if (verso * (y - x) <= 0.0) y = x + verso * m_passo;
+        const double lato = std::fabs(y - x), cp0 = Cp(x), cp1 = Cp(y);
+        const double cella = 0.5 * (cp0 + cp1) * lato;
+        if (resto <= cella) {
+            // cp0 d + (cp1 - cp0) d^2 / (2 lato) = resto, in the form without cancellation.
+            const double pendenza = (cp1 - cp0) / lato;
+            const double d = 2.0 * resto / (cp0 + std::sqrt(std::max(cp0 * cp0 + 2.0 * pendenza * resto, 0.0)));
+            return x + verso * std::min(d, lato);
+        }
+        resto -= cella;
+        x = y;
+    }
+    return x + verso * resto / (su ? m_cp.back() : m_cp.front());
 }

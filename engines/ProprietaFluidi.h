@@ -101,9 +101,9 @@ public:
     double Conducibilita(double t) const { return Interpola(m_k, t); }
     // Sensible enthalpy difference h(t2) - h(t1) = integral of cp, J/kg.
     double DeltaEntalpia(double t1, double t2) const;
-    // The temperature whose enthalpy lies dh (J/kg) above that at t, from the
-    // estimate `stima`; exact on the table (its cp is linear between nodes).
-    double TemperaturaDopo(double t, double dh, double stima) const;
+    // The temperature whose enthalpy lies dh (J/kg) above that at t: exact on
+    // the table (its cp is linear between nodes, constant beyond them).
+    double TemperaturaDopo(double t, double dh) const;
 
 private:
     static constexpr int kNodi = 33;

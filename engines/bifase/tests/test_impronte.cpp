@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -126,10 +127,11 @@ void Scrivi(const std::string& file, const std::map<std::string, Impronta>& tabe
     }
 }
 
-bool Uguali(double a, double b)
+// How far a figure moved: relative, absolute below 1 (NaN for a number lost or gained).
+double Scostamento(double a, double b)
 {
-    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
-    return std::fabs(a - b) <= kScarto * std::max({std::fabs(a), std::fabs(b), 1.0});
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b) ? 0.0 : std::nan("");
+    return a == b ? 0.0 : std::fabs(a - b) / std::max({std::fabs(a), std::fabs(b), 1.0});
 }
 
 } // namespace
@@ -147,15 +149,21 @@ TEST(Impronte, OgniRisultatoComePrima)
     const auto tabella = Leggi(file);
     ASSERT_EQ(tabella.size(), casi.size()) << "the table " << file << " does not hold these cases";
     int diversi = 0;
+    double massimo = 0.0;
+    std::string dove = "none";
     for (const auto& [nome, caso] : casi) {
         const auto it = tabella.find(nome);
         ASSERT_NE(it, tabella.end()) << nome << " is not in the table";
         const Impronta ora = caso(), &prima = it->second;
         ASSERT_EQ(ora.size(), prima.size()) << nome;
-        for (std::size_t i = 0; i < ora.size() && diversi < 20; ++i)
-            if (!Uguali(ora[i], prima[i])) {
-                ++diversi;
-                ADD_FAILURE() << nome << ", figure " << i << ": " << ora[i] << " where it was " << prima[i];
+        for (std::size_t i = 0; i < ora.size(); ++i) {
+            const double s = Scostamento(ora[i], prima[i]);
+            if (s > massimo) {
+                massimo = s;
+                dove = nome + ", figure " + std::to_string(i);
             }
+            if (!(s <= kScarto) && ++diversi <= 20) ADD_FAILURE() << nome << ", figure " << i << ": " << ora[i] << " where it was " << prima[i];
+        }
     }
+    std::cout << "largest change " << massimo << " (" << dove << ")\n";
 }
