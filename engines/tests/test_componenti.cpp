@@ -14,6 +14,7 @@
 #include "CGeometriaBatteria.h"
 #include "CLatoAria.h"
 #include "CLatoTubi.h"
+#include "ProprietaFluidi.h"
 #include "Risolutori.h"
 #include "BatteriaTipica.h"
 
@@ -319,4 +320,45 @@ TEST(Circuitazione, OgniTuboInUnCircuitoECasiImpossibili)
                 EXPECT_LT(posizione[d], posizione[k]);
             }
         }
+}
+
+TEST(EfficienzaAletta, ParametroEquivalenteInverteLEfficienza)
+{
+    // tanh(z) / z = eta from the series end (eta near 1) to the asymptote 1/z,
+    // held at z = 50 where that is reached.
+    for (double eta : {1e-4, 0.005, 0.02, 0.1, 0.3, 0.5, 0.7, 0.8, 0.9, 0.99, 0.9999}) {
+        const double z = CEfficienzaAletta::ParametroEquivalente(eta);
+        if (eta < 0.02) EXPECT_EQ(z, 50.0) << eta;
+        else EXPECT_NEAR(CEfficienzaAletta::EfficienzaRettilinea(z), eta, 1e-13) << eta;
+    }
+    EXPECT_EQ(CEfficienzaAletta::ParametroEquivalente(1.0), 0.0);
+}
+
+namespace {
+// A liquid whose cp rises steeply with temperature (J/kg K), the rest constant.
+class LiquidoRipido : public IProprietaLiquido {
+public:
+    double Cp(double t) const override { return 2000.0 + 40.0 * t + 0.5 * t * t; }
+    double Densita(double) const override { return 1000.0; }
+    double Viscosita(double) const override { return 1e-3; }
+    double Conducibilita(double) const override { return 0.6; }
+    double TMin() const override { return -50.0; }
+    double TMax() const override { return 150.0; }
+};
+} // namespace
+
+TEST(TabellaLiquido, TemperaturaDopoInverteLEntalpia)
+{
+    // The temperature dh above t is exact on the table: within a cell, across
+    // many, from outside the table into it and beyond its far end, both ways.
+    LiquidoRipido liquido;
+    CTabellaLiquido tabella;
+    tabella.Prepara(liquido, 0.0, 32.0);
+    struct Caso { double t, t2; };
+    for (const Caso c : {Caso{3.1, 3.4}, Caso{3.4, 3.1}, Caso{0.0, 32.0}, Caso{32.0, 0.0}, Caso{5.0, 17.25}, Caso{17.25, 5.0},
+                         Caso{-10.0, 12.0}, Caso{12.0, -10.0}, Caso{20.0, 45.0}, Caso{45.0, 20.0}, Caso{-8.0, -3.0}, Caso{40.0, 50.0},
+                         Caso{-5.0, 40.0}, Caso{7.0, 7.0}}) {
+        const double dh = tabella.DeltaEntalpia(c.t, c.t2);
+        EXPECT_NEAR(tabella.TemperaturaDopo(c.t, dh), c.t2, 1e-11 * (1.0 + std::fabs(c.t2))) << c.t << " -> " << c.t2;
+    }
 }
