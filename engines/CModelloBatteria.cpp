@@ -21,13 +21,19 @@ constexpr double kCpRiferimento = 1006.0; // J/kg K, air enthalpy changes read a
 
 // Effective conductance eps * Cmin (W/K) of a cross-flow element with the air
 // (capacity ca) unmixed and the liquid (capacity cl) mixed.
-double CModelloBatteria::Conduttanza(double ua, double ca, double cl)
+double CModelloBatteria::Conduttanza(double ua, double ca, double cl, double* effAria)
 {
     if (!(ua > 0.0)) return 0.0;
     if (ca <= cl) {
         const double cr = ca / cl;
-        const double ntu = ua / ca;
-        const double e = cr < 1e-9 ? -std::expm1(-ntu) : -std::expm1(-cr * -std::expm1(-ntu)) / cr;
+        double eAria;
+        if (effAria && !std::isnan(*effAria)) {
+            eAria = *effAria;
+        } else {
+            eAria = -std::expm1(-(ua / ca));
+            if (effAria) *effAria = eAria;
+        }
+        const double e = cr < 1e-9 ? eAria : -std::expm1(-cr * eAria) / cr;
         return e * ca;
     }
     const double cr = cl / ca;
@@ -43,7 +49,7 @@ CModelloBatteria::UscitaUmida CModelloBatteria::UscitaBagnata(const CTabellaGas&
     const double hSuperficie = hIn + dhUmido / std::max(1.0 - e, 1e-12);
     const double xSuperficie = gas.XSatura(gas.TemperaturaSatura(hSuperficie, tStima));
     const double x = std::clamp(xSuperficie + (xIn - xSuperficie) * e, 0.0, xIn);
-    const double latente = gas.Entalpia(tSecco, xIn) - gas.Entalpia(tSecco, x);
+    const double latente = gas.DifferenzaUmidita(tSecco, xIn, x);
     return {std::max(dhUmido, dhSecco - latente), x};
 }
 
@@ -57,7 +63,8 @@ struct CModelloBatteria::Costanti {
     double zSecco = 0.0;       // m L of the straight fin as efficient as the dry fin
     double rParete = 0.0;      // K/W per tube
     double rFoulingEsterno = 0.0, rFoulingInterno = 0.0; // K/W per tube
-    double sezione = 0.0, diametro = 0.0, dSuL = 0.0;
+    double sezione = 0.0, diametro = 0.0;
+    latoTubi::Tubo tubo;
     bool riscaldato = false;   // the liquid is heated (cooling coil)
     bool alettata = true;
 };
@@ -83,7 +90,7 @@ double CModelloBatteria::Elemento(const Costanti& k, const Aria& in, double tNot
     const double pr = mu * cpL / m_liq.Conducibilita(tNoto);
     const double roSecco = 1.0 / (k.etaSecco * k.hSecco * k.aEsterna) + k.rFoulingEsterno;
     double rapportoMu = 1.0;
-    double hi = latoTubi::Nusselt(d.correlazione, re, pr, k.dSuL, k.riscaldato, 1.0) * m_liq.Conducibilita(tNoto) / k.diametro;
+    double hi = latoTubi::Nusselt(d.correlazione, re, pr, k.tubo, k.riscaldato, 1.0) * m_liq.Conducibilita(tNoto) / k.diametro;
     if (d.correlazione == latoTubi::SIEDER_TATE) {
         const double ri0 = 1.0 / (hi * k.aInterna);
         const double tParete = tNoto + (in.t - tNoto) * ri0 / (ri0 + k.rParete + roSecco);
@@ -131,9 +138,10 @@ double CModelloBatteria::Elemento(const Costanti& k, const Aria& in, double tNot
         // the tube (Braun et al.): a secant found together with that change. With
         // much vapour the curve bends steeply within one tube, and a slope taken
         // elsewhere would let the liquid pass the gas.
+        double effAria = std::numeric_limits<double>::quiet_NaN();
         auto calore = [&](double cs) {
             const double clU = cl / cs;
-            const double gUmido = Conduttanza(ua, k.mStriscia, clU);
+            const double gUmido = Conduttanza(ua, k.mStriscia, clU, &effAria);
             return indietro ? gUmido * (hsL - in.h) / std::max(1.0 - gUmido / clU, 1e-12) : gUmido * (hsL - in.h);
         };
         auto pendenza = [&](double t) {
@@ -377,7 +385,7 @@ CModelloBatteria::Esito CModelloBatteria::Valuta(const Dati& d)
     k.rFoulingInterno = d.foulingInterno / g.aInterna;
     k.sezione = g.sezioneTubo;
     k.diametro = g.di;
-    k.dSuL = g.di / g.lunghezza;
+    k.tubo = latoTubi::Tubo(g.di / g.lunghezza);
     k.riscaldato = d.tLiquido < d.tAria;
     k.alettata = g.alettatura != CGeometriaBatteria::NUDO;
     k.mAletta2 = k.alettata ? 2.0 / (g.kAletta * g.sf) : 0.0;
@@ -480,7 +488,7 @@ CModelloBatteria::Esito CModelloBatteria::Valuta(const Dati& d)
     const double mu = m_liq.Viscosita(tMedia), rho = m_liq.Densita(tMedia), cpL = m_liq.Cp(tMedia), kl = m_liq.Conducibilita(tMedia);
     es.reLiquido = k.mCircuito * g.di / (g.sezioneTubo * mu);
     es.velLiquido = k.mCircuito / (rho * g.sezioneTubo);
-    es.hInterno = latoTubi::Nusselt(d.correlazione, es.reLiquido, mu * cpL / kl, k.dSuL, k.riscaldato, 1.0) * kl / g.di;
+    es.hInterno = latoTubi::Nusselt(d.correlazione, es.reLiquido, mu * cpL / kl, k.tubo, k.riscaldato, 1.0) * kl / g.di;
     es.hEsterno = k.hSecco;
     es.efficienzaSuperficie = k.etaSecco;
     const double rTubo = 1.0 / (k.etaSecco * k.hSecco * k.aEsterna) + k.rFoulingEsterno + k.rParete + 1.0 / (es.hInterno * k.aInterna) + k.rFoulingInterno;

@@ -53,8 +53,31 @@ int CTabellaGas::Indice(double t, double& f) const
 double CTabellaGas::Entalpia(double t, double x) const
 {
     // Beyond the table the enthalpy goes on with the end slope, so that it stays invertible.
-    const double fuori = t < m_t0 ? t - m_t0 : (t > m_tFine ? t - m_tFine : 0.0);
+    const double fuori = Fuori(t);
     return fuori == 0.0 ? EntalpiaTabella(t, x) : EntalpiaTabella(t, x) + fuori * Cp(t, x);
+}
+
+double CTabellaGas::DifferenzaUmidita(double t, double x1, double x2) const
+{
+    // Linear in x at fixed t, beyond the table too (as Entalpia and Cp are).
+    double hv = VaporeTabella(t);
+    if (const double fuori = Fuori(t); fuori != 0.0) {
+        const double tc = std::clamp(t, m_t0 + 0.5 * m_passo, m_tFine - 0.5 * m_passo);
+        hv += fuori * (VaporeTabella(tc + 0.5 * m_passo) - VaporeTabella(tc - 0.5 * m_passo)) / m_passo;
+    }
+    return (x1 - x2) * hv;
+}
+
+double CTabellaGas::Fuori(double t) const
+{
+    return t < m_t0 ? t - m_t0 : (t > m_tFine ? t - m_tFine : 0.0);
+}
+
+double CTabellaGas::VaporeTabella(double t) const
+{
+    double f;
+    const int i = Indice(t, f);
+    return m_hv[i] + f * (m_hv[i + 1] - m_hv[i]);
 }
 
 double CTabellaGas::Cp(double t, double x) const

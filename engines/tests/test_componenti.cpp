@@ -362,3 +362,39 @@ TEST(TabellaLiquido, TemperaturaDopoInverteLEntalpia)
         EXPECT_NEAR(tabella.TemperaturaDopo(c.t, dh), c.t2, 1e-11 * (1.0 + std::fabs(c.t2))) << c.t << " -> " << c.t2;
     }
 }
+
+namespace {
+// Moist air in a simple closed form: dry air and vapour of constant cp, a
+// saturation humidity rising exponentially.
+class AriaSemplice : public IProprietaGas {
+public:
+    double Entalpia(double t, double x) const override { return 1006.0 * t + x * (2.501e6 + 1860.0 * t); }
+    double XSatura(double t) const override { return 0.0038 * std::exp(0.0625 * t); }
+    double Densita(double, double) const override { return 1.2; }
+    double Viscosita(double) const override { return 1.8e-5; }
+    double Conducibilita(double) const override { return 0.026; }
+    double UmiditaRelativa(double, double) const override { return 50.0; }
+    double Umidita(double, double) const override { return 0.01; }
+    double Pressione() const override { return 1.013; }
+};
+} // namespace
+
+TEST(TabellaGas, InverseDaOgniStimaEUmiditaLineare)
+{
+    AriaSemplice aria;
+    CTabellaGas tabella;
+    tabella.Prepara(aria, 0.0, 40.0);
+    // The inverses give one answer whatever cell the search starts from, near
+    // or at either end of the table.
+    for (double t : {0.3, 7.77, 19.5, 38.2}) {
+        const double h = tabella.Entalpia(t, 0.008), hs = tabella.EntalpiaSatura(t), xs = tabella.XSatura(t);
+        for (double stima : {-100.0, 0.0, t - 3.0, t, t + 0.6, 41.0, 300.0}) {
+            EXPECT_NEAR(tabella.Temperatura(h, 0.008, stima), t, 1e-9) << t << " from " << stima;
+            EXPECT_NEAR(tabella.TemperaturaSatura(hs, stima), t, 1e-9) << t << " from " << stima;
+        }
+        EXPECT_NEAR(tabella.Rugiada(xs), t, 1e-9) << t;
+    }
+    // The enthalpy between two humidities at one temperature, inside the table and beyond it.
+    for (double t : {-8.0, 0.0, 12.3, 40.0, 55.0})
+        EXPECT_NEAR(tabella.DifferenzaUmidita(t, 0.012, 0.004), tabella.Entalpia(t, 0.012) - tabella.Entalpia(t, 0.004), 1e-9) << t;
+}
