@@ -21,13 +21,13 @@ void CTabellaGas::Prepara(const IProprietaGas& gas, double tMin, double tMax)
     m_p = gas.Pressione();
     m_t0 = tMin;
     m_tFine = tMax;
-    const int n = static_cast<int>(std::lround((tMax - tMin) / m_passo)) + 1;
+    const int n = static_cast<int>(std::lround((tMax - tMin) / kPasso)) + 1;
     m_hd.resize(n);
     m_hv.resize(n);
     m_xs.resize(n);
     m_hs.resize(n);
     for (int i = 0; i < n; ++i) {
-        const double t = tMin + i * m_passo;
+        const double t = tMin + i * kPasso;
         m_hd[i] = gas.Entalpia(t, 0.0);
         m_hv[i] = (gas.Entalpia(t, kXProva) - m_hd[i]) / kXProva;
         double xs = gas.XSatura(t);
@@ -42,7 +42,7 @@ void CTabellaGas::Prepara(const IProprietaGas& gas, double tMin, double tMax)
 int CTabellaGas::Indice(double t, double& f) const
 {
     const int n = static_cast<int>(m_hd.size());
-    double u = (t - m_t0) / m_passo;
+    double u = (t - m_t0) / kPasso;
     // (A temperature that is not a number reads the first node rather than outside the table.)
     u = u >= 0.0 ? std::min(u, static_cast<double>(n - 1)) : 0.0;
     int i = std::min(static_cast<int>(u), n - 2);
@@ -62,8 +62,8 @@ double CTabellaGas::DifferenzaUmidita(double t, double x1, double x2) const
     // Linear in x at fixed t, beyond the table too (as Entalpia and Cp are).
     double hv = VaporeTabella(t);
     if (const double fuori = Fuori(t); fuori != 0.0) {
-        const double tc = std::clamp(t, m_t0 + 0.5 * m_passo, m_tFine - 0.5 * m_passo);
-        hv += fuori * (VaporeTabella(tc + 0.5 * m_passo) - VaporeTabella(tc - 0.5 * m_passo)) / m_passo;
+        const double tc = std::clamp(t, m_t0 + 0.5 * kPasso, m_tFine - 0.5 * kPasso);
+        hv += fuori * (VaporeTabella(tc + 0.5 * kPasso) - VaporeTabella(tc - 0.5 * kPasso)) / kPasso;
     }
     return (x1 - x2) * hv;
 }
@@ -85,8 +85,8 @@ double CTabellaGas::Cp(double t, double x) const
     // Central difference over one grid step: continuous in t (the slope of a
     // single segment would jump at the nodes and upset the iterations); beyond
     // the table, the slope at its end.
-    t = std::clamp(t, m_t0 + 0.5 * m_passo, m_tFine - 0.5 * m_passo);
-    return (EntalpiaTabella(t + 0.5 * m_passo, x) - EntalpiaTabella(t - 0.5 * m_passo, x)) / m_passo;
+    t = std::clamp(t, m_t0 + 0.5 * kPasso, m_tFine - 0.5 * kPasso);
+    return (EntalpiaTabella(t + 0.5 * kPasso, x) - EntalpiaTabella(t - 0.5 * kPasso, x)) / kPasso;
 }
 
 double CTabellaGas::EntalpiaTabella(double t, double x) const
@@ -112,8 +112,8 @@ double CTabellaGas::EntalpiaSatura(double t) const
 
 double CTabellaGas::PendenzaSatura(double t) const
 {
-    t = std::clamp(t, m_t0 + 0.5 * m_passo, m_tFine - 0.5 * m_passo);
-    return (EntalpiaSatura(t + 0.5 * m_passo) - EntalpiaSatura(t - 0.5 * m_passo)) / m_passo;
+    t = std::clamp(t, m_t0 + 0.5 * kPasso, m_tFine - 0.5 * kPasso);
+    return (EntalpiaSatura(t + 0.5 * kPasso) - EntalpiaSatura(t - 0.5 * kPasso)) / kPasso;
 }
 
 double CTabellaGas::Temperatura(double h, double x, double stima) const

@@ -95,10 +95,11 @@ private:
             (valore(mid) <= y ? lo : hi) = mid;
         }
         const double d = valore(hi) - valore(lo);
-        return m_t0 + (lo + (d > 0.0 ? (y - valore(lo)) / d : 0.0)) * m_passo;
+        return m_t0 + (lo + (d > 0.0 ? (y - valore(lo)) / d : 0.0)) * kPasso;
     }
     const IProprietaGas* m_gas = nullptr;
-    double m_p = 0.0, m_t0 = 0.0, m_tFine = 0.0, m_passo = 0.5;
+    static constexpr double kPasso = 0.5; // K between nodes
+    double m_p = 0.0, m_t0 = 0.0, m_tFine = 0.0;
     std::vector<double> m_hd, m_hv, m_xs, m_hs;
 };
 
