@@ -203,7 +203,7 @@ double CModelloBatteria::Elemento(const Costanti& k, const Aria& in, double tNot
     condensa = 0.0;
     if (bagnato > 0.0) {
         out.x = in.x + peso * (xUmido - in.x);
-        const double t = m_gas.Temperatura(out.h, out.x, in.t);
+        const double t = m_gas.Temperatura(out.h, out.x, in.t + q / ca);
         if (out.x > m_gas.XSatura(t)) out.x = std::min(out.x, m_gas.XSatura(m_gas.TemperaturaSatura(out.h, t)));
         condensa = k.mStriscia * (in.x - out.x);
     }

@@ -208,7 +208,7 @@ double CModelloBifase::Elemento(const Costanti& k, const Contesto& ctx, double t
     pt.out.x = in.x + pt.bagnato * (xUmido - in.x);
     pt.condensa = 0.0;
     if (pt.bagnato > 0.0) {
-        const double t = m_gas.Temperatura(pt.out.h, pt.out.x, in.t);
+        const double t = m_gas.Temperatura(pt.out.h, pt.out.x, in.t + q / (mS * cpA));
         if (pt.out.x > m_gas.XSatura(t)) pt.out.x = std::min(pt.out.x, m_gas.XSatura(m_gas.TemperaturaSatura(pt.out.h, t)));
         pt.condensa = mS * (in.x - pt.out.x);
     }
@@ -387,7 +387,7 @@ bool CModelloBifase::Percorri(const Costanti& k, int cella, const Aria& in, doub
     Aria& out = m_uscita[cella];
     out.h = in.h + q / k.mStriscia;
     out.x = xAria + resto * in.x;
-    out.t = m_gas.Temperatura(out.h, out.x, in.t);
+    out.t = m_gas.Temperatura(out.h, out.x, in.t + q / (k.mStriscia * ctx.cpAria));
     st.pUscita = p;
     st.hUscita = h;
     st.q = q;
