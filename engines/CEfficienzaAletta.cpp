@@ -133,6 +133,22 @@ double CEfficienzaAletta::EfficienzaSettori(double m) const
 
 void CEfficienzaAletta::Tabula()
 {
+    // A thread's ratings ask for the same few fin shapes again and again (a
+    // search over rows and lengths, a new engine for each coil): the tables of
+    // the last shapes are kept and reused.
+    struct Nota {
+        bool usata = false;
+        std::array<double, 4> forma{};
+        std::array<double, kNodi> tabella{};
+    };
+    constexpr int kNote = 8;
+    thread_local std::array<Nota, kNote> note{};
+    thread_local int prossima = 0;
+    for (const Nota& n : note)
+        if (n.usata && n.forma == m_forma) {
+            m_tabella = n.tabella;
+            return;
+        }
     for (int i = 0; i < kNodi; ++i) {
         const double u = static_cast<double>(i) / (kNodi - 1);
         if (i == kNodi - 1) {
@@ -142,6 +158,8 @@ void CEfficienzaAletta::Tabula()
         const double x = u / (1.0 - u);
         m_tabella[i] = i == 0 ? 1.0 : EfficienzaSettori(x / m_rb);
     }
+    note[static_cast<std::size_t>(prossima)] = {true, m_forma, m_tabella};
+    prossima = (prossima + 1) % kNote;
 }
 
 double CEfficienzaAletta::Efficienza(double m) const

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 #include "CCircuitazione.h"
 #include "CEfficienzaAletta.h"
@@ -397,4 +399,31 @@ TEST(TabellaGas, InverseDaOgniStimaEUmiditaLineare)
     // The enthalpy between two humidities at one temperature, inside the table and beyond it.
     for (double t : {-8.0, 0.0, 12.3, 40.0, 55.0})
         EXPECT_NEAR(tabella.DifferenzaUmidita(t, 0.012, 0.004), tabella.Entalpia(t, 0.012) - tabella.Entalpia(t, 0.004), 1e-9) << t;
+}
+
+TEST(EfficienzaAletta, OgniFormaLaSuaTabella)
+{
+    // Shapes asked again, by a new fin or by one going back and forth, after
+    // others and after more shapes than are kept, read each its own table.
+    auto imposta = [](CEfficienzaAletta& a, int k) {
+        const double pt = 0.02 + 0.002 * k;
+        if (k % 3 == 0) a.ImpostaAnulare(0.005, 0.5 * pt);
+        else a.ImpostaPiastra(0.005, pt, 0.866 * pt, true);
+    };
+    auto efficienze = [](const CEfficienzaAletta& a) { return std::array<double, 3>{a.Efficienza(20.0), a.Efficienza(80.0), a.Efficienza(300.0)}; };
+    std::vector<std::array<double, 3>> prima;
+    for (int k = 0; k < 12; ++k) {
+        CEfficienzaAletta a;
+        imposta(a, k);
+        prima.push_back(efficienze(a));
+        if (k > 0) EXPECT_NE(prima[static_cast<std::size_t>(k)], prima[static_cast<std::size_t>(k - 1)]) << k;
+    }
+    CEfficienzaAletta stessa;
+    for (int k : {11, 0, 10, 1, 5, 0, 11}) {
+        CEfficienzaAletta nuova;
+        imposta(nuova, k);
+        imposta(stessa, k);
+        EXPECT_EQ(efficienze(nuova), prima[static_cast<std::size_t>(k)]) << k;
+        EXPECT_EQ(efficienze(stessa), prima[static_cast<std::size_t>(k)]) << k;
+    }
 }
