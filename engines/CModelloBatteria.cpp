@@ -179,7 +179,7 @@ double CModelloBatteria::Elemento(const Costanti& k, const Aria& in, double tNot
         // takes less heat than it would dry.
         if (!(qU < q)) qU = q;
         const UscitaUmida uscita = UscitaBagnata(m_gas, in.h, in.x, in.t + q / ca, q / k.mStriscia, qU / k.mStriscia,
-                                                 etaUmido * k.hUmido * k.aEsterna / (k.mStriscia * cpA), tNoto);
+                                                 etaUmido * k.hUmido * k.aEsterna / (k.mStriscia * cpA), tParete);
         xUmido = uscita.x;
         q += peso * (uscita.dh * k.mStriscia - q);
         tAltro = indietro ? tNoto + q / cl : tNoto - q / cl;
