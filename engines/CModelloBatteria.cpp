@@ -60,6 +60,7 @@ struct CModelloBatteria::Costanti {
     double hSecco = 0.0, hUmido = 0.0;
     double mAletta2 = 0.0;     // 2 / (k t) of the fin, for m = sqrt(h mAletta2)
     double etaSecco = 1.0;     // surface efficiency, dry
+    double roSecco = 0.0;      // K/W per tube on the air side, dry (fouling included)
     double zSecco = 0.0;       // m L of the straight fin as efficient as the dry fin
     double rParete = 0.0;      // K/W per tube
     double rFoulingEsterno = 0.0, rFoulingInterno = 0.0; // K/W per tube
@@ -85,12 +86,12 @@ double CModelloBatteria::Elemento(const Costanti& k, const Aria& in, double tNot
     const double cl = k.mCircuito * cpL;
 
     // Tube side at the known liquid temperature.
-    const double mu = m_liq.Viscosita(tNoto);
+    const double mu = m_liq.Viscosita(tNoto), kL = m_liq.Conducibilita(tNoto);
     const double re = k.mCircuito * k.diametro / (k.sezione * mu);
-    const double pr = mu * cpL / m_liq.Conducibilita(tNoto);
-    const double roSecco = 1.0 / (k.etaSecco * k.hSecco * k.aEsterna) + k.rFoulingEsterno;
+    const double pr = mu * cpL / kL;
+    const double roSecco = k.roSecco;
     double rapportoMu = 1.0;
-    double hi = latoTubi::Nusselt(d.correlazione, re, pr, k.tubo, k.riscaldato, 1.0) * m_liq.Conducibilita(tNoto) / k.diametro;
+    double hi = latoTubi::Nusselt(d.correlazione, re, pr, k.tubo, k.riscaldato, 1.0) * kL / k.diametro;
     if (d.correlazione == latoTubi::SIEDER_TATE) {
         const double ri0 = 1.0 / (hi * k.aInterna);
         const double tParete = tNoto + (in.t - tNoto) * ri0 / (ri0 + k.rParete + roSecco);
@@ -409,6 +410,7 @@ CModelloBatteria::Esito CModelloBatteria::Valuta(const Dati& d)
         k.hUmido = es.aria.hUmido;
         es.efficienzaAletta = k.alettata ? d.aletta->Efficienza(std::sqrt(k.hSecco * k.mAletta2)) : 1.0;
         k.etaSecco = 1.0 - k.quotaAlette * (1.0 - es.efficienzaAletta);
+        k.roSecco = 1.0 / (k.etaSecco * k.hSecco * k.aEsterna) + k.rFoulingEsterno;
         k.zSecco = CEfficienzaAletta::ParametroEquivalente(es.efficienzaAletta);
 
         double variazione = 1.0;
