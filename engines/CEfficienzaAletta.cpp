@@ -133,6 +133,22 @@ double CEfficienzaAletta::EfficienzaSettori(double m) const
 
 void CEfficienzaAletta::Tabula()
 {
+    // A thread's ratings ask for the same few fin shapes again and again (a
+    // search over rows and lengths, a new engine for each coil): the tables of
+    // the last shapes are kept and reused.
+    struct Nota {
+        bool usata = false;
+        std::array<double, 4> forma{};
+        std::array<double, kNodi> tabella{};
+    };
+    constexpr int kNote = 8;
+    thread_local std::array<Nota, kNote> note{};
+    thread_local int prossima = 0;
+    for (const Nota& n : note)
+        if (n.usata && n.forma == m_forma) {
+            m_tabella = n.tabella;
+            return;
+        }
     for (int i = 0; i < kNodi; ++i) {
         const double u = static_cast<double>(i) / (kNodi - 1);
         if (i == kNodi - 1) {
@@ -142,6 +158,8 @@ void CEfficienzaAletta::Tabula()
         const double x = u / (1.0 - u);
         m_tabella[i] = i == 0 ? 1.0 : EfficienzaSettori(x / m_rb);
     }
+    note[static_cast<std::size_t>(prossima)] = {true, m_forma, m_tabella};
+    prossima = (prossima + 1) % kNote;
 }
 
 double CEfficienzaAletta::Efficienza(double m) const
@@ -163,13 +181,18 @@ double CEfficienzaAletta::ParametroEquivalente(double eta)
 {
     if (!(eta < 1.0)) return 0.0;
     if (!(eta > 0.0)) return kZMassimo;
-    // Newton on tanh(z)/z - eta, which falls and is convex in z, from a start
-    // below the root (the series near 1, the asymptote 1/z far from it).
-    double z = std::min(std::sqrt(3.0 * (1.0 - eta)), 1.0 / eta - 1e-9);
+    // Halley's steps on tanh(z)/z - eta, which falls and is convex in z, from
+    // a start within 2 % of the root: z^2 = 3 e / (eta^2 (1 + 0.8 e + 1.2 e^2)),
+    // e = 1 - eta, which follows the series near eta = 1 to its second term and
+    // the asymptote 1/eta far from it. Two or three steps.
+    const double e = 1.0 - eta;
+    double z = std::min(std::sqrt(3.0 * e / (eta * eta * (1.0 + e * (0.8 + 1.2 * e)))), 2.0 * kZMassimo);
     for (int i = 0; i < 30; ++i) {
-        const double t = std::tanh(z), f = t / z - eta;
-        const double df = ((1.0 - t * t) * z - t) / (z * z);
-        const double passo = f / df;
+        const double t = std::tanh(z), s = 1.0 - t * t, f = t / z - eta;
+        const double df = (s * z - t) / (z * z);
+        const double d2f = -2.0 * (t * s + df) / z;
+        const double newton = f / df;
+        const double passo = newton / (1.0 - 0.5 * newton * d2f / df);
         z = std::clamp(z - passo, 0.5 * z, 2.0 * z);
         if (std::fabs(passo) <= 1e-12 * z) break;
     }

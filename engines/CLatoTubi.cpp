@@ -20,40 +20,46 @@ double Laminare(double re, double pr, double dSuL)
     return std::cbrt(nu1 * nu1 * nu1 + 0.7 * 0.7 * 0.7 + d2 * d2 * d2 + nu3 * nu3 * nu3);
 }
 
-double Turbolento(int correlazione, double re, double pr, double dSuL, bool riscaldato)
+double Turbolento(int correlazione, double re, double pr, const Tubo& tubo, bool riscaldato)
 {
     switch (correlazione) {
     case DITTUS_BOELTER:
         return 0.023 * std::pow(re, 0.8) * std::pow(pr, riscaldato ? 0.4 : 0.3);
     case PETUKHOV: {
-        const double f = std::pow(1.82 * std::log10(re) - 1.64, -2.0);
+        const double a = 1.82 * std::log10(re) - 1.64, f = 1.0 / (a * a);
         return (f / 8.0) * re * pr / (1.07 + 12.7 * std::sqrt(f / 8.0) * (std::pow(pr, 2.0 / 3.0) - 1.0));
     }
     case SIEDER_TATE:
         return 0.027 * std::pow(re, 0.8) * std::cbrt(pr);
     default: {
-        const double f = std::pow(1.8 * std::log10(re) - 1.5, -2.0);
-        return (f / 8.0) * (re - 1000.0) * pr / (1.0 + 12.7 * std::sqrt(f / 8.0) * (std::pow(pr, 2.0 / 3.0) - 1.0))
-            * (1.0 + std::pow(dSuL, 2.0 / 3.0));
+        const double a = 1.8 * std::log10(re) - 1.5, f = 1.0 / (a * a);
+        return (f / 8.0) * (re - 1000.0) * pr / (1.0 + 12.7 * std::sqrt(f / 8.0) * (std::pow(pr, 2.0 / 3.0) - 1.0)) * tubo.fattoreLunghezza;
     }
     }
 }
 
 } // namespace
 
-double Nusselt(int correlazione, double re, double pr, double dSuL, bool riscaldato, double rapportoViscosita)
+Tubo::Tubo(double dSuL) : dSuL(dSuL), fattoreLunghezza(1.0 + std::pow(dSuL, 2.0 / 3.0)) {}
+
+double Nusselt(int correlazione, double re, double pr, const Tubo& tubo, bool riscaldato, double rapportoViscosita)
 {
     double nu;
     if (re <= kReLaminare) {
-        nu = Laminare(re, pr, dSuL);
+        nu = Laminare(re, pr, tubo.dSuL);
     } else if (re >= kReTurbolento) {
-        nu = Turbolento(correlazione, re, pr, dSuL, riscaldato);
+        nu = Turbolento(correlazione, re, pr, tubo, riscaldato);
     } else {
         const double g = (re - kReLaminare) / (kReTurbolento - kReLaminare);
-        nu = (1.0 - g) * Laminare(kReLaminare, pr, dSuL) + g * Turbolento(correlazione, kReTurbolento, pr, dSuL, riscaldato);
+        nu = (1.0 - g) * Laminare(kReLaminare, pr, tubo.dSuL) + g * Turbolento(correlazione, kReTurbolento, pr, tubo, riscaldato);
     }
     if (correlazione == SIEDER_TATE && rapportoViscosita > 0.0) nu *= std::pow(rapportoViscosita, 0.14);
     return nu;
+}
+
+double Nusselt(int correlazione, double re, double pr, double dSuL, bool riscaldato, double rapportoViscosita)
+{
+    return Nusselt(correlazione, re, pr, Tubo(dSuL), riscaldato, rapportoViscosita);
 }
 
 double Attrito(double re, double rugositaRelativa)

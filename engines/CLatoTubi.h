@@ -23,8 +23,18 @@ namespace latoTubi {
 
 enum Correlazione { DITTUS_BOELTER = 1, GNIELINSKI = 2, PETUKHOV = 3, SIEDER_TATE = 4 };
 
+// A tube as the correlations see it: inner diameter over length d/L, with the
+// length factor 1 + (d/L)^2/3 of Gnielinski's correlation worked out once.
+struct Tubo {
+    Tubo() = default;
+    explicit Tubo(double dSuL);
+    double dSuL = 0.0;
+    double fattoreLunghezza = 1.0;
+};
+
 // Mean Nusselt number over a tube of length l and inner diameter d.
 // `riscaldato`: the fluid is heated (wall warmer); `rapportoViscosita`: mu / mu_wall.
+double Nusselt(int correlazione, double re, double pr, const Tubo& tubo, bool riscaldato, double rapportoViscosita);
 double Nusselt(int correlazione, double re, double pr, double dSuL, bool riscaldato, double rapportoViscosita);
 
 // Darcy friction factor (Churchill 1977) for relative roughness eps/d.

@@ -21,13 +21,19 @@ constexpr double kCpRiferimento = 1006.0; // J/kg K, air enthalpy changes read a
 
 // Effective conductance eps * Cmin (W/K) of a cross-flow element with the air
 // (capacity ca) unmixed and the liquid (capacity cl) mixed.
-double CModelloBatteria::Conduttanza(double ua, double ca, double cl)
+double CModelloBatteria::Conduttanza(double ua, double ca, double cl, double* effAria)
 {
     if (!(ua > 0.0)) return 0.0;
     if (ca <= cl) {
         const double cr = ca / cl;
-        const double ntu = ua / ca;
-        const double e = cr < 1e-9 ? -std::expm1(-ntu) : -std::expm1(-cr * -std::expm1(-ntu)) / cr;
+        double eAria;
+        if (effAria && !std::isnan(*effAria)) {
+            eAria = *effAria;
+        } else {
+            eAria = -std::expm1(-(ua / ca));
+            if (effAria) *effAria = eAria;
+        }
+        const double e = cr < 1e-9 ? eAria : -std::expm1(-cr * eAria) / cr;
         return e * ca;
     }
     const double cr = cl / ca;
@@ -43,7 +49,7 @@ CModelloBatteria::UscitaUmida CModelloBatteria::UscitaBagnata(const CTabellaGas&
     const double hSuperficie = hIn + dhUmido / std::max(1.0 - e, 1e-12);
     const double xSuperficie = gas.XSatura(gas.TemperaturaSatura(hSuperficie, tStima));
     const double x = std::clamp(xSuperficie + (xIn - xSuperficie) * e, 0.0, xIn);
-    const double latente = gas.Entalpia(tSecco, xIn) - gas.Entalpia(tSecco, x);
+    const double latente = gas.DifferenzaUmidita(tSecco, xIn, x);
     return {std::max(dhUmido, dhSecco - latente), x};
 }
 
@@ -54,10 +60,12 @@ struct CModelloBatteria::Costanti {
     double hSecco = 0.0, hUmido = 0.0;
     double mAletta2 = 0.0;     // 2 / (k t) of the fin, for m = sqrt(h mAletta2)
     double etaSecco = 1.0;     // surface efficiency, dry
+    double roSecco = 0.0;      // K/W per tube on the air side, dry (fouling included)
     double zSecco = 0.0;       // m L of the straight fin as efficient as the dry fin
     double rParete = 0.0;      // K/W per tube
     double rFoulingEsterno = 0.0, rFoulingInterno = 0.0; // K/W per tube
-    double sezione = 0.0, diametro = 0.0, dSuL = 0.0;
+    double sezione = 0.0, diametro = 0.0;
+    latoTubi::Tubo tubo;
     bool riscaldato = false;   // the liquid is heated (cooling coil)
     bool alettata = true;
 };
@@ -78,12 +86,12 @@ double CModelloBatteria::Elemento(const Costanti& k, const Aria& in, double tNot
     const double cl = k.mCircuito * cpL;
 
     // Tube side at the known liquid temperature.
-    const double mu = m_liq.Viscosita(tNoto);
+    const double mu = m_liq.Viscosita(tNoto), kL = m_liq.Conducibilita(tNoto);
     const double re = k.mCircuito * k.diametro / (k.sezione * mu);
-    const double pr = mu * cpL / m_liq.Conducibilita(tNoto);
-    const double roSecco = 1.0 / (k.etaSecco * k.hSecco * k.aEsterna) + k.rFoulingEsterno;
+    const double pr = mu * cpL / kL;
+    const double roSecco = k.roSecco;
     double rapportoMu = 1.0;
-    double hi = latoTubi::Nusselt(d.correlazione, re, pr, k.dSuL, k.riscaldato, 1.0) * m_liq.Conducibilita(tNoto) / k.diametro;
+    double hi = latoTubi::Nusselt(d.correlazione, re, pr, k.tubo, k.riscaldato, 1.0) * kL / k.diametro;
     if (d.correlazione == latoTubi::SIEDER_TATE) {
         const double ri0 = 1.0 / (hi * k.aInterna);
         const double tParete = tNoto + (in.t - tNoto) * ri0 / (ri0 + k.rParete + roSecco);
@@ -113,10 +121,9 @@ double CModelloBatteria::Elemento(const Costanti& k, const Aria& in, double tNot
     // surface). The wet part is rated by the enthalpy potential with the
     // efficiency of the wet stretch of fin, the dry part as dry; the element
     // is the two in parallel, each with its share of the air and the liquid.
-    const double rugiada = in.x > 0.0 ? m_gas.Rugiada(in.x) : -kInfinito;
     const CEfficienzaAletta::Bagnatura bagnatura = tNoto < in.t
         ? CEfficienzaAletta::Bagnata(k.zSecco, k.alettata ? k.quotaAlette : 0.0, 0.5 * (tIn + tAltro), (ri + k.rParete) / (ri + k.rParete + roSecco), in.t,
-                                     in.t + q / ca, rugiada)
+                                     in.t + q / ca, in.x > 0.0 ? m_gas.Rugiada(in.x) : -kInfinito)
         : CEfficienzaAletta::Bagnatura{};
     if (bagnatura.quota > 0.0) {
         peso = bagnatura.quota;
@@ -132,9 +139,10 @@ double CModelloBatteria::Elemento(const Costanti& k, const Aria& in, double tNot
         // the tube (Braun et al.): a secant found together with that change. With
         // much vapour the curve bends steeply within one tube, and a slope taken
         // elsewhere would let the liquid pass the gas.
+        double effAria = std::numeric_limits<double>::quiet_NaN();
         auto calore = [&](double cs) {
             const double clU = cl / cs;
-            const double gUmido = Conduttanza(ua, k.mStriscia, clU);
+            const double gUmido = Conduttanza(ua, k.mStriscia, clU, &effAria);
             return indietro ? gUmido * (hsL - in.h) / std::max(1.0 - gUmido / clU, 1e-12) : gUmido * (hsL - in.h);
         };
         auto pendenza = [&](double t) {
@@ -172,7 +180,7 @@ double CModelloBatteria::Elemento(const Costanti& k, const Aria& in, double tNot
         // takes less heat than it would dry.
         if (!(qU < q)) qU = q;
         const UscitaUmida uscita = UscitaBagnata(m_gas, in.h, in.x, in.t + q / ca, q / k.mStriscia, qU / k.mStriscia,
-                                                 etaUmido * k.hUmido * k.aEsterna / (k.mStriscia * cpA), tNoto);
+                                                 etaUmido * k.hUmido * k.aEsterna / (k.mStriscia * cpA), tParete);
         xUmido = uscita.x;
         q += peso * (uscita.dh * k.mStriscia - q);
         tAltro = indietro ? tNoto + q / cl : tNoto - q / cl;
@@ -196,14 +204,14 @@ double CModelloBatteria::Elemento(const Costanti& k, const Aria& in, double tNot
     condensa = 0.0;
     if (bagnato > 0.0) {
         out.x = in.x + peso * (xUmido - in.x);
-        const double t = m_gas.Temperatura(out.h, out.x, in.t);
+        const double t = m_gas.Temperatura(out.h, out.x, in.t + q / ca);
         if (out.x > m_gas.XSatura(t)) out.x = std::min(out.x, m_gas.XSatura(m_gas.TemperaturaSatura(out.h, t)));
         condensa = k.mStriscia * (in.x - out.x);
     }
     out.t = m_gas.Temperatura(out.h, out.x, in.t + q / ca);
     // The liquid's other end from its enthalpy, so that the heat each tube
     // passes is exactly what the liquid gains (its cp changes along the tube).
-    tAltro = m_liq.TemperaturaDopo(tNoto, (indietro ? q : -q) / k.mCircuito, tAltro);
+    tAltro = m_liq.TemperaturaDopo(tNoto, (indietro ? q : -q) / k.mCircuito);
     return q;
 }
 
@@ -378,7 +386,7 @@ CModelloBatteria::Esito CModelloBatteria::Valuta(const Dati& d)
     k.rFoulingInterno = d.foulingInterno / g.aInterna;
     k.sezione = g.sezioneTubo;
     k.diametro = g.di;
-    k.dSuL = g.di / g.lunghezza;
+    k.tubo = latoTubi::Tubo(g.di / g.lunghezza);
     k.riscaldato = d.tLiquido < d.tAria;
     k.alettata = g.alettatura != CGeometriaBatteria::NUDO;
     k.mAletta2 = k.alettata ? 2.0 / (g.kAletta * g.sf) : 0.0;
@@ -402,6 +410,7 @@ CModelloBatteria::Esito CModelloBatteria::Valuta(const Dati& d)
         k.hUmido = es.aria.hUmido;
         es.efficienzaAletta = k.alettata ? d.aletta->Efficienza(std::sqrt(k.hSecco * k.mAletta2)) : 1.0;
         k.etaSecco = 1.0 - k.quotaAlette * (1.0 - es.efficienzaAletta);
+        k.roSecco = 1.0 / (k.etaSecco * k.hSecco * k.aEsterna) + k.rFoulingEsterno;
         k.zSecco = CEfficienzaAletta::ParametroEquivalente(es.efficienzaAletta);
 
         double variazione = 1.0;
@@ -481,7 +490,7 @@ CModelloBatteria::Esito CModelloBatteria::Valuta(const Dati& d)
     const double mu = m_liq.Viscosita(tMedia), rho = m_liq.Densita(tMedia), cpL = m_liq.Cp(tMedia), kl = m_liq.Conducibilita(tMedia);
     es.reLiquido = k.mCircuito * g.di / (g.sezioneTubo * mu);
     es.velLiquido = k.mCircuito / (rho * g.sezioneTubo);
-    es.hInterno = latoTubi::Nusselt(d.correlazione, es.reLiquido, mu * cpL / kl, k.dSuL, k.riscaldato, 1.0) * kl / g.di;
+    es.hInterno = latoTubi::Nusselt(d.correlazione, es.reLiquido, mu * cpL / kl, k.tubo, k.riscaldato, 1.0) * kl / g.di;
     es.hEsterno = k.hSecco;
     es.efficienzaSuperficie = k.etaSecco;
     const double rTubo = 1.0 / (k.etaSecco * k.hSecco * k.aEsterna) + k.rFoulingEsterno + k.rParete + 1.0 / (es.hInterno * k.aInterna) + k.rFoulingInterno;
@@ -491,6 +500,8 @@ CModelloBatteria::Esito CModelloBatteria::Valuta(const Dati& d)
     // Liquid pressure drop: straight tubes, return bends, inlet and outlet of
     // every pass; the circuits of a pass in parallel, weighted by their flows.
     double dp = 0.0;
+    // Tubes at the mean temperature carrying the same flow share one friction factor.
+    double reAttrito = -1.0, attrito = 0.0;
     for (int p0 = 0; p0 < circ.Passaggi(); ++p0) {
         double dpPassaggio = 0.0;
         for (int c = p0 * perPassaggio; c < (p0 + 1) * perPassaggio; ++c) {
@@ -504,7 +515,11 @@ CModelloBatteria::Esito CModelloBatteria::Valuta(const Dati& d)
                 const double v = m / (rhoT * g.sezioneTubo);
                 const double reT = rhoT * v * g.di / muT;
                 const double pd = 0.5 * rhoT * v * v;
-                dpCircuito += latoTubi::Attrito(reT, 1.5e-6 / g.di) * g.lunghezza / g.di * pd;
+                if (reT != reAttrito) {
+                    reAttrito = reT;
+                    attrito = latoTubi::Attrito(reT, 1.5e-6 / g.di);
+                }
+                dpCircuito += attrito * g.lunghezza / g.di * pd;
                 if (i > 0) dpCircuito += latoTubi::PerditaCurva(reT, g.di) * pd;
             }
             dpPassaggio += m / d.mLiquido * dpCircuito;

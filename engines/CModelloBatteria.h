@@ -124,8 +124,10 @@ public:
 
     // Effective conductance eps * Cmin (W/K) of a cross-flow element with the air
     // (capacity ca) unmixed and the tube-side fluid (capacity cl, unbounded for a
-    // fluid changing phase at one temperature) mixed.
-    static double Conduttanza(double ua, double ca, double cl);
+    // fluid changing phase at one temperature) mixed. `effAria`, when given,
+    // keeps the air's own 1 - exp(-ua / ca) between calls with the same ua and
+    // ca (NaN until it is first needed).
+    static double Conduttanza(double ua, double ca, double cl, double* effAria = nullptr);
 
 private:
     struct Aria {

@@ -21,13 +21,13 @@ void CTabellaGas::Prepara(const IProprietaGas& gas, double tMin, double tMax)
     m_p = gas.Pressione();
     m_t0 = tMin;
     m_tFine = tMax;
-    const int n = static_cast<int>(std::lround((tMax - tMin) / m_passo)) + 1;
+    const int n = static_cast<int>(std::lround((tMax - tMin) / kPasso)) + 1;
     m_hd.resize(n);
     m_hv.resize(n);
     m_xs.resize(n);
     m_hs.resize(n);
     for (int i = 0; i < n; ++i) {
-        const double t = tMin + i * m_passo;
+        const double t = tMin + i * kPasso;
         m_hd[i] = gas.Entalpia(t, 0.0);
         m_hv[i] = (gas.Entalpia(t, kXProva) - m_hd[i]) / kXProva;
         double xs = gas.XSatura(t);
@@ -42,7 +42,7 @@ void CTabellaGas::Prepara(const IProprietaGas& gas, double tMin, double tMax)
 int CTabellaGas::Indice(double t, double& f) const
 {
     const int n = static_cast<int>(m_hd.size());
-    double u = (t - m_t0) / m_passo;
+    double u = (t - m_t0) / kPasso;
     // (A temperature that is not a number reads the first node rather than outside the table.)
     u = u >= 0.0 ? std::min(u, static_cast<double>(n - 1)) : 0.0;
     int i = std::min(static_cast<int>(u), n - 2);
@@ -53,8 +53,31 @@ int CTabellaGas::Indice(double t, double& f) const
 double CTabellaGas::Entalpia(double t, double x) const
 {
     // Beyond the table the enthalpy goes on with the end slope, so that it stays invertible.
-    const double fuori = t < m_t0 ? t - m_t0 : (t > m_tFine ? t - m_tFine : 0.0);
-    return EntalpiaTabella(t, x) + fuori * Cp(t, x);
+    const double fuori = Fuori(t);
+    return fuori == 0.0 ? EntalpiaTabella(t, x) : EntalpiaTabella(t, x) + fuori * Cp(t, x);
+}
+
+double CTabellaGas::DifferenzaUmidita(double t, double x1, double x2) const
+{
+    // Linear in x at fixed t, beyond the table too (as Entalpia and Cp are).
+    double hv = VaporeTabella(t);
+    if (const double fuori = Fuori(t); fuori != 0.0) {
+        const double tc = std::clamp(t, m_t0 + 0.5 * kPasso, m_tFine - 0.5 * kPasso);
+        hv += fuori * (VaporeTabella(tc + 0.5 * kPasso) - VaporeTabella(tc - 0.5 * kPasso)) / kPasso;
+    }
+    return (x1 - x2) * hv;
+}
+
+double CTabellaGas::Fuori(double t) const
+{
+    return t < m_t0 ? t - m_t0 : (t > m_tFine ? t - m_tFine : 0.0);
+}
+
+double CTabellaGas::VaporeTabella(double t) const
+{
+    double f;
+    const int i = Indice(t, f);
+    return m_hv[i] + f * (m_hv[i + 1] - m_hv[i]);
 }
 
 double CTabellaGas::Cp(double t, double x) const
@@ -62,8 +85,8 @@ double CTabellaGas::Cp(double t, double x) const
     // Central difference over one grid step: continuous in t (the slope of a
     // single segment would jump at the nodes and upset the iterations); beyond
     // the table, the slope at its end.
-    t = std::clamp(t, m_t0 + 0.5 * m_passo, m_tFine - 0.5 * m_passo);
-    return (EntalpiaTabella(t + 0.5 * m_passo, x) - EntalpiaTabella(t - 0.5 * m_passo, x)) / m_passo;
+    t = std::clamp(t, m_t0 + 0.5 * kPasso, m_tFine - 0.5 * kPasso);
+    return (EntalpiaTabella(t + 0.5 * kPasso, x) - EntalpiaTabella(t - 0.5 * kPasso, x)) / kPasso;
 }
 
 double CTabellaGas::EntalpiaTabella(double t, double x) const
@@ -89,8 +112,8 @@ double CTabellaGas::EntalpiaSatura(double t) const
 
 double CTabellaGas::PendenzaSatura(double t) const
 {
-    t = std::clamp(t, m_t0 + 0.5 * m_passo, m_tFine - 0.5 * m_passo);
-    return (EntalpiaSatura(t + 0.5 * m_passo) - EntalpiaSatura(t - 0.5 * m_passo)) / m_passo;
+    t = std::clamp(t, m_t0 + 0.5 * kPasso, m_tFine - 0.5 * kPasso);
+    return (EntalpiaSatura(t + 0.5 * kPasso) - EntalpiaSatura(t - 0.5 * kPasso)) / kPasso;
 }
 
 double CTabellaGas::Temperatura(double h, double x, double stima) const
@@ -172,14 +195,38 @@ double CTabellaLiquido::DeltaEntalpia(double t1, double t2) const
     return segno * somma;
 }
 
-double CTabellaLiquido::TemperaturaDopo(double t, double dh, double stima) const
+double CTabellaLiquido::TemperaturaDopo(double t, double dh) const
 {
-    // Newton on the table's enthalpy, whose slope is cp: two or three steps.
-    double x = std::isfinite(stima) ? stima : t + dh / Cp(t);
-    for (int i = 0; i < 4; ++i) {
-        const double r = DeltaEntalpia(t, x) - dh;
-        if (std::fabs(r) <= 1e-13 * (std::fabs(dh) + 1.0)) break;
-        x -= r / Cp(x);
+    // The table's enthalpy is quadratic within each cell (cp linear) and linear
+    // beyond the table: whole stretches are taken from t the way dh goes, then
+    // the stretch where dh ends is solved.
+    const bool su = dh >= 0.0;
+    const double verso = su ? 1.0 : -1.0;
+    const double tFine = m_t0 + m_passo * (kNodi - 1);
+    const double inizio = su ? m_t0 : tFine, fine = su ? tFine : m_t0;
+    double x = t, resto = std::fabs(dh);
+    if (su ? x < inizio : x > inizio) {
+        const double cp = su ? m_cp.front() : m_cp.back();
+        const double prima = std::fabs(inizio - x) * cp;
+        if (resto <= prima) return x + verso * resto / cp;
+        resto -= prima;
+        x = inizio;
     }
-    return x;
+    while (su ? x < fine : x > fine) {
+        // The next node the way dh goes, as DeltaEntalpia steps.
+        const double u = (x - m_t0) / m_passo;
+        double y = m_t0 + (su ? std::floor(u + 1e-12) + 1.0 : std::ceil(u - 1e-12) - 1.0) * m_passo;
+        if (verso * (y - x) <= 0.0) y = x + verso * m_passo;
+        const double lato = std::fabs(y - x), cp0 = Cp(x), cp1 = Cp(y);
+        const double cella = 0.5 * (cp0 + cp1) * lato;
+        if (resto <= cella) {
+            // cp0 d + (cp1 - cp0) d^2 / (2 lato) = resto, in the form without cancellation.
+            const double pendenza = (cp1 - cp0) / lato;
+            const double d = 2.0 * resto / (cp0 + std::sqrt(std::max(cp0 * cp0 + 2.0 * pendenza * resto, 0.0)));
+            return x + verso * std::min(d, lato);
+        }
+        resto -= cella;
+        x = y;
+    }
+    return x + verso * resto / (su ? m_cp.back() : m_cp.front());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <vector>
 
 // The engines' view of the fluid objects: a few questions that the heat-transfer
@@ -45,6 +46,8 @@ public:
     void Invalida() { m_gas = nullptr; }
 
     double Entalpia(double t, double x) const;
+    // Entalpia(t, x1) - Entalpia(t, x2), without its dry-gas part.
+    double DifferenzaUmidita(double t, double x1, double x2) const;
     double Cp(double t, double x) const;          // dh/dt at fixed x
     double XSatura(double t) const;
     double EntalpiaSatura(double t) const;
@@ -58,9 +61,12 @@ public:
 private:
     int Indice(double t, double& f) const;
     double EntalpiaTabella(double t, double x) const; // clamped to the table span
+    double VaporeTabella(double t) const;             // J per kg of vapour, clamped likewise
+    double Fuori(double t) const;                     // how far t lies beyond the table, K
     // Temperature at which the rising grid function valore(i) equals y, clamped
-    // to the grid: a walk from the cell of `stima` (usually a step or two away),
-    // or bisection of the grid when the guess is far off.
+    // to the grid: the cell valore(lo) <= y < valore(lo + 1), which is one
+    // whatever the start, found by steps doubling from the cell of `stima`
+    // (usually a step or two away) and bisection of the span they close.
     template <class F>
     double Inverti(F valore, double y, double stima) const
     {
@@ -69,22 +75,31 @@ private:
         if (y >= valore(n - 1)) return m_tFine;
         double f;
         int lo = Indice(stima, f), hi = lo + 1;
-        for (int passi = 0; passi < 8 && !(valore(lo) <= y && y < valore(hi)); ++passi) {
-            if (y < valore(lo)) { --lo; --hi; } else { ++lo; ++hi; }
-        }
-        if (!(valore(lo) <= y && y < valore(hi))) {
-            lo = 0;
-            hi = n - 1;
-            while (hi - lo > 1) {
-                const int mid = (lo + hi) / 2;
-                (valore(mid) <= y ? lo : hi) = mid;
+        if (y < valore(lo)) {
+            hi = lo;
+            for (int passo = 1;; passo *= 2) {
+                lo = std::max(hi - passo, 0);
+                if (valore(lo) <= y) break;
+                hi = lo;
+            }
+        } else if (!(y < valore(hi))) {
+            lo = hi;
+            for (int passo = 1;; passo *= 2) {
+                hi = std::min(lo + passo, n - 1);
+                if (y < valore(hi)) break;
+                lo = hi;
             }
         }
+        while (hi - lo > 1) {
+            const int mid = (lo + hi) / 2;
+            (valore(mid) <= y ? lo : hi) = mid;
+        }
         const double d = valore(hi) - valore(lo);
-        return m_t0 + (lo + (d > 0.0 ? (y - valore(lo)) / d : 0.0)) * m_passo;
+        return m_t0 + (lo + (d > 0.0 ? (y - valore(lo)) / d : 0.0)) * kPasso;
     }
     const IProprietaGas* m_gas = nullptr;
-    double m_p = 0.0, m_t0 = 0.0, m_tFine = 0.0, m_passo = 0.5;
+    static constexpr double kPasso = 0.5; // K between nodes
+    double m_p = 0.0, m_t0 = 0.0, m_tFine = 0.0;
     std::vector<double> m_hd, m_hv, m_xs, m_hs;
 };
 
@@ -101,9 +116,9 @@ public:
     double Conducibilita(double t) const { return Interpola(m_k, t); }
     // Sensible enthalpy difference h(t2) - h(t1) = integral of cp, J/kg.
     double DeltaEntalpia(double t1, double t2) const;
-    // The temperature whose enthalpy lies dh (J/kg) above that at t, from the
-    // estimate `stima`; exact on the table (its cp is linear between nodes).
-    double TemperaturaDopo(double t, double dh, double stima) const;
+    // The temperature whose enthalpy lies dh (J/kg) above that at t: exact on
+    // the table (its cp is linear between nodes, constant beyond them).
+    double TemperaturaDopo(double t, double dh) const;
 
 private:
     static constexpr int kNodi = 33;

@@ -57,7 +57,8 @@ struct CModelloBifase::Costanti {
     double etaSecco = 1.0;
     double zSecco = 0.0;       // m L of the straight fin as efficient as the dry fin
     double rParete = 0.0, rFoulingEsterno = 0.0, rFoulingInterno = 0.0; // K/W per tube
-    double diametro = 0.0, dSuL = 0.0;
+    double diametro = 0.0;
+    latoTubi::Tubo tubo;
     bool alettata = true;
 };
 
@@ -198,7 +199,7 @@ double CModelloBifase::Elemento(const Costanti& k, const Contesto& ctx, double t
         // takes less heat than it would dry.
         const double qU = std::min(CModelloBatteria::Conduttanza(ua, mS, cR / br) * (hsR - in.h), q);
         const CModelloBatteria::UscitaUmida uscita = CModelloBatteria::UscitaBagnata(
-            m_gas, in.h, in.x, in.t + q / (mS * cpA), q / mS, qU / mS, etaUmido * k.hUmido * aE / (mS * cpA), tR);
+            m_gas, in.h, in.x, in.t + q / (mS * cpA), q / mS, qU / mS, etaUmido * k.hUmido * aE / (mS * cpA), tParete);
         xUmido = uscita.x;
         pt.bagnato = bagnatura.quota;
         q += bagnatura.quota * (uscita.dh * mS - q);
@@ -207,7 +208,7 @@ double CModelloBifase::Elemento(const Costanti& k, const Contesto& ctx, double t
     pt.out.x = in.x + pt.bagnato * (xUmido - in.x);
     pt.condensa = 0.0;
     if (pt.bagnato > 0.0) {
-        const double t = m_gas.Temperatura(pt.out.h, pt.out.x, in.t);
+        const double t = m_gas.Temperatura(pt.out.h, pt.out.x, in.t + q / (mS * cpA));
         if (pt.out.x > m_gas.XSatura(t)) pt.out.x = std::min(pt.out.x, m_gas.XSatura(m_gas.TemperaturaSatura(pt.out.h, t)));
         pt.condensa = mS * (in.x - pt.out.x);
     }
@@ -234,7 +235,7 @@ void CModelloBifase::CalcolaParte(const Costanti& k, const Contesto& ctx, Zona z
             tab.Liquido(tR, fase);
         }
         const double re = g * di / fase.mu;
-        pt.hi = latoTubi::Nusselt(latoTubi::GNIELINSKI, re, fase.mu * fase.cp / fase.k, k.dSuL, ctx.verso < 0, 1.0) * fase.k / di;
+        pt.hi = latoTubi::Nusselt(latoTubi::GNIELINSKI, re, fase.mu * fase.cp / fase.k, k.tubo, ctx.verso < 0, 1.0) * fase.k / di;
         Elemento(k, ctx, tR, m * fase.cp, resistenza(pt.hi), f, pt);
         pt.dp = latoBifase::AttritoFase(re) * g * g / (2.0 * fase.rho * di) * k.lunghezza * f;
         return;
@@ -337,7 +338,7 @@ bool CModelloBifase::Percorri(const Costanti& k, int cella, const Aria& in, doub
                                   : latoBifase::Prepara(Fasi(s), k.g, k.diametro, m_d->idrocarburo);
     if (!m_d->condensatore) {
         const double reV = k.g * k.diametro / s.muV;
-        ctx.hVapore = latoTubi::Nusselt(latoTubi::GNIELINSKI, reV, s.muV * s.cpV / s.kV, k.dSuL, true, 1.0) * s.kV / k.diametro;
+        ctx.hVapore = latoTubi::Nusselt(latoTubi::GNIELINSKI, reV, s.muV * s.cpV / s.kV, k.tubo, true, 1.0) * s.kV / k.diametro;
     }
     double resto = 1.0, q = 0.0, xAria = 0.0, condensa = 0.0, brina = 0.0, hiMedio = 0.0, bagnato = 0.0;
     for (int i = 0; i < kMaxParti && resto > 1e-12; ++i) {
@@ -386,7 +387,7 @@ bool CModelloBifase::Percorri(const Costanti& k, int cella, const Aria& in, doub
     Aria& out = m_uscita[cella];
     out.h = in.h + q / k.mStriscia;
     out.x = xAria + resto * in.x;
-    out.t = m_gas.Temperatura(out.h, out.x, in.t);
+    out.t = m_gas.Temperatura(out.h, out.x, in.t + q / (k.mStriscia * ctx.cpAria));
     st.pUscita = p;
     st.hUscita = h;
     st.q = q;
@@ -724,7 +725,7 @@ CModelloBifase::Esito CModelloBifase::Valuta(const Dati& d)
     k.rFoulingEsterno = d.foulingEsterno / g.aEsterna;
     k.rFoulingInterno = d.foulingInterno / g.aInterna;
     k.diametro = g.di;
-    k.dSuL = g.di / g.lunghezza;
+    k.tubo = latoTubi::Tubo(g.di / g.lunghezza);
     k.alettata = g.alettatura != CGeometriaBatteria::NUDO;
     k.mAletta2 = k.alettata ? 2.0 / (g.kAletta * g.sf) : 0.0;
     es.gAria = d.mAria * (1.0 + d.xAria) / (g.aMinima * tubi);

@@ -295,21 +295,23 @@ double Condensazione(const Fattori& f, double x, double flusso)
     if (jG >= jGT) return aA;
     // Below the transition, with w = J_G / J_G^T:
     //   alpha = alpha_A w^0.2 + (1 - w) alpha_strat = c1 + c2 dT^-1/4,
-    // and dT = flux / alpha; solved for alpha by Newton from above (the
-    // residual is convex), dT kept at 0.05 K at least.
+    // and dT = flux / alpha, kept at 0.05 K at least. In u = dT^-1/4 =
+    // (alpha / flux)^1/4 that is flux u^4 - c2 u - c1 = 0, convex and rising
+    // beyond its root: Newton from above (dT = 0.05 K) falls to it steadily.
     const double w = jG / jGT;
     const double c1 = aA * std::exp(0.2 * std::log(w)) + (1.0 - w) * (1.0 - std::exp(0.087 * lx)) * f.aLO;
     const double c2 = (1.0 - w) * f.fStrat / (1.0 + 0.741 * std::exp(0.3321 * lr));
     const double q = std::max(flusso, 0.0);
-    double a = c1 + c2 / std::sqrt(std::sqrt(kDtMin));
+    const double a = c1 + c2 / std::sqrt(std::sqrt(kDtMin));
     if (q <= kDtMin * a) return a;
+    double u = std::sqrt(std::sqrt(a / q));
     for (int i = 0; i < 30; ++i) {
-        const double radice = std::sqrt(std::sqrt(a / q));
-        const double an = a - (a - c1 - c2 * radice) / (1.0 - 0.25 * c2 * radice / a);
-        if (std::fabs(an - a) <= 1e-12 * a) return an;
-        a = an;
+        const double u2 = u * u;
+        const double passo = (q * u2 * u2 - c2 * u - c1) / (4.0 * q * u2 * u - c2);
+        u -= passo;
+        if (std::fabs(passo) <= 0.25e-12 * u) break;
     }
-    return a;
+    return q * (u * u) * (u * u);
 }
 
 Regime RegimeEbollizione(const Fattori& f, double x, double flusso)

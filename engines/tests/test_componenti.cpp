@@ -3,17 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 #include "CCircuitazione.h"
 #include "CEfficienzaAletta.h"
 #include "CGeometriaBatteria.h"
 #include "CLatoAria.h"
 #include "CLatoTubi.h"
+#include "ProprietaFluidi.h"
 #include "Risolutori.h"
 #include "BatteriaTipica.h"
 
@@ -319,4 +322,108 @@ TEST(Circuitazione, OgniTuboInUnCircuitoECasiImpossibili)
                 EXPECT_LT(posizione[d], posizione[k]);
             }
         }
+}
+
+TEST(EfficienzaAletta, ParametroEquivalenteInverteLEfficienza)
+{
+    // tanh(z) / z = eta from the series end (eta near 1) to the asymptote 1/z,
+    // held at z = 50 where that is reached.
+    for (double eta : {1e-4, 0.005, 0.02, 0.1, 0.3, 0.5, 0.7, 0.8, 0.9, 0.99, 0.9999}) {
+        const double z = CEfficienzaAletta::ParametroEquivalente(eta);
+        if (eta < 0.02) EXPECT_EQ(z, 50.0) << eta;
+        else EXPECT_NEAR(CEfficienzaAletta::EfficienzaRettilinea(z), eta, 1e-13) << eta;
+    }
+    EXPECT_EQ(CEfficienzaAletta::ParametroEquivalente(1.0), 0.0);
+}
+
+namespace {
+// A liquid whose cp rises steeply with temperature (J/kg K), the rest constant.
+class LiquidoRipido : public IProprietaLiquido {
+public:
+    double Cp(double t) const override { return 2000.0 + 40.0 * t + 0.5 * t * t; }
+    double Densita(double) const override { return 1000.0; }
+    double Viscosita(double) const override { return 1e-3; }
+    double Conducibilita(double) const override { return 0.6; }
+    double TMin() const override { return -50.0; }
+    double TMax() const override { return 150.0; }
+};
+} // namespace
+
+TEST(TabellaLiquido, TemperaturaDopoInverteLEntalpia)
+{
+    // The temperature dh above t is exact on the table: within a cell, across
+    // many, from outside the table into it and beyond its far end, both ways.
+    LiquidoRipido liquido;
+    CTabellaLiquido tabella;
+    tabella.Prepara(liquido, 0.0, 32.0);
+    struct Caso { double t, t2; };
+    for (const Caso c : {Caso{3.1, 3.4}, Caso{3.4, 3.1}, Caso{0.0, 32.0}, Caso{32.0, 0.0}, Caso{5.0, 17.25}, Caso{17.25, 5.0},
+                         Caso{-10.0, 12.0}, Caso{12.0, -10.0}, Caso{20.0, 45.0}, Caso{45.0, 20.0}, Caso{-8.0, -3.0}, Caso{40.0, 50.0},
+                         Caso{-5.0, 40.0}, Caso{7.0, 7.0}}) {
+        const double dh = tabella.DeltaEntalpia(c.t, c.t2);
+        EXPECT_NEAR(tabella.TemperaturaDopo(c.t, dh), c.t2, 1e-11 * (1.0 + std::fabs(c.t2))) << c.t << " -> " << c.t2;
+    }
+}
+
+namespace {
+// Moist air in a simple closed form: dry air and vapour of constant cp, a
+// saturation humidity rising exponentially.
+class AriaSemplice : public IProprietaGas {
+public:
+    double Entalpia(double t, double x) const override { return 1006.0 * t + x * (2.501e6 + 1860.0 * t); }
+    double XSatura(double t) const override { return 0.0038 * std::exp(0.0625 * t); }
+    double Densita(double, double) const override { return 1.2; }
+    double Viscosita(double) const override { return 1.8e-5; }
+    double Conducibilita(double) const override { return 0.026; }
+    double UmiditaRelativa(double, double) const override { return 50.0; }
+    double Umidita(double, double) const override { return 0.01; }
+    double Pressione() const override { return 1.013; }
+};
+} // namespace
+
+TEST(TabellaGas, InverseDaOgniStimaEUmiditaLineare)
+{
+    AriaSemplice aria;
+    CTabellaGas tabella;
+    tabella.Prepara(aria, 0.0, 40.0);
+    // The inverses give one answer whatever cell the search starts from, near
+    // or at either end of the table.
+    for (double t : {0.3, 7.77, 19.5, 38.2}) {
+        const double h = tabella.Entalpia(t, 0.008), hs = tabella.EntalpiaSatura(t), xs = tabella.XSatura(t);
+        for (double stima : {-100.0, 0.0, t - 3.0, t, t + 0.6, 41.0, 300.0}) {
+            EXPECT_NEAR(tabella.Temperatura(h, 0.008, stima), t, 1e-9) << t << " from " << stima;
+            EXPECT_NEAR(tabella.TemperaturaSatura(hs, stima), t, 1e-9) << t << " from " << stima;
+        }
+        EXPECT_NEAR(tabella.Rugiada(xs), t, 1e-9) << t;
+    }
+    // The enthalpy between two humidities at one temperature, inside the table and beyond it.
+    for (double t : {-8.0, 0.0, 12.3, 40.0, 55.0})
+        EXPECT_NEAR(tabella.DifferenzaUmidita(t, 0.012, 0.004), tabella.Entalpia(t, 0.012) - tabella.Entalpia(t, 0.004), 1e-9) << t;
+}
+
+TEST(EfficienzaAletta, OgniFormaLaSuaTabella)
+{
+    // Shapes asked again, by a new fin or by one going back and forth, after
+    // others and after more shapes than are kept, read each its own table.
+    auto imposta = [](CEfficienzaAletta& a, int k) {
+        const double pt = 0.02 + 0.002 * k;
+        if (k % 3 == 0) a.ImpostaAnulare(0.005, 0.5 * pt);
+        else a.ImpostaPiastra(0.005, pt, 0.866 * pt, true);
+    };
+    auto efficienze = [](const CEfficienzaAletta& a) { return std::array<double, 3>{a.Efficienza(20.0), a.Efficienza(80.0), a.Efficienza(300.0)}; };
+    std::vector<std::array<double, 3>> prima;
+    for (int k = 0; k < 12; ++k) {
+        CEfficienzaAletta a;
+        imposta(a, k);
+        prima.push_back(efficienze(a));
+        if (k > 0) EXPECT_NE(prima[static_cast<std::size_t>(k)], prima[static_cast<std::size_t>(k - 1)]) << k;
+    }
+    CEfficienzaAletta stessa;
+    for (int k : {11, 0, 10, 1, 5, 0, 11}) {
+        CEfficienzaAletta nuova;
+        imposta(nuova, k);
+        imposta(stessa, k);
+        EXPECT_EQ(efficienze(nuova), prima[static_cast<std::size_t>(k)]) << k;
+        EXPECT_EQ(efficienze(stessa), prima[static_cast<std::size_t>(k)]) << k;
+    }
 }

@@ -902,6 +902,22 @@ Vicinato ControllaVicini(Motore motore, std::uint64_t seme)
     return v;
 }
 
+std::vector<double> Impronta(Motore motore, std::uint64_t seme)
+{
+    Caso c = Genera(motore, seme);
+    risultato r;
+    const int stato = Calcola(c, r);
+    return Impronta(stato, r);
+}
+
+std::vector<double> Impronta(int stato, const risultato& r)
+{
+    return {static_cast<double>(stato), static_cast<double>(r.ranghi), static_cast<double>(r.circuiti), r.passoAlette, r.potenza,
+            r.potenzaSensibile, r.condensa, r.tUscitaGas, r.urUscitaGas, r.tUscitaLiquido, r.portataLiquido, r.dpGas, r.dpLiquido,
+            r.dpTemperatura, r.velLiquido, r.margine, r.coefficiente1, r.coefficiente2, r.quotaBagnata, r.titoloUscita,
+            r.surriscaldamentoUscita, r.sottoraffreddamento, static_cast<double>(r.ranghiMin), static_cast<double>(r.circuitiMin)};
+}
+
 Esito Esegui(Motore motore, std::uint64_t seme)
 {
     Caso c = Genera(motore, seme);

@@ -12,6 +12,9 @@
 // heat flowing from the warmer stream, air-side and tube-side duties equal).
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "risultato.h"
 
 namespace casuali {
 
@@ -36,6 +39,13 @@ Esito Esegui(Motore motore, std::uint64_t seme);
 std::string Descrivi(Motore motore, std::uint64_t seme);
 // Every input of the case, one per line (to rebuild a failing case by hand).
 std::string Dettagli(Motore motore, std::uint64_t seme);
+
+// The figures of a rating, to compare two builds of the engines: its status,
+// then the coil and the results a screen shows (rows, circuits, fin pitch,
+// capacities, outlets, flows, pressure drops, coefficients).
+std::vector<double> Impronta(int stato, const risultato& r);
+// Those of the case of `seme`.
+std::vector<double> Impronta(Motore motore, std::uint64_t seme);
 
 // Cases found by wider random runs that once ran for seconds (automatic
 // circuits, evaporating water, a blend far below its usual range, CO2 close
