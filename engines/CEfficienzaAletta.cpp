@@ -191,10 +191,29 @@ CEfficienzaAletta::Bagnatura CEfficienzaAletta::Bagnata(double z, double quotaAl
     Bagnatura b;
     const double pIn = tFluido + alfa * (tAriaIn - tFluido), pOut = tFluido + alfa * (tAriaOut - tFluido);
     if (!(std::min(pIn, pOut) < rugiada)) return b;
-    b.tubo = std::fabs(pIn - pOut) > 1e-12 ? std::clamp((rugiada - std::min(pIn, pOut)) / std::fabs(pIn - pOut), 0.0, 1.0) : 1.0;
-    const double tAria = 0.5 * (tAriaIn + tAriaOut), radice = 0.5 * (pIn + pOut);
-    if (radice < rugiada && tAria > rugiada) b.aletta = quotaAlette > 0.0 ? QuotaOltre(z, (rugiada - tAria) / (radice - tAria)) : 0.0;
-    else if (radice < rugiada) b.aletta = 1.0;
+    // Along the air's path u (0 where it enters, 1 where it leaves) the root
+    // and the air move linearly; the stretch [u0, u1] has its root below the
+    // dew point, the rest is dry.
+    double u0 = 0.0, u1 = 1.0;
+    if (std::fabs(pIn - pOut) > 1e-12) {
+        const double uRugiada = std::clamp((rugiada - pIn) / (pOut - pIn), 0.0, 1.0);
+        (pOut < pIn ? u0 : u1) = uRugiada;
+    }
+    b.tubo = u1 - u0;
+    if (quotaAlette > 0.0) {
+        // The fin at each point of that stretch: wet from the root as far as
+        // its dry profile lies below the dew point, wholly where even the air
+        // does. Gauss-Legendre over the stretch, whose ends move continuously.
+        auto bagnataIn = [&](double u) {
+            const double tAria = tAriaIn + u * (tAriaOut - tAriaIn), radice = pIn + u * (pOut - pIn);
+            return tAria > rugiada ? QuotaOltre(z, (rugiada - tAria) / (radice - tAria)) : 1.0;
+        };
+        constexpr double kNodo[] = {-0.8611363115940526, -0.3399810435848563, 0.3399810435848563, 0.8611363115940526};
+        constexpr double kPeso[] = {0.3478548451374538, 0.6521451548625461, 0.6521451548625461, 0.3478548451374538};
+        const double centro = 0.5 * (u0 + u1), semi = 0.5 * (u1 - u0);
+        for (int i = 0; i < 4; ++i) b.aletta += kPeso[i] * semi * bagnataIn(centro + semi * kNodo[i]);
+        b.aletta = std::clamp(b.aletta, 0.0, 1.0);
+    }
     b.quota = (1.0 - quotaAlette) * b.tubo + quotaAlette * b.aletta;
     return b;
 }

@@ -43,8 +43,9 @@ public:
     // equivalent parameter z when dry) around a fluid at tFluido, the tube wall at
     // tFluido + alfa (Taria - tFluido) where the air is at Taria: the tube is wet
     // where the air crossing it from tAriaIn to tAriaOut puts the wall below the
-    // dew point (linearly between the two), the fins from the root as far as
-    // their dry profile lies below it, at the mean air temperature.
+    // dew point (linearly between the two), and at each point of that path
+    // the fins from the root as far as their dry profile lies below it (the
+    // fins' share is that length averaged over the air's path).
     struct Bagnatura {
         double quota = 0.0;    // wet share of the surface
         double tubo = 0.0;     // of the tube's surface

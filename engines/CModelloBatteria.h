@@ -36,9 +36,10 @@
 // efficiency (fin parameter scaled by the saturation slope at the wall over the
 // air specific heat), with the Lewis number taken as 1. Each tube is wet where
 // its own surface is colder than the dew point of the air reaching it: the
-// tube wall where the air crossing it puts the wall below the dew point, the
-// fins from the root as far as their dry temperature profile (the straight fin
-// of the same efficiency) lies below it. That wet part is rated by the
+// tube wall where the air crossing it puts the wall below the dew point, and
+// there the fins from the root as far as their dry temperature profile (the
+// straight fin of the same efficiency) lies below it, both following the
+// local root and air temperatures along the air's path across the tube. That wet part is rated by the
 // enthalpy potential with the efficiency of the wet stretch of fin, the rest
 // dry, the two in parallel with their shares of the air and the liquid; the
 // wet share grows continuously from nothing (the wall at the dew point) to the
