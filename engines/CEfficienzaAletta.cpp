@@ -200,21 +200,30 @@ CEfficienzaAletta::Bagnatura CEfficienzaAletta::Bagnata(double z, double quotaAl
         (pOut < pIn ? u0 : u1) = uRugiada;
     }
     b.tubo = u1 - u0;
+    const double tTubo = pIn + 0.5 * (u0 + u1) * (pOut - pIn); // the wet wall's mean
+    double tAlette = 0.0; // the wet stretches' temperatures times their lengths
     if (quotaAlette > 0.0) {
         // The fin at each point of that stretch: wet from the root as far as
         // its dry profile lies below the dew point, wholly where even the air
         // does. Gauss-Legendre over the stretch, whose ends move continuously.
-        auto bagnataIn = [&](double u) {
-            const double tAria = tAriaIn + u * (tAriaOut - tAriaIn), radice = pIn + u * (pOut - pIn);
-            return tAria > rugiada ? QuotaOltre(z, (rugiada - tAria) / (radice - tAria)) : 1.0;
-        };
+        // The mean of the profile over the wet length s from the root is
+        // Ta + (Tr - Ta) (sinh z - sinh(z (1 - s))) / (z s cosh z).
         constexpr double kNodo[] = {-0.8611363115940526, -0.3399810435848563, 0.3399810435848563, 0.8611363115940526};
         constexpr double kPeso[] = {0.3478548451374538, 0.6521451548625461, 0.6521451548625461, 0.3478548451374538};
         const double centro = 0.5 * (u0 + u1), semi = 0.5 * (u1 - u0);
-        for (int i = 0; i < 4; ++i) b.aletta += kPeso[i] * semi * bagnataIn(centro + semi * kNodo[i]);
+        const double zz = std::min(z, kZMassimo);
+        for (int i = 0; i < 4; ++i) {
+            const double u = centro + semi * kNodo[i];
+            const double tAria = tAriaIn + u * (tAriaOut - tAriaIn), radice = pIn + u * (pOut - pIn);
+            const double s = tAria > rugiada ? QuotaOltre(z, (rugiada - tAria) / (radice - tAria)) : 1.0;
+            const double profilo = zz > 1e-6 ? (std::sinh(zz) - std::sinh(zz * (1.0 - s))) / (zz * std::cosh(zz)) : s;
+            b.aletta += kPeso[i] * semi * s;
+            tAlette += kPeso[i] * semi * (s * tAria + (radice - tAria) * profilo);
+        }
         b.aletta = std::clamp(b.aletta, 0.0, 1.0);
     }
     b.quota = (1.0 - quotaAlette) * b.tubo + quotaAlette * b.aletta;
+    b.temperatura = b.quota > 0.0 ? ((1.0 - quotaAlette) * b.tubo * tTubo + quotaAlette * tAlette) / b.quota : tTubo;
     return b;
 }
 

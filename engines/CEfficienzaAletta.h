@@ -50,6 +50,7 @@ public:
         double quota = 0.0;    // wet share of the surface
         double tubo = 0.0;     // of the tube's surface
         double aletta = 0.0;   // of the fins' length, from the root
+        double temperatura = 0.0; // °C, mean of the wet part by the dry profile (its wall and fin roots)
     };
     static Bagnatura Bagnata(double z, double quotaAlette, double tFluido, double alfa, double tAriaIn, double tAriaOut, double rugiada);
     // Surface efficiency of that wet part for the wet fin parameter m.
