@@ -75,10 +75,15 @@
 // below 0 °C (saturation over ice) but does not model the frost's growth. The
 // second set, rated with the same settings, agreed within -1 ... +32 % (mean
 // +20 %) before the penalty of the blend's glide on boiling, which lowers this
-// coil's ratings by 3-4 %; the baseline's larger gap fits its circuitry's maldistribution behind
-// one distributor (the paper's subject: the mixed superheat hides circuits
-// that pass liquid while others run dry), which the engine, rating a uniform
+// coil's ratings by 3-4 %. What leaves the baseline a larger gap these data do
+// not establish: the maldistribution of its circuitry behind one distributor
+// (the paper's subject: the mixed superheat hides circuits that pass liquid
+// while others run dry) is one candidate, which the engine, rating a uniform
 // face and uniform circuits, does not model; no coefficient is changed for it.
+// At the driest points the tubes near the refrigerant inlet are wet at their
+// fin roots and dry at the tips: the tube side holds a third of the resistance
+// there (low quality, low heat flux), the roots lie a few kelvin at most below
+// the dew point, and that part condenses at its own temperature.
 #include <gtest/gtest.h>
 
 #include <algorithm>
