@@ -35,10 +35,6 @@ public:
     // cosh(z (1 - s)) / cosh(z), s the share of the length from the root.
     static double ParametroEquivalente(double eta);        // z of efficiency eta
     static double EfficienzaRettilinea(double z);          // tanh(z) / z
-    // Share of the fin length, from the root, whose temperature lies beyond the
-    // ratio r = (T - Taria) / (Tradice - Taria) of the root's excess (0 < r <= 1):
-    // 1 when even the tip does.
-    static double QuotaOltre(double z, double r);
     // The wet part of an element's surface (fins quotaAlette of it, of
     // equivalent parameter z when dry) around a fluid at tFluido, the tube wall at
     // tFluido + alfa (Taria - tFluido) where the air is at Taria: the tube is wet
