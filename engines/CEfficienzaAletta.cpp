@@ -199,26 +199,58 @@ double CEfficienzaAletta::ParametroEquivalente(double eta)
     return std::min(z, kZMassimo);
 }
 
-double CEfficienzaAletta::QuotaOltre(double z, double r)
-{
-    if (!(r > 0.0)) return 0.0;
-    if (r >= 1.0 || z <= 0.0) return r >= 1.0 ? 0.0 : 1.0;
-    // cosh(z (1 - s)) = r cosh(z), written for large z without overflow.
-    const double c = r * std::cosh(std::min(z, kZMassimo));
-    return c <= 1.0 ? 1.0 : std::clamp(1.0 - std::acosh(c) / z, 0.0, 1.0);
-}
-
 CEfficienzaAletta::Bagnatura CEfficienzaAletta::Bagnata(double z, double quotaAlette, double tFluido, double alfa, double tAriaIn, double tAriaOut,
                                                        double rugiada)
 {
     Bagnatura b;
     const double pIn = tFluido + alfa * (tAriaIn - tFluido), pOut = tFluido + alfa * (tAriaOut - tFluido);
     if (!(std::min(pIn, pOut) < rugiada)) return b;
-    b.tubo = std::fabs(pIn - pOut) > 1e-12 ? std::clamp((rugiada - std::min(pIn, pOut)) / std::fabs(pIn - pOut), 0.0, 1.0) : 1.0;
-    const double tAria = 0.5 * (tAriaIn + tAriaOut), radice = 0.5 * (pIn + pOut);
-    if (radice < rugiada && tAria > rugiada) b.aletta = quotaAlette > 0.0 ? QuotaOltre(z, (rugiada - tAria) / (radice - tAria)) : 0.0;
-    else if (radice < rugiada) b.aletta = 1.0;
+    // Along the air's path u (0 where it enters, 1 where it leaves) the root
+    // and the air move linearly; the stretch [u0, u1] has its root below the
+    // dew point, the rest is dry.
+    double u0 = 0.0, u1 = 1.0;
+    if (std::fabs(pIn - pOut) > 1e-12) {
+        const double uRugiada = std::clamp((rugiada - pIn) / (pOut - pIn), 0.0, 1.0);
+        (pOut < pIn ? u0 : u1) = uRugiada;
+    }
+    b.tubo = u1 - u0;
+    const double tTubo = pIn + 0.5 * (u0 + u1) * (pOut - pIn); // the wet wall's mean
+    double tAlette = 0.0; // the wet stretches' temperatures times their lengths
+    if (quotaAlette > 0.0) {
+        // The fin's tip along the path is linear in u too: below the dew point
+        // at both ends, the whole surface is wet.
+        const double zz = std::min(z, kZMassimo), coshZ = std::cosh(zz), sinhZ = std::sinh(zz);
+        const double puntaIn = tAriaIn - (tAriaIn - pIn) / coshZ, puntaOut = tAriaOut - (tAriaOut - pOut) / coshZ;
+        if (std::max(puntaIn, puntaOut) < rugiada) {
+            b.tubo = b.aletta = b.quota = 1.0;
+            b.temperatura = tTubo;
+            return b;
+        }
+        // The fin at each point of that stretch: wet from the root as far as
+        // its dry profile lies below the dew point (cosh(z (1 - s)) = r cosh z,
+        // r the dew point's share of the root's excess over the air), wholly
+        // where even the air is below it. Gauss-Legendre over the stretch,
+        // whose ends move continuously. The mean of the profile over the wet
+        // length s from the root is Ta + (Tr - Ta) (sinh z - sinh(z (1 - s))) / (z s cosh z).
+        constexpr double kNodo[] = {-0.8611363115940526, -0.3399810435848563, 0.3399810435848563, 0.8611363115940526};
+        constexpr double kPeso[] = {0.3478548451374538, 0.6521451548625461, 0.6521451548625461, 0.3478548451374538};
+        const double centro = 0.5 * (u0 + u1), semi = 0.5 * (u1 - u0);
+        for (int i = 0; i < 4; ++i) {
+            const double u = centro + semi * kNodo[i];
+            const double tAria = tAriaIn + u * (tAriaOut - tAriaIn), radice = pIn + u * (pOut - pIn);
+            double s = 1.0;
+            if (tAria > rugiada && zz > 0.0) {
+                const double c = (rugiada - tAria) / (radice - tAria) * coshZ;
+                if (c > 1.0) s = std::clamp(1.0 - std::acosh(c) / zz, 0.0, 1.0);
+            }
+            const double profilo = zz > 1e-6 ? (sinhZ - std::sinh(zz * (1.0 - s))) / (zz * coshZ) : s;
+            b.aletta += kPeso[i] * semi * s;
+            tAlette += kPeso[i] * semi * (s * tAria + (radice - tAria) * profilo);
+        }
+        b.aletta = std::clamp(b.aletta, 0.0, 1.0);
+    }
     b.quota = (1.0 - quotaAlette) * b.tubo + quotaAlette * b.aletta;
+    b.temperatura = b.quota > 0.0 ? ((1.0 - quotaAlette) * b.tubo * tTubo + quotaAlette * tAlette) / b.quota : tTubo;
     return b;
 }
 

@@ -35,20 +35,18 @@ public:
     // cosh(z (1 - s)) / cosh(z), s the share of the length from the root.
     static double ParametroEquivalente(double eta);        // z of efficiency eta
     static double EfficienzaRettilinea(double z);          // tanh(z) / z
-    // Share of the fin length, from the root, whose temperature lies beyond the
-    // ratio r = (T - Taria) / (Tradice - Taria) of the root's excess (0 < r <= 1):
-    // 1 when even the tip does.
-    static double QuotaOltre(double z, double r);
     // The wet part of an element's surface (fins quotaAlette of it, of
     // equivalent parameter z when dry) around a fluid at tFluido, the tube wall at
     // tFluido + alfa (Taria - tFluido) where the air is at Taria: the tube is wet
     // where the air crossing it from tAriaIn to tAriaOut puts the wall below the
-    // dew point (linearly between the two), the fins from the root as far as
-    // their dry profile lies below it, at the mean air temperature.
+    // dew point (linearly between the two), and at each point of that path
+    // the fins from the root as far as their dry profile lies below it (the
+    // fins' share is that length averaged over the air's path).
     struct Bagnatura {
         double quota = 0.0;    // wet share of the surface
         double tubo = 0.0;     // of the tube's surface
         double aletta = 0.0;   // of the fins' length, from the root
+        double temperatura = 0.0; // °C, mean of the wet part by the dry profile (its wall and fin roots)
     };
     static Bagnatura Bagnata(double z, double quotaAlette, double tFluido, double alfa, double tAriaIn, double tAriaOut, double rugiada);
     // Surface efficiency of that wet part for the wet fin parameter m.

@@ -43,12 +43,20 @@ double CModelloBatteria::Conduttanza(double ua, double ca, double cl, double* ef
 }
 
 CModelloBatteria::UscitaUmida CModelloBatteria::UscitaBagnata(const CTabellaGas& gas, double hIn, double xIn, double tSecco, double dhSecco,
-                                                             double dhUmido, double ntu, double tStima)
+                                                             double dhUmido, double ntu, double tStima, const CEfficienzaAletta::Bagnatura& bagnatura)
 {
     const double e = std::exp(-ntu);
     const double hSuperficie = hIn + dhUmido / std::max(1.0 - e, 1e-12);
-    const double xSuperficie = gas.XSatura(gas.TemperaturaSatura(hSuperficie, tStima));
-    const double x = std::clamp(xSuperficie + (xIn - xSuperficie) * e, 0.0, xIn);
+    const double tSuperficie = gas.TemperaturaSatura(hSuperficie, tStima);
+    // The whole surface's state where all of it is wet, the wet part's own
+    // (colder) temperature as the dry share grows: continuous at both ends.
+    const double scarto = std::max(0.0, tSuperficie - bagnatura.temperatura) * std::clamp(1.0 - bagnatura.quota, 0.0, 1.0);
+    const double xSuperficie = gas.XSatura(tSuperficie - scarto);
+    // The air loses its water to the wet part only: the whole stream with that
+    // part's transfer units, 1 - exp(-ntu q) of the way to the surface, which
+    // the wet part's share q of the stream carries alone.
+    const double q = std::clamp(bagnatura.quota, 1e-12, 1.0);
+    const double x = std::clamp(xIn - (xIn - xSuperficie) * -std::expm1(-ntu * q) / q, 0.0, xIn);
     const double latente = gas.DifferenzaUmidita(tSecco, xIn, x);
     return {std::max(dhUmido, dhSecco - latente), x};
 }
@@ -180,7 +188,7 @@ double CModelloBatteria::Elemento(const Costanti& k, const Aria& in, double tNot
         // takes less heat than it would dry.
         if (!(qU < q)) qU = q;
         const UscitaUmida uscita = UscitaBagnata(m_gas, in.h, in.x, in.t + q / ca, q / k.mStriscia, qU / k.mStriscia,
-                                                 etaUmido * k.hUmido * k.aEsterna / (k.mStriscia * cpA), tParete);
+                                                 etaUmido * k.hUmido * k.aEsterna / (k.mStriscia * cpA), tParete, bagnatura);
         xUmido = uscita.x;
         q += peso * (uscita.dh * k.mStriscia - q);
         tAltro = indietro ? tNoto + q / cl : tNoto - q / cl;

@@ -36,16 +36,22 @@
 // efficiency (fin parameter scaled by the saturation slope at the wall over the
 // air specific heat), with the Lewis number taken as 1. Each tube is wet where
 // its own surface is colder than the dew point of the air reaching it: the
-// tube wall where the air crossing it puts the wall below the dew point, the
-// fins from the root as far as their dry temperature profile (the straight fin
-// of the same efficiency) lies below it. That wet part is rated by the
-// enthalpy potential with the efficiency of the wet stretch of fin, the rest
-// dry, the two in parallel with their shares of the air and the liquid; the
-// wet share grows continuously from nothing (the wall at the dew point) to the
-// whole surface (the fin tips below it), so that the outlet state stays
-// continuous (the shooting needs a continuous residual). The air leaving a wet tube moves towards the saturated state at the
-// effective surface enthalpy; it is never left supersaturated. Condensate
-// enthalpy is neglected.
+// tube wall where the air crossing it puts the wall below the dew point, and
+// there the fins from the root as far as their dry temperature profile (the
+// straight fin of the same efficiency) lies below it, both following the
+// local root and air temperatures along the air's path across the tube. That
+// wet part is rated by the enthalpy potential with the efficiency of the wet
+// stretch of fin, the rest dry, the two in parallel with their shares of the
+// air and the liquid; the wet share grows continuously from nothing (the wall
+// at the dew point) to the whole surface (the fin tips below it), so that the
+// outlet state stays continuous (the shooting needs a continuous residual).
+// The water a partly wet tube condenses is taken from the whole air stream
+// with the wet part's transfer units, towards saturation at the wet part's
+// own mean temperature (its wall and fin roots on the dry profile: rated as
+// if the whole surface were wet, the surface would sit warmer, above the dew
+// point, and condense nothing); a wholly wet tube's air moves towards the
+// saturated state at the effective surface enthalpy. The air is never left
+// supersaturated. Condensate enthalpy is neglected.
 //
 // Energy: the heat of every tube is given to its air stream and taken from its
 // liquid, so the air-side and liquid-side duties are the same sum. Nothing here
@@ -115,12 +121,16 @@ public:
     // negative) from the air, and that enthalpy change held to what the part
     // would take dry (dhSecco, the air then leaving at tSecco) plus the latent
     // heat of the water it condenses: a wet surface's sensible heat is never
-    // more than the dry one's.
+    // more than the dry one's. Rated as the whole surface wet, the surface's
+    // state lies warmer than the wall and fin roots of a surface wet only in
+    // part (bagnatura.quota of it, at bagnatura.temperatura): there the water
+    // condenses at the wet part's own temperature, the whole surface's state
+    // taking over as the wet share grows to the whole.
     struct UscitaUmida {
         double dh = 0.0, x = 0.0;
     };
     static UscitaUmida UscitaBagnata(const CTabellaGas& gas, double hIn, double xIn, double tSecco, double dhSecco, double dhUmido, double ntu,
-                                     double tStima);
+                                     double tStima, const CEfficienzaAletta::Bagnatura& bagnatura);
 
     // Effective conductance eps * Cmin (W/K) of a cross-flow element with the air
     // (capacity ca) unmixed and the tube-side fluid (capacity cl, unbounded for a

@@ -199,7 +199,7 @@ double CModelloBifase::Elemento(const Costanti& k, const Contesto& ctx, double t
         // takes less heat than it would dry.
         const double qU = std::min(CModelloBatteria::Conduttanza(ua, mS, cR / br) * (hsR - in.h), q);
         const CModelloBatteria::UscitaUmida uscita = CModelloBatteria::UscitaBagnata(
-            m_gas, in.h, in.x, in.t + q / (mS * cpA), q / mS, qU / mS, etaUmido * k.hUmido * aE / (mS * cpA), tParete);
+            m_gas, in.h, in.x, in.t + q / (mS * cpA), q / mS, qU / mS, etaUmido * k.hUmido * aE / (mS * cpA), tParete, bagnatura);
         xUmido = uscita.x;
         pt.bagnato = bagnatura.quota;
         q += bagnatura.quota * (uscita.dh * mS - q);

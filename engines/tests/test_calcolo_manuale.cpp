@@ -25,10 +25,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "BatteriaTipica.h"
 #include "CBatteria.h"
+#include "CellaAMano.h"
 #include "Efficienze.h"
 #include "Fluidi.h"
 
@@ -41,9 +43,9 @@ constexpr double kSf = 0.12e-3, kFp = 2.5e-3, kKAletta = 222.0, kKTubo = 339.0; 
 constexpr double kA = 0.14, kB = -0.31;
 constexpr double kP = 1.013; // bar
 
-geom Batteria()
+geom Batteria(int ranghi = kRanghi)
 {
-    geom g = BatteriaTipica(kRanghi, kTubi);
+    geom g = BatteriaTipica(ranghi, kTubi);
     g.tubi = kTubi;
     g.passoTubi = kPt * 1e3;
     g.altezza = kTubi * kPt * 1e3;
@@ -72,9 +74,9 @@ struct Esito {
     double tAria, xAria, tAcqua;   // outlets: °C, kg/kg, °C
 };
 
-risultato Motore(const Condizioni& c)
+risultato Motore(const Condizioni& c, int ranghi = kRanghi)
 {
-    geom g = Batteria();
+    geom g = Batteria(ranghi);
     dim d = CondizioniTipiche(true);
     d.tAriaIngresso = c.tAria;
     d.umiditaIngresso = c.ur;
@@ -82,6 +84,7 @@ risultato Motore(const Condizioni& c)
     d.tLiquidoIngresso = c.tAcqua;
     d.portataLiquido = c.portataAcqua;
     d.pressioneGas = kP;
+    d.latoAttacchi = ranghi % 2 == 0 ? 1 : 0; // a single row's circuits of one tube each end on the other side
     risultato r;
     CBatteria b;
     EXPECT_TRUE(b.SetInit(&d, &g));
@@ -110,23 +113,11 @@ Esito AMano(const Condizioni& c, bool umida)
     const double mAcqua = c.portataAcqua * acqua->Densita(c.tAcqua) / 3.6e6;
     const double mStriscia = mAria / kTubi, mCircuito = mAcqua / kTubi; // one circuit per face tube
 
-    // 2. Surfaces of one tube and its fin cell.
-    const double dc = kDe + 2.0 * kSf;
-    const double aAlette = 2.0 * (kPt * kPl - kPi * dc * dc / 4.0) * kL / kFp;
-    const double aEsterna = aAlette + kPi * dc * kL * (1.0 - kSf / kFp);
-    const double aInterna = kPi * kDi * kL;
-    const double aMinima = (kPt - dc) * (1.0 - kSf / kFp) * kL; // the two diagonal gaps, 2 (40 mm - dc), are wider
-    const double rParete = std::log(kDe / kDi) / (2.0 * kPi * kKTubo * kL);
-
-    // 3. Schmidt's equivalent annular fin of the hexagonal cell.
-    const double r = dc / 2.0, xm = kPt / 2.0, xl = 0.5 * std::hypot(kPt / 2.0, kPl);
-    const double re = 1.27 * xm * std::sqrt(xl / xm - 0.3);
-    auto etaAletta = [&](double m) {
-        using std::cyl_bessel_i, std::cyl_bessel_k;
-        return 2.0 * r / (m * (re * re - r * r))
-            * (cyl_bessel_k(1, m * r) * cyl_bessel_i(1, m * re) - cyl_bessel_i(1, m * r) * cyl_bessel_k(1, m * re))
-            / (cyl_bessel_i(0, m * r) * cyl_bessel_k(1, m * re) + cyl_bessel_k(0, m * r) * cyl_bessel_i(1, m * re));
-    };
+    // 2-3. Surfaces of one tube and its fin cell; Schmidt's equivalent annular fin of the hexagonal cell.
+    const CellaAMano cella(kPt, kPl, kDe, kDi, kL, kSf, kFp, kKTubo);
+    const double dc = cella.dc, aAlette = cella.aAlette, aEsterna = cella.aEsterna, aInterna = cella.aInterna, aMinima = cella.aMinima,
+                 rParete = cella.rParete;
+    auto etaAletta = [&](double m) { return cella.EtaAletta(m); };
 
     // Outlets, refined from the inlet state (air properties at the mean air
     // temperature, water at the mean water temperature).
@@ -255,4 +246,132 @@ TEST(CalcoloManuale, BatteriaAcquaRefrigerataBagnataInParte)
         if (ur == 70.0) EXPECT_NEAR(p.potenza / 0.86, 29431.681, 0.01);
     }
     EXPECT_NEAR(bagnataPrima, 100.0, 1e-9);
+}
+
+namespace {
+
+// One row of the coil cooling air whose dew point lies between the tube
+// wall's temperatures where the air enters and where it leaves, by hand: the
+// dry rating; the root along the air's path; the straight fin of the dry
+// fin's efficiency, wet from the root as far as its temperature profile lies
+// below the dew point; the water it condenses there at the local surface
+// temperature, and with the whole wet part at its root's. The air's humidity
+// is taken as the inlet's all across (a wet part this small hardly dries it).
+struct RadiciAMano {
+    double q = 0.0;                          // W, dry
+    double radiceIn = 0.0, radiceOut = 0.0;  // °C, tube wall where the air enters and leaves
+    double superficieMedia = 0.0;            // °C, mean fin surface at the mean air
+    double rugiada = 0.0;
+    double quotaTubo = 0.0, quotaAletta = 0.0, quota = 0.0;
+    double condensaMin = 0.0, condensaMax = 0.0; // kg/s: at the local surface temperature, at the root's
+};
+
+RadiciAMano RadiciBagnateAMano(const Condizioni& c)
+{
+    const auto gas = CreaGas(1, nullptr, nullptr);
+    const auto acqua = CreaLiquido(1, 0, 0.0);
+    RadiciAMano e;
+    const double mAria = c.portataAria * gas->Densita(20.0, 0.0, kP) / 3600.0;
+    const double xIn = 1e-3 * gas->ClUmAss(c.tAria, c.ur, kP);
+    const double mAcqua = c.portataAcqua * acqua->Densita(c.tAcqua) / 3.6e6;
+    const double mStriscia = mAria / kTubi, mCircuito = mAcqua / kTubi;
+    e.rugiada = gas->ClTRug(c.tAria, c.ur, kP);
+
+    const CellaAMano cella(kPt, kPl, kDe, kDi, kL, kSf, kFp, kKTubo);
+    const double dc = cella.dc, aAlette = cella.aAlette, aTubo = cella.aTubo, aEsterna = cella.aEsterna;
+
+    // The dry tube, air properties at the mean air temperature, the water's at its own mean.
+    double tUscita = c.tAria, tAcqua = c.tAcqua, eta = 0.0, ntu = 0.0, alfa = 0.0, cpSecca = 0.0, h = 0.0;
+    for (int giro = 0; giro < 6; ++giro) {
+        const double tA = 0.5 * (c.tAria + tUscita);
+        cpSecca = gas->Entalpia(tA + 0.5, 1e3 * xIn) - gas->Entalpia(tA - 0.5, 1e3 * xIn);
+        const double cp = cpSecca / (1.0 + xIn), mu = gas->Viscosita(tA, kP), k = gas->Conducivita(tA);
+        const double g = mStriscia * (1.0 + xIn) / cella.aMinima;
+        h = kA * std::pow(g * dc / mu, kB) * g * cp / std::pow(mu * cp / k, 2.0 / 3.0);
+        const double cpW = acqua->CaloreSpecifico(tAcqua), muW = acqua->Viscosita(tAcqua), kW = acqua->Conducivita(tAcqua);
+        const double reW = mCircuito * kDi / (kPi * kDi * kDi / 4.0 * muW), prW = muW * cpW / kW;
+        const double xi = std::pow(1.8 * std::log10(reW) - 1.5, -2.0);
+        const double nu = xi / 8.0 * (reW - 1000.0) * prW / (1.0 + 12.7 * std::sqrt(xi / 8.0) * (std::pow(prW, 2.0 / 3.0) - 1.0))
+            * (1.0 + std::pow(kDi / kL, 2.0 / 3.0));
+        const double rInterna = 1.0 / (nu * kW / kDi * cella.aInterna);
+        eta = cella.EtaAletta(std::sqrt(2.0 * h / (kKAletta * kSf)));
+        const double rAria = 1.0 / ((1.0 - aAlette / aEsterna * (1.0 - eta)) * h * aEsterna);
+        const double ua = 1.0 / (rAria + cella.rParete + rInterna);
+        const double cA = mStriscia * cpSecca, cW = mCircuito * cpW;
+        e.q = EpsIncrociate(ua, cA, cW) * std::min(cA, cW) * (c.tAria - c.tAcqua);
+        tUscita = c.tAria - e.q / cA;
+        tAcqua = c.tAcqua + 0.5 * e.q / cW;
+        ntu = ua / cA;
+        alfa = (cella.rParete + rInterna) / (rAria + cella.rParete + rInterna);
+    }
+    // Along the air's path u the air falls towards the water as exp(-NTU u), the root with it.
+    auto aria = [&](double u) { return tAcqua + (c.tAria - tAcqua) * std::exp(-ntu * u); };
+    auto radice = [&](double u) { return tAcqua + alfa * (aria(u) - tAcqua); };
+    e.radiceIn = radice(0.0);
+    e.radiceOut = radice(1.0);
+    const double tMedia = aria(0.5);
+    e.superficieMedia = tMedia - eta * (tMedia - radice(0.5));
+
+    // The straight fin of the dry efficiency: tanh(z) / z = eta, by bisection.
+    double zLo = 1e-6, zHi = 50.0;
+    for (int i = 0; i < 100; ++i) {
+        const double z = 0.5 * (zLo + zHi);
+        (std::tanh(z) / z > eta ? zLo : zHi) = z;
+    }
+    const double z = 0.5 * (zLo + zHi);
+    // Its temperature at the share s of its length from the root, and the water
+    // a square metre at t condenses from the air (Lewis number 1).
+    auto profilo = [&](double u, double s) { return aria(u) + (radice(u) - aria(u)) * std::cosh(z * (1.0 - s)) / std::cosh(z); };
+    auto flusso = [&](double t) { return h / cpSecca * std::max(0.0, xIn - 1e-3 * gas->UmAssSatura(t, kP)); };
+    constexpr int kPassi = 400;
+    for (int i = 0; i < kPassi; ++i) {
+        const double u = (i + 0.5) / kPassi;
+        if (!(radice(u) < e.rugiada)) continue;
+        // Where the profile crosses the dew point: cosh(z (1 - s)) = (Td - Ta) / (Tr - Ta) cosh z.
+        const double coshCroce = (e.rugiada - aria(u)) / (radice(u) - aria(u)) * std::cosh(z);
+        const double s = coshCroce <= 1.0 ? 1.0 : 1.0 - std::acosh(coshCroce) / z;
+        e.quotaTubo += 1.0 / kPassi;
+        e.quotaAletta += s / kPassi;
+        double alette = 0.0;
+        for (int j = 0; j < kPassi; ++j) alette += flusso(profilo(u, s * (j + 0.5) / kPassi)) * s / kPassi;
+        e.condensaMin += (aTubo * flusso(radice(u)) + aAlette * alette) / kPassi;
+        e.condensaMax += (aTubo + aAlette * s) * flusso(radice(u)) / kPassi;
+    }
+    e.quota = (aTubo * e.quotaTubo + aAlette * e.quotaAletta) / aEsterna;
+    e.condensaMin *= kTubi;
+    e.condensaMax *= kTubi;
+    e.q *= kTubi;
+    return e;
+}
+
+} // namespace
+
+TEST(CalcoloManuale, BatteriaAcquaBagnataSoloAlleRadici)
+{
+    // One row: 5000 standard m3/h of air at 27 °C, 41 % (dew point 12.64 °C),
+    // 8000 l/h of water at 8 °C. The tube wall runs from 12.33 °C where the air
+    // enters to 11.36 °C where it leaves, below the dew point; the fins' mean
+    // surface (16.1 °C) lies well above it: the fins are wet at their roots
+    // (about 6 % of their length) and dry at their tips. The engine rates
+    // that wet part at its mean temperature: its water within 30 % of the
+    // water the local surface temperatures condense, and less than the whole
+    // wet part would at its root's; its heat is the dry rating's plus the
+    // latent heat of that water.
+    const Condizioni c{27.0, 41.0, 5000.0, 8.0, 8000.0};
+    const RadiciAMano mano = RadiciBagnateAMano(c);
+    const risultato r = Motore(c, 1);
+    std::printf("roots %.2f..%.2f C, mean fin %.2f C, dew %.2f C; wet share: tube %.3f fin %.3f surface %.3f (engine %.3f); condensate %.3f, "
+                "at the roots %.3f kg/h (engine %.3f); dry %.0f W, engine %.0f W\n",
+                mano.radiceIn, mano.radiceOut, mano.superficieMedia, mano.rugiada, mano.quotaTubo, mano.quotaAletta, mano.quota,
+                r.quotaBagnata / 100.0, 3600.0 * mano.condensaMin, 3600.0 * mano.condensaMax, r.condensa, mano.q, r.potenza / 0.86);
+    ASSERT_GT(mano.superficieMedia, mano.rugiada + 3.0);
+    ASSERT_LT(mano.radiceIn, mano.rugiada);
+    ASSERT_GT(mano.quotaAletta, 0.03);
+    ASSERT_LT(mano.quotaAletta, 0.1);
+    EXPECT_NEAR(r.quotaBagnata / 100.0, mano.quota, 0.1 * mano.quota);
+    EXPECT_NEAR(r.condensa, 3600.0 * mano.condensaMin, 0.3 * 3600.0 * mano.condensaMin);
+    EXPECT_LT(r.condensa, 3600.0 * mano.condensaMax);
+    EXPECT_LT(r.rapportoST, 0.995);
+    const double latente = 2.5e6 * r.condensa / 3600.0;
+    EXPECT_NEAR(r.potenza / 0.86, mano.q + latente, 0.01 * mano.q);
 }

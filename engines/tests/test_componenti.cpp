@@ -119,42 +119,75 @@ TEST(EfficienzaAletta, SettoriVicinoAlMetodoDiSchmidt)
     EXPECT_DOUBLE_EQ(e.Efficienza(0.0), 1.0);
 }
 
+namespace {
+
+// Share of the fin length, from the root, below the dew point td where the
+// root is at tr and the air at ta, on the straight fin of parameter z by hand:
+// its excess over the air falls from the root as cosh(z (1 - s)) / cosh(z).
+double FinBagnataAMano(double z, double tr, double ta, double td)
+{
+    if (!(tr < td)) return 0.0;
+    if (!(ta > td)) return 1.0;
+    const double c = (td - ta) / (tr - ta) * std::cosh(z);
+    return c <= 1.0 ? 1.0 : std::clamp(1.0 - std::acosh(c) / z, 0.0, 1.0);
+}
+
+} // namespace
+
 TEST(EfficienzaAletta, SuperficieBagnataDaUnaTemperaturaLocale)
 {
     // One element by hand: fluid 8 °C, the tube wall 0.3 of the way from it to
-    // the air (Tw = 8 + 0.3 (Ta - 8)), the air crossing it from 24 to 16 °C with
-    // a dew point of 12 °C, fins 90 % of the surface with a dry efficiency of 0.8.
-    // - Tube wall: 12.8 °C where the air enters, 10.4 °C where it leaves; below
-    //   12 °C over (12 - 10.4) / (12.8 - 10.4) = 2/3 of the air's path.
-    // - Fins, at the mean air 20 °C and the mean root 11.6 °C: the straight fin
-    //   of efficiency 0.8 has z = m L = 0.88801 (tanh z / z = 0.8), cosh z =
-    //   1.42089; the excess over the air falls from -8.4 K at the root to
-    //   -8.4 / 1.42089 = -5.91 K at the tip, and is -8 K (the dew point) where
-    //   cosh(z (1 - s)) = (8 / 8.4) 1.42089 = 1.35322: s = 1 - acosh(1.35322) / z
-    //   = 0.07935 of the fin from the root is wet.
-    // - Wet share: 0.1 x 2/3 + 0.9 x 0.07935 = 0.13809; the wet stretch of fin
-    //   (z s = 0.07047, efficiency tanh(0.07047) / 0.07047 = 0.99835 at the dry
-    //   fin parameter) is nearly isothermal.
-    EXPECT_NEAR(CEfficienzaAletta::ParametroEquivalente(0.8), 0.888015, 1e-5);
+    // the air (Tw = 8 + 0.3 (Ta - 8)), the air crossing it from 24 to 16 °C,
+    // fins 90 % of the surface with a dry efficiency of 0.8: the straight fin of
+    // that efficiency has z = m L = 0.88801 (tanh z / z = 0.8), cosh z = 1.42089.
+    // Along the air's path (u from 0 to 1) the air is at 24 - 8 u and the root
+    // at 12.8 - 2.4 u.
+    // - Dew point 12 °C: the tube wall is below it over (12 - 10.4) / 2.4 = 2/3
+    //   of the path. At u = 1 (air 16, root 10.4) the fin's excess over the air
+    //   falls from -5.6 K at the root to -5.6 / 1.42089 = -3.94 K at the tip and
+    //   is -4 K (the dew point) where cosh(z (1 - s)) = (4 / 5.6) 1.42089 =
+    //   1.01492: s = 1 - acosh(1.01492) / z = 0.8057 of the fin from the root is
+    //   wet; at u = 1/3 (root at the dew point) none. Over the path (midpoints,
+    //   2000 steps) 0.16357 of the fin is wet, and 0.1 x 2/3 + 0.9 x 0.16357 =
+    //   0.21388 of the surface.
+    // - Dew point 11 °C: the root at the mean air (20 °C, 11.6 °C) is above it,
+    //   yet where the air leaves (root 10.4 °C) it is not: the last quarter of
+    //   the path has a wet tube and wet fin roots (0.0212 of the fin).
     const double z = CEfficienzaAletta::ParametroEquivalente(0.8);
-    const CEfficienzaAletta::Bagnatura b = CEfficienzaAletta::Bagnata(z, 0.9, 8.0, 0.3, 24.0, 16.0, 12.0);
-    EXPECT_NEAR(b.tubo, 2.0 / 3.0, 1e-12);
-    EXPECT_NEAR(b.aletta, 0.079355, 1e-5);
-    EXPECT_NEAR(b.quota, 0.138086, 1e-5);
-    // Every part wet: the tip (-5.91 K over the air at 11.6 mean root) below a dew point of 15 °C.
-    EXPECT_DOUBLE_EQ(CEfficienzaAletta::Bagnata(z, 0.9, 8.0, 0.3, 24.0, 16.0, 15.0).quota, 1.0);
+    EXPECT_NEAR(z, 0.888015, 1e-5);
+    EXPECT_NEAR(FinBagnataAMano(z, 10.4, 16.0, 12.0), 0.8057, 1e-4);
+    const struct {
+        double rugiada, tubo, aletta;
+    } casi[] = {{12.0, 2.0 / 3.0, 0.16357}, {11.0, 0.25, 0.02120}};
+    for (const auto& k : casi) {
+        constexpr int kPassi = 2000;
+        double aletta = 0.0;
+        for (int i = 0; i < kPassi; ++i) {
+            const double u = (i + 0.5) / kPassi;
+            aletta += FinBagnataAMano(z, 12.8 - 2.4 * u, 24.0 - 8.0 * u, k.rugiada) / kPassi;
+        }
+        EXPECT_NEAR(aletta, k.aletta, 1e-4) << k.rugiada;
+        const CEfficienzaAletta::Bagnatura b = CEfficienzaAletta::Bagnata(z, 0.9, 8.0, 0.3, 24.0, 16.0, k.rugiada);
+        EXPECT_NEAR(b.tubo, k.tubo, 1e-12) << k.rugiada;
+        EXPECT_NEAR(b.aletta, aletta, 1e-3) << k.rugiada; // the engine's four-point quadrature
+        EXPECT_NEAR(b.quota, 0.1 * b.tubo + 0.9 * b.aletta, 1e-12) << k.rugiada;
+    }
+    // Every part wet: the tip where the air enters (24 - 11.2 / 1.42089 = 16.12 °C) below a dew point of 16.5 °C.
+    EXPECT_DOUBLE_EQ(CEfficienzaAletta::Bagnata(z, 0.9, 8.0, 0.3, 24.0, 16.0, 16.5).quota, 1.0);
     // The wall above the dew point everywhere: dry; and the share grows
-    // continuously from there as the dew point rises.
+    // continuously from there as the dew point rises (steeply, as a square
+    // root, where a tip meets it: the profile is flat there).
     EXPECT_EQ(CEfficienzaAletta::Bagnata(z, 0.9, 8.0, 0.3, 24.0, 16.0, 10.4).quota, 0.0);
     double prima = 0.0;
-    for (double rugiada = 10.4; rugiada <= 15.0; rugiada += 0.01) {
+    for (double rugiada = 10.4; rugiada <= 16.5; rugiada += 0.01) {
         const double q = CEfficienzaAletta::Bagnata(z, 0.9, 8.0, 0.3, 24.0, 16.0, rugiada).quota;
         EXPECT_GE(q, prima) << rugiada;
+        EXPECT_LT(q - prima, 0.03) << rugiada;
         prima = q;
     }
-    // No jump where the wall (10.4 °C) or the tip (20 - 8.4 / 1.42089 = 14.0882 °C) meets the dew point.
-    EXPECT_LT(CEfficienzaAletta::Bagnata(z, 0.9, 8.0, 0.3, 24.0, 16.0, 10.4 + 1e-9).quota, 1e-9);
-    const double punta = 20.0 - 8.4 / std::cosh(z);
+    // No jump where the wall (10.4 °C) or the last tip (16.12 °C) meets the dew point.
+    EXPECT_LT(CEfficienzaAletta::Bagnata(z, 0.9, 8.0, 0.3, 24.0, 16.0, 10.4 + 1e-9).quota, 1e-8);
+    const double punta = 24.0 - 11.2 / std::cosh(z);
     EXPECT_GT(CEfficienzaAletta::Bagnata(z, 0.9, 8.0, 0.3, 24.0, 16.0, punta - 1e-9).quota, 1.0 - 1e-3);
 }
 

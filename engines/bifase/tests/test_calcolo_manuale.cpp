@@ -25,6 +25,7 @@
 #include <numbers>
 
 #include "CasiBifase.h"
+#include "CellaAMano.h"
 #include "CreaFreon.h"
 #include "Fluidi.h"
 
@@ -108,20 +109,10 @@ Esito AMano()
     const double mCircuito = kPortata / kTubi, g = mCircuito / (kPi * kDi * kDi / 4.0);
 
     // Surfaces of one tube and its fin cell; Schmidt's equivalent fin.
-    const double dc = kDe + 2.0 * kSf;
-    const double aAlette = 2.0 * (kPt * kPl - kPi * dc * dc / 4.0) * kL / kFp;
-    const double aEsterna = aAlette + kPi * dc * kL * (1.0 - kSf / kFp);
-    const double aInterna = kPi * kDi * kL;
-    const double aMinima = (kPt - dc) * (1.0 - kSf / kFp) * kL;
-    const double rParete = std::log(kDe / kDi) / (2.0 * kPi * kKTubo * kL);
-    const double r = dc / 2.0, xm = kPt / 2.0, xl = 0.5 * std::hypot(kPt / 2.0, kPl);
-    const double re = 1.27 * xm * std::sqrt(xl / xm - 0.3);
-    auto etaAletta = [&](double m) {
-        using std::cyl_bessel_i, std::cyl_bessel_k;
-        return 2.0 * r / (m * (re * re - r * r))
-            * (cyl_bessel_k(1, m * r) * cyl_bessel_i(1, m * re) - cyl_bessel_i(1, m * r) * cyl_bessel_k(1, m * re))
-            / (cyl_bessel_i(0, m * r) * cyl_bessel_k(1, m * re) + cyl_bessel_k(0, m * r) * cyl_bessel_i(1, m * re));
-    };
+    const CellaAMano cella(kPt, kPl, kDe, kDi, kL, kSf, kFp, kKTubo);
+    const double dc = cella.dc, aAlette = cella.aAlette, aEsterna = cella.aEsterna, aInterna = cella.aInterna, aMinima = cella.aMinima,
+                 rParete = cella.rParete;
+    auto etaAletta = [&](double m) { return cella.EtaAletta(m); };
 
     const double mAria = kPortataAria * gas->Densita(20.0, 0.0, 1.013) / 3600.0, mStriscia = mAria / kTubi;
     const double xAria = 1e-3 * gas->ClUmAss(kTAria, kUr, 1.013);

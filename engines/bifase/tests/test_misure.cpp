@@ -75,10 +75,15 @@
 // below 0 °C (saturation over ice) but does not model the frost's growth. The
 // second set, rated with the same settings, agreed within -1 ... +32 % (mean
 // +20 %) before the penalty of the blend's glide on boiling, which lowers this
-// coil's ratings by 3-4 %; the baseline's larger gap fits its circuitry's maldistribution behind
-// one distributor (the paper's subject: the mixed superheat hides circuits
-// that pass liquid while others run dry), which the engine, rating a uniform
+// coil's ratings by 3-4 %. What leaves the baseline a larger gap these data do
+// not establish: the maldistribution of its circuitry behind one distributor
+// (the paper's subject: the mixed superheat hides circuits that pass liquid
+// while others run dry) is one candidate, which the engine, rating a uniform
 // face and uniform circuits, does not model; no coefficient is changed for it.
+// At the driest points the tubes near the refrigerant inlet are wet at their
+// fin roots and dry at the tips: the tube side holds a third of the resistance
+// there (low quality, low heat flux), the roots lie a few kelvin at most below
+// the dew point, and that part condenses at its own temperature.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -175,6 +180,39 @@ TEST(Misure, LAriaPiuSeccaBagnaSoloParteDellaBatteria)
         EXPECT_LT(c.r.rapportoST, 0.95) << p.tAria << " °C, " << p.ur;
     }
     EXPECT_GT(seccoMinimo, umidoMassimo + 0.1);
+}
+
+TEST(Misure, UnaSuperficieBagnataInParteCondensa)
+{
+    // Point 8's air (28.09 °C) at 522 kPa: at RH 0.205-0.229 the dew point
+    // (3.4-5.0 °C) passes the fin roots of the tubes where the refrigerant
+    // enters (4.6 °C at RH 0.198, the tube side holding 40 % of the
+    // resistance there at its low quality and heat flux). A surface wet even
+    // in part condenses: water, a sensible ratio below 1, growing without a
+    // jump as the dew point rises; the mean surfaces stay far above it, so
+    // the ratio stays near 1.
+    double condensaPrima = 0.0, potenzaPrima = 0.0;
+    int bagnate = 0;
+    for (double ur = 0.205; ur < 0.2295; ur += 0.002) {
+        PuntoPurdue p = kPuntiPurdue[7];
+        p.ur = ur;
+        p.pAspirazione = 522.0;
+        CasoEvaporatore c(12, 5.0);
+        ValutaPuntoPurdue(c, p, true);
+        SCOPED_TRACE(ur);
+        if (c.r.quotaBagnata > 0.5) {
+            ++bagnate;
+            EXPECT_GT(c.r.condensa, 1e-4 * c.r.quotaBagnata);
+            EXPECT_LT(c.r.rapportoST, 1.0);
+        }
+        EXPECT_GE(c.r.condensa, condensaPrima);
+        EXPECT_LT(c.r.condensa - condensaPrima, 0.06);
+        if (potenzaPrima > 0.0) EXPECT_NEAR(c.r.potenza / potenzaPrima, 1.0, 0.003);
+        EXPECT_GT(c.r.rapportoST, 0.99);
+        condensaPrima = c.r.condensa;
+        potenzaPrima = c.r.potenza;
+    }
+    EXPECT_GE(bagnate, 8);
 }
 
 // Named: the engine tests build as one unit, where another file's hand calculation has its own constants.

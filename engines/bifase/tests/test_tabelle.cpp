@@ -258,7 +258,9 @@ class RatingComePrima : public ::testing::TestWithParam<RatingPrecedente> {};
 // after the wet share of each tube came to follow its surface temperature
 // (the fin tips of the tubes near the outlet dry, the tubes whose tube wall
 // alone is below the dew point partly wet); the four blend evaporators again
-// after the glide's penalty on boiling (-0.1 ... -3.3 %).
+// after the glide's penalty on boiling (-0.1 ... -3.3 %); the six wet
+// evaporators again after a partly wet tube came to condense at its wet
+// part's own temperature (+0.002 ... +0.5 %).
 TEST_P(RatingComePrima, EntroLErroreDelleTabelle)
 {
     const RatingPrecedente c = GetParam();
@@ -295,11 +297,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RatingPrecedente{true, 14, 35, 60, 25, 0, false, 13548.6686, 43.0478373, 0.364254372, 30.1364513, 29.9897176},
                       RatingPrecedente{true, 4, 45, 20, 5, 0, false, 52663.3009, 1167.68149, 23.5516765, 25.1867881, 39.2112095},
                       RatingPrecedente{true, 16, 45, 25, 35, 400, false, 13069.3577, 400, 2.2369991, 39.8959624, 44.8892062},
-                      RatingPrecedente{false, 4, 2, 0, 27, 0, true, 18378.6496, 510.027463, 45.3288847, 15.7181888, 6.99887565},
-                      RatingPrecedente{false, 16, 5, 0, 27, 0, true, 18652.6955, 470.256317, 18.6808182, 15.6360178, 10.0064219},
+                      RatingPrecedente{false, 4, 2, 0, 27, 0, true, 18379.5707, 510.057971, 45.3319172, 15.7260015, 6.9972479},
+                      RatingPrecedente{false, 16, 5, 0, 27, 0, true, 18652.9869, 470.264445, 18.6811955, 15.642024, 10.0061749},
                       RatingPrecedente{false, 13, -10, 0, 27, 0, true, 30652.9838, 1174.75834, 143.428996, 9.74937722, -4.99987559},
-                      RatingPrecedente{false, 78, -5, 0, 27, 0, true, 28524.94, 777.135614, 83.7816364, 10.7842966, -0.000474705874},
-                      RatingPrecedente{false, 12, 0, 0, 27, 0, true, 23845.7687, 603.427858, 52.9081587, 13.182256, 4.99874363},
-                      RatingPrecedente{false, 14, -5, 0, 20, 0, true, 16232.2295, 62.4076602, 5.35042091, 8.88315018, 0.00783422983},
+                      RatingPrecedente{false, 78, -5, 0, 27, 0, true, 28525.9858, 777.158346, 83.7853811, 10.7900854, 0.000744591453},
+                      RatingPrecedente{false, 12, 0, 0, 27, 0, true, 23937.5706, 605.736192, 53.160602, 13.0666673, 5.00303982},
+                      RatingPrecedente{false, 14, -5, 0, 20, 0, true, 16309.6533, 62.706339, 5.38396966, 8.8156354, 0.000955639474},
                       RatingPrecedente{false, 16, -30, 0, 10, 0, true, 25903.9804, 714.120343, 116.636211, -9.52050702, -24.9975515},
-                      RatingPrecedente{false, 4, 2, 0, 27, 0, false, 19419.2075, 458.316698, 25.005284, 15.3060663, 1.99999979}));
+                      RatingPrecedente{false, 4, 2, 0, 27, 0, false, 19433.6259, 458.655956, 25.0513166, 15.3047357, 1.99999979}));
