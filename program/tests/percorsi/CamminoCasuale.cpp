@@ -987,12 +987,7 @@ void PercorsoCammino::Listino(CUtente& u, const Passo& p)
         listini = qobject_cast<CListiniView*>(u.Schermata());
         ASSERT_NE(listini, nullptr);
     }
-    const std::pair<QLineEdit*, QString> misure[] = {{listini->m_form->m_ranghi, QStringLiteral("4")},
-                                                     {listini->m_form->m_tubi, QStringLiteral("20")},
-                                                     {listini->m_form->m_lunghezza, QString::number(1000 + 200 * (p.scelta % 3))},
-                                                     {listini->m_form->m_circuiti, QStringLiteral("10")}};
-    for (const auto& [campo, testo] : misure)
-        CUtente::Scrivi(campo, testo);
+    CoilNelListino(*listini, 1000 + 200 * (p.scelta % 3));
     ASSERT_TRUE(CUtente::Premi(listini, g_language.GetText(80230)));
     Calcolo& c = m_altre[LISTINO];
     m_finestra = {};

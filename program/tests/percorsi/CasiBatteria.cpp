@@ -8,6 +8,8 @@
 #include "CRecoveryView.h"
 #include "CEditHNum.h"
 #include "CLiquidiCombo.h"
+#include "CFormBatteria.h"
+#include "CListiniView.h"
 #include "CMonoView.h"
 #include "CMultiCalcView.h"
 #include "CMultiCalcViewGen.h"
@@ -101,6 +103,16 @@ void MoltiplicatoreSeChiesto(QDialog& dialogo)
 }
 
 } // namespace
+
+void CoilNelListino(CListiniView& listini, int lunghezza)
+{
+    const std::pair<QLineEdit*, QString> misure[] = {{listini.m_form->m_ranghi, QStringLiteral("4")},
+                                                     {listini.m_form->m_tubi, QStringLiteral("20")},
+                                                     {listini.m_form->m_lunghezza, QString::number(lunghezza)},
+                                                     {listini.m_form->m_circuiti, QStringLiteral("10")}};
+    for (const auto& [campo, testo] : misure)
+        CUtente::Scrivi(campo, testo);
+}
 
 void StampaSenzaUscita(QDialog& dialogo)
 {

@@ -2,6 +2,8 @@
 #include <QString>
 #include <functional>
 
+class CListiniView;
+
 class CAnalisiResaView;
 class CDrycoolerView;
 class CMultiCalcViewGen;
@@ -90,6 +92,9 @@ void ScegliNellaCella(QTableView* griglia, int riga, int colonna, const QString&
 // The print dialog of a data sheet answered as the user asks for a PDF file:
 // the multiplier where the window asks for one, no preview, "Esporta in PDF", OK.
 void StampaInPdf(QDialog& dialogo);
+// The price list's coil typed as the user types it (4 rows, 20 tubes,
+// `lunghezza` mm, 10 circuits) and added to the list.
+void CoilNelListino(CListiniView& listini, int lunghezza = 1000);
 // The window accepted with no PDF and no preview: the output is the printer,
 // whose own choice comes next.
 void StampaSenzaUscita(QDialog& dialogo);

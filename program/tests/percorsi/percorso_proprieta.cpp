@@ -203,12 +203,7 @@ TEST_F(PercorsoProprio, LaStampaDelListinoNonCambiaIlClienteDelCalcolo)
         ASSERT_TRUE(u.Scorciatoia(ID_LISTINI));
         auto* listini = qobject_cast<CListiniView*>(u.Schermata());
         ASSERT_NE(listini, nullptr);
-        const std::pair<QLineEdit*, const char*> misure[] = {{listini->m_form->m_ranghi, "4"},
-                                                             {listini->m_form->m_tubi, "20"},
-                                                             {listini->m_form->m_lunghezza, "1000"},
-                                                             {listini->m_form->m_circuiti, "10"}};
-        for (const auto& [campo, testo] : misure)
-            CUtente::Scrivi(campo, QLatin1String(testo));
+        CoilNelListino(*listini);
         CUtente::Scrivi(listini->m_moltiplicatore, QStringLiteral("1.89"));
         ASSERT_TRUE(CUtente::Premi(listini, g_language.GetText(80230)));
         ASSERT_TRUE(u.Barra(CListiniView::ID_STAMPA));
