@@ -58,6 +58,12 @@ CGrigliaWnd::CGrigliaWnd(QWidget* genitore)
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
                     | QAbstractItemView::SelectedClicked);
     setWordWrap(false);
+    m_modificaAlClic = new QTimer(this);
+    m_modificaAlClic->setSingleShot(true);
+    connect(m_modificaAlClic, &QTimer::timeout, this, [this] {
+        if (!StaModificando())
+            edit(currentIndex(), AllEditTriggers, nullptr);
+    });
     setGridStyle(Qt::SolidLine);
     verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -399,6 +405,7 @@ bool CGrigliaWnd::OnTastoRilasciato(QKeyEvent*)
 
 void CGrigliaWnd::keyPressEvent(QKeyEvent* e)
 {
+    m_modificaAlClic->stop();
     if (TraduciTasto(e) || OnTastoPremuto(e)) {
         e->accept();
         return;
@@ -417,6 +424,7 @@ void CGrigliaWnd::keyReleaseEvent(QKeyEvent* e)
 
 void CGrigliaWnd::mousePressEvent(QMouseEvent* e)
 {
+    m_modificaAlClic->stop();
     const Cella c = CellaDi(e->position().toPoint());
     m_pressione = c;
     // A push button takes the click itself: the current cell stays.
@@ -461,6 +469,16 @@ void CGrigliaWnd::mouseReleaseEvent(QMouseEvent* e)
 
 bool CGrigliaWnd::edit(const QModelIndex& indice, EditTrigger motivo, QEvent* evento)
 {
+    // The view would wait for a double click with its own timer and drop the
+    // keys typed while it runs: the grid waits with one the keys stop.
+    if (motivo == SelectedClicked) {
+        if (QTableView::edit(indice, NoEditTriggers, evento))
+            return true;
+        if (!(model()->flags(indice) & Qt::ItemIsEditable) || StaModificando())
+            return false;
+        m_modificaAlClic->start(QApplication::doubleClickInterval());
+        return true;
+    }
     m_apriElenco = motivo != AnyKeyPressed;
     const bool aperto = QTableView::edit(indice, motivo, evento);
     m_apriElenco = false;
@@ -589,6 +607,7 @@ bool CGrigliaWnd::IncollaTesto(const QString& testo)
 
 void CGrigliaWnd::mouseDoubleClickEvent(QMouseEvent* e)
 {
+    m_modificaAlClic->stop();
     const Cella c = CellaDi(e->position().toPoint());
     if (c.riga >= 1 && OnDoppioClickCella(c.riga, c.colonna, e->modifiers())) {
         e->accept();

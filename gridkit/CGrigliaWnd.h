@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+class QTimer;
+
 #include "CIntervalloCelle.h"
 #include "CStileCella.h"
 
@@ -172,4 +174,7 @@ private:
     Cella m_pressione{-1, -1}; // cell the mouse button went down on
     bool m_sincronizzando = false;
     bool m_apriElenco = false; // the editor being made opens its list
+    // The editor a click on the selected cell opens once no double click
+    // follows; a key typed meanwhile starts the typing instead.
+    QTimer* m_modificaAlClic = nullptr;
 };

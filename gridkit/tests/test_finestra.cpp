@@ -155,6 +155,31 @@ TEST(Finestra, SolaLetturaNonSiModifica)
     EXPECT_EQ(messaggi.testi.size(), 1u);
 }
 
+// A click on the cell already selected opens its editor a moment later (a
+// double click may follow); a key typed in that moment starts the typing and
+// is not lost, and the click's editor does not open over it after.
+TEST(Finestra, TastoSubitoDopoIlClicSullaCellaSelezionataNonSiPerde)
+{
+    Banco<CGrigliaWnd> b(3, 3);
+    b.Clic(2, 2);
+    b.Clic(2, 2);
+    b.Digita(QStringLiteral("4000"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(b.griglia->Parametri()->Testo(2, 2), QStringLiteral("4000"));
+    EXPECT_FALSE(b.griglia->StaModificando());
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    EXPECT_FALSE(b.griglia->StaModificando()) << "the click's editor is cancelled by the typing";
+
+    // Without a key the click still opens the editor on what the cell holds.
+    b.Clic(1, 1);
+    b.Clic(1, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.griglia->StaModificando(); }, 5000));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->text(), b.griglia->Parametri()->Testo(1, 1));
+}
+
 TEST(Finestra, InvioPassaAllaCellaSuccessivaEPoiAlControlloDopo)
 {
     struct Caso {

@@ -1071,7 +1071,9 @@ void CMultiCalcView::ScriviRifiuto(int riga, const QString& motivo)
         r.SetNumeroRighe(riga);
     r.CancellaValori(CIntervalloCelle::Celle(riga, 1, riga, r.NumeroColonne()));
     m_valutate.erase(riga);
+    // Not rated, not printed: its box cannot be ticked for the print.
     r.SetTesto(riga, cr::SPUNTA, QStringLiteral("0"));
+    r.SetStile(CIntervalloCelle::Cella(riga, cr::SPUNTA), CStileCella().SolaLettura());
     r.SetTesto(riga, cr::POTENZA, motivo);
     r.Copri(CIntervalloCelle::Celle(riga, cr::POTENZA, riga, cr::DP_LIQUIDO));
     r.SetStile(CIntervalloCelle::Cella(riga, cr::POTENZA), CStileCella().Colore(QColor(170, 0, 0)));
@@ -1117,6 +1119,7 @@ void CMultiCalcView::ScriviRisultati(int, int stato)
     } else {
         r.RimuoviCopertura(riga, cr::POTENZA);
         r.SetStile(CIntervalloCelle::Cella(riga, cr::POTENZA), CStileCella(), CParametriGriglia::ModoStile::Sostituisci);
+        r.SetStile(CIntervalloCelle::Cella(riga, cr::SPUNTA), CStileCella(), CParametriGriglia::ModoStile::Sostituisci);
         ScriviRigaRisultati(riga);
         if (RecordConsegnati())
             m_daConservare = {riga, m_nTipo};

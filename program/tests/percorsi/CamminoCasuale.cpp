@@ -354,11 +354,13 @@ V* Vista(CUtente& u)
 
 namespace {
 
-QString Portate(const QList<double>& portate)
+// The numbers of a list as the differences show them.
+template <typename T>
+QString Elenco(const QList<T>& numeri)
 {
     QStringList testi;
-    for (double p : portate)
-        testi << QString::number(p);
+    for (T n : numeri)
+        testi << QString::number(n);
     return testi.join(QLatin1Char(' '));
 }
 
@@ -1062,22 +1064,28 @@ void PercorsoCammino::StampaTutti(CUtente& u, const Passo& p)
     ControllaMulti(u);
     if (!m_differenze.empty() || m_multi.risultati <= 0)
         return;
-    // The rows to print marked: the first `scelta % 3 + 1`, as far as there are.
+    // The rows to print marked: the first `scelta % 3 + 1`, as far as there
+    // are. A row the run refused shows its reason and takes no mark.
     const int risultati = m->ParametriRisultati().NumeroRighe() - 1;
     const int volute = std::min(risultati, 1 + p.scelta % 3);
+    QList<int> attese;
     for (int r = 2; r <= risultati + 1; ++r) {
         const bool spuntata = m->ParametriRisultati().Testo(r, colonne_risultati::SPUNTA) == QLatin1String("1");
         if (spuntata != (r - 2 < volute)) {
             ASSERT_TRUE(CUtente::ClicCella(m->GrigliaRisultati(), r, colonne_risultati::SPUNTA));
         }
+        if (r - 2 < volute && m->ParametriRisultati().Numero(r, colonne_risultati::POTENZA) > 0.0)
+            attese << r;
     }
     m_multi.spuntate.clear();
     for (int r = 2; r <= m->ParametriRisultati().NumeroRighe(); ++r)
         if (m->ParametriRisultati().Testo(r, colonne_risultati::SPUNTA) == QLatin1String("1"))
             m_multi.spuntate << r;
-    if (static_cast<int>(m_multi.spuntate.size()) != volute)
-        Differente(QStringLiteral("calcoli multipli: le spunte non restano"),
-                   QStringLiteral("%1 spuntate, volute %2").arg(m_multi.spuntate.size()).arg(volute));
+    if (m_multi.spuntate != attese)
+        Differente(QStringLiteral("calcoli multipli: le spunte non sono quelle date"),
+                   QStringLiteral("spuntate %1, attese %2").arg(Elenco(m_multi.spuntate), Elenco(attese)));
+    if (m_multi.spuntate.isEmpty())
+        return;
     const QString cliente = TrovaControllo<QLineEdit>(m, 1017)->text();
     Calcolo& c = m_altre[MULTI];
     m_finestra = {};
@@ -1101,10 +1109,13 @@ void PercorsoCammino::StampaTutti(CUtente& u, const Passo& p)
                     m_multi.memorizzati.insert({id, TIPI[b]});
     };
     // Each calculation is stored once: a row printed before, or a copy of a
-    // row printed with it, stores nothing new.
+    // row printed with it, stores nothing new. A row is all it was typed with.
     QSet<QString> nuove;
     for (int r : m_multi.spuntate) {
-        const QString riga = QString::number(m_multi.portate.value(r - 2)) + QLatin1Char('|') + cliente;
+        QStringList testi;
+        for (int colonna = 1; colonna <= m->ParametriDati().NumeroColonne(); ++colonna)
+            testi << m->ParametriDati().Testo(r, colonna);
+        const QString riga = testi.join(QLatin1Char('|')) + QLatin1Char('|') + cliente;
         if (!m_multi.stampate.contains(riga))
             nuove.insert(riga);
     }
@@ -1320,7 +1331,7 @@ void PercorsoCammino::ControllaMulti(CUtente& u)
                              && portate.mid(1) == m_multi.portate.mid(1);
     if (portate != m_multi.portate && !chiesto && !soloRigaDue)
         Differente(QStringLiteral("calcoli multipli: righe cambiate da un'altra schermata"),
-                   QStringLiteral("portate %1, erano %2").arg(Portate(portate), Portate(m_multi.portate)));
+                   QStringLiteral("portate %1, erano %2").arg(Elenco(portate), Elenco(m_multi.portate)));
     if (risultati != m_multi.risultati && !chiesto)
         Differente(QStringLiteral("calcoli multipli: risultati persi senza chiedere"),
                    QStringLiteral("%1 risultati, erano %2").arg(risultati).arg(m_multi.risultati));

@@ -195,7 +195,7 @@ private:
         bool aperta = false;
         QList<double> portate; // air flow of each row
         int risultati = 0;     // result rows
-        QSet<QString> stampate; // the rows its prints stored: air flow and customer
+        QSet<QString> stampate; // the rows its prints stored: their typed texts and customer
         int tipo = 1;           // the kind of coil its rows are (TipoBatteria)
         QList<int> spuntate;   // result rows marked
         QSet<std::pair<qint64, int>> memorizzati; // the calculations its prints stored

@@ -509,6 +509,16 @@ TEST_F(MultiCalc, ARowThatCannotBeRatedIsRefusedWithItsReasonAndTheOthersGoOn)
     EXPECT_EQ(Risultati().Testo(riga + 1, cr::POTENZA),
               TestoMultiCalc(TM_NON_NUMERO).arg(Dati().Testo(0, cd::T_ARIA).simplified()));
     EXPECT_EQ(Impronta(*m_doc), prima);
+    // A refused row has nothing to print: its box cannot be ticked for the
+    // print, until the row is mended and rated.
+    EXPECT_FALSE(Risultati().Modificabile(2, cr::SPUNTA));
+    EXPECT_FALSE(Risultati().Modificabile(riga + 1, cr::SPUNTA));
+    EXPECT_TRUE(Risultati().Modificabile(riga, cr::SPUNTA));
+    Scrivi(2, buono);
+    m_vista->OnEseguiCalcolo();
+    EXPECT_EQ(Risultati().Testo(2, cr::SPUNTA), QStringLiteral("1"));
+    EXPECT_TRUE(Risultati().Modificabile(2, cr::SPUNTA));
+    EXPECT_EQ(Risultati().StileCompleto(2, cr::SPUNTA).m_controllo, TipoControllo::Casella);
 }
 
 TEST_F(MultiCalc, ADecimalCommaIsReadAsAPointAndStaysOne)
