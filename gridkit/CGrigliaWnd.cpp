@@ -482,6 +482,8 @@ bool CGrigliaWnd::edit(const QModelIndex& indice, EditTrigger motivo, QEvent* ev
     m_apriElenco = motivo != AnyKeyPressed;
     const bool aperto = QTableView::edit(indice, motivo, evento);
     m_apriElenco = false;
+    if (aperto)
+        m_modificaAlClic->stop();
     return aperto;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -178,6 +179,30 @@ TEST(Finestra, TastoSubitoDopoIlClicSullaCellaSelezionataNonSiPerde)
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->text(), b.griglia->Parametri()->Testo(1, 1));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QApplication::processEvents();
+
+    // A drop-down cell opens its list at the click; closed at once, it stays closed.
+    CStileCella elenco;
+    elenco.Controllo(TipoControllo::Elenco).m_scelte = QStringLiteral("1\tRame\n2\tAlluminio");
+    b.griglia->Parametri()->SetStile(CIntervalloCelle::Cella(3, 3), elenco);
+    // A choice picked in the list closes it, as the list's own pick does.
+    const auto chiudi = [&] {
+        QApplication::processEvents();
+        auto* lista = b.griglia->findChild<QComboBox*>();
+        ASSERT_TRUE(lista);
+        lista->setCurrentIndex(1);
+        emit lista->activated(1);
+        QApplication::processEvents();
+    };
+    b.Clic(3, 3);
+    chiudi();
+    b.Clic(3, 3);
+    ASSERT_TRUE(b.griglia->StaModificando());
+    chiudi();
+    ASSERT_FALSE(b.griglia->StaModificando());
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    EXPECT_FALSE(b.griglia->StaModificando()) << "the click's editor does not open again";
 }
 
 TEST(Finestra, InvioPassaAllaCellaSuccessivaEPoiAlControlloDopo)
