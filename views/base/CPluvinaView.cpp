@@ -126,7 +126,18 @@ CPluvinaView::CPluvinaView(CPluvinaDoc* doc, int tipoBatteria, QWidget* genitore
 
 void CPluvinaView::DichiaraComandi()
 {
-    GestisciComando(ID_CALCOLA, [this] { Calcola(); });
+    GestisciComando(ID_CALCOLA, [this] {
+        // The form rated as a load left it: while it shows just that, the
+        // rating is of the calculation as stored.
+        const bool comeCaricato = m_formaCaricata && *m_formaCaricata == ImprontaForma();
+        m_formaCaricata.reset();
+        m_controlliComeCaricato.reset();
+        if (comeCaricato)
+            m_controlliComeCaricato = ImprontaControlli();
+        Calcola();
+        if (m_bErrore || !RisultatiDisponibili())
+            m_controlliComeCaricato.reset();
+    });
     GestisciComando(ID_CARICA, [this] { CaricaCalcolo(); });
     GestisciComando(ID_OTTIMIZZA, [this] { OnOttimizza(); });
     GestisciComando(ID_OTTIMIZZA_LUNGHEZZA, [this] { OnOttimizzaLunghezza(); });

@@ -263,8 +263,12 @@ public:
         return m_bSalvatoInStampa;
     }
     // The screen's calculation is stored and holds what it held when this
-    // screen stored it: a print of it needs no copy.
+    // screen stored or loaded it: a print of it needs no copy.
     bool CalcoloInvariato() const;
+    // What the form shows and the records it holds before a rating.
+    QByteArray ImprontaForma() const;
+    // What the form's fields, lists and boxes show.
+    QByteArray ImprontaControlli() const;
 
     // ---- Construction options and drawing ----
     void CaricaDisegni();
@@ -555,6 +559,11 @@ private:
     std::vector<SelettoreValore> m_selettoriValore;
     bool m_bUltimoCaricamento = false;
     bool m_bSalvatoInStampa = false; // the print under way stored the calculation
+    // The form as a load left it, until the next rating: rated as it is,
+    // the calculation is the one stored.
+    std::optional<QByteArray> m_formaCaricata;
+    // The controls of a form rated as loaded, while its rating stands.
+    std::optional<QByteArray> m_controlliComeCaricato;
     bool m_bPrimoAggiornamento = true;
     bool m_bTipoAlettaInCorso = false;
     // Standard coils: the form's own coil as the preparation left it.

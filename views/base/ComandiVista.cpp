@@ -43,11 +43,16 @@
 #include "TestiControlli.h"
 #include "TestiVista.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <cmath>
 
 namespace {
@@ -193,11 +198,41 @@ QByteArray CPluvinaView::ImprontaCalcolo() const
                                        RisultatiDisponibili() ? *m_pRisultati : risultato{}, {});
 }
 
+QByteArray CPluvinaView::ImprontaForma() const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(CRigheMemorizzate::Impronta(m_nTipoBatteria, *m_pDim, *m_pGeom, risultato{}, {}));
+    hash.addData(ImprontaControlli());
+    return hash.result();
+}
+
+QByteArray CPluvinaView::ImprontaControlli() const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QWidget* w : findChildren<QWidget*>()) {
+        QString stato;
+        if (const auto* riga = qobject_cast<const QLineEdit*>(w))
+            stato = riga->text();
+        else if (const auto* elenco = qobject_cast<const QComboBox*>(w))
+            stato = QString::number(elenco->currentIndex()) + elenco->currentText();
+        else if (const auto* casella = qobject_cast<const QAbstractButton*>(w); casella && casella->isCheckable())
+            stato = casella->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        else
+            continue;
+        hash.addData(stato.toUtf8());
+        hash.addData(QByteArrayView("\x1f", 1));
+    }
+    return hash.result();
+}
+
 bool CPluvinaView::CalcoloInvariato() const
 {
     const CPluvinaDoc& doc = *m_pDoc;
-    return doc.m_nIdCalcolo != -1 && !doc.m_bNuovoProgetto && !doc.m_improntaSalvata.isEmpty()
-        && doc.m_improntaSalvata == ImprontaCalcolo();
+    if (doc.m_nIdCalcolo == -1 || doc.m_bNuovoProgetto)
+        return false;
+    if (m_controlliComeCaricato && *m_controlliComeCaricato == ImprontaControlli())
+        return true;
+    return !doc.m_improntaSalvata.isEmpty() && doc.m_improntaSalvata == ImprontaCalcolo();
 }
 
 bool CPluvinaView::CaricaCalcoloMemorizzato(CColonneCalcolo& colonne, const double& umiditaInserita,
@@ -226,6 +261,13 @@ bool CPluvinaView::CaricaCalcoloMemorizzato(CColonneCalcolo& colonne, const doub
     OnSelchangeGas();
     m_disegno->SetBatteria(true);
     m_bUltimoCaricamento = true;
+    // The form once the screen has put all of the calculation in it.
+    m_formaCaricata.reset();
+    m_controlliComeCaricato.reset();
+    QTimer::singleShot(0, this, [this, id = doc.m_nIdCalcolo] {
+        if (m_pDoc->m_nIdCalcolo == id)
+            m_formaCaricata = ImprontaForma();
+    });
     return true;
 }
 

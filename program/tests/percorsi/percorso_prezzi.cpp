@@ -234,9 +234,9 @@ TEST_P(PercorsoPrezziEdizioni, OgniEdizioneStampaIlPrezzoCheMostra)
     };
     // What the run printed: the price printout (its title naming the headers
     // as the sheet showed them) and the data sheets, the workbook of LUMO's.
-    const auto stampati = [&](qsizetype primaPdf, const QString& scheda) {
+    const auto stampati = [&](qsizetype attesi, const QString& scheda) {
         const QStringList pdf = File(QStringLiteral("*.PDF"));
-        ASSERT_EQ(pdf.size(), primaPdf + 2);
+        ASSERT_EQ(pdf.size(), attesi);
         const QStringList prezzi = File(QStringLiteral("*-PREZZO*.PDF"));
         ASSERT_FALSE(prezzi.isEmpty());
         const QStringList righe = prezzoStampato(prezzi.front());
@@ -270,7 +270,7 @@ TEST_P(PercorsoPrezziEdizioni, OgniEdizioneStampaIlPrezzoCheMostra)
     if (!lumo)
         EXPECT_DOUBLE_EQ(Numero(moltiplicatoreInStampa), 1.8) << moltiplicatoreInStampa.toStdString();
     const QString calcolo = QStringLiteral("1200"); // the finned length on every data sheet
-    stampati(0, calcolo);
+    stampati(2, calcolo);
 
     // Restarted, the saved calculation reopened and rated again: the price
     // sheet opens at its multiplier and prices it as before, and every
@@ -286,13 +286,16 @@ TEST_P(PercorsoPrezziEdizioni, OgniEdizioneStampaIlPrezzoCheMostra)
         u.Tasto(Qt::Key_O, Qt::ControlModifier);
         u.Tasto(Qt::Key_F3);
     });
+    // Printed again as it was stored, the calculation keeps its number: its
+    // data sheet replaces the one printed before, once the user agrees.
     for (const MessaggioMostrato& m : m_messaggi)
-        ADD_FAILURE() << m.testo.toStdString();
+        if (!m.testo.contains(QStringLiteral("esiste già")))
+            ADD_FAILURE() << m.testo.toStdString();
     EXPECT_EQ(m_dialoghi, (QStringList{"CLoadData", "CCalcoloDlg", "CRisultatoSheet", "CPrezziLumoSheet",
                                        "CDlgStampaGen", QLatin1String(e.dialogoStampa)}));
     if (!lumo)
         EXPECT_DOUBLE_EQ(Numero(moltiplicatoreInStampa), 1.8) << moltiplicatoreInStampa.toStdString();
-    stampati(pdfPrima, calcolo);
+    stampati(pdfPrima + 1, calcolo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edizioni, PercorsoPrezziEdizioni,

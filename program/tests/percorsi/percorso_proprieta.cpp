@@ -111,6 +111,22 @@ bool ApriDalProgetto(CUtente& u, int tipo, int id)
     return false;
 }
 
+// The projects and calculations stored in the folder.
+std::pair<qsizetype, qsizetype> ProgettiECalcoli(const QString& lavoro)
+{
+    return {Righe(lavoro, QStringLiteral("SELECT IDPROGETTO FROM PROGETTI")).size(),
+            Righe(lavoro, QStringLiteral("SELECT IDCALCOLI FROM CALCOLI")).size()};
+}
+
+// The save the print window proposes.
+QString SalvataggioProposto(QDialog& d)
+{
+    for (const char* testo : {"Nuovo progetto", "Modifiche a calcolo corrente", "Nuovo calcolo in progetto corrente"})
+        if (QAbstractButton* b = CUtente::Pulsante(&d, QLatin1String(testo)); b && b->isChecked())
+            return QString::fromLatin1(testo);
+    return QString();
+}
+
 void EvaporatoreDiProva(CUtente& u)
 {
     Bifase(u, "Evap", "27", "4", "R404A");
@@ -369,10 +385,7 @@ TEST_F(PercorsoProprio, UnCalcoloAltroveNonSvuotaICalcoliMultipli)
 // whose output is cancelled leaves nothing stored.
 TEST_F(PercorsoProprio, StampaTuttiMemorizzaOgniRigaUnaVolta)
 {
-    const auto conta = [this]() {
-        return std::pair{Righe(Lavoro(), QStringLiteral("SELECT IDPROGETTO FROM PROGETTI")).size(),
-                         Righe(Lavoro(), QStringLiteral("SELECT IDCALCOLI FROM CALCOLI")).size()};
-    };
+    const auto conta = [this]() { return ProgettiECalcoli(Lavoro()); };
     std::pair<qsizetype, qsizetype> annullata, prima, dopo;
     Rispondi("QPrintDialog", [](QDialog& d) { d.reject(); });
     Avvia(DITTA_JOV, [&](CUtente& u) {
@@ -412,18 +425,9 @@ TEST_F(PercorsoProprio, StampaTuttiMemorizzaOgniRigaUnaVolta)
 // in place is as it was) and leaves the screen on the calculation it had.
 TEST_F(PercorsoProprio, UnaStampaMemorizzaIlCalcoloUnaVoltaSola)
 {
-    const auto conta = [this]() {
-        return std::pair{Righe(Lavoro(), QStringLiteral("SELECT IDPROGETTO FROM PROGETTI")).size(),
-                         Righe(Lavoro(), QStringLiteral("SELECT IDCALCOLI FROM CALCOLI")).size()};
-    };
+    const auto conta = [this]() { return ProgettiECalcoli(Lavoro()); };
     // The printer's choice is cancelled.
     const auto senzaUscita = StampaSenzaUscita;
-    const auto scelta = [](QDialog& d) {
-        for (const char* testo : {"Nuovo progetto", "Modifiche a calcolo corrente", "Nuovo calcolo in progetto corrente"})
-            if (QAbstractButton* b = CUtente::Pulsante(&d, QLatin1String(testo)); b && b->isChecked())
-                return QString::fromLatin1(testo);
-        return QString();
-    };
     using Conteggio = std::pair<qsizetype, qsizetype>;
     Conteggio annullatoNuovo, stampato, ristampato, annullatoCambiato, cambiato;
     QString sceltaRistampa, sceltaCambiato;
@@ -443,7 +447,7 @@ TEST_F(PercorsoProprio, UnaStampaMemorizzaIlCalcoloUnaVoltaSola)
         idPrimo = Ultimo(Lavoro(), "CALCOLI");
 
         m_stampa = [&](QDialog& d) {
-            sceltaRistampa = scelta(d);
+            sceltaRistampa = SalvataggioProposto(d);
             StampaInPdf(d);
         };
         u.Tasto(Qt::Key_F3);
@@ -461,7 +465,7 @@ TEST_F(PercorsoProprio, UnaStampaMemorizzaIlCalcoloUnaVoltaSola)
         ASSERT_NE(mono, nullptr);
         CUtente::Scrivi(mono->m_numPortataAria, QStringLiteral("5600"));
         m_stampa = [&](QDialog& d) {
-            sceltaCambiato = scelta(d);
+            sceltaCambiato = SalvataggioProposto(d);
             senzaUscita(d);
         };
         u.Tasto(Qt::Key_F3);
@@ -484,6 +488,57 @@ TEST_F(PercorsoProprio, UnaStampaMemorizzaIlCalcoloUnaVoltaSola)
     EXPECT_EQ(cambiato, stampato);
     EXPECT_EQ(Righe(Lavoro(), QStringLiteral("SELECT IDCALCOLI, RIFERIMENTO FROM CALCOLI")),
               QStringList{QStringLiteral("%1|RIF-A bis").arg(idPrimo)});
+}
+
+// A calculation opened with Carica calcolo and rated as it was is the one
+// stored: its print proposes saving it in place and stores no copy. Changed
+// after the load, it is a new calculation again.
+TEST_F(PercorsoProprio, UnCalcoloCaricatoEStampatoComEraNonSiCopia)
+{
+    const auto conta = [this]() { return ProgettiECalcoli(Lavoro()); };
+    Rispondi("CLoadData", [](QDialog& d) {
+        auto* calcoli = TrovaControllo<CLoadCalcolo>(&d, 1042);
+        ASSERT_NE(calcoli, nullptr);
+        ASSERT_GE(calcoli->Righe(), 1);
+        ASSERT_TRUE(CUtente::ClicCella(calcoli, 1, 1));
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    using Conteggio = std::pair<qsizetype, qsizetype>;
+    Conteggio stampato, ristampato, cambiato;
+    QString sceltaCaricato, sceltaCambiato;
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        AcquaRefrigerata(u);
+        m_stampa = Stampa(QStringLiteral("Alfa Spa"), QStringLiteral("RIF-A"));
+        u.Tasto(Qt::Key_F3);
+        stampato = conta();
+
+        m_rispostaMessaggi = IDYES;
+        ASSERT_TRUE(u.Menu(ID_NUOVO));
+        ASSERT_TRUE(u.Menu(ID_CARICA));
+        m_stampa = [&](QDialog& d) {
+            sceltaCaricato = SalvataggioProposto(d);
+            StampaInPdf(d);
+        };
+        u.Tasto(Qt::Key_F3);
+        ristampato = conta();
+
+        ASSERT_TRUE(u.Menu(ID_CARICA));
+        auto* mono = qobject_cast<CMonoView*>(u.Schermata());
+        ASSERT_NE(mono, nullptr);
+        CUtente::Scrivi(mono->m_numPortataAria, QStringLiteral("5600"));
+        m_stampa = [&](QDialog& d) {
+            sceltaCambiato = SalvataggioProposto(d);
+            StampaInPdf(d);
+        };
+        u.Tasto(Qt::Key_F3);
+        cambiato = conta();
+    });
+    EXPECT_EQ(stampato, Conteggio(1, 1));
+    EXPECT_EQ(sceltaCaricato, QStringLiteral("Modifiche a calcolo corrente"));
+    EXPECT_EQ(ristampato, stampato);
+    EXPECT_EQ(sceltaCambiato, QStringLiteral("Nuovo calcolo in progetto corrente"));
+    EXPECT_EQ(cambiato, Conteggio(1, 2));
 }
 
 // A coil screen opened for the first time after another kind was rated

@@ -99,8 +99,11 @@ TEST_F(Percorso, IlSelettoreDiceCosaEIlNumero)
         ASSERT_EQ(potenze.size(), 2) << m_dialoghi.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(potenze[1], potenze[0]);
     });
+    // Reloaded and printed as it was, the calculation keeps its number and
+    // its data sheet replaces the first, once the user agrees.
     for (const MessaggioMostrato& m : m_messaggi)
-        ADD_FAILURE() << m.testo.toStdString();
+        if (!m.testo.contains(QStringLiteral("esiste già")))
+            ADD_FAILURE() << m.testo.toStdString();
 }
 
 // Chilled water with 30 % propylene glycol: rated, and the results sheet
