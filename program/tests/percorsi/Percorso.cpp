@@ -214,12 +214,15 @@ QString TestoPdf(const QString& pdf)
 QString Mascherato(const QString& testo)
 {
     static const QRegularExpression data(QStringLiteral("\\b\\d{1,4}[/.-]\\d{1,2}[/.-]\\d{1,4}\\b"));
+    // A date written with its month's name: "16 dic 2026", "Dec 16, 2026".
+    static const QRegularExpression dataInLettere(
+        QStringLiteral("\\b(\\d{1,2} \\p{L}{3,9}\\.? |\\p{L}{3,9}\\.? \\d{1,2}, )(19|20)\\d{2}\\b"));
     static const QRegularExpression ora(QStringLiteral("\\b\\d{1,2}:\\d{2}(:\\d{2})?\\b"));
     static const QRegularExpression numero(QStringLiteral("\\bUser[- ]\\d[\\w/-]*"));
     static const QRegularExpression revisione(QStringLiteral("\\bS\\. \\d+/\\d+"));
     static const QRegularExpression spazi(QStringLiteral("[ \\t]+"));
     QString t = testo;
-    t.replace(data, QStringLiteral("<data>")).replace(ora, QStringLiteral("<ora>"));
+    t.replace(data, QStringLiteral("<data>")).replace(dataInLettere, QStringLiteral("<data>")).replace(ora, QStringLiteral("<ora>"));
     t.replace(numero, QStringLiteral("<numero>")).replace(revisione, QStringLiteral("<revisione>"));
     t.replace(spazi, QStringLiteral(" "));
     return t;
