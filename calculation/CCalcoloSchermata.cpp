@@ -16,6 +16,18 @@ CCalcoloSchermata::Identita CCalcoloSchermata::IdentitaDi(const CPluvinaDoc& doc
     return i;
 }
 
+void CCalcoloSchermata::ImpostaIdentita(CPluvinaDoc& doc, const Identita& i)
+{
+    doc.m_nIdCalcolo = i.idCalcolo;
+    doc.m_nIdCaricato = i.idCaricato;
+    doc.m_nIdPrecedente = i.idPrecedente;
+    doc.m_strRevisione = i.revisione;
+    doc.m_improntaSalvata = i.impronta;
+    doc.m_bNuovoCalcolo = i.nuovoCalcolo;
+    doc.m_bNuovaRevisione = i.nuovaRevisione;
+    doc.m_bProgettoCollegato = i.progettoCollegato;
+}
+
 CCalcoloSchermata::Offerta CCalcoloSchermata::OffertaDi(const CPluvinaDoc& doc)
 {
     Offerta o;
@@ -40,15 +52,7 @@ void CCalcoloSchermata::Entra(CPluvinaDoc& doc)
         m_offerta = {};
     }
     m_bEntrato = true;
-    const Identita& i = m_identita;
-    doc.m_nIdCalcolo = i.idCalcolo;
-    doc.m_nIdCaricato = i.idCaricato;
-    doc.m_nIdPrecedente = i.idPrecedente;
-    doc.m_strRevisione = i.revisione;
-    doc.m_improntaSalvata = i.impronta;
-    doc.m_bNuovoCalcolo = i.nuovoCalcolo;
-    doc.m_bNuovaRevisione = i.nuovaRevisione;
-    doc.m_bProgettoCollegato = i.progettoCollegato;
+    ImpostaIdentita(doc, m_identita);
     const Offerta& o = m_offerta;
     doc.ImpostaIntestazione(o.intestazione);
     doc.m_moltiplicatore = o.moltiplicatore;

@@ -37,18 +37,23 @@ public:
     // Whether the calculation has been in the document.
     bool Entrato() const { return m_bEntrato; }
 
-protected:
-    // A screen whose identity travels with it (a coil screen); else the
-    // document's calculation is never stored while the screen is in front.
-    virtual bool ConIdentita() const { return false; }
-
-private:
+    // The calculation's identity as the document holds it while the screen
+    // is in front; the open project is the program's.
     struct Identita {
         int idCalcolo = -1, idCaricato = -1, idPrecedente = -1;
         QString revisione;
         QByteArray impronta;
         bool nuovoCalcolo = true, nuovaRevisione = false, progettoCollegato = false;
     };
+    static Identita IdentitaDi(const CPluvinaDoc& doc);
+    static void ImpostaIdentita(CPluvinaDoc& doc, const Identita& i);
+
+protected:
+    // A screen whose identity travels with it (a coil screen); else the
+    // document's calculation is never stored while the screen is in front.
+    virtual bool ConIdentita() const { return false; }
+
+private:
     struct Offerta {
         IntestazioneOfferta intestazione;
         double moltiplicatore = -1.0, extra = 0.0, cambio = 1.0;
@@ -57,7 +62,6 @@ private:
         int stampaDisegno = 0;
         int aggiungiPdf = 0;
     };
-    static Identita IdentitaDi(const CPluvinaDoc& doc);
     static Offerta OffertaDi(const CPluvinaDoc& doc);
 
     Identita m_identita;

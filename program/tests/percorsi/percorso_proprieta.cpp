@@ -518,6 +518,7 @@ TEST_F(PercorsoProprio, UnCalcoloCaricatoEStampatoComEraNonSiCopia)
         ASSERT_TRUE(u.Menu(ID_CARICA));
         m_stampa = [&](QDialog& d) {
             sceltaCaricato = SalvataggioProposto(d);
+            Fotografa(d, QStringLiteral("stampa-calcolo-caricato"));
             StampaInPdf(d);
         };
         u.Tasto(Qt::Key_F3);

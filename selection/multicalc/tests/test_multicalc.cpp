@@ -514,6 +514,7 @@ TEST_F(MultiCalc, ARowThatCannotBeRatedIsRefusedWithItsReasonAndTheOthersGoOn)
     EXPECT_FALSE(Risultati().Modificabile(2, cr::SPUNTA));
     EXPECT_FALSE(Risultati().Modificabile(riga + 1, cr::SPUNTA));
     EXPECT_TRUE(Risultati().Modificabile(riga, cr::SPUNTA));
+    Fotografa(*m_vista, QStringLiteral("multicalc_rifiuti"));
     Scrivi(2, buono);
     m_vista->OnEseguiCalcolo();
     EXPECT_EQ(Risultati().Testo(2, cr::SPUNTA), QStringLiteral("1"));
