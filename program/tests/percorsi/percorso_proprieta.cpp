@@ -1,6 +1,7 @@
 // Each screen holds its own calculation: whatever the user did on other
 // screens before, a save or a print started from a screen acts on that
 // screen's calculation, with its own customer, and on nothing else.
+#include "Archivi.h"
 #include "CAnalisiResaView.h"
 #include "CCondView.h"
 #include "CDrycoolerView.h"
@@ -29,9 +30,6 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
 #include <QTreeWidget>
 #include <functional>
@@ -43,26 +41,7 @@ namespace {
 // Rows of a query on an archive of the working folder, each as its values joined.
 QStringList Righe(const QString& lavoro, const QString& sql, const char* archivio = "zoza.db")
 {
-    QStringList righe;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("proprieta"));
-        db.setDatabaseName(QDir(lavoro).filePath(QStringLiteral("ARCHIVI/") + QLatin1String(archivio)));
-        if (!db.open()) {
-            ADD_FAILURE() << "cannot open " << archivio;
-        } else {
-            QSqlQuery q(db);
-            if (!q.exec(sql))
-                ADD_FAILURE() << sql.toStdString();
-            while (q.next()) {
-                QStringList valori;
-                for (int i = 0; i < q.record().count(); ++i)
-                    valori << q.value(i).toString();
-                righe << valori.join(QLatin1Char('|'));
-            }
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("proprieta"));
-    return righe;
+    return RigheArchivio(lavoro, sql, archivio);
 }
 
 int Ultimo(const QString& lavoro, const char* tabella)
