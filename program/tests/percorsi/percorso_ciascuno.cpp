@@ -191,6 +191,7 @@ TEST_F(PercorsoCiascuno, UnRecuperoRistampatoNonSiCopiaEUnaStampaAnnullataNonLas
             m_rispostaMessaggi = IDYES;
             m_stampa = [&](QDialog& d) {
                 propostaRistampa = SalvataggioScelto(d);
+                Fotografa(d, QStringLiteral("recupero-ristampa"));
                 StampaInPdf(d);
             };
             ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
@@ -328,6 +329,7 @@ TEST_F(PercorsoCiascuno, UnNoAllaRigaDueNonCambiaNulla)
                 m_messaggi.push_back(messaggio);
                 ++domande;
                 dietroLaDomanda = Batch(*m);
+                Fotografa(*m, QStringLiteral("multicalc-dietro-la-domanda"));
                 return IDNO;
             });
             ASSERT_TRUE(u.Scheda(QStringLiteral("Calcoli multipli")));
