@@ -135,7 +135,7 @@ QString CStampaPrezziJov::Valore(int codice)
     case 57:
         return m_pPrezzo ? m_pPrezzo->valuta : QString();
     case 60:
-        return DataOraInLingua(QDateTime::currentDateTime(), m_lingua.Tabella());
+        return DataOraDocumento(QDateTime::currentDateTime());
     case 61:
         return g_strUserName;
     case 71:

@@ -9,6 +9,7 @@
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
 #include "Glicoli.h"
+#include "LinguaQt.h"
 #include "Numeri.h"
 #include "NumeriLingua.h"
 
@@ -403,7 +404,7 @@ QString CValoriRecuperi::Offerta(int codice, bool& trovato) const
         return QString::asprintf("%s %05d %02d", qPrintable(g_strUserName), m_vista.m_nIdProgetto, margine);
     }
     case 221:
-    case 322: return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case 322: return DataDocumento(QDate::currentDate());
     case 520:
         return QStringLiteral("%1-%2").arg(app.GetProfileString(QStringLiteral("Settings"), QStringLiteral("Version")),
                                            CPluvinaApp::SezioneDitta(g_nDitta));

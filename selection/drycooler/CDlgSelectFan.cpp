@@ -9,6 +9,7 @@
 #include "IdControllo.h"
 #include "Interazione.h"
 #include "Numeri.h"
+#include "NumeriLingua.h"
 #include "RicercaVentilatori.h"
 #include "ServiziVista.h"
 #include "TestiDrycooler.h"
@@ -286,7 +287,7 @@ EsitoVentilatori CDlgSelectFan::CercaVentilatori()
                          .arg(DIAMETRI_DIALOGO[0], 0, 'f', 0)
                          .arg(distanza);
         else if (m_splMax > 0.0)
-            motivo = g_language.GetText(TESTO_LIMITI_VENTILATORI).arg(m_splMax, 0, 'f', 1);
+            motivo = g_language.GetText(TESTO_LIMITI_VENTILATORI).arg(NumeroFisso(m_splMax, 1));
         else
             motivo = g_language.GetText(TESTO_NESSUN_VENTILATORE);
         MessageBox(motivo, {}, MB_OK | MB_ICONINFORMATION, this);
