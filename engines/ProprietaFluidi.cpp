@@ -139,21 +139,22 @@ double CTabellaGas::Rugiada(double x) const
 void CTabellaLiquido::Prepara(const IProprietaLiquido& l, double tMin, double tMax)
 {
     if (!(tMax > tMin)) tMax = tMin + 1.0;
-    const double tFine = m_t0 + m_passo * (kNodi - 1);
     if (m_liquido == &l) {
-        if (tMin >= m_t0 && tMax <= tFine) return;
+        if (tMin >= m_t0 && tMax <= TFine()) return;
         tMin = std::min(tMin, m_t0);
-        tMax = std::max(tMax, tFine);
+        tMax = std::max(tMax, TFine());
     }
     m_liquido = &l;
-    m_t0 = tMin;
-    m_passo = (tMax - tMin) / (kNodi - 1);
-    m_cp.resize(kNodi);
-    m_rho.resize(kNodi);
-    m_mu.resize(kNodi);
-    m_k.resize(kNodi);
-    for (int i = 0; i < kNodi; ++i) {
-        const double t = tMin + i * m_passo;
+    m_passo = kPassoMinimo;
+    while ((tMax - tMin) / m_passo > kNodiMassimi - 2) m_passo *= 2.0;
+    m_t0 = std::floor(tMin / m_passo) * m_passo;
+    m_nodi = std::max(2, static_cast<int>(std::ceil((tMax - m_t0) / m_passo)) + 1);
+    m_cp.resize(m_nodi);
+    m_rho.resize(m_nodi);
+    m_mu.resize(m_nodi);
+    m_k.resize(m_nodi);
+    for (int i = 0; i < m_nodi; ++i) {
+        const double t = m_t0 + i * m_passo;
         m_cp[i] = l.Cp(t);
         m_rho[i] = l.Densita(t);
         m_mu[i] = l.Viscosita(t);
@@ -165,8 +166,8 @@ double CTabellaLiquido::Interpola(const std::vector<double>& v, double t) const
 {
     // (A temperature that is not a number reads the first node rather than outside the table.)
     double u = (t - m_t0) / m_passo;
-    u = u > 0.0 ? std::min(u, static_cast<double>(kNodi - 1)) : 0.0;
-    const int i = std::min(static_cast<int>(u), kNodi - 2);
+    u = u > 0.0 ? std::min(u, static_cast<double>(m_nodi - 1)) : 0.0;
+    const int i = std::min(static_cast<int>(u), m_nodi - 2);
     const double f = u - i;
     return v[i] + f * (v[i + 1] - v[i]);
 }
@@ -178,7 +179,7 @@ double CTabellaLiquido::DeltaEntalpia(double t1, double t2) const
     // ends) and the constant ends beyond the table are exact for it.
     const double segno = t2 >= t1 ? 1.0 : -1.0;
     const double a = std::min(t1, t2), b = std::max(t1, t2);
-    const double tFine = m_t0 + m_passo * (kNodi - 1);
+    const double tFine = TFine();
     double somma = 0.0;
     if (a < m_t0) somma += (std::min(b, m_t0) - a) * m_cp.front();
     if (b > tFine) somma += (b - std::max(a, tFine)) * m_cp.back();
@@ -202,7 +203,7 @@ double CTabellaLiquido::TemperaturaDopo(double t, double dh) const
     // the stretch where dh ends is solved.
     const bool su = dh >= 0.0;
     const double verso = su ? 1.0 : -1.0;
-    const double tFine = m_t0 + m_passo * (kNodi - 1);
+    const double tFine = TFine();
     const double inizio = su ? m_t0 : tFine, fine = su ? tFine : m_t0;
     double x = t, resto = std::fabs(dh);
     if (su ? x < inizio : x > inizio) {
