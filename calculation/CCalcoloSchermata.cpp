@@ -8,6 +8,7 @@ CCalcoloSchermata::Identita CCalcoloSchermata::IdentitaDi(const CPluvinaDoc& doc
     i.idCalcolo = doc.m_nIdCalcolo;
     i.idCaricato = doc.m_nIdCaricato;
     i.idPrecedente = doc.m_nIdPrecedente;
+    i.idProgetto = doc.m_nIdCalcolo != -1 ? doc.m_nIdProgetto : -1;
     i.revisione = doc.m_strRevisione;
     i.impronta = doc.m_improntaSalvata;
     i.nuovoCalcolo = doc.m_bNuovoCalcolo;
@@ -21,6 +22,10 @@ void CCalcoloSchermata::ImpostaIdentita(CPluvinaDoc& doc, const Identita& i)
     doc.m_nIdCalcolo = i.idCalcolo;
     doc.m_nIdCaricato = i.idCaricato;
     doc.m_nIdPrecedente = i.idPrecedente;
+    if (i.idProgetto != -1) {
+        doc.m_nIdProgetto = i.idProgetto;
+        doc.m_bNuovoProgetto = false;
+    }
     doc.m_strRevisione = i.revisione;
     doc.m_improntaSalvata = i.impronta;
     doc.m_bNuovoCalcolo = i.nuovoCalcolo;

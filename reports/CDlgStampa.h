@@ -173,6 +173,7 @@ protected:
     QRadioButton* m_radioNuovoProgetto;
     QRadioButton* m_radioCalcoloCorrente;
     QRadioButton* m_radioNuovoCalcolo;
+    QLabel* m_lblProgetto; // the project "Nuovo calcolo in progetto corrente" writes to
     QPushButton* m_btnOk;
     QPushButton* m_btnAnnulla;
 
@@ -186,6 +187,8 @@ private:
         QString nomeReport;
     };
 
+    // Names the project a new calculation in the current project goes into.
+    void MostraProgetto();
     void OnAnteprima(bool spuntata);
     void OnNoPrint(bool spuntata);
     void OnCalcoloCorrente(bool spuntata);

@@ -156,7 +156,8 @@ TEST_F(Driver, NonStampareSalvaSoltanto)
     EXPECT_TRUE(m_report->Stampa(0, 1, -1, 0));
     EXPECT_EQ(vista.motivi.size(), 1);
     EXPECT_TRUE(FileIn("pdf").isEmpty());
-    EXPECT_EQ(m_report->nomi, 0);
+    // Only the layout of the sheet kept with the calculation: no page is built.
+    EXPECT_EQ(m_report->nomi, 1);
 }
 
 TEST_F(Driver, ModelloMancanteSegnalatoPerOgniPaginaEStampaFallita)
