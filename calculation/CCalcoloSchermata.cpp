@@ -44,6 +44,7 @@ CCalcoloSchermata::Offerta CCalcoloSchermata::OffertaDi(const CPluvinaDoc& doc)
     o.batterie = doc.m_nBatterie;
     o.stampaDisegno = doc.m_bStampaDisegno;
     o.aggiungiPdf = doc.m_bAggiungiPdf;
+    o.linguaStampa = doc.m_strLinguaStampa;
     return o;
 }
 
@@ -67,6 +68,7 @@ void CCalcoloSchermata::Entra(CPluvinaDoc& doc)
     doc.m_nBatterie = o.batterie;
     doc.m_bStampaDisegno = o.stampaDisegno;
     doc.m_bAggiungiPdf = o.aggiungiPdf;
+    doc.m_strLinguaStampa = o.linguaStampa;
 }
 
 void CCalcoloSchermata::Esce(const CPluvinaDoc& doc)

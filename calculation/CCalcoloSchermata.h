@@ -64,6 +64,7 @@ private:
         short batterie = 1;
         int stampaDisegno = 0;
         int aggiungiPdf = 0;
+        QString linguaStampa;
     };
     static Offerta OffertaDi(const CPluvinaDoc& doc);
 

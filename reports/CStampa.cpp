@@ -160,6 +160,8 @@ bool CStampa::Stampa(int modo, int tipo, int id, int pagina)
         // The calculation keeps the header of its own print: its saves store it.
         if (const std::optional<IntestazioneOfferta> intestazione = m_pDlg->IntestazioneScelta(); intestazione && m_pDoc)
             m_pDoc->SetIntestazione(*intestazione);
+        if (m_pDoc && !m_pDlg->m_strLingua.isEmpty())
+            m_pDoc->SetLinguaStampa(m_pDlg->m_strLingua);
     }
 
     m_nIdCalcolo = 0;

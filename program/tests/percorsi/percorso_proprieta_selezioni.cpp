@@ -5,6 +5,7 @@
 #include "CDlgStampa.h"
 #include "CDrycoolerView.h"
 #include "CEvapView.h"
+#include "CLoadCalcolo.h"
 #include "CMonoView.h"
 #include "CMultiCalcView.h"
 #include "CSelectCoilGridWnd.h"
@@ -15,6 +16,7 @@
 #include "PercorsoProprio.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -359,4 +361,101 @@ TEST_F(PercorsoNumeri, UnCalcoloCaricatoRestaInvariatoDopoAltroLavoro)
     EXPECT_EQ(proposte, QStringList(3, QStringLiteral("Modifiche a calcolo corrente")));
     // The batch's own row is the only calculation added, in a project of its own.
     EXPECT_EQ(dopo, (std::pair<qsizetype, qsizetype>(stampato.first + 1, stampato.second + 1)));
+}
+
+// A calculation printed in English with dollars, reopened with Ctrl+O after
+// another was printed in Italian and a restart, and rated again, opens its
+// print window on its own language, currency, figures and terms.
+TEST_F(PercorsoNumeri, UnCalcoloRiapertoProponeLaLinguaELeCondizioniDellaSuaStampa)
+{
+    const auto leggi = [](QDialog& d) {
+        QStringList valori{TrovaControllo<QComboBox>(&d, 1010)->currentText(),
+                           TrovaControllo<QComboBox>(&d, 1013)->currentText()};
+        for (const int id : {1027, 1017, 1021, 1022, 1023, 1028})
+            valori << Campo(d, id)->text();
+        return valori;
+    };
+    const auto stampaIn = [&](const QString& lingua, const QString& valuta, const QString& cliente, QStringList* letta) {
+        return [=, &leggi](QDialog& d) {
+            EXPECT_TRUE(CUtente::Scegli(TrovaControllo<QComboBox>(&d, 1010), lingua));
+            EXPECT_TRUE(CUtente::Scegli(TrovaControllo<QComboBox>(&d, 1013), valuta));
+            CUtente::Scrivi(Campo(d, 1017), cliente);
+            // The multiplier the PDF print types.
+            CUtente::Scrivi(Campo(d, 1027), QStringLiteral("1,89"));
+            *letta = leggi(d);
+            StampaInPdf(d);
+        };
+    };
+    QStringList stampata, italiana, riaperta;
+    Avvia(DITTA_FENDRIX, [&](CUtente& u) {
+        AcquaFendrix(u);
+        m_stampa = stampaIn(QStringLiteral("English"), QStringLiteral("USD"), QStringLiteral("Cliente inglese"), &stampata);
+        u.Tasto(Qt::Key_F3);
+        // Another calculation, printed in Italian in euros: the next new print's starting terms.
+        ASSERT_TRUE(u.Menu(ID_NUOVO));
+        AcquaFendrix(u);
+        m_stampa = stampaIn(QStringLiteral("Italiano"), QStringLiteral("€"), QStringLiteral("Cliente italiano"), &italiana);
+        u.Tasto(Qt::Key_F3);
+    });
+    Rispondi("CLoadData", [](QDialog& d) {
+        // The English customer's project, then its calculation.
+        for (const int id : {1041, 1042}) {
+            auto* elenco = TrovaControllo<CLoadCalcolo>(&d, id);
+            ASSERT_NE(elenco, nullptr);
+            for (int r = 1; r <= elenco->Righe(); ++r)
+                for (int c = 1; c <= elenco->Parametri()->NumeroColonne(); ++c)
+                    if (elenco->Parametri()->Testo(r, c) == QStringLiteral("Cliente inglese")) {
+                        ASSERT_TRUE(CUtente::ClicCella(elenco, r, 1));
+                        r = elenco->Righe();
+                        break;
+                    }
+        }
+        if (CUtente::Premi(&d, QStringLiteral("OK")))
+            return;
+        ADD_FAILURE() << "the English calculation is not listed";
+        CUtente::Premi(&d, QStringLiteral("Annulla"));
+    });
+    m_rispostaMessaggi = IDYES;
+    Avvia(DITTA_FENDRIX, [&](CUtente& u) {
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        ASSERT_TRUE(u.Menu(ID_CARICA));
+        m_stampa = [&](QDialog& d) {
+            riaperta = leggi(d);
+            CUtente::Premi(&d, QStringLiteral("Annulla"));
+        };
+        u.Tasto(Qt::Key_F3);
+    });
+    ASSERT_GE(stampata.size(), 3);
+    EXPECT_EQ(stampata.first(), QStringLiteral("English"));
+    EXPECT_TRUE(stampata.at(1).startsWith(QStringLiteral("USD")));
+    ASSERT_FALSE(italiana.isEmpty());
+    EXPECT_EQ(italiana.first(), QStringLiteral("Italiano"));
+    EXPECT_EQ(riaperta, stampata);
+}
+
+// LUMO: a calculation printed with a reference and a position is stored
+// with them, and "Stampa Tutti" prints them as stored.
+TEST_F(PercorsoNumeri, StampaTuttiMemorizzaCioCheStampa)
+{
+    Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("Stampa")); });
+    Rispondi("CLumoDlgStampa", [](QDialog& d) {
+        CUtente::Scrivi(Campo(d, 1017), QStringLiteral("Cliente Lumo"));
+        CUtente::Scrivi(Campo(d, 1018), QStringLiteral("RIF-L"));
+        CUtente::Scrivi(Campo(d, 1019), QStringLiteral("POS-L"));
+        StampaInPdf(d);
+    });
+    Rispondi("CDlgStampaProgetto", StampaInPdf);
+    QString tutti;
+    Avvia(DITTA_LUMO, [&](CUtente& u) {
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        AcquaRefrigerata(u);
+        u.Tasto(Qt::Key_F3);
+        ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
+        CUtente::Attendi(100);
+        tutti = PdfNuovo();
+    });
+    EXPECT_EQ(Righe(Lavoro(), QStringLiteral("SELECT CLIENTE, RIFERIMENTO, POSIZIONE FROM CALCOLI")),
+              QStringList{QStringLiteral("Cliente Lumo|RIF-L|POS-L")});
+    EXPECT_TRUE(tutti.contains(QStringLiteral("RIF-L"))) << tutti.toStdString();
+    EXPECT_TRUE(tutti.contains(QStringLiteral("POS-L"))) << tutti.toStdString();
 }

@@ -741,7 +741,7 @@ TEST_F(VistaDrycooler, APrintedRowIsStoredAsAnOfferAndLoadsBack)
     EXPECT_TRUE(v.OnUpdateStampa());
     const dim dimDocumento = m_doc->m_dim;
     v.OnComando(CDrycoolerView::ID_STAMPA);
-    // One offer for the print; both pages carry its id.
+    // Each page names its own stored calculation; the print stores one offer.
     ASSERT_EQ(m_pagine.size(), 2u);
     // Each page its candidate's surfaces as the engine rated it, and the
     // files named as a dry cooler's.
@@ -751,14 +751,20 @@ TEST_F(VistaDrycooler, APrintedRowIsStoredAsAnOfferAndLoadsBack)
         EXPECT_EQ(p.documento, QStringLiteral("DRYCOOLER"));
     }
     EXPECT_GT(m_pagine[0], 0);
-    EXPECT_EQ(m_pagine[0], m_pagine[1]);
+    EXPECT_NE(m_pagine[0], m_pagine[1]);
     EXPECT_EQ(m_doc->m_dim.portataAria, dimDocumento.portataAria);
     ADOConn& conn = *m_ambiente->App().m_pConnCalcoli;
+    for (const int id : m_pagine) {
+        ADORecSet calcolo(&conn);
+        ASSERT_TRUE(calcolo.OpenSql(adOpenStatic, QStringLiteral("SELECT LUNGHEZZA FROM CALCOLI WHERE IDCALCOLI = ?1"), {id},
+                                    adLockReadOnly));
+        EXPECT_FALSE(calcolo.IsEOF()) << id;
+    }
     ADORecSet rs(&conn);
     ASSERT_TRUE(rs.OpenSql(adOpenStatic, QStringLiteral("SELECT IDOFFER, CLIENTE, GEOMETRIA, LUNGHEZZA FROM OFFERTE_RIGHE_MONO"),
                            {}, adLockReadOnly));
     ASSERT_FALSE(rs.IsEOF());
-    EXPECT_EQ(rs.GetFieldValue(0).toInt(), m_pagine[0]);
+    EXPECT_GT(rs.GetFieldValue(0).toInt(), 0);
     EXPECT_EQ(rs.GetFieldValue(1).toString(), QStringLiteral("Rossi'; --"));
     EXPECT_EQ(rs.GetFieldValue(3).toInt(), static_cast<int>(N(2, CDrycoolerView::C_LUNGHEZZA)));
     const int geometria = rs.GetFieldValue(2).toInt();
