@@ -173,7 +173,9 @@ TEST_F(Percorso, OgniDocumentoNellaLinguaDiStampa)
         int layout = 0, layouts = 1;
         const auto stampaPdf = [&](QDialog& d) {
             schermo << TestiVisibili(d);
-            avvioStampa << LinguaScelta(d);
+            // Print-all has no language of its own: each calculation prints in its own print's.
+            if (QLatin1String(d.metaObject()->className()) != QLatin1String("CDlgStampaProgetto"))
+                avvioStampa << LinguaScelta(d);
             if (auto* elenco = TrovaControllo<QListWidget>(&d, 1209); elenco && !elenco->isHidden() && elenco->isEnabled()) {
                 layouts = elenco->count();
                 elenco->setCurrentRow(std::min(layout, elenco->count() - 1));
