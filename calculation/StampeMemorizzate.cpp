@@ -60,3 +60,17 @@ std::optional<int> AccodaProgetto(ADOConn& conn, int idProgetto, QStringList* se
         return std::nullopt;
     return accodate;
 }
+
+std::optional<qint64> UltimaInCoda(ADOConn& conn)
+{
+    ADORecSet rs(&conn);
+    if (!rs.OpenSql(adOpenStatic, QStringLiteral("SELECT Max(rowid) FROM STAMPATEMP WHERE OPERATORE = ?1"), {g_strUserName},
+                    adLockReadOnly))
+        return std::nullopt;
+    return rs.IsEOF() ? 0 : rs.GetFieldValue(0).toLongLong();
+}
+
+bool TogliDallaCoda(ADOConn& conn, qint64 dopo)
+{
+    return conn.Execute(QStringLiteral("DELETE FROM STAMPATEMP WHERE OPERATORE = ?1 AND rowid > ?2"), {g_strUserName, dopo});
+}

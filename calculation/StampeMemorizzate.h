@@ -30,3 +30,9 @@ bool MemorizzaStampa(ADOConn& conn, int tipo, int idCalcolo, const StampaMemoriz
 // when the queue could not be written: then the queue is as it was.
 // The number of sheets queued.
 std::optional<int> AccodaProgetto(ADOConn& conn, int idProgetto, QStringList* senzaStampa);
+
+// The last row of the user's print queue (0 when it is empty), and the rows
+// queued after it taken back: a print-all that printed nothing leaves the
+// queue as it found it. Nothing, after the layer has said why, on failure.
+std::optional<qint64> UltimaInCoda(ADOConn& conn);
+bool TogliDallaCoda(ADOConn& conn, qint64 dopo);

@@ -812,7 +812,9 @@ void CPluvinaView::OnStampaTutti()
     }
     // Every calculation of the project, of every kind, from the sheet its own
     // print kept: no screen and no form changes.
-    if (ADOConn* conn = Aperta(theApp().m_pConnCalcoli); conn && m_pDoc->m_nIdProgetto >= 0) {
+    ADOConn* conn = Aperta(theApp().m_pConnCalcoli);
+    const std::optional<qint64> codaPrima = conn ? UltimaInCoda(*conn) : std::nullopt;
+    if (conn && codaPrima && m_pDoc->m_nIdProgetto >= 0) {
         QStringList senzaStampa;
         if (!AccodaProgetto(*conn, m_pDoc->m_nIdProgetto, &senzaStampa))
             return;
@@ -827,6 +829,11 @@ void CPluvinaView::OnStampaTutti()
         return;
     tutti->m_pVista = this;
     tutti->m_bBatch = true;
-    if (tutti->Stampa(3, m_nTipoBatteria, 0, 0) && !tutti->Anteprima())
-        tutti->Chiudi();
+    if (tutti->Stampa(3, m_nTipoBatteria, 0, 0)) {
+        if (!tutti->Anteprima())
+            tutti->Chiudi();
+    } else if (codaPrima) {
+        // Cancelled: the project's sheets leave the queue again.
+        TogliDallaCoda(*conn, *codaPrima);
+    }
 }

@@ -1417,6 +1417,10 @@ void PercorsoCammino::AltraStampa(CUtente& u, const Passo& p, Altra altra)
             ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
             ASSERT_NO_FATAL_FAILURE(DrycoolerStampato(u));
             chiave = QStringLiteral("dry cooler documento %1").arg(p.documento);
+            // Each printed candidate is a single-phase calculation of the print's project; the offer is stored once.
+            m_effetto.nuove[QStringLiteral("CALCOLI")] = {0, 10, {}};
+            m_effetto.nuove[PROGETTI] = {0, 1, {}};
+            m_effetto.nuove[LEGAMI] = {0, 10, {}};
             m_effetto.nuove[QStringLiteral("OFFERTE_TESTA")] = {0, 1, {}};
             m_effetto.nuove[QStringLiteral("OFFERTE_RIGHE_MONO")] = {0, 10, {}};
             break;
@@ -1509,23 +1513,14 @@ void PercorsoCammino::AltraStampa(CUtente& u, const Passo& p, Altra altra)
     ultima.documento = p.documento;
     ultima.testo = Confrontabile(m_ultimoTesto);
     ultima.numeri = NumeriStampati(m_ultimoTesto);
-    if (altra != DRYCOOLER) {
-        // A row the screen printed before prints under the number it was
-        // stored with then.
-        m_adotta = [this, altra](const Archivio& dopo) {
-            QSet<std::pair<qint64, int>>& propri = m_numeriAltre[altra];
-            for (int b = 0; b < BOBINE; ++b)
-                for (qint64 id : Nuove(dopo, QLatin1String(TABELLE[b])))
-                    propri.insert({id, TIPI[b]});
-            ControllaNumeri(dopo, propri);
-        };
-        return;
-    }
-    // The dry cooler's number is its offer line's, as a single-phase coil's.
-    m_adotta = [this](const Archivio& dopo) {
-        for (qint64 id : Nuove(dopo, QStringLiteral("OFFERTE_RIGHE_MONO")))
-            m_numeriDrycooler.insert({id, 1});
-        ControllaNumeri(dopo, m_numeriDrycooler);
+    // A row the screen printed before prints under the number it was stored
+    // with then.
+    m_adotta = [this, altra](const Archivio& dopo) {
+        QSet<std::pair<qint64, int>>& propri = m_numeriAltre[altra];
+        for (int b = 0; b < BOBINE; ++b)
+            for (qint64 id : Nuove(dopo, QLatin1String(TABELLE[b])))
+                propri.insert({id, TIPI[b]});
+        ControllaNumeri(dopo, propri);
     };
 }
 
@@ -1701,7 +1696,6 @@ PercorsoCammino::Esito PercorsoCammino::Cammina(int ditta, const std::vector<Pas
         p = true;
     m_stampati.clear();
     m_multi = {};
-    m_numeriDrycooler.clear();
     m_numeriAltre.clear();
     m_dirette.clear();
     for (UltimaStampa& u : m_ultime)

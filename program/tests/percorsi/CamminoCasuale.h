@@ -230,7 +230,6 @@ private:
         QList<int> spuntate;   // result rows marked
         QSet<std::pair<qint64, int>> memorizzati; // the calculations its prints stored
     } m_multi;
-    QSet<std::pair<qint64, int>> m_numeriDrycooler; // the offer lines the dry cooler's prints stored
     QMap<int, QSet<std::pair<qint64, int>>> m_numeriAltre; // the calculations each other screen's prints stored
 
     // The step under way.
