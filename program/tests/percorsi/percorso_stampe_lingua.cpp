@@ -29,6 +29,7 @@
 #include "ComandiFrame.h"
 #include "IdControllo.h"
 #include "LetturaDocumenti.h"
+#include "NomiStampa.h"
 #include "Percorso.h"
 #include "TestiLingua.h"
 
@@ -135,6 +136,7 @@ TEST_F(Percorso, OgniDocumentoNellaLinguaDiStampa)
         QStringList avvioStampa;   // the print language each print window starts on
         QStringList estranei;      // documents with texts of the other print language
         QStringList difetti;       // what a reader finds wrong on them otherwise
+        QSet<QString> nomi;        // the names of the files printed, each its own
         const CLettoreDocumenti lettore(stampa);
 
         // Every document printed since the last look, each file read once;
@@ -145,6 +147,14 @@ TEST_F(Percorso, OgniDocumentoNellaLinguaDiStampa)
             EXPECT_FALSE(pdf.isEmpty() && libri.isEmpty()) << cosa << ": nothing printed";
             for (const QString& f : pdf + libri) {
                 const bool libro = f.endsWith(QLatin1String(".xlsx"));
+                // Each document its own file, named in its print language: none
+                // replaces another nor is saved beside it as "(2)".
+                const QString nome = QFileInfo(f).fileName();
+                if (nomi.contains(nome) || nome.contains(QLatin1String(" (")))
+                    difetti << QStringLiteral("%1: a second file named %2").arg(QLatin1String(cosa), nome);
+                if (!libro && !QFileInfo(f).completeBaseName().endsWith(QLatin1Char('-') + SiglaLingua(stampa)))
+                    difetti << QStringLiteral("%1: %2 does not name its language").arg(QLatin1String(cosa), nome);
+                nomi.insert(nome);
                 const QStringList testi = libro ? TestiLibro(f) : QStringList{TestoPdf(f)};
                 QStringList trovati = libro ? lettore.Libro(testi) : lettore.Pdf(f);
                 if (!libro && !contiene.isEmpty() && !testi.front().contains(contiene))
