@@ -140,8 +140,9 @@ TEST_F(Percorso, OgniDocumentoNellaLinguaDiStampa)
         const CLettoreDocumenti lettore(stampa);
 
         // Every document printed since the last look, each file read once;
-        // `contiene`: a text every PDF of them must hold.
-        const auto leggi = [&](const char* cosa, const QString& contiene = {}) {
+        // `contiene`: a text every PDF of them must hold; `nominato`: the
+        // program named its file (not a name the user gave in a save window).
+        const auto leggi = [&](const char* cosa, const QString& contiene = {}, bool nominato = true) {
             const QStringList pdf = File(QStringLiteral("*.PDF"));
             const QStringList libri = File(QStringLiteral("*.xlsx"));
             EXPECT_FALSE(pdf.isEmpty() && libri.isEmpty()) << cosa << ": nothing printed";
@@ -152,7 +153,7 @@ TEST_F(Percorso, OgniDocumentoNellaLinguaDiStampa)
                 const QString nome = QFileInfo(f).fileName();
                 if (nomi.contains(nome) || nome.contains(QLatin1String(" (")))
                     difetti << QStringLiteral("%1: a second file named %2").arg(QLatin1String(cosa), nome);
-                if (!libro && !QFileInfo(f).completeBaseName().endsWith(QLatin1Char('-') + SiglaLingua(stampa)))
+                if (nominato && !libro && !QFileInfo(f).completeBaseName().endsWith(QLatin1Char('-') + SiglaLingua(stampa)))
                     difetti << QStringLiteral("%1: %2 does not name its language").arg(QLatin1String(cosa), nome);
                 nomi.insert(nome);
                 const QStringList testi = libro ? TestiLibro(f) : QStringList{TestoPdf(f)};
@@ -323,7 +324,8 @@ TEST_F(Percorso, OgniDocumentoNellaLinguaDiStampa)
                 ASSERT_NE(OttimizzazioneCalcolata(u), nullptr);
                 ASSERT_TRUE(u.Barra(CSelectCoilView::ID_STAMPA_PAGINA));
                 CUtente::Attendi(100);
-                leggi("optimisation");
+                // Its name is proposed in a save window, as the capacity analysis's is.
+                leggi("optimisation", {}, false);
                 // The capacity analysis of the coil given by its rows.
                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
                 AcquaRefrigerataPerRanghi(u);
@@ -331,7 +333,7 @@ TEST_F(Percorso, OgniDocumentoNellaLinguaDiStampa)
                 ASSERT_NE(AnalisiResaCalcolata(u), nullptr);
                 ASSERT_TRUE(u.Barra(CAnalisiResaView::ID_STAMPA_BARRA));
                 CUtente::Attendi(100);
-                leggi("capacity analysis");
+                leggi("capacity analysis", {}, false);
                 scheda = true;
                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
                 ASSERT_NO_FATAL_FAILURE(DrycoolerStampato(u));
@@ -356,7 +358,7 @@ TEST_F(Percorso, OgniDocumentoNellaLinguaDiStampa)
                 leggi("price list's workbook");
             }
             ASSERT_TRUE(u.Menu(ID_PROGRAMMI_UTILITA));
-            leggi("property calculator");
+            leggi("property calculator", {}, false);
         });
         for (const MessaggioMostrato& m : m_messaggi)
             schermo << m.testo << m.titolo;
