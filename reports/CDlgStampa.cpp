@@ -582,11 +582,13 @@ void CDlgStampa::OnOKBase()
 {
     LeggiDati();
     m_strNomeReport.clear();
+    m_nTestoReport = 0;
     if (m_bUsaElenco && m_listReport->currentItem()) {
         const QString scelto = m_listReport->currentItem()->text();
         for (const RigaElenco& r : m_elenco)
             if (g_language.GetText(r.desc) == scelto) {
                 m_strNomeReport = r.nomeReport;
+                m_nTestoReport = r.desc;
                 break;
             }
     }

@@ -73,6 +73,7 @@ public:
     int m_bExcel = 0;
     QString m_strFileHtml = QStringLiteral("Zoza.htm");
     QString m_strNomeReport; // NOMEREPORT of the chosen layout, "" for none
+    long m_nTestoReport = 0; // its DESC, the text that names it; 0 for none
     QString m_strLingua;     // print language, a LINGUAGGI description
     QString m_strMotivo;     // note of the new revision
     // Inputs.

@@ -82,9 +82,16 @@ void CStampa::ImpostaDialogo(std::unique_ptr<CDlgStampa> dialogo)
 CPrnGridView::IdentitaStampa CStampa::Identita() const
 {
     IdentitaStampa i = CPrnGridView::Identita();
-    if (m_pDlg)
-        if (const std::optional<IntestazioneOfferta> scelta = m_pDlg->IntestazioneScelta())
-            i.cliente = scelta->cliente;
+    // The kind of document as the print names it, in the print's language.
+    if (m_nTestoDocumento != 0)
+        i.documento = TestoLingua(m_nTestoDocumento);
+    if (!m_pDlg)
+        return i;
+    if (const std::optional<IntestazioneOfferta> scelta = m_pDlg->IntestazioneScelta())
+        i.cliente = scelta->cliente;
+    if (i.documento.isEmpty() && m_pDlg->m_nTestoReport != 0)
+        i.documento = TestoLingua(m_pDlg->m_nTestoReport);
+    i.lingua = LinguaDelDialogo();
     return i;
 }
 
@@ -112,6 +119,11 @@ QString CStampa::MaterialeInLingua(const QString& testo) const
     return testo;
 }
 
+QString CStampa::LinguaDelDialogo() const
+{
+    return m_pDlg && !m_pDlg->m_strLingua.isEmpty() ? m_pDlg->m_strLingua : QStringLiteral("Italiano");
+}
+
 void CStampa::CambiaLingua(const QString& lingua)
 {
     m_nomiMateriali.clear();
@@ -121,7 +133,7 @@ void CStampa::CambiaLingua(const QString& lingua)
 
 void CStampa::CaricaLingua()
 {
-    CambiaLingua(m_pDlg ? m_pDlg->m_strLingua : QString());
+    CambiaLingua(LinguaDelDialogo());
     if (m_pGeom) {
         m_fouling1 = m_pGeom->tubo.fouling;
         m_fouling2 = m_pGeom->aletta.fouling;

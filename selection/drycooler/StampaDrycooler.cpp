@@ -153,7 +153,7 @@ int CDrycoolerView::InizioStampa(CReportCalcolo* stampa)
     stampa->m_pGeom = &m_geom;
     stampa->m_pDim = &m_dim;
     stampa->m_pRisultato = &m_risultati;
-    stampa->m_strDocumento = QStringLiteral("DRYCOOLER");
+    stampa->m_nTestoDocumento = TD_DRYCOOLER;
     stampa->ApriCon(m_intestazione, m_condizioniOfferta);
     if (!stampa->OpzioniBatch(1, QStringLiteral("Italiano")))
         return RIGA_FINE;

@@ -78,7 +78,7 @@ void CReportVista::Collega()
         m_report->m_pDim = m_pDim;
     m_report->m_pRisultato = m_pRisultato;
     m_report->m_bBatch = m_bBatch;
-    m_report->m_strDocumento = m_strDocumento;
+    m_report->m_nTestoDocumento = m_nTestoDocumento;
 }
 
 bool CReportVista::Stampa(int modo, int tipo, int idCalcolo, int riga)

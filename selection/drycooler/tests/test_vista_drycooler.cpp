@@ -2,6 +2,7 @@
 // duty at 35 °C air, its candidates re-rated one by one, the offer of a
 // printed row found again, the fan dialog on a candidate's face.
 #include "ADORecSet.h"
+#include "NomiStampa.h"
 #include "AmbienteProva.h"
 #include "CBatteria.h"
 #include "CDAOCombo.h"
@@ -78,7 +79,7 @@ public:
     // and the kind of document its files are named after.
     struct Pagina {
         double superficie = 0.0;
-        QString documento;
+        long documento = 0;
     };
     std::vector<Pagina>* stampate = nullptr;
     bool Stampa(int, int, int idCalcolo, int) override
@@ -87,7 +88,7 @@ public:
         if (pagina)
             pagina();
         if (stampate)
-            stampate->push_back({m_pRisultato ? m_pRisultato->superficie1 : 0.0, m_strDocumento});
+            stampate->push_back({m_pRisultato ? m_pRisultato->superficie1 : 0.0, m_nTestoDocumento});
         return true;
     }
     bool StampaBatch(int) override { return true; }
@@ -748,7 +749,7 @@ TEST_F(VistaDrycooler, APrintedRowIsStoredAsAnOfferAndLoadsBack)
     ASSERT_EQ(m_stampate.size(), 2u);
     for (const ReportProva::Pagina& p : m_stampate) {
         EXPECT_GT(p.superficie, 0.0);
-        EXPECT_EQ(p.documento, QStringLiteral("DRYCOOLER"));
+        EXPECT_EQ(p.documento, TD_DRYCOOLER);
     }
     EXPECT_GT(m_pagine[0], 0);
     EXPECT_NE(m_pagine[0], m_pagine[1]);

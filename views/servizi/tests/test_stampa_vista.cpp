@@ -519,7 +519,10 @@ TEST_F(StampaVista, NessunaUscitaSpuntataESceltaChiusa)
         Calcola("6000", 2);
         ASSERT_EQ(m_proposti.size(), 1);
         EXPECT_EQ(QFileInfo(m_proposti.first()).absolutePath(), QFileInfo(Cartella("pdf")).absoluteFilePath());
-        EXPECT_TRUE(m_proposti.first().endsWith(QStringLiteral("-MONO.PDF"))) << m_proposti.first().toStdString();
+        // The calculation's number, kind of coil, layout and print language.
+        EXPECT_TRUE(QFileInfo(m_proposti.first()).fileName().startsWith(QStringLiteral("1-MONO-")))
+            << m_proposti.first().toStdString();
+        EXPECT_TRUE(m_proposti.first().endsWith(QStringLiteral("-IT.PDF"))) << m_proposti.first().toStdString();
         EXPECT_EQ(m_doc->m_nIdCalcolo, -1);
         // The whole project, pages gathered first: the same choice, closed.
         m_nessunaUscita = false;
