@@ -91,7 +91,7 @@ CPrnGridView::IdentitaStampa CStampa::Identita() const
         i.cliente = scelta->cliente;
     if (i.documento.isEmpty() && m_pDlg->m_nTestoReport != 0)
         i.documento = TestoLingua(m_pDlg->m_nTestoReport);
-    i.lingua = LinguaDelDialogo();
+    i.lingua = LinguaDiStampa();
     return i;
 }
 
@@ -119,7 +119,7 @@ QString CStampa::MaterialeInLingua(const QString& testo) const
     return testo;
 }
 
-QString CStampa::LinguaDelDialogo() const
+QString CStampa::LinguaDiStampa() const
 {
     return m_pDlg && !m_pDlg->m_strLingua.isEmpty() ? m_pDlg->m_strLingua : QStringLiteral("Italiano");
 }
@@ -133,7 +133,7 @@ void CStampa::CambiaLingua(const QString& lingua)
 
 void CStampa::CaricaLingua()
 {
-    CambiaLingua(LinguaDelDialogo());
+    CambiaLingua(LinguaDiStampa());
     if (m_pGeom) {
         m_fouling1 = m_pGeom->tubo.fouling;
         m_fouling2 = m_pGeom->aletta.fouling;

@@ -124,7 +124,7 @@ protected:
     // every edition; without one, the edition's offer header's.
     IdentitaStampa Identita() const override;
     // The print language the dialog chose, "Italiano" when it chose none.
-    QString LinguaDelDialogo() const;
+    virtual QString LinguaDiStampa() const;
     // A text of the report language.
     QString TestoLingua(long id) const;
     // A text that starts with a material's name in the working language, as

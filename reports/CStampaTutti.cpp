@@ -184,6 +184,11 @@ bool CStampaTutti::PaginaSuccessiva()
     return true;
 }
 
+QString CStampaTutti::LinguaDiStampa() const
+{
+    return !m_righe.empty() && !m_righe.front().lingua.isEmpty() ? m_righe.front().lingua : CStampa::LinguaDiStampa();
+}
+
 void CStampaTutti::GetNomeReport(QString& percorso)
 {
     if (m_corrente >= m_righe.size())

@@ -33,6 +33,8 @@ public:
     void PreparaPagine(int& pagine) override;
     bool PaginaSuccessiva() override;
     void GetNomeReport(QString& percorso) override;
+    // Print-all has no language of its own: its file is named in its sheets' (the first one's).
+    QString LinguaDiStampa() const override;
     void FineStampa() override;
     void OnPrint(QPainter& dc, CPrintInfo& info) override;
 
