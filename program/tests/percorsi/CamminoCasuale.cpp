@@ -396,12 +396,10 @@ Intestazione PercorsoCammino::Etichettata(int numero, int ditta)
 
 void PercorsoCammino::Differente(const QString& tipo, const QString& dettaglio)
 {
-    // Faults already known are told and the walk goes on, to find the others.
+    // Faults a long run names in PLUVINA_CAMMINO_NOTI are told and the walk
+    // goes on, to find the others.
     static const QStringList noti = qEnvironmentVariable("PLUVINA_CAMMINO_NOTI").split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    const bool noto = std::any_of(noti.begin(), noti.end(), [&tipo](const QString& n) { return tipo.contains(n); })
-                      || std::any_of(m_noti.begin(), m_noti.end(), [&](const cammino::Noto& n) {
-                             return m_passo && m_passo->azione == n.azione && tipo.contains(QString::fromUtf8(n.tipo));
-                         });
+    const bool noto = std::any_of(noti.begin(), noti.end(), [&tipo](const QString& n) { return tipo.contains(n); });
     if (noto) {
         qWarning().noquote() << "known:" << (m_passo ? m_passo->Descrizione(m_ditta) : QString()) << "\n  " << tipo << "\n  " << dettaglio;
         return;
@@ -1417,6 +1415,10 @@ void PercorsoCammino::AltraStampa(CUtente& u, const Passo& p, Altra altra)
             ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
             ASSERT_NO_FATAL_FAILURE(DrycoolerStampato(u));
             chiave = QStringLiteral("dry cooler documento %1").arg(p.documento);
+            // Each printed candidate is a single-phase calculation of the print's project; the offer is stored once.
+            m_effetto.nuove[QStringLiteral("CALCOLI")] = {0, 10, {}};
+            m_effetto.nuove[PROGETTI] = {0, 1, {}};
+            m_effetto.nuove[LEGAMI] = {0, 10, {}};
             m_effetto.nuove[QStringLiteral("OFFERTE_TESTA")] = {0, 1, {}};
             m_effetto.nuove[QStringLiteral("OFFERTE_RIGHE_MONO")] = {0, 10, {}};
             break;
@@ -1509,23 +1511,14 @@ void PercorsoCammino::AltraStampa(CUtente& u, const Passo& p, Altra altra)
     ultima.documento = p.documento;
     ultima.testo = Confrontabile(m_ultimoTesto);
     ultima.numeri = NumeriStampati(m_ultimoTesto);
-    if (altra != DRYCOOLER) {
-        // A row the screen printed before prints under the number it was
-        // stored with then.
-        m_adotta = [this, altra](const Archivio& dopo) {
-            QSet<std::pair<qint64, int>>& propri = m_numeriAltre[altra];
-            for (int b = 0; b < BOBINE; ++b)
-                for (qint64 id : Nuove(dopo, QLatin1String(TABELLE[b])))
-                    propri.insert({id, TIPI[b]});
-            ControllaNumeri(dopo, propri);
-        };
-        return;
-    }
-    // The dry cooler's number is its offer line's, as a single-phase coil's.
-    m_adotta = [this](const Archivio& dopo) {
-        for (qint64 id : Nuove(dopo, QStringLiteral("OFFERTE_RIGHE_MONO")))
-            m_numeriDrycooler.insert({id, 1});
-        ControllaNumeri(dopo, m_numeriDrycooler);
+    // A row the screen printed before prints under the number it was stored
+    // with then.
+    m_adotta = [this, altra](const Archivio& dopo) {
+        QSet<std::pair<qint64, int>>& propri = m_numeriAltre[altra];
+        for (int b = 0; b < BOBINE; ++b)
+            for (qint64 id : Nuove(dopo, QLatin1String(TABELLE[b])))
+                propri.insert({id, TIPI[b]});
+        ControllaNumeri(dopo, propri);
     };
 }
 
@@ -1701,7 +1694,6 @@ PercorsoCammino::Esito PercorsoCammino::Cammina(int ditta, const std::vector<Pas
         p = true;
     m_stampati.clear();
     m_multi = {};
-    m_numeriDrycooler.clear();
     m_numeriAltre.clear();
     m_dirette.clear();
     for (UltimaStampa& u : m_ultime)

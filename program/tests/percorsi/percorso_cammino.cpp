@@ -17,31 +17,7 @@ void PrintTo(const Edizione& e, std::ostream* os)
     *os << e.nome;
 }
 
-class Cammino : public PercorsoCammino, public ::testing::WithParamInterface<Edizione> {
-protected:
-    // Faults the walk finds whose mends are not in yet, each with who mends it.
-    Cammino()
-    {
-        using cammino::Azione;
-        m_noti = {
-            // The dry cooler's print numbers its offer line as a calculation, keeps it when cancelled, stores it again when printed again (lead).
-            {Azione::Drycooler, "il documento porta il numero di un calcolo che non c'è"},
-            {Azione::Drycooler, "righe aggiunte a OFFERTE_"},
-            {Azione::Drycooler, "due righe d'offerta uguali"},
-            // A printed optimisation candidate is stored with no project link, its page numbered in another's project (lead).
-            {Azione::Ottimizzazione, "calcolo senza il suo progetto"},
-            {Azione::Ottimizzazione, "il documento porta il numero di"},
-            // A coil screen's "Stampa Tutti" loads stored calculations into the screen and prints no condenser or evaporator (lead).
-            {Azione::StampaTuttiBobina, "mostra un altro calcolo"},
-            {Azione::StampaTuttiBobina, "cambia in un passo che non la tocca"},
-            {Azione::StampaTuttiBobina, "Stampa Tutti non stampa il progetto del calcolo della schermata"},
-            // A heat-recovery print cancelled at the printer's choice keeps its project (batchrec).
-            {Azione::Recupero, "righe aggiunte a PROGETTI RECUPERO: più del dovuto"},
-            // Behind "Sostituire la riga 2?" the batch already shows the new row 2 (batchrec).
-            {Azione::RigaDueNo, "e la schermata cambia dietro la domanda"},
-        };
-    }
-};
+class Cammino : public PercorsoCammino, public ::testing::WithParamInterface<Edizione> {};
 
 // The seed and length come from PLUVINA_CAMMINO_SEME and PLUVINA_CAMMINO_PASSI
 // when set (the bench's long runs), else the edition's own.

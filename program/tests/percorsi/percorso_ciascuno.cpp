@@ -127,7 +127,8 @@ TEST_F(PercorsoCiascuno, UnaRevisioneAnnullataNonLasciaRighe)
             // A sheet of the name the revision's sheet takes is there already.
             const int id = calcoli.front().toInt();
             QString giaScritto = pdf.front();
-            giaScritto.replace(QStringLiteral("-%1-").arg(id), QStringLiteral("-%1-").arg(id + 1));
+            // The revision's sheet is named by its revision ("S. 1/1") and its own number.
+            giaScritto.replace(QStringLiteral("-%1-").arg(id), QStringLiteral("-S %1#1-%2-").arg(id).arg(id + 1));
             ASSERT_NE(giaScritto, pdf.front());
             ASSERT_TRUE(QFile::copy(pdf.front(), giaScritto));
             const auto revisioni = [this] {
@@ -598,7 +599,7 @@ TEST_F(PercorsoCiascuno, IDocumentiDeiCalcoliMultipliNomanoLaBatteriaDiOgniRiga)
         EXPECT_TRUE(riga.contains(lunghezze[i])) << riga.join(QLatin1Char('|')).toStdString();
     }
 
-    const QStringList tabelle = File(QStringLiteral("*MULTICALC*.PDF"));
+    const QStringList tabelle = File(QStringLiteral("*Calcoli multipli*.PDF"));
     ASSERT_EQ(tabelle.size(), 1) << File(QStringLiteral("*.PDF")).join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(TestoPdf(tabelle.front()).count(QStringLiteral("RIF-G1")), 2) << TestoPdf(tabelle.front()).toStdString();
 }
