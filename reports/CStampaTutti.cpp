@@ -238,15 +238,21 @@ void CStampaTutti::OnPrint(QPainter& dc, CPrintInfo& info)
     if (m_bInBatch && !m_righe.empty())
         Carica(std::min<std::size_t>(static_cast<std::size_t>(PaginaDelFoglio(foglio)), m_righe.size() - 1));
     CStampaCalcolo::OnPrint(dc, info);
-    // The drawing goes on the last sheet of each calculation.
-    if (g_nDitta == DITTA_LUMO || m_corrente >= m_righe.size() || !UltimoFoglioDellaPagina(foglio))
+    if (m_corrente >= m_righe.size())
         return;
+    // Each sheet as the row's own print drew it: LUMO's footer on every
+    // sheet, the drawing on the last sheet of each calculation.
+    if (g_nDitta == DITTA_LUMO)
+        CStampLumo::DisegnaPiede(dc, info, Profilo("Settings", "version"));
     Riga& riga = m_righe[m_corrente];
-    if (!riga.foto.stampaDisegno)
+    if (!riga.foto.stampaDisegno || !UltimoFoglioDellaPagina(foglio))
         return;
-    QString cartella = Profilo("Path", "JOVBMPPATH");
-    if (cartella.isEmpty())
-        cartella = g_nDitta == DITTA_JOV ? QStringLiteral("./jov") : QStringLiteral("./fendrix");
+    QString cartella;
+    if (g_nDitta != DITTA_LUMO) {
+        cartella = Profilo("Path", "JOVBMPPATH");
+        if (cartella.isEmpty())
+            cartella = g_nDitta == DITTA_JOV ? QStringLiteral("./jov") : QStringLiteral("./fendrix");
+    }
     StampaDisegno(dc, info, cartella, m_docRiga.get(), &riga.foto.g, riga.foto.idCalcoloSalvato);
 }
 

@@ -267,7 +267,11 @@ int CDrycoolerView::SalvaRiga(int riga)
     DatiRigaStampa dati;
     dati.umidita = m_umidita;
     dati.portataAria = Numero(P1(), m_nRigaStampa, C_PORTATA_ARIA);
-    const int id = m_stampaRighe->Memorizza(TB_MONOFASE, m_dim, stampata, m_risultati, dati);
+    // Stored as its sheet gives it: the grid's air flow at standard
+    // conditions, which the single-phase screen opens as it was.
+    dim memorizzata = m_dim;
+    memorizzata.unitaPortataAria = UNITA_PORTATA_STANDARD;
+    const int id = m_stampaRighe->Memorizza(TB_MONOFASE, memorizzata, stampata, m_risultati, dati);
     // The print's offer goes with its first row.
     if (id >= 0 && riga == 2)
         m_nIdOfferta = SalvaOfferta();

@@ -490,7 +490,8 @@ void CMultiCalcView::Intestazioni(CParametriGriglia& p, CParametriGriglia& r,
     p.SetTesto(1, cd::DOVERE, QString::fromUtf8(UNITA_DOVERE[t]));
     const bool velocita = d.unitaPortataAria / 10 == 5;
     p.SetTesto(0, cd::PORTATA_ARIA, testo(velocita ? 72950 : 72820));
-    p.SetTesto(1, cd::PORTATA_ARIA, UnitaPortataAria(d));
+    // A face velocity is typed in m/s, whatever flow unit stands behind it.
+    p.SetTesto(1, cd::PORTATA_ARIA, velocita ? QStringLiteral("m/s") : UnitaPortataAria(d));
     if (liquido) {
         static constexpr const char* UNITA_LIQUIDO[] = {"°C", "kg/s", "kg/h", "l/s", "l/h"};
         p.SetTesto(0, cd::LATO_TUBI_1, testo(72830));

@@ -38,6 +38,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <map>
 
 namespace {
 
@@ -559,26 +560,30 @@ bool CPluvinaView::ScambiaNumeri(bool salva, std::initializer_list<std::pair<CEd
     return true;
 }
 
+std::vector<CPluvinaView::CampoNumerico> CPluvinaView::CampiReali()
+{
+    return {{m_numValore, &m_valoreRichiesto}, {m_numValoreLiquido, &m_valoreLiquido}, {m_numPortataAria, &m_portataAria},
+            {m_numUmidita, &m_umidita},        {m_numTAria, &m_tAria},                {m_numPortataLiquido, &m_portataLiquido},
+            {m_numTLiquido, &m_tLiquido}};
+}
+
+std::vector<std::pair<CEditHNum*, int*>> CPluvinaView::CampiInteri()
+{
+    return {{m_editTubi, &m_nTubi}, {m_numLunghezza, &m_nLunghezza}, {m_editAltezza, &m_nAltezza}};
+}
+
 bool CPluvinaView::ScambiaDati(bool salva)
 {
-    struct Numero {
-        CEditHNum* campo;
-        double* valore;
-    };
-    const Numero numeri[] = {{m_numValore, &m_valoreRichiesto}, {m_numValoreLiquido, &m_valoreLiquido},
-                             {m_numPortataAria, &m_portataAria},  {m_numUmidita, &m_umidita},
-                             {m_numTAria, &m_tAria},              {m_numPortataLiquido, &m_portataLiquido},
-                             {m_numTLiquido, &m_tLiquido}};
-    const std::pair<CEditHNum*, int*> interi[] = {
-        {m_editTubi, &m_nTubi}, {m_numLunghezza, &m_nLunghezza}, {m_editAltezza, &m_nAltezza}};
+    const std::vector<CampoNumerico> numeri = CampiReali();
+    const std::vector<std::pair<CEditHNum*, int*>> interi = CampiInteri();
     if (salva) {
         for (const auto& [campo, valore] : interi)
             if (!LeggiNumero(campo, *valore))
                 return false;
         if (m_bInput)
-            for (const Numero& n : numeri)
-                if (n.campo->isVisibleTo(this) || !n.campo->text().isEmpty())
-                    if (!LeggiNumero(n.campo, *n.valore))
+            for (const auto& [campo, valore] : numeri)
+                if (campo->isVisibleTo(this) || !campo->text().isEmpty())
+                    if (!LeggiNumero(campo, *valore))
                         return false;
         ScambiaOpzioni(true);
         // The coil screens share one geometry: the fin kind is the one this
@@ -592,9 +597,9 @@ bool CPluvinaView::ScambiaDati(bool salva)
         campo->SetValore(*valore);
     }
     if (m_bInput)
-        for (const Numero& n : numeri) {
-            const QSignalBlocker blocco(n.campo);
-            n.campo->SetValore(*n.valore);
+        for (const auto& [campo, valore] : numeri) {
+            const QSignalBlocker blocco(campo);
+            campo->SetValore(*valore);
         }
     // The numbers shown now are those of the entries shown now.
     for (SelettoreValore& s : m_selettoriValore)
@@ -603,6 +608,30 @@ bool CPluvinaView::ScambiaDati(bool salva)
     // The values shown may come with settings of their own (a stored calculation's).
     DisegnaIndicatori();
     return true;
+}
+
+void CPluvinaView::LasciaCampi()
+{
+    m_campiLasciati.clear();
+    for (const auto& [campo, valore] : CampiReali())
+        m_campiLasciati.push_back({campo, campo->text(), *valore});
+    for (const auto& [campo, valore] : CampiInteri())
+        m_campiLasciati.push_back({campo, campo->text(), static_cast<double>(*valore)});
+}
+
+void CPluvinaView::RiprendiCampi()
+{
+    std::map<const CEditHNum*, double> ora;
+    for (const auto& [campo, valore] : CampiReali())
+        ora[campo] = *valore;
+    for (const auto& [campo, valore] : CampiInteri())
+        ora[campo] = *valore;
+    for (const CampoLasciato& l : m_campiLasciati)
+        if (ora[l.campo] == l.valore && l.campo->text() != l.testo) {
+            const QSignalBlocker blocco(l.campo);
+            l.campo->setText(l.testo);
+        }
+    m_campiLasciati.clear();
 }
 
 void CPluvinaView::CollegaSegnali()
@@ -774,6 +803,7 @@ bool CPluvinaView::event(QEvent* evento)
         m->SetRisultato(-1);
         return true;
     case WM_TAB_DISATTIVATO: {
+        LasciaCampi();
         geom& g = *m_pGeom;
         g.idGeometria = static_cast<int>(m_comboGeometria->RetrieveValue());
         g.tubo.id = static_cast<int>(m_comboTubi->RetrieveValue());

@@ -159,6 +159,11 @@ public:
     // outside its limits (message, focus) and returns false.
     virtual bool ScambiaDati(bool salva);
     bool UpdateData(bool salva = true) { return ScambiaDati(salva); }
+    // What the number fields show when the screen is left, and, when it is
+    // entered again and has written its values into them, the text typed
+    // and not rated yet back in each field whose value nothing changed meanwhile.
+    void LasciaCampi();
+    void RiprendiCampi();
     // The caption a field is named by in messages (its label or list).
     void RegistraCampo(QWidget* campo, QWidget* didascalia);
     QString NomeCampo(QWidget* campo) const;
@@ -435,6 +440,19 @@ public:
 
     bool m_bStampaTutti = false;
     int m_bErrore = 0;
+    // The number fields, each with the member behind it.
+    struct CampoNumerico {
+        CEditHNum* campo;
+        double* valore;
+    };
+    std::vector<CampoNumerico> CampiReali();
+    std::vector<std::pair<CEditHNum*, int*>> CampiInteri();
+    struct CampoLasciato {
+        CEditHNum* campo;
+        QString testo;
+        double valore;
+    };
+    std::vector<CampoLasciato> m_campiLasciati; // as the screen was left
     int m_nModoOttimizza = 0;   // 1 length sweep, 2 optimisation, 3 solution comparison
     int m_nTipoBatteria = 1;
     bool m_bInput = true;

@@ -296,6 +296,7 @@ void CMonoView::OnTabAttivato(int precedente)
     SendMessage(window(), WM_PROPRIETA_CALCOLO, 1, 1);
     OnLiquidoCambiato();
     ScambiaDati(false);
+    RiprendiCampi();
     OnSelchangeDisegno();
 }
 

@@ -728,9 +728,15 @@ int PercorsoCammino::RispondiMessaggio(const MessaggioMostrato& m)
         m_finestra.fileChiesto = true;
         return m_finestra.annulla == Annullamento::FileEsistente ? IDCANCEL : IDYES;
     }
-    // A screen printed again keeps the rows it holds.
-    if (dice(TVP_SCARTA_RIGHE))
-        return m_finestra.ristampa ? IDNO : IDYES;
+    // A screen printed again keeps the rows it holds; any other visit starts
+    // a new system, which empties the screen and leaves nothing to print again.
+    if (dice(TVP_SCARTA_RIGHE)) {
+        if (m_finestra.ristampa)
+            return IDNO;
+        m_toccate << QStringLiteral("CMultiCalcViewGen");
+        m_ultime[VAPORE] = {};
+        return IDYES;
+    }
     if (dice(TM_SOSTITUIRE_RIGA_DUE)) {
         const bool si = !m_passo || m_passo->rigaDueSi;
         m_rigaDue = si ? RigaDue::Si : RigaDue::No;
@@ -828,6 +834,9 @@ void PercorsoCammino::Digita(CUtente& u, int bobina, int variante, bool perRangh
     }
     auto* v = qobject_cast<CPluvinaView*>(u.Schermata());
     ASSERT_NE(v, nullptr);
+    // The case's air flow is in m³/h: a calculation opened before may show a face velocity.
+    if (v->m_unitaPortataAria->currentIndex() != 0)
+        CUtente::Scegli(v->m_unitaPortataAria, 0);
     CUtente::Scrivi(v->m_numPortataAria, QLatin1String(caso.portata));
     CUtente::Scrivi(v->m_numTAria, QLatin1String(caso.tAria));
     Calcolo& c = m_bobine[bobina];
@@ -1134,6 +1143,7 @@ void PercorsoCammino::Multicalcolo(CUtente& u, const Passo& p)
     for (int r = 2; r <= m->ParametriDati().NumeroRighe(); ++r)
         m_multi.portate << m->ParametriDati().Numero(r, colonne_dati::PORTATA_ARIA);
     m_multi.risultati = m->ParametriRisultati().NumeroRighe() - 1;
+    m_multi.rifiutate = RigheRifiutate(*m);
     if (m_multi.risultati != m_multi.portate.size())
         Differente(QStringLiteral("calcoli multipli: non ogni riga ha il suo risultato"),
                    QStringLiteral("%1 righe, %2 risultati").arg(m_multi.portate.size()).arg(m_multi.risultati));
@@ -1334,19 +1344,35 @@ void PercorsoCammino::RigaDueNo(CUtente& u, const Passo& p)
     // Rated again, every row rates as before, as the kind it was typed for.
     u.Tasto(Qt::Key_F3);
     CUtente::Attendi(100);
-    QStringList rifiutate;
     const int risultati = m->ParametriRisultati().NumeroRighe() - 1;
-    for (int r = 2; r <= risultati + 1; ++r)
-        if (m->ParametriRisultati().Numero(r, colonne_risultati::POTENZA) <= 0.0)
-            rifiutate << QString::number(r);
-    if (!rifiutate.isEmpty() || risultati != m_multi.risultati)
+    const QSet<int> rifiutate = RigheRifiutate(*m);
+    QStringList nuove;
+    for (const int r : rifiutate - m_multi.rifiutate)
+        nuove << QString::number(r);
+    nuove.sort();
+    if (!nuove.isEmpty() || risultati != m_multi.risultati)
         Differente(QStringLiteral("calcoli multipli: dopo \"No\" il nuovo calcolo non dà le righe di prima"),
-                   QStringLiteral("%1 risultati, erano %2; righe rifiutate %3").arg(risultati).arg(m_multi.risultati).arg(rifiutate.join(QLatin1Char(' '))));
+                   QStringLiteral("%1 risultati, erano %2; righe rifiutate ora e non prima %3 (la prima: %4)")
+                       .arg(risultati)
+                       .arg(m_multi.risultati)
+                       .arg(nuove.join(QLatin1Char(' ')),
+                            nuove.isEmpty() ? QString()
+                                            : m->ParametriRisultati().Testo(nuove.front().toInt(), colonne_risultati::POTENZA)));
+    m_multi.rifiutate = rifiutate;
     m_multi.risultati = risultati;
     m_multi.spuntate.clear();
     for (int r = 2; r <= m->ParametriRisultati().NumeroRighe(); ++r)
         if (m->ParametriRisultati().Testo(r, colonne_risultati::SPUNTA) == QLatin1String("1"))
             m_multi.spuntate << r;
+}
+
+QSet<int> PercorsoCammino::RigheRifiutate(CMultiCalcView& m)
+{
+    QSet<int> rifiutate;
+    for (int r = 2; r <= m.ParametriRisultati().NumeroRighe(); ++r)
+        if (m.ParametriRisultati().Numero(r, colonne_risultati::POTENZA) <= 0.0)
+            rifiutate << r;
+    return rifiutate;
 }
 
 void PercorsoCammino::MultiComePrima(const Forma& ora, const QString& quando)
@@ -1386,6 +1412,33 @@ bool PercorsoCammino::Ristampa(CUtente& u, Altra altra)
     return false;
 }
 
+void PercorsoCammino::EffettoDiUnaStampa(int altra)
+{
+    switch (altra) {
+    case DRYCOOLER:
+        // Each printed candidate is a single-phase calculation of the print's project; the offer is stored once.
+        m_effetto.nuove[QStringLiteral("CALCOLI")] = {0, 10, {}};
+        m_effetto.nuove[PROGETTI] = {0, 1, {}};
+        m_effetto.nuove[LEGAMI] = {0, 10, {}};
+        m_effetto.nuove[QStringLiteral("OFFERTE_TESTA")] = {0, 1, {}};
+        m_effetto.nuove[QStringLiteral("OFFERTE_RIGHE_MONO")] = {0, 10, {}};
+        break;
+    case RECUPERO: m_effetto.nuove[PROGETTI_RECUPERO] = {0, 1, {}}; break;
+    case VAPORE:
+        for (const char* t : TABELLE)
+            m_effetto.nuove[QLatin1String(t)] = {0, 4, {}};
+        m_effetto.nuove[PROGETTI] = {0, 1, {}};
+        m_effetto.nuove[LEGAMI] = {0, 4, {}};
+        break;
+    case OTTIMIZZAZIONE:
+        m_effetto.nuove[QStringLiteral("CALCOLI")] = {0, 3, {}};
+        m_effetto.nuove[PROGETTI] = {0, 1, {}};
+        m_effetto.nuove[LEGAMI] = {0, 3, {}};
+        break;
+    default: break;
+    }
+}
+
 void PercorsoCammino::AltraStampa(CUtente& u, const Passo& p, Altra altra)
 {
     Calcolo& c = m_altre[altra];
@@ -1406,6 +1459,9 @@ void PercorsoCammino::AltraStampa(CUtente& u, const Passo& p, Altra altra)
     // A print of what was printed before under the same header stores nothing new, with the same numbers.
     const bool giaStampata = ristampa && ultima.stampata && c.testa == ultima.testa;
     QString chiave;
+    // A print stores what a first print does, unless it is the same print again;
+    // one whose earlier print was cancelled stored nothing then.
+    EffettoDiUnaStampa(altra);
     if (ristampa) {
         if (!Ristampa(u, altra))
             return;
@@ -1415,26 +1471,15 @@ void PercorsoCammino::AltraStampa(CUtente& u, const Passo& p, Altra altra)
             ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
             ASSERT_NO_FATAL_FAILURE(DrycoolerStampato(u));
             chiave = QStringLiteral("dry cooler documento %1").arg(p.documento);
-            // Each printed candidate is a single-phase calculation of the print's project; the offer is stored once.
-            m_effetto.nuove[QStringLiteral("CALCOLI")] = {0, 10, {}};
-            m_effetto.nuove[PROGETTI] = {0, 1, {}};
-            m_effetto.nuove[LEGAMI] = {0, 10, {}};
-            m_effetto.nuove[QStringLiteral("OFFERTE_TESTA")] = {0, 1, {}};
-            m_effetto.nuove[QStringLiteral("OFFERTE_RIGHE_MONO")] = {0, 10, {}};
             break;
         case RECUPERO:
             ASSERT_NO_FATAL_FAILURE(RecuperoStampato(u));
             chiave = QStringLiteral("recupero");
-            m_effetto.nuove[PROGETTI_RECUPERO] = {0, 1, {}};
             break;
         case VAPORE:
             ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
             ASSERT_NO_FATAL_FAILURE(SistemaVaporeStampato(u));
             chiave = QStringLiteral("vapore documento %1").arg(p.documento);
-            for (const char* t : TABELLE)
-                m_effetto.nuove[QLatin1String(t)] = {0, 4, {}};
-            m_effetto.nuove[PROGETTI] = {0, 1, {}};
-            m_effetto.nuove[LEGAMI] = {0, 4, {}};
             break;
         case OTTIMIZZAZIONE: {
             // The optimisation's window (2-3 m/s, 900-1800 mm) has candidates for the first case in every edition.
@@ -1452,9 +1497,6 @@ void PercorsoCammino::AltraStampa(CUtente& u, const Passo& p, Altra altra)
             ASSERT_TRUE(u.Barra(CSelectCoilView::ID_STAMPA_SELEZIONATE));
             CUtente::Attendi(100);
             chiave = Sulla(QStringLiteral("ottimizzazione"), p);
-            m_effetto.nuove[QStringLiteral("CALCOLI")] = {0, 3, {}};
-            m_effetto.nuove[PROGETTI] = {0, 1, {}};
-            m_effetto.nuove[LEGAMI] = {0, 3, {}};
             break;
         }
         case ANALISI: {
@@ -1668,6 +1710,7 @@ void PercorsoCammino::ControllaMulti(CUtente& u)
                    QStringLiteral("%1 risultati, erano %2").arg(risultati).arg(m_multi.risultati));
     m_multi.portate = portate;
     m_multi.risultati = risultati;
+    m_multi.rifiutate = RigheRifiutate(*m);
     // Agreed to, or with nothing to lose, row 2 may bring a coil of another
     // kind, and the batch with it.
     if ((chiesto || soloRigaDue) && m->StatoRiga().marca != m_multi.tipo) {

@@ -20,6 +20,7 @@
 #include <set>
 #include <vector>
 
+class CMultiCalcView;
 class QAbstractButton;
 
 namespace cammino {
@@ -211,6 +212,10 @@ private:
     Calcolo m_altre[ALTRE];
     cammino::Archivio m_archivio;     // what the store holds, as the model has it
     QMap<QString, QString> m_stampati; // document key -> its first print's text, masked
+    // The rows a first print of `altra` stores.
+    void EffettoDiUnaStampa(int altra);
+    // The result rows of the multi-calculation screen its last run refused.
+    static QSet<int> RigheRifiutate(CMultiCalcView& m);
     // The multi-calculation screen as the model has it.
     struct Multi {
         bool aperta = false;
@@ -219,6 +224,7 @@ private:
         QSet<QString> stampate; // the rows its prints stored: their typed texts and customer
         int tipo = 1;           // the kind of coil its rows are (TipoBatteria)
         QList<int> spuntate;   // result rows marked
+        QSet<int> rifiutate;   // result rows its last run refused
         QSet<std::pair<qint64, int>> memorizzati; // the calculations its prints stored
     } m_multi;
     QMap<int, QSet<std::pair<qint64, int>>> m_numeriAltre; // the calculations each other screen's prints stored

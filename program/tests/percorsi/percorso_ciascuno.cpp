@@ -603,3 +603,32 @@ TEST_F(PercorsoCiascuno, IDocumentiDeiCalcoliMultipliNomanoLaBatteriaDiOgniRiga)
     ASSERT_EQ(tabelle.size(), 1) << File(QStringLiteral("*.PDF")).join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(TestoPdf(tabelle.front()).count(QStringLiteral("RIF-G1")), 2) << TestoPdf(tabelle.front()).toStdString();
 }
+
+// What the user typed and has not rated yet stays on the single-phase
+// screen while another screen is in front: rated, then air flow, inlet
+// temperature and length typed anew, the evaporator's tab and the dry
+// cooler's visited, the screen shows what was typed, and F3 rates it.
+TEST_F(PercorsoCiascuno, CioCheSiScriveResta)
+{
+    Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+    QStringList mostrati;
+    double portataValutata = 0.0;
+    Avvia(DITTA_FENDRIX, [&](CUtente& u) {
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        AcquaRefrigerata(u);
+        u.Tasto(Qt::Key_F3);
+        auto* mono = qobject_cast<CMonoView*>(u.Schermata());
+        ASSERT_NE(mono, nullptr);
+        CUtente::Scrivi(mono->m_numPortataAria, QStringLiteral("6500"));
+        CUtente::Scrivi(mono->m_numTAria, QStringLiteral("29"));
+        CUtente::Scrivi(mono->m_numLunghezza, QStringLiteral("1400"));
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Evap")));
+        ASSERT_TRUE(u.Scorciatoia(ID_DRYCOOLER));
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        mostrati = {mono->m_numPortataAria->text(), mono->m_numTAria->text(), mono->m_numLunghezza->text()};
+        u.Tasto(Qt::Key_F3);
+        portataValutata = mono->m_pDim->portataAria;
+    });
+    EXPECT_EQ(mostrati, (QStringList{QStringLiteral("6500"), QStringLiteral("29"), QStringLiteral("1400")}));
+    EXPECT_NEAR(portataValutata, 6500.0, 1.0);
+}
