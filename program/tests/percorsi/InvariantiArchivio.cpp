@@ -236,12 +236,13 @@ std::vector<Differenza> CInvarianti::Archivi(const CArchivi& a, const QStringLis
                        QStringLiteral("%1 e %2/%3, progetti %4").arg(nome).arg(gia->second.second).arg(tipo).arg(testi.join(QLatin1Char(','))));
     }
 
-    // Offers: each line in its offer, no offer without lines, no line stored twice.
+    // Offers: each line in its offer, no offer without lines, no line stored
+    // twice in one offer (two offers may well quote the same coil, as two
+    // projects may hold the same calculation).
     const Righe& teste = a.Tabella(ZOZA, QStringLiteral("OFFERTE_TESTA"));
     QSet<qint64> offerteUsate;
     QMap<QString, qint64> righeUguali;
-    static const QSet<QString> INCIDENTALI_OFFERTA = {QStringLiteral("IDCALCOLI"), QStringLiteral("IDOFFER"), QStringLiteral("DATA"),
-                                                      QStringLiteral("ANNO")};
+    static const QSet<QString> INCIDENTALI_OFFERTA = {QStringLiteral("IDCALCOLI"), QStringLiteral("DATA"), QStringLiteral("ANNO")};
     for (const auto& [id, r] : a.Tabella(ZOZA, QStringLiteral("OFFERTE_RIGHE_MONO"))) {
         const qint64 offerta = Intero(r, "IDOFFER");
         if (!teste.count(offerta))
