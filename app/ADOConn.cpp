@@ -70,7 +70,7 @@ void MostraUnaVolta(const QString& chiave, const QString& testo, const QString& 
     if (ServerSegnalati().contains(chiave))
         return;
     ServerSegnalati().insert(chiave);
-    MessageBoxDettagli(testo, dettagli, QStringLiteral("PostgreSQL"), MB_OK | MB_ICONWARNING);
+    MessaggioDiGuasto(testo, dettagli, QStringLiteral("PostgreSQL"));
 }
 
 bool ContieneUno(const QString& testo, std::initializer_list<const char*> parti)
@@ -128,6 +128,7 @@ void ADOConn::Close()
     m_bTransazione = false;
     m_bSolaLettura = false;
     m_bStrutturaVecchia = false;
+    m_bPasswordNonData = false;
     m_serverMancante.clear();
 }
 
@@ -172,6 +173,7 @@ bool ADOConn::Open(const QString& dataSource, const QString& password, const QSt
         }
         const QString login = m_login;
         const bool strutturaVecchia = m_bStrutturaVecchia;
+        const bool passwordNonData = m_bPasswordNonData;
         if (!QFileInfo(file).isFile()) {
             if (!motivo.testo.isEmpty())
                 MostraUnaVolta(m_chiaveMotivo, motivo.testo, motivo.dettagli);
@@ -188,15 +190,15 @@ bool ADOConn::Open(const QString& dataSource, const QString& password, const QSt
                                      .arg(QDir::toNativeSeparators(file)),
                            motivo.dettagli);
         else
-            MessageBox(TestoServer(TS_DATA_LINK_INUTILE)
-                           .arg(QDir::toNativeSeparators(dataLink), QDir::toNativeSeparators(file)),
-                       QString(), MB_OK | MB_ICONWARNING);
+            MessaggioDiGuasto(TestoServer(TS_DATA_LINK_INUTILE)
+                                  .arg(QDir::toNativeSeparators(dataLink), QDir::toNativeSeparators(file)));
         const QString opzioni = extra.isEmpty() ? QStringLiteral("QSQLITE_OPEN_READONLY")
                                                 : extra + QStringLiteral(";QSQLITE_OPEN_READONLY");
         if (!ApriSqlite(file, opzioni))
             return false;
         m_bSolaLettura = true;
         m_bStrutturaVecchia = strutturaVecchia;
+        m_bPasswordNonData = passwordNonData;
         m_serverMancante = login.isEmpty() ? QDir::toNativeSeparators(dataLink) : login;
         return true;
     }
@@ -331,6 +333,7 @@ bool ADOConn::ApriServer(const QString& fileUdl, const QHash<QString, QString>& 
     if (!aperto) {
         ServerIrraggiungibile(db.lastError(), annullata);
         Close();
+        m_bPasswordNonData = annullata;
         return false;
     }
     if (!PreparaSessione()) {
@@ -350,7 +353,7 @@ bool ADOConn::ApriServer(const QString& fileUdl, const QHash<QString, QString>& 
         if (m_pMotivo)
             *m_pMotivo = motivo;
         else
-            MessageBoxDettagli(motivo.testo, motivo.dettagli, QStringLiteral("PostgreSQL"), MB_OK | MB_ICONWARNING);
+            MessaggioDiGuasto(motivo.testo, motivo.dettagli, QStringLiteral("PostgreSQL"));
         Close();
         m_bStrutturaVecchia = true;
         return false;
@@ -578,7 +581,7 @@ void ADOConn::MostraErrore(const QSqlError& errore)
         return;
     if (Occupato(errore)) {
         if (!m_bOccupatoDetto)
-            MessageBoxDettagli(TestoServer(TS_OCCUPATO), TestoErroreDatabase(errore), Sorgente(), MB_OK | MB_ICONWARNING);
+            MessaggioDiGuasto(TestoServer(TS_OCCUPATO), TestoErroreDatabase(errore), Sorgente());
         m_bOccupatoDetto = true;
         return;
     }
@@ -601,7 +604,7 @@ void ADOConn::MostraErroreSalvataggio(const QSqlError& errore)
 void ADOConn::SpiegaSalvataggio(const QString& testo, const QString& dettagli)
 {
     m_bSpiegato = true;
-    MessageBoxDettagli(testo, dettagli, Sorgente(), MB_OK | MB_ICONWARNING);
+    MessaggioDiGuasto(testo, dettagli, Sorgente());
 }
 
 void ADOConn::ServerRaggiunto()

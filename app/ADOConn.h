@@ -101,6 +101,9 @@ public:
     // Read-only because the server's database is of an earlier version of
     // the program (it was reached, but lacks what this version uses).
     bool StrutturaVecchia() const { return m_bStrutturaVecchia; }
+    // Read-only because the user closed the password box without giving
+    // one (the server itself may well be within reach).
+    bool PasswordNonData() const { return m_bPasswordNonData; }
 
 private:
     bool ApriSqlite(const QString& file, const QString& extra);
@@ -128,6 +131,7 @@ private:
     QString m_fileLocale; // while a Data Link beside it is opened: the local file it stands for
     bool m_bSolaLettura = false;
     bool m_bStrutturaVecchia = false;
+    bool m_bPasswordNonData = false;
     QString m_serverMancante; // the server login whose absence made the file read-only
     // While set, a server out of reach is written here instead of shown:
     // the message, and what the server or the network said for its details.

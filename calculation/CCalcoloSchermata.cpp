@@ -10,6 +10,7 @@ CCalcoloSchermata::Identita CCalcoloSchermata::IdentitaDi(const CPluvinaDoc& doc
     i.idPrecedente = doc.m_nIdPrecedente;
     i.revisione = doc.m_strRevisione;
     i.impronta = doc.m_improntaSalvata;
+    i.timbro = doc.m_nTimbro;
     i.nuovoCalcolo = doc.m_bNuovoCalcolo;
     i.nuovaRevisione = doc.m_bNuovaRevisione;
     i.progettoCollegato = doc.m_bProgettoCollegato;
@@ -23,6 +24,7 @@ void CCalcoloSchermata::ImpostaIdentita(CPluvinaDoc& doc, const Identita& i)
     doc.m_nIdPrecedente = i.idPrecedente;
     doc.m_strRevisione = i.revisione;
     doc.m_improntaSalvata = i.impronta;
+    doc.m_nTimbro = i.timbro;
     doc.m_bNuovoCalcolo = i.nuovoCalcolo;
     doc.m_bNuovaRevisione = i.nuovaRevisione;
     doc.m_bProgettoCollegato = i.progettoCollegato;

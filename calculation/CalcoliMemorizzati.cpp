@@ -81,7 +81,32 @@ QString Colonne(const QStringList& colonne)
     return c.join(QStringLiteral(", "));
 }
 
+// Where column `nome` is among `colonne` (compared without regard to case, as
+// a server spells its names in lower case), or -1.
+qsizetype Colonna(const QStringList& colonne, QLatin1String nome)
+{
+    const auto trovata = std::find_if(colonne.begin(), colonne.end(),
+                                      [nome](const QString& c) { return c.compare(nome, Qt::CaseInsensitive) == 0; });
+    return trovata == colonne.end() ? -1 : trovata - colonne.begin();
+}
+
 } // namespace
+
+bool CCopiaCalcolo::NessunAltroSalvataggio(ADOConn& conn) const
+{
+    // The row's stamp as copied (none in a file without stamps): the save
+    // being taken back wrote the next one.
+    const Righe& calcolo = m_righe.front();
+    const qsizetype colonna = Colonna(calcolo.colonne, QLatin1String("TIMBRO"));
+    if (colonna < 0 || calcolo.valori.empty())
+        return true;
+    const int copiato = calcolo.valori.front()[colonna].toInt();
+    ADORecSet rs(&conn);
+    if (!rs.OpenSql(adOpenStatic, QStringLiteral("SELECT TIMBRO FROM %1 WHERE IDCALCOLI = ?1").arg(calcolo.tabella),
+                    {m_calcolo.id}, adLockReadOnly))
+        return false;
+    return !rs.IsEOF() && rs.GetFieldValue(0).toInt() == copiato + 1;
+}
 
 std::optional<CCopiaCalcolo> CCopiaCalcolo::Leggi(ADOConn& conn, const CalcoloMemorizzato& c)
 {
@@ -98,10 +123,7 @@ std::optional<CCopiaCalcolo> CCopiaCalcolo::Leggi(ADOConn& conn, const CalcoloMe
     }
     // The project it is linked to: a save in place writes its customer too.
     const Righe& legami = copia.m_righe[2];
-    const auto trovata = std::find_if(legami.colonne.begin(), legami.colonne.end(), [](const QString& c) {
-        return c.compare(QLatin1String("IDPROGETTO"), Qt::CaseInsensitive) == 0;
-    });
-    const qsizetype colonna = trovata == legami.colonne.end() ? -1 : trovata - legami.colonne.begin();
+    const qsizetype colonna = Colonna(legami.colonne, QLatin1String("IDPROGETTO"));
     if (colonna >= 0 && !legami.valori.empty() && !legami.valori.front()[colonna].isNull()) {
         const QVariant progetto = legami.valori.front()[colonna];
         auto riga = ::Leggi(conn, QStringLiteral("PROGETTI"), QStringLiteral("SELECT * FROM PROGETTI WHERE IDPROGETTO = ?1"),
@@ -119,7 +141,7 @@ bool CCopiaCalcolo::Ripristina(ADOConn& conn) const
     if (!conn.Ripristina())
         return false;
     CTransazione transazione(conn);
-    if (!transazione.Aperta() || !Cancella(conn, m_calcolo))
+    if (!transazione.Aperta() || !NessunAltroSalvataggio(conn) || !Cancella(conn, m_calcolo))
         return false;
     for (const Righe& t : m_righe)
         for (const QVariantList& riga : t.valori)

@@ -261,24 +261,24 @@ TEST_F(ServerRiavviato, SalvataggioELetturaDopoIlRiavvio)
     EXPECT_TRUE(mostrati.isEmpty()) << mostrati.join(QStringLiteral("\n")).toStdString();
 }
 
-// The server stopped while a save waits for a table another session has
-// locked: one message says that the connection was lost during the save and
-// that nothing was stored (no raw error of the driver, no failed rollback);
-// once the server is back the same connection saves again.
+// The server stopped while a save's statement runs there: one message says
+// that the connection was lost during the save and that nothing was stored
+// (no raw error of the driver, no failed rollback); once the server is back
+// the same connection saves again.
 TEST_F(ServerRiavviato, SalvataggioInterrottoDaUnArresto)
 {
     ADOConn& conn = m_conn;
     ServerProva::ServerProprio& server = *m_server;
     QStringList& mostrati = m_mostrati;
-    ServerProva::ServerProprio::Blocco blocco(server.Cartella(), m_db->Nome(), QStringLiteral("righe"));
-    ASSERT_TRUE(blocco.Preso());
+    ServerProva::ServerProprio::Trattenuta trattenuta(server.Cartella(), m_db->Nome(), QStringLiteral("righe"));
+    ASSERT_TRUE(trattenuta.Presa());
 
     QProcess arresto;
-    server.FermaAllAttesa(arresto, m_db->Nome());
+    server.FermaDuranteLaScrittura(arresto, m_db->Nome());
     ASSERT_EQ(conn.BeginTrans(), 0);
     EXPECT_FALSE(conn.Execute(QStringLiteral("INSERT INTO RIGHE VALUES (?1)"), {1}));
     EXPECT_NE(conn.CommitTrans(), 0);
-    ASSERT_TRUE(arresto.waitForFinished(60000));
+    ASSERT_TRUE(arresto.waitForFinished(-1));
     ASSERT_EQ(mostrati.size(), 1) << mostrati.join(QStringLiteral("\n")).toStdString();
     EXPECT_TRUE(mostrati[0].contains(QStringLiteral("was lost during the save"))) << mostrati[0].toStdString();
     EXPECT_TRUE(mostrati[0].contains(QStringLiteral("Nothing was saved."))) << mostrati[0].toStdString();
@@ -287,6 +287,7 @@ TEST_F(ServerRiavviato, SalvataggioInterrottoDaUnArresto)
     EXPECT_TRUE(conn.SalvataggioSpiegato());
 
     ASSERT_TRUE(server.Riprendi());
+    ASSERT_TRUE(trattenuta.Togli());
     mostrati.clear();
     ASSERT_EQ(conn.BeginTrans(), 0);
     ASSERT_TRUE(conn.Execute(QStringLiteral("INSERT INTO RIGHE VALUES (?1)"), {2}));
@@ -341,6 +342,7 @@ TEST_F(Server, ServerIrraggiungibileMessaggioEDatabaseLocale)
     EXPECT_TRUE(Mostrato(QStringLiteral("The program goes on with the local database %1 for reading only")
                              .arg(QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("miscele.db"))))));
     EXPECT_TRUE(c.SolaLettura());
+    EXPECT_FALSE(c.PasswordNonData());
     EXPECT_EQ(c.ArchivioInUso(), QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("miscele.db"))));
 
     ADORecSet letto(&c);
@@ -852,6 +854,9 @@ TEST_P(MessaggiChiari, PasswordNonData)
     ADOConn c, d;
     ASSERT_TRUE(c.Open(m_dir.filePath(QStringLiteral("comp.mdb"))));
     EXPECT_TRUE(c.SolaLettura());
+    // The status bar's reason: no password given, not a server out of reach.
+    EXPECT_TRUE(c.PasswordNonData());
+    EXPECT_FALSE(c.StrutturaVecchia());
     EXPECT_FALSE(d.Open(m_dir.filePath(QStringLiteral("hrecprj.udl"))));
     EXPECT_EQ(chieste, 1);
     const QString server = QStringLiteral("%1@%2:%3").arg(utente, ServerProva::Cartella(), ServerProva::Porta());

@@ -97,7 +97,7 @@ void Percorso::SetUp()
 
     m_sostituisciMessaggi = std::make_unique<CSostituisciMessaggi>([this](const MessaggioMostrato& m) {
         m_messaggi.push_back(m);
-        return m_rispostaMessaggi;
+        return m.scelte.isEmpty() ? m_rispostaMessaggi : m_rispostaScelte;
     });
     m_sostituisciModali = std::make_unique<CSostituisciModali>([this](QDialog& d) { return RispondiDialogo(d); });
     // The run dialog works by itself: the user waits for it.
@@ -105,7 +105,7 @@ void Percorso::SetUp()
     // An error box is read, kept with the messages, and closed.
     Rispondi("CErrorDlg", [this](QDialog& d) {
         const auto& errore = static_cast<CErrorDlg&>(d);
-        m_messaggi.push_back({errore.Numero() + QLatin1Char(' ') + errore.Messaggio(), d.windowTitle(), MB_ICONERROR, {}});
+        m_messaggi.push_back({errore.Numero() + QLatin1Char(' ') + errore.Messaggio(), d.windowTitle(), MB_ICONERROR, {}, {}});
         d.accept();
     });
 }
@@ -166,11 +166,11 @@ void Percorso::Avvia(int ditta, const std::function<void(CUtente&)>& percorso)
     EXPECT_TRUE(MostrataEAttiva(frame));
     // The user waits for the edition's splash to go: a key or click on it
     // only closes it.
-    EXPECT_TRUE(QTest::qWaitFor([] {
+    EXPECT_TRUE(CUtente::AttendiChe([] {
         const QWidgetList finestre = QApplication::topLevelWidgets();
         return std::none_of(finestre.begin(), finestre.end(),
                             [](const QWidget* w) { return w->isVisible() && qobject_cast<const CSplashWnd*>(w); });
-    }, 5000));
+    }));
     CUtente utente(*frame);
     CUtente::Attendi();
     percorso(utente);

@@ -37,6 +37,8 @@ protected:
     // The message boxes shown so far, and the answer the next ones get.
     std::vector<MessaggioMostrato> m_messaggi;
     int m_rispostaMessaggi = IDOK;
+    // The answer a box of choices gets: IDSCELTA + the choice's number, or IDCANCEL.
+    int m_rispostaScelte = IDCANCEL;
     // The dialogs opened so far, by class.
     QStringList m_dialoghi;
 
