@@ -106,6 +106,7 @@ public:
     bool PasswordNonData() const { return m_bPasswordNonData; }
 
 private:
+    bool ApriFile(const QString& file, const QString& extra);
     bool ApriSqlite(const QString& file, const QString& extra);
     bool ApriDataLink(const QString& fileUdl);
     bool ApriServer(const QString& fileUdl, const QHash<QString, QString>& valori);

@@ -83,6 +83,58 @@ TEST_F(Server, UnDataLinkAccantoAlDatabaseLoSpostaSulServer)
     EXPECT_TRUE(m_mostrati.empty());
 }
 
+// A Data Link file that names a local file (the working folder's
+// disegnijov.udl names ARCHIVI/disegni.db) follows the Data Link file beside
+// that file to its server, as a database named by its path does; when the
+// server cannot be used (no password given), the local file is read.
+TEST_F(Server, UnDataLinkVersoUnFileConUnDataLinkAccanto)
+{
+    QDir(m_dir.path()).mkpath(QStringLiteral("ARCHIVI"));
+    const QString locale = m_dir.filePath(QStringLiteral("ARCHIVI/zoza.db"));
+    {
+        ADOConn crea;
+        QFile vuoto(locale);
+        ASSERT_TRUE(vuoto.open(QIODevice::WriteOnly));
+        vuoto.close();
+        ASSERT_TRUE(crea.Open(locale));
+        ASSERT_TRUE(crea.Execute(QStringLiteral("CREATE TABLE LOCALE (A INTEGER)")));
+    }
+    // The server's database is of this layout too, and holds a row.
+    ASSERT_TRUE(m_conn.Execute(QStringLiteral("CREATE TABLE LOCALE (A INTEGER)")));
+    ASSERT_TRUE(m_conn.Execute(QStringLiteral("INSERT INTO LOCALE VALUES (1)")));
+    ASSERT_TRUE(QFile::copy(m_udl, m_dir.filePath(QStringLiteral("ARCHIVI/zoza.udl"))));
+    const QString daProgramma = m_dir.filePath(QStringLiteral("zozajov.udl"));
+    QFile udl(daProgramma);
+    ASSERT_TRUE(udl.open(QIODevice::WriteOnly));
+    udl.write("Driver=QSQLITE;Database=ARCHIVI/zoza.db\n");
+    udl.close();
+
+    ADOConn c;
+    ASSERT_TRUE(c.Open(daProgramma));
+    EXPECT_EQ(c.Sorgente(), QStringLiteral("PostgreSQL"));
+    EXPECT_FALSE(c.SolaLettura());
+    EXPECT_EQ(Conta(c, QStringLiteral("SELECT count(*) FROM LOCALE")), 1);
+    c.Close();
+
+    qputenv("PGPASSFILE", QFile::encodeName(m_dir.filePath(QStringLiteral("nessuno"))));
+    CSostituisciModali senzaPassword([](QDialog&) { return int(QDialog::Rejected); });
+    ServerProva::ScriviDataLink(m_dir.filePath(QStringLiteral("ARCHIVI/zoza.udl")), m_db->Nome(),
+                                {}, ServerProva::Cartella());
+    QFile altroUtente(m_dir.filePath(QStringLiteral("ARCHIVI/zoza.udl")));
+    ASSERT_TRUE(altroUtente.open(QIODevice::ReadWrite));
+    const QByteArray testo = altroUtente.readAll().replace("User=pluvina", "User=nessunapassword");
+    altroUtente.resize(0);
+    altroUtente.write(testo);
+    altroUtente.close();
+    ASSERT_TRUE(c.Open(daProgramma));
+    ServerProva::UsaFilePassword();
+    EXPECT_EQ(c.Sorgente(), QStringLiteral("SQLite"));
+    EXPECT_TRUE(c.SolaLettura());
+    EXPECT_TRUE(c.PasswordNonData());
+    EXPECT_EQ(c.ArchivioInUso(), QDir::toNativeSeparators(locale));
+    EXPECT_EQ(Conta(c, QStringLiteral("SELECT count(*) FROM LOCALE")), 0);
+}
+
 // The recordset's work (autonumber, defaults, change by key and by original
 // values, views, saved queries, searches) as on SQLite.
 TEST_F(Server, RecordsetComeSuSqlite)

@@ -101,7 +101,7 @@ void Percorso::SetUp()
     });
     m_sostituisciModali = std::make_unique<CSostituisciModali>([this](QDialog& d) { return RispondiDialogo(d); });
     // The run dialog works by itself: the user waits for it.
-    Rispondi("CCalcoloDlg", [](QDialog&) {});
+    LasciaChiudere("CCalcoloDlg");
     // An error box is read, kept with the messages, and closed.
     Rispondi("CErrorDlg", [this](QDialog& d) {
         const auto& errore = static_cast<CErrorDlg&>(d);
@@ -128,23 +128,23 @@ int Percorso::RispondiDialogo(QDialog& dialogo)
         return QDialog::Rejected;
     }
     // The dialog runs as in the program; the user acts once it shows.
+    const bool siChiude = m_siChiudono.contains(classe);
     QTimer::singleShot(0, &dialogo, [&dialogo, r = risposta == m_risposte.constEnd() ? m_rispostaAgliAltri : *risposta,
-                                     classe] {
+                                     classe, siChiude] {
         CUtente::Attendi();
         ValoriRossiSpiegati(dialogo);
         r(dialogo);
-        // A dialog the answer did not close would wait for ever. The guard
-        // ends with the dialog, so that it fires in no later step.
-        auto* guardia = new QTimer(&dialogo);
-        guardia->setSingleShot(true);
-        QObject::connect(guardia, &QTimer::timeout, &dialogo, [&dialogo, classe] {
+        if (siChiude)
+            return;
+        // A dialog the answer did not close would wait for ever: once what
+        // the answer set going has been handled, it must be closed. The
+        // check ends with the dialog, so that it runs in no later step.
+        QTimer::singleShot(0, &dialogo, [&dialogo, classe] {
             if (dialogo.isVisible()) {
                 ADD_FAILURE() << "dialog " << classe.toStdString() << " left open";
                 dialogo.reject();
             }
         });
-        QObject::connect(&dialogo, &QDialog::finished, guardia, &QTimer::stop);
-        guardia->start(10000);
     });
     return dialogo.exec();
 }

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
@@ -34,6 +35,13 @@ protected:
     void Rispondi(const char* classe, Risposta risposta) { m_risposte.insert(QLatin1String(classe), std::move(risposta)); }
     // How the user answers a dialog of any class given no answer of its own.
     void RispondiAgliAltri(Risposta risposta) { m_rispostaAgliAltri = std::move(risposta); }
+    // A dialog of this class closes by itself when its work ends (the run
+    // dialog): the user waits for it, however long a busy machine takes.
+    void LasciaChiudere(const char* classe)
+    {
+        Rispondi(classe, [](QDialog&) {});
+        m_siChiudono.insert(QLatin1String(classe));
+    }
     // The message boxes shown so far, and the answer the next ones get.
     std::vector<MessaggioMostrato> m_messaggi;
     int m_rispostaMessaggi = IDOK;
@@ -62,6 +70,7 @@ private:
     QString m_lavoro;
     QString m_cartellaPrecedente;
     QHash<QString, Risposta> m_risposte;
+    QSet<QString> m_siChiudono;
     Risposta m_rispostaAgliAltri;
     std::unique_ptr<CSostituisciMessaggi> m_sostituisciMessaggi;
     std::unique_ptr<CSostituisciModali> m_sostituisciModali;

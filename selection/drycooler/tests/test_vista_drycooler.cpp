@@ -629,7 +629,8 @@ TEST_F(VistaDrycooler, TheGridPrintsUnderItsDesignConditionsOnAsFewSheetsAsItNee
         EXPECT_TRUE(pagina.contains(TrovaControllo<CEditHNum>(&v, 1020)->text().trimmed())) << "air inlet";
         EXPECT_TRUE(pagina.contains(QStringLiteral("Dp liquido (kPa): ") + TrovaControllo<CEditHNum>(&v, 1025)->text().trimmed()));
     }
-    EXPECT_TRUE(pagine.first().simplified().contains(P()->TestoMostrato(2, CDrycoolerView::C_CODICE)));
+    EXPECT_TRUE(pagine.first().simplified().contains(P()->TestoMostrato(2, CDrycoolerView::C_CODICE)))
+        << P()->TestoMostrato(2, CDrycoolerView::C_CODICE).toStdString();
     EXPECT_TRUE(pagine.last().simplified().contains(P()->TestoMostrato(righe, CDrycoolerView::C_CODICE)))
         << "every candidate on paper";
 }
