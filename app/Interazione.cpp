@@ -139,9 +139,63 @@ bool CAzioneUtente::GuastoDetto()
     return Azione().guasto;
 }
 
+namespace {
+
+CGuastoTrattenuto*& Trattenuta()
+{
+    static CGuastoTrattenuto* trattenuta = nullptr;
+    return trattenuta;
+}
+
+} // namespace
+
+CGuastoTrattenuto::CGuastoTrattenuto() : m_pPrecedente(std::exchange(Trattenuta(), this)) {}
+
+CGuastoTrattenuto::~CGuastoTrattenuto()
+{
+    Mostra();
+    Trattenuta() = m_pPrecedente;
+}
+
+void CGuastoTrattenuto::Mostra()
+{
+    if (!m_bTrattenuto)
+        return;
+    m_bTrattenuto = false;
+    // Told past this holder, as if it were not there.
+    Trattenuta() = m_pPrecedente;
+    MessaggioDiGuasto(m_testo, m_dettagli, m_titolo, m_stile);
+    Trattenuta() = this;
+}
+
+void CGuastoTrattenuto::MostraCome(const QString& testo)
+{
+    if (m_bTrattenuto) {
+        if (m_dettagli.isEmpty())
+            m_dettagli = m_testo;
+    } else {
+        m_dettagli.clear();
+        m_titolo.clear();
+        m_stile = MB_OK | MB_ICONWARNING;
+    }
+    m_testo = testo;
+    m_bPreso = m_bTrattenuto = true;
+    Mostra();
+}
+
 int MessaggioDiGuasto(const QString& testo, const QString& dettagli, const QString& titolo, int stile,
                       QWidget* genitore)
 {
+    if (CGuastoTrattenuto* trattenuta = Trattenuta()) {
+        if (!trattenuta->m_bPreso) {
+            trattenuta->m_bPreso = trattenuta->m_bTrattenuto = true;
+            trattenuta->m_testo = testo;
+            trattenuta->m_dettagli = dettagli;
+            trattenuta->m_titolo = titolo;
+            trattenuta->m_stile = stile;
+        }
+        return IDOK;
+    }
     StatoAzione& azione = Azione();
     if (azione.inCorso && azione.guasto)
         return IDOK;

@@ -62,6 +62,31 @@ private:
 int MessaggioDiGuasto(const QString& testo, const QString& dettagli = {}, const QString& titolo = {},
                       int stile = MB_OK | MB_ICONWARNING, QWidget* genitore = nullptr);
 
+// While it lives, the first failure told (through MessaggioDiGuasto) is
+// held instead of shown, and what follows it is dropped as its echo: a save
+// tells its own failure once, with the database's words under Details.
+// What is still held when it ends is shown then.
+class CGuastoTrattenuto {
+public:
+    CGuastoTrattenuto();
+    ~CGuastoTrattenuto();
+    CGuastoTrattenuto(const CGuastoTrattenuto&) = delete;
+    CGuastoTrattenuto& operator=(const CGuastoTrattenuto&) = delete;
+    // Shows the failure held, as it was told.
+    void Mostra();
+    // Shows `testo` in its place, what was held under Details (nothing
+    // held: `testo` alone).
+    void MostraCome(const QString& testo);
+
+private:
+    CGuastoTrattenuto* m_pPrecedente;
+    bool m_bPreso = false;      // a failure was taken: what follows is its echo
+    bool m_bTrattenuto = false; // taken and not shown yet
+    QString m_testo, m_dettagli, m_titolo;
+    int m_stile = 0;
+    friend int MessaggioDiGuasto(const QString&, const QString&, const QString&, int, QWidget*);
+};
+
 // Runs a dialog modally and returns its result code.
 int EseguiModale(QDialog& dialogo);
 

@@ -373,11 +373,15 @@ bool CPluvinaDoc::SalvaCalcolo(const CColonneCalcolo& colonne, const risultato* 
     if (CAzioneUtente::GuastoDetto())
         return false;
 
-    // A failure the database layer has explained (what happened, that
-    // nothing was stored, what to do) gets no second message.
-    const auto nonSalvato = [conn](TestoDocumento testo) {
-        if (!conn->SalvataggioSpiegato())
-            MessaggioDiGuasto(Testo(testo));
+    // One failure, one message: one the database layer gave as a save's
+    // (what happened, that nothing was stored, what to do) is told as it
+    // is; any other is told as the save's own, its words under Details.
+    CGuastoTrattenuto guasto;
+    const auto nonSalvato = [conn, &guasto](TestoDocumento testo) {
+        if (conn->SalvataggioSpiegato())
+            guasto.Mostra();
+        else
+            guasto.MostraCome(Testo(testo));
         return false;
     };
     for (;;) {

@@ -721,6 +721,8 @@ TEST(CreaDatabaseServer, AggiornamentoDettoInUnaRigaPerDatabase)
         ServerProva::Sessione zoza(server.Cartella(), QStringLiteral("zoza"));
         QSqlQuery q(zoza.Db());
         for (const char* sql : {"ALTER TABLE stampatemp DROP COLUMN rowid", "ALTER TABLE calcoli DROP COLUMN nomeliquido CASCADE",
+                                "ALTER TABLE calcoli DROP COLUMN timbro", "ALTER TABLE calcoli DROP COLUMN orasalvataggio",
+                                "ALTER TABLE calcolievap DROP COLUMN timbro",
                                 "DROP TABLE calcolicond CASCADE", "ALTER TABLE risultati ALTER COLUMN potenzacal TYPE integer",
                                 "INSERT INTO stampatemp (operatore, sigla) VALUES ('rossi', 'prima'), ('rossi', 'seconda')"})
             ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql << q.lastError().text().toStdString();
@@ -741,7 +743,8 @@ TEST(CreaDatabaseServer, AggiornamentoDettoInUnaRigaPerDatabase)
     EXPECT_EQ(script.exitCode(), 0) << uscita.toStdString();
     EXPECT_EQ(uscita.split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char('\n')).toStdString(),
               QStringList({QStringLiteral("zoza: brought up to this version's layout, its data kept: 1 table added (CALCOLICOND), "
-                                          "2 columns added (CALCOLI.NOMELIQUIDO, STAMPATEMP.ROWID), 1 column given a wider type "
+                                          "5 columns added (CALCOLI.NOMELIQUIDO, CALCOLI.ORASALVATAGGIO, CALCOLI.TIMBRO, "
+                                          "CALCOLIEVAP.TIMBRO, STAMPATEMP.ROWID), 1 column given a wider type "
                                           "(RISULTATI.POTENZACAL); views and saved queries renewed"),
                            QStringLiteral("miscele: already of this version's layout, its data untouched; views and saved "
                                           "queries renewed")})

@@ -25,7 +25,10 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace {
 
@@ -209,6 +212,47 @@ void Percorso::FotografaPdf(const QString& pdf, const QString& nome)
 QString TestoPdf(const QString& pdf)
 {
     return LeggiPdf({QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
+
+QString TestoPdfSulFoglio(const QString& pdf)
+{
+    struct Parola {
+        double x = 0, y = 0; // pt: left edge, baseline (the box's foot)
+        QString testo;
+    };
+    QStringList pagine;
+    std::vector<Parola> parole;
+    const auto chiudiPagina = [&] {
+        // Words of one line share their baseline to a fraction of a point.
+        std::sort(parole.begin(), parole.end(), [](const Parola& a, const Parola& b) {
+            return std::lround(a.y * 2) != std::lround(b.y * 2) ? a.y < b.y : a.x < b.x;
+        });
+        QStringList righe;
+        long riga = LONG_MIN;
+        for (const Parola& p : parole) {
+            if (std::lround(p.y * 2) != riga)
+                righe << QString();
+            else
+                righe.last() += QLatin1Char(' ');
+            righe.last() += p.testo;
+            riga = std::lround(p.y * 2);
+        }
+        pagine << righe.join(QLatin1Char('\n'));
+        parole.clear();
+    };
+    QXmlStreamReader xml(LeggiPdf({QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("page"))
+            chiudiPagina();
+        if (!xml.isStartElement() || xml.name() != QLatin1String("word"))
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        Parola p{a.value(QLatin1String("xMin")).toDouble(), a.value(QLatin1String("yMax")).toDouble(), {}};
+        p.testo = xml.readElementText();
+        parole.push_back(std::move(p));
+    }
+    return pagine.join(QLatin1Char('\f'));
 }
 
 QString Mascherato(const QString& testo)

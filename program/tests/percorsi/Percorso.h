@@ -79,6 +79,13 @@ private:
 // Text of a PDF (pdftotext -layout), ligatures read as their letters.
 QString TestoPdf(const QString& pdf);
 
+// The words of a PDF as they stand on the paper: a line for each baseline,
+// top to bottom, its words left to right, one blank between them; a form
+// feed between pages. Its order follows the paper alone, not the way a
+// reader groups the page into columns (which a few points of text width,
+// as another font gives, can change).
+QString TestoPdfSulFoglio(const QString& pdf);
+
 // A printed text with its dates, times and running numbers (of calculations,
 // offers and projects, and the revision "S. n/m") masked, runs of blanks as one.
 QString Mascherato(const QString& testo);

@@ -14,6 +14,8 @@
 #include "TestiServer.h"
 #include "risultato.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMap>
 #include <QProcess>
@@ -222,8 +224,8 @@ TEST_F(DueUtenti, SulServerNessunSalvataggioPerso)
     SalvanoLoStessoCalcolo(2);
 }
 
-// A rated coil saved by its print, its drawing archive on the server too.
-// A print while another session holds the drawing dimensions' table, which
+// A rated coil saved by its print, its drawing archive on the server too
+// (moved there by the Data Link file beside its local copy). A print while another session holds the drawing dimensions' table, which
 // is free again by the time the user reads the message: one message says
 // that the database is busy and that nothing was changed, and nothing is
 // stored or printed. The server stops while the next print's save is under
@@ -242,9 +244,10 @@ TEST_F(Percorso, SquadraSulServerCheSiRiavvia)
     ServerProva::UsaFilePassword(server.Cartella());
     ServerProva::Database db(QStringLiteral("zoza"), server.Cartella());
     ServerProva::ScriviDataLink(Lavoro() + QStringLiteral("/ARCHIVI/zoza.udl"), db.Nome(), {}, server.Cartella());
+    // The drawing databases follow ARCHIVI/disegni.udl, beside the file the
+    // working folder's Data Link files name, as the server script writes it.
     ServerProva::Database disegni(QStringLiteral("disegni"), server.Cartella());
-    for (const char* udl : {"/disegnijov.udl", "/discfgjov.udl"})
-        ServerProva::ScriviDataLink(Lavoro() + QLatin1String(udl), disegni.Nome(), {}, server.Cartella());
+    ServerProva::ScriviDataLink(Lavoro() + QStringLiteral("/ARCHIVI/disegni.udl"), disegni.Nome(), {}, server.Cartella());
 
     Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("Stampa")); });
     // Each print stores a calculation of its own in the project.
@@ -380,4 +383,59 @@ TEST_F(Percorso, SquadraSulServerCheSiRiavvia)
         Fotografa(u.Frame(), QStringLiteral("squadra-progetti"));
     });
     EXPECT_EQ(elencoCollega, salvatiPrimaDelCollega);
+}
+
+// The server asks for a password and the user closes the box: the program
+// works on the local copies for reading only, and the status bar says it is
+// for want of a password, not that the server is out of reach. The coil
+// screen's construction option and drawing lists are filled from the local
+// drawing database. With the password, the same program works on the server,
+// its drawing databases too.
+TEST_F(Percorso, SenzaPasswordSiLeggonoLeCopieLocali)
+{
+    SALTA_SENZA_SERVER();
+    ServerProva::Database db(QStringLiteral("zoza"));
+    ServerProva::Database disegni(QStringLiteral("disegni"));
+    ServerProva::ScriviDataLink(Lavoro() + QStringLiteral("/ARCHIVI/zoza.udl"), db.Nome());
+    ServerProva::ScriviDataLink(Lavoro() + QStringLiteral("/ARCHIVI/disegni.udl"), disegni.Nome());
+    const auto liste = [](CUtente& u) {
+        std::vector<int> voci;
+        for (const int id : {1485, 1486}) {
+            const auto* lista = TrovaControllo<QComboBox>(u.Schermata(), id);
+            voci.push_back(lista && lista->isVisible() ? lista->count() : -1);
+        }
+        return voci;
+    };
+
+    ServerProva::UsaFilePassword();
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        EXPECT_EQ(theApp().m_pConnCalcoli->Sorgente(), QStringLiteral("PostgreSQL"));
+        EXPECT_EQ(theApp().m_pConnDisegni->Sorgente(), QStringLiteral("PostgreSQL"));
+        EXPECT_EQ(theApp().m_pConnDiscfg->Sorgente(), QStringLiteral("PostgreSQL"));
+        for (const int voci : liste(u))
+            EXPECT_GT(voci, 0);
+    });
+
+    qputenv("PGPASSFILE", QFile::encodeName(Lavoro() + QStringLiteral("/nessuno")));
+    int chieste = 0;
+    Rispondi("QInputDialog", [&chieste](QDialog& d) {
+        ++chieste;
+        CUtente::Clic(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
+    });
+    m_messaggi.clear();
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        EXPECT_EQ(theApp().m_pConnCalcoli->Sorgente(), QStringLiteral("SQLite"));
+        EXPECT_TRUE(theApp().m_pConnCalcoli->SolaLettura());
+        const auto* archivio = u.Frame().statusBar()->findChild<QLabel*>(QStringLiteral("ArchivioInUso"));
+        ASSERT_NE(archivio, nullptr);
+        EXPECT_EQ(archivio->text(), TestoServer(TS_BARRA_PASSWORD_NON_DATA)
+                                        .arg(QDir::toNativeSeparators(Lavoro() + QStringLiteral("/ARCHIVI/zoza.db"))));
+        for (const int voci : liste(u))
+            EXPECT_GT(voci, 0);
+        Fotografa(u.Frame(), QStringLiteral("squadra-senza-password"));
+    });
+    ServerProva::UsaFilePassword();
+    // Asked once for the server, whichever of its databases asked first.
+    EXPECT_EQ(chieste, 1);
+    EXPECT_EQ(m_messaggi.size(), 1u) << Testi(m_messaggi).toStdString();
 }
