@@ -29,4 +29,8 @@ enum TestoDrycooler : long {
     TESTO_OFFERTA_SALVATA = 215030,      // "offer %1 saved"
     TESTO_VENTILATORI_SCHEDA = 215070,   // "fans: %1" after the coil's description on paper
     TESTO_DP_SUPERATA = 269530,          // %1 units over the required %2 kPa, up to %3 kPa, %4 % accepted
+    TESTO_COLONNE_VENTILATORI = 280000,  // the fan grid's ten column captions, every 10 ids
+    TESTO_DIAMETRO_IN_PROVA = 280100,    // the fan diameter being rated, %1 mm
+    TESTO_PALE_IN_PROVA = 280110,        // its number of blades, %1
+    TESTO_IMBOCCHI = 280120,             // the five inlet kinds, every 10 ids
 };

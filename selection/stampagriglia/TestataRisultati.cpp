@@ -88,7 +88,7 @@ void TestataRisultati::Disegna(QPainter& p, const QRectF& foglio) const
     s.Scrivi(300, 170, t(20190), SX, a);
     s.Scrivi(650, 170, righe[2], SX, a);
     s.Scrivi(300, 220, t(20260), SX, a);
-    const QString data = this->data.isValid() ? DataInLingua(this->data, l.Tabella()) : QString();
+    const QString data = this->data.isValid() ? DataDocumento(this->data) : QString();
     s.Scrivi(2250, 220, data.isEmpty() ? QStringLiteral("Invalid DateTime") : data, SX, a);
     p.save();
     p.setPen(QPen(Qt::black, 5, Qt::SolidLine));
