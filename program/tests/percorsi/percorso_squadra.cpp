@@ -394,6 +394,7 @@ TEST_F(Percorso, SquadraSulServerCheSiRiavvia)
 TEST_F(Percorso, SenzaPasswordSiLeggonoLeCopieLocali)
 {
     SALTA_SENZA_SERVER();
+    ServerProva::UsaFilePassword();
     ServerProva::Database db(QStringLiteral("zoza"));
     ServerProva::Database disegni(QStringLiteral("disegni"));
     ServerProva::ScriviDataLink(Lavoro() + QStringLiteral("/ARCHIVI/zoza.udl"), db.Nome());
