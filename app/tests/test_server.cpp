@@ -722,7 +722,8 @@ TEST(CreaDatabaseServer, AggiornamentoDettoInUnaRigaPerDatabase)
         QSqlQuery q(zoza.Db());
         for (const char* sql : {"ALTER TABLE stampatemp DROP COLUMN rowid", "ALTER TABLE calcoli DROP COLUMN nomeliquido CASCADE",
                                 "ALTER TABLE calcoli DROP COLUMN timbro", "ALTER TABLE calcoli DROP COLUMN orasalvataggio",
-                                "ALTER TABLE calcolievap DROP COLUMN timbro",
+                                "ALTER TABLE calcolievap DROP COLUMN timbro", "ALTER TABLE risultati DROP COLUMN language",
+                                "ALTER TABLE risultati DROP COLUMN report", "ALTER TABLE risultati DROP COLUMN daticalcolo",
                                 "DROP TABLE calcolicond CASCADE", "ALTER TABLE risultati ALTER COLUMN potenzacal TYPE integer",
                                 "INSERT INTO stampatemp (operatore, sigla) VALUES ('rossi', 'prima'), ('rossi', 'seconda')"})
             ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql << q.lastError().text().toStdString();
@@ -743,8 +744,9 @@ TEST(CreaDatabaseServer, AggiornamentoDettoInUnaRigaPerDatabase)
     EXPECT_EQ(script.exitCode(), 0) << uscita.toStdString();
     EXPECT_EQ(uscita.split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char('\n')).toStdString(),
               QStringList({QStringLiteral("zoza: brought up to this version's layout, its data kept: 1 table added (CALCOLICOND), "
-                                          "5 columns added (CALCOLI.NOMELIQUIDO, CALCOLI.ORASALVATAGGIO, CALCOLI.TIMBRO, "
-                                          "CALCOLIEVAP.TIMBRO, STAMPATEMP.ROWID), 1 column given a wider type "
+                                          "8 columns added (CALCOLI.NOMELIQUIDO, CALCOLI.ORASALVATAGGIO, CALCOLI.TIMBRO, "
+                                          "CALCOLIEVAP.TIMBRO, RISULTATI.DATICALCOLO, RISULTATI.LANGUAGE, "
+                                          "RISULTATI.REPORT, STAMPATEMP.ROWID), 1 column given a wider type "
                                           "(RISULTATI.POTENZACAL); views and saved queries renewed"),
                            QStringLiteral("miscele: already of this version's layout, its data untouched; views and saved "
                                           "queries renewed")})

@@ -75,13 +75,13 @@ CStampaRisultati CMultiCalcViewGen::StampaRisultati()
         });
         griglia.BloccaAggiornamenti(false);
     };
-    s.esportaExcel = [this, &r](const CLanguage& lingua) {
+    s.esportaExcel = [this, &r](const CLanguage& lingua, const IntestazioneLibro& intestazione) {
         const QString file = ChiediFileDaScrivere(
             this, TestoStampaRisultati(TSR_FILTRO_EXCEL, "Excel workbooks (*.xlsx)"), QStringLiteral("xlsx"));
         const auto prima = m_calcolate.begin();
         return !file.isEmpty()
                && EsportaGrigliaExcel(r, prima != m_calcolate.end() ? prima->second.g : m_geom, ColonneFoglio::Contigue,
-                                      file, this, &lingua);
+                                      file, this, &lingua, intestazione);
     };
     return CStampaRisultati(std::move(s), this);
 }
