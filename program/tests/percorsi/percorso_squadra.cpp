@@ -429,8 +429,9 @@ TEST_F(Percorso, SenzaPasswordSiLeggonoLeCopieLocali)
         EXPECT_TRUE(theApp().m_pConnCalcoli->SolaLettura());
         const auto* archivio = u.Frame().statusBar()->findChild<QLabel*>(QStringLiteral("ArchivioInUso"));
         ASSERT_NE(archivio, nullptr);
-        EXPECT_EQ(archivio->text(), TestoServer(TS_BARRA_PASSWORD_NON_DATA)
-                                        .arg(QDir::toNativeSeparators(Lavoro() + QStringLiteral("/ARCHIVI/zoza.db"))));
+        // The local file as the configuration names it, in the working folder.
+        EXPECT_EQ(archivio->text(),
+                  TestoServer(TS_BARRA_PASSWORD_NON_DATA).arg(QDir::toNativeSeparators(QStringLiteral("./ARCHIVI/zoza.db"))));
         for (const int voci : liste(u))
             EXPECT_GT(voci, 0);
         Fotografa(u.Frame(), QStringLiteral("squadra-senza-password"));
