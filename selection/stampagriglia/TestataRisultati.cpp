@@ -87,7 +87,6 @@ void TestataRisultati::Disegna(QPainter& p, const QRectF& foglio) const
     s.Scrivi(650, 120, righe[1], SX, a);
     s.Scrivi(300, 170, t(20190), SX, a);
     s.Scrivi(650, 170, righe[2], SX, a);
-    s.Scrivi(300, 220, t(20260), SX, a);
     const QString data = this->data.isValid() ? DataDocumento(this->data) : QString();
     s.Scrivi(2250, 220, data.isEmpty() ? QStringLiteral("Invalid DateTime") : data, SX, a);
     p.save();
@@ -96,9 +95,11 @@ void TestataRisultati::Disegna(QPainter& p, const QRectF& foglio) const
     p.drawLine(QPointF(300, 580), QPointF(2600, 580));
     p.restore();
 
+    // A grid of several coils names none: each row names its own.
     if (geometria) {
         const geom& g = *geometria;
-        s.Scrivi(650, 220, QString::fromStdString(g.codiceBatteria), SX, a);
+        s.Scrivi(300, 220, t(20260), SX, a);
+        s.Scrivi(650, 220, QString::fromStdString(g.codiceBatteria).trimmed(), SX, a);
         s.Scrivi(300, 300, t(20680), SX, a);
         s.Scrivi(300, 380, t(20150), SX, a);
         s.Scrivi(1200, 380, materiale(g.tubo.tipoMateriale), DX, a);

@@ -80,7 +80,7 @@ CStampaRisultati CMultiCalcViewGen::StampaRisultati()
             this, TestoStampaRisultati(TSR_FILTRO_EXCEL, "Excel workbooks (*.xlsx)"), QStringLiteral("xlsx"));
         const auto prima = m_calcolate.begin();
         return !file.isEmpty()
-               && EsportaGrigliaExcel(r, prima != m_calcolate.end() ? prima->second.g : m_geom, ColonneFoglio::Contigue,
+               && EsportaGrigliaExcel(r, prima != m_calcolate.end() ? &prima->second.g : &m_geom, ColonneFoglio::Contigue,
                                       file, this, &lingua, intestazione);
     };
     return CStampaRisultati(std::move(s), this);
@@ -97,7 +97,7 @@ void CMultiCalcViewGen::OnStampa()
 bool CMultiCalcViewGen::EsportaExcel(const QString& file)
 {
     const auto prima = m_calcolate.begin();
-    return EsportaGrigliaExcel(Risultati(), prima != m_calcolate.end() ? prima->second.g : m_geom,
+    return EsportaGrigliaExcel(Risultati(), prima != m_calcolate.end() ? &prima->second.g : &m_geom,
                                ColonneFoglio::Contigue, file, this);
 }
 

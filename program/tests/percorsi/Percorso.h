@@ -25,8 +25,9 @@ protected:
 
     // Starts the program of edition `ditta` on the working folder, lets the
     // user walk `percorso` through it, and closes the program as a user
-    // does (File > Esci). Run twice in one test, it restarts on the same
-    // folder with what the first run left.
+    // does (File > Esci), leaving what is not saved: the questions closing
+    // asks are answered No and kept in m_domandeChiusura. Run twice in one
+    // test, it restarts on the same folder with what the first run left.
     void Avvia(int ditta, const std::function<void(CUtente&)>& percorso);
 
     // How the user answers a dialog of this class: act on the dialog shown
@@ -47,6 +48,7 @@ protected:
     int m_rispostaMessaggi = IDOK;
     // The answer a box of choices gets: IDSCELTA + the choice's number, or IDCANCEL.
     int m_rispostaScelte = IDCANCEL;
+    std::vector<MessaggioMostrato> m_domandeChiusura;
     // The dialogs opened so far, by class.
     QStringList m_dialoghi;
 
