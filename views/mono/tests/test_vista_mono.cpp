@@ -20,6 +20,7 @@
 #include "CSelectCoilGridWnd.h"
 #include "ColonneRisultati.h"
 #include "CMonoView.h"
+#include "CalcoliRisultati.h"
 #include "CPluvinaDoc.h"
 #include "Didascalie.h"
 #include "DigitaCampo.h"
@@ -918,14 +919,23 @@ TEST_F(VistaMono, RiscaldatoreDiUnRangoOltreLaRichiestaLoDice)
     EXPECT_TRUE(avviso.contains(QStringLiteral("invece di 24 °C"))) << avviso.toStdString();
     EXPECT_TRUE(avviso.contains(QStringLiteral("un solo rango"))) << avviso.toStdString();
 
-    // Asked for what several rows give, the coil is the fewest rows that do: no warning.
+    // Asked for what several rows give, the coil is the fewest rows that do:
+    // beyond the margin asked it notes so, with the row less that falls
+    // short, its margin not red; near the duty it says nothing.
     Scrivi(v.m_numValore, QStringLiteral("40"));
     const risultato giusto = Calcola(v);
     ASSERT_GT(giusto.ranghi, 1);
     risultato mostratoGiusto = giusto;
     const auto altro = FoglioRisultati(mostratoGiusto);
-    EXPECT_NE(altro->PaginaGenerale()->Campo(1037)->ColoreTesto(), CPaginaRisultati::ROSSO);
-    EXPECT_FALSE(altro->PaginaGenerale()->TestoDi(1330).contains(QStringLiteral("supera la richiesta")));
+    const dim& d = *v.m_pDim;
+    const double richiesto = ((1.0 + d.sicurezzaPotenza / 100.0) / (1.0 - d.sicurezzaSuperficie / 100.0) - 1.0) * 100.0;
+    const bool oltre = giusto.margine > richiesto + kTolleranzaSovradimensionata;
+    EXPECT_NE(altro->PaginaGenerale()->Campo(1037)->ColoreTesto(), CPaginaRisultati::ROSSO) << "a note, not a limit";
+    const QString detto = altro->PaginaGenerale()->TestoDi(1330);
+    EXPECT_EQ(detto.contains(QStringLiteral("supera la richiesta")), oltre) << detto.toStdString();
+    if (oltre)
+        EXPECT_TRUE(detto.contains(QStringLiteral("Con %1 ranghi la batteria non basta").arg(giusto.ranghi - 1)))
+            << detto.toStdString();
 }
 
 // A coil refused for its liquid velocity names the velocity, the limit and

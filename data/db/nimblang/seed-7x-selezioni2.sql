@@ -1,0 +1,45 @@
+-- Texts of the selections and their sheets: an oversized coil's advice by
+-- whole rows, candidates refused by the limits of their coil screen, the
+-- steam system's sheet, refusals with their figures, in Italian and English.
+BEGIN;
+INSERT INTO Italiano VALUES (277, 277000, 'Con %1 ranghi la batteria non basta e con %2 supera la richiesta: una batteria più corta o con meno tubi per rango, un passo alette più largo o un fluido più vicino alla temperatura dell''aria avvicinano %2 ranghi alla richiesta.');
+INSERT INTO English VALUES (277, 277000, '%1 rows fall short of the duty and %2 exceed it: a shorter coil or fewer tubes per row, a wider fin pitch or a fluid nearer the air''s temperature bring %2 rows nearer to it.');
+INSERT INTO Italiano VALUES (277, 277010, 'Nessuna soluzione: nessuna batteria resta entro tutti i limiti. Il limite che ne ha scartate di più (%1 su %2): %3. Allargare quel limite, o cambiare la richiesta o la geometria.');
+INSERT INTO English VALUES (277, 277010, 'No solution: no coil keeps within every limit. The limit that refused the most candidates (%1 of %2): %3. Widen that limit, or change the duty or the geometry.');
+INSERT INTO Italiano VALUES (277, 277011, 'Velocità aria %1 m/s fuori dall''intervallo del modulo: da %2 a %3 m/s');
+INSERT INTO English VALUES (277, 277011, 'Air velocity %1 m/s outside the form''s range: %2 to %3 m/s');
+INSERT INTO Italiano VALUES (277, 277012, 'Lunghezza %1 mm fuori dall''intervallo del modulo: da %2 a %3 mm');
+INSERT INTO English VALUES (277, 277012, 'Length %1 mm outside the form''s range: %2 to %3 mm');
+INSERT INTO Italiano VALUES (277, 277013, 'Perdita di carico lato aria %1 Pa oltre il massimo del modulo di %2 Pa');
+INSERT INTO English VALUES (277, 277013, 'Air-side pressure drop %1 Pa above the form''s maximum of %2 Pa');
+INSERT INTO Italiano VALUES (277, 277014, 'Perdita di carico lato tubi %1 kPa oltre il massimo del modulo di %2 kPa');
+INSERT INTO English VALUES (277, 277014, 'Tube-side pressure drop %1 kPa above the form''s maximum of %2 kPa');
+INSERT INTO Italiano VALUES (277, 277020, 'il calcolo delle batterie non dà risultati (%1): cambiare la richiesta o la costruzione');
+INSERT INTO English VALUES (277, 277020, 'the coils cannot be rated (%1): change the duty or the construction');
+INSERT INTO Italiano VALUES (277, 277021, 'la velocità frontale dell''aria, %1 m/s, esce dall''intervallo richiesto da %2 a %3 m/s: allargare l''intervallo');
+INSERT INTO English VALUES (277, 277021, 'the air face velocity, %1 m/s, falls outside the range asked for, %2 to %3 m/s: widen the range');
+INSERT INTO Italiano VALUES (277, 277022, 'la lunghezza, %1 mm, esce dall''intervallo richiesto da %2 a %3 mm: allargare l''intervallo');
+INSERT INTO English VALUES (277, 277022, 'the length, %1 mm, falls outside the range asked for, %2 to %3 mm: widen the range');
+INSERT INTO Italiano VALUES (277, 277023, 'la perdita di carico lato aria, %1 Pa, supera il massimo di %2 Pa: alzare il massimo o abbassare la velocità frontale');
+INSERT INTO English VALUES (277, 277023, 'the air-side pressure drop, %1 Pa, exceeds the maximum of %2 Pa: raise the maximum or lower the face velocity');
+INSERT INTO Italiano VALUES (277, 277024, 'la velocità del liquido, %1 m/s, supera il limite del fluido di %2 m/s: ammettere una perdita di carico del liquido più bassa (più circuiti) o scegliere un tubo più grande');
+INSERT INTO English VALUES (277, 277024, 'the liquid velocity, %1 m/s, exceeds the fluid''s limit of %2 m/s: allow a lower liquid pressure drop (more circuits) or choose a larger tube');
+INSERT INTO Italiano VALUES (277, 277025, 'il prezzo, il %1 % di quello dell''unità completa più economica, supera il %2 %');
+INSERT INTO English VALUES (277, 277025, 'the price, %1 % of the cheapest complete unit''s, is above %2 %');
+INSERT INTO Italiano VALUES (277, 277026, '%1 %2 oltre i limiti della batteria (%3): cambiare la richiesta, l''intervallo di velocità o la costruzione');
+INSERT INTO English VALUES (277, 277026, '%1 %2 beyond the coil''s limits (%3): change the duty, the velocity range or the construction');
+INSERT INTO Italiano VALUES (277, 277030, 'Batteria N°');
+INSERT INTO English VALUES (277, 277030, 'Coil no.');
+INSERT INTO Italiano VALUES (277, 277031, 'T fluido ingresso');
+INSERT INTO English VALUES (277, 277031, 'Fluid inlet temp.');
+INSERT INTO Italiano VALUES (277, 277032, 'Portata fluido');
+INSERT INTO English VALUES (277, 277032, 'Fluid flow');
+INSERT INTO Italiano VALUES (277, 277033, 'T fluido uscita');
+INSERT INTO English VALUES (277, 277033, 'Fluid outlet temp.');
+INSERT INTO Italiano VALUES (277, 277034, 'Perdita di carico fluido');
+INSERT INTO English VALUES (277, 277034, 'Fluid pressure drop');
+INSERT INTO Italiano VALUES (277, 277035, 'aria dall''uscita della batteria %1');
+INSERT INTO English VALUES (277, 277035, 'air from the outlet of coil %1');
+INSERT INTO Italiano VALUES (277, 277036, 'lato tubi dall''uscita della batteria %1');
+INSERT INTO English VALUES (277, 277036, 'tube side from the outlet of coil %1');
+COMMIT;
