@@ -85,6 +85,11 @@ CPrezziLumoSheet::~CPrezziLumoSheet() = default;
 void CPrezziLumoSheet::done(int risultato)
 {
     m_impostazioni.Ripristina();
+    // A price of the calculation's own coil confirmed: its data sheet and
+    // offer price the construction the page priced (its tray, flanges...).
+    if (risultato == QDialog::Accepted)
+        if (const std::optional<sceltaBatteria> scelta = m_pagina->SceltaDelCalcolo())
+            g_datiCalcolo = OpzioniDelCalcolo(*scelta, g_datiCalcolo);
     QDialog::done(risultato);
 }
 

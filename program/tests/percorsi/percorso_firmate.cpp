@@ -2,8 +2,7 @@
 // optimisation lists only coils its own sheets do not flag, and a
 // candidate's data sheet carries the figures of the same coil rated on the
 // single-phase screen, whatever was rated in between; the dry cooler ranks
-// the complete units first and its sheet names their fans; the
-// steam-condensate system's sheet gives each coil's inputs and results.
+// the complete units first and its sheet names their fans.
 #include "CCondView.h"
 #include "CDrycoolerView.h"
 #include "CEditHNum.h"
@@ -200,6 +199,67 @@ TEST_P(PercorsoFirmate, LOttimizzazioneStampaLaBatteriaComeLaSuaSchermata)
 
         EXPECT_GT(*schermata, 0.0);
         EXPECT_NEAR(*ottimizzazione, *schermata, 1e-9 + 0.005 * std::fabs(*schermata));
+    }
+}
+
+// Item 3: the dry cooler of 50 kW, air at 30 °C and 40 %, water 45 -> 40 °C
+// and 50 kPa. The complete units come first, the first of them at 100 % of
+// the price, those without fans after them, unpriced; the first unit's data
+// sheet, printed from its results sheet, names its code and fans and gives
+// the capacity, liquid pressure drop and air flow the grid gives.
+TEST_P(PercorsoFirmate, IlDrycoolerMetteInCimaLeUnitaCompleteELeStampaConIVentilatori)
+{
+    const Edizione e = GetParam();
+    Rispondi("CRisultatoSheet", [](QDialog& d) {
+        CUtente::Premi(&d, qobject_cast<CRisultatoSheet*>(&d) ? TrovaControllo<QPushButton>(&d, 2)->text()
+                                                              : QStringLiteral("OK"));
+    });
+    Rispondi("CJovDlgStampa", StampaInPdf);
+    QString codice, ventilatori;
+    double potenza = 0.0, dpLiquido = 0.0, portataAria = 0.0;
+    Avvia(e.ditta, [&](CUtente& u) {
+        CDrycoolerView* v = DrycoolerCalcolato(u);
+        ASSERT_NE(v, nullptr);
+        const auto campo = [v](int id) { return TrovaControllo<QLineEdit>(v, id); };
+        CUtente::Scrivi(campo(1018), QStringLiteral("50"));
+        CUtente::Scrivi(campo(1020), QStringLiteral("30"));
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi(100);
+        CParametriGriglia* p = v->Griglia()->Parametri();
+        ASSERT_GE(p->NumeroRighe(), 2) << "no candidate listed";
+        bool senzaVentilatori = false;
+        for (int r = 2; r <= p->NumeroRighe(); ++r) {
+            SCOPED_TRACE(r);
+            const bool completa = !p->Testo(r, CDrycoolerView::C_POTENZA_VENTILATORI).trimmed().isEmpty();
+            senzaVentilatori = senzaVentilatori || !completa;
+            EXPECT_EQ(completa, !senzaVentilatori) << "a complete unit ranked after one without fans";
+            if (completa)
+                EXPECT_GE(p->Numero(r, CDrycoolerView::C_PREZZO_PERC), 100.0);
+            else
+                EXPECT_TRUE(p->TestoMostrato(r, CDrycoolerView::C_PREZZO).trimmed().isEmpty())
+                    << p->TestoMostrato(r, CDrycoolerView::C_PREZZO).toStdString();
+        }
+        ASSERT_FALSE(p->Testo(2, CDrycoolerView::C_POTENZA_VENTILATORI).trimmed().isEmpty()) << "no complete unit";
+        EXPECT_DOUBLE_EQ(p->Numero(2, CDrycoolerView::C_PREZZO_PERC), 100.0);
+        codice = p->TestoMostrato(2, CDrycoolerView::C_CODICE).trimmed();
+        ventilatori = p->TestoMostrato(2, CDrycoolerView::C_VENTILATORI).trimmed();
+        potenza = p->Numero(2, CDrycoolerView::C_POTENZA);
+        dpLiquido = p->Numero(2, CDrycoolerView::C_DP_LIQ);
+        portataAria = p->Numero(2, CDrycoolerView::C_PORTATA_ARIA);
+        ASSERT_TRUE(CUtente::ClicCella(v->Griglia(), 2, CDrycoolerView::C_RISULTATI));
+        CUtente::Attendi(100);
+    });
+    const QString scheda = UltimoPdf();
+    EXPECT_TRUE(scheda.contains(codice)) << codice.toStdString() << "\n" << scheda.toStdString();
+    EXPECT_TRUE(scheda.simplified().contains(QStringLiteral("ventilatori ") + ventilatori.simplified()))
+        << ventilatori.toStdString() << "\n" << scheda.toStdString();
+    const std::pair<const char*, double> cifre[] = {
+        {"Potenza", potenza}, {"Perdita di carico fluido", dpLiquido}, {"Portata aria", portataAria}};
+    for (const auto& [etichetta, griglia] : cifre) {
+        SCOPED_TRACE(etichetta);
+        const std::optional<double> stampata = NumeroDopo(scheda, QString::fromUtf8(etichetta));
+        ASSERT_TRUE(stampata) << scheda.toStdString();
+        EXPECT_NEAR(*stampata, griglia, 0.01 + 0.005 * std::fabs(griglia));
     }
 }
 
