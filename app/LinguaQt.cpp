@@ -50,3 +50,13 @@ QString DataOraInLingua(const QDateTime& dataOra, const QString& lingua)
 {
     return LocaleDiLingua(lingua).toString(dataOra, QStringLiteral("d MMM yyyy HH:mm"));
 }
+
+QString DataDocumento(const QDate& data)
+{
+    return data.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString DataOraDocumento(const QDateTime& dataOra)
+{
+    return dataOra.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+}

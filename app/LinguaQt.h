@@ -21,6 +21,11 @@ void InstallaTestiQt(const QString& lingua);
 // speaks the system's).
 void InstallaTestiQt(const QLocale& locale);
 
-// A date, and a date with its time, as "15 dic 2026 21:44" in `lingua`.
+// A date, and a date with its time, as "15 dic 2026 21:44" in `lingua`: what a screen shows.
 QString DataInLingua(const QDate& data, const QString& lingua);
 QString DataOraInLingua(const QDateTime& dataOra, const QString& lingua);
+
+// A date, and a date with its time, as every printed document writes them in
+// either language: "17/12/2026", "17/12/2026 01:17".
+QString DataDocumento(const QDate& data);
+QString DataOraDocumento(const QDateTime& dataOra);

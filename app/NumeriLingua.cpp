@@ -2,6 +2,8 @@
 
 #include "LinguaQt.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QList>
 #include <QPair>
 #include <QRegularExpression>
@@ -15,12 +17,18 @@ QLocale LocaleNumeri(const QString& lingua)
 void ImpostaLinguaNumeri(const QString& lingua)
 {
     QLocale::setDefault(LocaleNumeri(lingua));
+    // Every window learns it (QEvent::LocaleChange), so that the numbers shown write themselves again.
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        QEvent cambio(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(app, &cambio);
+    }
 }
 
 CNumeriInLingua::CNumeriInLingua(const QString& lingua) : m_precedente(QLocale())
 {
+    // Only while the document is made: the screens keep theirs.
     if (!lingua.trimmed().isEmpty())
-        ImpostaLinguaNumeri(lingua);
+        QLocale::setDefault(LocaleNumeri(lingua));
 }
 
 CNumeriInLingua::~CNumeriInLingua()

@@ -13,7 +13,8 @@
 // English.
 QLocale LocaleNumeri(const QString& lingua);
 
-// Makes `lingua` the language of the numbers the screens write.
+// Makes `lingua` the language of the numbers the screens write, and tells
+// every window (QEvent::LocaleChange).
 void ImpostaLinguaNumeri(const QString& lingua);
 
 // While it lives, numbers and money are written as `lingua` writes them (a

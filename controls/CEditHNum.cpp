@@ -1,9 +1,11 @@
 #include "CEditHNum.h"
 
 #include "CValidatoreNumero.h"
+#include "NumeriLingua.h"
 #include "NumeriUtente.h"
 
 #include <QFocusEvent>
+#include <QSignalBlocker>
 #include <QToolTip>
 #include <cmath>
 
@@ -31,6 +33,18 @@ void CEditHNum::SetLimiti(double minimo, double massimo)
     m_minimo = minimo;
     m_massimo = massimo;
     m_validatore->Imposta(!m_bDecimali, m_minimo, m_massimo);
+}
+
+void CEditHNum::changeEvent(QEvent* evento)
+{
+    CEditH::changeEvent(evento);
+    if (evento->type() != QEvent::LocaleChange || !m_bDecimali)
+        return;
+    // The same value in the other form: nothing the screen must react to.
+    if (const QString testo = NumeroNellaLingua(text()); testo != text()) {
+        const QSignalBlocker silenzio(this);
+        setText(testo);
+    }
 }
 
 void CEditHNum::SetValore(double valore)

@@ -40,6 +40,8 @@ signals:
 
 protected:
     void focusOutEvent(QFocusEvent* evento) override;
+    // The language numbers are written in changed: the value shows in its form.
+    void changeEvent(QEvent* evento) override;
 
 private:
     void MostraRifiuto(const QString& motivo);

@@ -1,5 +1,6 @@
 #include "CParametriGriglia.h"
 
+#include "Numeri.h"
 #include "TestiGriglia.h"
 
 #include <algorithm>
@@ -231,6 +232,13 @@ bool CParametriGriglia::SetTesto(int riga, int colonna, const QString& testo)
 bool CParametriGriglia::SetNumero(int riga, int colonna, double numero)
 {
     return SetValore(riga, colonna, CValoreCella(numero));
+}
+
+bool CParametriGriglia::SetNumeroFisso(int riga, int colonna, double numero, int decimali)
+{
+    return SetNumero(riga, colonna, RoundTo(numero, decimali))
+           && SetStile(CIntervalloCelle::Celle(riga, colonna, riga, colonna),
+                       CStileCella().Numero(FormatoNumero::Fisso, decimali));
 }
 
 bool CParametriGriglia::SetValoreIntervallo(const CIntervalloCelle& intervallo, const CValoreCella& valore)

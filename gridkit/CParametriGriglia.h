@@ -49,6 +49,9 @@ public:
     bool SetValore(int riga, int colonna, const CValoreCella& valore);
     bool SetTesto(int riga, int colonna, const QString& testo);
     bool SetNumero(int riga, int colonna, double numero);
+    // A figure rounded to `decimali` decimals and shown with exactly that
+    // many, in the form of the language numbers are written in ("86,49").
+    bool SetNumeroFisso(int riga, int colonna, double numero, int decimali);
     bool SetValoreIntervallo(const CIntervalloCelle& intervallo, const CValoreCella& valore);
     void CancellaValori(const CIntervalloCelle& intervallo);
     CValoreCella Valore(int riga, int colonna) const;

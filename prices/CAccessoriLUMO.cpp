@@ -3,6 +3,7 @@
 #include "ADORecSet.h"
 #include "CParametriGriglia.h"
 #include "CPluvinaApp.h"
+#include "NumeriLingua.h"
 #include "TestiPrezzi.h"
 
 #include <QFormLayout>
@@ -50,8 +51,8 @@ bool CAccessoriLUMO::ApriAccessori()
             m_costoVentilatore = rs.GetFieldValue(1).toDouble();
         }
     }
-    m_motore->setText(QString::number(m_costoMotore, 'f', 2));
-    m_ventilatore->setText(QString::number(m_costoVentilatore, 'f', 2));
+    m_motore->setText(NumeroFisso(m_costoMotore, 2));
+    m_ventilatore->setText(NumeroFisso(m_costoVentilatore, 2));
     return Apri();
 }
 
@@ -71,5 +72,5 @@ void CAccessoriLUMO::CompletaRiga(int riga)
 {
     const int colonna = ColonnaDi("RICARICO");
     if (Griglia().Testo(riga, colonna).trimmed().isEmpty())
-        Griglia().SetTesto(riga, colonna, QString::asprintf("%.2f", m_ricarico));
+        Griglia().SetTesto(riga, colonna, NumeroFisso(m_ricarico, 2));
 }

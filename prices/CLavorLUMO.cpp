@@ -1,6 +1,7 @@
 #include "CLavorLUMO.h"
 
 #include "CParametriGriglia.h"
+#include "NumeriLingua.h"
 #include "TestiPrezzi.h"
 
 #include <QFormLayout>
@@ -65,5 +66,5 @@ void CLavorLUMO::Aggiorna()
     }
     for (auto [e, ore] : {std::pair{m_montaggio, montaggio}, std::pair{m_saldatura, saldatura},
                           std::pair{m_collaudo, collaudo}, std::pair{m_varie, varie}})
-        e->setText(QString::number(ore, 'f', 2));
+        e->setText(NumeroFisso(ore, 2));
 }

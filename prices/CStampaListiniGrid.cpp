@@ -6,6 +6,7 @@
 #include "CParametriGriglia.h"
 #include "CPluvinaApp.h"
 #include "DatiCalcolo.h"
+#include "LinguaQt.h"
 #include "Messaggi.h"
 #include "Numeri.h"
 #include "NumeriLingua.h"
@@ -141,7 +142,7 @@ QString CStampaListiniGrid::Valore(int codice)
     case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12:
         return CampoDialogo(codice);
     case 61:
-        return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return DataDocumento(QDate::currentDate());
     case 114:
     case 3546:
         return m_pGriglia ? m_pGriglia->Griglia().Testo(0, CL::PREZZO) : QString();

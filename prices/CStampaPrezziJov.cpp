@@ -135,7 +135,7 @@ QString CStampaPrezziJov::Valore(int codice)
     case 57:
         return m_pPrezzo ? m_pPrezzo->valuta : QString();
     case 60:
-        return DataOraInLingua(QDateTime::currentDateTime(), m_lingua.Tabella());
+        return DataOraDocumento(QDateTime::currentDateTime());
     case 61:
         return g_strUserName;
     case 71:
@@ -191,7 +191,7 @@ QString CStampaPrezziJov::Etichetta(int codice)
     case 2:
         return QStringLiteral("%1 mm %2").arg(NumeroFisso(g.aletta.spessore, 2), Materiale(g.aletta.tipoMateriale));
     case 3:
-        return QStringLiteral("%1  sp. mm %2").arg(Materiale(g.telaio.tipoMateriale), NumeroFisso(g.telaio.spessore, 2));
+        return QStringLiteral("%1 mm %2").arg(NumeroFisso(g.telaio.spessore, 2), Materiale(g.telaio.tipoMateriale));
     case 4:
         return g.collettoreIn.numero == 0 ? QString()
                                           : QStringLiteral("N°") + Collettori(g.collettoreIn.numero, g.collettoreIn.materiale,

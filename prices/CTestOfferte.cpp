@@ -4,6 +4,7 @@
 #include "ADORecSet.h"
 #include "CListino.h"
 #include "Numeri.h"
+#include "NumeriLingua.h"
 #include "TestiPrezzi.h"
 
 #include <QDateTime>
@@ -40,7 +41,7 @@ bool LeggiRighe(ADOConn& conn, int idTest, righeTest& righe)
     return true;
 }
 
-QString Numero(double v) { return QString::number(v, 'f', v == std::trunc(v) ? 0 : 2); }
+QString Numero(double v) { return NumeroFisso(v, v == std::trunc(v) ? 0 : 2); }
 
 } // namespace
 

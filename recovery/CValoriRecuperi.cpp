@@ -9,12 +9,14 @@
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
 #include "Glicoli.h"
+#include "LinguaQt.h"
 #include "Numeri.h"
 #include "NumeriLingua.h"
 
 namespace {
 
 constexpr double kPressione = 1.013; // bar: the sheet's air is at standard pressure
+constexpr long TESTO_LATI_INGOMBRO = 280170; // "[LxHxP]": the three sides of the unit's bulk
 constexpr double kKcalhPerKwValori = 860.0;
 constexpr int kCodiciUnitaValori[] = {11, 12, 13, 31}; // the flow conversion's codes of the grid's units
 
@@ -345,9 +347,10 @@ QString CValoriRecuperi::Costruzione(int codice, bool& trovato) const
     case 372: {
         const auto& prime = ripresa ? m_vista.m_arrSoluzioniRipresa : m_vista.m_arrSoluzioni;
         if (!r || prime.empty()) return {};
-        return QString::asprintf("%s [LxHxP] %.0f x %.0f x %.0f mm / %s %.0f Kg", qPrintable(Testo(30760)),
-                                 prime.front().Slot(17), prime.front().Slot(18), r->Slot(42), qPrintable(Testo(77160)),
-                                 r->Slot(46));
+        return QStringLiteral("%1 %2 %3 x %4 x %5 mm / %6 %7 kg")
+            .arg(Testo(30760), Testo(TESTO_LATI_INGOMBRO), NumeroFisso(prime.front().Slot(17), 0),
+                 NumeroFisso(prime.front().Slot(18), 0), NumeroFisso(r->Slot(42), 0), Testo(77160),
+                 NumeroFisso(r->Slot(46), 0));
     }
     case 140:
     case 145: return r ? F("%.0f", r->Slot(46), 0) : QString();
@@ -403,7 +406,7 @@ QString CValoriRecuperi::Offerta(int codice, bool& trovato) const
         return QString::asprintf("%s %05d %02d", qPrintable(g_strUserName), m_vista.m_nIdProgetto, margine);
     }
     case 221:
-    case 322: return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case 322: return DataDocumento(QDate::currentDate());
     case 520:
         return QStringLiteral("%1-%2").arg(app.GetProfileString(QStringLiteral("Settings"), QStringLiteral("Version")),
                                            CPluvinaApp::SezioneDitta(g_nDitta));

@@ -318,7 +318,7 @@ std::optional<CValoreCodice> CStampaTutti::Valore(int codice)
     case 57: return C::Numero("%.0f", foto.peso);
     case 58: return C::Numero("%.0f", foto.volume * 1000.0);
     case 60: return colonna("IDCALCOLO");
-    case 61: return C::Testo(DataOraInLingua(QDateTime::currentDateTime(), m_lingua.Tabella()));
+    case 61: return C::Testo(DataDocumento(QDate::currentDate()));
     case 62: return colonna("CLIENTE", QStringLiteral(" "));
     case 63: return colonna("RIFERIMENTO", QStringLiteral(" "));
     case 64: return colonna("POSIZIONE", QStringLiteral(" "));

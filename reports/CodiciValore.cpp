@@ -6,6 +6,7 @@
 #include "CMisceleLiq.h"
 #include "CalcoliRisultati.h"
 #include "DatiCalcolo.h"
+#include "LinguaQt.h"
 #include "Numeri.h"
 #include "NumeriLingua.h"
 #include "TestiStampe.h"
@@ -182,7 +183,7 @@ CValoreCodice NomeGas(const C& c)
 
 CValoreCodice Data(const C& c)
 {
-    return C::Testo(c.Fonti().oggi.toString(QStringLiteral("dd/MM/yyyy")));
+    return C::Testo(DataDocumento(c.Fonti().oggi));
 }
 
 // The construction rules mark a coil they cannot weigh with a negative weight.

@@ -49,7 +49,12 @@ enum : int {
     ID_BANDA = 1324, ID_FUORI_DATI = 1329, ID_VALORI_ROSSI = 1330,
     // Frost: its share of the condensate and the warning that goes with it.
     ID_BRINA = 1340, ID_L_BRINA = 1341, ID_U_BRINA = 1342, ID_AVVISO_BRINA = 1343,
+    // Units and captions that follow the imperial switch too.
+    ID_U_DP_SECCO = 1344, ID_U_VEL_MIN = 1345, ID_U_DP_MIN = 1346, ID_L_PASSO = 1274,
 };
+// Caption of the fin pitch as fins per inch, the imperial way of giving it.
+constexpr long TESTO_ALETTE_PER_POLLICE = 280180;
+constexpr double MM_PER_POLLICE = 25.4;
 // Column headers of the air and tube side table, with their texts.
 constexpr std::array<std::pair<int, long>, 5> INTESTAZIONI{{
     {1279, 30380}, {1280, 30400}, {1160, TR_PERDITA_CARICO}, {1282, 30300}, {1283, 30320},
@@ -114,7 +119,7 @@ void CRisGenPage::Costruisci()
     auto* batteria = new QGridLayout;
     Riga(batteria, 0, 0, 1273, 10200, ID_RANGHI);
     Riga(batteria, 0, 3, 1275, 40070, ID_CIRCUITI);
-    Riga(batteria, 1, 0, 1274, 10020, ID_PASSO);
+    Riga(batteria, 1, 0, ID_L_PASSO, 10020, ID_PASSO);
     Riga(batteria, 1, 3, 1276, 40080, ID_MARGINE);
     pagina->addLayout(batteria);
 
@@ -170,7 +175,7 @@ void CRisGenPage::Costruisci()
     auto* altri = new QGridLayout;
     Riga(altri, 0, 0, 0, 20610, ID_RAPPORTO_ST);
     Riga(altri, 0, 3, 0, TR_CONDENSA, ID_CONDENSA, ID_U_CONDENSA, QStringLiteral("kg/h"));
-    Riga(altri, 1, 0, ID_L_DP_SECCO, TR_DP_GAS_SECCO, ID_DP_SECCO, 0, QStringLiteral("Pa"));
+    Riga(altri, 1, 0, ID_L_DP_SECCO, TR_DP_GAS_SECCO, ID_DP_SECCO, ID_U_DP_SECCO, QStringLiteral("Pa"));
     Riga(altri, 1, 3, ID_L_BRINA, TR_BRINA, ID_BRINA, ID_U_BRINA, QStringLiteral("kg/h"));
     altri->addWidget(Etichetta(ID_L_REYNOLDS, TR_REYNOLDS), 2, 0);
     altri->addWidget(Valore(ID_RE_INGRESSO), 2, 1);
@@ -182,8 +187,8 @@ void CRisGenPage::Costruisci()
     QGridLayout* griglia = Gruppo(ID_BATT_MIN, 30560, &minima);
     Riga(griglia, 0, 0, ID_L_RANGHI_MIN, TR_RANGHI, ID_RANGHI_MIN);
     Riga(griglia, 0, 3, ID_L_CIRCUITI_MIN, 40070, ID_CIRCUITI_MIN);
-    Riga(griglia, 1, 0, ID_L_VEL_MIN, TR_VELOCITA, ID_VEL_MIN, 0, QStringLiteral("m/s"));
-    Riga(griglia, 1, 3, ID_L_DP_MIN, TR_PERDITA_CARICO, ID_DP_MIN, 0, QStringLiteral("kPa"));
+    Riga(griglia, 1, 0, ID_L_VEL_MIN, TR_VELOCITA, ID_VEL_MIN, ID_U_VEL_MIN, QStringLiteral("m/s"));
+    Riga(griglia, 1, 3, ID_L_DP_MIN, TR_PERDITA_CARICO, ID_DP_MIN, ID_U_DP_MIN, QStringLiteral("kPa"));
     pagina->addWidget(minima);
 
     CLabel* certificazione = Etichetta(ID_CERTIFICAZIONE, TESTO_CERTIFICAZIONE);
@@ -262,7 +267,6 @@ void CRisGenPage::Imposta(const risultato* r, const risultato* r2, long tempoCal
             gruppi << (gruppo.simbolo ? QString::fromLatin1(gruppo.simbolo) : Testo(TR_RANGHI).trimmed());
     ImpostaTesto(ID_FUORI_DATI, Testo(TR_FUORI_DATI_ARIA).arg(gruppi.join(QStringLiteral(", "))));
     Mostra(ID_FUORI_DATI, !gruppi.isEmpty());
-    Scrivi(ID_DP_SECCO, TestoFisso(ris.dpGasSecco, 2));
     const bool gelo = ris.brina > 0.0;
     for (const int id : {ID_BRINA, ID_L_BRINA, ID_U_BRINA, ID_AVVISO_BRINA})
         Mostra(id, gelo);
@@ -381,7 +385,10 @@ void CRisGenPage::MostraValori()
 
     Scrivi(ID_RANGHI, QString::number(ris.ranghi));
     Scrivi(ID_CIRCUITI, QString::number(ris.circuiti));
-    Scrivi(ID_PASSO, TestoArrotondato(ris.passoAlette, 2));
+    // The fin pitch, or in imperial units the fins an inch holds.
+    ImpostaTesto(ID_L_PASSO, Testo(si ? 10020 : TESTO_ALETTE_PER_POLLICE));
+    Scrivi(ID_PASSO, si || ris.passoAlette <= 0.0 ? TestoArrotondato(ris.passoAlette, 2)
+                                                  : TestoArrotondato(MM_PER_POLLICE / ris.passoAlette, 1));
     Scrivi(ID_MARGINE, TestoArrotondato(ris.margine, 2));
     Scrivi(ID_TEMPO, QString::number(m_tempoCalcolo));
 
@@ -392,6 +399,8 @@ void CRisGenPage::MostraValori()
     ImpostaTesto(ID_U_VEL_ARIA, si ? QStringLiteral("m/s") : QStringLiteral("fpm"));
     Scrivi(ID_DP_ARIA, si ? TestoArrotondato(ris.dpGas, 1) : TestoArrotondato(ris.dpGas * INH2O_PER_PA, 3));
     ImpostaTesto(ID_U_DP_ARIA, si ? QStringLiteral("Pa") : QStringLiteral("\"H2O"));
+    Scrivi(ID_DP_SECCO, si ? TestoFisso(ris.dpGasSecco, 2) : TestoArrotondato(ris.dpGasSecco * INH2O_PER_PA, 3));
+    ImpostaTesto(ID_U_DP_SECCO, si ? QStringLiteral("Pa") : QStringLiteral("\"H2O"));
     Scrivi(ID_T_ARIA_IN, Temperatura(d.tAriaIngresso, si));
     Scrivi(ID_UR_IN, TestoArrotondato(d.umiditaIngresso, 2));
     Scrivi(ID_T_ARIA_OUT, Temperatura(ris.tUscitaGas, si));
@@ -428,8 +437,10 @@ void CRisGenPage::MostraValori()
 
     Scrivi(ID_RANGHI_MIN, QString::number(ris.ranghiMin));
     Scrivi(ID_CIRCUITI_MIN, QString::number(ris.circuitiMin));
-    Scrivi(ID_VEL_MIN, TestoArrotondato(ris.velLiquidoMin, 2));
-    Scrivi(ID_DP_MIN, TestoArrotondato(ris.dpLiquidoMin, 1));
+    Scrivi(ID_VEL_MIN, si ? TestoArrotondato(ris.velLiquidoMin, 2) : TestoArrotondato(ris.velLiquidoMin * FPM_PER_MS, 1));
+    ImpostaTesto(ID_U_VEL_MIN, si ? QStringLiteral("m/s") : QStringLiteral("fpm"));
+    Scrivi(ID_DP_MIN, si ? TestoArrotondato(ris.dpLiquidoMin, 1) : TestoArrotondato(ris.dpLiquidoMin / KPA_PER_FTH2O, 2));
+    ImpostaTesto(ID_U_DP_MIN, si ? QStringLiteral("kPa") : QStringLiteral("'H2O"));
 
     MostraSecondoPunto();
     Colori();
@@ -443,17 +454,16 @@ void CRisGenPage::MostraSecondoPunto()
         Mostra(id, secondo);
     if (!secondo)
         return;
-    // The second point stays in SI: its fields are not rewritten by the unit switch.
-    if (!Campo(ID_T_ARIA_OUT2)->text().isEmpty())
-        return;
+    // The second point's temperatures stand under the first's: in their unit.
+    const bool si = m_bUnitaSI;
     const risultato& r2 = *m_pRisultato2;
     const dim* d2 = m_contesto.pDim2;
-    Scrivi(ID_T_ARIA_IN2, d2 ? TestoArrotondato(d2->tAriaIngresso, 2) : TestoMancante());
+    Scrivi(ID_T_ARIA_IN2, d2 ? Temperatura(d2->tAriaIngresso, si) : TestoMancante());
     Scrivi(ID_UR_IN2, d2 ? TestoArrotondato(d2->umiditaIngresso, 2) : TestoMancante());
-    Scrivi(ID_T_ARIA_OUT2, TestoArrotondato(r2.tUscitaGas, 2));
+    Scrivi(ID_T_ARIA_OUT2, Temperatura(r2.tUscitaGas, si));
     Scrivi(ID_UR_OUT2, TestoArrotondato(r2.urUscitaGas, 2));
-    Scrivi(ID_T_LIQ_IN2, d2 ? TestoArrotondato(d2->tLiquidoIngresso, 2) : TestoMancante());
-    Scrivi(ID_T_LIQ_OUT2, TestoArrotondato(r2.tUscitaLiquido, 1));
+    Scrivi(ID_T_LIQ_IN2, d2 ? Temperatura(d2->tLiquidoIngresso, si) : TestoMancante());
+    Scrivi(ID_T_LIQ_OUT2, si ? TestoArrotondato(r2.tUscitaLiquido, 1) : Temperatura(r2.tUscitaLiquido, si));
 }
 
 void CRisGenPage::Colori()

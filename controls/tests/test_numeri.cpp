@@ -2,6 +2,7 @@
 #include "CEditHNum.h"
 #include "CTubiEdit.h"
 #include "Interazione.h"
+#include "NumeriLingua.h"
 #include "NumeriUtente.h"
 
 #include <QApplication>
@@ -115,6 +116,31 @@ TEST_F(EditNumero, DecimaliConEntrambiISeparatori)
     ASSERT_TRUE(m_edit.Leggi(v));
     EXPECT_EQ(v, 0.1 + 0.2);
     EXPECT_TRUE(m_rifiuti.isEmpty());
+}
+
+// The language of numbers changed while the field shows a value: the value
+// shows in the new form, and reads back the same; a whole number field and
+// an empty one are left alone.
+TEST_F(EditNumero, IlCambioDiLinguaRiscriveIlValore)
+{
+    const CLocale prima(QLocale().language());
+    ImpostaLinguaNumeri(QStringLiteral("Italiano"));
+    m_edit.SetDouble();
+    m_edit.SetValore(1.013);
+    ASSERT_EQ(m_edit.text(), QStringLiteral("1,013"));
+    CEditHNum intero;
+    intero.SetValore(1500);
+    CEditHNum vuoto;
+    vuoto.SetDouble();
+    ImpostaLinguaNumeri(QStringLiteral("English"));
+    EXPECT_EQ(m_edit.text(), QStringLiteral("1.013"));
+    double v = 0.0;
+    ASSERT_TRUE(m_edit.Leggi(v));
+    EXPECT_EQ(v, 1.013);
+    EXPECT_EQ(intero.text(), QStringLiteral("1500"));
+    EXPECT_TRUE(vuoto.text().isEmpty());
+    ImpostaLinguaNumeri(QStringLiteral("Italiano"));
+    EXPECT_EQ(m_edit.text(), QStringLiteral("1,013"));
 }
 
 TEST_F(EditNumero, TastiCheNonFannoUnNumeroRifiutatiDicendoPerche)

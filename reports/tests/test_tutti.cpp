@@ -7,6 +7,7 @@
 #include "CStampaJov.h"
 #include "CStampaTutti.h"
 #include "CalcoloProva.h"
+#include "LinguaQt.h"
 #include "ServerProva.h"
 
 #include <QProcess>
@@ -121,9 +122,13 @@ TEST_F(StampaTutti, FiveQueuedCalculationsGiveOnePdfInOrderAndLeaveTheDocumentAl
     ASSERT_EQ(Righe(QStringLiteral("Prova")), 5);
 
     CStampaTutti tutti(m_ambiente);
+    const QDate giorno = QDate::currentDate();
     ASSERT_TRUE(StampaTutto(tutti));
 
     const QString testo = TestoPdf();
+    // Dated as a direct print dates its sheet (the day the print began or ended).
+    EXPECT_TRUE(testo.contains(DataDocumento(giorno)) || testo.contains(DataDocumento(QDate::currentDate())))
+        << testo.toStdString();
     qsizetype dopo = -1;
     for (int i = 1; i <= 5; ++i) {
         const qsizetype dove = testo.indexOf(QStringLiteral("AB100%1").arg(i));

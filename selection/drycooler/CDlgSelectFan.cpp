@@ -9,6 +9,7 @@
 #include "IdControllo.h"
 #include "Interazione.h"
 #include "Numeri.h"
+#include "NumeriLingua.h"
 #include "RicercaVentilatori.h"
 #include "ServiziVista.h"
 #include "TestiDrycooler.h"
@@ -72,8 +73,9 @@ CDlgSelectFan::CDlgSelectFan(QWidget* genitore) : QDialog(genitore)
     }
     m_comboImbocco = new CDAOCombo(this);
     ImpostaIdControllo(m_comboImbocco, 1013);
-    for (const char* t : {"StandardCone", "ArchOfCircle", "ShortCone", "Flange", "Cylinder"})
-        m_comboImbocco->addItem(QString::fromLatin1(t));
+    // Inlet kind i is entry i.
+    for (long i = 0; i < 5; ++i)
+        m_comboImbocco->addItem(g_language.GetText(TESTO_IMBOCCHI + 10 * i));
     m_comboVentilazione = new CDAOCombo(this);
     ImpostaIdControllo(m_comboVentilazione, 1010);
     for (const long testo : {TESTO_VENTILAZIONE_PREMENTE, TESTO_VENTILAZIONE_ASPIRANTE})
@@ -107,10 +109,8 @@ CDlgSelectFan::CDlgSelectFan(QWidget* genitore) : QDialog(genitore)
     p->SetNumeroColonne(COLONNE);
     p->SetNumeroRighe(0);
     m_griglia->Inizializza();
-    const char* titoli[] = {"Diametro", "Numero pale", "RPM", "Calettamento (°)", "Eff. Totale", "Potenza (kW)",
-                            "Livello pot. sonora", "Livello pressione sonora", "Solidità", "Numero ventilatori"};
     for (int c = 1; c <= COLONNE; ++c)
-        p->SetTesto(0, c, QString::fromUtf8(titoli[c - 1]));
+        p->SetTesto(0, c, g_language.GetText(TESTO_COLONNE_VENTILATORI + 10L * (c - 1)));
     p->SetLarghezzaColonne(1, COLONNE, 72);
     for (int c = 0;; ++c) {
         const int larghezza = theApp().GetProfileInt(SEZIONE_GRIGLIA_VENTILATORI, QStringLiteral("C%1").arg(c), -1);
@@ -241,8 +241,8 @@ EsitoVentilatori CDlgSelectFan::CercaVentilatori()
         if (d != diametroPrecedente || pale != palePrecedenti) {
             diametroPrecedente = d;
             palePrecedenti = pale;
-            attesa.SetMessageText(QString::asprintf("Ventilatore diametro %.0f mm", d),
-                                  QString::asprintf("Numero pale %.0f mm", static_cast<double>(pale)));
+            attesa.SetMessageText(g_language.GetText(TESTO_DIAMETRO_IN_PROVA).arg(NumeroFisso(d, 0)),
+                                  g_language.GetText(TESTO_PALE_IN_PROVA).arg(pale));
         }
         fermata = !attesa.Pump() || continua == 0;
         return !fermata;
@@ -286,7 +286,7 @@ EsitoVentilatori CDlgSelectFan::CercaVentilatori()
                          .arg(DIAMETRI_DIALOGO[0], 0, 'f', 0)
                          .arg(distanza);
         else if (m_splMax > 0.0)
-            motivo = g_language.GetText(TESTO_LIMITI_VENTILATORI).arg(m_splMax, 0, 'f', 1);
+            motivo = g_language.GetText(TESTO_LIMITI_VENTILATORI).arg(NumeroFisso(m_splMax, 1));
         else
             motivo = g_language.GetText(TESTO_NESSUN_VENTILATORE);
         MessageBox(motivo, {}, MB_OK | MB_ICONINFORMATION, this);

@@ -21,6 +21,7 @@
 #include "ImpostazioniInUso.h"
 #include "Interazione.h"
 #include "Messaggi.h"
+#include "NumeriLingua.h"
 #include "TestiLingua.h"
 #include "PressioneGas.h"
 #include "ServiziVista.h"
@@ -419,8 +420,8 @@ void CDrycoolerView::CaricaListe()
     riempi(m_tipoCalcolo, {t(10170), t(10180), t(10190), t(10200)}, 1);
     riempi(m_selTemperatura, {t(213030), t(213031)}, 0);
     riempi(m_filtroRapporto,
-           {t(213032), QStringLiteral("1:1"), QStringLiteral("1:1.5"), QStringLiteral("1:2"),
-            QStringLiteral("1:2.5"), QStringLiteral("1:3")},
+           {t(213032), QStringLiteral("1:1"), ConSeparatoreDecimale(QStringLiteral("1:1.5")), QStringLiteral("1:2"),
+            ConSeparatoreDecimale(QStringLiteral("1:2.5")), QStringLiteral("1:3")},
            0);
     riempi(m_tipoUmidita, {t(10310), t(10320), t(10330), t(10340)}, 0);
     RiempiDatoLiquido();

@@ -161,8 +161,10 @@ void CDrycoolerView::OnEsegui()
                 }
             P1()->InserisciRighe(y + 1, 1);
             if (trovata)
-                for (int c = 1; c <= COLONNE; ++c)
+                for (int c = 1; c <= COLONNE; ++c) {
                     P1()->SetValore(y + 1, c, P2()->Valore(trovata, c));
+                    P1()->SetStile(CIntervalloCelle::Celle(y + 1, c, y + 1, c), P2()->StileProprio(trovata, c));
+                }
             StileRiga(P1(), y + 1, 1, COLONNE, CStileCella().Sfondo(QColor(240, 240, 240)));
         }
         m_bCoppieInGriglia = true;
@@ -171,7 +173,7 @@ void CDrycoolerView::OnEsegui()
         g->BloccaAggiornamenti(false);
     ColonneModificabili(false);
     m_geom.pMaker = nullptr;
-    m_lblTempo->setText(QStringLiteral("%1 sec").arg(m_nTempoMs / 1000.0, 0, 'f', 2));
+    m_lblTempo->setText(QStringLiteral("%1 sec").arg(NumeroFisso(m_nTempoMs / 1000.0, 2)));
     if (m_nIdErrore == 0 && P1()->NumeroRighe() < 2) {
         m_motivoVuoto = MotivoScarti();
         MessageBox(g_language.GetText(TESTO_NESSUNA_SOLUZIONE).arg(m_motivoVuoto), {}, MB_OK | MB_ICONWARNING, this);
@@ -268,7 +270,7 @@ void CDrycoolerView::PrezziRelativi(bool togliCari)
             TogliCandidato(r);
             continue;
         }
-        p->SetTesto(r, C_PREZZO_PERC, QString::number(rapporto, 'f', 1));
+        p->SetNumeroFisso(r, C_PREZZO_PERC, rapporto, 1);
         p->SetNumero(r, C_PREZZO, RoundTo(prezzo(r), 2));
     }
 }
@@ -703,12 +705,14 @@ void CDrycoolerView::ScriviRiga(CParametriGriglia* p, int rg)
     numero(C_LUNGHEZZA, g.lunghezza, 0);
     numero(C_ALTEZZA, std::trunc(g.altezza), 0);
     numero(C_VEL_GAS, r.velGas);
-    p->SetTesto(rg, C_DP_GAS, QString::number(RoundTo(r.dpGas, 2), 'f', 2));
+    p->SetNumeroFisso(rg, C_DP_GAS, r.dpGas, 2);
     numero(C_VEL_LIQ, r.velLiquido);
-    p->SetTesto(rg, C_DP_LIQ, QString::number(RoundTo(r.dpLiquido, 2), 'f', 2));
+    p->SetNumeroFisso(rg, C_DP_LIQ, r.dpLiquido, 2);
     numero(C_MARGINE, r.margine);
-    p->SetTesto(rg, C_POTENZA, d.tipoDato == 1 ? QString::number(RoundTo(r.potenza / 860.0, 2), 'f', 2)
-                                               : QString::number(RoundTo(r.potenza, 0), 'f', 0));
+    if (d.tipoDato == 1)
+        p->SetNumeroFisso(rg, C_POTENZA, r.potenza / 860.0, 2);
+    else
+        p->SetNumeroFisso(rg, C_POTENZA, r.potenza, 0);
     numero(C_T_USCITA_GAS, r.tUscitaGas);
     numero(C_UR_USCITA_GAS, r.urUscitaGas);
     numero(C_T_USCITA_LIQ, r.tUscitaLiquido);

@@ -38,4 +38,8 @@ enum TestoDrycooler : long {
     TESTO_LIMITE_VEL_LIQUIDO_CIFRE = 277024,
     TESTO_LIMITE_PREZZO_CIFRE = 277025,
     TESTO_LIMITE_SCHERMATA = 277026,
+    TESTO_COLONNE_VENTILATORI = 280000,  // the fan grid's ten column captions, every 10 ids
+    TESTO_DIAMETRO_IN_PROVA = 280100,    // the fan diameter being rated, %1 mm
+    TESTO_PALE_IN_PROVA = 280110,        // its number of blades, %1
+    TESTO_IMBOCCHI = 280120,             // the five inlet kinds, every 10 ids
 };

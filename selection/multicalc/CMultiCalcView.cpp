@@ -31,6 +31,7 @@
 #include "Interazione.h"
 #include "Messaggi.h"
 #include "MotoriBatteria.h"
+#include "NumeriLingua.h"
 #include "RifiutoVelocita.h"
 #include "RisultatiRigaMultiCalc.h"
 #include "CLiquido.h"
@@ -96,7 +97,7 @@ QString Numero(double v, int decimali)
 
 QString NumeroPieno(double v)
 {
-    return QString::number(v, 'g', 13);
+    return NumeroNellaLingua(QString::number(v, 'g', 13));
 }
 
 CIntervalloCelle Colonne(int da, int a, int righe)
@@ -548,8 +549,8 @@ void CMultiCalcView::CaricaRigaDocumento()
         // pressure to 3 decimals, the temperature (which the row is rated
         // at) to 2; the half the screen computed is never shown unrounded.
         const bool evaporatore = m_nTipo == TB_EVAPORATORE;
-        p.SetTesto(r, cd::LATO_TUBI_1, QString::number(evaporatore ? d.pEvaporazione : d.pCondensazione, 'f', 3));
-        p.SetTesto(r, cd::LATO_TUBI_2, QString::number(evaporatore ? d.tEvaporazione : d.tCondensazione, 'f', 2));
+        p.SetTesto(r, cd::LATO_TUBI_1, NumeroFisso(evaporatore ? d.pEvaporazione : d.pCondensazione, 3));
+        p.SetTesto(r, cd::LATO_TUBI_2, NumeroFisso(evaporatore ? d.tEvaporazione : d.tCondensazione, 2));
         p.SetTesto(r, cd::LATO_TUBI_3, NumeroPieno(d.surriscaldamento));
     }
     p.SetTesto(r, cd::PASSO_ALETTE, NumeroPieno(g.tuboLiscio ? 0.0 : g.passoAletta));
@@ -686,11 +687,6 @@ void CMultiCalcView::OnEseguiCalcolo()
         return;
     m_strCliente = m_editCliente->text();
     CParametriGriglia& p = m_paramDati;
-    // A decimal comma typed anywhere is a point from now on.
-    for (int r = 1; r <= p.NumeroRighe(); ++r)
-        for (int c = cd::LUNGHEZZA; c <= p.NumeroColonne(); ++c)
-            if (const QString t = p.Testo(r, c); t.contains(QLatin1Char(',')))
-                p.SetTesto(r, c, QString(t).replace(QLatin1Char(','), QLatin1Char('.')));
 
     // The run works on its own copies: the calculation stays as it is.
     CPluvinaDoc& doc = *m_pDoc;
@@ -1203,7 +1199,7 @@ void CMultiCalcView::FineCalcolo(int)
         return;
     QStringList righe;
     for (const auto& [riga, dp] : m_dpSuperate)
-        righe << QStringLiteral("%1 (%2 kPa > %3 kPa)").arg(riga).arg(dp.first, 0, 'f', 2).arg(dp.second, 0, 'f', 1);
+        righe << QStringLiteral("%1 (%2 kPa > %3 kPa)").arg(QString::number(riga), NumeroFisso(dp.first, 2), NumeroFisso(dp.second, 1));
     MessageBox(TestoMultiCalc(TM_DP_SUPERATA, "The liquid pressure drop exceeds the one required in rows: %1")
                    .arg(righe.join(QStringLiteral(", "))),
                {}, MB_OK | MB_ICONWARNING, this);

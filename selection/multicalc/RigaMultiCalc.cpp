@@ -5,6 +5,7 @@
 #include "ColonneMultiCalc.h"
 #include "Fluidi.h"
 #include "Numeri.h"
+#include "NumeriLingua.h"
 #include "PortataRefrigerante.h"
 #include "bifase/Refrigeranti.h"
 #include "TestiMultiCalc.h"
@@ -88,7 +89,7 @@ private:
 
 QString Testo2(double v, int decimali)
 {
-    return QString::number(v, 'f', decimali);
+    return NumeroFisso(v, decimali);
 }
 
 // Saturation pressure and temperature of a condenser or evaporator row

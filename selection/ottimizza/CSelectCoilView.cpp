@@ -23,6 +23,7 @@
 #include "Interazione.h"
 #include "LarghezzeColonne.h"
 #include "Messaggi.h"
+#include "NumeriLingua.h"
 #include "TestiOttimizza.h"
 #include "TestiVista.h"
 
@@ -38,6 +39,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The side ratios offered after "any" (entry 0), in the order of their index.
+constexpr const char* RAPPORTI_LATI[] = {"1:1", "1:1.25", "1:1.5", "1:2", "1:2.5", "1:3", "1:4", "1:5"};
 
 // The section under which the grid's column widths are kept.
 const QString SEZIONE_GRIGLIA = QStringLiteral("SelectCoilRisGrid");
@@ -152,9 +156,7 @@ void CSelectCoilView::CreaModulo()
     ImpostaIdControllo(m_chkPassoAuto, 1222);
     m_comboRapporto = new QComboBox(cornice);
     ImpostaIdControllo(m_comboRapporto, 1013);
-    m_comboRapporto->addItems({g_language.GetText(222121), QStringLiteral("1:1"), QStringLiteral("1:1.25"),
-                               QStringLiteral("1:1.5"), QStringLiteral("1:2"), QStringLiteral("1:2.5"),
-                               QStringLiteral("1:3"), QStringLiteral("1:4"), QStringLiteral("1:5")});
+    m_comboRapporto->addItems(QStringList(std::size(RAPPORTI_LATI) + 1, QString()));
     m_comboRapporto->setCurrentIndex(0);
 
     int r = 0;
@@ -265,7 +267,6 @@ void CSelectCoilView::CaricaTesti()
 {
     ImpostaTesti();
     ImpostaColonne();
-    m_comboRapporto->setItemText(0, g_language.GetText(222121));
     DescriviBatteria();
 }
 
@@ -407,6 +408,10 @@ void CSelectCoilView::ImpostaTesti()
     m_lblPassoLunghezza->setText(TestoVista(251020, "step"));
     for (std::size_t i = 0; i < std::size(DESCRIZIONE); ++i)
         m_didascalie[i]->SetText(TestoVista(DESCRIZIONE[i].testo, DESCRIZIONE[i].predefinito));
+    // The side ratios in the language's number form ("1:1,5").
+    m_comboRapporto->setItemText(0, g_language.GetText(222121));
+    for (int i = 0; const char* rapporto : RAPPORTI_LATI)
+        m_comboRapporto->setItemText(++i, ConSeparatoreDecimale(QLatin1String(rapporto)));
 }
 
 void CSelectCoilView::DescriviBatteria()

@@ -351,7 +351,7 @@ void CSelectCoilView::DisegnaIntestazione(QPainter& p, const QRectF& foglio) con
         if (!campi[i].isEmpty())
             scrivi(a, 650, 70 + 50 * i, campi[i]);
     }
-    destra(a, 2600, 220, DataOraInLingua(QDateTime::currentDateTime(), m_strLinguaStampa.isEmpty() ? g_strLanguage : m_strLinguaStampa));
+    destra(a, 2600, 220, DataOraDocumento(QDateTime::currentDateTime()));
     p.setPen(QPen(Qt::black, 5));
     p.drawLine(QPointF(300, 270), QPointF(2600, 270));
     p.drawLine(QPointF(300, 560), QPointF(2600, 560));

@@ -101,7 +101,7 @@ void TestataRisultati::Disegna(QPainter& p, const QRectF& foglio) const
     if (geometria)
         s.Scrivi(300, 220, t(20260), SX, a);
     // The date at the top right, clear of the coil's designation under it.
-    const QString data = this->data.isValid() ? DataInLingua(this->data, l.Tabella()) : QString();
+    const QString data = this->data.isValid() ? DataDocumento(this->data) : QString();
     s.Scrivi(2600, 70, data.isEmpty() ? QStringLiteral("Invalid DateTime") : data, DX, a);
     p.save();
     p.setPen(QPen(Qt::black, 5, Qt::SolidLine));

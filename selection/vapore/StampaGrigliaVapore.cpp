@@ -13,6 +13,7 @@
 #include "ColonneMultiCalc.h"
 #include "EsportaGriglia.h"
 #include "Numeri.h"
+#include "NumeriLingua.h"
 #include "RisultatiRigaMultiCalc.h"
 #include "TestiStampaRisultati.h"
 #include "TestiVapore.h"
@@ -152,7 +153,7 @@ void CMultiCalcViewGen::OnStampaGriglia()
     m_stampaGriglia->m_pGeom = &prima->second.g;
     const double pressione = prima->second.d.pressioneGas;
     m_stampaGriglia->SetCondizioni([pressione](const CStampaMultiCalcGrid::TestoStampa& testo) {
-        return QStringLiteral("%1: %2 bar").arg(testo(20310)).arg(pressione, 0, 'f', 3);
+        return QStringLiteral("%1: %2 bar").arg(testo(20310), NumeroFisso(pressione, 3));
     });
     m_stampaGriglia->SetTitoli([](bool dati, int colonna, const CStampaMultiCalcGrid::TestoStampa& testo) {
         for (const TitoloTabella& t : TITOLI_TABELLA)

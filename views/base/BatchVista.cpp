@@ -656,7 +656,7 @@ void CPluvinaView::CalcolaPrezzo(int /*riga*/)
     if (BatteriaStandard())
         denaro(m_nRiga, 5);
     else
-        p->SetTesto(m_nRiga, 5, QString::number(prezzo / m_prezzoRiferimento * 100.0, 'f', 1));
+        p->SetNumeroFisso(m_nRiga, 5, prezzo / m_prezzoRiferimento * 100.0, 1);
 }
 
 void CPluvinaView::FineCalcolo(int)

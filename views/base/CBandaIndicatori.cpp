@@ -5,7 +5,7 @@
 #include "DatiCalcolo.h"
 #include "IdControllo.h"
 #include "LarghezzaCampo.h"
-#include "Numeri.h"
+#include "NumeriLingua.h"
 #include "TestiVista.h"
 
 #include <QHBoxLayout>
@@ -120,7 +120,7 @@ QString CBandaIndicatori::TestoPressione(double pressioneBar, int unita)
     // Altitude above sea level, m, of an isothermal atmosphere at 20 °C.
     const double valore = unita == 7 ? -std::log(pressioneBar / 1.013) * 8.31 * 293.15 / 9.81 / 0.02897
                                      : pressioneBar / u.barPerUnita;
-    return QString::number(RoundTo(valore, u.decimali), 'f', u.decimali);
+    return NumeroFisso(valore, u.decimali);
 }
 
 long CBandaIndicatori::TestoModo(int ditta, int tipoCalcolo)
@@ -141,12 +141,12 @@ std::array<CBandaIndicatori::Indicatore, 10> CBandaIndicatori::Indicatori(const 
     const bool flangiati = s.raccordoIn.tipo == 1 || s.raccordoOut.tipo == 1;
     return {{
         {QString::number(s.sicurezzaSuperficie), s.sicurezzaSuperficie == 0},
-        {QString::number(s.sicurezzaPotenza, 'f', 0), s.sicurezzaPotenza == 0.0},
+        {NumeroFisso(s.sicurezzaPotenza, 0), s.sicurezzaPotenza == 0.0},
         {TestoPressione(s.pressioneGas, s.unitaPressioneGas), s.unitaPressioneGas == 1 && s.pressioneGas == 1.013},
         {QString::fromLatin1(s.tipoCorrenti == 1 ? "CC" : s.tipoCorrenti == 2 ? "EC" : "CR"), s.tipoCorrenti == 1},
         {QString::fromLatin1(s.latoAttacchi == 1 ? "SA" : "OP"), s.latoAttacchi == 1},
-        {QString::number(s.foulingTubi, 'f', 5), s.foulingTubi == 0.0},
-        {QString::number(s.foulingGas, 'f', 5), s.foulingGas == 0.0},
+        {NumeroFisso(s.foulingTubi, 5), s.foulingTubi == 0.0},
+        {NumeroFisso(s.foulingGas, 5), s.foulingGas == 0.0},
         {QString::fromLatin1(s.tipoSeparatore == 0 ? "0" : s.tipoSeparatore == 1 ? "3" : "5"), s.tipoSeparatore == 0},
         {!raccordi ? TestoVista(248170, "No") : QString::fromLatin1(flangiati ? "[]" : "()"), !raccordi},
         {s.passoAletteAuto ? TestoVista(248160, "Yes") : TestoVista(248170, "No"), !s.passoAletteAuto},

@@ -58,12 +58,14 @@ void ScriviColonneRisultati(CParametriGriglia& p, int rg, const risultato& r, co
     numero(LUNGHEZZA, g.lunghezza, 0);
     numero(ALTEZZA, std::trunc(g.altezza), 0);
     numero(VEL_GAS, r.velGas);
-    p.SetTesto(rg, DP_GAS, QString::number(r.dpGas, 'f', 2));
+    p.SetNumeroFisso(rg, DP_GAS, r.dpGas, 2);
     numero(VEL_LIQ, r.velLiquido);
-    p.SetTesto(rg, DP_LIQ, QString::number(r.dpLiquido, 'f', 2));
+    p.SetNumeroFisso(rg, DP_LIQ, r.dpLiquido, 2);
     numero(MARGINE, r.margine);
-    p.SetTesto(rg, POTENZA, d.tipoDato == 1 ? QString::number(r.potenza / 860.0, 'f', 2)
-                                            : QString::number(RoundTo(r.potenza, 0), 'f', 0));
+    if (d.tipoDato == 1)
+        p.SetNumeroFisso(rg, POTENZA, r.potenza / 860.0, 2);
+    else
+        p.SetNumeroFisso(rg, POTENZA, r.potenza, 0);
     numero(T_GAS, r.tUscitaGas);
     numero(UR_GAS, r.urUscitaGas);
     numero(T_LIQ, r.tUscitaLiquido);

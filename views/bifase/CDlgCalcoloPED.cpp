@@ -11,6 +11,7 @@
 #include "ClassiFluidi.h"
 #include "IdControllo.h"
 #include "Interazione.h"
+#include "NumeriLingua.h"
 #include "Refrigeranti.h"
 #include "TestiVista.h"
 #include "TestiViste.h"
@@ -263,7 +264,7 @@ bool CDlgCalcoloPED::LeggiNumeri(double& pProgetto, double& tProgetto)
 void CDlgCalcoloPED::Mostra(int id, double valore, int decimali)
 {
     if (auto* campo = TrovaControllo<CEditHNum>(this, id))
-        campo->setText(QString::number(valore, 'f', decimali));
+        campo->setText(NumeroFisso(valore, decimali));
 }
 
 bool CDlgCalcoloPED::OnCalcola()

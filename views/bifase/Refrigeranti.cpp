@@ -3,6 +3,7 @@
 #include "CCircuitazione.h"
 #include "CGenBatt.h"
 #include "CPluvinaApp.h"
+#include "NumeriLingua.h"
 #include "geom.h"
 #include "risultato.h"
 #include "Numeri.h"
@@ -62,7 +63,7 @@ int MassimoAlimentazioniVapore(int idDisegno, int materialeTubo, int latoAttacch
 
 QString TestoVelocitaVapore(double velocita)
 {
-    return TestoVista(TB_VELOCITA_VAPORE).arg(RoundTo(velocita, 1), 0, 'f', 1).arg(VELOCITA_MAX_VAPORE, 0, 'f', 0);
+    return TestoVista(TB_VELOCITA_VAPORE).arg(NumeroFisso(velocita, 1)).arg(NumeroFisso(VELOCITA_MAX_VAPORE, 0));
 }
 
 CircuitiVapore CircuitiPerVelocitaVapore(int circuiti, double velocita, int tubi, int ranghi, bool stessoLato,

@@ -21,6 +21,7 @@
 #include "Interazione.h"
 #include "Messaggi.h"
 #include "Numeri.h"
+#include "NumeriLingua.h"
 #include "NumeriUtente.h"
 #include "RegoleMono.h"
 #include "RifiutoVelocita.h"
@@ -610,15 +611,12 @@ void CMonoView::MostraErrore(int numero, int tipo, int idDettaglio)
         // The velocity the engine found beside the liquid's window.
         testo = TestoVista(TESTO_VELOCITA_LIQUIDO, "%1: %2 m/s, ammessa da %3 a %4 m/s")
                     .arg(testo)
-                    .arg(RoundTo(m_pRisultati->velLiquido, 2), 0, 'f', 2)
-                    .arg(m_pDim->liquido.velMin, 0, 'f', 2)
-                    .arg(m_pDim->liquido.velMax, 0, 'f', 2);
+                    .arg(NumeroFisso(m_pRisultati->velLiquido, 2), NumeroFisso(m_pDim->liquido.velMin, 2),
+                         NumeroFisso(m_pDim->liquido.velMax, 2));
     } else if (tipo == 7) {
         // No coil was rated: there is no velocity to show, only the window none met.
         testo = TestoVista(TESTO_VELOCITA_NESSUNA, "%1: no coil within %2 to %3 m/s")
-                    .arg(testo)
-                    .arg(m_pDim->liquido.velMin, 0, 'f', 2)
-                    .arg(m_pDim->liquido.velMax, 0, 'f', 2);
+                    .arg(testo, NumeroFisso(m_pDim->liquido.velMin, 2), NumeroFisso(m_pDim->liquido.velMax, 2));
     } else if (tipo == 20) {
         dettaglio += QStringLiteral(" %1 bar").arg(GetDocument()->m_pressioneMax, 0, 'f', 0);
     } else if (tipo == 130) {
@@ -753,8 +751,7 @@ int CMonoView::Calcola()
     // tolerance allowed, is shown, but not as if it met the requirement.
     if (DpLiquidoOltreRichiesto(d, *m_pRisultati))
         MessageBox(TestoVista(TESTO_DP_SUPERATA, "%1 kPa > %2 kPa")
-                       .arg(RoundTo(m_pRisultati->dpLiquido, 1), 0, 'f', 1)
-                       .arg(d.potenzaLiquido, 0, 'f', 1),
+                       .arg(NumeroFisso(m_pRisultati->dpLiquido, 1), NumeroFisso(d.potenzaLiquido, 1)),
                    {}, MB_ICONWARNING);
     m_bRisultatiMostrati = true;
     MostraRisultati(static_cast<int>(tempo.elapsed()));

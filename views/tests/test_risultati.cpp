@@ -311,8 +311,14 @@ TEST_F(Risultati, MonofaseInUnitaImperialiEIndietro)
         {1029, G(d.tLiquidoIngresso * 1.8 + 32.0, 2), 1124, "°F"},
         {1030, G(r.tUscitaLiquido * 1.8 + 32.0, 2), 1125, "°F"},
         {1128, G(r.condensa * 2.20462, 2), 1361, "lb/h"},
+        // The dry-coil drop, the minimum coil and the fin pitch (fins per inch) follow too.
+        {1023, G(r.dpGasSecco * 0.00401474213311279, 3), 1344, "\"H2O"},
+        {1019, G(r.velLiquidoMin * 196.85, 1), 1345, "fpm"},
+        {1022, G(r.dpLiquidoMin / 2.98898, 2), 1346, "'H2O"},
+        {1034, G(25.4 / r.passoAlette, 1)},
     });
     TrovaControllo<QCheckBox>(&gen, CRisGenPage::ID_UNITA_IMPERIALI)->click();
+    EXPECT_EQ(gen.TestoDi(1345), "m/s");
     EXPECT_EQ(gen.TestoDi(1002), siKW);
     EXPECT_EQ(gen.TestoDi(1004), siVel);
     EXPECT_EQ(gen.TestoDi(1118), "°C");
@@ -613,10 +619,13 @@ TEST_F(Risultati, SecondoPuntoDiLavoro)
         CRisGenPage& gen = *foglio.PaginaGenerale();
         EXPECT_EQ(gen.TestoDi(1002), F(RoundTo(c.r.potenza / 860.0, 2), 2) + "/50.00");
         VerificaCampi(gen, {{1042, "30"}, {1043, "40"}, {1044, "17.5"}, {1045, "88"}, {1041, "8"}, {1040, "15.3"}});
-        // The second point keeps its SI values in imperial units.
+        // The second point's temperatures stand under the first's labels: in imperial units they are in °F too.
+        TrovaControllo<QCheckBox>(&gen, CRisGenPage::ID_UNITA_IMPERIALI)->click();
+        EXPECT_EQ(gen.TestoDi(1042), "86");
+        EXPECT_EQ(gen.TestoDi(1044), "63.5");
+        EXPECT_EQ(gen.TestoDi(1041), "46.4");
         TrovaControllo<QCheckBox>(&gen, CRisGenPage::ID_UNITA_IMPERIALI)->click();
         EXPECT_EQ(gen.TestoDi(1042), "30");
-        EXPECT_EQ(gen.TestoDi(1044), "17.5");
     }
     // A second point with an error shows one capacity, its temperatures all the same.
     r2.errore = 2001;

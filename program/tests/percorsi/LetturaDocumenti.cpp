@@ -150,8 +150,10 @@ QStringList CLettoreDocumenti::Libro(const QStringList& testi) const
 QStringList CLettoreDocumenti::NumeriFuoriLingua(const QString& testo) const
 {
     // A number: digits with points or commas between them, not part of a
-    // code or a word ("D16.1", "R134a", "2.0pa").
-    static const QRegularExpression numero(QStringLiteral("(?<![\\p{L}\\d.,_])\\d[\\d.,]*\\d(?![\\d\\p{L}])"));
+    // code or a word ("D16.1", "R134a", "2.0pa"), nor an article of a law
+    // ("Art. 4.3").
+    static const QRegularExpression numero(
+        QStringLiteral("(?<![\\p{L}\\d.,_])(?<!Art\\. )\\d[\\d.,]*\\d(?![\\d\\p{L}])"));
     // A coil's designation ("5/8-AL-O-Zn 1.5 P40AR 4R-24T-1200A-2.0pa") is a
     // code, the same in every language.
     static const QRegularExpression designazione(QStringLiteral("(\\S+ ){0,3}\\d+R-\\d+T-\\d+A(-[\\d.,]+pa)?"));
@@ -165,8 +167,10 @@ QStringList CLettoreDocumenti::NumeriFuoriLingua(const QString& testo) const
                            [posizione](const auto& c) { return posizione >= c.first && posizione < c.second; });
     };
     const bool italiano = m_lingua == QLatin1String("Italiano");
-    static const QRegularExpression italianoValido(QStringLiteral("^(\\d+(,\\d+)?|\\d{1,3}(\\.\\d{3})+(,\\d+)?)$"));
-    static const QRegularExpression ingleseValido(QStringLiteral("^(\\d+(\\.\\d+)?|\\d{1,3}(,\\d{3})+(\\.\\d+)?)$"));
+    // Groups of thousands only in money, which always has its cents: "1.013"
+    // in Italian is a pressure written with a decimal point, not a thousand.
+    static const QRegularExpression italianoValido(QStringLiteral("^(\\d+(,\\d+)?|\\d{1,3}(\\.\\d{3})+,\\d+)$"));
+    static const QRegularExpression ingleseValido(QStringLiteral("^(\\d+(\\.\\d+)?|\\d{1,3}(,\\d{3})+\\.\\d+)$"));
     QStringList trovati;
     for (QRegularExpressionMatchIterator it = numero.globalMatch(testo); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();

@@ -15,6 +15,7 @@
 #include "ComandiFrame.h"
 #include "CasiBatteria.h"
 #include "IdControllo.h"
+#include "LetturaDocumenti.h"
 #include "Percorso.h"
 #include "TestiControlli.h"
 #include "TestiLingua.h"
@@ -154,7 +155,7 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
             for (int i = 0; i < schede->count(); ++i) {
                 schede->setCurrentIndex(i);
                 CUtente::Attendi();
-                visti << TestiVisibili(u.Frame());
+                visti << TestiVisibili(u.Frame(), true);
                 // Every text whole, in whatever font the machine has.
                 tagliati << TestiTagliati(u.Frame());
                 Fotografa(u.Frame(), QStringLiteral("lingua-%1-%2").arg(lingua).arg(i));
@@ -279,6 +280,9 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
         EXPECT_EQ(stampati > 0, c.stampa);
         EXPECT_TRUE(File(QStringLiteral("*.PDF")).isEmpty());
         const QStringList estranei = DellAltraLingua(visti, altra);
+        // Every number as the language writes it, on screens, in messages and on paper.
+        const QStringList numeri = CLettoreDocumenti(lingua).NumeriFuoriLingua(visti.join(QLatin1Char('\n')));
+        EXPECT_TRUE(numeri.isEmpty()) << numeri.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(estranei.isEmpty()) << estranei.join(QStringLiteral(" | ")).toStdString();
         tagliati.removeDuplicates();
         EXPECT_TRUE(tagliati.isEmpty()) << tagliati.join(QStringLiteral(" | ")).toStdString();

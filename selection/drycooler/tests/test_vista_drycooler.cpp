@@ -316,7 +316,7 @@ TEST_F(VistaDrycooler, CandidatesOfAHundredKilowattsEachHoldWhenRatedAlone)
         EXPECT_LE(k, 115.0);
         EXPECT_GE(k, precedente);
         if (r == 2)
-            EXPECT_EQ(P()->Testo(r, CDrycoolerView::C_PREZZO_PERC), QStringLiteral("100.0"));
+            EXPECT_DOUBLE_EQ(k, 100.0);
         precedente = k;
     }
     // Prices read as money: two decimals, thousands grouped the user's way.
@@ -1184,7 +1184,7 @@ TEST_F(VistaDrycooler, UnitsRankFromTheFirstCompleteOneAndMarkOnlyTheirOwnDrops)
         } else {
             EXPECT_FALSE(senzaVentilatori) << "a complete unit ranked after one without fans";
             if (r == 2)
-                EXPECT_EQ(P()->Testo(r, CDrycoolerView::C_PREZZO_PERC), QStringLiteral("100.0"));
+                EXPECT_DOUBLE_EQ(N(r, CDrycoolerView::C_PREZZO_PERC), 100.0);
             EXPECT_GE(N(r, CDrycoolerView::C_PREZZO_PERC), 100.0);
         }
         const bool marcata = P()->StileCompleto(r, CDrycoolerView::C_DP_LIQ).m_peso.value_or(400) == 700;

@@ -555,13 +555,19 @@ TEST_F(MultiCalc, ADutyTheCoilCannotReachIsRefusedWithItsFigures)
     EXPECT_EQ(Risultati().Testo(2, cr::SPUNTA), QStringLiteral("1"));
 }
 
-TEST_F(MultiCalc, ADecimalCommaIsReadAsAPointAndStaysOne)
+// A decimal comma is read as the point it stands for, and a run leaves what
+// was typed as it was typed: the number in the user's form, the kind column's
+// unit "1 L, 2 E, 3 C" whole.
+TEST_F(MultiCalc, ADecimalCommaIsReadAsAPointAndLeftAsTyped)
 {
     Caso c = Acqua();
     Scrivi(2, c);
     Dati().SetTesto(2, cd::PASSO_ALETTE, QStringLiteral("2,5"));
+    const QString unitaTipo = Dati().Testo(1, cd::TIPO);
+    ASSERT_TRUE(unitaTipo.contains(QLatin1Char(',')));
     m_vista->OnEseguiCalcolo();
-    EXPECT_EQ(Dati().Testo(2, cd::PASSO_ALETTE), QStringLiteral("2.5"));
+    EXPECT_EQ(Dati().Testo(2, cd::PASSO_ALETTE), QStringLiteral("2,5"));
+    EXPECT_EQ(Dati().Testo(1, cd::TIPO), unitaTipo);
     EXPECT_EQ(Risultati().Testo(2, cr::POTENZA), AttesoColonna(cr::POTENZA, DaSola(c)));
 }
 
