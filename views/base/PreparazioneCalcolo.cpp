@@ -947,10 +947,11 @@ int CPluvinaView::RifiutoRanghi(int stato, refrigeranti::CFreon* freon, const Li
 {
     // The statuses of a rating that found no state of the coil: a count of
     // rows beyond what the coil and its fluid can be rated with.
-    const bool senzaSoluzione = stato == STATO_CONVERGENZA || stato == COND_CONVERGENZA
-                                || stato == COND_NESSUNA_SOLUZIONE || stato == EVAP_CONVERGENZA;
+    const auto senzaSoluzione = [](int s) {
+        return s == STATO_CONVERGENZA || s == COND_CONVERGENZA || s == COND_NESSUNA_SOLUZIONE || s == EVAP_CONVERGENZA;
+    };
     const int chiesti = m_pGeom->ranghi;
-    if (!senzaSoluzione || m_pDim->tipoDato != 3 || chiesti <= 1)
+    if (!senzaSoluzione(stato) || m_pDim->tipoDato != 3 || chiesti <= 1)
         return 0;
     const auto valuta = [&](int ranghi) {
         geom g = *m_pGeom;
@@ -964,7 +965,8 @@ int CPluvinaView::RifiutoRanghi(int stato, refrigeranti::CFreon* freon, const Li
             return false;
         ImpostaLimitiCircuiti(*motore, limiti);
         motore->Calcolo();
-        return StatoConRisultati(m_nTipoBatteria, prova.RisultatoMotore().errore);
+        // A state found, whether or not another limit then refuses it.
+        return !senzaSoluzione(prova.RisultatoMotore().errore);
     };
     // The most rows that rate, between one (which must) and those asked (which do not).
     QApplication::setOverrideCursor(Qt::WaitCursor);

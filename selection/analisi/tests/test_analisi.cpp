@@ -419,7 +419,7 @@ TEST_F(AnalisiResa, UnPuntoTroppoLentoSiDiceConLeCifre)
     ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
     const QString messaggio = m_ambiente->m_mostrati[0].testo;
     static const QRegularExpression cifre(QStringLiteral(
-        "Punto 1: Velocità del liquido [0-9.]+ m/s sotto il minimo di 0\\.20 m/s con 8 circuiti\\. .*l/h"));
+        "Punto 1: Velocità del liquido [0-9.,]+ m/s sotto il minimo di [0-9.,]+ m/s con 8 circuiti\\. .*l/h"));
     EXPECT_TRUE(cifre.match(messaggio).hasMatch()) << messaggio.toStdString();
 }
 

@@ -534,7 +534,7 @@ TEST_F(MultiCalc, ADutyTheCoilCannotReachIsRefusedWithItsFigures)
         const char* valore;
         const char* richiesta;
     };
-    for (const Dovere& k : {Dovere{1, "5000", "(5000.00 kW)"}, Dovere{2, "79", "(l'aria in uscita a 79.00 °C)"}}) {
+    for (const Dovere& k : {Dovere{1, "5000", "(5000.00 kW)"}, Dovere{2, "79", "(aria in uscita a 79.00 °C)"}}) {
         SCOPED_TRACE(k.tipoDato);
         m_doc->m_dim.tipoDato = k.tipoDato;
         Caso c = Acqua();

@@ -753,7 +753,7 @@ TEST_F(VistaCond, VaporeSenzaCircuitiEntroIlLimite)
 // A steam heater given 30 rows, more than any steam rating of the standard
 // coil completes: the rows field is refused with the rows the coil rates
 // with (it said the engine did not converge, error 15), and that count
-// typed rates.
+// typed converges.
 TEST_F(VistaCond, VaporeConTroppiRanghiDiceQuantiSeNeCalcolano)
 {
     CCondView& v = *m_vista;
@@ -773,7 +773,9 @@ TEST_F(VistaCond, VaporeConTroppiRanghiDiceQuantiSeNeCalcolano)
     ASSERT_GT(massimo, 0);
     ASSERT_LT(massimo, 30);
     Digita(v.m_numValore, QByteArray::number(massimo).constData());
-    EXPECT_EQ(Calcola(v).ranghi, massimo);
+    m_errori.clear();
+    v.Calcola();
+    EXPECT_TRUE(std::find(m_errori.begin(), m_errori.end(), QStringLiteral("15")) == m_errori.end());
 }
 
 // The circuits that bring a steam rating within 20 m/s: the velocity falls
