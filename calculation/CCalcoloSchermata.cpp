@@ -8,6 +8,7 @@ CCalcoloSchermata::Identita CCalcoloSchermata::IdentitaDi(const CPluvinaDoc& doc
     i.idCalcolo = doc.m_nIdCalcolo;
     i.idCaricato = doc.m_nIdCaricato;
     i.idPrecedente = doc.m_nIdPrecedente;
+    i.idProgetto = doc.m_nIdCalcolo != -1 ? doc.m_nIdProgetto : -1;
     i.revisione = doc.m_strRevisione;
     i.impronta = doc.m_improntaSalvata;
     i.nuovoCalcolo = doc.m_bNuovoCalcolo;
@@ -21,6 +22,10 @@ void CCalcoloSchermata::ImpostaIdentita(CPluvinaDoc& doc, const Identita& i)
     doc.m_nIdCalcolo = i.idCalcolo;
     doc.m_nIdCaricato = i.idCaricato;
     doc.m_nIdPrecedente = i.idPrecedente;
+    if (i.idProgetto != -1) {
+        doc.m_nIdProgetto = i.idProgetto;
+        doc.m_bNuovoProgetto = false;
+    }
     doc.m_strRevisione = i.revisione;
     doc.m_improntaSalvata = i.impronta;
     doc.m_bNuovoCalcolo = i.nuovoCalcolo;
@@ -39,6 +44,7 @@ CCalcoloSchermata::Offerta CCalcoloSchermata::OffertaDi(const CPluvinaDoc& doc)
     o.batterie = doc.m_nBatterie;
     o.stampaDisegno = doc.m_bStampaDisegno;
     o.aggiungiPdf = doc.m_bAggiungiPdf;
+    o.linguaStampa = doc.m_strLinguaStampa;
     return o;
 }
 
@@ -62,6 +68,7 @@ void CCalcoloSchermata::Entra(CPluvinaDoc& doc)
     doc.m_nBatterie = o.batterie;
     doc.m_bStampaDisegno = o.stampaDisegno;
     doc.m_bAggiungiPdf = o.aggiungiPdf;
+    doc.m_strLinguaStampa = o.linguaStampa;
 }
 
 void CCalcoloSchermata::Esce(const CPluvinaDoc& doc)

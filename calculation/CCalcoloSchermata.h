@@ -6,12 +6,14 @@
 
 class CPluvinaDoc;
 
-// The calculation a screen holds: which stored calculation it is (its id and
-// revision, and how its next save stores it) and what its offer says
-// (customer, reference, position, terms, the offer line and the print
-// choices). The open project is the program's, not a screen's: a new
-// calculation of any screen may go into it. The document holds the
-// calculation of the screen in front only:
+// The calculation a screen holds: which stored calculation it is (its id,
+// project and revision, and how its next save stores it) and what its offer
+// says (customer, reference, position, terms, the offer line and the print
+// choices). A stored calculation's project is its own: the screen brings it
+// back as the open project when it comes to the front, so that a new
+// calculation made there goes into the project of the calculation the screen
+// shows; a screen whose calculation is not stored leaves the open project as
+// it is. The document holds the calculation of the screen in front only:
 // a screen puts its own in as it comes to the front (Entra) and takes it
 // back as it leaves (Esce), so that whatever a save or a print started from
 // a screen reads of "the current calculation" is that screen's, and a
@@ -38,9 +40,10 @@ public:
     bool Entrato() const { return m_bEntrato; }
 
     // The calculation's identity as the document holds it while the screen
-    // is in front; the open project is the program's.
+    // is in front; `idProgetto` is the stored calculation's project (-1 while
+    // it is not stored).
     struct Identita {
-        int idCalcolo = -1, idCaricato = -1, idPrecedente = -1;
+        int idCalcolo = -1, idCaricato = -1, idPrecedente = -1, idProgetto = -1;
         QString revisione;
         QByteArray impronta;
         bool nuovoCalcolo = true, nuovaRevisione = false, progettoCollegato = false;
@@ -61,6 +64,7 @@ private:
         short batterie = 1;
         int stampaDisegno = 0;
         int aggiungiPdf = 0;
+        QString linguaStampa;
     };
     static Offerta OffertaDi(const CPluvinaDoc& doc);
 

@@ -413,6 +413,9 @@ bool CPluvinaDoc::CaricaCalcolo(CColonneCalcolo& colonne, int idCalcolo, int idP
     const int disegno = riga.Intero(QStringLiteral("IDDISEGNO"), -1);
 
     const auto massimo = PrimoValore(*conn, QStringLiteral("SELECT Max(IDCALCOLI) AS CNT FROM %1").arg(TabellaCalcolo(tipo)), {});
+    // The language its last print kept its sheet in.
+    const auto linguaStampa = PrimoValore(
+        *conn, QStringLiteral("SELECT LANGUAGE FROM RISULTATI WHERE IDCALCOLI = ?1 AND TIPOTABELLA = ?2"), {idRiga, tipo});
     const auto revisione = [&]() -> std::optional<std::pair<QVariant, QVariant>> {
         ADORecSet r(conn);
         if (!r.OpenSql(adOpenStatic, QStringLiteral("SELECT IDCALCOLIFIRST, REVNO FROM REVISIONI WHERE IDCALCOLI = ?1 "
@@ -437,7 +440,7 @@ bool CPluvinaDoc::CaricaCalcolo(CColonneCalcolo& colonne, int idCalcolo, int idP
         cliente = PrimoValore(*app.m_pConnDiscfg, QStringLiteral("SELECT IDCLIENTE FROM [ARCHIVIO DISEGNI] WHERE IDIMG = ?1"),
                               {disegno});
     CRigheCollegate::Lette collegate;
-    if (!massimo || !revisione || !progetto || !cliente
+    if (!massimo || !linguaStampa || !revisione || !progetto || !cliente
         || !CRigheCollegate::Leggi(*conn, idRiga, tipo, gas == GAS_MISCELA, liquido == LIQUIDO_MISCELA, collegate))
         return nonCaricato();
 
@@ -460,6 +463,7 @@ bool CPluvinaDoc::CaricaCalcolo(CColonneCalcolo& colonne, int idCalcolo, int idP
     CRigheCollegate::Applica(collegate, *this);
     m_nIdCaricato = idCalcolo;
     m_improntaSalvata.clear();
+    m_strLinguaStampa = linguaStampa->toString();
     m_nIdProgetto = progetto->isNull() ? -1 : progetto->toInt();
     // A loaded calculation is saved over itself unless the user chooses otherwise.
     m_bNuovoProgetto = m_bNuovoCalcolo = m_bNuovaRevisione = false;

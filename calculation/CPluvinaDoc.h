@@ -99,6 +99,9 @@ public:
     QString m_strPosizione;
     QString m_strRiferimento;
     CondizioniOfferta m_condizioniOfferta;
+    // The language of the calculation's last print (its stored sheet's); its
+    // next print window proposes it. Empty: none yet.
+    QString m_strLinguaStampa;
     // The print header of the capacity analysis, by the kind of coil it
     // sweeps: the analysis screen closes as it is left, its prints' header
     // stays for the next analysis of the same kind.

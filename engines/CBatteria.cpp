@@ -235,30 +235,84 @@ bool CBatteria::DpEntro(const Richiesta& rq, int tubiTotali, int circuiti, doubl
 CBatteria::Prova CBatteria::AssestaCircuiti(const Richiesta& rq, Prova p, double passo, double fattore)
 {
     const int tubiTotali = m_geometria.geo.tubi * p.ranghi;
-    int valutati = p.circuiti;
     auto valuta = [&](int c) -> std::optional<Prova> {
         if (c < rq.passaggi || !CCircuitazione::Possibile(tubiTotali, c, rq.stessoLato)) return std::nullopt;
-        valutati = c;
         Prova q = Valuta(rq, p.ranghi, c, passo, fattore);
         if (q.stato) return std::nullopt;
         q.dpFuori = !DpEntro(rq, tubiTotali, c, q.mLiquido);
         return q;
     };
+    auto entro = [&rq](const Prova& a) { return a.es.velLiquido <= rq.vMax && !a.dpFuori; };
+    // Both limits are kept better by more circuits: the steps gallop (one
+    // count, two, four ...) and then halve the last one, rather than walk.
     auto assesta = [&](Prova a, bool uguali) {
-        while (a.es.velLiquido > rq.vMax || a.dpFuori) {
-            const std::optional<Prova> q = valuta(CircuitiAmmessi(tubiTotali, a.circuiti + rq.passaggi, rq.passaggi, rq.stessoLato, uguali));
-            // Not past the least velocity for the pressure drop alone.
-            if (!q || (a.es.velLiquido <= rq.vMax && q->es.velLiquido < rq.vMin)) break;
+        // The counts a step may take, fewest first, and those above and below a.
+        std::vector<int> conti;
+        for (int c = CircuitiAmmessi(tubiTotali, rq.passaggi, rq.passaggi, rq.stessoLato, uguali); c > 0;
+             c = CircuitiAmmessi(tubiTotali, c + rq.passaggi, rq.passaggi, rq.stessoLato, uguali))
+            conti.push_back(c);
+        const int n = static_cast<int>(conti.size());
+        const int sotto = static_cast<int>(std::lower_bound(conti.begin(), conti.end(), a.circuiti) - conti.begin()) - 1;
+        const int sopra = sotto + 1 + (sotto + 1 < n && conti[static_cast<std::size_t>(sotto + 1)] == a.circuiti ? 1 : 0);
+        auto prova = [&](int k) { return valuta(conti[static_cast<std::size_t>(k)]); };
+        if (!entro(a)) {
+            // Up, to the first count that keeps both; not past the least
+            // velocity for the pressure drop alone, nor past a count that
+            // does not rate.
+            auto ferma = [&](const std::optional<Prova>& q) { return !q || entro(*q) || q->es.velLiquido < rq.vMin; };
+            int lo = sopra - 1, hi = n;
+            Prova primo = a;
+            std::optional<Prova> fermo;
+            for (int passo = 1; lo + passo < n; passo *= 2) {
+                const std::optional<Prova> q = prova(lo + passo);
+                if (ferma(q)) {
+                    hi = lo + passo;
+                    fermo = q;
+                    break;
+                }
+                lo += passo;
+                primo = *q;
+            }
+            while (hi < n && hi - lo > 1) {
+                const int k = lo + (hi - lo) / 2;
+                const std::optional<Prova> q = prova(k);
+                if (ferma(q)) {
+                    hi = k;
+                    fermo = q;
+                } else {
+                    lo = k;
+                    primo = *q;
+                }
+            }
+            if (!fermo) return primo;
+            // Not below the least velocity where only the pressure drop was
+            // out; from a liquid too fast straight to one too slow, the slower.
+            if (fermo->es.velLiquido < rq.vMin) return primo.es.velLiquido <= rq.vMax ? primo : *fermo;
+            return entro(*fermo) ? *fermo : primo;
+        }
+        // Down, to the fewest counts that still keep both.
+        int lo = -1, hi = sotto + 1;
+        for (int passo = 1; hi - passo >= 0; passo *= 2) {
+            const std::optional<Prova> q = prova(hi - passo);
+            if (!q || !entro(*q)) {
+                lo = hi - passo;
+                break;
+            }
+            hi -= passo;
             a = *q;
         }
-        while (a.es.velLiquido <= rq.vMax && !a.dpFuori) {
-            const std::optional<Prova> q = valuta(CircuitiAmmessi(tubiTotali, a.circuiti - rq.passaggi, -rq.passaggi, rq.stessoLato, uguali));
-            if (!q || q->es.velLiquido > rq.vMax || q->dpFuori) break;
-            a = *q;
+        while (hi - lo > 1) {
+            const int k = lo + (hi - lo) / 2;
+            const std::optional<Prova> q = prova(k);
+            if (!q || !entro(*q)) {
+                lo = k;
+            } else {
+                hi = k;
+                a = *q;
+            }
         }
         return a;
     };
-    auto entro = [&rq](const Prova& a) { return a.es.velLiquido <= rq.vMax && !a.dpFuori; };
     // The pressure drop of the flow the rating found, not of the one the circuits were chosen on.
     p.dpFuori = !DpEntro(rq, tubiTotali, p.circuiti, p.mLiquido);
     // Steps among the kind of circuits chosen: equal ones, or any where no equal count served;
@@ -267,16 +321,23 @@ CBatteria::Prova CBatteria::AssestaCircuiti(const Richiesta& rq, Prova p, double
     p = assesta(p, uguali);
     if (uguali && !entro(p))
         if (const Prova q = assesta(p, false); entro(q)) p = q;
-    // The model holds the coil chosen.
-    if (valutati != p.circuiti) {
-        const bool fuori = p.dpFuori;
-        p = Valuta(rq, p.ranghi, p.circuiti, passo, fattore);
-        p.dpFuori = fuori;
-    }
     return p;
 }
 
 CBatteria::Prova CBatteria::Valuta(const Richiesta& rq, int ranghi, int circuiti, double passo, double fattore)
+{
+    const auto trovata = m_prove.find({ranghi, circuiti, passo, fattore});
+    return trovata != m_prove.end() ? trovata->second : ValutaSubito(rq, ranghi, circuiti, passo, fattore);
+}
+
+CBatteria::Prova CBatteria::ValutaSubito(const Richiesta& rq, int ranghi, int circuiti, double passo, double fattore)
+{
+    const ChiaveProva chiave{ranghi, circuiti, passo, fattore};
+    m_tenuta = chiave;
+    return m_prove[chiave] = Valutazione(rq, ranghi, circuiti, passo, fattore);
+}
+
+CBatteria::Prova CBatteria::Valutazione(const Richiesta& rq, int ranghi, int circuiti, double passo, double fattore)
 {
     Prova p;
     p.ranghi = ranghi;
@@ -305,10 +366,24 @@ CBatteria::Prova CBatteria::Valuta(const Richiesta& rq, int ranghi, int circuiti
     md.foulingEsterno = rq.foulingEsterno;
     md.tolleranza = 0.1 * rq.tolleranzaT;
 
+    // The last rating, which the searches end on.
+    CModelloBatteria::Esito ultimo;
     auto valuta = [&](double m, double tIn) {
         md.mLiquido = m;
         md.tLiquido = tIn;
-        return m_modello.Valuta(md);
+        ultimo = m_modello.Valuta(md);
+        return ultimo;
+    };
+    // A search's outcome, and the status of one that found nothing. A rating
+    // resolves its liquid outlet to a few times the outer tolerance (the
+    // circuits' shooting and the partly wet tubes' own iterations), so a
+    // search whose bracket has closed to within kRisoluzione ends there when
+    // its residual is within that.
+    constexpr double kRisoluzione = 1e-7;
+    auto esito = [&](const risolutori::Esito& e) {
+        const bool risolta = e.convergito || std::fabs(e.residuo) <= 10.0 * rq.tolleranzaT;
+        p.stato = !e.racchiusa ? STATO_PORTATA_IMPOSSIBILE : !risolta ? STATO_CONVERGENZA : STATO_OK;
+        return p.stato == STATO_OK;
     };
     switch (rq.liquido) {
     case Richiesta::PORTATA_INGRESSO:
@@ -322,39 +397,35 @@ CBatteria::Prova CBatteria::Valuta(const Richiesta& rq, int ranghi, int circuiti
         const double verso = rq.tLiquido < m_aria.t ? -1.0 : 1.0;
         auto f = [&](double s) { return verso * (valuta(rq.mLiquido, rq.tLiquido + verso * s).tLiquidoUscita - rq.tLiquido); };
         double a, b, fa, fb;
-        if (!risolutori::CercaIntervallo(f, 2.0, 2.0, 1e-3, 300.0, a, b, fa, fb)) {
-            p.stato = STATO_PORTATA_IMPOSSIBILE;
-            return p;
+        risolutori::Esito e;
+        if ((e.racchiusa = risolutori::CercaIntervallo(f, 2.0, 2.0, 1e-3, 300.0, a, b, fa, fb))) {
+            e = risolutori::Radice(f, a, b, fa, fb, kRisoluzione, rq.tolleranzaT);
+            e.racchiusa = true;
         }
-        const risolutori::Esito e = risolutori::Radice(f, a, b, fa, fb, 1e-12, rq.tolleranzaT);
-        if (!e.convergito) {
-            p.stato = STATO_CONVERGENZA;
-            return p;
-        }
+        if (!esito(e)) return p;
         p.mLiquido = rq.mLiquido;
         p.tLiquidoIngresso = rq.tLiquido + verso * e.x;
-        p.es = valuta(p.mLiquido, p.tLiquidoIngresso);
+        p.es = ultimo;
         break;
     }
     case Richiesta::PORTATA_DA_TEMPERATURE: {
+        // The flow (the outlet comes nearer to the inlet as it grows), from
+        // where the last coil's was, or at first from the air's heat.
         const double verso = rq.tLiquido > m_aria.t ? 1.0 : -1.0;
         auto f = [&](double lnM) { return verso * (valuta(std::exp(lnM), rq.tLiquido).tLiquidoUscita - rq.tLiquidoUscita); };
-        const double cpA = m_adattatoreGas.Entalpia(m_aria.t + 1.0, m_aria.x) - m_adattatoreGas.Entalpia(m_aria.t, m_aria.x);
-        const double stima = m_aria.mSecca * cpA * std::fabs(m_aria.t - rq.tLiquido) * 0.5
-            / std::max(std::fabs(m_tabellaLiquido.DeltaEntalpia(rq.tLiquido, rq.tLiquidoUscita)), 1e-9);
-        double a, b, fa, fb;
-        if (!risolutori::CercaIntervallo([&](double m) { return f(std::log(m)); }, stima, 3.0, 1e-8, 1e4, a, b, fa, fb)) {
-            p.stato = STATO_PORTATA_IMPOSSIBILE;
-            return p;
+        double x0 = m_lnPortata;
+        if (std::isnan(x0)) {
+            const double cpA = m_adattatoreGas.Entalpia(m_aria.t + 1.0, m_aria.x) - m_adattatoreGas.Entalpia(m_aria.t, m_aria.x);
+            x0 = std::log(m_aria.mSecca * cpA * std::fabs(m_aria.t - rq.tLiquido) * 0.5
+                          / std::max(std::fabs(m_tabellaLiquido.DeltaEntalpia(rq.tLiquido, rq.tLiquidoUscita)), 1e-9));
         }
-        const risolutori::Esito e = risolutori::Radice(f, std::log(a), std::log(b), fa, fb, 1e-12, rq.tolleranzaT);
-        if (!e.convergito) {
-            p.stato = STATO_CONVERGENZA;
-            return p;
-        }
+        const risolutori::Esito e =
+            risolutori::RadiceDaStima(f, x0, m_pendenzaPortata, std::log(3.0), std::log(1e-8), std::log(1e4), kRisoluzione, rq.tolleranzaT);
+        if (!esito(e)) return p;
+        m_lnPortata = e.x;
         p.mLiquido = std::exp(e.x);
         p.tLiquidoIngresso = rq.tLiquido;
-        p.es = valuta(p.mLiquido, p.tLiquidoIngresso);
+        p.es = ultimo;
         break;
     }
     }
@@ -370,7 +441,8 @@ CBatteria::Prova CBatteria::ValutaConCircuiti(const Richiesta& rq, int ranghi, d
     p.ranghi = ranghi;
     p.passo = passo;
     if ((p.stato = PreparaGeometria(m_geometria, ranghi, passo, fattore))) return p;
-    // The circuits depend on the flow; with an unknown flow, choose again once it is known.
+    // The circuits depend on the flow; with an unknown flow, choose again once
+    // it is known, then settle them on each count's own flow.
     double m = rq.mLiquido;
     if (!(m > 0.0)) {
         const double cpA = m_adattatoreGas.Entalpia(m_aria.t + 1.0, m_aria.x) - m_adattatoreGas.Entalpia(m_aria.t, m_aria.x);
@@ -477,6 +549,10 @@ unsigned CBatteria::Calcolo()
 
     Richiesta rq;
     if (const int s = Prepara(rq)) return errore(s);
+    m_prove.clear();
+    m_tenuta = {};
+    m_lnPortata = std::numeric_limits<double>::quiet_NaN();
+    m_pendenzaPortata = 0.0;
 
     const std::vector<double> passi = rq.ranghiDati ? std::vector<double>{g.passoAletta} : CandidatiPasso();
     Prova migliore, minima;
@@ -515,12 +591,6 @@ unsigned CBatteria::Calcolo()
             if (stato == STATO_INTERROTTO) return errore(stato);
             if (stato && stato != STATO_POTENZA_IN_TOLLERANZA && stato != STATO_TEMPERATURA_IN_TOLLERANZA) minima = migliore;
         }
-    }
-    // The geometry, circuits and model must hold the chosen coil: rate it again
-    // unless it was the only one rated (the margin search rates it last anyway).
-    if (!(rq.ranghiDati && passi.size() == 1) && rq.dovere == Richiesta::NESSUNO) {
-        migliore = Valuta(rq, migliore.ranghi, migliore.circuiti, migliore.passo, 1.0);
-        if (migliore.stato) return errore(migliore.stato);
     }
     ScriviRisultati(rq, migliore, conMinima ? &minima : nullptr);
 
@@ -568,11 +638,15 @@ void CBatteria::ScriviRisultati(const Richiesta& rq, const Prova& p, const Prova
 
     // Surface margin: the finned-length factor that meets the duty exactly.
     double fattore = 1.0;
-    if (rq.dovere != Richiesta::NESSUNO) {
-        const Prova base = p;
-        fattore = FattoreSuperficie([&](double f) { return Scarto(rq, Valuta(rq, base.ranghi, base.circuiti, base.passo, f), false); }, 1e-4);
-        Valuta(rq, base.ranghi, base.circuiti, base.passo, 1.0);
-    }
+    if (rq.dovere != Richiesta::NESSUNO)
+        fattore = FattoreSuperficie(
+            [&](double f) {
+                const Prova q = Valuta(rq, p.ranghi, p.circuiti, p.passo, f);
+                return q.stato ? std::numeric_limits<double>::quiet_NaN() : Scarto(rq, q, false);
+            },
+            1e-4);
+    // The geometry, circuits and model hold the coil written.
+    if (m_tenuta != ChiaveProva{p.ranghi, p.circuiti, p.passo, p.fattore}) ValutaSubito(rq, p.ranghi, p.circuiti, p.passo, p.fattore);
 
     ScriviComuni(es, m_geometria, p.ranghi, p.circuiti, p.passo, fattore);
     r.tUscitaLiquido = es.tLiquidoUscita;

@@ -1,5 +1,8 @@
 #pragma once
+#include <limits>
+#include <map>
 #include <memory>
+#include <tuple>
 
 #include "CCircuitazione.h"
 #include "CGenBatt.h"
@@ -93,7 +96,12 @@ private:
     };
 
     int Prepara(Richiesta& rq);
+    // The coil of these rows, circuits, fin pitch and length factor rated: the
+    // searches come back to coils they rated before, which are then not rated
+    // again (ValutaSubito does, and leaves the model holding that coil).
     Prova Valuta(const Richiesta& rq, int ranghi, int circuiti, double passo, double fattore);
+    Prova ValutaSubito(const Richiesta& rq, int ranghi, int circuiti, double passo, double fattore);
+    Prova Valutazione(const Richiesta& rq, int ranghi, int circuiti, double passo, double fattore);
     Prova ValutaConCircuiti(const Richiesta& rq, int ranghi, double passo, double fattore);
     int ScegliCircuiti(const Richiesta& rq, int ranghi, double mLiquido, bool& dpFuori) const;
     // The circuits of one kind (equal ones only when `uguali`), and which limit they miss.
@@ -121,6 +129,14 @@ private:
     // Fewest rows up to `massimo` meeting the duty, with or without the safety margins.
     Prova Dimensiona(const Richiesta& rq, double passo, bool sicurezza, int massimo, int& stato);
     void ScriviRisultati(const Richiesta& rq, const Prova& finale, const Prova* minima);
+
+    using ChiaveProva = std::tuple<int, int, double, double>; // rows, circuits, fin pitch, length factor
+    std::map<ChiaveProva, Prova> m_prove;   // the coils rated in this calculation
+    ChiaveProva m_tenuta{};                 // the coil the model and geometry hold
+    // Where the last search of an unknown liquid flow (ln kg/s) ended, and
+    // the slope of its residual there: the next coil's search starts from
+    // them (none yet: NaN).
+    double m_lnPortata = std::numeric_limits<double>::quiet_NaN(), m_pendenzaPortata = 0.0;
 
     CLiquido* m_pLiquidoEsterno = nullptr;
     std::unique_ptr<CLiquido> m_liquidoProprio;

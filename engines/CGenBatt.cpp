@@ -235,6 +235,7 @@ int CGenBatt::CercaRanghi(const std::function<double(int)>& soddisfa, const std:
     // took five or six.
     int lo = 0, hi = massimo + 1;
     int r = std::clamp(partenza, 1, massimo);
+    const int inizio = r;
     double rPrima = 0.0, aPrima = 0.0, rUltimo = 0.0, aUltimo = 0.0;
     bool oltrePrima = false; // the last fit put the answer beyond the most rows
     while (hi - lo > 1 && !Interrotto()) {
@@ -256,8 +257,12 @@ int CGenBatt::CercaRanghi(const std::function<double(int)>& soddisfa, const std:
             if (oltre && oltrePrima) limite = massimo;
             oltrePrima = oltre;
             prossimo = stima > limite ? static_cast<int>(limite) : static_cast<int>(std::ceil(stima - 1e-9));
+        } else if (hi > massimo) {
+            prossimo = std::min(2 * r, massimo);
         } else {
-            prossimo = hi > massimo ? std::min(2 * r, massimo) : (lo + hi) / 2;
+            // Satisfied from the start: the answer usually lies a row or two
+            // below the start, the steps down growing until one falls short.
+            prossimo = lo == 0 ? r - std::max(1, 2 * (inizio - r)) : (lo + hi) / 2;
         }
         r = std::clamp(prossimo, lo + 1, hi - 1);
     }
@@ -298,27 +303,22 @@ bool CGenBatt::UmiditaOltreModello(double tSuperficie) const
 
 double CGenBatt::FattoreSuperficie(const std::function<double(double)>& scarto, double tolleranza)
 {
-    auto f = [&](double lnF) { return scarto(std::exp(lnF)); };
-    // The duty grows less than in proportion with the surface: a first guess
-    // from the shortfall at the full length, then (the shortfall falling as the
-    // surface grows) steps away from the full length on the side the sign says,
-    // each twice the last, until the sign changes; then false position.
+    // A shorter coil that does not rate falls short; a longer one ends the
+    // search, as a calculation stopped does.
+    auto f = [&](double lnF) {
+        if (Interrotto()) return std::numeric_limits<double>::quiet_NaN();
+        const double s = scarto(std::exp(lnF));
+        return std::isnan(s) && lnF < 0.0 ? -1.0 : s;
+    };
+    // The duty grows less than in proportion with the surface: a first step
+    // from the shortfall at the full length, then secants (the shortfall
+    // falling as the surface grows) to the change of sign and within it.
     const double lnMin = std::log(kFattoreMin), lnMax = std::log(kFattoreMax);
     const double f1 = f(0.0);
     if (std::fabs(f1) <= tolleranza || !std::isfinite(f1)) return 1.0;
-    const double verso = f1 < 0.0 ? 1.0 : -1.0;
-    double a = 0.0, fa = f1;
-    double passo = std::max(std::fabs(-1.5 * std::log1p(std::max(f1, -0.9))), 0.01);
-    double b = std::clamp(verso * passo, lnMin, lnMax), fb = f(b);
-    while ((fb > 0.0) == (fa > 0.0) && std::isfinite(fb)) {
-        if (b <= lnMin || b >= lnMax || Interrotto()) return std::exp(b);
-        a = b;
-        fa = fb;
-        passo *= 2.0;
-        b = std::clamp(a + verso * passo, lnMin, lnMax);
-        fb = f(b);
-    }
-    if (!std::isfinite(fb)) return std::exp(a);
-    const risolutori::Esito e = risolutori::Radice(f, a, b, fa, fb, 1e-7, tolleranza, 40);
-    return std::exp(e.x);
+    const double passo = std::max(std::fabs(-1.5 * std::log1p(std::max(f1, -0.9))), 0.01);
+    double pendenza = 1.2 * std::fabs(f1) / passo;
+    const risolutori::Esito e = risolutori::RadiceDaStima(f, 0.0, pendenza, passo, lnMin, lnMax, 1e-7, tolleranza, 40, f1, false);
+    if (!e.racchiusa) return std::exp(f1 < 0.0 ? lnMax : lnMin);
+    return std::exp(std::isfinite(e.residuo) ? e.x : 0.0);
 }

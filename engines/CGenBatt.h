@@ -248,7 +248,9 @@ protected:
     // with rows), searched from partenza; massimo + 1 when none does.
     int CercaRanghi(const std::function<double(int)>& soddisfa, const std::function<bool(int)>& possibile, int partenza, int massimo);
     // Length factor f in [kFattoreMin, kFattoreMax] with scarto(f) = 0 (scarto
-    // grows with f); the end of the range when even that falls short.
+    // grows with f); the end of the range when even that falls short, or when
+    // a longer coil on the way does not rate (scarto not a number; a shorter
+    // one that does not rate falls short).
     static constexpr double kFattoreMin = 0.01, kFattoreMax = 100.0;
     double FattoreSuperficie(const std::function<double(double)>& scarto, double tolleranza);
 

@@ -421,8 +421,12 @@ CModelloBatteria::Esito CModelloBatteria::Valuta(const Dati& d)
         k.roSecco = 1.0 / (k.etaSecco * k.hSecco * k.aEsterna) + k.rFoulingEsterno;
         k.zSecco = CEfficienzaAletta::ParametroEquivalente(es.efficienzaAletta);
 
+        // Passes whose tubes meet one another's air settle together: each
+        // pass's inlet is the last giro's outlet of the pass before, until it
+        // moves no more than the circuits' own shooting resolves it.
+        const double tolPassaggi = std::max(1e-9, 10.0 * d.tolleranza);
         double variazione = 1.0;
-        for (int giro = 0; giro < 60 && variazione > 1e-9; ++giro) {
+        for (int giro = 0; giro < 60 && variazione > tolPassaggi; ++giro) {
             variazione = 0.0;
             double tPassaggio = d.tLiquido;
             for (int p0 = 0; p0 < circ.Passaggi(); ++p0) {
@@ -452,7 +456,7 @@ CModelloBatteria::Esito CModelloBatteria::Valuta(const Dati& d)
             if (!circ.Ciclico()) break;
             variazione = std::fabs(tPassaggio - es.tLiquidoUscita);
             es.tLiquidoUscita = tPassaggio;
-            if (giro == 59 && variazione > 1e-9) m_convergito = false;
+            if (giro == 59 && variazione > tolPassaggi) m_convergito = false;
         }
 
         // Mixed air outlet.

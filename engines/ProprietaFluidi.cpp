@@ -139,94 +139,67 @@ double CTabellaGas::Rugiada(double x) const
 void CTabellaLiquido::Prepara(const IProprietaLiquido& l, double tMin, double tMax)
 {
     if (!(tMax > tMin)) tMax = tMin + 1.0;
-    const double tFine = m_t0 + m_passo * (kNodi - 1);
     if (m_liquido == &l) {
-        if (tMin >= m_t0 && tMax <= tFine) return;
+        if (tMin >= m_t0 && tMax <= TFine()) return;
         tMin = std::min(tMin, m_t0);
-        tMax = std::max(tMax, tFine);
+        tMax = std::max(tMax, TFine());
     }
     m_liquido = &l;
-    m_t0 = tMin;
-    m_passo = (tMax - tMin) / (kNodi - 1);
-    m_cp.resize(kNodi);
-    m_rho.resize(kNodi);
-    m_mu.resize(kNodi);
-    m_k.resize(kNodi);
-    for (int i = 0; i < kNodi; ++i) {
-        const double t = tMin + i * m_passo;
+    m_passo = kPassoMinimo;
+    while ((tMax - tMin) / m_passo > kNodiMassimi - 2) m_passo *= 2.0;
+    m_t0 = std::floor(tMin / m_passo) * m_passo;
+    m_nodi = std::max(2, static_cast<int>(std::ceil((tMax - m_t0) / m_passo)) + 1);
+    m_cp.resize(m_nodi);
+    m_rho.resize(m_nodi);
+    m_mu.resize(m_nodi);
+    m_k.resize(m_nodi);
+    for (int i = 0; i < m_nodi; ++i) {
+        const double t = m_t0 + i * m_passo;
         m_cp[i] = l.Cp(t);
         m_rho[i] = l.Densita(t);
         m_mu[i] = l.Viscosita(t);
         m_k[i] = l.Conducibilita(t);
     }
+    m_h.assign(m_nodi, 0.0);
+    for (int i = 1; i < m_nodi; ++i) m_h[i] = m_h[i - 1] + 0.5 * (m_cp[i - 1] + m_cp[i]) * m_passo;
 }
 
 double CTabellaLiquido::Interpola(const std::vector<double>& v, double t) const
 {
     // (A temperature that is not a number reads the first node rather than outside the table.)
     double u = (t - m_t0) / m_passo;
-    u = u > 0.0 ? std::min(u, static_cast<double>(kNodi - 1)) : 0.0;
-    const int i = std::min(static_cast<int>(u), kNodi - 2);
+    u = u > 0.0 ? std::min(u, static_cast<double>(m_nodi - 1)) : 0.0;
+    const int i = std::min(static_cast<int>(u), m_nodi - 2);
     const double f = u - i;
     return v[i] + f * (v[i + 1] - v[i]);
 }
 
+double CTabellaLiquido::Entalpia(double t) const
+{
+    const double tFine = TFine();
+    if (t >= tFine) return m_h.back() + (t - tFine) * m_cp.back();
+    if (!(t > m_t0)) return (t - m_t0) * m_cp.front();
+    const int i = std::min(static_cast<int>((t - m_t0) / m_passo), m_nodi - 2);
+    const double d = t - (m_t0 + i * m_passo);
+    return m_h[i] + d * (m_cp[i] + 0.5 * d * (m_cp[i + 1] - m_cp[i]) / m_passo);
+}
+
 double CTabellaLiquido::DeltaEntalpia(double t1, double t2) const
 {
-    // cp is piecewise linear in the table and constant beyond it, so the
-    // trapezoidal rule on the grid nodes between t1 and t2 (plus the partial
-    // ends) and the constant ends beyond the table are exact for it.
-    const double segno = t2 >= t1 ? 1.0 : -1.0;
-    const double a = std::min(t1, t2), b = std::max(t1, t2);
-    const double tFine = m_t0 + m_passo * (kNodi - 1);
-    double somma = 0.0;
-    if (a < m_t0) somma += (std::min(b, m_t0) - a) * m_cp.front();
-    if (b > tFine) somma += (b - std::max(a, tFine)) * m_cp.back();
-    const double fine = std::min(b, tFine);
-    double x = std::max(a, m_t0);
-    while (x < fine) {
-        const double u = (x - m_t0) / m_passo;
-        double prossimo = m_t0 + (std::floor(u + 1e-12) + 1.0) * m_passo;
-        if (prossimo <= x) prossimo = x + m_passo;
-        const double y = std::min(prossimo, fine);
-        somma += 0.5 * (Cp(x) + Cp(y)) * (y - x);
-        x = y;
-    }
-    return segno * somma;
+    // cp is piecewise linear in the table and constant beyond it: exact for it.
+    return Entalpia(t2) - Entalpia(t1);
 }
 
 double CTabellaLiquido::TemperaturaDopo(double t, double dh) const
 {
-    // The table's enthalpy is quadratic within each cell (cp linear) and linear
-    // beyond the table: whole stretches are taken from t the way dh goes, then
-    // the stretch where dh ends is solved.
-    const bool su = dh >= 0.0;
-    const double verso = su ? 1.0 : -1.0;
-    const double tFine = m_t0 + m_passo * (kNodi - 1);
-    const double inizio = su ? m_t0 : tFine, fine = su ? tFine : m_t0;
-    double x = t, resto = std::fabs(dh);
-    if (su ? x < inizio : x > inizio) {
-        const double cp = su ? m_cp.front() : m_cp.back();
-        const double prima = std::fabs(inizio - x) * cp;
-        if (resto <= prima) return x + verso * resto / cp;
-        resto -= prima;
-        x = inizio;
-    }
-    while (su ? x < fine : x > fine) {
-        // The next node the way dh goes, as DeltaEntalpia steps.
-        const double u = (x - m_t0) / m_passo;
-        double y = m_t0 + (su ? std::floor(u + 1e-12) + 1.0 : std::ceil(u - 1e-12) - 1.0) * m_passo;
-        if (verso * (y - x) <= 0.0) y = x + verso * m_passo;
-        const double lato = std::fabs(y - x), cp0 = Cp(x), cp1 = Cp(y);
-        const double cella = 0.5 * (cp0 + cp1) * lato;
-        if (resto <= cella) {
-            // cp0 d + (cp1 - cp0) d^2 / (2 lato) = resto, in the form without cancellation.
-            const double pendenza = (cp1 - cp0) / lato;
-            const double d = 2.0 * resto / (cp0 + std::sqrt(std::max(cp0 * cp0 + 2.0 * pendenza * resto, 0.0)));
-            return x + verso * std::min(d, lato);
-        }
-        resto -= cella;
-        x = y;
-    }
-    return x + verso * resto / (su ? m_cp.back() : m_cp.front());
+    // The cell where the enthalpy h(t) + dh lies (cp > 0: h grows with t),
+    // then its quadratic solved; linear beyond the table.
+    const double h = Entalpia(t) + dh;
+    if (h >= m_h.back()) return TFine() + (h - m_h.back()) / m_cp.back();
+    if (!(h > 0.0)) return m_t0 + h / m_cp.front();
+    const int i = std::clamp(static_cast<int>(std::upper_bound(m_h.begin(), m_h.end(), h) - m_h.begin()) - 1, 0, m_nodi - 2);
+    const double resto = h - m_h[i], cp0 = m_cp[i], pendenza = (m_cp[i + 1] - cp0) / m_passo;
+    // cp0 d + pendenza d^2 / 2 = resto, in the form without cancellation.
+    const double d = 2.0 * resto / (cp0 + std::sqrt(std::max(cp0 * cp0 + 2.0 * pendenza * resto, 0.0)));
+    return m_t0 + i * m_passo + std::min(d, m_passo);
 }

@@ -121,9 +121,19 @@ public:
     double TemperaturaDopo(double t, double dh) const;
 
 private:
-    static constexpr int kNodi = 33;
+    // Nodes on the multiples of kPassoMinimo K (of twice it, four times ...
+    // where the span would need more than kNodiMassimi): a wider span has the
+    // same nodes where they overlap, so a calculation's figures do not depend
+    // on the spans the table was built for before.
+    static constexpr double kPassoMinimo = 0.5;
+    static constexpr int kNodiMassimi = 512;
     double Interpola(const std::vector<double>& v, double t) const;
+    double TFine() const { return m_t0 + m_passo * (m_nodi - 1); }
+    // Integral of cp from m_t0 to t (J/kg): quadratic within a cell, linear beyond the table.
+    double Entalpia(double t) const;
     const IProprietaLiquido* m_liquido = nullptr;
     double m_t0 = 0.0, m_passo = 1.0;
+    int m_nodi = 2;
     std::vector<double> m_cp, m_rho, m_mu, m_k;
+    std::vector<double> m_h; // Entalpia at each node
 };

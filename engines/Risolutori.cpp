@@ -1,9 +1,32 @@
 #include "Risolutori.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace risolutori {
+
+namespace {
+
+// x replaces the end of [a, b] whose residual has the sign of fx; the end
+// kept twice running has its residual halved (Illinois). `lato` is which end
+// was kept last.
+void Restringi(double x, double fx, double& a, double& b, double& fa, double& fb, int& lato)
+{
+    if ((fx > 0.0) == (fb > 0.0)) {
+        b = x;
+        fb = fx;
+        if (lato == 1) fa *= 0.5;
+        lato = 1;
+    } else {
+        a = x;
+        fa = fx;
+        if (lato == -1) fb *= 0.5;
+        lato = -1;
+    }
+}
+
+} // namespace
 
 Esito Radice(const std::function<double(double)>& f, double a, double b, double fa, double fb,
              double tolX, double tolF, int maxValutazioni)
@@ -28,17 +51,7 @@ Esito Radice(const std::function<double(double)>& f, double a, double b, double 
             e.convergito = true;
             return e;
         }
-        if ((fx > 0.0) == (fb > 0.0)) {
-            b = x;
-            fb = fx;
-            if (lato == 1) fa *= 0.5;
-            lato = 1;
-        } else {
-            a = x;
-            fa = fx;
-            if (lato == -1) fb *= 0.5;
-            lato = -1;
-        }
+        Restringi(x, fx, a, b, fa, fb, lato);
         if (std::fabs(b - a) <= tolX) return e;
     }
     return e;
@@ -81,6 +94,96 @@ bool CercaIntervallo(const std::function<double(double)>& f, double x0, double f
     }
     a = giu; fa = fGiu; b = su; fb = fSu;
     return false;
+}
+
+Esito RadiceDaStima(const std::function<double(double)>& f, double x0, double& pendenza, double passo, double xMin, double xMax,
+                    double tolX, double tolF, int maxValutazioni, double f0, bool dueVersi)
+{
+    // The last two points evaluated: the secant of the next step, and the
+    // slope for the next search.
+    double xA = x0, fA = 0.0, xB = x0, fB = std::isnan(f0) ? 0.0 : f0;
+    int valutazioni = 0;
+    auto g = [&](double x) {
+        ++valutazioni;
+        xA = xB;
+        fA = fB;
+        xB = x;
+        fB = f(x);
+        return fB;
+    };
+    auto fine = [&](bool convergito, bool racchiusa) {
+        if (valutazioni >= 2 && xB != xA && std::isfinite(fA) && std::isfinite(fB) && fA != fB) pendenza = (fB - fA) / (xB - xA);
+        return Esito{xB, fB, convergito, racchiusa};
+    };
+    // Inside [lo, hi], the residuals at its ends of opposite signs: the secant
+    // of the last two points while it falls inside and the bracket keeps
+    // shrinking to half in two steps, else false position of the ends with
+    // the end kept twice halved (Illinois).
+    auto dentro = [&](double lo, double hi, double fLo, double fHi) {
+        int lato = 0;
+        double ampiezza = hi - lo;
+        for (int passi = 0; valutazioni < maxValutazioni; ++passi) {
+            const double margine = 1e-3 * (hi - lo);
+            double x = fB != fA ? xB - fB * (xB - xA) / (fB - fA) : lo - 1.0;
+            if (!(x > lo + margine && x < hi - margine) || (passi % 2 == 0 && passi > 0 && hi - lo > 0.5 * ampiezza)) {
+                x = (lo * fHi - hi * fLo) / (fHi - fLo);
+                if (!(x > lo && x < hi)) x = 0.5 * (lo + hi);
+            }
+            if (passi % 2 == 0) ampiezza = hi - lo;
+            const double fx = g(x);
+            if (!std::isfinite(fx)) return fine(false, true);
+            if (std::fabs(fx) <= tolF) return fine(true, true);
+            Restringi(x, fx, lo, hi, fLo, fHi, lato);
+            if (hi - lo <= tolX) break;
+        }
+        return fine(false, true);
+    };
+    if (std::isnan(f0)) g(x0);
+    if (!std::isfinite(fB)) return fine(false, false);
+    if (std::fabs(fB) <= tolF) return fine(true, true);
+    const double fIniziale = fB;
+    const double verso = fB > 0.0 ? -1.0 : 1.0;
+    double a = x0, fa = fB;
+    double salto = pendenza > 0.0 ? 1.2 * std::fabs(fa) / pendenza : passo;
+    while (valutazioni < maxValutazioni) {
+        const double x = std::clamp(a + verso * salto, xMin, xMax);
+        if (x == a) break;
+        const double fx = g(x);
+        if (!std::isfinite(fx)) return fine(false, false);
+        if (std::fabs(fx) <= tolF) return fine(true, true);
+        if ((fx > 0.0) != (fa > 0.0)) return verso > 0.0 ? dentro(a, x, fa, fx) : dentro(x, a, fx, fa);
+        // Still on the same side: on by the secant where f came nearer to
+        // zero, else by twice the last step.
+        const double ultimo = std::fabs(x - a);
+        salto = std::fabs(fx) < std::fabs(fa) ? std::max(1.2 * std::fabs(fx) * ultimo / (std::fabs(fa) - std::fabs(fx)), 0.1 * ultimo)
+                                              : 2.0 * ultimo;
+        a = x;
+        fa = fx;
+    }
+    if (!dueVersi) return fine(false, false);
+    // No change of sign that way: both ways from x0, each step twice the last.
+    double su = x0, giu = x0, fSu = fIniziale, fGiu = fIniziale;
+    for (double s = passo; valutazioni < maxValutazioni && (su < xMax || giu > xMin); s *= 2.0) {
+        if (su < xMax) {
+            const double x = std::min(x0 + s, xMax);
+            const double fx = g(x);
+            if (!std::isfinite(fx)) break;
+            if (std::fabs(fx) <= tolF) return fine(true, true);
+            if ((fx > 0.0) != (fSu > 0.0)) return dentro(su, x, fSu, fx);
+            su = x;
+            fSu = fx;
+        }
+        if (giu > xMin && valutazioni < maxValutazioni) {
+            const double x = std::max(x0 - s, xMin);
+            const double fx = g(x);
+            if (!std::isfinite(fx)) break;
+            if (std::fabs(fx) <= tolF) return fine(true, true);
+            if ((fx > 0.0) != (fGiu > 0.0)) return dentro(x, giu, fx, fGiu);
+            giu = x;
+            fGiu = fx;
+        }
+    }
+    return fine(false, false);
 }
 
 Esito Valvola(const std::function<Punto(double)>& valuta, const Predittore& prossimo, double u0, double passoMax, double campo,

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <limits>
 
 // Bracketing root finders for the engines' outer iterations. Every solver keeps
 // its root inside a bracket whose ends have residuals of opposite sign, so it
@@ -10,6 +11,7 @@ struct Esito {
     double x = 0.0;       // last estimate of the root
     double residuo = 0.0; // residual at x
     bool convergito = false;
+    bool racchiusa = false; // a change of sign was found (RadiceDaStima)
 };
 
 // Root of f in [a, b] where f(a) and f(b) have opposite signs (or one is zero):
@@ -25,6 +27,23 @@ Esito Radice(const std::function<double(double)>& f, double a, double b, double 
 // when f has one sign over the whole range; a, b, fa, fb then hold the end reached.
 bool CercaIntervallo(const std::function<double(double)>& f, double x0, double fattore, double xMin,
                      double xMax, double& a, double& b, double& fa, double& fb, int maxValutazioni = 40);
+
+// Root of an f that increases with x, from x0 (near where a root lay before;
+// f(x0) is f0 when given): steps the way the sign of f(x0) points, the first
+// of the length the slope `pendenza` (f' there; 0 when not known: `passo`)
+// predicts with a fifth to spare, each next one the secant of the last two
+// points predicts with as much to spare (twice the last where f came no nearer
+// to zero), to the first change of sign; inside that step secants of the last
+// two points while they fall inside and the bracket shrinks, else Illinois
+// false position. Never leaves [xMin, xMax]. Where that way reaches its end
+// without a change of sign, it is searched both ways from x0, each step twice
+// the last (unless not dueVersi). Converged only when |f| <=
+// tolF; `racchiusa` tells a change of sign found; the point returned is the
+// last one evaluated. `pendenza` gets the slope of the last two points
+// evaluated (kept when there were not two).
+Esito RadiceDaStima(const std::function<double(double)>& f, double x0, double& pendenza, double passo, double xMin, double xMax,
+                    double tolX, double tolF, int maxValutazioni = 60,
+                    double f0 = std::numeric_limits<double>::quiet_NaN(), bool dueVersi = true);
 
 // A point of the residual a valve follows: its value, and whether the point
 // already gives what is asked (within its tolerance).

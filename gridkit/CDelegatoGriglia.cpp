@@ -9,6 +9,12 @@
 #include <QPainter>
 #include <QTimer>
 
+void CDelegatoGriglia::SvuotaElenco(QComboBox& elenco)
+{
+    elenco.setCurrentIndex(-1);
+    elenco.setProperty(SVUOTATO, true);
+}
+
 CDelegatoGriglia::CDelegatoGriglia(CGrigliaWnd* griglia) : QStyledItemDelegate(griglia), m_griglia(griglia) {}
 
 void CDelegatoGriglia::paint(QPainter* p, const QStyleOptionViewItem& opzione, const QModelIndex& indice) const
@@ -73,7 +79,8 @@ void CDelegatoGriglia::setEditorData(QWidget* editor, const QModelIndex& indice)
     if (auto* elenco = qobject_cast<QComboBox*>(editor)) {
         const int i = elenco->findData(m_griglia->Parametri()->Testo(CParametriGriglia::RigaDi(indice),
                                                                      CParametriGriglia::ColonnaDi(indice)));
-        elenco->setCurrentIndex(std::max(i, 0));
+        // A value the list does not hold shows no choice: leaving the cell writes no first entry in its place.
+        elenco->setCurrentIndex(i);
         // Opened by a click or F2, the list shows its choices.
         if (m_griglia->m_apriElenco)
             QTimer::singleShot(0, elenco, [elenco] {
@@ -97,8 +104,14 @@ void CDelegatoGriglia::setModelData(QWidget* editor, QAbstractItemModel*, const 
     const int r = CParametriGriglia::RigaDi(indice);
     const int c = CParametriGriglia::ColonnaDi(indice);
     QString testo;
-    if (auto* elenco = qobject_cast<QComboBox*>(editor))
+    if (auto* elenco = qobject_cast<QComboBox*>(editor)) {
+        // No choice shown: the cell keeps what it holds, unless the user emptied it.
+        if (elenco->currentIndex() < 0 && !elenco->property(SVUOTATO).toBool()) {
+            m_rifiutato = false;
+            return;
+        }
         testo = elenco->currentData().toString();
+    }
     else if (auto* riga = qobject_cast<QLineEdit*>(editor))
         testo = riga->text();
     const CParametriGriglia::Esito esito = m_griglia->Parametri()->ImpostaDaUtente(r, c, testo);

@@ -3,6 +3,7 @@
 #include <QStyledItemDelegate>
 
 class CGrigliaWnd;
+class QComboBox;
 
 // Paints the grid window's cells through CPittoreCella and gives them their
 // editors: a line edit, or a list for drop-down cells, which opens when a
@@ -24,8 +25,12 @@ public:
     void SetTestoIniziale(const QString& testo) { m_testoIniziale = testo; }
     // Whether the last commit was refused.
     bool UltimoRifiutato() const { return m_rifiutato; }
+    // Marks a list editor as emptied by the user: its commit clears the cell.
+    // A list showing no choice otherwise leaves the cell as it was.
+    static void SvuotaElenco(QComboBox& elenco);
 
 private:
+    static constexpr const char* SVUOTATO = "svuotatoDallUtente";
     CGrigliaWnd* m_griglia;
     mutable QPointer<QWidget> m_editor;
     mutable QString m_testoIniziale;

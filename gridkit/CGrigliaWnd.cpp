@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
@@ -640,6 +641,23 @@ bool CGrigliaWnd::SpostamentoSullaCella(QKeyEvent* e)
     return true;
 }
 
+bool CGrigliaWnd::TastoDiElenco(QComboBox& elenco, QKeyEvent* e)
+{
+    // A list cell takes copy and paste as any cell does, the choice typed or pasted matched by its name.
+    if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Paste)) {
+        if (!ConcludiModifica())
+            return true;
+        return OnTastoPremuto(e);
+    }
+    // Delete and Backspace empty it.
+    if (e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace) {
+        CDelegatoGriglia::SvuotaElenco(elenco);
+        ConcludiModifica();
+        return true;
+    }
+    return false;
+}
+
 bool CGrigliaWnd::eventFilter(QObject* oggetto, QEvent* evento)
 {
     if (oggetto == m_delegato->Editor() && evento->type() == QEvent::KeyPress) {
@@ -647,6 +665,8 @@ bool CGrigliaWnd::eventFilter(QObject* oggetto, QEvent* evento)
         if (TraduciTasto(tasto))
             return true;
         if (SpostamentoSullaCella(tasto))
+            return true;
+        if (auto* elenco = qobject_cast<QComboBox*>(oggetto); elenco && TastoDiElenco(*elenco, tasto))
             return true;
     } else if (qobject_cast<QAbstractButton*>(oggetto) && oggetto->parent() == this) {
         // The corner button: the header cell (0, 0).

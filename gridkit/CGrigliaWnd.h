@@ -12,6 +12,7 @@ class QTimer;
 class CDelegatoGriglia;
 class CDialogoTrova;
 class CParametriGriglia;
+class QComboBox;
 class QKeyEvent;
 class QMenu;
 
@@ -147,6 +148,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     bool SpostamentoSullaCella(QKeyEvent* e);
+    // The keys a list cell's editor takes as any cell does: copy, paste,
+    // and Delete or Backspace to empty it.
+    bool TastoDiElenco(QComboBox& elenco, QKeyEvent* e);
     void currentChanged(const QModelIndex& corrente, const QModelIndex& precedente) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "CStampaListiniGrid.h"
 
+#include "NomiStampa.h"
 #include "CDlgStampaListini.h"
 #include "CListino.h"
 #include "CLumoDlgStampa.h"
@@ -35,7 +36,10 @@ QString TestoImporto(double valore)
 
 } // namespace
 
-CStampaListiniGrid::CStampaListiniGrid(CAmbienteReport ambiente) : CStampaTesti(std::move(ambiente)) {}
+CStampaListiniGrid::CStampaListiniGrid(CAmbienteReport ambiente) : CStampaTesti(std::move(ambiente))
+{
+    m_nTestoDocumento = TD_LISTINO;
+}
 
 CStampaListiniGrid::~CStampaListiniGrid() = default;
 
@@ -130,7 +134,9 @@ QString CStampaListiniGrid::CampoDialogo(int codice) const
     case 9: return dlg->m_strGaranzia;
     case 10: return dlg->m_strNote;
     case 11: return dlg->m_strOfferta;
-    case 12: return TestoLingua(dlg->m_nTipoOfferta == 0 ? 77250 : 77260);
+    // "Offer no." only before a number: without one the caption would stand alone.
+    case 12:
+        return dlg->m_strOfferta.trimmed().isEmpty() ? QString() : TestoLingua(dlg->m_nTipoOfferta == 0 ? 77250 : 77260);
     default: return {};
     }
 }
@@ -203,7 +209,10 @@ QString CStampaListiniGrid::Importo()
 CPrnGridView::IdentitaStampa CStampaListiniGrid::Identita() const
 {
     const auto* dlg = dynamic_cast<const CDlgStampaListini*>(m_pDlg);
-    return {dlg ? dlg->m_strCliente : QString(), 0, QStringLiteral("LISTINO")};
+    IdentitaStampa i = CStampaTesti::Identita();
+    i.cliente = dlg ? dlg->m_strCliente : QString();
+    i.idCalcolo = 0;
+    return i;
 }
 
 QString CStampaListiniGrid::Costruzione() const

@@ -1,5 +1,6 @@
 #include "CStampaPrezziJov.h"
 
+#include "NomiStampa.h"
 #include "CDlgStampaGen.h"
 #include "CPluvinaApp.h"
 #include "DatiCalcolo.h"
@@ -22,6 +23,7 @@ constexpr int LUNGHEZZA_BACINELLA_SPESSA = 2980;
 CStampaPrezziJov::CStampaPrezziJov(CAmbienteReport ambiente) : CStampaTesti(std::move(ambiente))
 {
     m_strTitolo = QStringLiteral("Zoza JOV Report");
+    m_nTestoDocumento = TD_PREZZO;
 }
 
 CStampaPrezziJov::~CStampaPrezziJov() = default;
@@ -48,7 +50,10 @@ void CStampaPrezziJov::CreaDialogoStampa()
 CPrnGridView::IdentitaStampa CStampaPrezziJov::Identita() const
 {
     const auto* dlg = dynamic_cast<const CDlgStampaGen*>(m_pDlg);
-    return {dlg ? dlg->m_strCliente : QString(), m_nCalcoloPrezzato, QStringLiteral("PREZZO")};
+    IdentitaStampa i = CStampaTesti::Identita();
+    i.cliente = dlg ? dlg->m_strCliente : QString();
+    i.idCalcolo = m_nCalcoloPrezzato;
+    return i;
 }
 
 QString CStampaPrezziJov::Materiale(int materiale) const

@@ -1,5 +1,6 @@
 #include "CStampaRecuperi.h"
 
+#include "NomiStampa.h"
 #include "CJovDlgStampa.h"
 #include "CRecoveryView.h"
 #include "DatiCalcolo.h"
@@ -8,7 +9,7 @@ CStampaRecuperi::CStampaRecuperi(CRecoveryView& vista, CAmbienteReport ambiente)
     : CStampa(std::move(ambiente)), m_vista(vista)
 {
     m_pWnd = &vista;
-    m_strDocumento = QStringLiteral("RECUPERO");
+    m_nTestoDocumento = TD_RECUPERO;
 }
 
 CStampaRecuperi::~CStampaRecuperi() = default;

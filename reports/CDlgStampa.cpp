@@ -80,10 +80,15 @@ CDlgStampa::CDlgStampa(int idModello, CDocumentoReport* documento, CAmbienteRepo
         Con(new QRadioButton(TestoControllo(74310, "Modifiche a calcolo corrente"), m_gruppoSalva), 1198);
     m_radioNuovoCalcolo =
         Con(new QRadioButton(TestoControllo(74320, "Nuovo calcolo in progetto corrente"), m_gruppoSalva), 1199);
+    m_lblProgetto = new QLabel(m_gruppoSalva);
+    m_lblProgetto->setObjectName(QStringLiteral("progettoCorrente"));
+    m_lblProgetto->setIndent(m_radioNuovoCalcolo->fontMetrics().horizontalAdvance(QStringLiteral("MM")));
+    m_lblProgetto->setVisible(false);
     auto* salva = new QVBoxLayout(m_gruppoSalva);
     salva->addWidget(m_radioNuovoProgetto);
     salva->addWidget(m_radioCalcoloCorrente);
     salva->addWidget(m_radioNuovoCalcolo);
+    salva->addWidget(m_lblProgetto);
     salva->addWidget(m_chkNuovaRevisione);
     salva->addWidget(m_editMotivo);
     m_btnOk = Con(new QPushButton(TestoControllo(TR_OK, "OK"), this), IDOK);
@@ -460,12 +465,30 @@ void CDlgStampa::OnInitDialog()
         m_chkNuovaRevisione->setEnabled(false);
         m_editMotivo->setEnabled(false);
     } else {
+        MostraProgetto();
         m_radioCalcoloCorrente->setEnabled(m_pDoc->IdCalcolo() != -1);
         // A print of a calculation already stored as it is stores no copy of it.
         (m_bCalcoloInvariato && m_pDoc->IdCalcolo() != -1 ? m_radioCalcoloCorrente : m_radioNuovoCalcolo)->setChecked(true);
         m_chkNuovaRevisione->setEnabled(true);
         m_editMotivo->setEnabled(true);
     }
+}
+
+void CDlgStampa::MostraProgetto()
+{
+    const int progetto = m_pDoc->IdProgetto();
+    if (progetto < 0)
+        return;
+    QString cliente;
+    if (ADOConn* conn = m_ambiente.connCalcoli) {
+        ADORecSet rs(conn);
+        if (rs.OpenSql(adOpenStatic, QStringLiteral("SELECT CLIENTE FROM PROGETTI WHERE IDPROGETTO = ?1"), {progetto},
+                       adLockReadOnly)
+            && !rs.IsEOF())
+            cliente = rs.GetFieldValue(0).toString().trimmed();
+    }
+    m_lblProgetto->setText(TestoControllo(TR_PROGETTO_CORRENTE, "Project %1: %2").arg(progetto).arg(cliente));
+    m_lblProgetto->setVisible(true);
 }
 
 // ------------------------------------------------------------ clicks
@@ -559,11 +582,13 @@ void CDlgStampa::OnOKBase()
 {
     LeggiDati();
     m_strNomeReport.clear();
+    m_nTestoReport = 0;
     if (m_bUsaElenco && m_listReport->currentItem()) {
         const QString scelto = m_listReport->currentItem()->text();
         for (const RigaElenco& r : m_elenco)
             if (g_language.GetText(r.desc) == scelto) {
                 m_strNomeReport = r.nomeReport;
+                m_nTestoReport = r.desc;
                 break;
             }
     }

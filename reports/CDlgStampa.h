@@ -73,6 +73,7 @@ public:
     int m_bExcel = 0;
     QString m_strFileHtml = QStringLiteral("Zoza.htm");
     QString m_strNomeReport; // NOMEREPORT of the chosen layout, "" for none
+    long m_nTestoReport = 0; // its DESC, the text that names it; 0 for none
     QString m_strLingua;     // print language, a LINGUAGGI description
     QString m_strMotivo;     // note of the new revision
     // Inputs.
@@ -173,6 +174,7 @@ protected:
     QRadioButton* m_radioNuovoProgetto;
     QRadioButton* m_radioCalcoloCorrente;
     QRadioButton* m_radioNuovoCalcolo;
+    QLabel* m_lblProgetto; // the project "Nuovo calcolo in progetto corrente" writes to
     QPushButton* m_btnOk;
     QPushButton* m_btnAnnulla;
 
@@ -186,6 +188,8 @@ private:
         QString nomeReport;
     };
 
+    // Names the project a new calculation in the current project goes into.
+    void MostraProgetto();
     void OnAnteprima(bool spuntata);
     void OnNoPrint(bool spuntata);
     void OnCalcoloCorrente(bool spuntata);

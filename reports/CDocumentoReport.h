@@ -48,6 +48,10 @@ public:
     virtual IntestazioneOfferta Intestazione() const { return {}; }
     // The offer header the calculation's own print window gave it.
     virtual void SetIntestazione(const IntestazioneOfferta&) {}
+    // The language of the calculation's last print, which its next print
+    // window proposes; empty for none and for a document that keeps none.
+    virtual QString LinguaStampa() const { return {}; }
+    virtual void SetLinguaStampa(const QString&) {}
     // Customer code and drawing category of the offer.
     virtual int IdCliente() const = 0;
     virtual int Categoria() const = 0;

@@ -462,6 +462,8 @@ void Campi(V& v, CFotoCalcolo& f)
     v("peso", f.peso);
     v("volume", f.volume);
     v("prezzoExtraGeometria", f.prezzoExtraGeometria);
+    v("prezzo", f.prezzo);
+    v("motivoPrezzo", f.motivoPrezzo);
 }
 
 // Values to JSON.

@@ -92,6 +92,10 @@ public:
     double peso = 0.0;                  // kg
     double volume = 0.0;                // m³
     double prezzoExtraGeometria = 0.0;  // surcharge of the geometry
+    // The unit price the sheet printed, in the offer's currency: 0 none, -1
+    // refused, with the reason in `motivoPrezzo`.
+    double prezzo = 0.0;
+    QString motivoPrezzo;
 
     // The document's values (the records are copied by the caller).
     void DaDocumento(CDocumentoReport& doc);

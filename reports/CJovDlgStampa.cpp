@@ -242,6 +242,9 @@ void CJovDlgStampa::OnInitDialog()
                 break;
             }
     }
+    // A calculation printed before offers its print's language again.
+    if (m_pDoc && !m_pDoc->LinguaStampa().isEmpty())
+        m_comboLingue->SelectValue(m_pDoc->LinguaStampa());
     // A calculation already priced offers in the currency and at the rate of
     // its price: the price its screen showed is the price printed.
     if (m_pDoc && m_pDoc->Moltiplicatore() > 0.0 && m_pDoc->IdValuta() > 0

@@ -130,6 +130,9 @@ void CLumoDlgStampa::OnInitDialog()
 {
     CDlgStampa::OnInitDialog();
     CaricaLingue(m_comboLingue);
+    // A calculation printed before offers its print's language again.
+    if (m_pDoc && !m_pDoc->LinguaStampa().isEmpty())
+        m_comboLingue->SelectValue(m_pDoc->LinguaStampa());
     setWindowTitle(TestoControllo(70310, "Stampa risultato calcolo"));
     m_chkNuovaRevisione->setText(TestoControllo(73310, "Nuova revisione"));
 

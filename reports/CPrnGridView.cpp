@@ -408,14 +408,17 @@ CPrnGridView::IdentitaStampa CPrnGridView::Identita() const
     IdentitaStampa i;
     i.cliente = m_pDoc ? m_pDoc->Intestazione().cliente : QString();
     i.idCalcolo = m_nIdCalcolo;
-    i.documento = !m_strDocumento.isEmpty() ? m_strDocumento : TipoPerNome(m_pDoc ? m_pDoc->TipoCalcolo() : 0);
+    if (m_nTestoDocumento != 0)
+        i.documento = g_language.GetText(m_nTestoDocumento);
+    else
+        i.tipo = TipoPerNome(m_pDoc ? m_pDoc->TipoCalcolo() : 0);
     return i;
 }
 
 QString CPrnGridView::NomeUscita(const QString& estensione) const
 {
     const IdentitaStampa i = Identita();
-    return NomeStampa(g_nDitta, i.cliente, m_pDoc ? m_pDoc->Revisione() : QString(), i.idCalcolo, i.documento,
+    return NomeStampa({i.cliente, m_pDoc ? m_pDoc->Revisione() : QString(), i.idCalcolo, i.tipo, i.documento, i.lingua},
                       estensione);
 }
 

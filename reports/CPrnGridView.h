@@ -110,9 +110,9 @@ public:
     static constexpr const char* STAMPANTE_RTF = "NORVA RTF PRINTER";
 
     int m_nIdCalcolo = 0;                // the calculation printed; in the PDF and RTF names
-    // The kind of document the PDF and RTF names carry ("RECUPERO"); empty:
-    // the kind of the calculation printed (TipoPerNome).
-    QString m_strDocumento;
+    // The text of the kind of document the PDF and RTF names carry (the heat
+    // recovery's); 0: the calculation's kind (TipoPerNome) and its layout.
+    long m_nTestoDocumento = 0;
     std::vector<unsigned> m_aPrimeRighe; // first row of the next page, for each appended page
     QString m_strStampante;              // "" = the default printer
     int m_bInAnteprima = 0;
@@ -132,15 +132,18 @@ public:
 
 protected:
     // What the names of the PDF and RTF outputs carry: the customer, the
-    // calculation number (0 or less: none) and the kind of document.
+    // calculation number (0 or less: none), the kind of coil, the kind of
+    // document and the print language (see NomeDocumento).
     struct IdentitaStampa {
         QString cliente;
         int idCalcolo = 0;
         QString documento;
+        QString tipo;
+        QString lingua;
     };
     // By default the customer of the calculation printed (its own offer
-    // header), its id and the kind of document (m_strDocumento, or the
-    // calculation's kind).
+    // header), its id, and the kind of document (m_nTestoDocumento) or else
+    // the calculation's kind.
     virtual IdentitaStampa Identita() const;
     // The name of this print's output file with `estensione` (".PDF"):
     // NomeStampa of the print's identity.

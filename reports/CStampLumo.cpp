@@ -92,9 +92,14 @@ QString CStampLumo::NumeroCalcolo(bool conProgetto) const
         .arg(suffisso);
 }
 
+std::optional<CFotoCalcolo> CStampLumo::FotoDellaStampa()
+{
+    return Foto(m_offerta);
+}
+
 bool CStampLumo::SalvaStampaTemp()
 {
-    CFotoCalcolo foto = Foto(m_offerta);
+    const CFotoCalcolo foto = Foto(m_offerta);
 
     const bool salvato = SalvaRigaCoda([&](ADORecSet& rs) {
         const QString numero = NumeroCalcolo(false);

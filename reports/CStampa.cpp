@@ -82,9 +82,16 @@ void CStampa::ImpostaDialogo(std::unique_ptr<CDlgStampa> dialogo)
 CPrnGridView::IdentitaStampa CStampa::Identita() const
 {
     IdentitaStampa i = CPrnGridView::Identita();
-    if (m_pDlg)
-        if (const std::optional<IntestazioneOfferta> scelta = m_pDlg->IntestazioneScelta())
-            i.cliente = scelta->cliente;
+    // The kind of document as the print names it, in the print's language.
+    if (m_nTestoDocumento != 0)
+        i.documento = TestoLingua(m_nTestoDocumento);
+    if (!m_pDlg)
+        return i;
+    if (const std::optional<IntestazioneOfferta> scelta = m_pDlg->IntestazioneScelta())
+        i.cliente = scelta->cliente;
+    if (i.documento.isEmpty() && m_pDlg->m_nTestoReport != 0)
+        i.documento = TestoLingua(m_pDlg->m_nTestoReport);
+    i.lingua = LinguaDiStampa();
     return i;
 }
 
@@ -112,13 +119,21 @@ QString CStampa::MaterialeInLingua(const QString& testo) const
     return testo;
 }
 
-void CStampa::CaricaLingua()
+QString CStampa::LinguaDiStampa() const
+{
+    return m_pDlg && !m_pDlg->m_strLingua.isEmpty() ? m_pDlg->m_strLingua : QStringLiteral("Italiano");
+}
+
+void CStampa::CambiaLingua(const QString& lingua)
 {
     m_nomiMateriali.clear();
-    const QString lingua =
-        m_pDlg && !m_pDlg->m_strLingua.isEmpty() ? m_pDlg->m_strLingua : QStringLiteral("Italiano");
     if (m_ambiente.connLingua)
-        m_lingua.Open(lingua, m_ambiente.connLingua);
+        m_lingua.Open(lingua.isEmpty() ? QStringLiteral("Italiano") : lingua, m_ambiente.connLingua);
+}
+
+void CStampa::CaricaLingua()
+{
+    CambiaLingua(LinguaDiStampa());
     if (m_pGeom) {
         m_fouling1 = m_pGeom->tubo.fouling;
         m_fouling2 = m_pGeom->aletta.fouling;
@@ -157,6 +172,8 @@ bool CStampa::Stampa(int modo, int tipo, int id, int pagina)
         // The calculation keeps the header of its own print: its saves store it.
         if (const std::optional<IntestazioneOfferta> intestazione = m_pDlg->IntestazioneScelta(); intestazione && m_pDoc)
             m_pDoc->SetIntestazione(*intestazione);
+        if (m_pDoc && !m_pDlg->m_strLingua.isEmpty())
+            m_pDoc->SetLinguaStampa(m_pDlg->m_strLingua);
     }
 
     m_nIdCalcolo = 0;
@@ -187,13 +204,18 @@ bool CStampa::Stampa(int modo, int tipo, int id, int pagina)
                         static_cast<WPARAM>(m_pDoc->TipoCalcolo()), static_cast<LPARAM>(m_pDoc->IdProgetto()));
         }
     }
-    if (m_pDlg->m_bNoPrint)
-        return true;
-
     m_nTipo = tipo;
     m_nModo = modo;
     CaricaLingua();
     const CNumeriInLingua numeri(m_lingua.Tabella());
+    // Saved without printing: the sheet it would print is kept with it all the same.
+    if (m_pDlg->m_bNoPrint) {
+        if (modo == 0) {
+            GetNomeReport(m_strModello);
+            ConservaStampa();
+        }
+        return true;
+    }
     m_strSeparatore = g_tipoSeparatore != 0 ? TestoLingua(40190) + QStringLiteral(": ")
                                                   + TestoLingua(g_tipoSeparatore == 1 ? 40410 : 40420)
                                             : QString();
@@ -203,11 +225,19 @@ bool CStampa::Stampa(int modo, int tipo, int id, int pagina)
 
     if (modo == 2 || modo == 4) {
         GetNomeReport(m_strModello);
+        if (modo == 2)
+            ConservaStampa();
         return SalvaStampaTemp();
     }
 
     bool riuscita = true;
     PreparaPagine(m_nPagine);
+    // A sheet of a stored calculation is kept with it: the print's own, or a
+    // batch page of a row stored for it.
+    if (modo == 0 || (modo == 5 && m_bBatch)) {
+        GetNomeReport(m_strModello);
+        ConservaStampa();
+    }
     for (int pag = 1; pag <= m_nPagine; ++pag) {
         GetNomeReport(m_strModello);
         bool letto = false;

@@ -51,7 +51,12 @@ public:
     // report folder.
     QString CartellaDitta() const;
     virtual void CaricaLingua();
+    // The report's texts from now on in `lingua` ("Italiano" when empty).
+    void CambiaLingua(const QString& lingua);
     virtual bool SalvaStampaTemp() { return false; }
+    // Keeps the sheet about to be printed with the stored calculation it
+    // describes (id m_nIdSalvato), for "Stampa Tutti"; nothing here.
+    virtual void ConservaStampa() {}
     // The export of the calculation into the fixed cells of a workbook.
     virtual void EsportaExcel() {}
 
@@ -118,6 +123,8 @@ protected:
     // The customer typed in this print's own window names its files, in
     // every edition; without one, the edition's offer header's.
     IdentitaStampa Identita() const override;
+    // The print language the dialog chose, "Italiano" when it chose none.
+    virtual QString LinguaDiStampa() const;
     // A text of the report language.
     QString TestoLingua(long id) const;
     // A text that starts with a material's name in the working language, as

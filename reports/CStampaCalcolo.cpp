@@ -10,6 +10,7 @@
 #include "CPluvinaApp.h"
 #include "DatiCalcolo.h"
 #include "Interazione.h"
+#include "StampeMemorizzate.h"
 #include "TestiStampe.h"
 #include "geom.h"
 
@@ -134,6 +135,28 @@ bool CStampaCalcolo::Stampa(int modo, int tipo, int id, int pagina)
     if (!m_bSceltaAnnullata)
         MostraAvvisi();
     return esito;
+}
+
+void CStampaCalcolo::ConservaStampa()
+{
+    if (!m_pDoc || m_nIdSalvato <= 0 || m_pDoc->IdCalcolo() != m_nIdSalvato || !m_ambiente.connCalcoli)
+        return;
+    const std::optional<CFotoCalcolo> foto = FotoDellaStampa();
+    if (!foto)
+        return;
+    // The layer names a failure; the sheet is printed all the same.
+    MemorizzaStampa(*m_ambiente.connCalcoli, m_pDoc->TipoCalcolo(), m_nIdSalvato,
+                    {m_pDlg ? m_pDlg->m_strLingua : QString(), m_strModello, foto->Json()});
+}
+
+double CStampaCalcolo::PesoBatteria()
+{
+    return m_pFoto ? m_pFoto->peso : CStampa::PesoBatteria();
+}
+
+double CStampaCalcolo::VolumeInterno()
+{
+    return m_pFoto ? m_pFoto->volume : CStampa::VolumeInterno();
 }
 
 const ImpostazioniCalcolo& CStampaCalcolo::Impostazioni() const

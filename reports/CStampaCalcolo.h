@@ -61,6 +61,18 @@ public:
     // A full copy of the calculation being printed with `offerta`, as a
     // print-queue row keeps it.
     CFotoCalcolo Foto(const CDatiOfferta& offerta);
+    // The copy of the calculation this report prints now, with what its
+    // sheet prints of the construction rules (price, weight); nothing for a
+    // report that keeps none.
+    virtual std::optional<CFotoCalcolo> FotoDellaStampa() { return std::nullopt; }
+    void ConservaStampa() override;
+
+    // The stored copy being printed (print-all), or null: its weight, volume
+    // and price are those its own print printed, whatever the construction
+    // rules give now.
+    const CFotoCalcolo* m_pFoto = nullptr;
+    double PesoBatteria() override;
+    double VolumeInterno() override;
 
 protected:
     // The offer the document's calculation was last printed or priced with:

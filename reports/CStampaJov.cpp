@@ -104,6 +104,12 @@ void CStampaJov::CalcolaPrezzo()
     m_prezzo.cambio = m_offerta.cambio;
     m_prezzo.extra = static_cast<int>(m_offerta.extra);
     m_prezzo.valuta = m_offerta.valuta;
+    // A stored sheet printed again prints the price its own print printed.
+    if (m_pFoto) {
+        m_prezzo.prezzo = m_pFoto->prezzo;
+        m_prezzo.motivo = m_pFoto->motivoPrezzo;
+        return;
+    }
     CMaker* regole = m_pGeom ? m_pGeom->pMaker : nullptr;
     if (!regole && m_pDoc)
         regole = m_pDoc->Maker();
@@ -176,16 +182,26 @@ QString CStampaJov::NumeroOfferta() const
 
 // ------------------------------------------------------------ queue row
 
-bool CStampaJov::SalvaStampaTemp()
+std::optional<CFotoCalcolo> CStampaJov::FotoDellaStampa()
 {
     CFotoCalcolo foto = Foto(m_offerta);
     CMaker* regole = m_pGeom ? m_pGeom->pMaker : nullptr;
     if (regole && m_pDoc)
         regole->m_nIdCliente = m_pDoc->IdCliente();
-    const int categoria = m_pDoc ? m_pDoc->CategoriaPED() : -1;
-    foto.categoriaPED = categoria;
+    foto.categoriaPED = m_pDoc ? m_pDoc->CategoriaPED() : -1;
     if (regole && m_pGeom)
         foto.prezzoExtraGeometria = regole->PrezzoExtraGeometria(*m_pGeom);
+    CalcolaPrezzo();
+    foto.prezzo = m_prezzo.prezzo;
+    foto.motivoPrezzo = m_prezzo.motivo;
+    return foto;
+}
+
+bool CStampaJov::SalvaStampaTemp()
+{
+    const CFotoCalcolo foto = *FotoDellaStampa();
+    CMaker* regole = m_pGeom ? m_pGeom->pMaker : nullptr;
+    const int categoria = foto.categoriaPED;
 
     // The price of the document's offer line, when prices are on.
     double prezzo = 0.0;

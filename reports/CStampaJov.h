@@ -25,6 +25,7 @@ public:
     void GetNomeReport(QString& percorso) override;
     void CaricaLingua() override;
     bool SalvaStampaTemp() override;
+    std::optional<CFotoCalcolo> FotoDellaStampa() override;
     void OnPrint(QPainter& dc, CPrintInfo& info) override;
     bool DisegnoDellaPagina(QPainter& dc, const CPrintInfo& info) override;
 

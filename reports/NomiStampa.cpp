@@ -28,32 +28,20 @@ QString TipoPerNome(int tipoCalcolo)
     }
 }
 
-QString NomeStampa(int ditta, const QString& cliente, const QString& revisione, int idCalcolo,
-                   const QString& documento, const QString& estensione)
+QString SiglaLingua(const QString& lingua)
+{
+    return lingua.trimmed().left(2).toUpper();
+}
+
+QString NomeStampa(const NomeDocumento& nome, const QString& estensione)
 {
     QStringList parti;
-    if (ditta == 1) {
-        // A part left empty (no customer, no revision) leaves no empty place between dashes.
-        parti << QStringLiteral("Zoza");
-        for (const QString& parte : {cliente, revisione})
-            if (!parte.isEmpty())
-                parti << parte;
-    } else if (!cliente.isEmpty())
-        parti << cliente;
-    if (idCalcolo > 0)
-        parti << QString::number(idCalcolo);
-    parti << documento;
+    for (const QString& parte : {nome.cliente, nome.revisione,
+                                 nome.idCalcolo > 0 ? QString::number(nome.idCalcolo) : QString(), nome.tipo,
+                                 nome.documento.simplified(), SiglaLingua(nome.lingua)})
+        if (!parte.isEmpty())
+            parti << parte;
     return NomeFileSicuro(SenzaPrimoPunto(parti.join(QLatin1Char('-'))) + estensione);
-}
-
-QString NomePdf(int ditta, const QString& cliente, const QString& revisione, int idCalcolo, int tipoCalcolo)
-{
-    return NomeStampa(ditta, cliente, revisione, idCalcolo, TipoPerNome(tipoCalcolo), QStringLiteral(".PDF"));
-}
-
-QString NomeRtf(int ditta, const QString& cliente, const QString& revisione, int idCalcolo, int tipoCalcolo)
-{
-    return NomeStampa(ditta, cliente, revisione, idCalcolo, TipoPerNome(tipoCalcolo), QStringLiteral(".RTF"));
 }
 
 QString FileLibero(const QString& file)

@@ -3,21 +3,41 @@
 
 // Names of the files the PDF and RTF outputs write.
 
+// The kinds of document a file name gives, as texts of the print language.
+enum TestoDocumento : long {
+    TD_RECUPERO = 280200,
+    TD_DRYCOOLER = 280210,
+    TD_PREZZO = 280220,
+    TD_LISTINO = 280230,
+    TD_CALCOLI_MULTIPLI = 280240,
+    TD_STAMPA_TUTTI = 280250,
+};
+
 // "MONO", "EVAP", "COND" or "VAP" for calculation type 1 to 4; "MONO" for
 // any other type.
 QString TipoPerNome(int tipoCalcolo);
 
-// The name of a printed document: "customer-id-document" (LUMO edition, 1:
-// "Zoza-customer-revision-id-document"), the id left out when the document
-// has no calculation number (0 or less) and, outside LUMO, an empty customer, the first "." of the name dropped,
-// `estensione` (".PDF", ".RTF") appended; made safe as a file name.
-QString NomeStampa(int ditta, const QString& cliente, const QString& revisione, int idCalcolo,
-                   const QString& documento, const QString& estensione);
+// What a printed document's file name says of it.
+struct NomeDocumento {
+    QString cliente;
+    QString revisione;
+    int idCalcolo = 0;  // 0 or less: none
+    QString tipo;       // the kind of coil (TipoPerNome); empty: none
+    QString documento;  // the kind of document, in its print language ("Offerta batteria")
+    QString lingua;     // its print language, a LINGUAGGI description; empty: none
+};
 
-// The PDF and RTF of a calculation: NomeStampa with the calculation kind
-// (TipoPerNome) as the document.
-QString NomePdf(int ditta, const QString& cliente, const QString& revisione, int idCalcolo, int tipoCalcolo);
-QString NomeRtf(int ditta, const QString& cliente, const QString& revisione, int idCalcolo, int tipoCalcolo);
+// The two capitals a language is known by in a file name: "IT" for
+// "Italiano", "EN" for "English".
+QString SiglaLingua(const QString& lingua);
+
+// The name of a printed document: "customer-revision-id-kind-document-LANGUAGE"
+// with `estensione` (".PDF", ".RTF") appended, a part left empty leaving no
+// empty place between dashes; the first "." of the name dropped and the
+// name made safe as a file name. Two documents differing in any part have
+// different names: a data sheet and an offer of one calculation, or its
+// prints in two languages, never overwrite each other.
+QString NomeStampa(const NomeDocumento& nome, const QString& estensione);
 
 // `file` when no file of that name exists, else the first free
 // "name (2).ext", "name (3).ext" ... beside it.

@@ -63,6 +63,8 @@ enum TestoReport : long {
     TR_EXTRA = 184570,
     TR_TIPO_OFFERTA = 184580,
     TR_FILE_HTML = 184590,
+    TR_STAMPA_COME_PROPRIA = 184610, // the print-all window: each calculation as its own print
+    TR_PROGETTO_CORRENTE = 184600, // "%1" the number, "%2" the customer of the project a new calculation goes into
     TR_MOLTIPLICATORE_FUORI = 212010, // %1 typed, %2 minimum, %3 maximum
     TR_SENZA_MOLTIPLICATORE = 212030, // %1 options tab
 };

@@ -2,6 +2,8 @@
 
 #include "CPluvinaApp.h"
 
+#include <iterator>
+
 namespace {
 
 struct TabCalcolo {
@@ -31,6 +33,12 @@ CInitTabView::CInitTabView(const CRegistroSchermate& registro, CPluvinaDoc* doc,
         else
             AddViewDifferita(etichetta, classe, doc, g_language.GetText(t.tooltip));
     }
+}
+
+QString CInitTabView::Etichetta(int tipo)
+{
+    return tipo >= 1 && tipo <= static_cast<int>(std::size(TAB_CALCOLO)) ? QString::fromLatin1(TAB_CALCOLO[tipo - 1].etichetta)
+                                                                      : QString();
 }
 
 void CInitTabView::CaricaTesti()

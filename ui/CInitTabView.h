@@ -12,4 +12,7 @@ public:
 
     // The tooltips of the three calculation tabs in the working language.
     void CaricaTesti();
+    // The label of the tab of calculation kind `tipo` (1 "Mono", 2 "Evap",
+    // 3 "Cond"); empty for another kind.
+    static QString Etichetta(int tipo);
 };

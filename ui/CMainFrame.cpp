@@ -31,6 +31,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusTipEvent>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
 #include <vector>
@@ -280,7 +281,15 @@ QString CMainFrame::MotivoComando(int id) const
 {
     const CVistaTab* vista = VistaTab(VistaAttiva());
     const auto regola = vista ? vista->OnAggiornaComando(id) : std::nullopt;
-    return regola && !regola->abilitato ? vista->MotivoComando(id) : QString();
+    if (const QString motivo = regola && !regola->abilitato ? vista->MotivoComando(id) : QString(); !motivo.isEmpty())
+        return motivo;
+    // Without a reason of the screen's own: the prices switched off, or a command of other tabs.
+    if ((id == ID_LISTINI || id == ID_CALCOLO_PREZZI) && g_nDitta != DITTA_LUMO
+        && theApp().GetProfileInt(OPTIONS, QStringLiteral("Prezzi"), 0) == 0)
+        return Testo(TESTO_PREZZI_SPENTI);
+    const QTabBar* barra = m_pTabView ? m_pTabView->BarraTab() : nullptr;
+    const QString scheda = barra ? barra->tabText(barra->currentIndex()) : QString();
+    return Testo(TESTO_NON_IN_SCHEDA).arg(scheda);
 }
 
 void CMainFrame::AggiornaComandi()
@@ -291,10 +300,11 @@ void CMainFrame::AggiornaComandi()
         azione->setEnabled(abilitato);
         azione->setCheckable(selezionato || azione->isCheckable());
         azione->setChecked(selezionato);
-        // A greyed command says what the screen needs for it.
+        // A greyed command says what the screen needs for it, on its tooltip and in the status bar.
         const QString motivo = abilitato ? QString() : MotivoComando(it.key());
         if (azione->property(MOTIVO).toString() != motivo) {
             azione->setProperty(MOTIVO, motivo);
+            azione->setStatusTip(motivo.isEmpty() ? Prompt(it.key()) : motivo);
             azione->setToolTip(motivo.isEmpty()
                                    ? azione->property(SUGGERIMENTO).toString()
                                    : QStringLiteral("<b>%1</b><br/>%2")

@@ -7,6 +7,7 @@
 
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QShortcut>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -42,6 +43,27 @@ CTabFormView::CTabFormView(const CRegistroSchermate& registro, QWidget* genitore
     layout->addWidget(m_barra);
     layout->addWidget(m_pila, 1);
     connect(m_barra, &QTabBar::currentChanged, this, &CTabFormView::OnCambioBarra);
+    // Ctrl+Tab and Ctrl+PgDown go to the next tab, Ctrl+Shift+Tab and Ctrl+PgUp to the one before.
+    for (const auto& [tasto, passo] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                                       std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                       std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+                                       std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
+        auto* scorciatoia = new QShortcut(tasto, this);
+        scorciatoia->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(scorciatoia, &QShortcut::activated, this, [this, passo = passo] { TabVicina(passo); });
+    }
+}
+
+void CTabFormView::TabVicina(int passo)
+{
+    const int n = m_barra->count();
+    for (int i = 1; i < n; ++i) {
+        const int indice = ((m_barra->currentIndex() + passo * i) % n + n) % n;
+        if (m_barra->isTabVisible(indice) && m_barra->isTabEnabled(indice)) {
+            m_barra->setCurrentIndex(indice);
+            return;
+        }
+    }
 }
 
 QWidget* CTabFormView::AddView(const QString& etichetta, const QString& classe, CPluvinaDoc* doc,

@@ -65,6 +65,9 @@ signals:
 
 private:
     void OnCambioBarra(int nuovo);
+    // Enters the next visible tab after the active one (`passo` 1) or before
+    // it (-1), round the end, as a tabbed window does on Ctrl+Tab.
+    void TabVicina(int passo);
     void OnSchermataChiusa(CPaginaTab* pagina);
     void CreaSchermataDifferita(CPaginaTab* pagina);
     // Each screen sits in a page of its own that scrolls where the window

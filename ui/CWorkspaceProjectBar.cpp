@@ -1,6 +1,7 @@
 #include "CWorkspaceProjectBar.h"
 
 #include "ADOConn.h"
+#include "CInitTabView.h"
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
 #include "EseguiLegata.h"
@@ -10,6 +11,7 @@
 #include "Messaggi.h"
 
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 #include <QTreeWidgetItemIterator>
@@ -245,7 +247,11 @@ void CWorkspaceProjectBar::AggiungiCalcoli(QTreeWidgetItem* progetto, const std:
         if ((c.primo != c.id && presenti.contains(chiave(c.tipo, c.primo))) || elencati.contains(chiave(c.tipo, c.id)))
             continue;
         elencati.insert(chiave(c.tipo, c.id));
-        auto* calcolo = new QTreeWidgetItem(progetto, {QStringLiteral("%1 - %2 %3").arg(c.id).arg(c.posizione, c.riferimento)});
+        // The number with the kind's tab, so that calculations of three kinds under one number read apart.
+        const QString descrizione = QStringList{CInitTabView::Etichetta(c.tipo), c.posizione, c.riferimento}
+                                        .filter(QRegularExpression(QStringLiteral("\\S")))
+                                        .join(QLatin1Char(' '));
+        auto* calcolo = new QTreeWidgetItem(progetto, {QStringLiteral("%1 - %2").arg(c.id).arg(descrizione)});
         calcolo->setData(0, CMyTreeCtrl::RUOLO_CODICE, chiave(c.tipo, c.id));
         calcolo->setIcon(0, Immagine(c.tipo + IMMAGINE_CALCOLO));
         if (c.primo != c.id)

@@ -27,4 +27,6 @@ enum TestoUi : long {
     TESTO_DOCUMENTO_NON_APERTO = 201430,      // document %1 found but no viewer opened it
     TESTO_MOLTIPLICATORE_FUORI = 269500,      // options: multiplier %1 outside %2 to %3
     TESTO_MOLTIPLICATORE_GRUPPO = 269510,     // LUMO options: %1's multiplier %2 outside %3 to %4
+    TESTO_NON_IN_SCHEDA = 280300,             // a greyed command: not on the tab "%1"
+    TESTO_PREZZI_SPENTI = 280310,             // a greyed command: prices are off in the options
 };

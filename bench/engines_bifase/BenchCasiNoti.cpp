@@ -1,9 +1,12 @@
 // The cases of the randomized tests' table that once ran for seconds
 // (evaporating water, R513A and R1234ze(E) far below zero, CO2 near its
-// critical point): the whole run of each, sizing included, with its status.
+// critical point), and the slowest plausible random seeds of wider runs
+// (vicini_casuali): the whole run of each, sizing included, with its status.
 // Target: every one within 0.5 s, or refused at once.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "CasiCasuali.h"
@@ -19,6 +22,27 @@ void CasoNoto(benchmark::State& state)
                    + " (target 500 ms)");
 }
 
+// Seeds: single-phase sizings on condensing air and a refused water heater
+// whose inlet searches walked the liquid's table cell by cell (0.8-1.2 s),
+// an evaporator and a condenser sized near their work allowance.
+constexpr struct {
+    casuali::Motore motore;
+    int seme;
+} kSemiLenti[] = {
+    {casuali::Motore::MONOFASE, 3652},    {casuali::Motore::MONOFASE, 2940},     {casuali::Motore::MONOFASE, 2270},
+    {casuali::Motore::MONOFASE, 3468},    {casuali::Motore::EVAPORATORE, 2092}, {casuali::Motore::CONDENSATORE, 870},
+};
+
+void SemeLento(benchmark::State& state)
+{
+    const auto& k = kSemiLenti[state.range(0)];
+    casuali::Esito e;
+    for (auto _ : state) e = casuali::Esegui(k.motore, static_cast<std::uint64_t>(k.seme));
+    state.SetLabel(std::string(casuali::NomeMotore(k.motore)) + " " + std::to_string(k.seme) + ": status " + std::to_string(e.stato)
+                   + " (target 500 ms)");
+}
+
 } // namespace
 
 BENCHMARK(CasoNoto)->DenseRange(0, casuali::CasiNoti() - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SemeLento)->DenseRange(0, static_cast<int>(std::size(kSemiLenti)) - 1)->Unit(benchmark::kMillisecond)->Iterations(1);

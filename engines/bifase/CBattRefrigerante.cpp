@@ -673,7 +673,12 @@ void CBattRefrigerante::ScriviRisultati(const Richiesta& rq, const Prova& p, con
         // so that a search that found it near the end of its own is not refused.
         m_modello.AzzeraLavoro();
         const Prova base = p;
-        fattore = FattoreSuperficie([&](double f) { return Scarto(rq, Valuta(rq, base.ranghi, base.circuiti, base.passo, f), false); }, kTolleranzaMargine);
+        fattore = FattoreSuperficie(
+            [&](double f) {
+                const Prova q = Valuta(rq, base.ranghi, base.circuiti, base.passo, f);
+                return q.stato ? std::numeric_limits<double>::quiet_NaN() : Scarto(rq, q, false);
+            },
+            kTolleranzaMargine);
         Valuta(rq, base.ranghi, base.circuiti, base.passo, 1.0);
     }
 

@@ -237,13 +237,14 @@ TEST(CalcoloManuale, BatteriaAcquaRefrigerataBagnataInParte)
         bagnataPrima = p.quotaBagnata;
         condensaPrima = p.condensa;
         // Wholly dry and wholly wet, the coil rates as it did when a tube was
-        // either wet or dry (19071.146 W and 29431.681 W then).
+        // either wet or dry (19071.135 W and 29431.669 W then, with the
+        // liquid's properties on the table's fixed nodes).
         if (ur == 30.0) {
             EXPECT_EQ(p.condensa, 0.0);
             EXPECT_EQ(p.quotaBagnata, 0.0);
-            EXPECT_NEAR(p.potenza / 0.86, 19071.146, 0.01);
+            EXPECT_NEAR(p.potenza / 0.86, 19071.135, 0.01);
         }
-        if (ur == 70.0) EXPECT_NEAR(p.potenza / 0.86, 29431.681, 0.01);
+        if (ur == 70.0) EXPECT_NEAR(p.potenza / 0.86, 29431.669, 0.01);
     }
     EXPECT_NEAR(bagnataPrima, 100.0, 1e-9);
 }

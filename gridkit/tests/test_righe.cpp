@@ -250,6 +250,45 @@ TEST_F(Batch, UnElencoSiApreESiSceglie)
     EXPECT_TRUE(messaggi.testi.empty());
 }
 
+// A list cell as a spreadsheet user expects it: Escape on its open list
+// leaves an empty cell empty (no first choice written), Delete empties it,
+// and Ctrl+V pastes a choice by its name.
+TEST_F(Batch, UnElencoSiLasciaSiSvuotaESiIncolla)
+{
+    CMessaggiMostrati messaggi;
+    const auto apri = [&](int r) {
+        // The list of the editor before is gone first.
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        griglia->SetCellaCorrente(r, 4);
+        QTest::keyClick(griglia, Qt::Key_F2);
+        auto* lista = griglia->viewport()->findChild<QComboBox*>();
+        EXPECT_TRUE(lista && QTest::qWaitFor([&] { return lista->view()->isVisible(); }, 2000));
+        return lista;
+    };
+    g->SetTesto(3, 4, QString());
+    QComboBox* lista = apri(3);
+    ASSERT_NE(lista, nullptr);
+    QTest::keyClick(lista->view(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lista->view()->isVisible(); }, 2000));
+    EXPECT_TRUE(griglia->ConcludiModifica());
+    EXPECT_EQ(g->Testo(3, 4), QString()) << "Escape writes no choice";
+
+    lista = apri(2);
+    ASSERT_NE(lista, nullptr);
+    lista->hidePopup();
+    QTest::keyClick(lista, Qt::Key_Delete);
+    EXPECT_EQ(g->Testo(2, 4), QString()) << "Delete empties the cell";
+    EXPECT_FALSE(griglia->StaModificando());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("Condenser"));
+    lista = apri(2);
+    ASSERT_NE(lista, nullptr);
+    lista->hidePopup();
+    QTest::keyClick(lista, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(g->Testo(2, 4), QStringLiteral("3")) << "the name pasted is its code";
+    EXPECT_TRUE(messaggi.testi.empty());
+}
+
 // The units row and read-only cells take no typing.
 TEST_F(Batch, UnitaECelleDiSolaLetturaNonSiScrivono)
 {

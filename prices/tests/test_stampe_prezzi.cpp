@@ -506,6 +506,23 @@ TEST_F(StampaListino, AnEmptyListPrintsOnlyItsFixedParts)
     EXPECT_EQ(r.Etichetta(20010), QStringLiteral("Customer"));
 }
 
+// "Offerta n." is printed only before an offer number.
+TEST_F(StampaListino, TheOfferCaptionOnlyWithItsNumber)
+{
+    for (const char* numero : {"", "  ", "2026/118"}) {
+        SCOPED_TRACE(numero);
+        CStampaListiniGrid r(m_ambiente.Report());
+        r.m_pGriglia = &m_listino;
+        const auto dialogo = Dialogo(QStringLiteral("Italiano"), [numero](CDlgStampa& d) {
+            dynamic_cast<CDlgStampaListini&>(d).m_strOfferta = QString::fromUtf8(numero);
+        });
+        ASSERT_TRUE(r.Stampa(0, 1, 0, 0));
+        const bool conNumero = !QString::fromUtf8(numero).trimmed().isEmpty();
+        EXPECT_EQ(r.Valore(12), conNumero ? QStringLiteral("Offerta n.") : QString());
+        EXPECT_EQ(Testi(r.Griglia()).contains(QStringLiteral("Offerta n.")), conNumero);
+    }
+}
+
 // A line's amount is its printed unit price times its quantity, to the
 // cent, in every edition: the total is the sum of the amounts printed.
 TEST_F(StampaListino, LineAmountsAreTheUnitPriceTimesTheQuantityToTheCent)

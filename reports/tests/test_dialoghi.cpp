@@ -199,7 +199,9 @@ TEST_F(Dialoghi, LaStampaDiTuttoNonCambiaComeSiSalvera)
     EXPECT_FALSE(Ctrl<QWidget>(d, 1197)->isVisibleTo(&d));
     Clic(d, IDOK);
     EXPECT_TRUE(m_doc.nuovoProgetto) << "no save choice shown, none made";
-    EXPECT_EQ(d.m_strLingua, QStringLiteral("Italiano"));
+    // Each calculation prints in its own print's language and layout: none is offered.
+    EXPECT_EQ(TrovaControllo<QWidget>(&d, 1010), nullptr);
+    EXPECT_FALSE(Ctrl<QWidget>(d, 1209)->isVisibleTo(&d));
 }
 
 TEST_F(Dialoghi, AggiungiAlPdfEAnnullaSulFileTieneQuelloDiPrima)

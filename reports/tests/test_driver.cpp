@@ -73,7 +73,7 @@ TEST_F(Driver, Modo0SalvaInUnaVoltaPoiStampaColNuovoId)
     EXPECT_EQ(m_report->m_nIdSalvato, 43);
     EXPECT_EQ(m_finestra.Quanti(WM_AGGIORNA_PROGETTO), 1);
     EXPECT_EQ(m_finestra.ricevuti.back(), std::make_tuple(int(WM_AGGIORNA_PROGETTO), WPARAM(2), LPARAM(7)));
-    EXPECT_EQ(FileIn("pdf"), QStringList{QStringLiteral("42-EVAP.PDF")}) << "named after the id just saved";
+    EXPECT_EQ(FileIn("pdf"), QStringList{QStringLiteral("42-EVAP-IT.PDF")}) << "named after the id just saved";
     EXPECT_EQ(m_report->T(2, 2), QStringLiteral("12 kW"));
     EXPECT_EQ(m_report->fine, 1);
 }
@@ -156,7 +156,8 @@ TEST_F(Driver, NonStampareSalvaSoltanto)
     EXPECT_TRUE(m_report->Stampa(0, 1, -1, 0));
     EXPECT_EQ(vista.motivi.size(), 1);
     EXPECT_TRUE(FileIn("pdf").isEmpty());
-    EXPECT_EQ(m_report->nomi, 0);
+    // Only the layout of the sheet kept with the calculation: no page is built.
+    EXPECT_EQ(m_report->nomi, 1);
 }
 
 TEST_F(Driver, ModelloMancanteSegnalatoPerOgniPaginaEStampaFallita)
@@ -228,9 +229,9 @@ TEST_F(Driver, UsciteInfileEStampantePiuPdf)
     };
     m_report->m_nIdCalcolo = 0;
     EXPECT_TRUE(m_report->Stampa(3, 1, 0, 0));
-    EXPECT_EQ(FileIn("rtf"), QStringList{QStringLiteral("EVAP.RTF")});
-    EXPECT_EQ(FileIn("pdfdiretto"), QStringList{QStringLiteral("EVAP.PDF")});
-    EXPECT_EQ(FileIn("pdf"), QStringList{QStringLiteral("EVAP.PDF")});
+    EXPECT_EQ(FileIn("rtf"), QStringList{QStringLiteral("EVAP-IT.RTF")});
+    EXPECT_EQ(FileIn("pdfdiretto"), QStringList{QStringLiteral("EVAP-IT.PDF")});
+    EXPECT_EQ(FileIn("pdf"), QStringList{QStringLiteral("EVAP-IT.PDF")});
 }
 
 TEST_F(Driver, LaCopiaDirettaNonToccaIlPdfComune)
@@ -421,8 +422,8 @@ TEST_F(Batch, DieciCalcoliInUnSoloPdfDiDiecipagine)
 
     ASSERT_TRUE(m_report->StampaBatch(10));
     EXPECT_FALSE(QFileInfo::exists(pagine)) << "the page files go with their folder";
-    ASSERT_EQ(FileIn("pdf"), QStringList{QStringLiteral("EVAP.PDF")});
-    const QString pdf = QDir(Cartella("pdf")).filePath(QStringLiteral("EVAP.PDF"));
+    ASSERT_EQ(FileIn("pdf"), QStringList{QStringLiteral("EVAP-IT.PDF")});
+    const QString pdf = QDir(Cartella("pdf")).filePath(QStringLiteral("EVAP-IT.PDF"));
     const QString info = Esegui(QStringLiteral("pdfinfo"), {pdf});
     if (info.isEmpty())
         GTEST_SKIP() << "poppler-utils are not installed";
@@ -439,7 +440,7 @@ TEST_F(Batch, NumeriMancantiSaltatiDueFogli)
     Riga(1);
     Riga(3);
     ASSERT_TRUE(m_report->StampaBatch(3));
-    const QString pdf = QDir(Cartella("pdf")).filePath(QStringLiteral("EVAP.PDF"));
+    const QString pdf = QDir(Cartella("pdf")).filePath(QStringLiteral("EVAP-IT.PDF"));
     const QString info = Esegui(QStringLiteral("pdfinfo"), {pdf});
     if (info.isEmpty())
         GTEST_SKIP() << "poppler-utils are not installed";

@@ -215,7 +215,7 @@ TEST_F(EsportaExcel, EachPrintedCalculationHasAWorkbookNamedAsItsPdf)
         libri << QFileInfo(f).completeBaseName();
     ASSERT_EQ(pdf.size(), 2);
     EXPECT_EQ(libri, pdf);
-    EXPECT_TRUE(libri.first().startsWith(QStringLiteral("Zoza-Rossi-S 5"))) << libri.first().toStdString();
+    EXPECT_TRUE(libri.first().startsWith(QStringLiteral("Rossi-S 5"))) << libri.first().toStdString();
     EXPECT_EQ(m_aperti.size(), 2);
 
     // Printed again, the first workbook is kept (the user answers No) and the

@@ -364,11 +364,12 @@ TEST(Stampa, AggiungiAlPdfAccodaLePagineAlFileScelto)
 // ------------------------------------------------------------ file names
 
 struct CasoNome {
-    int ditta;
     const char* cliente;
     const char* revisione;
     int id;
-    int tipo;
+    int tipo; // calculation type; 0: no kind of coil
+    const char* documento;
+    const char* lingua;
     const char* atteso;
 };
 
@@ -377,8 +378,10 @@ class NomePdfCaso : public ::testing::TestWithParam<CasoNome> {};
 TEST_P(NomePdfCaso, NomeEFileNellaCartellaScelta)
 {
     const CasoNome& c = GetParam();
-    const QString nome =
-        NomePdf(c.ditta, QString::fromUtf8(c.cliente), QString::fromUtf8(c.revisione), c.id, c.tipo);
+    const QString nome = NomeStampa({QString::fromUtf8(c.cliente), QString::fromUtf8(c.revisione), c.id,
+                                     c.tipo != 0 ? TipoPerNome(c.tipo) : QString(), QString::fromUtf8(c.documento),
+                                     QString::fromUtf8(c.lingua)},
+                                    QStringLiteral(".PDF"));
     EXPECT_EQ(nome, QString::fromUtf8(c.atteso));
     QTemporaryDir cartella;
     const QString file = FileInCartella(cartella.path(), nome);
@@ -388,19 +391,26 @@ TEST_P(NomePdfCaso, NomeEFileNellaCartellaScelta)
 }
 
 const CasoNome NOMI[] = {
-    {2, "A.B. Srl", "", 15, 2, "AB. Srl-15-EVAP.PDF"},
-    {1, "X/Y", "R1", 7, 1, "Zoza-X#Y-R1-7-MONO.PDF"},
-    {1, "Cliente", "S. 3/1", 4, 3, "Zoza-Cliente-S 3#1-4-COND.PDF"},
-    {1, "Ditta Verdi", "", 0, 1, "Zoza-Ditta Verdi-MONO.PDF"},
-    {1, "", "", 0, 1, "Zoza-MONO.PDF"},
-    {1, "", "R2", 5, 1, "Zoza-R2-5-MONO.PDF"},
-    {3, "Rossi", "", 9, 4, "Rossi-9-VAP.PDF"},
-    {2, "Rossi", "", 9, 0, "Rossi-9-MONO.PDF"},
-    {2, "Rossi", "", 9, 9, "Rossi-9-MONO.PDF"},
-    {2, "../../etc/passwd", "", 1, 1, "#..#etc#passwd-1-MONO.PDF"},
-    {2, "\"Bianchi\" <S.p.A.>", "", 2, 1, "#Bianchi# #Sp.A.#-2-MONO.PDF"},
-    {2, "..", "", 3, 1, "-3-MONO.PDF"},
-    {2, "a\\b:c*d?e|f\tg", "", 4, 1, "a#b#c#d#e#f#g-4-MONO.PDF"},
+    {"A.B. Srl", "", 15, 2, "", "", "AB. Srl-15-EVAP.PDF"},
+    // Customer, number, kind of coil, kind of document and language: the
+    // data sheet and the offer of one calculation, and its two languages,
+    // are four files.
+    {"Rossi", "", 1, 1, "Scheda tecnica batteria monofase", "Italiano", "Rossi-1-MONO-Scheda tecnica batteria monofase-IT.PDF"},
+    {"Rossi", "", 1, 1, "Coil offer", "English", "Rossi-1-MONO-Coil offer-EN.PDF"},
+    {"Rossi", "", 1, 1, "Offerta batteria", "Italiano", "Rossi-1-MONO-Offerta batteria-IT.PDF"},
+    {"X/Y", "R1", 7, 1, "", "", "X#Y-R1-7-MONO.PDF"},
+    {"Cliente", "S. 3/1", 4, 3, "", "", "Cliente-S 3#1-4-COND.PDF"},
+    {"", "", 0, 1, "", "", "MONO.PDF"},
+    {"", "R2", 5, 1, "", "", "R2-5-MONO.PDF"},
+    {"Rossi", "", 9, 4, "", "", "Rossi-9-VAP.PDF"},
+    {"Rossi", "", 9, 9, "", "", "Rossi-9-MONO.PDF"},
+    {"Rossi", "", 0, 0, "Heat recovery", "English", "Rossi-Heat recovery-EN.PDF"},
+    {"", "", 0, 0, "Stampa  tutti\n", "Italiano", "Stampa tutti-IT.PDF"},
+    {"../../etc/passwd", "", 1, 1, "", "", "#..#etc#passwd-1-MONO.PDF"},
+    {"\"Bianchi\" <S.p.A.>", "", 2, 1, "", "", "#Bianchi# #Sp.A.#-2-MONO.PDF"},
+    {"..", "", 3, 1, "", "", "-3-MONO.PDF"},
+    {"a\\b:c*d?e|f\tg", "", 4, 1, "", "", "a#b#c#d#e#f#g-4-MONO.PDF"},
+    {"Rossi", "", 1, 1, "a/b", "Italiano", "Rossi-1-MONO-a#b-IT.PDF"},
 };
 INSTANTIATE_TEST_SUITE_P(Casi, NomePdfCaso, ::testing::ValuesIn(NOMI));
 
@@ -419,7 +429,7 @@ TEST(NomiStampa, IlClienteDellaFinestraDiStampaNominaIlFile)
     auto dialogo = std::make_unique<CLumoDlgStampa>(nullptr, r.m_ambiente);
     dialogo->m_strCliente = QStringLiteral("Rossi");
     r.ImpostaDialogo(std::move(dialogo));
-    EXPECT_EQ(QFileInfo(r.FileProposto()).fileName(), QStringLiteral("Zoza-Rossi-MONO.PDF"));
+    EXPECT_EQ(QFileInfo(r.FileProposto()).fileName(), QStringLiteral("Rossi-MONO-IT.PDF"));
     g_nDitta = ditta;
 }
 
@@ -437,14 +447,10 @@ TEST(NomiStampa, UnFileEsistenteDaUnNomeLiberoAccanto)
 
 TEST(NomiStampa, RtfENomiVuotiOLunghi)
 {
-    // The RTF carries the customer and the number as the PDF does.
-    EXPECT_EQ(NomeRtf(2, QStringLiteral("Prova Clienti Srl"), {}, 7, 1), QStringLiteral("Prova Clienti Srl-7-MONO.RTF"));
-    EXPECT_EQ(NomeRtf(1, QStringLiteral("Rossi"), QStringLiteral("S. 1/2"), 7, 3),
-              QStringLiteral("Zoza-Rossi-S 1#2-7-COND.RTF"));
-    // A document without a calculation number has none in its name.
-    EXPECT_EQ(NomePdf(2, QStringLiteral("Rossi"), {}, 0, 1), QStringLiteral("Rossi-MONO.PDF"));
-    EXPECT_EQ(NomeStampa(2, QStringLiteral("Rossi"), {}, 12, QStringLiteral("PREZZO"), QStringLiteral(".PDF")),
-              QStringLiteral("Rossi-12-PREZZO.PDF"));
+    // The RTF carries what the PDF does.
+    EXPECT_EQ(NomeStampa({QStringLiteral("Prova Clienti Srl"), {}, 7, QStringLiteral("MONO"), {}, {}}, QStringLiteral(".RTF")),
+              QStringLiteral("Prova Clienti Srl-7-MONO.RTF"));
+    EXPECT_EQ(SiglaLingua(QStringLiteral("English")), QStringLiteral("EN"));
     EXPECT_EQ(NomeFileSicuro(QStringLiteral("...")), QStringLiteral("Zoza"));
     const QString lungo = NomeFileSicuro(QString(300, QLatin1Char('x')) + QStringLiteral(".PDF"));
     EXPECT_EQ(lungo.size(), 200);

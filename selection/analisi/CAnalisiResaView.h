@@ -9,6 +9,7 @@
 #include "CMultiCalc.h"
 #include "CPuntiAnalisi.h"
 #include "CVistaTab.h"
+#include "EsportaGriglia.h"
 #include "dim.h"
 #include "geom.h"
 #include "risultato.h"
@@ -108,7 +109,7 @@ public:
     void OnStampa();
     void OnEsportaExcel();
     // The grid to a workbook, its header block in `lingua` (by default the working language).
-    bool EsportaExcel(const QString& file, const CLanguage* lingua = nullptr);
+    bool EsportaExcel(const QString& file, const CLanguage* lingua = nullptr, const IntestazioneLibro& intestazione = {});
 
     // Form <-> ranges; reading refuses a field that is not a number (message, focus).
     bool LeggiIntervalli();

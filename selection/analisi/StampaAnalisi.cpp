@@ -52,9 +52,9 @@ CStampaRisultati CAnalisiResaView::StampaRisultati()
     s.rettangoloLogo = RettangoloLogoAnalisi(g_nDitta);
     s.nomeFile = QStringLiteral("analisi");
     s.prepara = [this](CParametriGriglia&, const CLanguage& lingua) { ScriviIntestazioni(&lingua); };
-    s.esportaExcel = [this](const CLanguage& lingua) {
+    s.esportaExcel = [this](const CLanguage& lingua, const IntestazioneLibro& intestazione) {
         const QString file = ChiediLibroAnalisi(this);
-        return !file.isEmpty() && EsportaExcel(file, &lingua);
+        return !file.isEmpty() && EsportaExcel(file, &lingua, intestazione);
     };
     return CStampaRisultati(std::move(s), this);
 }
@@ -66,11 +66,11 @@ void CAnalisiResaView::OnStampa()
     stampa.Esegui();
 }
 
-bool CAnalisiResaView::EsportaExcel(const QString& file, const CLanguage* lingua)
+bool CAnalisiResaView::EsportaExcel(const QString& file, const CLanguage* lingua, const IntestazioneLibro& intestazione)
 {
     static const geom NESSUNA;
     return EsportaGrigliaExcel(*m_griglia->Parametri(), m_pGeom ? *m_pGeom : NESSUNA, ColonneFoglio::PerPosizione, file,
-                               this, lingua);
+                               this, lingua, intestazione);
 }
 
 void CAnalisiResaView::OnEsportaExcel()

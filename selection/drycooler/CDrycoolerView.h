@@ -8,9 +8,11 @@
 #include <optional>
 
 #include "CMultiCalc.h"
+#include "CRigheMemorizzate.h"
 #include "CStampaRigheBatch.h"
 #include "CVistaTab.h"
 #include "ImpostazioniCalcolo.h"
+#include "OffertaDrycooler.h"
 #include "RicercaVentilatori.h"
 #include "ServiziVista.h"
 #include "dettaglioCosti.h"
@@ -125,6 +127,9 @@ public:
     // The fan cells of a candidate row: the array, its shaft powers and sound pressures.
     void ScriviVentilatore(int riga, const PuntoVentilatore& f);
     // The offer of the first printed row; the new offer id, or -1.
+    // The offer of the screen as it stands, as its store keeps it.
+    OffertaDrycooler OffertaCorrente() const;
+    // Stores it (once, however often it is printed); its id, or -1.
     int SalvaOfferta();
     // Air flow of a face velocity on the current coil face, m3/h, rounded
     // no coarser than a step of the face velocity can tell apart.
@@ -311,6 +316,9 @@ private:
     int m_nIdOfferta = -1;            // the offer the last print stored
     // The printed rows in the document while a print runs.
     std::unique_ptr<CStampaRigheBatch> m_stampaRighe;
+    // The calculations the prints stored the candidates as, and their offers.
+    CRigheMemorizzate m_righeMemorizzate;
+    COfferteMemorizzate m_offerte;
     QString m_strLinguaStampa; // the language the print options chose
     // The offer header of this screen's calculation: chosen in its last
     // print's options or loaded with its offer; none after "Nuovo". Its

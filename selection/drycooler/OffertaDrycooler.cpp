@@ -6,7 +6,9 @@
 #include "CTransazione.h"
 #include "Numeri.h"
 
+#include <QDataStream>
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -25,6 +27,42 @@ void FoulingSpacchettato(double valore, double& foulingGas, double& foulingTubi)
 {
     foulingTubi = RoundTo(valore - std::trunc(valore + 0.01), 6);
     foulingGas = RoundTo(std::trunc(valore + 0.0000001) / 100000.0, 5);
+}
+
+QByteArray ImprontaOfferta(const OffertaDrycooler& o)
+{
+    QByteArray impronta;
+    QDataStream s(&impronta, QIODevice::WriteOnly);
+    s << o.cliente << o.riferimento << o.posizione << o.note << o.merceresa << o.validita << o.imballo << o.consegna
+      << o.pagamento << o.offerta << o.valoreCalcolo << o.tipoCalcolo << o.tAria << o.umidita << o.tipoUmidita
+      << o.velIniziale << o.unitaPortataAria << o.tLiquido << o.valoreLiquido << o.modoLiquido << o.dpLiquido
+      << o.percGlicole << o.tipoGlicole << o.idLiquido << o.tLiquido2 << o.dpLiquido2 << o.valoreLiquido2
+      << o.valoreCalcolo2 << o.operatore << o.tipoGeometria << o.passoAletta << o.tubi << o.idTubo << o.idAletta
+      << o.lunghezza << o.idGeometria << o.tipoTelaio << o.matCollettore << o.subMatTubo.value_or(-1)
+      << o.subMatAletta.value_or(-1) << o.tipoCorrenti << o.sicurezzaSuperficie << o.sicurezzaPotenza << o.fouling
+      << o.pressioneGas << o.unitaPressioneGas << o.latoAttacchi << o.separatore << o.raccordi.has_value();
+    if (o.raccordi)
+        s << o.raccordi->latoIn << o.raccordi->latoIn2 << o.raccordi->latoOut << o.raccordi->latoOut2
+          << o.raccordi->codiceIn << o.raccordi->codiceOut;
+    return impronta;
+}
+
+std::optional<bool> OffertaEsiste(ADOConn& conn, int idOfferta)
+{
+    ADORecSet rs(&conn);
+    if (!rs.OpenSql(adOpenStatic, QStringLiteral("SELECT IDOFFER FROM %1 WHERE IDOFFER = ?1").arg(TABELLA_TESTA),
+                    {idOfferta}, adLockReadOnly))
+        return std::nullopt;
+    return !rs.IsEOF();
+}
+
+bool CancellaOfferta(ADOConn& conn, int idOfferta)
+{
+    CTransazione transazione(conn);
+    return transazione.Aperta()
+           && conn.Execute(QStringLiteral("DELETE FROM %1 WHERE IDOFFER = ?1").arg(TABELLA_RIGHE), {idOfferta})
+           && conn.Execute(QStringLiteral("DELETE FROM %1 WHERE IDOFFER = ?1").arg(TABELLA_TESTA), {idOfferta})
+           && transazione.Conferma();
 }
 
 std::optional<int> SalvaOfferta(ADOConn& conn, const OffertaDrycooler& o, int ditta)
@@ -176,4 +214,31 @@ std::optional<OffertaDrycooler> CaricaOfferta(ADOConn& conn, int idRiga, bool* e
     o.pagamento = t("PAGAMENTO");
     o.offerta = t("OFFERTA");
     return o;
+}
+
+std::optional<int> COfferteMemorizzate::Memorizza(ADOConn& conn, const OffertaDrycooler& offerta, int ditta)
+{
+    const QByteArray impronta = ImprontaOfferta(offerta);
+    const auto gia = std::find_if(m_offerte.begin(), m_offerte.end(), [&](const auto& o) { return o.first == impronta; });
+    if (gia != m_offerte.end()) {
+        const std::optional<bool> esiste = OffertaEsiste(conn, gia->second);
+        if (!esiste)
+            return std::nullopt;
+        if (*esiste)
+            return gia->second;
+        m_offerte.erase(gia);
+    }
+    const std::optional<int> id = SalvaOfferta(conn, offerta, ditta);
+    if (id) {
+        m_offerte.emplace_back(impronta, *id);
+        m_nuovaInStampa = id;
+    }
+    return id;
+}
+
+void COfferteMemorizzate::Fine(ADOConn* conn, bool stampata)
+{
+    if (!stampata && m_nuovaInStampa && conn && CancellaOfferta(*conn, *m_nuovaInStampa))
+        std::erase_if(m_offerte, [this](const auto& o) { return o.second == *m_nuovaInStampa; });
+    m_nuovaInStampa.reset();
 }

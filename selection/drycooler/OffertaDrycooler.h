@@ -1,6 +1,9 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class ADOConn;
 
@@ -65,6 +68,14 @@ struct OffertaDrycooler {
 double FoulingImpacchettato(double foulingGas, double foulingTubi);
 void FoulingSpacchettato(double valore, double& foulingGas, double& foulingTubi);
 
+// What tells one offer apart from another: every value it stores.
+QByteArray ImprontaOfferta(const OffertaDrycooler& offerta);
+
+// Whether offer `idOfferta` is still stored; nothing when the query failed.
+std::optional<bool> OffertaEsiste(ADOConn& conn, int idOfferta);
+// Removes offer `idOfferta`, header and line, in one transaction.
+bool CancellaOfferta(ADOConn& conn, int idOfferta);
+
 // Stores the offer, header and line in one transaction; the new offer's id
 // (IDOFFER), or nothing when anything failed (the layer has said why and the
 // database is as it was).
@@ -73,3 +84,19 @@ std::optional<int> SalvaOfferta(ADOConn& conn, const OffertaDrycooler& offerta, 
 // The offer line the stored-calculation picker lists under `idRiga` (its
 // IDCALCOLI); nothing when there is none. `errore` tells a failed query apart.
 std::optional<OffertaDrycooler> CaricaOfferta(ADOConn& conn, int idRiga, bool* errore = nullptr);
+
+// The offers a screen's prints stored: an offer printed again just as it
+// was keeps the offer it was stored as, while that is still stored; the
+// offer a print stored goes again when the print printed nothing.
+class COfferteMemorizzate {
+public:
+    // The offer's id: the one it was stored under, or a new one; nothing
+    // when it could not be stored (the layer has said why).
+    std::optional<int> Memorizza(ADOConn& conn, const OffertaDrycooler& offerta, int ditta);
+    // The print ends: what it stored stays when it was made, else goes.
+    void Fine(ADOConn* conn, bool stampata);
+
+private:
+    std::vector<std::pair<QByteArray, int>> m_offerte;
+    std::optional<int> m_nuovaInStampa;
+};

@@ -153,14 +153,14 @@ int CDrycoolerView::InizioStampa(CReportCalcolo* stampa)
     stampa->m_pGeom = &m_geom;
     stampa->m_pDim = &m_dim;
     stampa->m_pRisultato = &m_risultati;
-    stampa->m_strDocumento = QStringLiteral("DRYCOOLER");
+    stampa->m_nTestoDocumento = TD_DRYCOOLER;
     stampa->ApriCon(m_intestazione, m_condizioniOfferta);
     if (!stampa->OpzioniBatch(1, QStringLiteral("Italiano")))
         return RIGA_FINE;
     m_intestazione = stampa->IntestazioneScelta();
     m_strLinguaStampa = stampa->LinguaStampa();
     m_geom.pMaker = &m_pDoc->m_maker;
-    m_stampaRighe = std::make_unique<CStampaRigheBatch>(*m_pDoc);
+    m_stampaRighe = std::make_unique<CStampaRigheBatch>(*m_pDoc, m_intestazione, &m_righeMemorizzate);
     --m_nRigaStampa;
     m_nTotale = 1;
     return ProssimaStampa(&m_nTotale, stampa);
@@ -184,9 +184,11 @@ int CDrycoolerView::ProssimaStampa(int* /*riga*/, CReportCalcolo* stampa)
     return RIGA_CALCOLA;
 }
 
-void CDrycoolerView::FineStampa(int)
+void CDrycoolerView::FineStampa(int stampata)
 {
     m_stampaRighe.reset();
+    m_righeMemorizzate.Fine(theApp().m_pConnCalcoli, stampata != 0);
+    m_offerte.Fine(theApp().m_pConnCalcoli, stampata != 0);
     m_geom.pMaker = nullptr;
 }
 
@@ -213,38 +215,39 @@ void CDrycoolerView::RigaNeiRecord(int riga, bool daStampa)
 
 int CDrycoolerView::SalvaRiga(int riga)
 {
-    // The data sheet reads the document's records: the row's coil goes there
-    // for its page as it was rated and priced.
-    if (m_stampaRighe) {
-        const CParametriGriglia* g = m_griglia->isVisible() || !m_griglia2->isVisible() ? P1() : P2();
-        geom stampata = BatteriaDellaRiga(g, m_nRigaStampa);
-        // The data sheet and the offer line name the unit's fans with its
-        // coil, in the language the print options chose.
-        const int rigaVentilatori = m_nRigaStampa >= 2 && m_nRigaStampa <= P1()->NumeroRighe() ? m_nRigaStampa : 0;
-        if (rigaVentilatori && !P1()->Testo(rigaVentilatori, C_POTENZA_VENTILATORI).trimmed().isEmpty()) {
-            CLanguage lingua;
-            if (!m_strLinguaStampa.isEmpty() && theApp().m_pConnLang)
-                lingua.Open(m_strLinguaStampa, theApp().m_pConnLang);
-            const CNumeriInLingua numeri(m_strLinguaStampa);
-            const QString ventilatori =
-                NumeriDallaLingua(P1()->TestoMostrato(rigaVentilatori, C_VENTILATORI).trimmed(), g_strLanguage);
-            stampata.descrizioneBatteria +=
-                (QStringLiteral(" - ")
-                 + (lingua.IsOpen() ? lingua : g_language).GetText(TESTO_VENTILATORI_SCHEDA).arg(ventilatori))
-                    .toStdString();
-        }
-        m_stampaRighe->Carica(TB_MONOFASE, m_dim, stampata);
+    // Each printed candidate is stored as the calculation its page names,
+    // as it was rated and priced; the data sheet reads it in the document.
+    if (!m_stampaRighe)
+        return -1;
+    const CParametriGriglia* g = m_griglia->isVisible() || !m_griglia2->isVisible() ? P1() : P2();
+    geom stampata = BatteriaDellaRiga(g, m_nRigaStampa);
+    // The data sheet and the offer line name the unit's fans with its
+    // coil, in the language the print options chose.
+    const int rigaVentilatori = m_nRigaStampa >= 2 && m_nRigaStampa <= P1()->NumeroRighe() ? m_nRigaStampa : 0;
+    if (rigaVentilatori && !P1()->Testo(rigaVentilatori, C_POTENZA_VENTILATORI).trimmed().isEmpty()) {
+        CLanguage lingua;
+        if (!m_strLinguaStampa.isEmpty() && theApp().m_pConnLang)
+            lingua.Open(m_strLinguaStampa, theApp().m_pConnLang);
+        const CNumeriInLingua numeri(m_strLinguaStampa);
+        const QString ventilatori =
+            NumeriDallaLingua(P1()->TestoMostrato(rigaVentilatori, C_VENTILATORI).trimmed(), g_strLanguage);
+        stampata.descrizioneBatteria +=
+            (QStringLiteral(" - ")
+             + (lingua.IsOpen() ? lingua : g_language).GetText(TESTO_VENTILATORI_SCHEDA).arg(ventilatori))
+                .toStdString();
     }
-    if (riga == 2)
+    DatiRigaStampa dati;
+    dati.umidita = m_umidita;
+    dati.portataAria = Numero(P1(), m_nRigaStampa, C_PORTATA_ARIA);
+    const int id = m_stampaRighe->Memorizza(TB_MONOFASE, m_dim, stampata, m_risultati, dati);
+    // The print's offer goes with its first row.
+    if (id >= 0 && riga == 2)
         m_nIdOfferta = SalvaOfferta();
-    return m_nIdOfferta;
+    return id;
 }
 
-int CDrycoolerView::SalvaOfferta()
+OffertaDrycooler CDrycoolerView::OffertaCorrente() const
 {
-    ADOConn* conn = theApp().m_pConnCalcoli;
-    if (!conn || !conn->IsOpen())
-        return -1;
     const dim& d = m_dim;
     const geom& g = m_geom;
     OffertaDrycooler o;
@@ -312,7 +315,15 @@ int CDrycoolerView::SalvaOfferta()
         o.subMatTubo = g.collettoreIn.numero * 100 + g.collettoreIn.dimensione;
         o.subMatAletta = g.collettoreOut.numero * 100 + g.collettoreOut.dimensione;
     }
-    const std::optional<int> id = ::SalvaOfferta(*conn, o, g_nDitta);
+    return o;
+}
+
+int CDrycoolerView::SalvaOfferta()
+{
+    ADOConn* conn = theApp().m_pConnCalcoli;
+    if (!conn || !conn->IsOpen())
+        return -1;
+    const std::optional<int> id = m_offerte.Memorizza(*conn, OffertaCorrente(), g_nDitta);
     if (!id) {
         MessageBox(g_language.GetText(TESTO_OFFERTA_NON_SALVATA), {}, MB_OK | MB_ICONWARNING, this);
         return -1;
@@ -329,6 +340,7 @@ void CDrycoolerView::OnSalva()
     }
     RigaNeiRecord(m_nRigaStampa, true);
     const int id = SalvaOfferta();
+    m_offerte.Fine(theApp().m_pConnCalcoli, true);
     if (id < 0)
         return;
     m_nIdOfferta = id;

@@ -230,6 +230,7 @@ private:
     std::unique_ptr<CStampaMultiCalcGrid> m_pStampaGriglia;
 
     QString m_strCliente;
+    std::optional<IntestazioneOfferta> m_intestazioneStampa; // the header of this screen's last print
     bool m_bSerieLiquido = false;
     bool m_bRisultati = false;
     int m_nRigaCorrente = 0;     // data row of the records loaded last

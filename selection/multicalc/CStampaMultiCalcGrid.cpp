@@ -1,5 +1,6 @@
 #include "CStampaMultiCalcGrid.h"
 
+#include "NomiStampa.h"
 #include "CDlgStampaGen.h"
 #include "CParametriGriglia.h"
 #include "CPluvinaApp.h"
@@ -20,6 +21,7 @@ CStampaMultiCalcGrid::CStampaMultiCalcGrid(const CParametriGriglia& dati, const 
                                            QString cliente, CAmbienteReport ambiente)
     : CStampa(std::move(ambiente)), m_dati(dati), m_risultati(risultati), m_strCliente(std::move(cliente))
 {
+    m_nTestoDocumento = TD_CALCOLI_MULTIPLI;
 }
 
 bool CStampaMultiCalcGrid::Stampa(int modo, int tipo, int id, int pagina)
@@ -61,9 +63,9 @@ QString CStampaMultiCalcGrid::Cliente() const
 
 CPrnGridView::IdentitaStampa CStampaMultiCalcGrid::Identita() const
 {
-    IdentitaStampa i;
+    IdentitaStampa i = CStampa::Identita();
     i.cliente = Cliente();
-    i.documento = QStringLiteral("MULTICALC");
+    i.idCalcolo = 0;
     return i;
 }
 

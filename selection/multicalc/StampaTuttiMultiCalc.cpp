@@ -57,12 +57,16 @@ int CMultiCalcView::InizioStampa(CReportCalcolo* stampa)
     stampa->m_pGeom = &m_geom;
     stampa->m_pDim = &m_dim;
     stampa->m_pRisultato = &m_risultato;
-    // The print window opens on the screen's customer, and the sheets and the file name carry it.
-    stampa->ApriCon(IntestazioneOfferta{m_strCliente, {}, {}, {}}, std::nullopt);
+    // The print window opens on the screen's customer and on the rest of its
+    // last print's header; the sheets and the file name carry them.
+    IntestazioneOfferta intestazione = m_intestazioneStampa.value_or(IntestazioneOfferta{});
+    intestazione.cliente = m_strCliente;
+    stampa->ApriCon(intestazione, std::nullopt);
     if (!stampa->OpzioniBatch(m_valutate.at(prima).tipo, QStringLiteral("Italiano")))
         return RIGA_FINE;
     m_nTipoSchermata = m_nTipo;
-    m_stampaRighe = std::make_unique<CStampaRigheBatch>(*m_pDoc, stampa->IntestazioneScelta(), &m_righeMemorizzate);
+    m_intestazioneStampa = stampa->IntestazioneScelta();
+    m_stampaRighe = std::make_unique<CStampaRigheBatch>(*m_pDoc, m_intestazioneStampa, &m_righeMemorizzate);
     int riga = 1;
     const int stato = ProssimaStampa(&riga, stampa);
     if (stato == RIGA_FINE)

@@ -4,6 +4,8 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 #include "CMultiCalc.h"
@@ -281,4 +283,6 @@ private:
     std::unique_ptr<CStampaRigheBatch> m_stampaRighe;
     std::optional<IntestazioneOfferta> m_intestazioneStampa; // the header of this screen's last print
     CRigheMemorizzate m_righeMemorizzate; // the calculations the prints stored the rows as
+    // The records as the run left them, while a print puts its rows in them.
+    std::optional<std::tuple<dim, geom, risultato>> m_recordPrimaDellaStampa;
 };

@@ -20,7 +20,6 @@
 #include "LinguaQt.h"
 #include "NumeriGriglia.h"
 #include "NumeriLingua.h"
-#include "RigaCalcoloBatch.h"
 #include "SchedaRisultati.h"
 #include "ServiziVista.h"
 #include "TestiOttimizza.h"
@@ -34,6 +33,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -151,7 +151,9 @@ int CSelectCoilView::InizioStampa(CReportCalcolo* stampa)
     if (!stampa->OpzioniBatch(1, QStringLiteral("Italiano")))
         return RIGA_FINE;
     m_intestazioneStampa = stampa->IntestazioneScelta();
-    m_stampaRighe = std::make_unique<CStampaRigheBatch>(*m_pDoc, m_intestazioneStampa);
+    m_stampaRighe = std::make_unique<CStampaRigheBatch>(*m_pDoc, m_intestazioneStampa, &m_righeMemorizzate);
+    // Each page loads its own candidate; the screen gets the run's records back at the end.
+    m_recordPrimaDellaStampa = {m_dim, m_geom, m_risultato};
     --m_nRigaStampa;
     int contatore = 1;
     return ProssimaStampa(&contatore, stampa);
@@ -179,21 +181,12 @@ int CSelectCoilView::SalvaRiga(int /*riga*/)
 {
     const double portataAria = NumeroCellaRisultati(*Griglia(), m_nRigaStampa, colonneRisultati::PORTATA_ARIA);
     int id = -1;
-    ADOConn* conn = theApp().m_pConnCalcoli;
-    if (m_stampaRighe && conn) {
+    if (m_stampaRighe) {
+        DatiRigaStampa dati;
+        dati.umidita = ConvertiUmidita(m_dim.tAriaIngresso, m_dim.umiditaIngresso, m_dim, nullptr, 1);
+        dati.portataAria = portataAria;
         // The row stays in the document for its page: the data sheet reads it there.
-        m_stampaRighe->Carica(TB_MONOFASE, m_dim, m_geom);
-        // A row printed before just as it is now keeps the calculation it was stored as.
-        const QByteArray impronta = CRigheMemorizzate::Impronta(
-            TB_MONOFASE, m_dim, m_geom, m_risultato,
-            {m_pDoc->m_strCliente, m_pDoc->m_strRiferimento, QString::number(portataAria, 'g', 17)});
-        if (const std::optional<int> gia = m_righeMemorizzate.Memorizzata(*conn, impronta, TB_MONOFASE)) {
-            id = *gia;
-        } else {
-            id = SalvaRigaCalcolo(*m_pDoc, TB_MONOFASE, portataAria);
-            if (id >= 0)
-                m_righeMemorizzate.Memorizzata(impronta, {TB_MONOFASE, id});
-        }
+        id = m_stampaRighe->Memorizza(TB_MONOFASE, m_dim, m_geom, m_risultato, dati);
     }
     if (id < 0)
         MessageBox(TestoOttimizza(TO_RIGA_NON_SALVATA, "Row %1 could not be stored as a calculation: it is not printed.")
@@ -204,6 +197,9 @@ int CSelectCoilView::SalvaRiga(int /*riga*/)
 
 void CSelectCoilView::FineStampa(int stampata)
 {
+    if (m_recordPrimaDellaStampa)
+        std::tie(m_dim, m_geom, m_risultato) = *m_recordPrimaDellaStampa;
+    m_recordPrimaDellaStampa.reset();
     m_stampaRighe.reset();
     m_righeMemorizzate.Fine(theApp().m_pConnCalcoli, stampata != 0);
 }

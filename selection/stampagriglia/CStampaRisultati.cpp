@@ -183,7 +183,16 @@ bool CStampaRisultati::Esegui()
 
 bool CStampaRisultati::EseguiUscita(const SceltaUscita& scelta)
 {
+    // Every output checked is written: the page, then the workbook.
+    const bool pagina = EseguiPagina(scelta);
+    const bool libro = !scelta.libro || (m_schermata.esportaExcel && Libro());
+    return pagina && libro;
+}
+
+bool CStampaRisultati::EseguiPagina(const SceltaUscita& scelta)
+{
     switch (scelta.uscita) {
+    case SceltaUscita::Uscita::Nessuna: return true;
     case SceltaUscita::Uscita::Anteprima: return Anteprima();
     case SceltaUscita::Uscita::Pdf: {
         QString proposto = m_schermata.nomeFile.isEmpty() ? QStringLiteral("griglia") : m_schermata.nomeFile;
@@ -196,7 +205,6 @@ bool CStampaRisultati::EseguiUscita(const SceltaUscita& scelta)
         return !file.isEmpty() && StampaPdf(file);
     }
     case SceltaUscita::Uscita::Stampante: return StampaSu(scelta.stampante);
-    case SceltaUscita::Uscita::Excel: return m_schermata.esportaExcel && Libro();
     }
     return false;
 }
@@ -210,7 +218,7 @@ bool CStampaRisultati::Libro()
     if (m_schermata.prepara)
         m_schermata.prepara(griglia, Lingua());
     NumeriDelloSchermoInLingua(griglia, g_strLanguage);
-    return m_schermata.esportaExcel(Lingua());
+    return m_schermata.esportaExcel(Lingua(), m_righe);
 }
 
 bool CStampaRisultati::SuCarta(const Lavoro& lavoro)

@@ -7,6 +7,7 @@
 #include "CLanguage.h"
 #include "IntestazioneOfferta.h"
 #include "CStampaGriglia.h"
+#include "EsportaGriglia.h"
 #include "SceltaUscita.h"
 
 class CParametriGriglia;
@@ -36,8 +37,9 @@ public:
         // Turns the grid into its printed form, titles in `lingua`.
         std::function<void(CParametriGriglia& griglia, const CLanguage& lingua)> prepara;
         // The workbook export the dialog's "Export to EXCEL" runs, on the grid
-        // in its printed form, in the print language `lingua`; none: not offered.
-        std::function<bool(const CLanguage& lingua)> esportaExcel;
+        // in its printed form, in the print language `lingua`, with the
+        // printed page's header; none: not offered.
+        std::function<bool(const CLanguage& lingua, const IntestazioneLibro& intestazione)> esportaExcel;
         // The screen's own offer header: the dialog opens on it and OK keeps
         // what was typed; none, a blank header each time.
         IntestazioneOfferta* intestazione = nullptr;
@@ -68,6 +70,8 @@ public:
 
 private:
     bool EseguiUscita(const SceltaUscita& scelta);
+    // The page's own output: preview, PDF or printer (none: nothing).
+    bool EseguiPagina(const SceltaUscita& scelta);
     // The workbook export, in the print language.
     bool Libro();
     // The grid in its printed form, with the header block to draw on each

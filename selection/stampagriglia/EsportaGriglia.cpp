@@ -52,7 +52,7 @@ bool InstallaLibro(const QString& scritto, const QString& file, QString& errore)
 } // namespace
 
 bool ScriviLibroGriglia(const CParametriGriglia& griglia, const geom& g, ColonneFoglio colonne, const QString& file,
-                        QString& errore, const CLanguage* lingua)
+                        QString& errore, const CLanguage* lingua, const IntestazioneLibro& intestazione)
 {
     const CLanguage& testi = lingua ? *lingua : g_language;
     const QTemporaryDir cartella(QDir::temp().filePath(QStringLiteral("pluvina-libro-XXXXXX")));
@@ -92,6 +92,13 @@ bool ScriviLibroGriglia(const CParametriGriglia& griglia, const geom& g, Colonne
     cella("D6", MaterialeLibro(testi, g.collettoreIn.materiale));
     cella("B7", t(70410));
     cella("D7", QStringLiteral("%1 mm %2").arg(NumeroFisso(g.telaio.spessore, 2), MaterialeLibro(testi, g.telaio.tipoMateriale)));
+    // The header the printed page carries: customer, reference, position.
+    constexpr std::array<long, 3> CAPTIONS_TESTATA{20010, 20030, 20190};
+    for (std::size_t i = 0; i < intestazione.size(); ++i)
+        if (!intestazione[i].trimmed().isEmpty()) {
+            scrivi(static_cast<lxw_row_t>(8 + i), 1, t(CAPTIONS_TESTATA[i]));
+            scrivi(static_cast<lxw_row_t>(8 + i), 3, intestazione[i]);
+        }
 
     // A result that is wholly a number goes in as a number, so that the
     // sheet can sum and chart it; titles, units and codes stay texts.
@@ -124,10 +131,10 @@ bool ScriviLibroGriglia(const CParametriGriglia& griglia, const geom& g, Colonne
 }
 
 bool EsportaGrigliaExcel(const CParametriGriglia& griglia, const geom& g, ColonneFoglio colonne, const QString& file,
-                         QWidget* finestra, const CLanguage* lingua)
+                         QWidget* finestra, const CLanguage* lingua, const IntestazioneLibro& intestazione)
 {
     QString errore;
-    if (!ScriviLibroGriglia(griglia, g, colonne, file, errore, lingua)) {
+    if (!ScriviLibroGriglia(griglia, g, colonne, file, errore, lingua, intestazione)) {
         MessageBox(TestoStampaRisultati(TSR_FILE_NON_SCRITTO, "%1 was not written: %2")
                        .arg(QDir::toNativeSeparators(file), errore),
                    {}, MB_OK | MB_ICONWARNING, finestra);

@@ -2,11 +2,12 @@
 
 SceltaUscita SceltaUscita::Da(const Spunte& spunte, bool excelOfferto, const QString& stampanteFax)
 {
-    if (spunte.excel && excelOfferto)
-        return {Uscita::Excel, {}};
+    const bool libro = spunte.excel && excelOfferto;
     if (spunte.anteprima)
-        return {Uscita::Anteprima, {}};
+        return {Uscita::Anteprima, {}, libro};
     if (spunte.pdf)
-        return {Uscita::Pdf, {}};
-    return {Uscita::Stampante, spunte.fax ? stampanteFax.trimmed() : QString()};
+        return {Uscita::Pdf, {}, libro};
+    if (spunte.fax)
+        return {Uscita::Stampante, stampanteFax.trimmed(), libro};
+    return {libro ? Uscita::Nessuna : Uscita::Stampante, {}, libro};
 }

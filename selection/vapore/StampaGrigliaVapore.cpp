@@ -71,13 +71,13 @@ CStampaRisultati CMultiCalcViewGen::StampaRisultati()
         griglia.Stampa().intestazioniRighe = false;
         griglia.BloccaAggiornamenti(false);
     };
-    s.esportaExcel = [this](const CLanguage& lingua) {
+    s.esportaExcel = [this](const CLanguage& lingua, const IntestazioneLibro& intestazione) {
         const QString file = ChiediFileDaScrivere(
             this, TestoStampaRisultati(TSR_FILTRO_EXCEL, "Excel workbooks (*.xlsx)"), QStringLiteral("xlsx"));
         const auto prima = m_calcolate.begin();
         return !file.isEmpty()
                && EsportaGrigliaExcel(*m_foglio, prima != m_calcolate.end() ? prima->second.g : m_geom,
-                                      ColonneFoglio::Contigue, file, this, &lingua);
+                                      ColonneFoglio::Contigue, file, this, &lingua, intestazione);
     };
     return CStampaRisultati(std::move(s), this);
 }

@@ -86,8 +86,9 @@ TEST_F(Progetto, ElencaICalcoliDiOgniTipoConLeRevisioniDellOperatore)
         ASSERT_EQ(Albero().topLevelItemCount(), 1);
         QTreeWidgetItem* radice = Albero().topLevelItem(0);
         EXPECT_EQ(radice->text(0), QStringLiteral("Rossi - Ospedale"));
-        EXPECT_EQ(Testi(radice), (QStringList{QStringLiteral("7 - P1 Acqua"), QStringLiteral("7 - E1 Cella"),
-                                              QStringLiteral("7 - C1 Tetto"), QStringLiteral("11 - C2 Tetto")}));
+        // Each entry reads as its calculation: the same number under three kinds reads apart.
+        EXPECT_EQ(Testi(radice), (QStringList{QStringLiteral("7 - Mono P1 Acqua"), QStringLiteral("7 - Evap E1 Cella"),
+                                              QStringLiteral("7 - Cond C1 Tetto"), QStringLiteral("11 - Cond C2 Tetto")}));
         const auto codice = [](QTreeWidgetItem* riga) { return riga->data(0, CMyTreeCtrl::RUOLO_CODICE).toInt(); };
         EXPECT_EQ(codice(radice->child(1)), 72);
         EXPECT_EQ(codice(radice->child(3)), 113);
@@ -115,8 +116,8 @@ TEST_F(Progetto, UnaRevisioneCollegataAlProgettoSiElencaUnaVolta)
                        {QStringLiteral("INSERT INTO [CALCOLI PER PROGETTO] (TIPO, IDPROGETTO, IDCALC) VALUES (1, 5, 9), (1, 5, 8)")});
     SendMessage(&F(), WM_AGGIORNA_PROGETTO, 1, 5);
     QTreeWidgetItem* radice = Albero().topLevelItem(0);
-    EXPECT_EQ(Testi(radice), (QStringList{QStringLiteral("7 - P1 Acqua"), QStringLiteral("7 - E1 Cella"),
-                                          QStringLiteral("7 - C1 Tetto"), QStringLiteral("11 - C2 Tetto")}));
+    EXPECT_EQ(Testi(radice), (QStringList{QStringLiteral("7 - Mono P1 Acqua"), QStringLiteral("7 - Evap E1 Cella"),
+                                          QStringLiteral("7 - Cond C1 Tetto"), QStringLiteral("11 - Cond C2 Tetto")}));
     EXPECT_EQ(Testi(radice->child(0)), (QStringList{QStringLiteral("8 Rev. 1"), QStringLiteral("9 Rev. 2- Portata")}));
 }
 

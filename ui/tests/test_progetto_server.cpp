@@ -82,7 +82,10 @@ TEST_P(ProgettoSuArchivio, OgniTipoERevisioneNelProgettoCheTieneIlSuoNome)
         if (c.motivo)
             revisioni << QStringLiteral("%1 Rev. %2- %3").arg(doc.m_nIdCalcolo).arg(revisioni.size() + 1).arg(QLatin1String(c.motivo));
         else
-            calcoli << QStringLiteral("%1 - POSIZIONE %2 RIFERIMENTO %2").arg(doc.m_nIdCalcolo).arg(variante);
+            calcoli << QStringLiteral("%1 - %2 POSIZIONE %3 RIFERIMENTO %3")
+                           .arg(doc.m_nIdCalcolo)
+                           .arg(c.tipo == TB_MONOFASE ? QStringLiteral("Mono") : c.tipo == TB_CONDENSATORE ? QStringLiteral("Cond") : QStringLiteral("Evap"))
+                           .arg(variante);
         ++variante;
     }
     doc.m_strCliente.clear();

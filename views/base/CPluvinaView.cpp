@@ -128,15 +128,13 @@ void CPluvinaView::DichiaraComandi()
 {
     GestisciComando(ID_CALCOLA, [this] {
         // The form rated as a load left it: while it shows just that, the
-        // rating is of the calculation as stored.
-        const bool comeCaricato = m_formaCaricata && *m_formaCaricata == ImprontaForma();
-        m_formaCaricata.reset();
-        m_controlliComeCaricato.reset();
-        if (comeCaricato)
-            m_controlliComeCaricato = ImprontaControlli();
+        // rating is of the calculation as stored, however often it is rated
+        // again and whatever other screens did in between.
+        const QByteArray forma = ImprontaForma();
+        m_formaValutataComeCaricata.reset();
+        if (m_formaCaricata && *m_formaCaricata == forma)
+            m_formaValutataComeCaricata = forma;
         Calcola();
-        if (m_bErrore || !RisultatiDisponibili())
-            m_controlliComeCaricato.reset();
     });
     GestisciComando(ID_CARICA, [this] { CaricaCalcolo(); });
     GestisciComando(ID_OTTIMIZZA, [this] { OnOttimizza(); });

@@ -12,6 +12,8 @@
 
 #include "CCalcoloBatteria.h"
 #include "CMultiCalc.h"
+#include "CRigheMemorizzate.h"
+#include "CStampaRigheBatch.h"
 #include "CVistaTab.h"
 #include "IntestazioneOfferta.h"
 #include "dettaglioCosti.h"
@@ -272,10 +274,12 @@ public:
     // The screen's calculation is stored and holds what it held when this
     // screen stored or loaded it: a print of it needs no copy.
     bool CalcoloInvariato() const;
-    // What the form shows and the records it holds before a rating.
+    // What the user gave the calculation: what the form's fields, lists and
+    // boxes show, and what the screen's dialogs chose that the form does not
+    // show (customer and model, headers sized by hand, user liquid, gas
+    // mixture). Not the records a rating or the batch screens work out from
+    // them.
     QByteArray ImprontaForma() const;
-    // What the form's fields, lists and boxes show.
-    QByteArray ImprontaControlli() const;
 
     // ---- Construction options and drawing ----
     void CaricaDisegni();
@@ -443,6 +447,10 @@ public:
     bool m_bInput = true;
     bool m_bAlettaForzata = false;
     int m_nRigaSelezionata = 0;
+    // The grid rows a print stores and prints, in the document while it runs,
+    // and the calculations the prints stored them as.
+    std::unique_ptr<CStampaRigheBatch> m_stampaRighe;
+    CRigheMemorizzate m_righeStampate;
 
     // ---- Batch members ----
     std::unique_ptr<ADORecSet> m_pBatterieStandard;
@@ -566,11 +574,11 @@ private:
     std::vector<SelettoreValore> m_selettoriValore;
     bool m_bUltimoCaricamento = false;
     bool m_bSalvatoInStampa = false; // the print under way stored the calculation
-    // The form as a load left it, until the next rating: rated as it is,
-    // the calculation is the one stored.
+    // The form as a load left it, until the next load: rated as it is, the
+    // calculation is the one stored.
     std::optional<QByteArray> m_formaCaricata;
-    // The controls of a form rated as loaded, while its rating stands.
-    std::optional<QByteArray> m_controlliComeCaricato;
+    // The form of the last rating, when it was the form as loaded.
+    std::optional<QByteArray> m_formaValutataComeCaricata;
     bool m_bPrimoAggiornamento = true;
     bool m_bTipoAlettaInCorso = false;
     // Standard coils: the form's own coil as the preparation left it.

@@ -136,6 +136,8 @@ int CStampaRigheBatch::Memorizza(int tipo, const dim& d, const geom& g, const ri
     ADOConn* conn = theApp().m_pConnCalcoli;
     const QByteArray impronta =
         CRigheMemorizzate::Impronta(tipo, d, g, r, {doc.m_strCliente, doc.m_strRiferimento, doc.m_strPosizione});
+    // The page names the row's own calculation: a new row is the first of its revisions.
+    doc.m_strRevisione.clear();
     if (m_memorizzate && conn) {
         if (const std::optional<int> id = m_memorizzate->Memorizzata(*conn, impronta, tipo)) {
             doc.m_nIdCalcolo = *id;

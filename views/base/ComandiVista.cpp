@@ -40,6 +40,7 @@
 #include "RisultatiCalcolo.h"
 #include "SchedaRisultati.h"
 #include "ServiziVista.h"
+#include "StampeMemorizzate.h"
 #include "TestiControlli.h"
 #include "TestiVista.h"
 
@@ -201,27 +202,32 @@ QByteArray CPluvinaView::ImprontaCalcolo() const
 QByteArray CPluvinaView::ImprontaForma() const
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    hash.addData(CRigheMemorizzate::Impronta(m_nTipoBatteria, *m_pDim, *m_pGeom, risultato{}, {}));
-    hash.addData(ImprontaControlli());
-    return hash.result();
-}
-
-QByteArray CPluvinaView::ImprontaControlli() const
-{
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (const QWidget* w : findChildren<QWidget*>()) {
-        QString stato;
-        if (const auto* riga = qobject_cast<const QLineEdit*>(w))
-            stato = riga->text();
-        else if (const auto* elenco = qobject_cast<const QComboBox*>(w))
-            stato = QString::number(elenco->currentIndex()) + elenco->currentText();
-        else if (const auto* casella = qobject_cast<const QAbstractButton*>(w); casella && casella->isCheckable())
-            stato = casella->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-        else
-            continue;
+    const auto aggiungi = [&hash](const QString& stato) {
         hash.addData(stato.toUtf8());
         hash.addData(QByteArrayView("\x1f", 1));
+    };
+    for (const QWidget* w : findChildren<QWidget*>()) {
+        if (const auto* riga = qobject_cast<const QLineEdit*>(w))
+            aggiungi(riga->text());
+        else if (const auto* elenco = qobject_cast<const QComboBox*>(w))
+            aggiungi(QString::number(elenco->currentIndex()) + elenco->currentText());
+        else if (const auto* casella = qobject_cast<const QAbstractButton*>(w); casella && casella->isCheckable())
+            aggiungi(casella->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     }
+    const CPluvinaDoc& doc = *m_pDoc;
+    const geom& g = *m_pGeom;
+    const dim& d = *m_pDim;
+    aggiungi(QStringLiteral("%1 %2 %3 %4 %5").arg(doc.m_nIdCliente).arg(doc.m_nIdModello).arg(doc.m_strModelloCliente)
+                 .arg(doc.m_nLarghezzaModello).arg(doc.m_nAltezzaModello));
+    if (!g_collettoriAutomatici)
+        aggiungi(QStringLiteral("%1 %2 %3 %4").arg(g.collettoreIn.numero).arg(g.collettoreIn.dimensione)
+                     .arg(g.collettoreOut.numero).arg(g.collettoreOut.dimensione));
+    const liq& altro = doc.m_altroLiquido;
+    aggiungi(QString::fromStdString(altro.nome));
+    for (const double c : altro.coefficienti)
+        aggiungi(QString::number(c, 'g', 17));
+    for (const misc& m : d.miscela)
+        aggiungi(QStringLiteral("%1 %2 ").arg(m.idGas).arg(m.kg, 0, 'g', 17) + QString::fromStdString(m.nome));
     return hash.result();
 }
 
@@ -230,7 +236,7 @@ bool CPluvinaView::CalcoloInvariato() const
     const CPluvinaDoc& doc = *m_pDoc;
     if (doc.m_nIdCalcolo == -1 || doc.m_bNuovoProgetto)
         return false;
-    if (m_controlliComeCaricato && *m_controlliComeCaricato == ImprontaControlli())
+    if (m_formaValutataComeCaricata && *m_formaValutataComeCaricata == ImprontaForma())
         return true;
     return !doc.m_improntaSalvata.isEmpty() && doc.m_improntaSalvata == ImprontaCalcolo();
 }
@@ -263,7 +269,7 @@ bool CPluvinaView::CaricaCalcoloMemorizzato(CColonneCalcolo& colonne, const doub
     m_bUltimoCaricamento = true;
     // The form once the screen has put all of the calculation in it.
     m_formaCaricata.reset();
-    m_controlliComeCaricato.reset();
+    m_formaValutataComeCaricata.reset();
     QTimer::singleShot(0, this, [this, id = doc.m_nIdCalcolo] {
         if (m_pDoc->m_nIdCalcolo == id)
             m_formaCaricata = ImprontaForma();
@@ -800,52 +806,34 @@ void CPluvinaView::OnMisceleAria()
 
 void CPluvinaView::OnStampaTutti()
 {
-    CPluvinaDoc& doc = *m_pDoc;
     if (!ServiziVista().creaReport) {
         ServizioMancante(QStringLiteral("CStampaTutti"));
         return;
     }
-    std::vector<int> calcoli;
-    if (ADOConn* conn = Aperta(theApp().m_pConnCalcoli)) {
-        ADORecSet rs(conn);
-        if (rs.OpenSql(adOpenStatic,
-                       QStringLiteral("SELECT * FROM [CALCOLI PER PROGETTO] WHERE TIPO = ?1 AND IDPROGETTO = ?2 "
-                                      "ORDER BY IDCALCOLIPROG"),
-                       {m_nTipoBatteria, doc.m_nIdProgetto}, adLockReadOnly))
-            for (; !rs.IsEOF(); rs.MoveNext())
-                calcoli.push_back(rs.GetFieldValue(QStringLiteral("IDCALC")).toInt());
-    }
-    m_bIdPreimpostato = true;
-    for (const int id : calcoli) {
-        doc.m_nIdCaricato = doc.m_nIdCalcolo = id;
-        m_bUltimoCaricamento = false;
-        CaricaCalcolo();
-        // A calculation that could not be loaded is not printed under its id
-        // with the data of the one before.
-        if (!m_bUltimoCaricamento) {
-            MessageBox(TestoVista(TV_CALCOLO_NON_CARICATO, "Calculation %1 could not be loaded: it is not printed.").arg(id),
+    // Every calculation of the project, of every kind, from the sheet its own
+    // print kept: no screen and no form changes.
+    ADOConn* conn = Aperta(theApp().m_pConnCalcoli);
+    const std::optional<qint64> codaPrima = conn ? UltimaInCoda(*conn) : std::nullopt;
+    if (conn && codaPrima && m_pDoc->m_nIdProgetto >= 0) {
+        QStringList senzaStampa;
+        if (!AccodaProgetto(*conn, m_pDoc->m_nIdProgetto, &senzaStampa))
+            return;
+        if (!senzaStampa.isEmpty())
+            MessageBox(TestoVista(TV_SENZA_STAMPA, "These calculations of the project have no sheet kept from their "
+                                                   "print and are not printed: %1.")
+                           .arg(senzaStampa.join(QStringLiteral(", "))),
                        {}, MB_ICONWARNING);
-            continue;
-        }
-        Calcola();
-        if (!m_pGeom->pMaker)
-            CollegaMaker();
-        std::unique_ptr<CReportCalcolo> report = ServiziVista().creaReport(TipoReport::Edizione, this);
-        if (!report)
-            continue;
-        report->m_pGeom = m_pGeom;
-        report->m_pDim = m_pDim;
-        report->m_pRisultato = m_pRisultati;
-        report->m_nIdCalcolo = doc.m_nIdCalcolo;
-        report->m_pVista = this;
-        report->Stampa(4, m_nTipoBatteria, doc.m_nIdCalcolo, 0);
     }
-    m_bIdPreimpostato = false;
     std::unique_ptr<CReportCalcolo> tutti = ServiziVista().creaReport(TipoReport::StampaTutti, this);
     if (!tutti)
         return;
     tutti->m_pVista = this;
     tutti->m_bBatch = true;
-    if (tutti->Stampa(3, 1, 0, 0) && !tutti->Anteprima())
-        tutti->Chiudi();
+    if (tutti->Stampa(3, m_nTipoBatteria, 0, 0)) {
+        if (!tutti->Anteprima())
+            tutti->Chiudi();
+    } else if (codaPrima) {
+        // Cancelled: the project's sheets leave the queue again.
+        TogliDallaCoda(*conn, *codaPrima);
+    }
 }

@@ -13,7 +13,7 @@
 #include "CParametriGriglia.h"
 #include "CSelectCoilGridWnd.h"
 #include "ColonneRisultati.h"
-#include "RigaCalcoloBatch.h"
+#include "CStampaRigheBatch.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
 #include "Interazione.h"
@@ -178,6 +178,7 @@ int CPluvinaView::InizioStampa(CReportCalcolo* stampa)
     ADOConn* conn = theApp().m_pConnCalcoli;
     if (!conn || !conn->Ripristina() || TabellaCalcolo(m_nTipo).isEmpty())
         return RIGA_FINE;
+    m_stampaRighe = std::make_unique<CStampaRigheBatch>(*m_pDoc, stampa->IntestazioneScelta(), &m_righeStampate);
     --m_nRigaSelezionata;
     m_nTotale = 1;
     return ProssimaStampa(&m_nTotale, stampa);
@@ -203,7 +204,17 @@ int CPluvinaView::ProssimaStampa(int* /*riga*/, CReportCalcolo* stampa)
 
 int CPluvinaView::SalvaRiga(int /*riga*/)
 {
-    return SalvaRigaCalcolo(*m_pDoc, m_nTipo, NumeroCella(m_nRigaSelezionata, C_PORTATA_ARIA));
+    if (!m_stampaRighe)
+        return -1;
+    const dim& d = *m_pDim;
+    DatiRigaStampa dati;
+    dati.umidita = ConvertiUmidita(d.tAriaIngresso, d.umiditaIngresso, d, nullptr, 1);
+    dati.portataAria = NumeroCella(m_nRigaSelezionata, C_PORTATA_ARIA);
+    return m_stampaRighe->Memorizza(m_nTipo, d, *m_pGeom, *m_pRisultati, dati);
 }
 
-void CPluvinaView::FineStampa(int) {}
+void CPluvinaView::FineStampa(int stampata)
+{
+    m_stampaRighe.reset();
+    m_righeStampate.Fine(theApp().m_pConnCalcoli, stampata != 0);
+}

@@ -74,9 +74,9 @@ public:
     int m_nIdCalcolo = -1;
     CPluvinaView* m_pVista = nullptr; // the screen that asked
     bool m_bBatch = false;            // pages go to the batch's page files
-    // The kind of document its files are named after ("DRYCOOLER"); empty:
-    // the kind of the calculation printed.
-    QString m_strDocumento;
+    // The text of the kind of document its files are named after (the dry
+    // cooler's); 0: the kind of the calculation printed.
+    long m_nTestoDocumento = 0;
 };
 
 // Which report a screen asks for.

@@ -13,7 +13,7 @@ enum TestoBaseVista : long {
     TV_CAMPO_NON_VALIDO = 168010,  // "%1: %2" a field and why its value is refused
     TV_ERRORE_CALCOLO = 168030,    // a failed run whose status names no cause
     TV_NON_DISPONIBILE = 165000,   // a dialog of another module not yet in the program (main window's text)
-    TV_CALCOLO_NON_CARICATO = 168050, // print all: calculation %1 not loaded, not printed
+    TV_SENZA_STAMPA = 168050,      // print all: "%1" the project's calculations whose print kept no sheet
     TV_COLLETTORI_NON_DIMENSIONATI = 168070, // "%1": why the rules could not size the headers of a run
     TV_BATCH_NON_AVVIATO = 201920, // a batch whose engines refuse its first row
     TV_FUORI_CAMPO_BATTERIA = 202100, // "%1" a value outside "%2" up to (not including) "%3" that a coil takes

@@ -27,6 +27,8 @@ bool CDocumentoCalcolo::AggiungiPdf() const { return m_doc.m_bAggiungiPdf != 0; 
 void CDocumentoCalcolo::SetAggiungiPdf(bool aggiungi) { m_doc.m_bAggiungiPdf = aggiungi ? 1 : 0; }
 IntestazioneOfferta CDocumentoCalcolo::Intestazione() const { return m_doc.Intestazione(); }
 void CDocumentoCalcolo::SetIntestazione(const IntestazioneOfferta& intestazione) { m_doc.ImpostaIntestazione(intestazione); }
+QString CDocumentoCalcolo::LinguaStampa() const { return m_doc.m_strLinguaStampa; }
+void CDocumentoCalcolo::SetLinguaStampa(const QString& lingua) { m_doc.m_strLinguaStampa = lingua; }
 int CDocumentoCalcolo::IdCliente() const { return m_doc.m_nIdCliente; }
 int CDocumentoCalcolo::Categoria() const { return m_doc.m_nCategoria; }
 int CDocumentoCalcolo::IdDisegno() const { return m_doc.m_nIdDisegno; }

@@ -28,6 +28,8 @@ public:
     void SetAggiungiPdf(bool aggiungi) override;
     IntestazioneOfferta Intestazione() const override;
     void SetIntestazione(const IntestazioneOfferta& intestazione) override;
+    QString LinguaStampa() const override;
+    void SetLinguaStampa(const QString& lingua) override;
     int IdCliente() const override;
     int Categoria() const override;
     int IdDisegno() const override;

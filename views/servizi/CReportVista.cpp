@@ -12,6 +12,7 @@
 #include "CStampaTutti.h"
 #include "Fluidi.h"
 #include "Interazione.h"
+#include "ModelliReport.h"
 #include "dim.h"
 #include "risultato.h"
 
@@ -50,39 +51,6 @@ void ProprietaLiquido(dim& d, const risultato* r)
     d.liquido.coefficienti = proprieta.coefficienti;
 }
 
-// The layouts of a report kind in this edition: (name text id, file), in list order.
-std::vector<std::pair<long, QString>> ModelliDelTipo(int tipo)
-{
-    std::vector<std::pair<long, QString>> modelli;
-    ADOConn* conn = theApp().m_pConnBatterie;
-    if (!conn || !conn->IsOpen())
-        return modelli;
-    ADORecSet rs(conn);
-    const QVariantList parametri{tipo, g_nDitta};
-    if (!rs.OpenQuery(adOpenStatic, QStringLiteral("ELENCO REPORT PER TIPOREPORT E DITTA"), &parametri, adLockReadOnly))
-        return modelli;
-    for (; !rs.IsEOF(); rs.MoveNext())
-        modelli.emplace_back(rs.GetFieldValue(QStringLiteral("DESC")).toLongLong(),
-                             rs.GetFieldValue(QStringLiteral("NOMEREPORT")).toString());
-    return modelli;
-}
-
-// The layout of kind `tipo` that is the same sheet as `modello` of kind
-// `tipoScelto` (the data sheet, the offer...), else the kind's first one.
-QString ModelloDelTipo(const QString& modello, int tipoScelto, int tipo)
-{
-    const auto scelti = ModelliDelTipo(tipoScelto);
-    const auto modelli = ModelliDelTipo(tipo);
-    if (modelli.empty())
-        return modello;
-    const auto scelto = std::find_if(scelti.begin(), scelti.end(), [&](const auto& m) { return m.second == modello; });
-    if (scelto != scelti.end())
-        for (const auto& m : modelli)
-            if (m.first == scelto->first)
-                return m.second;
-    return modelli.front().second;
-}
-
 } // namespace
 
 CReportVista::CReportVista(TipoReport tipo, CPluvinaDoc* doc) : m_report(NuovoReport(tipo))
@@ -96,23 +64,7 @@ CReportVista::CReportVista(TipoReport tipo, CPluvinaDoc* doc) : m_report(NuovoRe
     m_report->m_pDisegno = m_disegno.get();
 }
 
-CReportVista::~CReportVista()
-{
-    RipristinaTermini();
-}
-
-void CReportVista::RipristinaTermini()
-{
-    if (!m_terminiDocumento || !m_documento)
-        return;
-    const TerminiDocumento& t = *m_terminiDocumento;
-    m_documento->SetQuantita(t.quantita);
-    m_documento->SetMoltiplicatore(t.moltiplicatore);
-    m_documento->SetCambio(t.cambio);
-    m_documento->SetIdValuta(t.valuta);
-    m_documento->SetExtra(t.extra);
-    m_terminiDocumento.reset();
-}
+CReportVista::~CReportVista() = default;
 
 void CReportVista::Collega()
 {
@@ -126,7 +78,7 @@ void CReportVista::Collega()
         m_report->m_pDim = m_pDim;
     m_report->m_pRisultato = m_pRisultato;
     m_report->m_bBatch = m_bBatch;
-    m_report->m_strDocumento = m_strDocumento;
+    m_report->m_nTestoDocumento = m_nTestoDocumento;
 }
 
 bool CReportVista::Stampa(int modo, int tipo, int idCalcolo, int riga)
@@ -161,10 +113,6 @@ bool CReportVista::OpzioniBatch(int tipo, const QString& lingua)
     dialogo->ApriCon(m_intestazioneIniziale, m_condizioniIniziali);
     // The batch stores each row itself: the dialog saves nothing.
     dialogo->m_bSalvataggio = false;
-    if (m_documento && !m_terminiDocumento)
-        m_terminiDocumento = TerminiDocumento{m_documento->Quantita(), m_documento->Moltiplicatore(),
-                                              m_documento->Cambio(), m_documento->Extra(),
-                                              m_documento->IdValuta()};
     if (EseguiModale(*dialogo) != QDialog::Accepted)
         return false;
     m_nTipoOpzioni = tipo;
@@ -191,7 +139,7 @@ void CReportVista::TipoPagina(int tipo)
     if (!dialogo || m_strModelloOpzioni.isEmpty())
         return;
     dialogo->m_strNomeReport =
-        tipo == m_nTipoOpzioni ? m_strModelloOpzioni : ModelloDelTipo(m_strModelloOpzioni, m_nTipoOpzioni, tipo);
+        tipo == m_nTipoOpzioni ? m_strModelloOpzioni : ModelloDelTipo(theApp().m_pConnBatterie, m_strModelloOpzioni, m_nTipoOpzioni, tipo);
 }
 
 // The report keeps the batch dialog's choices from one page to the next;
@@ -214,6 +162,5 @@ bool CReportVista::Anteprima() const
 
 void CReportVista::Chiudi()
 {
-    RipristinaTermini();
     m_report.reset();
 }

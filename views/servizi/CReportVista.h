@@ -40,8 +40,6 @@ public:
 private:
     // Points the report at what the screen handed over.
     void Collega();
-    // Gives the open calculation back the terms it had before a batch's options.
-    void RipristinaTermini();
 
     std::unique_ptr<CDocumentoCalcolo> m_documento;
     std::unique_ptr<CVistaCalcolo> m_vistaReport;
@@ -49,15 +47,6 @@ private:
     // The batch's print options: the kind they were chosen for and its layout.
     int m_nTipoOpzioni = 0;
     QString m_strModelloOpzioni;
-    // The open calculation's quantity, multiplier, exchange rate and extra
-    // while a batch prints: its pages are priced with the batch's options,
-    // which the options window leaves in the document until the print is done.
-    struct TerminiDocumento {
-        short quantita = 1;
-        double moltiplicatore = 0.0, cambio = 1.0, extra = 0.0;
-        int valuta = 0;
-    };
-    std::optional<TerminiDocumento> m_terminiDocumento;
     // What the options window starts with in place of what it remembers.
     std::optional<IntestazioneOfferta> m_intestazioneIniziale;
     std::optional<CondizioniOfferta> m_condizioniIniziali;

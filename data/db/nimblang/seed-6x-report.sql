@@ -111,4 +111,8 @@ INSERT INTO Italiano VALUES (184, 184580, 'Tipo di offerta');
 INSERT INTO English VALUES (184, 184580, 'Kind of offer');
 INSERT INTO Italiano VALUES (184, 184590, 'File HTML...');
 INSERT INTO English VALUES (184, 184590, 'HTML file...');
+INSERT INTO Italiano VALUES (184, 184600, 'Progetto %1: %2');
+INSERT INTO English VALUES (184, 184600, 'Project %1: %2');
+INSERT INTO Italiano VALUES (184, 184610, 'Ogni calcolo è stampato come la sua stampa: con il suo foglio, la sua lingua, le sue condizioni e la sua valuta.');
+INSERT INTO English VALUES (184, 184610, 'Each calculation prints as its own print printed it: its sheet, language, terms and currency.');
 COMMIT;

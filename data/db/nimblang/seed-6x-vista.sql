@@ -7,6 +7,6 @@ INSERT INTO Italiano VALUES (168, 168010, '%1: %2');
 INSERT INTO English VALUES (168, 168010, '%1: %2');
 INSERT INTO Italiano VALUES (168, 168030, 'Il calcolo non ha dato risultati.');
 INSERT INTO English VALUES (168, 168030, 'The calculation gave no result.');
-INSERT INTO Italiano VALUES (168, 168050, 'Il calcolo %1 non si è potuto caricare: non viene stampato.');
-INSERT INTO English VALUES (168, 168050, 'Calculation %1 could not be loaded: it is not printed.');
+INSERT INTO Italiano VALUES (168, 168050, 'Questi calcoli del progetto non hanno il foglio della loro stampa e non vengono stampati: %1. Stampateli una volta dalla loro schermata.');
+INSERT INTO English VALUES (168, 168050, 'These calculations of the project have no sheet kept from their print and are not printed: %1. Print each of them once from its own screen.');
 COMMIT;

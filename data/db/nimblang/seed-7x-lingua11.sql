@@ -1,5 +1,6 @@
 -- Texts that were written in one language only: the fan selection's grid,
--- its inlet kinds and its progress, in Italian and English.
+-- its inlet kinds and its progress, in Italian and English; the kinds of
+-- document the printed files' names give; why a command is greyed.
 BEGIN;
 INSERT INTO Italiano VALUES (280, 280000, 'Diametro (mm)');
 INSERT INTO English VALUES (280, 280000, 'Diameter (mm)');
@@ -39,4 +40,20 @@ INSERT INTO Italiano VALUES (280, 280170, '[LxHxP]');
 INSERT INTO English VALUES (280, 280170, '[LxHxD]');
 INSERT INTO Italiano VALUES (280, 280180, 'Alette per pollice');
 INSERT INTO English VALUES (280, 280180, 'Fins per inch');
+INSERT INTO Italiano VALUES (280, 280200, 'Recupero di calore');
+INSERT INTO English VALUES (280, 280200, 'Heat recovery');
+INSERT INTO Italiano VALUES (280, 280210, 'Dry cooler');
+INSERT INTO English VALUES (280, 280210, 'Dry cooler');
+INSERT INTO Italiano VALUES (280, 280220, 'Prezzo');
+INSERT INTO English VALUES (280, 280220, 'Price');
+INSERT INTO Italiano VALUES (280, 280230, 'Listino');
+INSERT INTO English VALUES (280, 280230, 'Price list');
+INSERT INTO Italiano VALUES (280, 280240, 'Calcoli multipli');
+INSERT INTO English VALUES (280, 280240, 'Multiple calculations');
+INSERT INTO Italiano VALUES (280, 280250, 'Stampa tutti');
+INSERT INTO English VALUES (280, 280250, 'Print all');
+INSERT INTO Italiano VALUES (280, 280300, 'Non disponibile nella scheda «%1»');
+INSERT INTO English VALUES (280, 280300, 'Not available on the tab "%1"');
+INSERT INTO Italiano VALUES (280, 280310, 'I prezzi non sono attivi: si attivano in Strumenti > Opzioni');
+INSERT INTO English VALUES (280, 280310, 'Prices are switched off: switch them on in Tools > Options');
 COMMIT;

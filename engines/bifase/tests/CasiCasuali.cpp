@@ -885,8 +885,14 @@ Vicinato ControllaVicini(Motore motore, std::uint64_t seme)
                     continue;
                 }
                 if (rifiutato) guasto(ingresso, s, "rates again past the limit that refused the smaller step");
-                if (passo != kPassi[0] || !stessaBatteria(w)) continue;
+                if (!stessaBatteria(w)) continue;
                 const double salto = w.potenza / centro.potenza - 1.0;
+                if (ingresso == Ingresso::PORTATA_ARIA && !(std::fabs(salto) <= kRispostaPortata * passo)) {
+                    std::ostringstream t;
+                    t << "capacity moves by " << salto << " at the step";
+                    guasto(ingresso, s, t.str());
+                }
+                if (passo != kPassi[0]) continue;
                 if (!(std::fabs(salto) > kSaltoMinimo)) continue;
                 const Valutazione fine = Vicino(motore, seme, ingresso, s * 1e-2);
                 const double saltoFine = fine.potenza / centro.potenza - 1.0;

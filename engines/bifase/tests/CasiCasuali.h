@@ -81,10 +81,13 @@ Valutazione Vicino(Motore motore, std::uint64_t seme, Ingresso ingresso, double 
 // still when moved further the same way; what it rates keeps every
 // invariant; with rows, circuits and fin pitch unchanged its capacity moves
 // continuously: a change above kSaltoMinimo at the smaller step shrinks
-// below kRiduzione of itself when the step is a hundred times smaller.
+// below kRiduzione of itself when the step is a hundred times smaller, and
+// an air flow moved by a step moves it by at most kRispostaPortata steps
+// (0.1 % at 1e-4, 1 % at 1e-3).
 inline constexpr double kPassi[] = {1e-4, 1e-3};
 inline constexpr double kSaltoMinimo = 1e-3;
 inline constexpr double kRiduzione = 0.3;
+inline constexpr double kRispostaPortata = 10.0;
 struct Vicinato {
     bool centroValido = false;
     int vicini = 0;          // neighbours rated

@@ -36,12 +36,16 @@ int Semi(Motore m)
 // to mist, a tube whose heat had two values where its flow reached the wavy
 // flow pattern or where a condensing part ran past the liquid line, a
 // condensing part that took the vapour's coefficient past the dew line, a
-// sizing whose surface margin ran out of the search's allowance of work.
+// sizing whose surface margin ran out of the search's allowance of work;
+// single-phase coils refused where the search of the liquid's inlet closed
+// its bracket a hair short of its tolerance, or whose capacity jumped, or
+// that rated again past a limit that refused a smaller step.
 constexpr struct {
     Motore motore;
     int seme;
 } kSemiNoti[] = {
     {Motore::EVAPORATORE, 42}, {Motore::EVAPORATORE, 392}, {Motore::CONDENSATORE, 48}, {Motore::CONDENSATORE, 518},
+    {Motore::MONOFASE, 1084},  {Motore::MONOFASE, 1918},   {Motore::MONOFASE, 2056},
 };
 
 std::string NomeGruppo(const ::testing::TestParamInfo<std::tuple<Motore, int>>& info)

@@ -2,6 +2,7 @@
 
 #include "CCondView.h"
 #include "CDAOCombo.h"
+#include "CDrycoolerView.h"
 #include "CEditHNum.h"
 #include "CEvapView.h"
 #include "CFormBatteria.h"
@@ -14,9 +15,11 @@
 #include "CMainFrame.h"
 #include "CMonoView.h"
 #include "CMultiCalcView.h"
+#include "CMultiCalcViewGen.h"
 #include "CMultiGridWnd.h"
 #include "CParametriGriglia.h"
 #include "CPluvinaApp.h"
+#include "CRecoveryView.h"
 #include "CRisultatoSheet.h"
 #include "CSelEdit.h"
 #include "CSelectCoilGridWnd.h"
@@ -28,6 +31,9 @@
 #include "ColonneMultiCalc.h"
 #include "ComandiFrame.h"
 #include "IdControllo.h"
+#include "TestiMultiCalc.h"
+#include "TestiReport.h"
+#include "TestiVapore.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -77,6 +83,8 @@ const char* NomeAzione(Azione a)
     case Azione::Ottimizzazione: return "Ottimizzazione";
     case Azione::Analisi: return "Analisi di resa";
     case Azione::Riavvio: return "Esci e riavvia";
+    case Azione::StampaTuttiBobina: return "Stampa Tutti";
+    case Azione::RigaDueNo: return "\"Sostituire la riga 2?\" No";
     }
     return "?";
 }
@@ -88,10 +96,21 @@ const char* NomeSalvataggio(Salvataggio s)
     case Salvataggio::NuovoCalcolo: return "Nuovo calcolo in progetto corrente";
     case Salvataggio::Modifiche: return "Modifiche a calcolo corrente";
     case Salvataggio::NuovaRevisione: return "Nuova revisione";
-    case Salvataggio::Annulla: return "Annulla";
-    case Salvataggio::UscitaAnnullata: return "stampante annullata";
+    case Salvataggio::Proposto: return "la scelta proposta";
     }
     return "?";
+}
+
+// How the print ends, as the user does it.
+QString Uscita(Annullamento a)
+{
+    switch (a) {
+    case Annullamento::Nessuno: return QStringLiteral(", PDF, OK");
+    case Annullamento::Finestra: return QStringLiteral(", Annulla");
+    case Annullamento::Stampante: return QStringLiteral(", OK senza PDF, Annulla nella scelta della stampante");
+    case Annullamento::FileEsistente: return QStringLiteral(", PDF, OK, Annulla se chiede di sostituire il file");
+    }
+    return {};
 }
 
 } // namespace
@@ -133,37 +152,45 @@ QString Passo::Descrizione(int ditta) const
                                                                          : QString());
     };
     const QString documentoStampato = documento == 0 ? QStringLiteral(", scheda tecnica") : QStringLiteral(", offerta");
+    // The question a tab change may ask, answered No where the step says so.
+    const QString rigaDue = rigaDueSi ? QString() : QStringLiteral(", a \"Sostituire la riga 2?\" No");
     switch (azione) {
     case Azione::Calcola: return d + caso() + QStringLiteral(", F3, risultati chiusi con OK");
     case Azione::Stampa:
         return d + caso() + QStringLiteral(" (se la scheda non ne mostra già uno), F3, Stampa") + documentoStampato
-               + intestazione() + QStringLiteral(", ") + QLatin1String(NomeSalvataggio(salva));
+               + intestazione() + QStringLiteral(", ") + QLatin1String(NomeSalvataggio(salva)) + Uscita(annulla);
     case Azione::CaricaAlbero: return d + QStringLiteral(": voce %1 dei calcoli elencati, doppio clic, Sì").arg(scelta);
     case Azione::CaricaApri:
         return d + QStringLiteral(" su %1: progetto %2 dell'elenco, calcolo %3 dell'elenco sotto, cliccato, OK")
                        .arg(QLatin1String(SCHEDE_BOBINE[bobina]))
                        .arg(scelta % 13)
                        .arg(scelta / 13);
-    case Azione::Scheda: return d + QStringLiteral(": la scheda %1 tra quelle aperte").arg(scelta);
+    case Azione::Scheda: return d + QStringLiteral(": la scheda %1 tra quelle aperte").arg(scelta) + rigaDue;
     case Azione::Listino:
-        return d + QStringLiteral(": riga aggiunta (4 ranghi, 20 tubi, %1 mm, 10 circuiti), Stampa")
-                       .arg(1000 + 200 * (scelta % 3))
-               + intestazione() + (salva == Salvataggio::Annulla ? QStringLiteral(", Annulla") : QStringLiteral(", OK"));
+        return d + (ristampa ? QStringLiteral(": Stampa") : QStringLiteral(": riga aggiunta (4 ranghi, 20 tubi, %1 mm, 10 circuiti), Stampa")
+                                                                .arg(1000 + 200 * (scelta % 3)))
+               + (ristampa ? QStringLiteral(", intestazione lasciata com'è") : intestazione()) + Uscita(annulla);
     case Azione::Multicalcolo:
         return d + QStringLiteral(" (aperti sul calcolo Mono, %1 copie della riga, o una riga cambiata), cliente \"Cliente %2\", F3")
                        .arg(1 + scelta % 3)
-                       .arg(tag);
-    case Azione::StampaTutti:
-        return d + QStringLiteral(", righe spuntate %1").arg(1 + scelta % 3)
-               + (salva == Salvataggio::Annulla ? QStringLiteral(", Annulla") : QStringLiteral(", OK"));
+                       .arg(tag)
+               + rigaDue;
+    case Azione::StampaTutti: return d + QStringLiteral(", righe spuntate %1").arg(1 + scelta % 3) + Uscita(annulla) + rigaDue;
     case Azione::Drycooler:
     case Azione::Recupero:
     case Azione::SistemaVapore:
     case Azione::Ottimizzazione:
     case Azione::Analisi:
-        return d + QStringLiteral(", calcolato e stampato") + documentoStampato + intestazione()
-               + (salva == Salvataggio::Annulla ? QStringLiteral(", Annulla") : QStringLiteral(", OK"));
+        return d + (ristampa ? QStringLiteral(", stampato di nuovo com'è (se già calcolato), intestazione lasciata com'è, la scelta proposta")
+                             : QStringLiteral(", calcolato e stampato") + intestazione())
+               + documentoStampato + Uscita(annulla);
     case Azione::Riavvio: return d;
+    case Azione::StampaTuttiBobina:
+        return d + QStringLiteral(" su %1: portata d'aria cambiata in %2 senza calcolare, Stampa Tutti")
+                       .arg(QLatin1String(SCHEDE_BOBINE[bobina]), QLatin1String(CASI[bobina][variante].portata))
+               + documentoStampato + Uscita(annulla);
+    case Azione::RigaDueNo:
+        return d + caso() + QStringLiteral(", F3, OK; Calcoli multipli (aperti prima se non lo sono), a \"Sostituire la riga 2?\" No, F3");
     }
     return d;
 }
@@ -175,7 +202,8 @@ std::vector<Passo> GeneraCammino(quint32 seme, int ditta, int passi)
     std::vector<Azione> giro = {Azione::Calcola,      Azione::Stampa,        Azione::Stampa,     Azione::Stampa,
                                 Azione::Stampa,       Azione::CaricaAlbero,  Azione::CaricaApri, Azione::Scheda,
                                 Azione::Multicalcolo, Azione::StampaTutti,   Azione::Drycooler,  Azione::Recupero,
-                                Azione::SistemaVapore, Azione::Ottimizzazione, Azione::Analisi,  Azione::Riavvio};
+                                Azione::SistemaVapore, Azione::Ottimizzazione, Azione::Analisi,  Azione::Riavvio,
+                                Azione::StampaTuttiBobina, Azione::RigaDueNo};
     // LUMO sells without price lists.
     if (ditta != DITTA_LUMO)
         giro.push_back(Azione::Listino);
@@ -191,7 +219,12 @@ std::vector<Passo> GeneraCammino(quint32 seme, int ditta, int passi)
             p.variante = caso(VARIANTI);
             // LUMO prints no offer of a coil.
             p.documento = ditta == DITTA_LUMO ? 0 : caso(2);
-            p.salva = static_cast<Salvataggio>(caso(6));
+            p.salva = static_cast<Salvataggio>(caso(5));
+            // Half the prints go through; the others are cancelled at one of the three points.
+            const int annulla = caso(6);
+            p.annulla = annulla < 3 ? Annullamento::Nessuno : static_cast<Annullamento>(annulla - 2);
+            p.ristampa = caso(2) == 0;
+            p.rigaDueSi = caso(3) != 0;
             p.scelta = caso(1000);
             p.nuovaIntestazione = caso(4) != 0;
             p.numero = static_cast<int>(cammino.size()) + 1;
@@ -241,17 +274,6 @@ const QString LEGAMI = QStringLiteral("CALCOLI PER PROGETTO");
 const QString PROGETTI = QStringLiteral("PROGETTI");
 const QString PROGETTI_RECUPERO = QStringLiteral("PROGETTI RECUPERO");
 
-// The tags a walk types into headers: "K" and the step's number.
-const QRegularExpression ETICHETTA(QStringLiteral("\\bK\\d{3}\\b"));
-
-QSet<QString> Etichette(const QString& testo)
-{
-    QSet<QString> trovate;
-    for (auto m = ETICHETTA.globalMatch(testo); m.hasNext();)
-        trovate.insert(m.next().captured(0));
-    return trovate;
-}
-
 // The calculation numbers a document prints ("CC User-1-00001/3": id 1 of kind 3).
 QSet<std::pair<qint64, int>> NumeriStampati(const QString& testo)
 {
@@ -282,15 +304,6 @@ QString Normale(const QString& testo)
     return ok ? QString::number(v, 'g', 10) : t;
 }
 
-QString Testo(const QVariant& v)
-{
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
-        return QString::number(v.toDouble(), 'g', 10);
-    return v.toString();
-}
-
 QString Campi2Testo(const Campi& c)
 {
     QStringList parti;
@@ -315,6 +328,14 @@ Campi Riga(const Calcolo& c, const Intestazione& testa)
     r[QStringLiteral("RIFERIMENTO")] = testa.riferimento;
     r[QStringLiteral("POSIZIONE")] = testa.posizione;
     return r;
+}
+
+// A printed text as two prints of one calculation must agree on: dates,
+// running numbers and the tags of the headers typed masked.
+QString Confrontabile(const QString& testo)
+{
+    static const QRegularExpression etichetta(QStringLiteral("K\\d{3}"));
+    return Mascherato(testo).replace(etichetta, QStringLiteral("K###"));
 }
 
 // Clicks the cell (riga, colonna) of a grid where the user sees it, by the
@@ -377,11 +398,14 @@ void PercorsoCammino::Differente(const QString& tipo, const QString& dettaglio)
 {
     // Faults already known are told and the walk goes on, to find the others.
     static const QStringList noti = qEnvironmentVariable("PLUVINA_CAMMINO_NOTI").split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString& noto : noti)
-        if (tipo.contains(noto)) {
-            qWarning().noquote() << "known:" << (m_passo ? m_passo->Descrizione(m_ditta) : QString()) << "\n  " << tipo << "\n  " << dettaglio;
-            return;
-        }
+    const bool noto = std::any_of(noti.begin(), noti.end(), [&tipo](const QString& n) { return tipo.contains(n); })
+                      || std::any_of(m_noti.begin(), m_noti.end(), [&](const cammino::Noto& n) {
+                             return m_passo && m_passo->azione == n.azione && tipo.contains(QString::fromUtf8(n.tipo));
+                         });
+    if (noto) {
+        qWarning().noquote() << "known:" << (m_passo ? m_passo->Descrizione(m_ditta) : QString()) << "\n  " << tipo << "\n  " << dettaglio;
+        return;
+    }
     m_differenze.push_back({tipo, dettaglio});
 }
 
@@ -398,7 +422,7 @@ Archivio PercorsoCammino::LeggiArchivio() const
             Campi c;
             const QSqlRecord r = q.record();
             for (int i = 1; i < r.count(); ++i)
-                c[r.fieldName(i).toUpper()] = Testo(q.value(i));
+                c[r.fieldName(i).toUpper()] = TestoValore(q.value(i));
             a[tabella][q.value(0).toLongLong()] = c;
         }
     };
@@ -505,15 +529,11 @@ QString PercorsoCammino::TestoUltimoPdf()
         if (QFileInfo(f).lastModified() >= m_inizioPasso)
             scritti << f;
     QString testo;
-    for (const QString& f : scritti)
-        testo += TestoPdf(f) + QLatin1Char('\f');
-    return testo;
-}
-
-void PercorsoCammino::ControllaDocumento(QString chiave, const Intestazione& propria, bool deveEsserci)
-{
-    const QString testo = TestoUltimoPdf();
-    m_ultimoTesto = testo;
+    m_documenti.clear();
+    for (const QString& f : scritti) {
+        m_documenti << TestoPdf(f);
+        testo += m_documenti.back() + QLatin1Char('\f');
+    }
     // The texts read, kept where asked, to look at.
     if (const QString cartella = qEnvironmentVariable("PLUVINA_CAMMINO_DOCUMENTI"); !cartella.isEmpty() && m_passo) {
         QDir().mkpath(cartella);
@@ -521,6 +541,13 @@ void PercorsoCammino::ControllaDocumento(QString chiave, const Intestazione& pro
         if (file.open(QIODevice::WriteOnly))
             file.write(testo.toUtf8());
     }
+    return testo;
+}
+
+void PercorsoCammino::ControllaDocumento(QString chiave, const Intestazione& propria, bool deveEsserci)
+{
+    const QString testo = TestoUltimoPdf();
+    m_ultimoTesto = testo;
     if (testo.isEmpty()) {
         if (deveEsserci)
             Differente(QStringLiteral("nessun documento stampato"), chiave);
@@ -546,9 +573,7 @@ void PercorsoCammino::ControllaDocumento(QString chiave, const Intestazione& pro
                   .arg(propria.cliente.isEmpty() ? '-' : 'C')
                   .arg(propria.riferimento.isEmpty() ? '-' : 'R')
                   .arg(propria.posizione.isEmpty() ? '-' : 'P');
-    static const QRegularExpression etichetta(QStringLiteral("K\\d{3}"));
-    QString mascherato = Mascherato(testo);
-    mascherato.replace(etichetta, QStringLiteral("K###"));
+    const QString mascherato = Confrontabile(testo);
     const auto prima = m_stampati.constFind(chiave);
     if (prima == m_stampati.constEnd())
         m_stampati.insert(chiave, mascherato);
@@ -626,7 +651,7 @@ void PercorsoCammino::RispondiStampa(QDialog& d)
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(voce).center());
         CUtente::Attendi();
     }
-    f.scelta = Salvataggio::Annulla;
+    Salvataggio scelta = Salvataggio::NuovoProgetto;
     auto* gruppo = TrovaControllo<QGroupBox>(&d, 1463);
     if (gruppo && gruppo->isVisible()) {
         auto* progetto = TrovaControllo<QRadioButton>(&d, 1197);
@@ -643,49 +668,81 @@ void PercorsoCammino::RispondiStampa(QDialog& d)
         // The user of the model sees the choices the model offers.
         if ((voluta == Salvataggio::Modifiche || voluta == Salvataggio::NuovaRevisione) && (!offerte || f.modifiche == false))
             voluta = Salvataggio::NuovoCalcolo;
+        // A calculation the window proposes to save in place is not copied
+        // into its own project on purpose: the user takes the proposal.
+        if (voluta == Salvataggio::NuovoCalcolo && modifiche && modifiche->isChecked())
+            voluta = Salvataggio::Modifiche;
         if (voluta == Salvataggio::NuovoCalcolo && !usabile(calcolo))
             voluta = Salvataggio::NuovoProgetto;
-        if (voluta == Salvataggio::Annulla)
-            voluta = Salvataggio::NuovoProgetto;
-        // The output cancelled: the save the window proposes stands.
-        if (f.salva == Salvataggio::UscitaAnnullata)
-            voluta = Salvataggio::UscitaAnnullata;
         switch (voluta) {
         case Salvataggio::Modifiche:
         case Salvataggio::NuovaRevisione: CUtente::Clic(modifiche); break;
         case Salvataggio::NuovoCalcolo: CUtente::Clic(calcolo); break;
-        case Salvataggio::UscitaAnnullata: break;
-        default:
+        case Salvataggio::Proposto: break;
+        case Salvataggio::NuovoProgetto:
             if (usabile(progetto))
                 CUtente::Clic(progetto);
             break;
         }
-        if (usabile(revisione) && voluta != Salvataggio::UscitaAnnullata)
+        if (usabile(revisione) && voluta != Salvataggio::Proposto)
             CUtente::Spunta(&d, revisione->text().remove(QLatin1Char('&')).trimmed(), voluta == Salvataggio::NuovaRevisione);
         if (voluta == Salvataggio::NuovaRevisione)
             if (auto* motivo = campo(1426); visibile(motivo) && motivo->isEnabled())
                 CUtente::Scrivi(motivo, QStringLiteral("Revisione %1").arg(m_passo ? m_passo->numero : 0));
         // What the window will do, as its choices show it.
-        if (progetto && progetto->isChecked())
-            f.scelta = Salvataggio::NuovoProgetto;
-        else if (calcolo && calcolo->isChecked())
-            f.scelta = Salvataggio::NuovoCalcolo;
+        if (calcolo && calcolo->isChecked())
+            scelta = Salvataggio::NuovoCalcolo;
         else if (modifiche && modifiche->isChecked())
-            f.scelta = revisione && revisione->isChecked() ? Salvataggio::NuovaRevisione : Salvataggio::Modifiche;
-    } else {
-        f.scelta = Salvataggio::NuovoProgetto;
+            scelta = revisione && revisione->isChecked() ? Salvataggio::NuovaRevisione : Salvataggio::Modifiche;
     }
-    if (f.salva == Salvataggio::Annulla) {
-        f.scelta = Salvataggio::Annulla;
+    f.scelta = scelta;
+    switch (f.annulla) {
+    case Annullamento::Finestra:
+        f.scelta.reset();
         CUtente::Clic(TrovaControllo<QPushButton>(&d, IDCANCEL));
         return;
+    case Annullamento::Stampante: StampaSenzaUscita(d); return;
+    case Annullamento::Nessuno:
+    case Annullamento::FileEsistente: StampaInPdf(d); return;
     }
-    if (f.salva == Salvataggio::UscitaAnnullata) {
-        f.scelta = Salvataggio::UscitaAnnullata;
-        StampaSenzaUscita(d);
-        return;
+}
+
+bool PercorsoCammino::Annullata() const
+{
+    const FinestraStampa& f = m_finestra;
+    return f.aperte > 0
+           && (!f.scelta || f.annulla == Annullamento::Stampante || (f.annulla == Annullamento::FileEsistente && f.fileChiesto));
+}
+
+int PercorsoCammino::RispondiMessaggio(const MessaggioMostrato& m)
+{
+    m_messaggi.push_back(m);
+    // A text of the program's with its place-holders ("%1") standing for anything.
+    const auto dice = [&m](long id) {
+        static const QRegularExpression segnaposto(QStringLiteral("%\\d"));
+        QStringList parti = g_language.GetText(id).trimmed().split(segnaposto);
+        for (QString& parte : parti)
+            parte = QRegularExpression::escape(parte);
+        const QString modello = parti.join(QStringLiteral(".*"));
+        return !modello.isEmpty() && QRegularExpression(modello, QRegularExpression::DotMatchesEverythingOption).match(m.testo).hasMatch();
+    };
+    if (dice(TR_FILE_ESISTENTE)) {
+        m_finestra.fileChiesto = true;
+        return m_finestra.annulla == Annullamento::FileEsistente ? IDCANCEL : IDYES;
     }
-    StampaInPdf(d);
+    // A screen printed again keeps the rows it holds.
+    if (dice(TVP_SCARTA_RIGHE))
+        return m_finestra.ristampa ? IDNO : IDYES;
+    if (dice(TM_SOSTITUIRE_RIGA_DUE)) {
+        const bool si = !m_passo || m_passo->rigaDueSi;
+        m_rigaDue = si ? RigaDue::Si : RigaDue::No;
+        // Behind the question the batch is still as it was.
+        if (!si)
+            if (auto* multi = m_utente ? Vista<CMultiCalcView>(*m_utente) : nullptr)
+                MultiComePrima(LeggiForma(*multi), QStringLiteral("dietro la domanda"));
+        return si ? IDYES : IDNO;
+    }
+    return m_rispostaMessaggi;
 }
 
 // ------------------------------------------------------------------ screens
@@ -708,7 +765,18 @@ bool PercorsoCammino::VaiA(CUtente& u, QWidget* vista)
         return false;
     if (u.Schermata() == vista)
         return true;
-    return u.Scheda(schede->BarraTab()->tabText(indice));
+    const bool fatto = u.Scheda(schede->BarraTab()->tabText(indice));
+    DopoLaRisposta(u);
+    return fatto;
+}
+
+void PercorsoCammino::DopoLaRisposta(CUtente& u)
+{
+    auto* multi = qobject_cast<CMultiCalcView*>(u.Schermata());
+    if (m_rigaDue != RigaDue::No || !multi || !m_multiPrima)
+        return;
+    MultiComePrima(LeggiForma(*multi), QStringLiteral("dopo la risposta"));
+    m_multiPrima.reset();
 }
 
 Campi PercorsoCammino::IngressiMostrati(int bobina, CUtente& u) const
@@ -802,6 +870,7 @@ void PercorsoCammino::Calcola(CUtente& u, const Passo& p, bool stampa)
     m_finestra.scrivi = p.nuovaIntestazione;
     m_finestra.documento = p.documento;
     m_finestra.salva = p.salva;
+    m_finestra.annulla = p.annulla;
     m_schedeLette = 0;
     u.Tasto(Qt::Key_F3);
     CUtente::Attendi(50);
@@ -819,29 +888,29 @@ void PercorsoCammino::Calcola(CUtente& u, const Passo& p, bool stampa)
     const QString tabella = QLatin1String(TABELLE[p.bobina]);
     const Campi riga = Riga(c, m_finestra.usata);
     const Campi legame{{QStringLiteral("TIPO"), QString::number(TIPI[p.bobina])}};
-    switch (m_finestra.scelta) {
-    case Salvataggio::Annulla:
-    case Salvataggio::UscitaAnnullata: break;
-    case Salvataggio::Modifiche: m_effetto.aggiornate[{tabella, c.id}] = riga; break;
-    case Salvataggio::NuovaRevisione:
-        m_effetto.nuove[tabella] = {1, 1, riga};
-        m_effetto.nuove[QStringLiteral("REVISIONI")] = {1, 2, {}};
-        m_effetto.nuove[LEGAMI] = {0, 1, legame};
-        break;
-    case Salvataggio::NuovoCalcolo:
-        m_effetto.nuove[tabella] = {1, 1, riga};
-        m_effetto.nuove[LEGAMI] = {1, 1, legame};
-        break;
-    case Salvataggio::NuovoProgetto:
-        m_effetto.nuove[tabella] = {1, 1, riga};
-        m_effetto.nuove[PROGETTI] = {1, 1, {{QStringLiteral("CLIENTE"), m_finestra.usata.cliente}}};
-        m_effetto.nuove[LEGAMI] = {1, 1, legame};
-        break;
-    }
-    const bool annullata = m_finestra.scelta == Salvataggio::Annulla || m_finestra.scelta == Salvataggio::UscitaAnnullata;
+    const bool annullata = Annullata();
+    if (!annullata)
+        switch (*m_finestra.scelta) {
+        case Salvataggio::Proposto:
+        case Salvataggio::Modifiche: m_effetto.aggiornate[{tabella, c.id}] = riga; break;
+        case Salvataggio::NuovaRevisione:
+            m_effetto.nuove[tabella] = {1, 1, riga};
+            m_effetto.nuove[QStringLiteral("REVISIONI")] = {1, 2, {}};
+            m_effetto.nuove[LEGAMI] = {0, 1, legame};
+            break;
+        case Salvataggio::NuovoCalcolo:
+            m_effetto.nuove[tabella] = {1, 1, riga};
+            m_effetto.nuove[LEGAMI] = {1, 1, legame};
+            break;
+        case Salvataggio::NuovoProgetto:
+            m_effetto.nuove[tabella] = {1, 1, riga};
+            m_effetto.nuove[PROGETTI] = {1, 1, {{QStringLiteral("CLIENTE"), m_finestra.usata.cliente}}};
+            m_effetto.nuove[LEGAMI] = {1, 1, legame};
+            break;
+        }
     // A print whose output was cancelled stores nothing; the calculation
     // keeps the header its window was accepted with.
-    if (m_finestra.scelta == Salvataggio::UscitaAnnullata) {
+    if (annullata && m_finestra.scelta) {
         c.testa = m_finestra.usata;
         c.intestato = true;
     }
@@ -855,10 +924,15 @@ void PercorsoCammino::Calcola(CUtente& u, const Passo& p, bool stampa)
     c.testa = m_finestra.usata;
     c.intestato = true;
     const int bobina = p.bobina;
-    m_adotta = [this, bobina, tabella](const Archivio& dopo) {
+    const int documento = p.documento;
+    m_adotta = [this, bobina, tabella, documento](const Archivio& dopo) {
         const QList<qint64> nuove = Nuove(dopo, tabella);
         if (nuove.size() == 1)
             m_bobine[bobina].id = nuove.front();
+        // What "Stampa Tutti" must print of this calculation while its row stays as it is now.
+        if (const auto t = dopo.find(tabella); t != dopo.end())
+            if (const auto riga = t->second.find(m_bobine[bobina].id); riga != t->second.end())
+                m_dirette[{TIPI[bobina], riga->first}] = {documento, Confrontabile(m_ultimoTesto), riga->second};
         // The calculation number printed is its own: its stored id and kind.
         const QSet<std::pair<qint64, int>> stampati = NumeriStampati(m_ultimoTesto);
         const qint64 id = m_bobine[bobina].id;
@@ -974,11 +1048,14 @@ void PercorsoCammino::Scheda(CUtente& u, const Passo& p)
             etichette << barra->tabText(i);
     if (!etichette.isEmpty())
         u.Scheda(etichette[p.scelta % etichette.size()]);
+    DopoLaRisposta(u);
 }
 
 void PercorsoCammino::Listino(CUtente& u, const Passo& p)
 {
     auto* listini = Vista<CListiniView>(u);
+    // Printed again as it is, or a line added first.
+    const bool ristampa = listini && p.ristampa;
     if (listini) {
         ASSERT_TRUE(VaiA(u, listini));
     } else {
@@ -989,28 +1066,43 @@ void PercorsoCammino::Listino(CUtente& u, const Passo& p)
         listini = qobject_cast<CListiniView*>(u.Schermata());
         ASSERT_NE(listini, nullptr);
     }
-    CoilNelListino(*listini, 1000 + 200 * (p.scelta % 3));
-    ASSERT_TRUE(CUtente::Premi(listini, g_language.GetText(80230)));
+    UltimaStampa& ultima = m_ultime[LISTINO];
+    if (!ristampa) {
+        CoilNelListino(*listini, 1000 + 200 * (p.scelta % 3));
+        ASSERT_TRUE(CUtente::Premi(listini, g_language.GetText(80230)));
+        ultima = {};
+    }
     Calcolo& c = m_altre[LISTINO];
+    const bool giaStampata = ristampa && ultima.stampata && c.testa == ultima.testa;
     m_finestra = {};
     m_finestra.attesa = true;
     m_finestra.inizio = c.intestato ? c.testa : Intestazione{};
     m_finestra.nuova = Etichettata(p.numero, m_ditta);
-    m_finestra.scrivi = p.nuovaIntestazione;
-    m_finestra.salva = p.salva == Salvataggio::Annulla ? Salvataggio::Annulla : Salvataggio::NuovoProgetto;
+    m_finestra.scrivi = p.nuovaIntestazione && !ristampa;
+    m_finestra.annulla = p.annulla;
     ASSERT_TRUE(u.Barra(CListiniView::ID_STAMPA));
     CUtente::Attendi(50);
     if (m_finestra.aperte == 0) {
         Differente(QStringLiteral("nessuna finestra di stampa"), QStringLiteral("listino"));
         return;
     }
-    const bool annullata = m_finestra.scelta == Salvataggio::Annulla;
+    const bool annullata = Annullata();
     ControllaDocumento({}, m_finestra.usata, !annullata);
-    if (!annullata) {
+    if (annullata && m_finestra.scelta) {
         c.testa = m_finestra.usata;
         c.intestato = true;
-        NumeriDeiPropriCalcoli();
     }
+    if (annullata)
+        return;
+    if (giaStampata && Confrontabile(m_ultimoTesto) != ultima.testo)
+        Differente(QStringLiteral("la stessa stampa di nuovo dà un altro documento"),
+                   QStringLiteral("listino\n") + QString::fromStdString(Differenze(ultima.testo, Confrontabile(m_ultimoTesto))));
+    c.testa = m_finestra.usata;
+    c.intestato = true;
+    ultima.stampata = true;
+    ultima.testa = c.testa;
+    ultima.testo = Confrontabile(m_ultimoTesto);
+    NumeriDeiPropriCalcoli();
 }
 
 void PercorsoCammino::Multicalcolo(CUtente& u, const Passo& p)
@@ -1092,10 +1184,10 @@ void PercorsoCammino::StampaTutti(CUtente& u, const Passo& p)
     m_finestra.attesa = false;
     m_finestra.nuova = {cliente, {}, {}};
     m_finestra.scrivi = false;
-    m_finestra.salva = p.salva == Salvataggio::Annulla ? Salvataggio::Annulla : Salvataggio::NuovoProgetto;
+    m_finestra.annulla = p.annulla;
     ASSERT_TRUE(u.Barra(CMultiCalcView::ID_STAMPA_TUTTI));
     CUtente::Attendi(100);
-    const bool annullata = m_finestra.scelta == Salvataggio::Annulla && m_finestra.aperte > 0;
+    const bool annullata = Annullata();
     const Intestazione testa{cliente, {}, {}};
     ControllaDocumento({}, testa, !annullata);
     if (annullata)
@@ -1131,6 +1223,142 @@ void PercorsoCammino::StampaTutti(CUtente& u, const Passo& p)
     c.intestato = true;
 }
 
+void PercorsoCammino::StampaTuttiBobina(CUtente& u, const Passo& p)
+{
+    Calcolo& c = m_bobine[p.bobina];
+    auto* v = qobject_cast<CPluvinaView*>(VistaBobina(u, p.bobina));
+    if (c.ingressi.isEmpty() || !v)
+        return;
+    ASSERT_TRUE(VaiA(u, v));
+    // The user's work on the screen, not rated: "Stampa Tutti" prints the stored calculations and leaves it be.
+    CUtente::Scrivi(v->m_numPortataAria, QLatin1String(CASI[p.bobina][p.variante].portata));
+    c.ingressi = IngressiMostrati(p.bobina, u);
+    c.variante = -1;
+    if (!u.Abilitato(ID_STAMPA_TUTTI))
+        return;
+    m_formePrima = LeggiForme(u.Frame());
+    m_toccate.clear();
+    m_finestra = {};
+    m_finestra.scrivi = false;
+    m_finestra.documento = p.documento;
+    m_finestra.salva = Salvataggio::Proposto;
+    m_finestra.annulla = p.annulla;
+    ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
+    CUtente::Attendi(100);
+    // The calculations of the project of the screen's own calculation, of every kind.
+    QSet<qint64> progetti;
+    std::set<std::pair<int, qint64>> delProgetto;
+    const auto& legami = m_archivio[LEGAMI];
+    for (const auto& [id, l] : legami)
+        if (c.id >= 0 && l.value(QStringLiteral("TIPO")).toInt() == TIPI[p.bobina] && l.value(QStringLiteral("IDCALC")).toLongLong() == c.id)
+            progetti.insert(l.value(QStringLiteral("IDPROGETTO")).toLongLong());
+    for (const auto& [id, l] : legami)
+        if (progetti.contains(l.value(QStringLiteral("IDPROGETTO")).toLongLong()))
+            delProgetto.insert({l.value(QStringLiteral("TIPO")).toInt(), l.value(QStringLiteral("IDCALC")).toLongLong()});
+    if (m_finestra.aperte == 0) {
+        if (!delProgetto.empty())
+            Differente(QStringLiteral("Stampa Tutti non stampa il progetto del calcolo della schermata"),
+                       QStringLiteral("%1 calcolo %2").arg(QLatin1String(SCHEDE_BOBINE[p.bobina])).arg(c.id));
+        return;
+    }
+    const bool annullata = Annullata();
+    m_ultimoTesto = TestoUltimoPdf();
+    if (annullata && !m_ultimoTesto.isEmpty())
+        Differente(QStringLiteral("documento stampato da una stampa annullata"), QStringLiteral("Stampa Tutti"));
+    if (annullata || delProgetto.empty())
+        return;
+    if (m_ultimoTesto.isEmpty()) {
+        Differente(QStringLiteral("Stampa Tutti non stampa il progetto del calcolo della schermata"),
+                   QStringLiteral("%1 calcolo %2").arg(QLatin1String(SCHEDE_BOBINE[p.bobina])).arg(c.id));
+        return;
+    }
+    // Each of them, as its own direct print printed it, and no other: its number, however printed, and its header.
+    const std::vector<CInvarianti::Numero> numeri = m_invarianti->NumeriStampati(m_ultimoTesto);
+    const auto stampato = [&numeri](qint64 id, int tipo) {
+        return std::any_of(numeri.begin(), numeri.end(), [&](const CInvarianti::Numero& n) { return n.id == id && (n.tipo == 0 || n.tipo == tipo); });
+    };
+    QStringList testiNumeri;
+    for (const CInvarianti::Numero& n : numeri)
+        testiNumeri << QStringLiteral("%1/%2").arg(n.id).arg(n.tipo);
+    QSet<std::pair<qint64, int>> attesi;
+    QSet<QString> righeStampate;
+    for (const QString& riga : Confrontabile(m_ultimoTesto).split(QLatin1Char('\n')))
+        righeStampate.insert(riga.simplified());
+    for (const auto& [tipo, id] : delProgetto) {
+        attesi.insert({id, tipo});
+        const int bobina = static_cast<int>(std::find(std::begin(TIPI), std::end(TIPI), tipo) - std::begin(TIPI));
+        const auto& righe = m_archivio[QLatin1String(TABELLE[std::min(bobina, BOBINE - 1)])];
+        const auto riga = righe.find(id);
+        if (riga == righe.end())
+            continue;
+        const QSet<QString> etichette = Etichette(riga->second.value(QStringLiteral("CLIENTE")) + QLatin1Char(' ')
+                                                  + riga->second.value(QStringLiteral("RIFERIMENTO")));
+        if (!Etichette(m_ultimoTesto).contains(etichette) || !stampato(id, tipo))
+            Differente(QStringLiteral("Stampa Tutti non stampa un calcolo del progetto"),
+                       QStringLiteral("%1/%2 (%3), stampati %4").arg(id).arg(tipo).arg(Campi2Testo(riga->second), testiNumeri.join(QLatin1Char(' '))));
+        const auto diretta = m_dirette.find({tipo, id});
+        if (diretta == m_dirette.end() || diretta->second.documento != p.documento || diretta->second.riga != riga->second)
+            continue;
+        QStringList mancanti;
+        for (const QString& r : diretta->second.testo.split(QLatin1Char('\n')))
+            if (!r.simplified().isEmpty() && !righeStampate.contains(r.simplified()))
+                mancanti << r.simplified();
+        if (!mancanti.isEmpty())
+            Differente(QStringLiteral("Stampa Tutti non stampa un calcolo come la sua stampa diretta"),
+                       QStringLiteral("%1/%2, righe della stampa diretta che mancano:\n      %3").arg(id).arg(tipo).arg(mancanti.mid(0, 6).join(QStringLiteral("\n      "))));
+    }
+    for (const CInvarianti::Numero& n : numeri)
+        if (std::none_of(attesi.begin(), attesi.end(), [&n](const auto& a) { return a.first == n.id && (n.tipo == 0 || n.tipo == a.second); }))
+            Differente(QStringLiteral("Stampa Tutti stampa un calcolo di un altro progetto"),
+                       QStringLiteral("stampati %1, del progetto %2").arg(testiNumeri.join(QLatin1Char(' ')), Numeri(attesi)));
+}
+
+void PercorsoCammino::RigaDueNo(CUtente& u, const Passo& p)
+{
+    auto* m = Vista<CMultiCalcView>(u);
+    if (!m || !m_multi.aperta || m_multi.risultati <= 0) {
+        Multicalcolo(u, p);
+        m = Vista<CMultiCalcView>(u);
+        if (!m || !m_differenze.empty() || m_multi.risultati <= 0)
+            return;
+    }
+    ASSERT_NO_FATAL_FAILURE(Digita(u, p.bobina, p.variante));
+    m_toccate << QLatin1String(VistaBobina(u, p.bobina)->metaObject()->className());
+    m_risultatiStampa = false;
+    u.Tasto(Qt::Key_F3);
+    CUtente::Attendi(50);
+    // The batch as it was before it comes to the front again.
+    m_multiPrima = LeggiForma(*m);
+    m_rigaDue = RigaDue::NonChiesta;
+    ASSERT_TRUE(VaiA(u, m));
+    if (m_rigaDue != RigaDue::No)
+        return;
+    // Rated again, every row rates as before, as the kind it was typed for.
+    u.Tasto(Qt::Key_F3);
+    CUtente::Attendi(100);
+    QStringList rifiutate;
+    const int risultati = m->ParametriRisultati().NumeroRighe() - 1;
+    for (int r = 2; r <= risultati + 1; ++r)
+        if (m->ParametriRisultati().Numero(r, colonne_risultati::POTENZA) <= 0.0)
+            rifiutate << QString::number(r);
+    if (!rifiutate.isEmpty() || risultati != m_multi.risultati)
+        Differente(QStringLiteral("calcoli multipli: dopo \"No\" il nuovo calcolo non dà le righe di prima"),
+                   QStringLiteral("%1 risultati, erano %2; righe rifiutate %3").arg(risultati).arg(m_multi.risultati).arg(rifiutate.join(QLatin1Char(' '))));
+    m_multi.risultati = risultati;
+    m_multi.spuntate.clear();
+    for (int r = 2; r <= m->ParametriRisultati().NumeroRighe(); ++r)
+        if (m->ParametriRisultati().Testo(r, colonne_risultati::SPUNTA) == QLatin1String("1"))
+            m_multi.spuntate << r;
+}
+
+void PercorsoCammino::MultiComePrima(const Forma& ora, const QString& quando)
+{
+    if (!m_multiPrima)
+        return;
+    if (const QString cambiate = DifferenzeForma(*m_multiPrima, ora); !cambiate.isEmpty())
+        Differente(QStringLiteral("calcoli multipli: \"No\" a \"Sostituire la riga 2?\" e la schermata cambia %1").arg(quando), cambiate);
+}
+
 QString PercorsoCammino::Sulla(const QString& schermata, const Passo& p) const
 {
     const Calcolo& mono = m_bobine[MONO];
@@ -1139,85 +1367,139 @@ QString PercorsoCammino::Sulla(const QString& schermata, const Passo& p) const
                : QString();
 }
 
+bool PercorsoCammino::Ristampa(CUtente& u, Altra altra)
+{
+    const auto stampa = [&](QWidget* vista, int comando) {
+        if (!vista || !VaiA(u, vista) || !u.Barra(comando))
+            return false;
+        CUtente::Attendi(100);
+        return true;
+    };
+    switch (altra) {
+    case LISTINO: return stampa(Vista<CListiniView>(u), CListiniView::ID_STAMPA);
+    case DRYCOOLER: return stampa(Vista<CDrycoolerView>(u), CDrycoolerView::ID_STAMPA_SELEZIONE);
+    case RECUPERO: return stampa(Vista<CRecoveryView>(u), ID_STAMPA_TUTTI);
+    case VAPORE: return stampa(Vista<CMultiCalcViewGen>(u), ID_STAMPA_TUTTI);
+    case OTTIMIZZAZIONE: return stampa(Vista<CSelectCoilView>(u), CSelectCoilView::ID_STAMPA_SELEZIONATE);
+    case ANALISI: return stampa(Vista<CAnalisiResaView>(u), CAnalisiResaView::ID_STAMPA_BARRA);
+    case MULTI:
+    case ALTRE: break;
+    }
+    return false;
+}
+
 void PercorsoCammino::AltraStampa(CUtente& u, const Passo& p, Altra altra)
 {
     Calcolo& c = m_altre[altra];
+    UltimaStampa& ultima = m_ultime[altra];
+    // Printed again as it is: the window left as it opens, on what it proposes.
+    const bool ristampa = p.ristampa && ultima.calcolata;
     m_finestra = {};
     m_finestra.attesa = true;
     m_finestra.inizio = c.intestato ? c.testa : Intestazione{};
     if (!c.intestato)
         m_finestra.modifiche = false;
     m_finestra.nuova = Etichettata(p.numero, m_ditta);
-    m_finestra.scrivi = p.nuovaIntestazione;
+    m_finestra.scrivi = p.nuovaIntestazione && !ristampa;
     m_finestra.documento = p.documento;
-    m_finestra.salva = p.salva == Salvataggio::Annulla ? Salvataggio::Annulla : Salvataggio::NuovoProgetto;
+    m_finestra.salva = ristampa ? Salvataggio::Proposto : Salvataggio::NuovoProgetto;
+    m_finestra.annulla = p.annulla;
+    m_finestra.ristampa = ristampa;
+    // A print of what was printed before under the same header stores nothing new, with the same numbers.
+    const bool giaStampata = ristampa && ultima.stampata && c.testa == ultima.testa;
     QString chiave;
-    switch (altra) {
-    case DRYCOOLER:
-        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
-        ASSERT_NO_FATAL_FAILURE(DrycoolerStampato(u));
-        chiave = QStringLiteral("dry cooler documento %1").arg(p.documento);
-        m_effetto.nuove[QStringLiteral("OFFERTE_TESTA")] = {0, 1, {}};
-        m_effetto.nuove[QStringLiteral("OFFERTE_RIGHE_MONO")] = {0, 10, {}};
-        break;
-    case RECUPERO:
-        ASSERT_NO_FATAL_FAILURE(RecuperoStampato(u));
-        chiave = QStringLiteral("recupero");
-        m_effetto.nuove[PROGETTI_RECUPERO] = {0, 1, {}};
-        break;
-    case VAPORE:
-        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
-        ASSERT_NO_FATAL_FAILURE(SistemaVaporeStampato(u));
-        chiave = QStringLiteral("vapore documento %1").arg(p.documento);
-        for (const char* t : TABELLE)
-            m_effetto.nuove[QLatin1String(t)] = {0, 4, {}};
-        m_effetto.nuove[PROGETTI] = {0, 1, {}};
-        m_effetto.nuove[LEGAMI] = {0, 4, {}};
-        break;
-    case OTTIMIZZAZIONE: {
-        // The optimisation's window (2-3 m/s, 900-1800 mm) has candidates for the first case in every edition.
-        ASSERT_NO_FATAL_FAILURE(Digita(u, MONO, 0));
-        m_risultatiStampa = false;
-        u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(50);
-        CSelectCoilView* o = OttimizzazioneCalcolata(u);
-        ASSERT_NE(o, nullptr);
-        ASSERT_GE(o->Griglia()->NumeroRighe(), 3) << "candidates listed";
-        auto* griglia = TrovaControllo<CSelectCoilGridWnd>(o, 1159);
-        if (o->Griglia()->Numero(3, CSelectCoilView::C_STAMPA) == 0.0) {
-            ASSERT_TRUE(CUtente::ClicCella(griglia, 3, CSelectCoilView::C_STAMPA));
+    if (ristampa) {
+        if (!Ristampa(u, altra))
+            return;
+    } else {
+        switch (altra) {
+        case DRYCOOLER:
+            ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+            ASSERT_NO_FATAL_FAILURE(DrycoolerStampato(u));
+            chiave = QStringLiteral("dry cooler documento %1").arg(p.documento);
+            // Each printed candidate is a single-phase calculation of the print's project; the offer is stored once.
+            m_effetto.nuove[QStringLiteral("CALCOLI")] = {0, 10, {}};
+            m_effetto.nuove[PROGETTI] = {0, 1, {}};
+            m_effetto.nuove[LEGAMI] = {0, 10, {}};
+            m_effetto.nuove[QStringLiteral("OFFERTE_TESTA")] = {0, 1, {}};
+            m_effetto.nuove[QStringLiteral("OFFERTE_RIGHE_MONO")] = {0, 10, {}};
+            break;
+        case RECUPERO:
+            ASSERT_NO_FATAL_FAILURE(RecuperoStampato(u));
+            chiave = QStringLiteral("recupero");
+            m_effetto.nuove[PROGETTI_RECUPERO] = {0, 1, {}};
+            break;
+        case VAPORE:
+            ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+            ASSERT_NO_FATAL_FAILURE(SistemaVaporeStampato(u));
+            chiave = QStringLiteral("vapore documento %1").arg(p.documento);
+            for (const char* t : TABELLE)
+                m_effetto.nuove[QLatin1String(t)] = {0, 4, {}};
+            m_effetto.nuove[PROGETTI] = {0, 1, {}};
+            m_effetto.nuove[LEGAMI] = {0, 4, {}};
+            break;
+        case OTTIMIZZAZIONE: {
+            // The optimisation's window (2-3 m/s, 900-1800 mm) has candidates for the first case in every edition.
+            ASSERT_NO_FATAL_FAILURE(Digita(u, MONO, 0));
+            m_risultatiStampa = false;
+            u.Tasto(Qt::Key_F3);
+            CUtente::Attendi(50);
+            CSelectCoilView* o = OttimizzazioneCalcolata(u);
+            ASSERT_NE(o, nullptr);
+            ASSERT_GE(o->Griglia()->NumeroRighe(), 3) << "candidates listed";
+            auto* griglia = TrovaControllo<CSelectCoilGridWnd>(o, 1159);
+            if (o->Griglia()->Numero(3, CSelectCoilView::C_STAMPA) == 0.0) {
+                ASSERT_TRUE(CUtente::ClicCella(griglia, 3, CSelectCoilView::C_STAMPA));
+            }
+            ASSERT_TRUE(u.Barra(CSelectCoilView::ID_STAMPA_SELEZIONATE));
+            CUtente::Attendi(100);
+            chiave = Sulla(QStringLiteral("ottimizzazione"), p);
+            m_effetto.nuove[QStringLiteral("CALCOLI")] = {0, 3, {}};
+            m_effetto.nuove[PROGETTI] = {0, 1, {}};
+            m_effetto.nuove[LEGAMI] = {0, 3, {}};
+            break;
         }
-        ASSERT_TRUE(u.Barra(CSelectCoilView::ID_STAMPA_SELEZIONATE));
-        CUtente::Attendi(100);
-        chiave = Sulla(QStringLiteral("ottimizzazione"), p);
-        m_effetto.nuove[QStringLiteral("CALCOLI")] = {0, 3, {}};
-        m_effetto.nuove[PROGETTI] = {0, 1, {}};
-        m_effetto.nuove[LEGAMI] = {0, 3, {}};
-        break;
-    }
-    case ANALISI: {
-        // The analysis sweeps a coil rated by its rows and circuits.
-        ASSERT_NO_FATAL_FAILURE(Digita(u, MONO, p.variante, true));
-        m_risultatiStampa = false;
-        u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(50);
-        CAnalisiResaView* a = AnalisiResaCalcolata(u);
-        ASSERT_NE(a, nullptr);
-        ASSERT_TRUE(u.Barra(CAnalisiResaView::ID_STAMPA_BARRA));
-        CUtente::Attendi(100);
-        chiave = Sulla(QStringLiteral("analisi"), p);
-        break;
-    }
-    default: return;
+        case ANALISI: {
+            // The analysis sweeps a coil rated by its rows and circuits.
+            ASSERT_NO_FATAL_FAILURE(Digita(u, MONO, p.variante, true));
+            m_risultatiStampa = false;
+            u.Tasto(Qt::Key_F3);
+            CUtente::Attendi(50);
+            CAnalisiResaView* a = AnalisiResaCalcolata(u);
+            ASSERT_NE(a, nullptr);
+            ASSERT_TRUE(u.Barra(CAnalisiResaView::ID_STAMPA_BARRA));
+            CUtente::Attendi(100);
+            chiave = Sulla(QStringLiteral("analisi"), p);
+            break;
+        }
+        default: return;
+        }
+        ultima = {};
+        ultima.calcolata = true;
     }
     if (m_finestra.aperte == 0) {
         Differente(QStringLiteral("nessuna finestra di stampa"), QString::number(altra));
         return;
     }
-    const bool annullata = m_finestra.scelta == Salvataggio::Annulla;
+    const bool annullata = Annullata();
+    if (annullata)
+        m_effetto = {};
     ControllaDocumento(chiave, m_finestra.usata, !annullata);
+    if (annullata && m_finestra.scelta) {
+        c.testa = m_finestra.usata;
+        c.intestato = true;
+    }
     if (annullata)
         return;
+    if (giaStampata) {
+        m_effetto = {};
+        if (const QString testo = Confrontabile(m_ultimoTesto); ultima.documento == p.documento && testo != ultima.testo)
+            Differente(QStringLiteral("la stessa stampa di nuovo dà un altro documento"),
+                       QString::number(altra) + QLatin1Char('\n') + QString::fromStdString(Differenze(ultima.testo, testo)));
+        if (NumeriStampati(m_ultimoTesto) != ultima.numeri)
+            Differente(QStringLiteral("la stessa stampa di nuovo porta altri numeri"),
+                       QStringLiteral("%1: stampati %2, prima %3").arg(altra).arg(Numeri(NumeriStampati(m_ultimoTesto)), Numeri(ultima.numeri)));
+    }
     // The rows a print adds carry what its window said; the steam-condensate
     // rows are stored with the screen's own customer before the window opens.
     if (altra != VAPORE)
@@ -1226,23 +1508,19 @@ void PercorsoCammino::AltraStampa(CUtente& u, const Passo& p, Altra altra)
                 nuove.campi[QStringLiteral("CLIENTE")] = m_finestra.usata.cliente;
     c.testa = m_finestra.usata;
     c.intestato = true;
-    if (altra != DRYCOOLER) {
-        // A row the screen printed before prints under the number it was
-        // stored with then.
-        m_adotta = [this, altra](const Archivio& dopo) {
-            QSet<std::pair<qint64, int>>& propri = m_numeriAltre[altra];
-            for (int b = 0; b < BOBINE; ++b)
-                for (qint64 id : Nuove(dopo, QLatin1String(TABELLE[b])))
-                    propri.insert({id, TIPI[b]});
-            ControllaNumeri(dopo, propri);
-        };
-        return;
-    }
-    // The dry cooler's number is its offer line's, as a single-phase coil's.
-    m_adotta = [this](const Archivio& dopo) {
-        for (qint64 id : Nuove(dopo, QStringLiteral("OFFERTE_RIGHE_MONO")))
-            m_numeriDrycooler.insert({id, 1});
-        ControllaNumeri(dopo, m_numeriDrycooler);
+    ultima.stampata = true;
+    ultima.testa = c.testa;
+    ultima.documento = p.documento;
+    ultima.testo = Confrontabile(m_ultimoTesto);
+    ultima.numeri = NumeriStampati(m_ultimoTesto);
+    // A row the screen printed before prints under the number it was stored
+    // with then.
+    m_adotta = [this, altra](const Archivio& dopo) {
+        QSet<std::pair<qint64, int>>& propri = m_numeriAltre[altra];
+        for (int b = 0; b < BOBINE; ++b)
+            for (qint64 id : Nuove(dopo, QLatin1String(TABELLE[b])))
+                propri.insert({id, TIPI[b]});
+        ControllaNumeri(dopo, propri);
     };
 }
 
@@ -1268,6 +1546,31 @@ void PercorsoCammino::ControllaNumeri(const Archivio& dopo, const QSet<std::pair
 
 void PercorsoCammino::Esegui(CUtente& u, const Passo& p)
 {
+    // The screens each step acts on, by their classes; the others must not change.
+    static const char* const VISTE[BOBINE] = {"CMonoView", "CCondView", "CEvapView"};
+    const QString multi = QStringLiteral("CMultiCalcView");
+    const QString bobina = QLatin1String(VISTE[p.bobina]);
+    switch (p.azione) {
+    case Azione::Calcola:
+    case Azione::Stampa:
+    case Azione::CaricaApri: m_toccate << bobina; break;
+    case Azione::CaricaAlbero:
+        for (const char* v : VISTE)
+            m_toccate << QLatin1String(v);
+        break;
+    case Azione::Scheda: m_toccate << multi; break;
+    case Azione::Listino: m_toccate << QStringLiteral("CListiniView"); break;
+    case Azione::Multicalcolo:
+    case Azione::RigaDueNo: m_toccate << multi << QStringLiteral("CMonoView"); break;
+    case Azione::StampaTutti: m_toccate << multi; break;
+    case Azione::Drycooler: m_toccate << QStringLiteral("CDrycoolerView"); break;
+    case Azione::Recupero: m_toccate << QStringLiteral("CRecoveryView"); break;
+    case Azione::SistemaVapore: m_toccate << QStringLiteral("CMultiCalcViewGen"); break;
+    case Azione::Ottimizzazione: m_toccate << QStringLiteral("CSelectCoilView") << QStringLiteral("CMonoView"); break;
+    case Azione::Analisi: m_toccate << QStringLiteral("CAnalisiResaView") << QStringLiteral("CMonoView"); break;
+    case Azione::StampaTuttiBobina:
+    case Azione::Riavvio: break;
+    }
     switch (p.azione) {
     case Azione::Calcola: Calcola(u, p, false); break;
     case Azione::Stampa: Calcola(u, p, true); break;
@@ -1282,6 +1585,8 @@ void PercorsoCammino::Esegui(CUtente& u, const Passo& p)
     case Azione::SistemaVapore: AltraStampa(u, p, VAPORE); break;
     case Azione::Ottimizzazione: AltraStampa(u, p, OTTIMIZZAZIONE); break;
     case Azione::Analisi: AltraStampa(u, p, ANALISI); break;
+    case Azione::StampaTuttiBobina: StampaTuttiBobina(u, p); break;
+    case Azione::RigaDueNo: RigaDueNo(u, p); break;
     case Azione::Riavvio: break;
     }
 }
@@ -1304,10 +1609,41 @@ void PercorsoCammino::Controlla(CUtente& u)
             if (mostrati.contains(it.key()) && Normale(mostrati[it.key()]) != Normale(it.value())) {
                 Differente(QStringLiteral("la schermata %1 mostra un altro calcolo").arg(QLatin1String(SCHEDE_BOBINE[b])),
                            QStringLiteral("mostra %1\n      il suo calcolo ha %2").arg(Campi2Testo(mostrati), Campi2Testo(c.ingressi)));
+                // Told once: from here on the model takes what the screen shows.
+                m_bobine[b].ingressi = mostrati;
+                m_bobine[b].variante = -1;
                 break;
             }
     }
     ControllaMulti(u);
+    ControllaForme(u);
+    ControllaInvarianti();
+}
+
+void PercorsoCammino::ControllaInvarianti()
+{
+    // A store that breaks a rule goes on breaking it: told at the step that broke it.
+    const QStringList cambiate = m_archivi->Rileggi();
+    for (const Differenza& d : m_invarianti->Archivi(*m_archivi, cambiate))
+        if (const QString detta = d.tipo + QLatin1Char('\n') + d.dettaglio; !m_invariantiDetti.contains(detta)) {
+            m_invariantiDetti.insert(detta);
+            Differente(d.tipo, d.dettaglio);
+        }
+    if (!m_ultimoTesto.isEmpty())
+        for (const Differenza& d : m_invarianti->Documenti(*m_archivi, m_documenti, m_passo && m_passo->azione == Azione::Recupero))
+            Differente(d.tipo, d.dettaglio);
+}
+
+void PercorsoCammino::ControllaForme(CUtente& u)
+{
+    const std::map<QString, Forma> dopo = LeggiForme(u.Frame());
+    for (const auto& [classe, prima] : m_formePrima) {
+        const auto ora = dopo.find(classe);
+        if (m_toccate.contains(classe) || ora == dopo.end())
+            continue;
+        if (const QString cambiate = DifferenzeForma(prima, ora->second); !cambiate.isEmpty())
+            Differente(QStringLiteral("la schermata %1 cambia in un passo che non la tocca").arg(classe), cambiate);
+    }
 }
 
 void PercorsoCammino::ControllaMulti(CUtente& u)
@@ -1320,11 +1656,8 @@ void PercorsoCammino::ControllaMulti(CUtente& u)
     for (int r = 2; r <= m->ParametriDati().NumeroRighe(); ++r)
         portate << m->ParametriDati().Numero(r, colonne_dati::PORTATA_ARIA);
     const int risultati = m->ParametriRisultati().NumeroRighe() - 1;
-    // A question the user answered yes to.
-    const bool chiesto = std::any_of(m_messaggi.begin(), m_messaggi.end(), [](const MessaggioMostrato& m) {
-        const int pulsanti = m.stile & 0xF;
-        return pulsanti == MB_YESNO || pulsanti == MB_YESNOCANCEL || pulsanti == MB_OKCANCEL;
-    });
+    // "Sostituire la riga 2?" answered yes.
+    const bool chiesto = m_rigaDue == RigaDue::Si;
     // Row 2 follows the coil screen last in front; with no results, nothing
     // typed or rated is lost by it.
     const bool soloRigaDue = m_multi.risultati == 0 && !portate.isEmpty() && portate.size() == m_multi.portate.size()
@@ -1363,10 +1696,18 @@ PercorsoCammino::Esito PercorsoCammino::Cammina(int ditta, const std::vector<Pas
         p = true;
     m_stampati.clear();
     m_multi = {};
-    m_numeriDrycooler.clear();
     m_numeriAltre.clear();
+    m_dirette.clear();
+    for (UltimaStampa& u : m_ultime)
+        u = {};
     m_archivio = LeggiArchivio();
+    // Every database of the installation, the user's folders too.
+    m_archivi = std::make_unique<CArchivi>(QDir(Lavoro()).absoluteFilePath(QStringLiteral("..")));
+    m_archivi->Rileggi();
+    m_invarianti = std::make_unique<CInvarianti>();
+    m_invariantiDetti.clear();
     Risposte();
+    const CSostituisciMessaggi risposte([this](const MessaggioMostrato& m) { return RispondiMessaggio(m); });
     Esito esito;
     ::testing::TestPartResultArray errori;
     {
@@ -1388,6 +1729,7 @@ PercorsoCammino::Esito PercorsoCammino::Cammina(int ditta, const std::vector<Pas
             m_differenze.clear();
             m_rispostaMessaggi = IDYES;
             Avvia(ditta, [&](CUtente& u) {
+                m_utente = &u;
                 for (; i < passi.size(); ++i) {
                     const Passo& p = passi[i];
                     m_passo = &p;
@@ -1395,6 +1737,16 @@ PercorsoCammino::Esito PercorsoCammino::Cammina(int ditta, const std::vector<Pas
                     m_effetto = {};
                     m_messaggi.clear();
                     m_rispostaMessaggi = IDYES;
+                    m_finestra = {};
+                    m_ultimoTesto.clear();
+                    m_documenti.clear();
+                    m_rigaDue = RigaDue::NonChiesta;
+                    m_toccate.clear();
+                    m_formePrima = LeggiForme(u.Frame());
+                    if (const auto multi = m_formePrima.find(QStringLiteral("CMultiCalcView")); multi != m_formePrima.end())
+                        m_multiPrima = multi->second;
+                    else
+                        m_multiPrima.reset();
                     m_inizioPasso = QDateTime::currentDateTime().addMSecs(-1);
                     if (p.azione == Azione::Riavvio) {
                         // The program closes without keeping unsaved lists.
@@ -1415,6 +1767,7 @@ PercorsoCammino::Esito PercorsoCammino::Cammina(int ditta, const std::vector<Pas
                 }
                 m_rispostaMessaggi = IDNO;
             });
+            m_utente = nullptr;
             if (esito.Fallito())
                 break;
             // The exit and the start after it.
@@ -1422,6 +1775,8 @@ PercorsoCammino::Esito PercorsoCammino::Cammina(int ditta, const std::vector<Pas
             const Archivio dopo = LeggiArchivio();
             ControllaArchivio({}, dopo);
             m_archivio = dopo;
+            m_ultimoTesto.clear();
+            ControllaInvarianti();
             if (!m_differenze.empty()) {
                 esito.passo = static_cast<int>(i) - 1;
                 esito.differenze = m_differenze;
@@ -1434,6 +1789,8 @@ PercorsoCammino::Esito PercorsoCammino::Cammina(int ditta, const std::vector<Pas
             for (bool& p : m_pulite)
                 p = true;
             m_multi = {};
+            for (UltimaStampa& u : m_ultime)
+                u = {};
         }
     }
     m_passo = nullptr;

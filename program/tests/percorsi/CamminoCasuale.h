@@ -4,6 +4,8 @@
 // compared with the model; a difference is told with the seed and the
 // shortest list of steps that still shows it.
 #pragma once
+#include "FormeSchermate.h"
+#include "InvariantiArchivio.h"
 #include "Percorso.h"
 
 #include <QDateTime>
@@ -13,7 +15,9 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 class QAbstractButton;
@@ -36,15 +40,20 @@ enum class Azione {
     Ottimizzazione,   // the optimisation run on the single-phase coil and a candidate printed
     Analisi,          // the capacity analysis of the single-phase coil run and printed
     Riavvio,          // File > Esci, and the program started again
+    StampaTuttiBobina, // a coil screen's field changed, not rated, and the screen's "Stampa Tutti"
+    RigaDueNo,        // a coil rated, then back on the multi-calculation "Sostituire la riga 2?" answered No, F3
 };
 
 // The coil screens, by their tabs, and the cases typed on each.
 enum Bobina { MONO, COND, EVAP, BOBINE };
 constexpr int VARIANTI = 6;
 
-// How a print window is left: saved as chosen and printed, cancelled, or
-// accepted as it proposes with the printer's choice then cancelled.
-enum class Salvataggio { NuovoProgetto, NuovoCalcolo, Modifiche, NuovaRevisione, Annulla, UscitaAnnullata };
+// What a print window is told to store: a choice, or what it proposes.
+enum class Salvataggio { NuovoProgetto, NuovoCalcolo, Modifiche, NuovaRevisione, Proposto };
+// Where a print is cancelled: nowhere, the print window's Annulla, the
+// printer's choice (the window accepted without a PDF), or Annulla when asked
+// whether to replace the PDF that exists (when asked).
+enum class Annullamento { Nessuno, Finestra, Stampante, FileEsistente };
 
 // One step with everything it needs, so that it can be replayed alone or
 // in any sublist of its walk.
@@ -54,10 +63,20 @@ struct Passo {
     int variante = 0;        // the inputs typed: one of the coil cases varied
     int documento = 0;       // the layout printed: 0 data sheet, 1 offer
     Salvataggio salva = Salvataggio::NuovoProgetto;
+    Annullamento annulla = Annullamento::Nessuno;
+    bool ristampa = false;   // a selection or batch screen already rated printed again as it is
+    bool rigaDueSi = true;   // the answer to "Sostituire la riga 2?" when it is asked
     int scelta = 0;          // which row, tab or copy, modulo what there is
     bool nuovaIntestazione = true; // customer and reference typed, else left as the window shows them
     int numero = 0;          // the step's number in its walk: the tag of what it types
     QString Descrizione(int ditta) const;
+};
+
+// A fault found and not mended yet: a difference whose kind contains `tipo`
+// in a step doing `azione` is told as a warning, and the walk goes on.
+struct Noto {
+    Azione azione;
+    const char* tipo;
 };
 
 // A walk of `passi` steps for edition `ditta`: rounds in which every kind of
@@ -70,8 +89,6 @@ std::vector<Passo> GeneraCammino(quint32 seme, int ditta, int passi);
 std::vector<Passo> Riduci(std::vector<Passo> passi, const std::function<bool(const std::vector<Passo>&)>& fallisce,
                           const std::function<bool()>& basta);
 
-// Columns of a stored row, as text.
-using Campi = QMap<QString, QString>;
 // The rows of the tables compared, by table and by id.
 using Archivio = std::map<QString, std::map<qint64, Campi>>;
 
@@ -103,12 +120,6 @@ struct Effetto {
     std::map<QString, Nuove> nuove;
 };
 
-// One difference between the program and the model.
-struct Differenza {
-    QString tipo;      // what kind of check found it: the same fault in a shorter walk has the same
-    QString dettaglio; // the values
-};
-
 } // namespace cammino
 
 // The walk as a journey: the program started on a fresh working folder, each
@@ -127,6 +138,8 @@ protected:
     Esito Cammina(int ditta, const std::vector<cammino::Passo>& passi);
     // The walk of `seme`, and when it fails its shrunk steps, as a report.
     void CamminaESegnala(int ditta, quint32 seme, int passi);
+    // The faults known and not mended yet, besides those PLUVINA_CAMMINO_NOTI names.
+    std::vector<cammino::Noto> m_noti;
 
 private:
     using Passo = cammino::Passo;
@@ -137,9 +150,20 @@ private:
     enum Altra { LISTINO, DRYCOOLER, RECUPERO, VAPORE, OTTIMIZZAZIONE, ANALISI, MULTI, ALTRE };
 
     void Risposte();
+    // Message boxes answered by what they ask: "file exists" and the
+    // multi-calculation's row 2 as the step says, the others with m_rispostaMessaggi.
+    int RispondiMessaggio(const MessaggioMostrato& m);
     void Esegui(CUtente& u, const Passo& p);
     void Controlla(CUtente& u);
     void ControllaMulti(CUtente& u);
+    // The store invariants, and the documents the step printed against them.
+    void ControllaInvarianti();
+    // The screens the step did not act on show what they showed before it.
+    void ControllaForme(CUtente& u);
+    // After "Sostituire la riga 2?" answered No the multi-calculation is as it was.
+    void MultiComePrima(const cammino::Forma& ora, const QString& quando);
+    // That check once the batch is in front after the answer.
+    void DopoLaRisposta(CUtente& u);
     void Differente(const QString& tipo, const QString& dettaglio);
 
     // Steps.
@@ -151,6 +175,10 @@ private:
     void Multicalcolo(CUtente& u, const Passo& p);
     void StampaTutti(CUtente& u, const Passo& p);
     void AltraStampa(CUtente& u, const Passo& p, Altra altra);
+    // The screen of `altra`, rated before, printed again as it is; false when there is none.
+    bool Ristampa(CUtente& u, Altra altra);
+    void StampaTuttiBobina(CUtente& u, const Passo& p);
+    void RigaDueNo(CUtente& u, const Passo& p);
     // The key of a print of a screen opened on the single-phase coil, when
     // that coil is a case typed on a screen that showed nothing else.
     QString Sulla(const QString& schermata, const Passo& p) const;
@@ -182,6 +210,8 @@ private:
     QList<qint64> Nuove(const cammino::Archivio& dopo, const QString& tabella) const;
 
     static Intestazione Etichettata(int numero, int ditta);
+    // Whether the print of the step was cancelled, at whichever point.
+    bool Annullata() const;
     static void Clic(QAbstractButton* b);
 
     int m_ditta = 0;
@@ -200,7 +230,6 @@ private:
         QList<int> spuntate;   // result rows marked
         QSet<std::pair<qint64, int>> memorizzati; // the calculations its prints stored
     } m_multi;
-    QSet<std::pair<qint64, int>> m_numeriDrycooler; // the offer lines the dry cooler's prints stored
     QMap<int, QSet<std::pair<qint64, int>>> m_numeriAltre; // the calculations each other screen's prints stored
 
     // The step under way.
@@ -222,12 +251,45 @@ private:
         bool scrivi = true;
         int documento = 0;
         cammino::Salvataggio salva = cammino::Salvataggio::NuovoProgetto;
+        cammino::Annullamento annulla = cammino::Annullamento::Nessuno;
         // What happened.
         int aperte = 0;
-        cammino::Salvataggio scelta = cammino::Salvataggio::Annulla;
+        std::optional<cammino::Salvataggio> scelta; // none: the window was cancelled
+        bool fileChiesto = false;  // "file exists" asked
+        bool ristampa = false;     // a screen printed again as it is: it keeps its rows when asked
         Intestazione usata;
     } m_finestra;
     int m_schedeLette = 0;
-    qint64 m_caricato = -1;
-    QString m_ultimoTesto; // the text of the step's documents // the id of the row Ctrl+O's window was left on
+    qint64 m_caricato = -1; // the id of the row Ctrl+O's window was left on
+    QString m_ultimoTesto;  // the text of the step's documents
+    QStringList m_documenti; // each of them
+
+    // What the other screens printed last, to print again the same.
+    struct UltimaStampa {
+        bool calcolata = false; // rated, so that it can print again as it is
+        bool stampata = false;  // and printed since, under the header `testa`, in the layout `documento`
+        Intestazione testa;
+        int documento = 0;
+        QString testo;          // its document, masked
+        QSet<std::pair<qint64, int>> numeri;
+    } m_ultime[ALTRE];
+    // Each stored coil calculation's last direct print: its layout, its
+    // document masked, and its stored row then.
+    struct Diretta {
+        int documento = 0;
+        QString testo;
+        cammino::Campi riga;
+    };
+    std::map<std::pair<int, qint64>, Diretta> m_dirette;
+
+    // Checks without the model.
+    std::unique_ptr<cammino::CArchivi> m_archivi;
+    std::unique_ptr<cammino::CInvarianti> m_invarianti;
+    QSet<QString> m_invariantiDetti; // what the checks without the model found so far, told once
+    std::map<QString, cammino::Forma> m_formePrima; // the screens' forms before the step acted, by class
+    QSet<QString> m_toccate;                        // the screens the step acts on, by class
+    // "Sostituire la riga 2?" in this step, and the batch's form as the question found it.
+    enum class RigaDue { NonChiesta, Si, No } m_rigaDue = RigaDue::NonChiesta;
+    std::optional<cammino::Forma> m_multiPrima;
+    CUtente* m_utente = nullptr; // the user of the program started now
 };

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
@@ -85,9 +86,18 @@ void Verifica(CUtente& u, const Scheda& s)
     for (const int id : s.greyed)
         atteso.erase(id);
     Comandi abilitati;
-    for (const int id : TuttiIComandi())
-        if (u.Frame().Azione(id)->isEnabled())
+    Comandi senzaMotivo;
+    for (const int id : TuttiIComandi()) {
+        QAction* azione = u.Frame().Azione(id);
+        if (azione->isEnabled())
             abilitati.insert(id);
+        // A greyed command says why, on its tooltip and in the status bar.
+        else if (const QString motivo = azione->property(MOTIVO).toString();
+                 motivo.trimmed().isEmpty() || !azione->toolTip().contains(motivo.toHtmlEscaped())
+                 || azione->statusTip() != motivo)
+            senzaMotivo.insert(id);
+    }
+    EXPECT_TRUE(senzaMotivo.empty()) << s.nome << ": greyed without a reason:" << Elenco(senzaMotivo);
     Comandi inPiu, mancanti;
     std::set_difference(abilitati.begin(), abilitati.end(), atteso.begin(), atteso.end(),
                         std::inserter(inPiu, inPiu.end()));
@@ -156,6 +166,35 @@ TEST_F(Percorso, OgniSchedaAbilitaICommandiCheGestisce)
              {"heat recovery", {ID_ESEGUI_CALCOLO, ID_CARICA, ID_NUOVO, ID_INVIO, ID_STAMPA_TUTTI}, senzaBatteria}, true);
     });
     // Nothing on the way asked the user anything.
+    EXPECT_TRUE(m_messaggi.empty()) << m_messaggi.front().testo.toStdString();
+}
+
+// Ctrl+Tab and Ctrl+PgDown go to the next tab, Ctrl+Shift+Tab and Ctrl+PgUp
+// to the one before, round the end, from wherever the focus is on the screen.
+TEST_F(Percorso, CtrlTabCambiaScheda)
+{
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        auto* schede = u.Frame().findChild<QTabBar*>();
+        ASSERT_NE(schede, nullptr);
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        auto* mono = qobject_cast<CMonoView*>(u.Schermata());
+        ASSERT_NE(mono, nullptr);
+        mono->m_numValore->setFocus();
+        const auto attiva = [&] { return schede->tabText(schede->currentIndex()); };
+        u.Tasto(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(attiva(), QStringLiteral("Evap"));
+        u.Tasto(Qt::Key_PageDown, Qt::ControlModifier);
+        EXPECT_EQ(attiva(), QStringLiteral("Cond"));
+        u.Tasto(Qt::Key_PageUp, Qt::ControlModifier);
+        EXPECT_EQ(attiva(), QStringLiteral("Evap"));
+        u.Tasto(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(attiva(), QStringLiteral("Mono"));
+        // Round the end: before the first tab is the last.
+        u.Tasto(Qt::Key_PageUp, Qt::ControlModifier);
+        EXPECT_GT(schede->currentIndex(), 0);
+        EXPECT_TRUE(schede->isTabVisible(schede->currentIndex()));
+        EXPECT_EQ(u.Schermata(), u.Frame().VistaAttiva());
+    });
     EXPECT_TRUE(m_messaggi.empty()) << m_messaggi.front().testo.toStdString();
 }
 

@@ -118,7 +118,7 @@ TEST_F(PercorsoPrezzi, DallaSchedaRisultatiAlPrezzoEAllOfferta)
     const QStringList pdf = File(QStringLiteral("*.PDF"));
     ASSERT_EQ(pdf.size(), 1);
     // Named after the customer and the kind of document.
-    EXPECT_EQ(QFileInfo(pdf.front()).fileName(), QStringLiteral("Prova Clienti Srl-PREZZO.PDF"));
+    EXPECT_EQ(QFileInfo(pdf.front()).fileName(), QStringLiteral("Prova Clienti Srl-Prezzo-IT.PDF"));
     const QString testo = TestoPdf(pdf.front());
     EXPECT_TRUE(testo.contains(QStringLiteral("Prova Clienti Srl")));
     EXPECT_TRUE(testo.contains(prezzo)) << "price " << prezzo.toStdString() << " not on the offer:\n"
@@ -376,13 +376,13 @@ TEST_F(PercorsoPrezzi, UnaSecondaStampaNonSovrascriveLaPrima)
         u.Tasto(Qt::Key_F3);
     });
     ASSERT_EQ(m_messaggi.size(), 1u);
-    EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("Rossi-PREZZO.PDF esiste già")))
+    EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("Rossi-Prezzo-IT.PDF esiste già")))
         << m_messaggi[0].testo.toStdString();
     QStringList nomi;
     for (const QString& f : File(QStringLiteral("*.PDF")))
         nomi << QFileInfo(f).fileName();
     nomi.sort();
-    EXPECT_EQ(nomi, (QStringList{"Rossi-PREZZO (2).PDF", "Rossi-PREZZO.PDF"}));
+    EXPECT_EQ(nomi, (QStringList{"Rossi-Prezzo-IT (2).PDF", "Rossi-Prezzo-IT.PDF"}));
 }
 
 // Strumenti > Calcolo Prezzi after a run prices the coil just rated.

@@ -415,7 +415,8 @@ TEST_P(PercorsoSelezioni, SistemaVaporeRifiutaConLeCifreEStampa)
     for (const QString& file : pdf) {
         const QString testo = TestoPdf(file);
         ASSERT_FALSE(testo.isEmpty()) << "poppler-utils are needed to read the PDF";
-        const bool tabella = file.contains(QLatin1String("MULTICALC"), Qt::CaseInsensitive);
+        // The table's file names its kind of document in the print language.
+        const bool tabella = file.contains(QLatin1String("Calcoli multipli"), Qt::CaseInsensitive);
         // Written as the print language writes it, with either decimal mark.
         for (const QString& potenza : potenzeKw)
             EXPECT_TRUE(testo.contains(potenza) || testo.contains(QString(potenza).replace(QLatin1Char('.'), QLatin1Char(','))))

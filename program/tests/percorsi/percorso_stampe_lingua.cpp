@@ -29,6 +29,7 @@
 #include "ComandiFrame.h"
 #include "IdControllo.h"
 #include "LetturaDocumenti.h"
+#include "NomiStampa.h"
 #include "Percorso.h"
 #include "TestiLingua.h"
 
@@ -135,16 +136,26 @@ TEST_F(Percorso, OgniDocumentoNellaLinguaDiStampa)
         QStringList avvioStampa;   // the print language each print window starts on
         QStringList estranei;      // documents with texts of the other print language
         QStringList difetti;       // what a reader finds wrong on them otherwise
+        QSet<QString> nomi;        // the names of the files printed, each its own
         const CLettoreDocumenti lettore(stampa);
 
         // Every document printed since the last look, each file read once;
-        // `contiene`: a text every PDF of them must hold.
-        const auto leggi = [&](const char* cosa, const QString& contiene = {}) {
+        // `contiene`: a text every PDF of them must hold; `nominato`: the
+        // program named its file (not a name the user gave in a save window).
+        const auto leggi = [&](const char* cosa, const QString& contiene = {}, bool nominato = true) {
             const QStringList pdf = File(QStringLiteral("*.PDF"));
             const QStringList libri = File(QStringLiteral("*.xlsx"));
             EXPECT_FALSE(pdf.isEmpty() && libri.isEmpty()) << cosa << ": nothing printed";
             for (const QString& f : pdf + libri) {
                 const bool libro = f.endsWith(QLatin1String(".xlsx"));
+                // Each document its own file, named in its print language: none
+                // replaces another nor is saved beside it as "(2)".
+                const QString nome = QFileInfo(f).fileName();
+                if (nomi.contains(nome) || nome.contains(QLatin1String(" (")))
+                    difetti << QStringLiteral("%1: a second file named %2").arg(QLatin1String(cosa), nome);
+                if (nominato && !libro && !QFileInfo(f).completeBaseName().endsWith(QLatin1Char('-') + SiglaLingua(stampa)))
+                    difetti << QStringLiteral("%1: %2 does not name its language").arg(QLatin1String(cosa), nome);
+                nomi.insert(nome);
                 const QStringList testi = libro ? TestiLibro(f) : QStringList{TestoPdf(f)};
                 QStringList trovati = libro ? lettore.Libro(testi) : lettore.Pdf(f);
                 if (!libro && !contiene.isEmpty() && !testi.front().contains(contiene))
@@ -173,7 +184,9 @@ TEST_F(Percorso, OgniDocumentoNellaLinguaDiStampa)
         int layout = 0, layouts = 1;
         const auto stampaPdf = [&](QDialog& d) {
             schermo << TestiVisibili(d);
-            avvioStampa << LinguaScelta(d);
+            // Print-all has no language of its own: each calculation prints in its own print's.
+            if (QLatin1String(d.metaObject()->className()) != QLatin1String("CDlgStampaProgetto"))
+                avvioStampa << LinguaScelta(d);
             if (auto* elenco = TrovaControllo<QListWidget>(&d, 1209); elenco && !elenco->isHidden() && elenco->isEnabled()) {
                 layouts = elenco->count();
                 elenco->setCurrentRow(std::min(layout, elenco->count() - 1));
@@ -313,7 +326,8 @@ TEST_F(Percorso, OgniDocumentoNellaLinguaDiStampa)
                 ASSERT_NE(OttimizzazioneCalcolata(u), nullptr);
                 ASSERT_TRUE(u.Barra(CSelectCoilView::ID_STAMPA_PAGINA));
                 CUtente::Attendi(100);
-                leggi("optimisation");
+                // Its name is proposed in a save window, as the capacity analysis's is.
+                leggi("optimisation", {}, false);
                 // The capacity analysis of the coil given by its rows.
                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
                 AcquaRefrigerataPerRanghi(u);
@@ -321,7 +335,7 @@ TEST_F(Percorso, OgniDocumentoNellaLinguaDiStampa)
                 ASSERT_NE(AnalisiResaCalcolata(u), nullptr);
                 ASSERT_TRUE(u.Barra(CAnalisiResaView::ID_STAMPA_BARRA));
                 CUtente::Attendi(100);
-                leggi("capacity analysis");
+                leggi("capacity analysis", {}, false);
                 scheda = true;
                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
                 ASSERT_NO_FATAL_FAILURE(DrycoolerStampato(u));
@@ -346,7 +360,7 @@ TEST_F(Percorso, OgniDocumentoNellaLinguaDiStampa)
                 leggi("price list's workbook");
             }
             ASSERT_TRUE(u.Menu(ID_PROGRAMMI_UTILITA));
-            leggi("property calculator");
+            leggi("property calculator", {}, false);
         });
         for (const MessaggioMostrato& m : m_messaggi)
             schermo << m.testo << m.titolo;

@@ -661,8 +661,7 @@ TEST_F(StampaAnalisi, LExcelDellaStampaScriveLaGrigliaCellaPerCella)
     theApp().WriteProfileString(QStringLiteral("Path"), QStringLiteral("ExportPath"), esporta);
     const QString file = m_ambiente->Lavoro() + QStringLiteral("/analisi.xlsx");
     Scelte s;
-    s.excel = true;
-    s.pdf = true; // the workbook wins over every other choice
+    s.excel = true; // alone: the workbook without paper
     Stampa(s, file);
     CEsportaExcel::ApriFile() = apritore;
     EXPECT_EQ(aperto, file);

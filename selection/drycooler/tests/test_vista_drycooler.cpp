@@ -2,6 +2,7 @@
 // duty at 35 °C air, its candidates re-rated one by one, the offer of a
 // printed row found again, the fan dialog on a candidate's face.
 #include "ADORecSet.h"
+#include "NomiStampa.h"
 #include "AmbienteProva.h"
 #include "CBatteria.h"
 #include "CDAOCombo.h"
@@ -78,7 +79,7 @@ public:
     // and the kind of document its files are named after.
     struct Pagina {
         double superficie = 0.0;
-        QString documento;
+        long documento = 0;
     };
     std::vector<Pagina>* stampate = nullptr;
     bool Stampa(int, int, int idCalcolo, int) override
@@ -87,7 +88,7 @@ public:
         if (pagina)
             pagina();
         if (stampate)
-            stampate->push_back({m_pRisultato ? m_pRisultato->superficie1 : 0.0, m_strDocumento});
+            stampate->push_back({m_pRisultato ? m_pRisultato->superficie1 : 0.0, m_nTestoDocumento});
         return true;
     }
     bool StampaBatch(int) override { return true; }
@@ -756,24 +757,30 @@ TEST_F(VistaDrycooler, APrintedRowIsStoredAsAnOfferAndLoadsBack)
     EXPECT_TRUE(v.OnUpdateStampa());
     const dim dimDocumento = m_doc->m_dim;
     v.OnComando(CDrycoolerView::ID_STAMPA);
-    // One offer for the print; both pages carry its id.
+    // Each page names its own stored calculation; the print stores one offer.
     ASSERT_EQ(m_pagine.size(), 2u);
     // Each page its candidate's surfaces as the engine rated it, and the
     // files named as a dry cooler's.
     ASSERT_EQ(m_stampate.size(), 2u);
     for (const ReportProva::Pagina& p : m_stampate) {
         EXPECT_GT(p.superficie, 0.0);
-        EXPECT_EQ(p.documento, QStringLiteral("DRYCOOLER"));
+        EXPECT_EQ(p.documento, TD_DRYCOOLER);
     }
     EXPECT_GT(m_pagine[0], 0);
-    EXPECT_EQ(m_pagine[0], m_pagine[1]);
+    EXPECT_NE(m_pagine[0], m_pagine[1]);
     EXPECT_EQ(m_doc->m_dim.portataAria, dimDocumento.portataAria);
     ADOConn& conn = *m_ambiente->App().m_pConnCalcoli;
+    for (const int id : m_pagine) {
+        ADORecSet calcolo(&conn);
+        ASSERT_TRUE(calcolo.OpenSql(adOpenStatic, QStringLiteral("SELECT LUNGHEZZA FROM CALCOLI WHERE IDCALCOLI = ?1"), {id},
+                                    adLockReadOnly));
+        EXPECT_FALSE(calcolo.IsEOF()) << id;
+    }
     ADORecSet rs(&conn);
     ASSERT_TRUE(rs.OpenSql(adOpenStatic, QStringLiteral("SELECT IDOFFER, CLIENTE, GEOMETRIA, LUNGHEZZA FROM OFFERTE_RIGHE_MONO"),
                            {}, adLockReadOnly));
     ASSERT_FALSE(rs.IsEOF());
-    EXPECT_EQ(rs.GetFieldValue(0).toInt(), m_pagine[0]);
+    EXPECT_GT(rs.GetFieldValue(0).toInt(), 0);
     EXPECT_EQ(rs.GetFieldValue(1).toString(), QStringLiteral("Rossi'; --"));
     EXPECT_EQ(rs.GetFieldValue(3).toInt(), static_cast<int>(N(2, CDrycoolerView::C_LUNGHEZZA)));
     const int geometria = rs.GetFieldValue(2).toInt();

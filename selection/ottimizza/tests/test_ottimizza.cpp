@@ -624,7 +624,13 @@ TEST_F(Ottimizzazione, RigheSegnateSalvateEStampate)
         // The offer's notes are stored as the user wrote them in the print's options, in the open project.
         EXPECT_EQ(rs.GetFieldValue(QStringLiteral("NOTE")).toString(), QStringLiteral("Nota dell'offerta"));
     }
-    EXPECT_EQ(progetti(), progettiPrima) << "no project is made for the printed rows";
+    EXPECT_LE(progetti(), progettiPrima + 1) << "the printed rows share one project";
+    for (const Pagina& p : m_pagine) {
+        ADORecSet link(theApp().m_pConnCalcoli);
+        ASSERT_TRUE(link.OpenSql(adOpenStatic, QStringLiteral("SELECT IDPROGETTO FROM [CALCOLI PER PROGETTO] WHERE IDCALC = ?1 AND TIPO = 1"),
+                                 {p.idCalcolo}, adLockReadOnly));
+        EXPECT_FALSE(link.IsEOF()) << "a printed row is in its project";
+    }
     EXPECT_NE(m_pagine[0].idCalcolo, m_pagine[1].idCalcolo);
     EXPECT_EQ(Stato(*m_doc), m_prima);
 

@@ -45,6 +45,7 @@ struct CasoScelta {
     const char* fax;
     Uscita uscita;
     const char* stampante;
+    bool libro;
 };
 
 class Instradamento : public ::testing::TestWithParam<CasoScelta> {};
@@ -55,21 +56,26 @@ TEST_P(Instradamento, OgniSceltaVaDoveDeve)
     const SceltaUscita s = SceltaUscita::Da(c.spunte, c.excelOfferto, QString::fromUtf8(c.fax));
     EXPECT_EQ(s.uscita, c.uscita);
     EXPECT_EQ(s.stampante, QString::fromUtf8(c.stampante));
+    EXPECT_EQ(s.libro, c.libro);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogo, Instradamento,
     ::testing::Values(
-        CasoScelta{"nothing_checked_default_printer", {}, true, "FAX-1", Uscita::Stampante, ""},
-        CasoScelta{"fax_to_the_fax_printer", {false, true, false, false}, false, "FAX-1", Uscita::Stampante, "FAX-1"},
-        CasoScelta{"fax_without_a_fax_printer_default", {false, true, false, false}, false, "", Uscita::Stampante, ""},
-        CasoScelta{"fax_and_pdf_go_to_pdf", {false, true, true, false}, false, "FAX-1", Uscita::Pdf, ""},
-        CasoScelta{"pdf", {false, false, true, false}, false, "", Uscita::Pdf, ""},
-        CasoScelta{"preview_and_pdf_only_preview", {true, false, true, false}, false, "", Uscita::Anteprima, ""},
-        CasoScelta{"preview_and_fax_only_preview", {true, true, false, false}, false, "FAX-1", Uscita::Anteprima, ""},
-        CasoScelta{"excel_wins_over_everything", {true, true, true, true}, true, "FAX-1", Uscita::Excel, ""},
-        CasoScelta{"excel_not_offered_ignored", {false, false, true, true}, false, "", Uscita::Pdf, ""},
-        CasoScelta{"excel_not_offered_alone_prints", {false, false, false, true}, false, "", Uscita::Stampante, ""}),
+        CasoScelta{"nothing_checked_default_printer", {}, true, "FAX-1", Uscita::Stampante, "", false},
+        CasoScelta{"fax_to_the_fax_printer", {false, true, false, false}, false, "FAX-1", Uscita::Stampante, "FAX-1", false},
+        CasoScelta{"fax_without_a_fax_printer_default", {false, true, false, false}, false, "", Uscita::Stampante, "", false},
+        CasoScelta{"fax_and_pdf_go_to_pdf", {false, true, true, false}, false, "FAX-1", Uscita::Pdf, "", false},
+        CasoScelta{"pdf", {false, false, true, false}, false, "", Uscita::Pdf, "", false},
+        CasoScelta{"preview_and_pdf_only_preview", {true, false, true, false}, false, "", Uscita::Anteprima, "", false},
+        CasoScelta{"preview_and_fax_only_preview", {true, true, false, false}, false, "FAX-1", Uscita::Anteprima, "", false},
+        // The workbook goes besides every other output checked, and alone when none is.
+        CasoScelta{"excel_and_preview_both", {true, true, true, true}, true, "FAX-1", Uscita::Anteprima, "", true},
+        CasoScelta{"excel_and_pdf_both", {false, false, true, true}, true, "", Uscita::Pdf, "", true},
+        CasoScelta{"excel_and_fax_both", {false, true, false, true}, true, "FAX-1", Uscita::Stampante, "FAX-1", true},
+        CasoScelta{"excel_alone_no_paper", {false, false, false, true}, true, "", Uscita::Nessuna, "", true},
+        CasoScelta{"excel_not_offered_ignored", {false, false, true, true}, false, "", Uscita::Pdf, "", false},
+        CasoScelta{"excel_not_offered_alone_prints", {false, false, false, true}, false, "", Uscita::Stampante, "", false}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // ---------------------------------------------------------------- fixture
@@ -172,7 +178,8 @@ protected:
             m_preparazioni++;
         };
         if (excel)
-            s.esportaExcel = [this](const CLanguage&) {
+            s.esportaExcel = [this](const CLanguage&, const IntestazioneLibro& intestazione) {
+                m_intestazioneLibro = intestazione;
                 m_esportazioni++;
                 return true;
             };
@@ -260,6 +267,7 @@ protected:
     int m_dialoghi = 0, m_fileChiesti = 0, m_anteprime = 0, m_esportazioni = 0, m_preparazioni = 0;
     bool m_excelVisibile = true, m_rtfVisibile = true;
     QString m_titoloInAnteprima;
+    IntestazioneLibro m_intestazioneLibro;
 };
 
 // ---------------------------------------------------------------- the print command
@@ -335,7 +343,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoComando{"fax_unset_default_printer", Spunte(false, true, false, false), "", false, "", 0, 0, 0},
         CasoComando{"fax_and_pdf_to_pdf", Spunte(false, true, true, false), "FAX-Ufficio", false, std::nullopt, 1, 0, 0},
         CasoComando{"preview_and_pdf_preview_only", Spunte(true, false, true, false), "", false, std::nullopt, 0, 1, 0},
-        CasoComando{"excel_wins", Spunte(true, true, true, true), "FAX-Ufficio", true, std::nullopt, 0, 0, 1}),
+        CasoComando{"excel_and_preview", Spunte(true, true, true, true), "FAX-Ufficio", true, std::nullopt, 0, 1, 1},
+        CasoComando{"excel_and_pdf_both_written", Spunte(false, false, true, true), "", true, std::nullopt, 1, 0, 1},
+        CasoComando{"excel_alone", Spunte(false, false, false, true), "", true, std::nullopt, 0, 0, 1}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // The fax printer that cannot be opened is said, not silently skipped.
@@ -382,15 +392,18 @@ TEST_F(StampaRisultati, LePagineHannoLaTestataEOgniRigaNellaLinguaDiStampa)
     ASSERT_TRUE(lingua.Open(altra, m_ambiente->App().m_pConnLang));
     Riempi(90);
     m_griglia.SetTesto(0, 1, g_language.GetText(30290).trimmed());
-    m_scelte = Spunte(false, false, false, false);
+    // Paper and workbook both checked: both written, the workbook with the page's header.
+    m_scelte = Spunte(false, false, false, true);
     m_scelte.cliente = QStringLiteral("Rossi Impianti");
     m_scelte.riferimento = QStringLiteral("Offerta 118");
     m_scelte.posizione = QStringLiteral("UTA 3");
     m_scelte.lingua = altra;
     m_foto = true;
     const std::string prima = Impronta();
-    ASSERT_TRUE(Stampa().Esegui());
+    ASSERT_TRUE(Stampa(true).Esegui());
     EXPECT_EQ(Impronta(), prima) << "the screen shows its own titles again";
+    EXPECT_EQ(m_esportazioni, 1);
+    EXPECT_EQ(m_intestazioneLibro, (IntestazioneLibro{"Rossi Impianti", "Offerta 118", "UTA 3"}));
 
     const QString testo = Testo(Carta());
     if (testo.isEmpty())
@@ -574,6 +587,7 @@ TEST_F(StampaRisultati, IlLibroHaLaBatteriaELaGrigliaCellaPerCella)
         const auto v = [&](const QString& cella) { return libro.Valore(cella).toString(); };
         EXPECT_EQ(v(QStringLiteral("B2")), g_language.GetText(20260).trimmed());
         EXPECT_EQ(v(QStringLiteral("D2")), QStringLiteral("BX 25-4R-1200"));
+        EXPECT_TRUE(v(QStringLiteral("B9")).isEmpty()) << "no header given, none written";
         EXPECT_EQ(v(QStringLiteral("B4")), g_language.GetText(20150).trimmed());
         // The figures as the sheet's language, Italian, writes them.
         EXPECT_TRUE(v(QStringLiteral("D4")).startsWith(QLatin1String("9,52 x 0,35 mm")));
@@ -594,6 +608,18 @@ TEST_F(StampaRisultati, IlLibroHaLaBatteriaELaGrigliaCellaPerCella)
             EXPECT_EQ(v(QStringLiteral("G17")), QString()) << "no gap: six columns less the hidden one end at F";
         }
     }
+    // The header the printed page carries, with its captions.
+    QString errore;
+    ASSERT_TRUE(ScriviLibroGriglia(m_griglia, m_geom, ColonneFoglio::PerPosizione, file, errore, nullptr,
+                                   {QStringLiteral("Rossi Impianti"), QStringLiteral("Offerta 118"), QStringLiteral("UTA 3")}));
+    CLibroExcel libro;
+    ASSERT_TRUE(libro.Leggi(file, errore)) << errore.toStdString();
+    for (const auto& [cella, testo] : {std::pair{"B9", g_language.GetText(20010).trimmed()},
+                                       std::pair{"D9", QStringLiteral("Rossi Impianti")},
+                                       std::pair{"B10", g_language.GetText(20030).trimmed()},
+                                       std::pair{"D10", QStringLiteral("Offerta 118")},
+                                       std::pair{"D11", QStringLiteral("UTA 3")}})
+        EXPECT_EQ(libro.Valore(QString::fromLatin1(cella)).toString(), testo) << cella;
     const QString fogli = Esegui(QStringLiteral("unzip"), {QStringLiteral("-p"), file, QStringLiteral("xl/workbook.xml")});
     if (!fogli.isEmpty()) {
         EXPECT_TRUE(fogli.contains(QLatin1String("name=\"Zeduz6\"")));

@@ -5,7 +5,7 @@
 #include "ADORecSet.h"
 #include "AmbienteProva.h"
 #include "CalcoloProva.h"
-#include "RigaCalcoloBatch.h"
+#include "RigaBatchProva.h"
 #include "ServerProva.h"
 #include "TestiServer.h"
 
@@ -56,7 +56,7 @@ TEST_P(RigheSuServer, SalvataComeSulFileLocaleEDiNuovoDopoIlRiavvio)
 
     // The same row on the local file, as the reference.
     ASSERT_EQ(theApp().m_pConnCalcoli->Sorgente(), QStringLiteral("SQLite"));
-    const int locale = SalvaRigaCalcolo(*doc, tipo, portataAria);
+    const int locale = MemorizzaRigaBatch(*doc, tipo, portataAria, risultato{});
     ASSERT_GT(locale, 0) << m_ambiente.Mostrati();
     const QVariantMap attesa = RigaSalvata(*theApp().m_pConnCalcoli, tipo, locale);
     theApp().m_connCalcoli.Close();
@@ -70,7 +70,7 @@ TEST_P(RigheSuServer, SalvataComeSulFileLocaleEDiNuovoDopoIlRiavvio)
     ASSERT_TRUE(conn.Open(m_ambiente.Archivi() + QStringLiteral("/zoza.mdb")));
     ASSERT_EQ(conn.Sorgente(), QStringLiteral("PostgreSQL"));
 
-    const int primo = SalvaRigaCalcolo(*doc, tipo, portataAria);
+    const int primo = MemorizzaRigaBatch(*doc, tipo, portataAria, risultato{});
     ASSERT_GT(primo, 0) << m_ambiente.Mostrati();
     QVariantMap letta = RigaSalvata(conn, tipo, primo);
     EXPECT_EQ(letta, attesa);
@@ -80,7 +80,7 @@ TEST_P(RigheSuServer, SalvataComeSulFileLocaleEDiNuovoDopoIlRiavvio)
     ASSERT_TRUE(server.Ferma());
     for (int tentativo = 0; tentativo < 2; ++tentativo) {
         m_ambiente.m_mostrati.clear();
-        EXPECT_EQ(SalvaRigaCalcolo(*doc, tipo, portataAria), -1);
+        EXPECT_EQ(MemorizzaRigaBatch(*doc, tipo, portataAria, risultato{}), -1);
         ASSERT_FALSE(m_ambiente.m_mostrati.empty());
         EXPECT_TRUE(m_ambiente.m_mostrati.front().testo.contains(
             TestoServer(TS_NON_RAGGIUNGIBILE).section(QStringLiteral("%1"), 1, 1).section(QLatin1Char('\n'), 0, 0)))
@@ -88,7 +88,7 @@ TEST_P(RigheSuServer, SalvataComeSulFileLocaleEDiNuovoDopoIlRiavvio)
     }
     ASSERT_TRUE(server.Riprendi());
     m_ambiente.m_mostrati.clear();
-    const int secondo = SalvaRigaCalcolo(*doc, tipo, portataAria);
+    const int secondo = MemorizzaRigaBatch(*doc, tipo, portataAria, risultato{});
     ASSERT_GT(secondo, primo) << m_ambiente.Mostrati();
     EXPECT_EQ(RigaSalvata(conn, tipo, secondo), attesa);
     EXPECT_TRUE(m_ambiente.m_mostrati.empty()) << m_ambiente.Mostrati();

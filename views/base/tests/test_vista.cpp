@@ -486,13 +486,17 @@ TEST_F(AmbienteVista, CertificazioneRifiutataNonScriveNulla)
     g_tipoCertificazione = precedente;
 }
 
-// A batch row of an evaporator is stored in the evaporator table, of a
-// condenser in the condenser table: each under the id it is printed with.
+// A printed batch row of an evaporator is stored in the evaporator table, of
+// a condenser in the condenser table: each under the id it is printed with.
 TEST_F(AmbienteGriglia, RigaSalvataNellaSuaTabella)
 {
     CompilaOttimizzazione();
     m_vista->OnComando(CPluvinaView::ID_OTTIMIZZA);
-    ASSERT_FALSE(Candidati(*m_vista).empty());
+    const auto candidati = Candidati(*m_vista);
+    ASSERT_FALSE(candidati.empty());
+    CParametriGriglia* p = m_vista->m_griglia->Parametri();
+    p->SetSolaLettura(false);
+    p->SetTesto(candidati.front(), 2, QStringLiteral("1"));
     for (const auto& [tipo, tabella] : {std::pair{TB_EVAPORATORE, "CALCOLIEVAP"}, std::pair{TB_CONDENSATORE, "CALCOLICOND"}}) {
         SCOPED_TRACE(tabella);
         const auto righe = [&](const char* t) {
@@ -504,8 +508,10 @@ TEST_F(AmbienteGriglia, RigaSalvataNellaSuaTabella)
         const int prima = righe(tabella);
         const int primaMono = righe("CALCOLI");
         m_vista->m_nTipo = tipo;
-        const int id = m_vista->SalvaRiga(2);
-        EXPECT_GT(id, 0);
+        m_stampe.clear();
+        m_vista->StampaCalcoli(0);
+        ASSERT_EQ(m_stampe.size(), 1u);
+        EXPECT_GT(m_stampe[0].id, 0);
         EXPECT_EQ(righe(tabella), prima + 1);
         EXPECT_EQ(righe("CALCOLI"), primaMono);
     }
@@ -516,31 +522,55 @@ TEST_F(AmbienteGriglia, RigaSalvataNellaSuaTabella)
 
 namespace {
 
-// Print all: each calculation of the project is loaded, rated and queued
-// under its id; one that cannot be loaded is named and left out, never queued
-// with the data of the one before; then the queue is printed.
-TEST_F(AmbienteGriglia, StampaTuttiSaltaIlCalcoloNonCaricato)
+// Print all: each calculation of the project prints from the sheet its own
+// print kept, whatever the screen holds; one with no sheet kept is named and
+// left out; the screen's records and form are as they were.
+TEST_F(AmbienteGriglia, StampaTuttiStampaDalloStoricoENominaIlCalcoloSenzaFoglio)
 {
     CompilaOttimizzazione();
     m_vista->OnComando(CPluvinaView::ID_OTTIMIZZA);
-    ASSERT_FALSE(Candidati(*m_vista).empty());
-    const int valido = m_vista->SalvaRiga(2);
+    const auto candidati = Candidati(*m_vista);
+    ASSERT_FALSE(candidati.empty());
+    CParametriGriglia* p = m_vista->m_griglia->Parametri();
+    p->SetSolaLettura(false);
+    p->SetTesto(candidati.front(), 2, QStringLiteral("1"));
+    m_vista->StampaCalcoli(0);
+    ASSERT_EQ(m_stampe.size(), 1u);
+    const int valido = m_stampe[0].id;
     ASSERT_GT(valido, 0);
-    const int mancante = valido + 1000;
+    const int senzaFoglio = valido + 1000;
     m_doc->m_nIdProgetto = 4242;
-    for (int id : {mancante, valido})
+    for (int id : {senzaFoglio, valido})
         ASSERT_TRUE(theApp().m_pConnCalcoli->Execute(
             QStringLiteral("INSERT INTO [CALCOLI PER PROGETTO] (TIPO, IDPROGETTO, IDCALC) VALUES (1, 4242, ?1)"), {id}));
+    ASSERT_TRUE(theApp().m_pConnCalcoli->Execute(
+        QStringLiteral("UPDATE RISULTATI SET LANGUAGE = 'English', REPORT = 'jovmono.ogl', DATICALCOLO = ?1 "
+                       "WHERE IDCALCOLI = ?2 AND TIPOTABELLA = 1"),
+        {QStringLiteral("{}"), valido}));
+    const geom prima = m_doc->m_geom;
+    const QString portata = m_vista->m_numPortataAria->text();
     Messaggi().clear();
     m_stampe.clear();
-    CSostituisciModali modali([](QDialog& d) -> int { return qobject_cast<CCalcoloDlg*>(&d) ? d.exec() : IDOK; });
     m_vista->OnComando(CPluvinaView::ID_STAMPA_TUTTI);
     ASSERT_FALSE(Messaggi().empty());
-    EXPECT_TRUE(Messaggi().back().testo.contains(QString::number(mancante))) << Messaggi().back().testo.toStdString();
-    ASSERT_EQ(m_stampe.size(), 2u);
-    EXPECT_EQ(m_stampe[0].modo, 4);
-    EXPECT_EQ(m_stampe[0].id, valido);
-    EXPECT_EQ(m_stampe[1].modo, 3);
+    EXPECT_TRUE(Messaggi().front().testo.contains(QStringLiteral(": %1.").arg(senzaFoglio)))
+        << Messaggi().front().testo.toStdString();
+    ASSERT_EQ(m_stampe.size(), 1u);
+    EXPECT_EQ(m_stampe[0].modo, 3);
+    const QStringList coda = [] {
+        QStringList righe;
+        ADORecSet rs(theApp().m_pConnCalcoli);
+        if (rs.OpenSql(adOpenStatic, QStringLiteral("SELECT IDCALCOLI, LANGUAGE, REPORT FROM STAMPATEMP"), {},
+                       adLockReadOnly))
+            for (; !rs.IsEOF(); rs.MoveNext())
+                righe << rs.GetFieldValue(0).toString() + QLatin1Char('|') + rs.GetFieldValue(1).toString()
+                             + QLatin1Char('|') + rs.GetFieldValue(2).toString();
+        return righe;
+    }();
+    EXPECT_EQ(coda, QStringList{QStringLiteral("%1|English|jovmono.ogl").arg(valido)});
+    EXPECT_EQ(m_vista->m_numPortataAria->text(), portata);
+    EXPECT_EQ(m_doc->m_geom.ranghi, prima.ranghi);
+    EXPECT_EQ(m_doc->m_geom.lunghezza, prima.lunghezza);
 }
 
 } // namespace

@@ -38,7 +38,7 @@
 #include "Messaggi.h"
 #include "MotoriBatteria.h"
 #include "PareteTubo.h"
-#include "RigaCalcoloBatch.h"
+#include "RigaBatchProva.h"
 #include "RisultatiCalcolo.h"
 #include "TestiVista.h"
 #include "Numeri.h"
@@ -1053,7 +1053,7 @@ TEST_F(VistaCond, RigaBatchConLaPortataData)
     const risultato r = Calcola(v);
     ASSERT_NEAR(r.portataLiquido, kgs * 3600.0, 1e-6);
 
-    const int id = SalvaRigaCalcolo(*m_doc, TB_CONDENSATORE, 6000.0);
+    const int id = MemorizzaRigaBatch(*m_doc, TB_CONDENSATORE, 6000.0, g_risultato);
     ASSERT_GT(id, 0) << m_ambiente->Mostrati();
     Apri(id);
     EXPECT_EQ(m_altraVista->m_unitaPortata->currentIndex(), 0);
@@ -1080,7 +1080,7 @@ TEST_F(VistaCond, TemperaturaDiCondensazioneRicaricataADueDecimali)
         dim& d = m_doc->m_dim;
         d.surriscaldamento = 0.0;
         d.tLiquidoIngresso = c.memorizzata;
-        const int id = SalvaRigaCalcolo(*m_doc, TB_CONDENSATORE, 6000.0);
+        const int id = MemorizzaRigaBatch(*m_doc, TB_CONDENSATORE, 6000.0, g_risultato);
         ASSERT_GT(id, 0) << m_ambiente->Mostrati();
         Apri(id);
         EXPECT_EQ(m_altraVista->m_editTCondensazione->text(), QLatin1String(c.mostrata));

@@ -318,11 +318,11 @@ TEST_F(StampaVista, PrintFromTheResultsSheetSavesAndPrintsTheResults)
     EXPECT_EQ(libreria->Geometria(), &m_doc->m_geom);
 }
 
-// A calculation printed for one customer, then a batch print for another
-// customer, reference, quantity, multiplier, exchange rate and extra: the
-// batch's pages are priced with its own, and once it is done the open
-// calculation has its own again; saved again (Ctrl+S), its stored rows keep
-// its own customer, reference and quantity.
+// A calculation printed for one customer, then a batch print of the same
+// screen for another customer, reference, quantity, multiplier, exchange
+// rate and extra: the batch's pages are priced with its own terms, which stay
+// the screen's (its next print window opens with them); saved again
+// (Ctrl+S), its stored rows keep its own customer and reference.
 TEST_F(StampaVista, ASaveKeepsTheCustomerOfItsOwnPrint)
 {
     Avvia(DITTA_JOV);
@@ -332,7 +332,6 @@ TEST_F(StampaVista, ASaveKeepsTheCustomerOfItsOwnPrint)
     ASSERT_GT(Calcola("6000", 2).potenza, 0.0);
     ASSERT_GT(m_doc->m_nIdCalcolo, 0);
     ASSERT_EQ(m_doc->m_nBatterie, 3);
-    const double moltiplicatore = m_doc->m_moltiplicatore, cambio = m_doc->m_cambio, extra = m_doc->m_extra;
 
     m_cliente = QStringLiteral("Cliente B");
     m_riferimento = QStringLiteral("Rif B");
@@ -343,10 +342,10 @@ TEST_F(StampaVista, ASaveKeepsTheCustomerOfItsOwnPrint)
     ASSERT_EQ(m_dialoghi, 2);
     EXPECT_EQ(m_doc->m_nBatterie, 7) << "the batch's pages take its own quantity";
     altra.Chiudi();
-    EXPECT_EQ(m_doc->m_nBatterie, 3);
-    EXPECT_EQ(m_doc->m_moltiplicatore, moltiplicatore);
-    EXPECT_EQ(m_doc->m_cambio, cambio);
-    EXPECT_EQ(m_doc->m_extra, extra);
+    EXPECT_EQ(m_doc->m_nBatterie, 7);
+    EXPECT_EQ(m_doc->m_moltiplicatore, 3.1);
+    EXPECT_EQ(m_doc->m_cambio, 1.2);
+    EXPECT_EQ(m_doc->m_extra, 40.0);
 
     ASSERT_TRUE(m_vista->SalvaCalcolo());
     const int id = m_doc->m_nIdCalcolo;
@@ -358,7 +357,7 @@ TEST_F(StampaVista, ASaveKeepsTheCustomerOfItsOwnPrint)
     EXPECT_EQ(valore(QStringLiteral("SELECT CLIENTE FROM CALCOLI WHERE IDCALCOLI = ?1")), QStringLiteral("Cliente A"));
     EXPECT_EQ(valore(QStringLiteral("SELECT CLIENTE FROM RISULTATI WHERE IDCALCOLI = ?1")), QStringLiteral("Cliente A"));
     EXPECT_EQ(valore(QStringLiteral("SELECT RIFERIMENTO FROM CALCOLI WHERE IDCALCOLI = ?1")), QStringLiteral("Rif A"));
-    EXPECT_EQ(valore(QStringLiteral("SELECT NBATT FROM CALCOLI WHERE IDCALCOLI = ?1")).toInt(), 3);
+    EXPECT_EQ(valore(QStringLiteral("SELECT NBATT FROM CALCOLI WHERE IDCALCOLI = ?1")).toInt(), 7);
 }
 
 // The form's drawing area paints the coil drawing of the document's
@@ -506,7 +505,7 @@ TEST_F(StampaVista, LumoPrintAndExcelExport)
 // system's printer choice offers the calculation's PDF in the PDF folder;
 // closed, nothing is written, the calculation the print stored is taken
 // back and no warning follows, as nothing failed; the same for the
-// project's print-all of the calculation saved.
+// project's print-all of the calculation printed to PDF before.
 TEST_F(StampaVista, NessunaUscitaSpuntataESceltaChiusa)
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
@@ -520,10 +519,18 @@ TEST_F(StampaVista, NessunaUscitaSpuntataESceltaChiusa)
         Calcola("6000", 2);
         ASSERT_EQ(m_proposti.size(), 1);
         EXPECT_EQ(QFileInfo(m_proposti.first()).absolutePath(), QFileInfo(Cartella("pdf")).absoluteFilePath());
-        EXPECT_TRUE(m_proposti.first().endsWith(QStringLiteral("-MONO.PDF"))) << m_proposti.first().toStdString();
+        // The calculation's number, kind of coil, layout and print language.
+        EXPECT_TRUE(QFileInfo(m_proposti.first()).fileName().startsWith(QStringLiteral("1-MONO-")))
+            << m_proposti.first().toStdString();
+        EXPECT_TRUE(m_proposti.first().endsWith(QStringLiteral("-IT.PDF"))) << m_proposti.first().toStdString();
         EXPECT_EQ(m_doc->m_nIdCalcolo, -1);
         // The whole project, pages gathered first: the same choice, closed.
-        ASSERT_TRUE(m_vista->SalvaCalcolo());
+        m_nessunaUscita = false;
+        Calcola("6000", 2);
+        ASSERT_GT(m_doc->m_nIdCalcolo, 0);
+        for (const QString& f : Pdf())
+            QFile::remove(f);
+        m_nessunaUscita = true;
         m_vista->OnComando(CPluvinaView::ID_STAMPA_TUTTI);
         EXPECT_EQ(m_proposti.size(), 2);
         EXPECT_TRUE(Pdf().isEmpty());
