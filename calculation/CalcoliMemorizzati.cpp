@@ -47,13 +47,13 @@ bool Cancella(ADOConn& conn, const CalcoloMemorizzato& c)
 }
 
 // The rows `sql` finds, with their columns.
-std::optional<CCopiaCalcolo::Righe> Leggi(ADOConn& conn, const QString& tabella, const QString& sql,
-                                          const QVariantList& valori)
+std::optional<CCopiaRighe::Righe> Leggi(ADOConn& conn, const QString& tabella, const QString& sql,
+                                        const QVariantList& valori)
 {
     ADORecSet rs(&conn);
     if (!rs.OpenSql(adOpenStatic, sql, valori, adLockReadOnly))
         return std::nullopt;
-    CCopiaCalcolo::Righe righe{tabella, {}, {}};
+    CCopiaRighe::Righe righe{tabella, {}, {}, {}, {}};
     for (int i = 0; i < rs.GetFieldCount(); ++i)
         righe.colonne << rs.GetFieldName(i);
     for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -83,21 +83,41 @@ QString Colonne(const QStringList& colonne)
 
 } // namespace
 
+bool CCopiaRighe::Aggiungi(ADOConn& conn, const QString& tabella, const QString& condizione, const QVariantList& chiave)
+{
+    auto righe = ::Leggi(conn, tabella, QStringLiteral("SELECT * FROM %1 WHERE %2").arg(tabella, condizione), chiave);
+    if (!righe)
+        return false;
+    righe->condizione = condizione;
+    righe->chiave = chiave;
+    m_tabelle.push_back(std::move(*righe));
+    return true;
+}
+
+bool CCopiaRighe::Scrivi(ADOConn& conn) const
+{
+    for (const Righe& t : m_tabelle)
+        if (!conn.Execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(t.tabella, t.condizione), t.chiave))
+            return false;
+    for (const Righe& t : m_tabelle)
+        for (const QVariantList& riga : t.valori)
+            if (!conn.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(t.tabella, Colonne(t.colonne), Segnaposti(t.colonne.size())),
+                              riga))
+                return false;
+    return true;
+}
+
 std::optional<CCopiaCalcolo> CCopiaCalcolo::Leggi(ADOConn& conn, const CalcoloMemorizzato& c)
 {
     if (TabellaCalcolo(c.tipo).isEmpty() || !conn.Ripristina())
         return std::nullopt;
     CCopiaCalcolo copia;
-    copia.m_calcolo = c;
-    for (const RigheDelCalcolo& t : TabelleDelCalcolo(c.tipo)) {
-        auto righe = ::Leggi(conn, t.tabella, QStringLiteral("SELECT * FROM %1 WHERE %2").arg(t.tabella, t.condizione),
-                             Chiave(t, c));
-        if (!righe)
+    for (const RigheDelCalcolo& t : TabelleDelCalcolo(c.tipo))
+        if (!copia.m_righe.Aggiungi(conn, t.tabella, t.condizione, Chiave(t, c)))
             return std::nullopt;
-        copia.m_righe.push_back(std::move(*righe));
-    }
     // The project it is linked to: a save in place writes its customer too.
-    const Righe& legami = copia.m_righe[2];
+    const CCopiaRighe::Righe& legami = copia.m_righe.Tabelle()[2];
     const auto trovata = std::find_if(legami.colonne.begin(), legami.colonne.end(), [](const QString& c) {
         return c.compare(QLatin1String("IDPROGETTO"), Qt::CaseInsensitive) == 0;
     });
@@ -119,14 +139,9 @@ bool CCopiaCalcolo::Ripristina(ADOConn& conn) const
     if (!conn.Ripristina())
         return false;
     CTransazione transazione(conn);
-    if (!transazione.Aperta() || !Cancella(conn, m_calcolo))
+    if (!transazione.Aperta() || !m_righe.Scrivi(conn))
         return false;
-    for (const Righe& t : m_righe)
-        for (const QVariantList& riga : t.valori)
-            if (!conn.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                  .arg(t.tabella, Colonne(t.colonne), Segnaposti(t.colonne.size())),
-                              riga))
-                return false;
+    // The project's row is written over, not replaced: other calculations are linked to it.
     if (m_progetto && !m_progetto->valori.empty()) {
         QStringList assegna;
         for (qsizetype i = 0; i < m_progetto->colonne.size(); ++i)
@@ -151,9 +166,29 @@ bool CancellaCalcoli(ADOConn& conn, const std::vector<CalcoloMemorizzato>& calco
     CTransazione transazione(conn);
     if (!transazione.Aperta())
         return false;
-    for (const CalcoloMemorizzato& c : calcoli)
+    for (const CalcoloMemorizzato& c : calcoli) {
+        // The first revision of a chain also wrote the row of the calculation
+        // it revises (revision 0): with the chain's last revision gone, that
+        // row goes too, or the calculation would list as a revision of nothing.
+        std::optional<CCopiaRighe::Righe> catena;
+        if (!TabellaCalcolo(c.tipo).isEmpty()) {
+            catena = Leggi(conn, QStringLiteral("REVISIONI"),
+                           QStringLiteral("SELECT IDCALCOLIFIRST FROM REVISIONI WHERE IDCALCOLI = ?1 AND TIPOCALCOLO = ?2 "
+                                          "AND IDCALCOLIFIRST <> ?1"),
+                           {c.id, c.tipo});
+            if (!catena)
+                return false;
+        }
         if (!Cancella(conn, c))
             return false;
+        for (const QVariantList& riga : catena ? catena->valori : std::vector<QVariantList>{})
+            if (!conn.Execute(QStringLiteral("DELETE FROM REVISIONI WHERE IDCALCOLI = ?1 AND IDCALCOLIFIRST = ?1 "
+                                             "AND TIPOCALCOLO = ?2 AND NOT EXISTS (SELECT 1 FROM REVISIONI R "
+                                             "WHERE R.IDCALCOLIFIRST = ?1 AND R.TIPOCALCOLO = ?2 "
+                                             "AND R.IDCALCOLI <> ?1)"),
+                              {riga.front(), c.tipo}))
+                return false;
+    }
     if (idProgetto >= 0
         && !conn.Execute(QStringLiteral("DELETE FROM PROGETTI WHERE IDPROGETTO = ?1 AND NOT EXISTS "
                                         "(SELECT 1 FROM [CALCOLI PER PROGETTO] WHERE IDPROGETTO = ?1)"),

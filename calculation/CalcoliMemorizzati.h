@@ -15,8 +15,9 @@ struct CalcoloMemorizzato {
 
 // Takes back calculations a print stored and then did not print: each
 // calculation's row and every row kept beside it (results, project link,
-// revisions, dimension values, mixtures, model, fittings), and project
-// `idProgetto` (-1: none) when no calculation is left in it; all in one
+// revisions, dimension values, mixtures, model, fittings), the revision-0
+// row of a chain left with no revision, and project `idProgetto` (-1: none)
+// when no calculation is left in it; all in one
 // transaction, so that on failure (told by the database layer) everything
 // stays as it was.
 bool CancellaCalcoli(ADOConn& conn, const std::vector<CalcoloMemorizzato>& calcoli, int idProgetto);
@@ -26,17 +27,37 @@ bool CancellaCalcoli(ADOConn& conn, const std::vector<CalcoloMemorizzato>& calco
 bool CalcoloEsiste(ADOConn& conn, const CalcoloMemorizzato& c);
 bool ProgettoEsiste(ADOConn& conn, int idProgetto);
 
+// Rows of some tables as they are now, each table's rows those a condition
+// on bound values finds, with every column they have: written back later
+// over what is stored then (what each condition finds then is deleted and
+// the rows copied go back as they were).
+class CCopiaRighe {
+public:
+    struct Righe {
+        QString tabella;
+        QString condizione; // ?1, ?2... are the values of `chiave`
+        QVariantList chiave;
+        QStringList colonne;
+        std::vector<QVariantList> valori;
+    };
+
+    // Adds the rows `condizione` finds in `tabella`; false when they cannot
+    // be read.
+    bool Aggiungi(ADOConn& conn, const QString& tabella, const QString& condizione, const QVariantList& chiave);
+    // Writes them back, inside a transaction of the caller's; false at the
+    // first failure (told by the database layer).
+    bool Scrivi(ADOConn& conn) const;
+    const std::vector<Righe>& Tabelle() const { return m_tabelle; }
+
+private:
+    std::vector<Righe> m_tabelle;
+};
+
 // The stored rows of a calculation as they were (its row, every row kept
 // beside it and its project's row): put back over what a print saved in
 // place and then did not print.
 class CCopiaCalcolo {
 public:
-    struct Righe {
-        QString tabella;
-        QStringList colonne;
-        std::vector<QVariantList> valori;
-    };
-
     // Reads them; nothing when they cannot be read.
     static std::optional<CCopiaCalcolo> Leggi(ADOConn& conn, const CalcoloMemorizzato& c);
     // Writes them back over the rows stored now, in one transaction: on
@@ -44,8 +65,7 @@ public:
     bool Ripristina(ADOConn& conn) const;
 
 private:
-    CalcoloMemorizzato m_calcolo;
-    std::vector<Righe> m_righe; // in the order of the tables of a calculation
+    CCopiaRighe m_righe; // in the order of the tables of a calculation
     int m_idProgetto = -1;
-    std::optional<Righe> m_progetto;
+    std::optional<CCopiaRighe::Righe> m_progetto;
 };

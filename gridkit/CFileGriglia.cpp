@@ -560,9 +560,30 @@ QByteArray Impronta(const QByteArray& compatto)
     return QCryptographicHash::hash(compatto, QCryptographicHash::Sha256).toHex();
 }
 
-QByteArray Impronta(const QJsonObject& griglia)
+QByteArray Compatto(const QJsonObject& oggetto)
 {
-    return Impronta(QJsonDocument(griglia).toJson(QJsonDocument::Compact));
+    return QJsonDocument(oggetto).toJson(QJsonDocument::Compact);
+}
+
+QJsonObject ScriviDocumento(const CFileGriglia::Documento& d)
+{
+    QJsonObject campi;
+    for (auto it = d.campi.begin(); it != d.campi.end(); ++it)
+        campi.insert(it.key(), it.value());
+    return {{QStringLiteral("tipo"), d.tipo}, {QStringLiteral("campi"), campi}};
+}
+
+CFileGriglia::Documento LeggiDocumento(const QJsonValue& v)
+{
+    const QString dove = QStringLiteral("documento");
+    const QJsonObject o = LeggiOggetto(v, dove);
+    SoloChiavi(o, {"tipo", "campi"}, dove);
+    CFileGriglia::Documento d;
+    d.tipo = LeggiTesto(o.value(QLatin1String("tipo")), dove + QStringLiteral(".tipo"));
+    const QJsonObject campi = LeggiOggetto(o.value(QLatin1String("campi")), dove + QStringLiteral(".campi"));
+    for (auto it = campi.begin(); it != campi.end(); ++it)
+        d.campi.insert(it.key(), LeggiTesto(it.value(), dove + QStringLiteral(".campi.") + it.key()));
+    return d;
 }
 
 } // namespace
@@ -573,66 +594,80 @@ CFileGriglia::Contenuto CFileGriglia::CopiaDi(const CParametriGriglia& griglia)
             griglia.RigheFisse(),  griglia.NumeraRighe(), griglia.NumeraColonne()};
 }
 
-QByteArray CFileGriglia::Serializza(const CParametriGriglia& griglia)
+QByteArray CFileGriglia::Serializza(const CParametriGriglia& griglia, const std::optional<Documento>& documento)
 {
-    return Serializza(CopiaDi(griglia));
+    return Serializza(CopiaDi(griglia), documento);
 }
 
-QByteArray CFileGriglia::Serializza(const Contenuto& griglia)
+QByteArray CFileGriglia::Serializza(const Contenuto& griglia, const std::optional<Documento>& documento)
 {
     // The grid is written once, compact: its fingerprint is taken from the
     // very bytes the file holds (a reader finds the same bytes writing the
-    // object it read compactly).
-    const QByteArray contenuto = QJsonDocument(ScriviGriglia(griglia)).toJson(QJsonDocument::Compact);
+    // object it read compactly). A grid with nothing beside it is a file of
+    // version 1, as it always was.
+    const QByteArray contenuto = Compatto(ScriviGriglia(griglia));
+    const QByteArray accanto = documento ? Compatto(ScriviDocumento(*documento)) : QByteArray();
     QByteArray testo;
-    testo.reserve(contenuto.size() + 200);
+    testo.reserve(contenuto.size() + accanto.size() + 200);
     testo.append("{\n    \"formato\": \"").append(FORMATO).append("\",\n    \"versione\": ")
-        .append(QByteArray::number(VERSIONE))
+        .append(QByteArray::number(documento ? VERSIONE : 1))
         .append(",\n    \"impronta\": \"")
-        .append(Impronta(contenuto))
+        .append(Impronta(contenuto + accanto))
         .append("\",\n    \"griglia\": ")
-        .append(contenuto)
-        .append("\n}\n");
+        .append(contenuto);
+    if (documento)
+        testo.append(",\n    \"documento\": ").append(accanto);
+    testo.append("\n}\n");
     return testo;
 }
 
 CParametriGriglia::Esito CFileGriglia::Deserializza(const QByteArray& contenuto, const QString& nome,
-                                                    CParametriGriglia& griglia)
+                                                    CParametriGriglia& griglia, std::optional<Documento>* documento)
 {
     const QString nonGriglia = TestoGriglia(TG_FILE_NON_GRIGLIA).arg(nome);
     QJsonParseError errore;
-    const QJsonDocument documento = QJsonDocument::fromJson(contenuto, &errore);
+    const QJsonDocument json = QJsonDocument::fromJson(contenuto, &errore);
     if (errore.error != QJsonParseError::NoError) {
         // A file that begins like ours but does not parse is a damaged one.
         if (contenuto.left(200).contains(FORMATO))
             return {false, TestoGriglia(TG_FILE_DANNEGGIATO).arg(nome, errore.errorString())};
         return {false, nonGriglia};
     }
-    if (!documento.isObject() || documento.object().value(QStringLiteral("formato")).toString() != QLatin1String(FORMATO))
+    if (!json.isObject() || json.object().value(QStringLiteral("formato")).toString() != QLatin1String(FORMATO))
         return {false, nonGriglia};
-    const QJsonObject radice = documento.object();
+    const QJsonObject radice = json.object();
     const QJsonValue versione = radice.value(QStringLiteral("versione"));
     if (!versione.isDouble() || versione.toDouble() < 1 || versione.toDouble() != std::floor(versione.toDouble()))
         return {false, TestoGriglia(TG_FILE_DANNEGGIATO).arg(nome, TestoGriglia(TG_FILE_DATI).arg(QStringLiteral("versione")))};
     if (versione.toDouble() > VERSIONE)
         return {false, TestoGriglia(TG_FILE_VERSIONE).arg(nome).arg(versione.toInt())};
+    // What a screen keeps beside the grid came with version 2.
+    const bool conDocumento = versione.toDouble() >= 2 && radice.contains(QStringLiteral("documento"));
     for (auto it = radice.begin(); it != radice.end(); ++it)
         if (it.key() != QLatin1String("formato") && it.key() != QLatin1String("versione")
-            && it.key() != QLatin1String("impronta") && it.key() != QLatin1String("griglia"))
+            && it.key() != QLatin1String("impronta") && it.key() != QLatin1String("griglia")
+            && !(conDocumento && it.key() == QLatin1String("documento")))
             return {false, TestoGriglia(TG_FILE_DANNEGGIATO).arg(nome, TestoGriglia(TG_FILE_DATI).arg(it.key()))};
     if (!radice.value(QStringLiteral("griglia")).isObject())
         return {false, TestoGriglia(TG_FILE_DANNEGGIATO).arg(nome, TestoGriglia(TG_FILE_DATI).arg(QStringLiteral("griglia")))};
     const QJsonObject oggetto = radice.value(QStringLiteral("griglia")).toObject();
+    const QJsonValue accanto = radice.value(QStringLiteral("documento"));
+    const QByteArray improntaDocumento = conDocumento && accanto.isObject() ? Compatto(accanto.toObject()) : QByteArray();
     if (radice.contains(QStringLiteral("impronta"))
-        && radice.value(QStringLiteral("impronta")).toString().toLatin1() != Impronta(oggetto))
+        && radice.value(QStringLiteral("impronta")).toString().toLatin1() != Impronta(Compatto(oggetto) + improntaDocumento))
         return {false, TestoGriglia(TG_FILE_DANNEGGIATO).arg(nome, TestoGriglia(TG_FILE_IMPRONTA))};
 
     CFileGriglia::Contenuto letta;
+    std::optional<Documento> documentoLetto;
     try {
         letta = LeggiGriglia(oggetto);
+        if (conDocumento)
+            documentoLetto = LeggiDocumento(accanto);
     } catch (const Difetto& d) {
         return {false, TestoGriglia(TG_FILE_DANNEGGIATO).arg(nome, TestoGriglia(TG_FILE_DATI).arg(QString::fromStdString(d.what())))};
     }
+    if (documento)
+        *documento = std::move(documentoLetto);
     griglia.SetDati(std::move(letta.dati));
     griglia.Stampa() = letta.stampa;
     griglia.SetSolaLettura(letta.solaLettura);
@@ -641,23 +676,26 @@ CParametriGriglia::Esito CFileGriglia::Deserializza(const QByteArray& contenuto,
     return {};
 }
 
-CParametriGriglia::Esito CFileGriglia::Salva(const CParametriGriglia& griglia, const QString& file)
+CParametriGriglia::Esito CFileGriglia::Salva(const CParametriGriglia& griglia, const QString& file,
+                                             const std::optional<Documento>& documento)
 {
-    return Salva(CopiaDi(griglia), file);
+    return Salva(CopiaDi(griglia), file, documento);
 }
 
-CParametriGriglia::Esito CFileGriglia::Salva(const Contenuto& griglia, const QString& file)
+CParametriGriglia::Esito CFileGriglia::Salva(const Contenuto& griglia, const QString& file,
+                                             const std::optional<Documento>& documento)
 {
     QSaveFile uscita(file);
     if (!uscita.open(QIODevice::WriteOnly))
         return {false, TestoGriglia(TG_FILE_NON_SCRIVIBILE).arg(file, uscita.errorString())};
-    const QByteArray contenuto = Serializza(griglia);
+    const QByteArray contenuto = Serializza(griglia, documento);
     if (uscita.write(contenuto) != contenuto.size() || !uscita.commit())
         return {false, TestoGriglia(TG_FILE_NON_SCRIVIBILE).arg(file, uscita.errorString())};
     return {};
 }
 
-CParametriGriglia::Esito CFileGriglia::Carica(CParametriGriglia& griglia, const QString& file)
+CParametriGriglia::Esito CFileGriglia::Carica(CParametriGriglia& griglia, const QString& file,
+                                              std::optional<Documento>* documento)
 {
     QFile ingresso(file);
     if (!ingresso.open(QIODevice::ReadOnly))
@@ -667,5 +705,5 @@ CParametriGriglia::Esito CFileGriglia::Carica(CParametriGriglia& griglia, const 
     const QByteArray contenuto = ingresso.readAll();
     if (ingresso.error() != QFileDevice::NoError)
         return {false, TestoGriglia(TG_FILE_NON_LEGGIBILE).arg(file, ingresso.errorString())};
-    return Deserializza(contenuto, file, griglia);
+    return Deserializza(contenuto, file, griglia, documento);
 }

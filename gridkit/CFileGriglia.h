@@ -1,6 +1,8 @@
 #pragma once
 #include <QByteArray>
+#include <QMap>
 #include <QString>
+#include <optional>
 
 #include "CParametriGriglia.h"
 
@@ -12,7 +14,10 @@
 //
 // The file is UTF-8 JSON: {"formato": "pluvina-griglia", "versione": 1,
 // "impronta": SHA-256 of the compact "griglia" object, "griglia": {...}},
-// the grid object written compact.
+// the grid object written compact. A screen may keep what the grid is and
+// fields of its own beside it (Documento): the file is then of version 2,
+// with a "documento" object after the grid, written compact and taken into
+// the fingerprint after the grid's bytes.
 // Loading checks all of it before it touches the grid: a file that is not a
 // saved grid, comes from a newer version or is damaged is refused with the
 // reason, and the grid keeps what it had. Saving replaces the file only once
@@ -20,7 +25,7 @@
 class CFileGriglia {
 public:
     static constexpr const char* FORMATO = "pluvina-griglia";
-    static constexpr int VERSIONE = 1;
+    static constexpr int VERSIONE = 2;
     // Limits of what a saved grid may hold, so that a damaged count cannot
     // ask for all the memory there is.
     static constexpr int MAX_RIGHE = 1'000'000;
@@ -40,13 +45,27 @@ public:
     };
     static Contenuto CopiaDi(const CParametriGriglia& griglia);
 
-    static CParametriGriglia::Esito Salva(const CParametriGriglia& griglia, const QString& file);
-    static CParametriGriglia::Esito Salva(const Contenuto& griglia, const QString& file);
-    static CParametriGriglia::Esito Carica(CParametriGriglia& griglia, const QString& file);
+    // What a screen keeps beside its grid: the kind of grid it is (the
+    // screen's own name for it) and texts of its own by name (a header).
+    struct Documento {
+        QString tipo;
+        QMap<QString, QString> campi;
+        bool operator==(const Documento&) const = default;
+    };
 
-    static QByteArray Serializza(const CParametriGriglia& griglia);
-    static QByteArray Serializza(const Contenuto& griglia);
+    static CParametriGriglia::Esito Salva(const CParametriGriglia& griglia, const QString& file,
+                                          const std::optional<Documento>& documento = std::nullopt);
+    static CParametriGriglia::Esito Salva(const Contenuto& griglia, const QString& file,
+                                          const std::optional<Documento>& documento = std::nullopt);
+    // `documento`, when given, gets what the file keeps beside the grid
+    // (nothing for a file that keeps nothing, as every version-1 file).
+    static CParametriGriglia::Esito Carica(CParametriGriglia& griglia, const QString& file,
+                                           std::optional<Documento>* documento = nullptr);
+
+    static QByteArray Serializza(const CParametriGriglia& griglia, const std::optional<Documento>& documento = std::nullopt);
+    static QByteArray Serializza(const Contenuto& griglia, const std::optional<Documento>& documento = std::nullopt);
     // `nome` names the source in the messages.
     static CParametriGriglia::Esito Deserializza(const QByteArray& contenuto, const QString& nome,
-                                                 CParametriGriglia& griglia);
+                                                 CParametriGriglia& griglia,
+                                                 std::optional<Documento>* documento = nullptr);
 };

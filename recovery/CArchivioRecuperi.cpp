@@ -1,9 +1,13 @@
 #include "CArchivioRecuperi.h"
 
+#include <QCryptographicHash>
+#include <QStringList>
+#include <iterator>
 #include <cmath>
 
 #include "ADOConn.h"
 #include "ADORecSet.h"
+#include "CTransazione.h"
 #include "Numeri.h"
 
 namespace {
@@ -42,6 +46,17 @@ bool HaCampo(const ADORecSet& rs, const char* nome)
         if (rs.GetFieldName(i).compare(QLatin1String(nome), Qt::CaseInsensitive) == 0) return true;
     return false;
 }
+
+// The tables of a project's rows, each with the condition on its id.
+struct TabellaProgetto {
+    const char* tabella;
+    const char* condizione;
+};
+constexpr TabellaProgetto kTabelleProgetto[] = {
+    {"PROGETTI", "IDPROGETTO = ?1"},
+    {"[BATTERIE DI MANDATA]", "IDPROGETTO = ?1"},
+    {"[BATTERIE DI RIPRESA]", "IDPROGETTO = ?1"},
+};
 
 } // namespace
 
@@ -234,4 +249,66 @@ bool CArchivioRecuperi::LeggiBatterie(int idProgetto, bool ripresa, ProgettoRecu
         lato.batterie.push_back(b);
     }
     return true;
+}
+
+std::optional<CCopiaRighe> CArchivioRecuperi::Copia(int idProgetto)
+{
+    if (!m_conn.Ripristina())
+        return std::nullopt;
+    CCopiaRighe copia;
+    for (const TabellaProgetto& t : kTabelleProgetto)
+        if (!copia.Aggiungi(m_conn, QLatin1String(t.tabella), QLatin1String(t.condizione), {idProgetto}))
+            return std::nullopt;
+    return copia;
+}
+
+bool CArchivioRecuperi::Ripristina(const CCopiaRighe& copia)
+{
+    if (!m_conn.Ripristina())
+        return false;
+    CTransazione transazione(m_conn);
+    return transazione.Aperta() && copia.Scrivi(m_conn) && transazione.Conferma();
+}
+
+bool CArchivioRecuperi::Cancella(int idProgetto)
+{
+    if (!m_conn.Ripristina())
+        return false;
+    CTransazione transazione(m_conn);
+    if (!transazione.Aperta())
+        return false;
+    // The coils first: they name their project.
+    for (auto t = std::rbegin(kTabelleProgetto); t != std::rend(kTabelleProgetto); ++t)
+        if (!m_conn.Execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(QLatin1String(t->tabella), QLatin1String(t->condizione)),
+                            {idProgetto}))
+            return false;
+    return transazione.Conferma();
+}
+
+QByteArray CArchivioRecuperi::Impronta(const ProgettoRecupero& p)
+{
+    QStringList v;
+    const auto n = [&v](double x) { v << QString::number(x, 'g', 12); };
+    n(p.dpMax);
+    n(p.idLiquido);
+    n(p.tipoGlicole);
+    n(p.glicole);
+    n(p.fuoritutto);
+    for (double x : p.verifica)
+        n(x);
+    n(p.conVerifica);
+    for (const LatoProgetto* l : {&p.mandata, &p.ripresa}) {
+        for (int id : {l->idGeometria, l->idTubo, l->idAletta, l->idCollettore, l->idTelaio})
+            n(id);
+        for (const infoBatt& b : l->batterie)
+            for (double x : {b.portata, b.tempIngresso, b.umiditaIngresso, double(b.lunghezza), double(b.altezza),
+                             double(b.ranghi), b.passoAlette, double(b.circuiti), b.portataLiquido})
+                n(x);
+        v << QStringLiteral("|");
+    }
+    const ImpostazioniProgetto& i = p.impostazioni;
+    for (double x : {double(i.latoAttacchi), double(i.sicurezzaSuperficie), i.sicurezzaPotenza, i.foulingGas,
+                     i.foulingTubi, i.pressioneGas, double(i.unitaPressioneGas)})
+        n(x);
+    return QCryptographicHash::hash(v.join(QLatin1Char(';')).toUtf8(), QCryptographicHash::Sha1);
 }

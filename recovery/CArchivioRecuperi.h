@@ -1,6 +1,9 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
+#include "CalcoliMemorizzati.h"
 #include "ProgettoRecupero.h"
 
 class ADOConn;
@@ -33,6 +36,19 @@ public:
 
     // Reads a whole project; `out` is written only when it is CARICATO.
     EsitoCarica Carica(int idProgetto, ProgettoRecupero& out);
+
+    // The stored rows of project `idProgetto` (its row and its coils) as
+    // they are now, with every column; nothing when they cannot be read.
+    std::optional<CCopiaRighe> Copia(int idProgetto);
+    // Puts such a copy back over what is stored now, in one transaction;
+    // false (the layer told why) when everything stayed as it was.
+    bool Ripristina(const CCopiaRighe& copia);
+    // Deletes project `idProgetto` with its coils, in one transaction.
+    bool Cancella(int idProgetto);
+
+    // What the database stores of a system apart from its id, offer texts,
+    // date and operator: two systems with the same one are the same system.
+    static QByteArray Impronta(const ProgettoRecupero& p);
 
     // Both fouling factors in the one number older readers of FOULFACT
     // expect (gas x 100000 + tubes), and back; the two columns of their own

@@ -493,6 +493,7 @@ void CRecoveryView::OnNuovo()
     // A new system: the next save stores a new project, not over the last one,
     // with the program's settings.
     m_nIdProgetto = 0;
+    m_improntaSalvata.clear();
     m_impostazioni.reset();
     m_testiOfferta.reset();
 }

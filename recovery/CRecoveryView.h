@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ADOConn.h"
+#include "CalcoliMemorizzati.h"
 #include "CVistaTab.h"
 #include "CCalcoloRecupero.h"
 #include "IRegoleRecupero.h"
@@ -82,17 +83,21 @@ public:
     void ImpostaRiga(int riga, const infoBatt& batteria);
     // The stored construction of a side into its lists.
     void ImpostaComboBatteria(bool ripresa, const LatoProgetto& lato);
-    // Stores the screen as a project (the one loaded or saved last, or a new
-    // one); false when nothing was stored, after a message of its own when
-    // `messaggio` is set (the print driver gives its own).
-    bool SalvaProgetto(bool messaggio = true);
+    // Stores the screen as a new project, or (`nuovo` false) over the one it
+    // holds (opened or stored last) when it holds one; false when nothing was
+    // stored, after a message of its own when `messaggio` is set (the print
+    // driver gives its own).
+    bool SalvaProgetto(bool nuovo, bool messaggio = true);
+    // The screen holds a stored project (opened or stored last) and what it
+    // would store now is what that project holds, its offer texts aside.
+    bool ProgettoInvariato();
 
     void OnCalcola();
     void OnApri();
     void OnStampa();
     void OnNuovo();
 
-    // Read by the report.
+    // Read by the report: the stored project the screen holds, 0 none.
     int m_nIdProgetto = 0;
     // The calculation settings of the project opened on the screen, put in
     // place only while the screen rates, stores and prints; none (the
@@ -189,6 +194,12 @@ private:
     QLabel *m_modelloMandata = nullptr, *m_modelloRipresa = nullptr;
     QLabel* m_notaSalvataggio = nullptr; // the project is stored by its print
 
+    // A print stored the project and then printed nothing: what it stored
+    // is taken back and the screen holds the project it held before
+    // (`idPrima`, what it held `improntaPrima`, its rows `copia`).
+    void TogliProgettoNonStampato(int idPrima, const QByteArray& improntaPrima, const std::optional<CCopiaRighe>& copia);
+
+    QByteArray m_improntaSalvata; // what the project m_nIdProgetto holds (CArchivioRecuperi::Impronta)
     ADOConn m_connRecuperi;
     CPluvinaDoc* m_pDoc;
     std::unique_ptr<IRegoleRecupero> m_regoleDocumento;

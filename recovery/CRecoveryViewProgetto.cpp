@@ -82,23 +82,46 @@ ProgettoRecupero CRecoveryView::Progetto() const
     return p;
 }
 
-bool CRecoveryView::SalvaProgetto(bool messaggio)
+bool CRecoveryView::SalvaProgetto(bool nuovo, bool messaggio)
 {
     const CImpostazioniInUso impostazioni(m_impostazioni);
     LeggiDati();
+    const ProgettoRecupero p = Progetto();
     int id = 0;
-    if (ApriArchivio(m_connRecuperi)) {
-        CArchivioRecuperi archivio(m_connRecuperi);
-        // Every save is a new project, as the print dialog's "Nuovo progetto"
-        // says: an opened project is never written over.
-        id = archivio.Salva(Progetto(), 0);
-    }
+    if (ApriArchivio(m_connRecuperi))
+        id = CArchivioRecuperi(m_connRecuperi).Salva(p, nuovo ? 0 : m_nIdProgetto);
     if (id <= 0) {
         if (messaggio) MessageBox(TestoProgetto(78720), {}, MB_OK | MB_ICONWARNING, this);
         return false;
     }
     m_nIdProgetto = id;
+    m_improntaSalvata = CArchivioRecuperi::Impronta(p);
     return true;
+}
+
+bool CRecoveryView::ProgettoInvariato()
+{
+    if (m_nIdProgetto <= 0 || m_improntaSalvata.isEmpty())
+        return false;
+    const CImpostazioniInUso impostazioni(m_impostazioni);
+    LeggiDati();
+    return CArchivioRecuperi::Impronta(Progetto()) == m_improntaSalvata;
+}
+
+void CRecoveryView::TogliProgettoNonStampato(int idPrima, const QByteArray& improntaPrima,
+                                             const std::optional<CCopiaRighe>& copia)
+{
+    if (!ApriArchivio(m_connRecuperi))
+        return;
+    CArchivioRecuperi archivio(m_connRecuperi);
+    // A project saved in place gets its rows back; a new one goes. Either
+    // failing, the database layer has said why and the screen keeps what
+    // was stored.
+    const bool tolto = m_nIdProgetto == idPrima ? copia && archivio.Ripristina(*copia) : archivio.Cancella(m_nIdProgetto);
+    if (!tolto)
+        return;
+    m_nIdProgetto = idPrima;
+    m_improntaSalvata = improntaPrima;
 }
 
 void CRecoveryView::OnApri()
@@ -186,8 +209,10 @@ void CRecoveryView::ApplicaProgetto(const ProgettoRecupero& p)
     ImpostaTesti();
     ImpostaRiga(1, m_arrMandata.front());
     if (!m_arrRipresa.empty()) ImpostaRiga(2, m_arrRipresa.front());
-    // The save after this one rewrites the project just opened.
+    // The project opened is the screen's: rated as it was opened, its print
+    // offers to save over it.
     m_nIdProgetto = p.idProgetto;
+    m_improntaSalvata = CArchivioRecuperi::Impronta(p);
 
     if (QMainWindow* frame = theApp().FinestraPrincipale()) {
         PostMessage(frame, WM_AGGIORNA_STATO, static_cast<WPARAM>(-1), 0);
@@ -209,6 +234,13 @@ void CRecoveryView::OnStampa()
         m_stampa(*this);
         return;
     }
+    // What a save in place would write over, to put back if nothing is printed.
+    const int idPrima = m_nIdProgetto;
+    const QByteArray improntaPrima = m_improntaSalvata;
+    std::optional<CCopiaRighe> copia;
+    if (idPrima > 0 && ApriArchivio(m_connRecuperi))
+        copia = CArchivioRecuperi(m_connRecuperi).Copia(idPrima);
     m_pStampa = std::make_unique<CStampaRecuperi>(*this);
-    m_pStampa->Stampa(0, 1, 0, 0);
+    if (!m_pStampa->Stampa(0, 1, 0, 0) && m_pStampa->Salvato())
+        TogliProgettoNonStampato(idPrima, improntaPrima, copia);
 }

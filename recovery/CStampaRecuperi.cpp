@@ -20,7 +20,9 @@ bool CStampaRecuperi::SalvaCalcolo()
     const DatiStampaRecuperi d = DatiDialogo();
     m_vista.m_testiOfferta = TestiOfferta{d.cliente, d.consegna, d.imballo,  d.merceresa, d.pagamento, d.validita,
                                           d.offerta, d.note,     d.note1,   d.riferimento, d.attenzione};
-    return m_vista.SalvaProgetto(false);
+    const bool nuovo = !m_pDlg || !m_pDlg->m_salvataggioProprio || m_pDlg->m_salvataggioProprio->nuovo;
+    m_bSalvato = m_vista.SalvaProgetto(nuovo, false);
+    return m_bSalvato;
 }
 
 void CStampaRecuperi::CreaDialogoStampa()
@@ -31,6 +33,7 @@ void CStampaRecuperi::CreaDialogoStampa()
     // The report is this screen's own: the coil layouts of the list would print it just the same.
     dialogo->m_bUsaElenco = false;
     dialogo->m_strNomeReport = QString::fromLatin1(NOME_MODELLO);
+    dialogo->m_salvataggioProprio = CDlgStampa::SalvataggioProprio{m_vista.m_nIdProgetto > 0, m_vista.ProgettoInvariato()};
     // The window shows no multiplier: the screen prints with its own and leaves the one other
     // screens start with as it is. It opens on the texts of the system, when it keeps its own.
     if (const auto& t = m_vista.m_testiOfferta)

@@ -458,6 +458,15 @@ void CDlgStampa::OnInitDialog()
         return;
     }
 
+    if (m_salvataggioProprio) {
+        const SalvataggioProprio& s = *m_salvataggioProprio;
+        m_radioCalcoloCorrente->setEnabled(s.memorizzato);
+        m_radioNuovoCalcolo->setEnabled(false);
+        m_chkNuovaRevisione->setEnabled(false);
+        m_editMotivo->setEnabled(false);
+        (s.memorizzato && s.invariato ? m_radioCalcoloCorrente : m_radioNuovoProgetto)->setChecked(true);
+        return;
+    }
     if (!m_pDoc || m_pDoc->NuovoProgetto()) {
         m_radioNuovoProgetto->setChecked(true);
         m_radioCalcoloCorrente->setEnabled(false);
@@ -518,7 +527,7 @@ void CDlgStampa::OnNoPrint(bool spuntata)
 
 void CDlgStampa::OnCalcoloCorrente(bool spuntata)
 {
-    if (!spuntata)
+    if (!spuntata || m_salvataggioProprio)
         return;
     m_chkNuovaRevisione->setEnabled(true);
     m_editMotivo->setEnabled(true);
@@ -593,7 +602,9 @@ void CDlgStampa::OnOKBase()
             }
     }
     // The save choice goes to the document only from a dialog that shows it.
-    if (m_pDoc && UsaSalvataggio() && m_bSalvataggio && m_usati.contains(m_gruppoSalva)) {
+    if (m_salvataggioProprio && m_usati.contains(m_gruppoSalva))
+        m_salvataggioProprio->nuovo = !m_radioCalcoloCorrente->isChecked();
+    else if (m_pDoc && UsaSalvataggio() && m_bSalvataggio && m_usati.contains(m_gruppoSalva)) {
         if (m_radioNuovoProgetto->isChecked()) {
             m_pDoc->SetNuovoProgetto(true);
         } else {

@@ -84,6 +84,17 @@ public:
     bool m_bStampaTemp = false;
     bool m_bUsaElenco = true;
     bool m_bCalcoloInvariato = false; // stored and unchanged since: saved in place unless chosen otherwise
+    // The save of a calculation the document does not hold, which its screen
+    // stores itself (a heat-recovery project): the window offers it as a new
+    // one, or over its stored row when it has one (proposed when it is
+    // unchanged since stored), never as a revision, and gives the choice
+    // back in `nuovo` after OK.
+    struct SalvataggioProprio {
+        bool memorizzato = false;
+        bool invariato = false;
+        bool nuovo = true;
+    };
+    std::optional<SalvataggioProprio> m_salvataggioProprio;
 
 protected:
     // The base's OK: the chosen layout and the save-as choice into the

@@ -133,6 +133,39 @@ TEST(FileGriglia, ImprontaDeiByteScrittiEStessoFileDaUnaCopia)
     EXPECT_EQ(CFileGriglia::Serializza(copia), testo);
 }
 
+// What a screen keeps beside its grid comes back with it, the checksum
+// covers it, and a grid saved without it is the version-1 file it always was.
+TEST(FileGriglia, IlDocumentoAccantoAllaGrigliaTornaComeFuSalvato)
+{
+    CParametriGriglia g;
+    GrigliaCompleta(g);
+    const CFileGriglia::Documento documento{QStringLiteral("calcoli-multipli"),
+                                            {{QStringLiteral("cliente"), QStringLiteral("Impianti Blu")},
+                                             {QStringLiteral("riferimento"), QStringLiteral("RIF \"7\"")}}};
+    const QByteArray testo = CFileGriglia::Serializza(g, documento);
+    EXPECT_TRUE(testo.contains("\"versione\": 2"));
+    CParametriGriglia letta;
+    std::optional<CFileGriglia::Documento> tornato;
+    const auto esito = CFileGriglia::Deserializza(testo, QStringLiteral("batch.gr1"), letta, &tornato);
+    ASSERT_TRUE(esito.ok) << esito.motivo.toStdString();
+    ASSERT_TRUE(tornato);
+    EXPECT_EQ(*tornato, documento);
+    AttendiUguali(g, letta);
+
+    // The header changed and the checksum not: damaged.
+    QByteArray cambiato = testo;
+    cambiato.replace("Impianti Blu", "Impianti Neri");
+    EXPECT_FALSE(CFileGriglia::Deserializza(cambiato, QStringLiteral("batch.gr1"), letta, &tornato).ok);
+    // A version-1 file keeps nothing beside its grid, and may not.
+    const QByteArray solo = CFileGriglia::Serializza(g);
+    EXPECT_TRUE(solo.contains("\"versione\": 1"));
+    ASSERT_TRUE(CFileGriglia::Deserializza(solo, QStringLiteral("vecchio.gr1"), letta, &tornato).ok);
+    EXPECT_FALSE(tornato);
+    QByteArray vecchioConDocumento = testo;
+    vecchioConDocumento.replace("\"versione\": 2", "\"versione\": 1");
+    EXPECT_FALSE(CFileGriglia::Deserializza(vecchioConDocumento, QStringLiteral("batch.gr1"), letta, &tornato).ok);
+}
+
 // Damages the saved text of a grid and says how.
 struct Danno {
     const char* nome;

@@ -450,7 +450,7 @@ TEST_F(SchermoInProva, UnProgettoSalvatoSiRiapreComEraESiSalvaComeNuovo)
     g_foulingGas = 0.000015;
     g_foulingTubi = 0.00009;
     m_vista->OnCalcola();
-    ASSERT_TRUE(m_vista->SalvaProgetto());
+    ASSERT_TRUE(m_vista->SalvaProgetto(true));
     const int id = m_vista->m_nIdProgetto;
     ASSERT_GT(id, 0);
     const double efficienza = m_vista->m_arrSoluzioni.front().efficienza;
@@ -489,7 +489,9 @@ TEST_F(SchermoInProva, UnProgettoSalvatoSiRiapreComEraESiSalvaComeNuovo)
     ASSERT_FALSE(m_vista->m_arrSoluzioni.empty());
     EXPECT_NEAR(m_vista->m_arrSoluzioni.front().efficienza, efficienza, 1e-9);
     EXPECT_DOUBLE_EQ(g_foulingGas, 0.0);
-    ASSERT_TRUE(m_vista->SalvaProgetto());
+    // As it was opened: its print proposes saving over it.
+    EXPECT_TRUE(m_vista->ProgettoInvariato());
+    ASSERT_TRUE(m_vista->SalvaProgetto(true));
     EXPECT_GT(m_vista->m_nIdProgetto, id);
     g_foulingGas = g_foulingTubi = 0.0;
 }

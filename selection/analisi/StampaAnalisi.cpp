@@ -69,7 +69,7 @@ void CAnalisiResaView::OnStampa()
 bool CAnalisiResaView::EsportaExcel(const QString& file, const CLanguage* lingua, const IntestazioneLibro& intestazione)
 {
     static const geom NESSUNA;
-    return EsportaGrigliaExcel(*m_griglia->Parametri(), m_pGeom ? *m_pGeom : NESSUNA, ColonneFoglio::PerPosizione, file,
+    return EsportaGrigliaExcel(*m_griglia->Parametri(), m_pGeom ? m_pGeom : &NESSUNA, ColonneFoglio::PerPosizione, file,
                                this, lingua, intestazione);
 }
 

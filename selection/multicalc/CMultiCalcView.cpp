@@ -24,6 +24,7 @@
 #include "CostruzioneRiga.h"
 #include "DatiCalcolo.h"
 #include "EsportaGriglia.h"
+#include "FileBatch.h"
 #include "Fluidi.h"
 #include "IdControllo.h"
 #include "LarghezzeColonne.h"
@@ -82,7 +83,8 @@ constexpr Didascalia DIDASCALIE_RISULTATI[] = {
     {cr::DP_LIQUIDO, 72930, "kPa"},      {cr::INDICE_PREZZO, 72940, "%"},   {cr::RANGHI, 72810, ""},
     {cr::CIRCUITI, 72870, ""},           {cr::CODICE, 72970, ""},           {cr::SOTTORAFFREDDAMENTO, 72980, "K"},
     {cr::TITOLO_USCITA, 72990, ""},      {cr::PORTATA_ARIA, 72820, ""},     {cr::T_ARIA, 72740, "°C"},
-    {cr::UR_ARIA, 72750, "%"},           {cr::T_LIQUIDO, 72830, "°C"},
+    {cr::UR_ARIA, 72750, "%"},           {cr::T_LIQUIDO, 72830, "°C"},       {cr::LUNGHEZZA, 72720, "mm"},
+    {cr::ALTEZZA, 72730, "mm"},
 };
 
 QString Testo(long id)
@@ -134,6 +136,51 @@ QString UnitaPortataAria(const dim& d)
     return QString::fromStdString(testo);
 }
 
+// The batch's header as its file keeps it, each text by its name.
+struct CampoIntestazione {
+    const char* nome;
+    QString IntestazioneOfferta::*testo;
+};
+constexpr CampoIntestazione kCampiIntestazione[] = {
+    {"cliente", &IntestazioneOfferta::cliente},
+    {"riferimento", &IntestazioneOfferta::riferimento},
+    {"posizione", &IntestazioneOfferta::posizione},
+};
+struct CampoCondizioni {
+    const char* nome;
+    QString CondizioniOfferta::*testo;
+};
+constexpr CampoCondizioni kCampiCondizioni[] = {
+    {"attenzione", &CondizioniOfferta::attenzione}, {"offerta", &CondizioniOfferta::offerta},
+    {"consegna", &CondizioniOfferta::consegna},     {"merceResa", &CondizioniOfferta::merceResa},
+    {"imballo", &CondizioniOfferta::imballo},       {"pagamento", &CondizioniOfferta::pagamento},
+    {"validita", &CondizioniOfferta::validita},     {"note", &CondizioniOfferta::note},
+    {"note1", &CondizioniOfferta::note1},
+};
+
+// The modes of the batch's calculation that say what its columns hold.
+struct ModoColonne {
+    const char* nome;
+    int dim::*modo;
+};
+constexpr ModoColonne kModiColonne[] = {
+    {"tipoDato", &dim::tipoDato},
+    {"tipoUmidita", &dim::tipoUmidita},
+    {"unitaPortataAria", &dim::unitaPortataAria},
+    {"unitaPortataLiquido", &dim::unitaPortataLiquido},
+    {"tipoDatoLiquido", &dim::tipoDatoLiquido},
+    {"temperaturaData", &dim::temperaturaData},
+};
+
+// The texts of a data row from its first value column on.
+QStringList TestiRigaDi(const CParametriGriglia& p, int riga)
+{
+    QStringList testi;
+    for (int c = cd::LUNGHEZZA; c <= p.NumeroColonne(); ++c)
+        testi << p.Testo(riga, c);
+    return testi;
+}
+
 } // namespace
 
 CMultiCalcView::CMultiCalcView(CPluvinaDoc* doc, QWidget* genitore) : QWidget(genitore), m_pDoc(doc)
@@ -148,6 +195,7 @@ CMultiCalcView::CMultiCalcView(CPluvinaDoc* doc, QWidget* genitore) : QWidget(ge
     GestisciComando(ID_APRI_GRIGLIA, [this] { OnApriGriglia(); });
     GestisciComando(ID_SALVA_GRIGLIA, [this] { OnSalvaGriglia(); });
     m_pFinestraAttesa = this;
+    SegnaSalvato();
 }
 
 CMultiCalcView::~CMultiCalcView() = default;
@@ -290,13 +338,6 @@ int TipoBatch(int tipoCalcolo)
 
 } // namespace
 
-void CMultiCalcView::ImpostaTipoBatteria(WPARAM tipo, LPARAM)
-{
-    // The refrigerant of the asking screen is not taken over: every row
-    // makes the objects of its own fluid.
-    m_nTipo = TipoBatch(static_cast<int>(tipo));
-}
-
 bool CMultiCalcView::event(QEvent* evento)
 {
     switch (CMessaggio::NumeroDi(evento)) {
@@ -330,57 +371,80 @@ void CMultiCalcView::OnTabAttivato()
         SendMessage(frame, WM_MOSTRA_PANNELLI, 2, 0);
     if (UltimaRiga() < 2)
         m_paramDati.SetNumeroRighe(2);
+    // The captions and list cells in the language now chosen first: row 2 as
+    // typed is read in it.
+    ImpostaGriglie();
     // Row 2 offers the calculation of the coil screen last in front, of that
     // screen's kind. Coming back while that is still the one row 2 was filled
     // from, the rows as typed, their kind and their results stay. Another
-    // calculation replaces the row, and the results of the former rows go,
-    // only when nothing is lost by it or the user says so; a calculation
-    // refused once is not offered again. A calculation of another kind takes
-    // the batch to its kind: the rows of the former kind, which mean nothing
-    // in it, go with the results.
-    const int tipoRighe = m_nTipo;
-    // The captions and list cells in the language now chosen first: row 2 as
-    // typed is read in it.
-    const auto impostaGriglie = [this] {
-        ImpostaIntestazioni();
-        SvuotaCelleSenzaSignificato();
-        {
-            const QSignalBlocker blocco(m_checkSerieAria);
-            m_checkSerieAria->setChecked(m_bSerieLiquido);
-        }
-        m_btnSerie->setVisible(m_bSerieLiquido && m_nTipo == TB_MONOFASE);
-    };
-    impostaGriglie();
-    const bool altroTipo = m_pDoc && TipoBatch(m_pDoc->m_nTipoCalcolo) != tipoRighe;
-    const QStringList digitata = TestiRiga(2);
-    if (m_pDoc)
-        m_nTipo = TipoBatch(m_pDoc->m_nTipoCalcolo);
-    CaricaRigaDocumento();
-    const QStringList documento = TestiRiga(2);
-    const bool stessa = !altroTipo && m_rigaDocumento && *m_rigaDocumento == documento;
-    const bool rifiutata = m_rigaRifiutata && *m_rigaRifiutata == documento;
-    const bool daPerdere =
-        m_rigaDocumento && (m_bRisultati || digitata != *m_rigaDocumento || (altroTipo && UltimaRiga() > 2));
-    if (stessa || rifiutata || (daPerdere && !SostituireRigaDue())) {
-        if (!stessa)
+    // calculation replaces the row and becomes the batch's, and the results
+    // of the former rows go, only when nothing is lost by it or the user says
+    // so; a calculation refused once is not offered again. A calculation of
+    // another kind takes the batch to its kind: the rows of the former kind,
+    // which mean nothing in it, go with the results. Until the user lets it
+    // in, nothing of it shows: not in row 2, not in the captions.
+    if (m_pDoc) {
+        const int tipo = TipoBatch(m_pDoc->m_nTipoCalcolo);
+        const bool altroTipo = m_base && tipo != m_nTipo;
+        const QStringList digitata = TestiRiga(2);
+        const QStringList documento = RigaDelDocumento(tipo);
+        const bool stessa = !altroTipo && m_rigaDocumento && *m_rigaDocumento == documento;
+        const bool rifiutata = m_rigaRifiutata && *m_rigaRifiutata == documento;
+        const bool daPerdere =
+            m_rigaDocumento && (m_bRisultati || digitata != *m_rigaDocumento || (altroTipo && UltimaRiga() > 2));
+        if (stessa) {
+            PrendiCalcoloDocumento(tipo);
+        } else if (rifiutata || (daPerdere && !SostituireRigaDue())) {
             m_rigaRifiutata = documento;
-        m_nTipo = tipoRighe;
-        ScriviTestiRiga(2, digitata);
-    } else {
-        if (altroTipo)
-            m_paramDati.SetNumeroRighe(2);
-        m_rigaDocumento = documento;
-        m_rigaRifiutata.reset();
-        m_gridRisultati->Parametri()->SetNumeroRighe(1);
-        m_valutate.clear();
-        m_bRisultati = false;
+        } else {
+            // A batch with no work of the user's in it has none after: row 2 is the calculation's.
+            const bool intatta = !DaSalvare();
+            if (altroTipo)
+                m_paramDati.SetNumeroRighe(2);
+            PrendiCalcoloDocumento(tipo);
+            ScriviTestiRiga(2, documento);
+            m_rigaDocumento = documento;
+            m_rigaRifiutata.reset();
+            m_gridRisultati->Parametri()->SetNumeroRighe(1);
+            m_valutate.clear();
+            m_bRisultati = false;
+            if (intatta)
+                SegnaSalvato();
+        }
     }
-    if (m_nTipo != tipoRighe)
-        impostaGriglie();
     OnRigaCliccata(2);
     m_gridDati->SetCellaCorrente(2, cd::LUNGHEZZA);
     m_gridDati->Ridisegna();
     m_gridRisultati->Ridisegna();
+}
+
+void CMultiCalcView::ImpostaGriglie()
+{
+    ImpostaIntestazioni();
+    {
+        const QSignalBlocker blocco(m_checkSerieAria);
+        m_checkSerieAria->setChecked(m_bSerieLiquido);
+    }
+    m_btnSerie->setVisible(m_bSerieLiquido && m_nTipo == TB_MONOFASE);
+}
+
+dim CMultiCalcView::Condizioni() const
+{
+    return m_base ? m_base->d : CondizioniSchermata(m_pDoc ? m_pDoc->m_dim : m_dim);
+}
+
+void CMultiCalcView::PrendiCalcoloDocumento(int tipo)
+{
+    const dim prima = Condizioni();
+    const bool stessoTipo = tipo == m_nTipo;
+    std::optional<dim> monofase;
+    if (tipo != TB_MONOFASE && m_base)
+        monofase = m_nTipo == TB_MONOFASE ? std::optional<dim>(m_base->d) : m_base->monofase;
+    m_base = CalcoloBatch{CondizioniSchermata(m_pDoc->m_dim), m_pDoc->m_geom, m_pDoc->m_altroLiquido, monofase};
+    m_nTipo = tipo;
+    if (stessoTipo)
+        SvuotaCelleSenzaSignificato(prima, m_base->d);
+    ImpostaGriglie();
 }
 
 bool CMultiCalcView::SostituireRigaDue()
@@ -406,7 +470,7 @@ void CMultiCalcView::OnTabDisattivato()
 void CMultiCalcView::Intestazioni(CParametriGriglia& p, CParametriGriglia& r,
                                   const std::function<QString(long)>& testo) const
 {
-    const dim d = CondizioniSchermata(m_pDoc ? m_pDoc->m_dim : m_dim);
+    const dim d = Condizioni();
     const bool liquido = m_nTipo == TB_MONOFASE;
     const bool condensatore = m_nTipo == TB_CONDENSATORE;
     p.BloccaAggiornamenti(true);
@@ -436,9 +500,10 @@ void CMultiCalcView::Intestazioni(CParametriGriglia& p, CParametriGriglia& r,
         p.SetTesto(0, cd::LATO_TUBI_3, testo(d.tipoDatoLiquido == 0 ? 72860 : 10360));
         p.SetTesto(1, cd::LATO_TUBI_3, d.tipoDatoLiquido == 0 ? QStringLiteral("kPa") : QString());
     } else {
-        p.SetTesto(0, cd::LATO_TUBI_1, testo(73000));
+        const bool evaporatore = m_nTipo == TB_EVAPORATORE;
+        p.SetTesto(0, cd::LATO_TUBI_1, testo(evaporatore ? 30347 : 73000));
         p.SetTesto(1, cd::LATO_TUBI_1, QStringLiteral("bar (a)"));
-        p.SetTesto(0, cd::LATO_TUBI_2, testo(73010));
+        p.SetTesto(0, cd::LATO_TUBI_2, testo(evaporatore ? 30357 : 73010));
         p.SetTesto(1, cd::LATO_TUBI_2, QStringLiteral("°C"));
         p.SetTesto(0, cd::LATO_TUBI_3, testo(73020));
         p.SetTesto(1, cd::LATO_TUBI_3, QStringLiteral("K"));
@@ -480,22 +545,16 @@ void CMultiCalcView::ImpostaIntestazioni()
         cliente->setText(Testo(20010));
 }
 
-// A number typed under one meaning of its column is never read under
-// another: when the single-phase screen changed its duty kind, liquid flow
-// unit or requirement, the rows below its own lose what that column held
-// (the duty column on every row, the tube-side ones on single-phase rows).
-void CMultiCalcView::SvuotaCelleSenzaSignificato()
+void CMultiCalcView::SvuotaCelleSenzaSignificato(const dim& prima, const dim& ora)
 {
-    if (!m_pDoc || m_nTipo != TB_MONOFASE)
-        return;
-    const dim d = CondizioniSchermata(m_pDoc->m_dim);
-    const std::tuple<int, int, int> ora{d.tipoDato, d.unitaPortataLiquido, d.tipoDatoLiquido};
-    const std::optional<std::tuple<int, int, int>> prima = std::exchange(m_significatiColonne, ora);
-    if (!prima || *prima == ora)
+    // The duty column on every row, the tube-side ones on single-phase rows.
+    if (m_nTipo != TB_MONOFASE)
         return;
     const int colonne[] = {cd::DOVERE, cd::LATO_TUBI_2, cd::LATO_TUBI_3};
-    const bool cambiate[] = {std::get<0>(*prima) != d.tipoDato, std::get<1>(*prima) != d.unitaPortataLiquido,
-                             std::get<2>(*prima) != d.tipoDatoLiquido};
+    const bool cambiate[] = {prima.tipoDato != ora.tipoDato, prima.unitaPortataLiquido != ora.unitaPortataLiquido,
+                             prima.tipoDatoLiquido != ora.tipoDatoLiquido};
+    if (!cambiate[0] && !cambiate[1] && !cambiate[2])
+        return;
     m_paramDati.BloccaAggiornamenti(true);
     for (int r = 3; r <= UltimaRiga(); ++r) {
         // Rows of a refrigerant coil read the tube-side columns as their own.
@@ -508,15 +567,17 @@ void CMultiCalcView::SvuotaCelleSenzaSignificato()
     m_paramDati.BloccaAggiornamenti(false);
 }
 
-void CMultiCalcView::CaricaRigaDocumento()
+QStringList CMultiCalcView::RigaDelDocumento(int tipo) const
 {
     if (!m_pDoc)
-        return;
+        return {};
     const dim d = CondizioniSchermata(m_pDoc->m_dim);
     const geom& g = m_pDoc->m_geom;
-    CParametriGriglia& p = m_paramDati;
+    // Written on a grid of its own: the screen's shows it only once it is taken.
+    CParametriGriglia p;
+    p.SetNumeroColonne(m_paramDati.NumeroColonne());
+    p.SetNumeroRighe(2);
     const int r = 2;
-    p.BloccaAggiornamenti(true);
     p.SetTesto(r, cd::LUNGHEZZA, QString::number(g.lunghezza));
     p.SetTesto(r, cd::ALTEZZA, NumeroPieno(g.altezza));
     p.SetTesto(r, cd::T_ARIA, NumeroPieno(d.tAriaIngresso));
@@ -534,7 +595,7 @@ void CMultiCalcView::CaricaRigaDocumento()
     if (d.unitaPortataAria / 10 == 5 && g.lunghezza > 0 && g.altezza > 0.0)
         aria = d.portataAria / (g.lunghezza * 3600.0 * g.altezza / 1e6);
     p.SetTesto(r, cd::PORTATA_ARIA, NumeroPieno(RoundTo(aria, 2)));
-    if (m_nTipo == TB_MONOFASE) {
+    if (tipo == TB_MONOFASE) {
         p.SetTesto(r, cd::LATO_TUBI_1, NumeroPieno(d.tLiquidoIngresso));
         if (d.unitaPortataLiquido == 0) {
             p.SetTesto(r, cd::LATO_TUBI_2, NumeroPieno(d.tLiquidoUscita));
@@ -548,16 +609,16 @@ void CMultiCalcView::CaricaRigaDocumento()
         // The saturation pair as the rows' own reading writes it: the
         // pressure to 3 decimals, the temperature (which the row is rated
         // at) to 2; the half the screen computed is never shown unrounded.
-        const bool evaporatore = m_nTipo == TB_EVAPORATORE;
+        const bool evaporatore = tipo == TB_EVAPORATORE;
         p.SetTesto(r, cd::LATO_TUBI_1, NumeroFisso(evaporatore ? d.pEvaporazione : d.pCondensazione, 3));
         p.SetTesto(r, cd::LATO_TUBI_2, NumeroFisso(evaporatore ? d.tEvaporazione : d.tCondensazione, 2));
         p.SetTesto(r, cd::LATO_TUBI_3, NumeroPieno(d.surriscaldamento));
     }
     p.SetTesto(r, cd::PASSO_ALETTE, NumeroPieno(g.tuboLiscio ? 0.0 : g.passoAletta));
-    p.SetTesto(r, cd::TIPO, QString::number(m_nTipo));
+    p.SetTesto(r, cd::TIPO, QString::number(tipo));
     p.SetTesto(r, cd::FLUIDO, QString::number(d.liquido.id));
     ScriviCostruzioneRiga(p, r, CostruzioneDi(g));
-    p.BloccaAggiornamenti(false);
+    return TestiRigaDi(p, r);
 }
 
 void CMultiCalcView::SalvaScelteRiga(int riga, bool passo)
@@ -572,10 +633,7 @@ void CMultiCalcView::SalvaScelteRiga(int riga, bool passo)
 
 QStringList CMultiCalcView::TestiRiga(int riga) const
 {
-    QStringList testi;
-    for (int c = cd::LUNGHEZZA; c <= m_paramDati.NumeroColonne(); ++c)
-        testi << m_paramDati.Testo(riga, c);
-    return testi;
+    return TestiRigaDi(m_paramDati, riga);
 }
 
 void CMultiCalcView::ScriviTestiRiga(int riga, const QStringList& testi)
@@ -590,7 +648,8 @@ void CMultiCalcView::OnRigaCliccata(int riga)
 {
     if (!m_pDoc || riga < 2 || riga > UltimaRiga())
         return;
-    const CostruzioneRiga c = LeggiCostruzioneRiga(m_paramDati, riga).value_or(CostruzioneDi(m_pDoc->m_geom));
+    const CostruzioneRiga c =
+        LeggiCostruzioneRiga(m_paramDati, riga).value_or(CostruzioneDi(m_base ? m_base->g : m_pDoc->m_geom));
     m_barraCostruzione->Mostra(c);
     if (c.liscio || !m_barraCostruzione->HaPassi())
         return;
@@ -635,7 +694,7 @@ void CMultiCalcView::OnSerieLiquido()
     valori.datoLiquido = p.Numero(2, cd::LATO_TUBI_2);
     valori.tIngressoLiquido = p.Numero(2, cd::LATO_TUBI_1);
     valori.batterie = ultima - 1;
-    const dim condizioni = CondizioniSchermata(m_pDoc->m_dim);
+    const dim condizioni = Condizioni();
     CDlgSerieLiquido dialogo(condizioni, valori, this);
     if (EseguiModale(dialogo) != QDialog::Accepted)
         return;
@@ -688,10 +747,11 @@ void CMultiCalcView::OnEseguiCalcolo()
     m_strCliente = m_editCliente->text();
     CParametriGriglia& p = m_paramDati;
 
-    // The run works on its own copies: the calculation stays as it is.
+    // The run works on copies of the batch's own calculation, whatever
+    // calculation the document holds now.
     CPluvinaDoc& doc = *m_pDoc;
-    m_dim = CondizioniSchermata(doc.m_dim);
-    m_geom = doc.m_geom;
+    m_dim = Condizioni();
+    m_geom = m_base ? m_base->g : doc.m_geom;
     m_geom.pRecordset = nullptr;
     // A row's design pressure is the one its own tubes and fluid give, never
     // that of the coil the calculation last rated.
@@ -708,7 +768,8 @@ void CMultiCalcView::OnEseguiCalcolo()
     m_contesto.dBase = m_dim;
     m_contesto.gBase = m_geom;
     m_contesto.tipoSchermata = m_nTipo;
-    m_contesto.liquidoUtente = doc.m_altroLiquido;
+    m_contesto.liquidoUtente = m_base ? m_base->liquidoUtente : doc.m_altroLiquido;
+    m_contesto.modiMonofase = m_base ? m_base->monofase : std::nullopt;
     m_contesto.liquidiNoti.clear();
     m_contesto.refrigerante = [this](int codice) { return RefrigeranteSchermata(codice); };
     m_barraCostruzione->SvuotaMemoria();
@@ -733,6 +794,7 @@ void CMultiCalcView::OnEseguiCalcolo()
     r.BloccaAggiornamenti(false);
     m_nTipo = tipoSchermata;
     m_bRisultati = true;
+    m_bCalcolatoDopoSalvataggio = true;
     // The flow column holds l/h for liquids and kg/h for refrigerants.
     const bool liquidi = m_bMonofase;
     const bool refrigeranti = m_bCondensatore || m_bEvaporatore;
@@ -1257,23 +1319,78 @@ bool CMultiCalcView::SalvaGriglia(const QString& file)
 {
     if (m_gridDati->StaModificando() && !m_gridDati->ConcludiModifica())
         return false;
-    const auto esito = CFileGriglia::Salva(m_paramDati, file);
-    if (!esito.ok)
+    const auto esito = CFileGriglia::Salva(m_paramDati, file, DocumentoFile());
+    if (!esito.ok) {
         MessageBox(TestoMultiCalc(TM_FILE_NON_SALVATO, "%1 was not saved: %2")
                        .arg(QDir::toNativeSeparators(file), esito.motivo),
                    {}, MB_OK | MB_ICONWARNING, this);
-    return esito.ok;
+        return false;
+    }
+    SegnaSalvato();
+    return true;
+}
+
+CFileGriglia::Documento CMultiCalcView::DocumentoFile() const
+{
+    // The batch's header: the customer of the screen, the rest as its
+    // grid's print window last gave it.
+    CFileGriglia::Documento d{QLatin1String(file_batch::CALCOLI_MULTIPLI), {}};
+    IntestazioneOfferta i = m_intestazioneGriglia;
+    i.cliente = m_editCliente->text();
+    for (const CampoIntestazione& c : kCampiIntestazione)
+        d.campi.insert(QLatin1String(c.nome), i.*c.testo);
+    for (const CampoCondizioni& c : kCampiCondizioni)
+        d.campi.insert(QLatin1String(c.nome), i.condizioni.*c.testo);
+    // What its columns mean: the rows are read so again when it is opened.
+    d.campi.insert(QStringLiteral("tipoBatteria"), QString::number(m_nTipo));
+    const dim condizioni = Condizioni();
+    for (const ModoColonne& m : kModiColonne)
+        d.campi.insert(QLatin1String(m.nome), QString::number(condizioni.*m.modo));
+    return d;
 }
 
 bool CMultiCalcView::ApriGriglia(const QString& file)
 {
-    // A file that is not a whole saved grid of ours loads nothing.
-    const auto esito = CFileGriglia::Carica(m_paramDati, file);
+    // A file that is not a whole saved grid of ours loads nothing; nor does
+    // one of another screen, which says where it opens.
+    CParametriGriglia letta;
+    std::optional<CFileGriglia::Documento> documento;
+    const auto esito = file_batch::Carica(
+        letta, file, file_batch::CALCOLI_MULTIPLI, documento,
+        TestoMultiCalc(TM_FILE_DEL_VAPORE, "it holds a steam-condensate system, which opens on the steam-condensate "
+                                           "systems screen"),
+        TestoMultiCalc(TM_FILE_DI_ALTRO, "it holds no multiple calculations"));
     if (!esito.ok) {
         MessageBox(TestoMultiCalc(TM_FILE_NON_CARICATO, "%1 was not loaded: %2")
                        .arg(QDir::toNativeSeparators(file), esito.motivo),
                    {}, MB_OK | MB_ICONWARNING, this);
         return false;
+    }
+    m_paramDati.SetDati(letta.Dati());
+    m_paramDati.Stampa() = letta.Stampa();
+    m_paramDati.SetSolaLettura(letta.SolaLettura());
+    m_paramDati.SetRigheFisse(letta.RigheFisse());
+    m_paramDati.SetNumerazione(letta.NumeraRighe(), letta.NumeraColonne());
+    // The header it was saved with (a file saved before kept none).
+    IntestazioneOfferta i;
+    if (documento) {
+        for (const CampoIntestazione& c : kCampiIntestazione)
+            i.*c.testo = documento->campi.value(QLatin1String(c.nome));
+        for (const CampoCondizioni& c : kCampiCondizioni)
+            i.condizioni.*c.testo = documento->campi.value(QLatin1String(c.nome));
+    }
+    m_intestazioneGriglia = i;
+    m_editCliente->setText(i.cliente);
+    // Its rows mean what they meant when it was saved.
+    if (documento && m_pDoc) {
+        if (!m_base)
+            m_base = CalcoloBatch{Condizioni(), m_pDoc->m_geom, m_pDoc->m_altroLiquido};
+        for (const ModoColonne& m : kModiColonne)
+            if (const QString v = documento->campi.value(QLatin1String(m.nome)); !v.isEmpty())
+                m_base->d.*m.modo = v.toInt();
+        if (const int tipo = documento->campi.value(QStringLiteral("tipoBatteria")).toInt(); tipo == TB_MONOFASE
+            || tipo == TB_EVAPORATORE || tipo == TB_CONDENSATORE)
+            m_nTipo = tipo;
     }
     m_gridDati->SetParametri(&m_paramDati);
     m_gridDati->Inizializza();
@@ -1282,6 +1399,48 @@ bool CMultiCalcView::ApriGriglia(const QString& file)
     if (m_paramDati.NumeroRighe() < 1)
         m_paramDati.SetNumeroRighe(1);
     m_gridRisultati->Parametri()->SetNumeroRighe(1);
+    m_valutate.clear();
+    m_bRisultati = false;
+    ImpostaGriglie();
     m_gridDati->Ridisegna();
+    SegnaSalvato();
     return true;
+}
+
+QStringList CMultiCalcView::Contenuto() const
+{
+    QStringList c{m_editCliente->text()};
+    for (int r = 2; r <= UltimaRiga(); ++r)
+        c << TestiRiga(r);
+    return c;
+}
+
+void CMultiCalcView::SegnaSalvato()
+{
+    m_contenutoSalvato = Contenuto();
+    m_bCalcolatoDopoSalvataggio = false;
+}
+
+bool CMultiCalcView::DaSalvare() const
+{
+    return m_bCalcolatoDopoSalvataggio || Contenuto() != m_contenutoSalvato;
+}
+
+bool CMultiCalcView::PuoChiudere()
+{
+    if (m_gridDati->StaModificando())
+        m_gridDati->ConcludiModifica();
+    if (!DaSalvare())
+        return true;
+    switch (MessageBox(TestoMultiCalc(TM_NON_SALVATI, "The multiple calculations hold rows that were not saved. "
+                                                      "Save them to a file before closing?"),
+                       {}, MB_YESNOCANCEL | MB_ICONQUESTION, this)) {
+    case IDYES: {
+        const QString file =
+            ChiediFile(true, TestoMultiCalc(TM_FILTRO, "MultiCalc data grid (*.gr1)"), QStringLiteral("gr1"));
+        return !file.isEmpty() && SalvaGriglia(file);
+    }
+    case IDNO: return true;
+    default: return false;
+    }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CMultiCalc.h"
+#include "CFileGriglia.h"
 #include "CParametriGriglia.h"
 #include "CRigheMemorizzate.h"
 #include "CVistaTab.h"
@@ -74,8 +75,12 @@ public:
     // ---- CVistaTab ----
     void OnInitialUpdate() override;
     std::optional<StatoComando> OnAggiornaComando(int id) const override;
+    // Rows typed, opened or rated since the batch was last saved to a file
+    // (or filled from a calculation with nothing else in it): closing asks
+    // whether to save them.
+    bool DaSalvare() const override;
+    bool PuoChiudere() override;
     void CaricaTesti() override { ImpostaIntestazioni(); }
-    void ImpostaTipoBatteria(WPARAM tipo, LPARAM freon) override;
 
     // ---- The screen ----
     void OnTabAttivato();
@@ -111,8 +116,8 @@ public:
     // The captions and units of the data grid `p` and the result grid `r`,
     // the captions in the language `testo` reads.
     void Intestazioni(CParametriGriglia& p, CParametriGriglia& r, const std::function<QString(long)>& testo) const;
-    // Row 2 from the document's calculation.
-    void CaricaRigaDocumento();
+    // Row 2 as the document's calculation (of batch kind `tipo`) fills it.
+    QStringList RigaDelDocumento(int tipo) const;
     // Whether the user lets another calculation replace row 2 and the results.
     bool SostituireRigaDue();
     // The texts of a data row from its first value column on, and back.
@@ -161,6 +166,11 @@ protected:
     bool event(QEvent* evento) override;
 
 private:
+    // What the batch's file keeps beside its rows: its kind and header.
+    CFileGriglia::Documento DocumentoFile() const;
+    // The customer and the data rows, to tell whether anything changed since saved.
+    QStringList Contenuto() const;
+    void SegnaSalvato();
     // Asks for a file to write (with the overwrite prompt) or to read; empty when cancelled.
     QString ChiediFile(bool salva, const QString& filtro, const QString& estensione);
     void CreaControlli();
@@ -188,11 +198,15 @@ private:
     refrigeranti::CFreon* RefrigeranteSchermata(int codice);
     // The shared print of the result grid, on this screen's grid and coil.
     CStampaRisultati StampaRisultati();
-    // The coil the result grid's print and workbook name: the one the run
-    // started from, with the code its first row was rated under.
-    geom BatteriaDeiRisultati() const;
+    // The first row rated, when every row rated is the same coil (its
+    // designation): the coil the result grid's print and workbook name above
+    // the rows; none for rows of several coils.
+    std::optional<int> RigaBatteriaUnica() const;
     int UltimaRiga() const;
-    void SvuotaCelleSenzaSignificato();
+    // A number typed under one meaning of its column is never read under
+    // another: rows below row 2 lose what a column held when the batch's
+    // calculation `prima` read it otherwise than `ora`.
+    void SvuotaCelleSenzaSignificato(const dim& prima, const dim& ora);
 
     CPluvinaDoc* m_pDoc;
     CParametriGriglia m_paramDati;
@@ -206,13 +220,33 @@ private:
     QPushButton* m_btnSerie = nullptr;
     QPushButton* m_btnCalcola = nullptr;
 
-    // What the duty and the single-phase tube-side columns meant when the
-    // rows were typed: the screen's duty kind, liquid flow unit and requirement.
-    std::optional<std::tuple<int, int, int>> m_significatiColonne;
+    // The calculation the batch was filled from and rates its rows on (its
+    // kind is m_nTipo): its conditions (the modes its columns are read in,
+    // its fluid, user liquid and air pressure) and its coil. Only a coil
+    // screen's calculation taken into row 2 replaces it: a question
+    // answered No leaves the batch as it was.
+    struct CalcoloBatch {
+        dim d;
+        geom g;
+        liq liquidoUtente;
+        // In a batch of refrigerant coils, the single-phase calculation it
+        // held before: its single-phase rows are read as typed under it.
+        std::optional<dim> monofase;
+    };
+    std::optional<CalcoloBatch> m_base;
+    // The batch's conditions: its calculation's, or the document's before it took one.
+    dim Condizioni() const;
+    // The document's calculation becomes the batch's, of batch kind `tipo`.
+    void PrendiCalcoloDocumento(int tipo);
+    // Captions, series and the lists' cells by the batch's calculation and kind.
+    void ImpostaGriglie();
     // Row 2 as the document's calculation last filled it.
     std::optional<QStringList> m_rigaDocumento;
     // The calculation the user kept out of row 2 (answered No).
     std::optional<QStringList> m_rigaRifiutata;
+    // The customer and rows as last saved (Contenuto), and whether a run came since.
+    QStringList m_contenutoSalvato;
+    bool m_bCalcolatoDopoSalvataggio = false;
     // The run's own copies of the calculation's records.
     dim m_dim;
     geom m_geom;

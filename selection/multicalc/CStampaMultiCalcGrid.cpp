@@ -50,6 +50,8 @@ void CStampaMultiCalcGrid::CreaDialogoStampa()
 {
     auto dialogo = std::make_unique<CDlgStampaGen>(nullptr, m_ambiente);
     dialogo->m_strCliente = m_strCliente;
+    dialogo->m_strRiferimento = m_strRiferimento;
+    dialogo->m_strPosizione = m_strPosizione;
     dialogo->m_bUsaElenco = false;
     m_pDlgGen = dialogo.get();
     ImpostaDialogo(std::move(dialogo));
@@ -59,6 +61,13 @@ void CStampaMultiCalcGrid::CreaDialogoStampa()
 QString CStampaMultiCalcGrid::Cliente() const
 {
     return m_pDlgGen ? m_pDlgGen->m_strCliente : m_strCliente;
+}
+
+IntestazioneOfferta CStampaMultiCalcGrid::Intestazione() const
+{
+    if (!m_pDlgGen)
+        return {m_strCliente, m_strRiferimento, m_strPosizione, {}};
+    return {m_pDlgGen->m_strCliente, m_pDlgGen->m_strRiferimento, m_pDlgGen->m_strPosizione, {}};
 }
 
 CPrnGridView::IdentitaStampa CStampaMultiCalcGrid::Identita() const
@@ -163,7 +172,10 @@ QString CStampaMultiCalcGrid::Valore(int codice)
     const auto d = [&](int c) { return NumeriDallaLingua(NumeroNellaLingua(m_dati.Testo(m_nRiga, c)), g_strLanguage); };
     const auto n = [](const QString& testo, int decimali) { return NumeroFisso(NumeroIniziale(testo), decimali); };
     switch (codice) {
-    case 5001: return d(cd::RIFERIMENTO);
+    case 5001: {
+        const QString proprio = d(cd::RIFERIMENTO);
+        return !proprio.trimmed().isEmpty() ? proprio : Intestazione().riferimento;
+    }
     case 5002: return r(cr::CODICE);
     case 5003: return r(cr::TUBO);
     case 5004: return r(cr::ALETTA);

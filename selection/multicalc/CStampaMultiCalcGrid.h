@@ -1,5 +1,6 @@
 #pragma once
 #include "CStampa.h"
+#include "IntestazioneOfferta.h"
 
 #include <functional>
 
@@ -11,7 +12,8 @@ class CParametriGriglia;
 // calculation, its codes answered from the screen's data grid and result
 // grid (row 0 captions, row 1 units, rows 2 and on one calculation each).
 // Code 5000, in the first cell of a template row, moves to the next
-// calculation; a page holds RIGHE_PER_PAGINA of them and the report takes
+// calculation; a calculation without a reference of its own has the print
+// window's; a page holds RIGHE_PER_PAGINA of them and the report takes
 // as many pages as the calculations need. The pages are gathered and put
 // out as one document (one PDF or RTF file named after the customer, one
 // print job, one preview); the user is told which file was written.
@@ -52,8 +54,17 @@ public:
     {
         m_titolo = std::move(titolo);
     }
+    // The reference and position the print window opens on beside the customer.
+    void ApriCon(const QString& riferimento, const QString& posizione)
+    {
+        m_strRiferimento = riferimento;
+        m_strPosizione = posizione;
+    }
     // The customer printed: the print dialog's once it was shown, else the screen's.
     QString Cliente() const;
+    // The customer, reference and position of the print: the print window's
+    // once it was shown, else those it opens on.
+    IntestazioneOfferta Intestazione() const;
     // The PDF or RTF file the last print wrote, "" when it went elsewhere.
     const QString& FileScritto() const { return m_strFileScritto; }
     int RigaCorrente() const { return m_nRiga; }
@@ -62,7 +73,7 @@ public:
 private:
     const CParametriGriglia& m_dati;
     const CParametriGriglia& m_risultati;
-    QString m_strCliente;
+    QString m_strCliente, m_strRiferimento, m_strPosizione;
     std::function<QString(const TestoStampa&)> m_condizioni;
     std::function<QString(bool, int, const TestoStampa&)> m_titolo;
     CDlgStampaGen* m_pDlgGen = nullptr; // the print dialog, owned by the report

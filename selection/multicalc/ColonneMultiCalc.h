@@ -70,6 +70,8 @@ enum : int {
     UR_ARIA = 35,
     T_LIQUIDO = 36,
     ECO_RISULTATI = 37, // 37..40
-    NUMERO = 40,
+    LUNGHEZZA = 41,     // the row's coil, as the data row gave it: finned length, mm
+    ALTEZZA = 42,       // and height of its tubes, mm
+    NUMERO = 42,
 };
 } // namespace colonne_risultati

@@ -145,6 +145,13 @@ RigaLetta LeggiRiga(const CParametriGriglia& dati, int riga, const ContestoRiga&
         leggi.Rifiuta(TestoMultiCalc(TM_TIPO, "Coil kind not valid (1 single-phase, 2 evaporator, 3 condenser)"));
         return e;
     }
+    if (e.tipo == TB_MONOFASE && c.modiMonofase) {
+        const dim& m = *c.modiMonofase;
+        d.tipoDato = m.tipoDato;
+        d.unitaPortataLiquido = m.unitaPortataLiquido;
+        d.tipoDatoLiquido = m.tipoDatoLiquido;
+        d.temperaturaData = m.temperaturaData;
+    }
     const int fluido = FluidoRiga(dati, riga, c.dBase.liquido.id);
     if (fluido != d.liquido.id) {
         // Another fluid than the calculation's: its own record, no glycol; a

@@ -35,6 +35,11 @@ struct ContestoRiga {
     // Liquid flow (l/h) of every coil of a liquid series given by
     // temperatures: each row's inlet is then the unknown; 0 = none.
     double portataSerieInversa = 0.0;
+    // The modes a single-phase row is read with in a batch of refrigerant
+    // coils: those of the single-phase calculation the batch held before
+    // (duty kind, liquid flow unit, requirement, temperature given), under
+    // which its rows were typed; none, dBase's.
+    std::optional<dim> modiMonofase;
     // The user liquid of the calculation (its name and properties), taken
     // by the rows of a user liquid (3, 32 the mixture) whatever liquid the
     // calculation itself uses.

@@ -70,4 +70,6 @@ void ScriviRisultatiRiga(CParametriGriglia& p, int riga, int tipo, const dim& d,
     p.SetNumero(riga, cr::ECO_RISULTATI + 1, x.potenzaLatente);
     p.SetNumero(riga, cr::ECO_RISULTATI + 2, x.superficieTotale);
     p.SetNumero(riga, cr::ECO_RISULTATI + 3, x.quotaBagnata);
+    p.SetTesto(riga, cr::LUNGHEZZA, QString::number(g.lunghezza));
+    p.SetTesto(riga, cr::ALTEZZA, QString::number(static_cast<int>(g.tubi * g.passoTubi)));
 }

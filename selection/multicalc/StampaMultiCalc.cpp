@@ -36,11 +36,12 @@ constexpr std::pair<int, long> TITOLI_STAMPA_MULTI[] = {
     {cr::INDICE_PREZZO, 72940},    {cr::RANGHI, 72810},          {cr::CIRCUITI, 72870},
     {cr::CODICE, 72970},           {cr::SOTTORAFFREDDAMENTO, 72980}, {cr::TITOLO_USCITA, 72990},
     {cr::PORTATA_ARIA, 72820},     {cr::T_ARIA, 72740},          {cr::UR_ARIA, 72750},
-    {cr::T_LIQUIDO, 72830},
+    {cr::T_LIQUIDO, 72830},        {cr::LUNGHEZZA, 72720},        {cr::ALTEZZA, 72730},
 };
 
 // The result grid as paper gets it: no row numbers, check boxes or price
-// index; the inlet conditions of each row shown.
+// index; the inlet conditions of each row and the length and height of its
+// coil shown beside its designation.
 void GrigliaStampaMulti(CParametriGriglia& r, const CLanguage& lingua)
 {
     r.BloccaAggiornamenti(true);
@@ -48,6 +49,7 @@ void GrigliaStampaMulti(CParametriGriglia& r, const CLanguage& lingua)
     r.NascondiColonne(cr::SPUNTA, cr::SPUNTA, true);
     r.NascondiColonne(cr::INDICE_PREZZO, cr::INDICE_PREZZO, true);
     r.NascondiColonne(PRIMA_ECO, ULTIMA_ECO, false);
+    r.NascondiColonne(cr::LUNGHEZZA, cr::ALTEZZA, false);
     r.SetLarghezzaColonna(ULTIMA_ECO, LARGHEZZA_T_LIQUIDO);
     for (const auto& [colonna, id] : TITOLI_STAMPA_MULTI)
         r.SetTesto(0, colonna, TestoInLingua(lingua, id));
@@ -61,12 +63,16 @@ CStampaRisultati CMultiCalcView::StampaRisultati()
     CParametriGriglia& r = *m_gridRisultati->Parametri();
     CStampaRisultati::Schermata s;
     s.griglia = &r;
-    m_geomStampa = BatteriaDeiRisultati();
-    s.geometria = &m_geomStampa;
-    // The header names the first coil rated: its own rows, not the screen's
-    // geometry, which a batch leaves without them.
-    s.superficieRango = r.NumeroRighe() >= 2 ? r.Numero(2, cr::SUPERFICIE_RANGO) : 0.0;
-    s.ranghi = r.NumeroRighe() >= 2 ? static_cast<int>(r.Numero(2, cr::RANGHI)) : -1;
+    // The header names the coil only when every row rated is that coil, with
+    // the records and rows it was rated with; rows of several coils each
+    // name their own in their row.
+    const std::optional<int> unica = RigaBatteriaUnica();
+    if (unica) {
+        m_geomStampa = m_valutate.at(*unica).g;
+        s.geometria = &m_geomStampa;
+        s.superficieRango = r.Numero(*unica, cr::SUPERFICIE_RANGO);
+        s.ranghi = static_cast<int>(r.Numero(*unica, cr::RANGHI));
+    }
     s.idTitolo = 128;
     s.rettangoloLogo = QRect(QPoint(30, 10), QPoint(250, 200));
     s.nomeFile = QStringLiteral("multicalc");
@@ -77,7 +83,7 @@ CStampaRisultati CMultiCalcView::StampaRisultati()
 bool CMultiCalcView::StampaPdf(const QString& file)
 {
     CStampaRisultati stampa = StampaRisultati();
-    stampa.ImpostaTestata({m_editCliente->text(), {}, {}}, {});
+    stampa.ImpostaTestata({m_editCliente->text(), m_intestazioneGriglia.riferimento, m_intestazioneGriglia.posizione}, {});
     return stampa.StampaPdf(file);
 }
 
@@ -93,20 +99,39 @@ void CMultiCalcView::OnStampa()
 
 bool CMultiCalcView::EsportaExcel(const QString& file)
 {
-    // The workbook holds the grid as the screen shows it.
-    return EsportaGrigliaExcel(*m_gridRisultati->Parametri(), BatteriaDeiRisultati(), ColonneFoglio::Contigue, file,
-                               this);
+    // Each row of the workbook is a row of the screen: what was typed in it,
+    // then its results with its own coil; the coil block above names the
+    // coil only when every row rated is that coil.
+    CParametriGriglia libro;
+    const CParametriGriglia& r = *m_gridRisultati->Parametri();
+    std::vector<std::pair<const CParametriGriglia*, int>> colonne;
+    for (int c = cd::LUNGHEZZA; c <= m_paramDati.NumeroColonne(); ++c)
+        if (!m_paramDati.ColonnaNascosta(c))
+            colonne.emplace_back(&m_paramDati, c);
+    for (int c = 1; c <= r.NumeroColonne(); ++c)
+        if (!r.ColonnaNascosta(c))
+            colonne.emplace_back(&r, c);
+    libro.SetNumeroColonne(static_cast<int>(colonne.size()));
+    libro.SetNumeroRighe(std::max(UltimaRiga(), r.NumeroRighe()));
+    for (int riga = 0; riga <= libro.NumeroRighe(); ++riga)
+        for (std::size_t i = 0; i < colonne.size(); ++i)
+            libro.SetTesto(riga, static_cast<int>(i) + 1, colonne[i].first->Testo(riga, colonne[i].second));
+    const std::optional<int> unica = RigaBatteriaUnica();
+    return EsportaGrigliaExcel(libro, unica ? &m_valutate.at(*unica).g : nullptr, ColonneFoglio::Contigue, file, this);
 }
 
-geom CMultiCalcView::BatteriaDeiRisultati() const
+std::optional<int> CMultiCalcView::RigaBatteriaUnica() const
 {
-    // The coil the run started from, named as its first row was rated; never
-    // the coil a coil screen rated since.
-    geom g = m_geom;
+    // The rows rated with their records, and the designations they got.
     const CParametriGriglia& r = *m_gridRisultati->Parametri();
-    if (r.NumeroRighe() >= 2 && !r.Testo(2, cr::CODICE).trimmed().isEmpty())
-        g.codiceBatteria = r.Testo(2, cr::CODICE).trimmed().toStdString();
-    return g;
+    std::optional<int> prima;
+    for (const auto& [riga, valutata] : m_valutate) {
+        if (prima && r.Testo(riga, cr::CODICE) != r.Testo(*prima, cr::CODICE))
+            return std::nullopt;
+        if (!prima)
+            prima = riga;
+    }
+    return prima;
 }
 
 void CMultiCalcView::OnEsportaExcel()
@@ -122,11 +147,15 @@ void CMultiCalcView::OnStampaGriglia()
     m_strCliente = m_editCliente->text();
     m_pStampaGriglia =
         std::make_unique<CStampaMultiCalcGrid>(m_paramDati, *m_gridRisultati->Parametri(), m_strCliente);
-    m_geomStampa = BatteriaDeiRisultati();
-    m_pStampaGriglia->m_pGeom = &m_geomStampa;
+    // Its window opens on the batch's header and gives it back.
+    m_pStampaGriglia->ApriCon(m_intestazioneGriglia.riferimento, m_intestazioneGriglia.posizione);
+    if (!m_valutate.empty()) {
+        m_geomStampa = m_valutate.begin()->second.g;
+        m_pStampaGriglia->m_pGeom = &m_geomStampa;
+    }
     // What every row shares heads the page: the calculation's fluid and air
     // pressure; it and the captions in the print language.
-    const dim d = m_pDoc ? m_pDoc->m_dim : m_dim;
+    const dim d = Condizioni();
     m_pStampaGriglia->SetCondizioni([d](const CStampaMultiCalcGrid::TestoStampa& testo) {
         // A catalogue fluid by its name in the print language; a user's liquid by its own name.
         const long id = CLiquidiCombo::TestoFluido(d.liquido.id);
@@ -146,5 +175,10 @@ void CMultiCalcView::OnStampaGriglia()
         Intestazioni(p, r, testo);
         return (dati ? p : r).Testo(0, colonna);
     });
-    m_pStampaGriglia->Stampa(0, 1, 0, 0);
+    if (!m_pStampaGriglia->Stampa(0, 1, 0, 0))
+        return;
+    const IntestazioneOfferta scelta = m_pStampaGriglia->Intestazione();
+    m_intestazioneGriglia.riferimento = scelta.riferimento;
+    m_intestazioneGriglia.posizione = scelta.posizione;
+    m_editCliente->setText(scelta.cliente);
 }

@@ -44,6 +44,9 @@ enum TestoMultiCalcId : long {
     TM_SPIROIDALE = 199550,           // coil kind: spiral fin
     TM_GRIGLIA_SCRITTA = 201910,      // "The grid was written to %1"
     TM_SOSTITUIRE_RIGA_DUE = 266010,  // row 2 replaced by another calculation: asked first
+    TM_NON_SALVATI = 266100,          // closing with rows not saved to a file: asked first
+    TM_FILE_DEL_VAPORE = 266110,      // a grid file of the steam-condensate systems screen
+    TM_FILE_DI_ALTRO = 266120,        // a grid file of neither batch screen
     TM_DP_SUPERATA = 215040,          // rows needing more liquid pressure drop than required: "%1"
     TM_PARETI_CAMBIATE = 236010,      // rows whose tube wall the design rules changed, each with why: "%1"
 };

@@ -51,7 +51,7 @@ bool InstallaLibro(const QString& scritto, const QString& file, QString& errore)
 
 } // namespace
 
-bool ScriviLibroGriglia(const CParametriGriglia& griglia, const geom& g, ColonneFoglio colonne, const QString& file,
+bool ScriviLibroGriglia(const CParametriGriglia& griglia, const geom* batteria, ColonneFoglio colonne, const QString& file,
                         QString& errore, const CLanguage* lingua, const IntestazioneLibro& intestazione)
 {
     const CLanguage& testi = lingua ? *lingua : g_language;
@@ -78,20 +78,23 @@ bool ScriviLibroGriglia(const CParametriGriglia& griglia, const geom& g, Colonne
         scrivi(lxw_name_to_row(nome), lxw_name_to_col(nome), testo);
     };
     const auto t = [&testi](long id) { return testi.GetText(id).trimmed(); };
-    cella("B2", t(20260));
-    cella("D2", QString::fromStdString(g.codiceBatteria));
-    cella("B4", t(20150));
     // Its figures as the language of the sheet writes them.
     const CNumeriInLingua numeri(testi.Tabella());
-    cella("D4", QStringLiteral("%1 x %2 mm %3")
-                    .arg(NumeroFisso(g.tubo.diametroEsterno, 2), NumeroFisso(g.tubo.spessore, 2),
-                         MaterialeLibro(testi, g.tubo.tipoMateriale)));
-    cella("B5", t(20160));
-    cella("D5", QStringLiteral("%1 mm %2").arg(NumeroFisso(g.aletta.spessore, 2), MaterialeLibro(testi, g.aletta.tipoMateriale)));
-    cella("B6", t(70420));
-    cella("D6", MaterialeLibro(testi, g.collettoreIn.materiale));
-    cella("B7", t(70410));
-    cella("D7", QStringLiteral("%1 mm %2").arg(NumeroFisso(g.telaio.spessore, 2), MaterialeLibro(testi, g.telaio.tipoMateriale)));
+    if (batteria) {
+        const geom& g = *batteria;
+        cella("B2", t(20260));
+        cella("D2", QString::fromStdString(g.codiceBatteria).trimmed());
+        cella("B4", t(20150));
+        cella("D4", QStringLiteral("%1 x %2 mm %3")
+                        .arg(NumeroFisso(g.tubo.diametroEsterno, 2), NumeroFisso(g.tubo.spessore, 2),
+                             MaterialeLibro(testi, g.tubo.tipoMateriale)));
+        cella("B5", t(20160));
+        cella("D5", QStringLiteral("%1 mm %2").arg(NumeroFisso(g.aletta.spessore, 2), MaterialeLibro(testi, g.aletta.tipoMateriale)));
+        cella("B6", t(70420));
+        cella("D6", MaterialeLibro(testi, g.collettoreIn.materiale));
+        cella("B7", t(70410));
+        cella("D7", QStringLiteral("%1 mm %2").arg(NumeroFisso(g.telaio.spessore, 2), MaterialeLibro(testi, g.telaio.tipoMateriale)));
+    }
     // The header the printed page carries: customer, reference, position.
     constexpr std::array<long, 3> CAPTIONS_TESTATA{20010, 20030, 20190};
     for (std::size_t i = 0; i < intestazione.size(); ++i)
@@ -130,7 +133,7 @@ bool ScriviLibroGriglia(const CParametriGriglia& griglia, const geom& g, Colonne
     return InstallaLibro(scritto, file, errore);
 }
 
-bool EsportaGrigliaExcel(const CParametriGriglia& griglia, const geom& g, ColonneFoglio colonne, const QString& file,
+bool EsportaGrigliaExcel(const CParametriGriglia& griglia, const geom* g, ColonneFoglio colonne, const QString& file,
                          QWidget* finestra, const CLanguage* lingua, const IntestazioneLibro& intestazione)
 {
     QString errore;

@@ -9,7 +9,8 @@ struct geom;
 
 // A result grid as a workbook: sheet "Zeduz6" with the coil's designation,
 // tubes, fins, headers and frame in B2:D7 (captions and materials in
-// `lingua`, by default the working language), then the grid from row 15 on (grid row r on sheet row r + 15:
+// `lingua`, by default the working language; none without a coil, for rows
+// of several coils that each name their own), then the grid from row 15 on (grid row r on sheet row r + 15:
 // titles, units, results): a result that is wholly a number (either decimal
 // separator) as a number, every other cell as text. A hidden grid row leaves its
 // sheet row empty. The header of the printed page (customer, reference and
@@ -25,12 +26,12 @@ using IntestazioneLibro = std::array<QString, 3>;
 // Writes the workbook at `file` in one step (an existing file is replaced
 // whole or kept whole); false with the reason in `errore`. libxlsxwriter's
 // own work files stay in a private temporary folder.
-bool ScriviLibroGriglia(const CParametriGriglia& griglia, const geom& g, ColonneFoglio colonne, const QString& file,
+bool ScriviLibroGriglia(const CParametriGriglia& griglia, const geom* g, ColonneFoglio colonne, const QString& file,
                         QString& errore, const CLanguage* lingua = nullptr, const IntestazioneLibro& intestazione = {});
 
 // ScriviLibroGriglia, then the workbook opened for the user; false, after
 // telling the user why, when it could not be written.
-bool EsportaGrigliaExcel(const CParametriGriglia& griglia, const geom& g, ColonneFoglio colonne, const QString& file,
+bool EsportaGrigliaExcel(const CParametriGriglia& griglia, const geom* g, ColonneFoglio colonne, const QString& file,
                          QWidget* finestra, const CLanguage* lingua = nullptr,
                          const IntestazioneLibro& intestazione = {});
 

@@ -97,9 +97,6 @@ void TestataRisultati::Disegna(QPainter& p, const QRectF& foglio) const
     s.Scrivi(650, 120, righe[1], SX, a);
     s.Scrivi(300, 170, t(20190), SX, a);
     s.Scrivi(650, 170, righe[2], SX, a);
-    // The coil's caption only where a coil is named beside it.
-    if (geometria)
-        s.Scrivi(300, 220, t(20260), SX, a);
     // The date at the top right, clear of the coil's designation under it.
     const QString data = this->data.isValid() ? DataDocumento(this->data) : QString();
     s.Scrivi(2600, 70, data.isEmpty() ? QStringLiteral("Invalid DateTime") : data, DX, a);
@@ -109,9 +106,11 @@ void TestataRisultati::Disegna(QPainter& p, const QRectF& foglio) const
     p.drawLine(QPointF(300, 580), QPointF(2600, 580));
     p.restore();
 
+    // A grid of several coils names none: each row names its own.
     if (geometria) {
         const geom& g = *geometria;
-        s.ScriviEntro(650, 220, 2600 - 650, QString::fromStdString(g.codiceBatteria), a);
+        s.Scrivi(300, 220, t(20260), SX, a);
+        s.ScriviEntro(650, 220, 2600 - 650, QString::fromStdString(g.codiceBatteria).trimmed(), a);
         s.Scrivi(300, 300, t(20680), SX, a);
         s.Scrivi(300, 380, t(20150), SX, a);
         s.Scrivi(1200, 380, materiale(g.tubo.tipoMateriale), DX, a);

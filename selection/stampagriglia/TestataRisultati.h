@@ -20,7 +20,7 @@ struct TestataRisultati {
     // Lowest y of the block in sheet units: the grid starts below it.
     static constexpr int FONDO = 740;
 
-    const geom* geometria = nullptr;
+    const geom* geometria = nullptr;       // null: the rows are of several coils, and it names none
     const CLanguage* lingua = nullptr;      // null: the working language
     std::array<QString, 3> righe;           // customer, reference, position
     double superficieRango = 0.0;           // m² of one row of tubes

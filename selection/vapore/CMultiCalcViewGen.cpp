@@ -9,6 +9,7 @@
 #include "CColonneACapo.h"
 #include "CDAOCombo.h"
 #include "CFileGriglia.h"
+#include "FileBatch.h"
 #include "ColonneAiTesti.h"
 #include "CFreon.h"
 #include "CGenGridWnd.h"
@@ -649,7 +650,8 @@ void CMultiCalcViewGen::OnOpzioni()
 bool CMultiCalcViewGen::SalvaGriglia(const QString& file)
 {
     m_gridDati->ConcludiModifica();
-    const CParametriGriglia::Esito esito = CFileGriglia::Salva(Dati(), file);
+    const CParametriGriglia::Esito esito =
+        CFileGriglia::Salva(Dati(), file, CFileGriglia::Documento{QLatin1String(file_batch::SISTEMA_VAPORE), {}});
     if (!esito.ok)
         MessageBox(TestoVista(TVP_GRIGLIA_NON_SCRITTA, "The system could not be saved to %1: %2")
                        .arg(file, esito.motivo),
@@ -659,8 +661,14 @@ bool CMultiCalcViewGen::SalvaGriglia(const QString& file)
 
 bool CMultiCalcViewGen::ApriGriglia(const QString& file)
 {
+    // A file of the multiple calculation's, or of neither screen, loads nothing and says so.
     CParametriGriglia letta;
-    const CParametriGriglia::Esito esito = CFileGriglia::Carica(letta, file);
+    std::optional<CFileGriglia::Documento> documento;
+    const CParametriGriglia::Esito esito = file_batch::Carica(
+        letta, file, file_batch::SISTEMA_VAPORE, documento,
+        TestoVista(TVP_FILE_DEI_CALCOLI_MULTIPLI, "it holds multiple calculations, which open on the "
+                                                  "multiple-calculation screen"),
+        TestoVista(TVP_FILE_DI_ALTRO, "it holds no steam-condensate system"));
     if (!esito.ok) {
         MessageBox(TestoVista(TVP_GRIGLIA_NON_LETTA, "The system could not be read from %1: %2").arg(file, esito.motivo),
                    {}, MB_ICONWARNING);

@@ -76,7 +76,7 @@ CStampaRisultati CMultiCalcViewGen::StampaRisultati()
             this, TestoStampaRisultati(TSR_FILTRO_EXCEL, "Excel workbooks (*.xlsx)"), QStringLiteral("xlsx"));
         const auto prima = m_calcolate.begin();
         return !file.isEmpty()
-               && EsportaGrigliaExcel(*m_foglio, prima != m_calcolate.end() ? prima->second.g : m_geom,
+               && EsportaGrigliaExcel(*m_foglio, prima != m_calcolate.end() ? &prima->second.g : &m_geom,
                                       ColonneFoglio::Contigue, file, this, &lingua, intestazione);
     };
     return CStampaRisultati(std::move(s), this);
@@ -93,7 +93,7 @@ void CMultiCalcViewGen::OnStampa()
 bool CMultiCalcViewGen::EsportaExcel(const QString& file)
 {
     const auto prima = m_calcolate.begin();
-    return EsportaGrigliaExcel(Risultati(), prima != m_calcolate.end() ? prima->second.g : m_geom,
+    return EsportaGrigliaExcel(Risultati(), prima != m_calcolate.end() ? &prima->second.g : &m_geom,
                                ColonneFoglio::Contigue, file, this);
 }
 

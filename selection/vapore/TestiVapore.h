@@ -28,6 +28,8 @@ enum TestiVapore : long {
     TVP_RIGA_RIFIUTATA = 213000,   // a row the engine refused: its cause and what to do
     TVP_FILTRO_SISTEMA = 222011,   // file dialog filter of a system file
     TVP_NOTE_RIGA = 236020,        // caption of the results column with a row's notice or refusal
+    TVP_FILE_DEI_CALCOLI_MULTIPLI = 266130, // a grid file of the multiple-calculation screen
+    TVP_FILE_DI_ALTRO = 266140,    // a grid file of neither batch screen
     // The system's sheet (data/db/nimblang/seed-7x-selezioni2.sql).
     TVP_FOGLIO_BATTERIA = 277030,  // caption: the coil's number
     TVP_FOGLIO_T_FLUIDO = 277031,

@@ -168,6 +168,54 @@ TEST_P(ProgettoSuArchivio, UnaCopiaRimetteIlCalcoloComEra)
     EXPECT_TRUE(m_ambiente->m_mostrati.empty()) << Mostrati();
 }
 
+// A revision a print stored and then took back goes with every revision
+// row it wrote: the first of a chain also wrote the row of the calculation it
+// revises (revision 0), which goes with it; a later one leaves the chain as
+// it was before it.
+TEST_P(ProgettoSuArchivio, UnaRevisioneToltaNonLasciaRevisioni)
+{
+    CPluvinaDoc& doc = *F().Documento();
+    doc.m_pDisegno = std::make_unique<CDisegnoFinto>(std::vector<valoreQuota>{{1, {}, 1500.0}});
+    ADOConn& conn = m_ambiente->App().m_connCalcoli;
+    const auto revisioni = [&conn]() {
+        QStringList righe;
+        ADORecSet rs(&conn);
+        EXPECT_TRUE(rs.OpenSql(adOpenStatic,
+                               QStringLiteral("SELECT IDCALCOLI, IDCALCOLIFIRST, REVNO FROM REVISIONI ORDER BY IDREVISIONE"),
+                               {}, adLockReadOnly));
+        for (; rs.IsOpen() && !rs.IsEOF(); rs.MoveNext())
+            righe << QStringLiteral("%1/%2/%3").arg(rs.GetFieldValue(0).toInt()).arg(rs.GetFieldValue(1).toInt())
+                         .arg(rs.GetFieldValue(2).toInt());
+        return righe;
+    };
+    auto colonne = ColonnePerTipo(TB_MONOFASE);
+    const risultato r = RisultatoProva(TB_MONOFASE);
+    RiempiCalcolo(doc, *colonne, 0);
+    doc.m_bNuovoCalcolo = true;
+    ASSERT_TRUE(doc.SalvaCalcolo(*colonne, &r, {})) << Mostrati();
+    const int primo = doc.m_nIdCalcolo;
+    const auto nuovaRevisione = [&]() {
+        doc.m_bNuovoCalcolo = doc.m_bNuovoProgetto = false;
+        doc.m_bNuovaRevisione = true;
+        EXPECT_TRUE(doc.SalvaCalcolo(*colonne, &r, QStringLiteral("portata maggiore"))) << Mostrati();
+        doc.m_bNuovaRevisione = false;
+        return doc.m_nIdCalcolo;
+    };
+    const int revisione = nuovaRevisione();
+    ASSERT_EQ(revisioni(), (QStringList{QStringLiteral("%1/%1/0").arg(primo), QStringLiteral("%1/%2/1").arg(revisione).arg(primo)}));
+    ASSERT_TRUE(CancellaCalcoli(conn, {{TB_MONOFASE, revisione}}, -1)) << Mostrati();
+    EXPECT_EQ(revisioni(), QStringList());
+
+    doc.m_nIdCalcolo = primo;
+    const int uno = nuovaRevisione();
+    const QStringList conUna = revisioni();
+    doc.m_nIdCalcolo = uno;
+    const int due = nuovaRevisione();
+    ASSERT_EQ(revisioni().size(), 3);
+    ASSERT_TRUE(CancellaCalcoli(conn, {{TB_MONOFASE, due}}, -1)) << Mostrati();
+    EXPECT_EQ(revisioni(), conUna);
+}
+
 INSTANTIATE_TEST_SUITE_P(Archivi, ProgettoSuArchivio, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "Server" : "SQLite"); });
 

@@ -396,12 +396,10 @@ Intestazione PercorsoCammino::Etichettata(int numero, int ditta)
 
 void PercorsoCammino::Differente(const QString& tipo, const QString& dettaglio)
 {
-    // Faults already known are told and the walk goes on, to find the others.
+    // Faults a long run names in PLUVINA_CAMMINO_NOTI are told and the walk
+    // goes on, to find the others.
     static const QStringList noti = qEnvironmentVariable("PLUVINA_CAMMINO_NOTI").split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    const bool noto = std::any_of(noti.begin(), noti.end(), [&tipo](const QString& n) { return tipo.contains(n); })
-                      || std::any_of(m_noti.begin(), m_noti.end(), [&](const cammino::Noto& n) {
-                             return m_passo && m_passo->azione == n.azione && tipo.contains(QString::fromUtf8(n.tipo));
-                         });
+    const bool noto = std::any_of(noti.begin(), noti.end(), [&tipo](const QString& n) { return tipo.contains(n); });
     if (noto) {
         qWarning().noquote() << "known:" << (m_passo ? m_passo->Descrizione(m_ditta) : QString()) << "\n  " << tipo << "\n  " << dettaglio;
         return;

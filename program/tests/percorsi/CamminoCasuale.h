@@ -72,13 +72,6 @@ struct Passo {
     QString Descrizione(int ditta) const;
 };
 
-// A fault found and not mended yet: a difference whose kind contains `tipo`
-// in a step doing `azione` is told as a warning, and the walk goes on.
-struct Noto {
-    Azione azione;
-    const char* tipo;
-};
-
 // A walk of `passi` steps for edition `ditta`: rounds in which every kind of
 // step comes once, in a random order, with random inputs and choices.
 std::vector<Passo> GeneraCammino(quint32 seme, int ditta, int passi);
@@ -138,8 +131,6 @@ protected:
     Esito Cammina(int ditta, const std::vector<cammino::Passo>& passi);
     // The walk of `seme`, and when it fails its shrunk steps, as a report.
     void CamminaESegnala(int ditta, quint32 seme, int passi);
-    // The faults known and not mended yet, besides those PLUVINA_CAMMINO_NOTI names.
-    std::vector<cammino::Noto> m_noti;
 
 private:
     using Passo = cammino::Passo;

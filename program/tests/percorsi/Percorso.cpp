@@ -174,8 +174,13 @@ void Percorso::Avvia(int ditta, const std::function<void(CUtente&)>& percorso)
     CUtente utente(*frame);
     CUtente::Attendi();
     percorso(utente);
-    if (!::testing::Test::HasFatalFailure() && frame->isVisible())
+    if (!::testing::Test::HasFatalFailure() && frame->isVisible()) {
+        const CSostituisciMessaggi chiusura([this](const MessaggioMostrato& m) {
+            m_domandeChiusura.push_back(m);
+            return IDNO;
+        });
         utente.Menu(ComandiFrame::ID_ESCI);
+    }
     app.ExitInstance();
 }
 

@@ -24,8 +24,9 @@ protected:
 
     // Starts the program of edition `ditta` on the working folder, lets the
     // user walk `percorso` through it, and closes the program as a user
-    // does (File > Esci). Run twice in one test, it restarts on the same
-    // folder with what the first run left.
+    // does (File > Esci), leaving what is not saved: the questions closing
+    // asks are answered No and kept in m_domandeChiusura. Run twice in one
+    // test, it restarts on the same folder with what the first run left.
     void Avvia(int ditta, const std::function<void(CUtente&)>& percorso);
 
     // How the user answers a dialog of this class: act on the dialog shown
@@ -37,6 +38,7 @@ protected:
     // The message boxes shown so far, and the answer the next ones get.
     std::vector<MessaggioMostrato> m_messaggi;
     int m_rispostaMessaggi = IDOK;
+    std::vector<MessaggioMostrato> m_domandeChiusura;
     // The dialogs opened so far, by class.
     QStringList m_dialoghi;
 

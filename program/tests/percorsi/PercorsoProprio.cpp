@@ -1,5 +1,6 @@
 #include "PercorsoProprio.h"
 
+#include "Archivi.h"
 #include "CEvapView.h"
 #include "CMonoView.h"
 #include "CWorkspaceProjectBar.h"
@@ -12,35 +13,13 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
 #include <QTreeWidget>
 
 // Rows of a query on an archive of the working folder, each as its values joined.
 QStringList Righe(const QString& lavoro, const QString& sql, const char* archivio)
 {
-    QStringList righe;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("proprieta"));
-        db.setDatabaseName(QDir(lavoro).filePath(QStringLiteral("ARCHIVI/") + QLatin1String(archivio)));
-        if (!db.open()) {
-            ADD_FAILURE() << "cannot open " << archivio;
-        } else {
-            QSqlQuery q(db);
-            if (!q.exec(sql))
-                ADD_FAILURE() << sql.toStdString();
-            while (q.next()) {
-                QStringList valori;
-                for (int i = 0; i < q.record().count(); ++i)
-                    valori << q.value(i).toString();
-                righe << valori.join(QLatin1Char('|'));
-            }
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("proprieta"));
-    return righe;
+    return RigheArchivio(lavoro, sql, archivio);
 }
 
 int Ultimo(const QString& lavoro, const char* tabella)

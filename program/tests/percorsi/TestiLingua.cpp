@@ -429,7 +429,17 @@ std::function<void(QDialog&)> Lingue(const QString& interfaccia, const QString& 
     };
 }
 
-QStringList TestiLibro(const QString& libro)
+namespace {
+
+// The cells of a workbook's first sheet in their order: name ("B15"),
+// whether it holds a text, and its value as written.
+struct CellaLibro {
+    QString nome;
+    bool testo = false;
+    QString valore;
+};
+
+std::vector<CellaLibro> CelleDelLibro(const QString& libro)
 {
     const auto parte = [&libro](const char* nome) {
         QProcess unzip;
@@ -441,18 +451,41 @@ QStringList TestiLibro(const QString& libro)
     for (QXmlStreamReader xml(parte("xl/sharedStrings.xml")); !xml.atEnd();)
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("si"))
             condivisi << xml.readElementText(QXmlStreamReader::IncludeChildElements);
-    // The text cells of the first sheet in their order, each as often as it is written.
-    QStringList testi;
-    QString tipo;
+    std::vector<CellaLibro> celle;
+    QString nome, tipo;
     for (QXmlStreamReader xml(parte("xl/worksheets/sheet1.xml")); !xml.atEnd();) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("c"))
+        if (xml.name() == QLatin1String("c")) {
+            nome = xml.attributes().value(QLatin1String("r")).toString();
             tipo = xml.attributes().value(QLatin1String("t")).toString();
-        else if (xml.name() == QLatin1String("v") && tipo == QLatin1String("s"))
-            testi << condivisi.value(xml.readElementText().toInt());
-        else if (xml.name() == QLatin1String("is"))
-            testi << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (xml.name() == QLatin1String("v")) {
+            const QString v = xml.readElementText();
+            const bool testo = tipo == QLatin1String("s");
+            celle.push_back({nome, testo, testo ? condivisi.value(v.toInt()) : v});
+        } else if (xml.name() == QLatin1String("is")) {
+            celle.push_back({nome, true, xml.readElementText(QXmlStreamReader::IncludeChildElements)});
+        }
     }
+    return celle;
+}
+
+} // namespace
+
+QStringList TestiLibro(const QString& libro)
+{
+    // The text cells of the first sheet in their order, each as often as it is written.
+    QStringList testi;
+    for (const CellaLibro& c : CelleDelLibro(libro))
+        if (c.testo)
+            testi << c.valore;
     return testi;
+}
+
+QHash<QString, QString> CelleLibro(const QString& libro)
+{
+    QHash<QString, QString> celle;
+    for (const CellaLibro& c : CelleDelLibro(libro))
+        celle.insert(c.nome, c.valore);
+    return celle;
 }

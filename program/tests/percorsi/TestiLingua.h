@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QSet>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -40,3 +41,6 @@ std::function<void(QDialog&)> Lingue(const QString& interfaccia, const QString& 
 
 // The texts of a workbook (.xlsx): every text cell of its first sheet, in order.
 QStringList TestiLibro(const QString& libro);
+// Every cell of a workbook's first sheet by its name ("B15"): numbers as
+// written, texts as they read.
+QHash<QString, QString> CelleLibro(const QString& libro);

@@ -17,20 +17,7 @@ void PrintTo(const Edizione& e, std::ostream* os)
     *os << e.nome;
 }
 
-class Cammino : public PercorsoCammino, public ::testing::WithParamInterface<Edizione> {
-protected:
-    // Faults the walk finds whose mends are not in yet, each with who mends it.
-    Cammino()
-    {
-        using cammino::Azione;
-        m_noti = {
-            // A heat-recovery print cancelled at the printer's choice keeps its project (batchrec).
-            {Azione::Recupero, "righe aggiunte a PROGETTI RECUPERO: più del dovuto"},
-            // Behind "Sostituire la riga 2?" the batch already shows the new row 2 (batchrec).
-            {Azione::RigaDueNo, "e la schermata cambia dietro la domanda"},
-        };
-    }
-};
+class Cammino : public PercorsoCammino, public ::testing::WithParamInterface<Edizione> {};
 
 // The seed and length come from PLUVINA_CAMMINO_SEME and PLUVINA_CAMMINO_PASSI
 // when set (the bench's long runs), else the edition's own.

@@ -838,7 +838,7 @@ TEST_F(MultiCalc, ASavedGridComesBackWholeAndADamagedFileLoadsNothing)
     QByteArray cambiato = buono;
     cambiato[cambiato.size() / 2] = cambiato[cambiato.size() / 2] == '1' ? '2' : '1';
     QByteArray versione = buono;
-    versione.replace("\"versione\": 1", "\"versione\": 99");
+    versione.replace("\"versione\": 2", "\"versione\": 99");
     versione.replace("\"versione\":1", "\"versione\":99");
     const std::vector<QByteArray> guasti = {buono.left(buono.size() / 3), cambiato, QByteArray("PK\x03\x04 garbage"),
                                             versione};
@@ -912,18 +912,26 @@ TEST_F(MultiCalc, TheResultGridPrintsToPdfAndExportsToAWorkbook)
     EXPECT_TRUE(testo.contains(QLatin1String("Rossi Impianti")));
     EXPECT_TRUE(testo.contains(Risultati().Testo(2, cr::POTENZA))) << testo.toStdString();
     EXPECT_TRUE(testo.contains(Risultati().Testo(5, cr::T_ARIA_USCITA)));
-    // The header's exchange surface is the first coil's: its rows times one row's surface.
-    const double superficie = Risultati().Numero(2, cr::RANGHI) * Risultati().Numero(2, cr::SUPERFICIE_RANGO);
-    ASSERT_GT(superficie, 0.0);
-    // As the Italian sheet writes it.
-    EXPECT_TRUE(testo.contains(QString::number(superficie, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','))
-                               + QStringLiteral(" m²")))
-        << testo.toStdString();
+    // Rows of several coils: the header names none of them, each row its own
+    // with its length and height.
+    const QStringList righe = testo.split(QLatin1Char('\n'));
+    for (int r = 2; r <= 5; ++r) {
+        const QString codice = Risultati().Testo(r, cr::CODICE).trimmed();
+        ASSERT_FALSE(codice.isEmpty()) << r;
+        EXPECT_EQ(testo.count(codice), 1) << codice.toStdString() << "\n" << testo.toStdString();
+        for (const QString& riga : righe)
+            if (riga.contains(codice))
+                EXPECT_TRUE(riga.contains(Dati().Testo(r, cd::LUNGHEZZA))
+                            && riga.contains(Risultati().Testo(r, cr::ALTEZZA)))
+                    << riga.toStdString();
+    }
+    EXPECT_FALSE(testo.contains(g_language.GetText(20260).trimmed() + QLatin1Char(' '))) << testo.toStdString();
     EXPECT_EQ(Risultati().ColonnaNascosta(cr::T_ARIA), ecoNascosta) << "the screen shows the columns it showed before";
     EXPECT_FALSE(Risultati().ColonnaNascosta(cr::SPUNTA));
 
-    // A coil screen rates another coil after the run: the workbook still
-    // names the coil of the run's grid.
+    // The workbook: no coil block for several coils; each row what was typed
+    // in it (its length first), then its results (check box, capacity...).
+    // A coil screen rating another coil after the run changes nothing of it.
     m_doc->m_geom.codiceBatteria = "5/8-AL-O P40AR 3R-24T-1200A-2.0pa 6C 1 1/2\"";
     QString aperto;
     CEsportaExcel::ApriFile() = [&](const QString& f) {
@@ -936,16 +944,48 @@ TEST_F(MultiCalc, TheResultGridPrintsToPdfAndExportsToAWorkbook)
     CLibroExcel libro;
     QString errore;
     ASSERT_TRUE(libro.Leggi(xlsx, errore)) << errore.toStdString();
+    EXPECT_FALSE(libro.Valore(QStringLiteral("D2")).isValid());
+    // Row 15 the captions, row 16 the units, row 17 the first coil, from B on.
+    EXPECT_EQ(libro.Valore(QStringLiteral("B15")).toString(), Dati().Testo(0, cd::LUNGHEZZA));
+    EXPECT_EQ(libro.Valore(QStringLiteral("B17")), QVariant(Dati().Numero(2, cd::LUNGHEZZA)));
+    EXPECT_EQ(libro.Valore(QStringLiteral("B20")), QVariant(Dati().Numero(5, cd::LUNGHEZZA)));
+    QString potenza, codice;
+    for (int i = 2; i < 80; ++i) {
+        const QString colonna = i < 26 ? QString(QLatin1Char('A' + i))
+                                       : QString(QLatin1Char('A' + i / 26 - 1)) + QLatin1Char('A' + i % 26);
+        const QString titolo = libro.Valore(colonna + QStringLiteral("15")).toString();
+        if (titolo == Risultati().Testo(0, cr::POTENZA) && potenza.isEmpty())
+            potenza = colonna;
+        if (titolo == Risultati().Testo(0, cr::CODICE))
+            codice = colonna;
+    }
+    ASSERT_FALSE(potenza.isEmpty());
+    ASSERT_FALSE(codice.isEmpty());
+    // The results are numbers the sheet can sum.
+    EXPECT_EQ(libro.Valore(potenza + QStringLiteral("17")), QVariant(Risultati().Numero(2, cr::POTENZA)));
+    EXPECT_EQ(libro.Valore(potenza + QStringLiteral("20")), QVariant(Risultati().Numero(5, cr::POTENZA)));
+    EXPECT_EQ(libro.Valore(codice + QStringLiteral("20")).toString(), Risultati().Testo(5, cr::CODICE));
+    EXPECT_EQ(Risultati().ColonnaNascosta(cr::T_ARIA), ecoNascosta);
+
+    // Rows of one coil: the header and the coil block name it, with its
+    // exchange surface (its rows times one row's surface).
+    Dati().SetNumeroRighe(3);
+    Scrivi(3, casi[0]);
+    Dati().SetTesto(3, cd::PORTATA_ARIA, QStringLiteral("2600"));
+    m_vista->OnEseguiCalcolo();
+    ASSERT_EQ(Risultati().Testo(3, cr::CODICE), Risultati().Testo(2, cr::CODICE));
+    ASSERT_TRUE(m_vista->StampaPdf(pdf));
+    const QString uno = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const double superficie = Risultati().Numero(2, cr::RANGHI) * Risultati().Numero(2, cr::SUPERFICIE_RANGO);
+    ASSERT_GT(superficie, 0.0);
+    // As the Italian sheet writes it.
+    EXPECT_TRUE(uno.contains(QString::number(superficie, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','))
+                             + QStringLiteral(" m²")))
+        << uno.toStdString();
+    ASSERT_TRUE(m_vista->EsportaExcel(xlsx));
+    ASSERT_TRUE(libro.Leggi(xlsx, errore)) << errore.toStdString();
     EXPECT_EQ(libro.Valore(QStringLiteral("B2")).toString(), g_language.GetText(20260).trimmed());
     EXPECT_EQ(libro.Valore(QStringLiteral("D2")).toString(), Risultati().Testo(2, cr::CODICE).trimmed());
-    // Row 15 the captions, row 16 the units, row 17 the first coil; the
-    // visible columns side by side from B (check box, then the capacity).
-    // The results are numbers the sheet can sum.
-    EXPECT_EQ(libro.Valore(QStringLiteral("B17")), QVariant(1.0));
-    EXPECT_EQ(libro.Valore(QStringLiteral("C15")).toString(), Risultati().Testo(0, cr::POTENZA));
-    EXPECT_EQ(libro.Valore(QStringLiteral("C17")), QVariant(Risultati().Numero(2, cr::POTENZA)));
-    EXPECT_EQ(libro.Valore(QStringLiteral("C20")), QVariant(Risultati().Numero(5, cr::POTENZA)));
-    EXPECT_EQ(Risultati().ColonnaNascosta(cr::T_ARIA), ecoNascosta);
 
     // A folder that cannot be written: said, and nothing claimed.
     m_ambiente->m_mostrati.clear();
@@ -1034,6 +1074,8 @@ TEST_F(MultiCalc, TheSeriesDialogWritesTheFirstEstimatesAndCancelChangesNothing)
 {
     m_doc->m_dim.tipoDato = 1;
     m_doc->m_dim.unitaPortataLiquido = 0;
+    // Back on the batch, it takes the calculation as it is now.
+    m_vista->OnTabAttivato();
     Caso c = Acqua("7");
     c.tAria = 27.0;
     c.lato2 = QStringLiteral("12");
@@ -1538,6 +1580,7 @@ TEST_F(CostruzioneRighe, AHotWaterRowIsRatedAndPricedOnTheWallItsCoilScreenGives
 TEST_F(MultiCalc, AReversedLiquidSeriesFindsTheFlowThatGivesTheSupplyTemperature)
 {
     m_doc->m_dim.unitaPortataLiquido = 0;
+    m_vista->OnTabAttivato();
     Caso c = Acqua("7");
     c.tAria = 27.0;
     c.umidita = 50.0;
@@ -1590,6 +1633,7 @@ TEST_F(MultiCalc, AReversedLiquidSeriesThatNoFlowSatisfiesStopsWithItsMessage)
 {
     // Air at 10 °C cannot warm water from 7 to 12 °C, whatever its flow.
     m_doc->m_dim.unitaPortataLiquido = 0;
+    m_vista->OnTabAttivato();
     Caso c = Acqua("7");
     c.tAria = 10.0;
     c.lato2 = QStringLiteral("12");
@@ -1624,6 +1668,7 @@ TEST_F(MultiCalc, AUserLiquidRowIsRatedWithTheCalculationsUserLiquid)
         SCOPED_TRACE(codice);
         utente.id = codice;
         m_doc->m_altroLiquido = utente;
+        m_vista->OnTabAttivato();
         Caso c = Acqua();
         c.fluido = codice;
         Scrivi(2, c);
@@ -1654,6 +1699,7 @@ TEST_F(MultiCalc, AnEvaporatorRowNeedsLiquidWarmerThanItsEvaporatingTemperature)
         SCOPED_TRACE(k.nome);
         m_doc->m_dim.tCondensazione = k.tCondensazione;
         m_doc->m_dim.sottoraffreddamento = k.sottoraffreddamento;
+        m_vista->OnTabAttivato();
         Caso c;
         c.tipo = TB_EVAPORATORE;
         c.fluido = 16;
@@ -1724,6 +1770,7 @@ TEST_F(MultiCalc, AnEvaporatorRowTakesTheCondensingTemperatureItsColumnGives)
 {
     m_doc->m_dim.tCondensazione = 0.0;
     m_doc->m_dim.sottoraffreddamento = 2.0;
+    m_vista->OnTabAttivato();
     Caso c;
     c.tipo = TB_EVAPORATORE;
     c.fluido = 16;

@@ -581,7 +581,7 @@ TEST_F(StampaRisultati, IlLibroHaLaBatteriaELaGrigliaCellaPerCella)
     for (const Caso& c : {Caso{ColonneFoglio::PerPosizione, "D", "C"}, Caso{ColonneFoglio::Contigue, "C", ""}}) {
         SCOPED_TRACE(c.cellaColonna3);
         QString errore;
-        ASSERT_TRUE(ScriviLibroGriglia(m_griglia, m_geom, c.colonne, file, errore)) << errore.toStdString();
+        ASSERT_TRUE(ScriviLibroGriglia(m_griglia, &m_geom, c.colonne, file, errore)) << errore.toStdString();
         CLibroExcel libro;
         ASSERT_TRUE(libro.Leggi(file, errore)) << errore.toStdString();
         const auto v = [&](const QString& cella) { return libro.Valore(cella).toString(); };
@@ -610,7 +610,7 @@ TEST_F(StampaRisultati, IlLibroHaLaBatteriaELaGrigliaCellaPerCella)
     }
     // The header the printed page carries, with its captions.
     QString errore;
-    ASSERT_TRUE(ScriviLibroGriglia(m_griglia, m_geom, ColonneFoglio::PerPosizione, file, errore, nullptr,
+    ASSERT_TRUE(ScriviLibroGriglia(m_griglia, &m_geom, ColonneFoglio::PerPosizione, file, errore, nullptr,
                                    {QStringLiteral("Rossi Impianti"), QStringLiteral("Offerta 118"), QStringLiteral("UTA 3")}));
     CLibroExcel libro;
     ASSERT_TRUE(libro.Leggi(file, errore)) << errore.toStdString();
@@ -646,7 +646,7 @@ TEST_F(StampaRisultati, IRisultatiNumericiEntranoNelLibroComeNumeri)
         m_griglia.SetTesto(i + 2, 2, QString::fromUtf8(casi[i].testo));
     const QString file = m_ambiente->Lavoro() + QStringLiteral("/numeri.xlsx");
     QString errore;
-    ASSERT_TRUE(ScriviLibroGriglia(m_griglia, m_geom, ColonneFoglio::PerPosizione, file, errore)) << errore.toStdString();
+    ASSERT_TRUE(ScriviLibroGriglia(m_griglia, &m_geom, ColonneFoglio::PerPosizione, file, errore)) << errore.toStdString();
     CLibroExcel libro;
     ASSERT_TRUE(libro.Leggi(file, errore)) << errore.toStdString();
     EXPECT_EQ(libro.Valore(QStringLiteral("C15")).typeId(), QMetaType::QString);
@@ -691,7 +691,7 @@ TEST_F(StampaRisultati, IlLibroSiApreOppureSiDiceChePercheNo)
         return true;
     };
     const QString file = m_ambiente->Lavoro() + QStringLiteral("/libro.xlsx");
-    EXPECT_TRUE(EsportaGrigliaExcel(m_griglia, m_geom, ColonneFoglio::PerPosizione, file, nullptr));
+    EXPECT_TRUE(EsportaGrigliaExcel(m_griglia, &m_geom, ColonneFoglio::PerPosizione, file, nullptr));
     EXPECT_EQ(aperto, file);
     EXPECT_TRUE(m_ambiente->m_mostrati.empty());
 
@@ -701,7 +701,7 @@ TEST_F(StampaRisultati, IlLibroSiApreOppureSiDiceChePercheNo)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     const bool scritto =
-        EsportaGrigliaExcel(m_griglia, m_geom, ColonneFoglio::PerPosizione, blocco + QStringLiteral("/x.xlsx"), nullptr);
+        EsportaGrigliaExcel(m_griglia, &m_geom, ColonneFoglio::PerPosizione, blocco + QStringLiteral("/x.xlsx"), nullptr);
     CEsportaExcel::ApriFile() = apritore;
     EXPECT_FALSE(scritto);
     EXPECT_TRUE(aperto.isEmpty());

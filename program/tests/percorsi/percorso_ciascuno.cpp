@@ -1,0 +1,605 @@
+// Each calculation as its own screen holds it, through whatever the user
+// changes their mind about: a revision or a heat-recovery print cancelled at
+// any point takes back what it stored, a reprint stores no copy, a question
+// answered No changes nothing, closing asks before batch work goes, and each
+// batch file and document says which rows and coils it is about.
+#include "Archivi.h"
+#include "CEsportaExcel.h"
+#include "CEvapView.h"
+#include "CFileGriglia.h"
+#include "CGenGridWnd.h"
+#include "CLoadCalcolo.h"
+#include "CMultiCalcView.h"
+#include "CMultiCalcViewGen.h"
+#include "CMultiGridWnd.h"
+#include "ColonneMultiCalc.h"
+#include "CMonoView.h"
+#include "CParametriGriglia.h"
+#include "CRecoveryView.h"
+#include "CasiBatteria.h"
+#include "ComandiFrame.h"
+#include "IdControllo.h"
+#include "Percorso.h"
+#include "TestiLingua.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+#include <functional>
+
+using namespace ComandiFrame;
+
+namespace {
+
+// The save the print window proposes, by the caption of its checked choice.
+QString SalvataggioScelto(QDialog& d)
+{
+    for (auto* scelta : d.findChildren<QAbstractButton*>())
+        if (scelta->isCheckable() && scelta->isChecked() && scelta->isVisible() && IdControllo(scelta) >= 1196
+            && IdControllo(scelta) <= 1199)
+            return scelta->text().remove(QLatin1Char('&'));
+    return {};
+}
+
+// The print window's customer and reference typed, then `uscita` chosen.
+std::function<void(QDialog&)> Intestata(const QString& cliente, const QString& riferimento,
+                                        const std::function<void(QDialog&)>& uscita)
+{
+    return [=](QDialog& d) {
+        CUtente::Scrivi(TrovaControllo<QLineEdit>(&d, 1017), cliente);
+        CUtente::Scrivi(TrovaControllo<QLineEdit>(&d, 1018), riferimento);
+        uscita(d);
+    };
+}
+
+class PercorsoCiascuno : public Percorso {
+protected:
+    void SetUp() override
+    {
+        Percorso::SetUp();
+        Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("Stampa")); });
+        Rispondi("CJovDlgStampa", [this](QDialog& d) {
+            if (m_stampa)
+                m_stampa(d);
+            else
+                CUtente::Premi(&d, QStringLiteral("Annulla"));
+        });
+        // The printer's own choice is always cancelled.
+        Rispondi("QPrintDialog", [](QDialog& d) { d.reject(); });
+    }
+
+    QStringList Righe(const QString& sql, const char* archivio = "zoza.db") const
+    {
+        return RigheArchivio(Lavoro(), sql, archivio);
+    }
+
+    // How the next print windows are answered (none: Annulla).
+    std::function<void(QDialog&)> m_stampa;
+};
+
+} // namespace
+
+// A stored calculation printed as a new revision with its reason, and the
+// print then cancelled at each point: the "file exists" question, the
+// printer's choice, the print window. Each time the revision goes with
+// every row it wrote: no REVISIONI row stays, and the calculation lists
+// with no revision ("REV 0") in the load picker.
+TEST_F(PercorsoCiascuno, UnaRevisioneAnnullataNonLasciaRighe)
+{
+    QStringList revisioniElencate;
+    Rispondi("CLoadData", [&](QDialog& d) {
+        for (const int griglia : {1041, 1042})
+            if (auto* elenco = TrovaControllo<CLoadCalcolo>(&d, griglia))
+                for (int r = 1; r <= elenco->Righe(); ++r)
+                    revisioniElencate << elenco->Parametri()->Testo(r, 2).trimmed();
+        CUtente::Premi(&d, QStringLiteral("Annulla"));
+    });
+    const auto revisione = [](const std::function<void(QDialog&)>& uscita) {
+        return [uscita](QDialog& d) {
+            EXPECT_TRUE(CUtente::Clic(TrovaControllo<QAbstractButton>(&d, 1198)));
+            auto* nuova = TrovaControllo<QCheckBox>(&d, 1226);
+            EXPECT_TRUE(nuova && !nuova->isChecked() && CUtente::Clic(nuova));
+            CUtente::Scrivi(TrovaControllo<QLineEdit>(&d, 1426), QStringLiteral("portata maggiore"));
+            uscita(d);
+        };
+    };
+    for (const int ditta : {DITTA_JOV, DITTA_FENDRIX}) {
+        SCOPED_TRACE(ditta);
+        CartellaNuova();
+        revisioniElencate.clear();
+        QStringList dopoFile, dopoStampante, dopoFinestra;
+        Avvia(ditta, [&](CUtente& u) {
+            ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+            AcquaRefrigerata(u);
+            m_stampa = Intestata(QStringLiteral("Cliente Rev"), QStringLiteral("RIF-R"), StampaInPdf);
+            u.Tasto(Qt::Key_F3);
+            const QStringList calcoli = Righe(QStringLiteral("SELECT IDCALCOLI FROM CALCOLI"));
+            ASSERT_EQ(calcoli.size(), 1);
+            const QStringList pdf = File(QStringLiteral("*.PDF"));
+            ASSERT_EQ(pdf.size(), 1);
+            // A sheet of the name the revision's sheet takes is there already.
+            const int id = calcoli.front().toInt();
+            QString giaScritto = pdf.front();
+            // The revision's sheet is named by its revision ("S. 1/1") and its own number.
+            giaScritto.replace(QStringLiteral("-%1-").arg(id), QStringLiteral("-S %1#1-%2-").arg(id).arg(id + 1));
+            ASSERT_NE(giaScritto, pdf.front());
+            ASSERT_TRUE(QFile::copy(pdf.front(), giaScritto));
+            const auto revisioni = [this] {
+                return Righe(QStringLiteral("SELECT IDCALCOLI, IDCALCOLIFIRST, REVNO, MOTIVO FROM REVISIONI"));
+            };
+
+            m_rispostaMessaggi = IDCANCEL;
+            m_stampa = revisione(StampaInPdf);
+            u.Tasto(Qt::Key_F3);
+            m_rispostaMessaggi = IDOK;
+            dopoFile = revisioni();
+            m_stampa = revisione(StampaSenzaUscita);
+            u.Tasto(Qt::Key_F3);
+            dopoStampante = revisioni();
+            m_stampa = revisione([](QDialog& d) { CUtente::Premi(&d, QStringLiteral("Annulla")); });
+            u.Tasto(Qt::Key_F3);
+            dopoFinestra = revisioni();
+            m_rispostaMessaggi = IDYES;
+            ASSERT_TRUE(u.Menu(ID_CARICA));
+            m_rispostaMessaggi = IDOK;
+        });
+        EXPECT_EQ(dopoFile, QStringList());
+        EXPECT_EQ(dopoStampante, QStringList());
+        EXPECT_EQ(dopoFinestra, QStringList());
+        EXPECT_EQ(Righe(QStringLiteral("SELECT IDCALCOLI FROM CALCOLI")).size(), 1);
+        EXPECT_FALSE(revisioniElencate.isEmpty()) << "the picker listed nothing";
+        EXPECT_FALSE(revisioniElencate.contains(QStringLiteral("0"))) << revisioniElencate.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+// A heat-recovery pair printed, then printed again just as it is: the print
+// window proposes saving over its project ("Modifiche a calcolo corrente")
+// and hrecprj gains no copy. Saved over under another reference and the
+// "file exists" question cancelled, the project is as it was; changed and
+// printed as a new project with the printer's choice cancelled, the new
+// project goes. Reopened with Ctrl+O after a restart and printed as it is,
+// it is saved over again, not copied. In JOV and FENDRIX.
+TEST_F(PercorsoCiascuno, UnRecuperoRistampatoNonSiCopiaEUnaStampaAnnullataNonLasciaNulla)
+{
+    Rispondi("CLoadDataRec", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+    const auto progetti = [this] {
+        return Righe(QStringLiteral("SELECT IDPROGETTO, CLIENTE, DESCR FROM PROGETTI ORDER BY IDPROGETTO"), "hrecprj.db");
+    };
+    const auto coppiaScelta = [](CRecoveryView& v) {
+        ASSERT_TRUE(CUtente::ClicCella(TrovaControllo<CGenGridWnd>(&v, 1159), 1, 2));
+    };
+    for (const int ditta : {DITTA_JOV, DITTA_FENDRIX}) {
+        SCOPED_TRACE(ditta);
+        CartellaNuova();
+        QStringList stampato, ristampato, annullatoFile, annullatoStampante, riaperto;
+        QString propostaRistampa, propostaCambiato, propostaRiaperto;
+        Avvia(ditta, [&](CUtente& u) {
+            CRecoveryView* v = RecuperoCalcolato(u);
+            ASSERT_NE(v, nullptr);
+            ASSERT_NO_FATAL_FAILURE(coppiaScelta(*v));
+            m_stampa = Intestata(QStringLiteral("Lambda Spa"), QStringLiteral("RIF-L-HR"), StampaInPdf);
+            ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
+            stampato = progetti();
+
+            // The same sheet again: the program asks before replacing it.
+            m_rispostaMessaggi = IDYES;
+            m_stampa = [&](QDialog& d) {
+                propostaRistampa = SalvataggioScelto(d);
+                Fotografa(d, QStringLiteral("recupero-ristampa"));
+                StampaInPdf(d);
+            };
+            ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
+            ristampato = progetti();
+
+            m_rispostaMessaggi = IDCANCEL;
+            m_stampa = Intestata(QStringLiteral("Lambda Spa"), QStringLiteral("RIF-L-HR bis"), StampaInPdf);
+            ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
+            annullatoFile = progetti();
+            m_rispostaMessaggi = IDOK;
+
+            ASSERT_TRUE(CUtente::ScriviCella(TrovaControllo<CGenGridWnd>(v, 1158), 1, 2, QStringLiteral("12000")));
+            u.Tasto(Qt::Key_F3);
+            CUtente::Attendi(100);
+            ASSERT_NO_FATAL_FAILURE(coppiaScelta(*v));
+            m_stampa = [&](QDialog& d) {
+                propostaCambiato = SalvataggioScelto(d);
+                StampaSenzaUscita(d);
+            };
+            ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
+            annullatoStampante = progetti();
+        });
+        Avvia(ditta, [&](CUtente& u) {
+            ASSERT_TRUE(u.Menu(ID_RECUPERO));
+            auto* v = qobject_cast<CRecoveryView*>(u.Schermata());
+            ASSERT_NE(v, nullptr);
+            ASSERT_TRUE(u.Menu(ID_CARICA));
+            u.Tasto(Qt::Key_F3);
+            CUtente::Attendi(100);
+            ASSERT_NO_FATAL_FAILURE(coppiaScelta(*v));
+            m_rispostaMessaggi = IDYES;
+            m_stampa = [&](QDialog& d) {
+                propostaRiaperto = SalvataggioScelto(d);
+                StampaInPdf(d);
+            };
+            ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
+            m_rispostaMessaggi = IDOK;
+            riaperto = progetti();
+        });
+        ASSERT_EQ(stampato.size(), 1);
+        EXPECT_TRUE(stampato.front().endsWith(QStringLiteral("|Lambda Spa|RIF-L-HR"))) << stampato.front().toStdString();
+        EXPECT_EQ(propostaRistampa, QStringLiteral("Modifiche a calcolo corrente"));
+        EXPECT_EQ(ristampato, stampato);
+        EXPECT_EQ(annullatoFile, stampato);
+        EXPECT_EQ(propostaCambiato, QStringLiteral("Nuovo progetto"));
+        EXPECT_EQ(annullatoStampante, stampato);
+        EXPECT_EQ(propostaRiaperto, QStringLiteral("Modifiche a calcolo corrente"));
+        EXPECT_EQ(riaperto, stampato);
+    }
+}
+
+namespace {
+
+// What the user sees of the multiple calculations: every caption and unit
+// of both grids, every data row and every result.
+QStringList Batch(const CMultiCalcView& m)
+{
+    QStringList testi;
+    for (const CParametriGriglia* g : {&const_cast<CMultiCalcView&>(m).ParametriDati(),
+                                       &const_cast<CMultiCalcView&>(m).ParametriRisultati()})
+        for (int r = 0; r <= g->NumeroRighe(); ++r) {
+            QStringList riga;
+            for (int c = 1; c <= g->NumeroColonne(); ++c)
+                riga << g->Testo(r, c);
+            testi << riga.join(QLatin1Char('|'));
+        }
+    return testi;
+}
+
+// The chilled-water coil rated (its results sheet answered) and the multiple
+// calculations opened on it; the screen, or null (and a failure).
+CMultiCalcView* CalcoliMultipliDellAcqua(CUtente& u)
+{
+    if (!u.Scheda(QStringLiteral("Mono")))
+        return nullptr;
+    AcquaRefrigerata(u);
+    u.Tasto(Qt::Key_F3);
+    if (!u.Menu(ID_CALCOLI_MULTIPLI))
+        return nullptr;
+    auto* m = qobject_cast<CMultiCalcView*>(u.Schermata());
+    if (!m)
+        ADD_FAILURE() << "the multiple calculations did not open";
+    return m;
+}
+
+// The evaporator of the journeys: 24 tubes of 1200 mm, 4 rows, R404A evaporating at 0 °C.
+void Evaporatore(CUtente& u, const char* portataAria)
+{
+    Bifase(u, "Evap", "27", "4", "R404A");
+    auto* evap = qobject_cast<CEvapView*>(u.Schermata());
+    ASSERT_NE(evap, nullptr);
+    CUtente::Scrivi(evap->m_numPortataAria, QLatin1String(portataAria));
+    CUtente::Scrivi(evap->m_editTEvaporazione, QStringLiteral("0"));
+    CUtente::Scrivi(evap->m_editTCondensazione, QStringLiteral("40"));
+    u.Tasto(Qt::Key_F3);
+}
+
+} // namespace
+
+// Water rows rated in the multiple calculations, then an evaporator rated:
+// back on the batch the user is asked whether it replaces row 2, and while
+// the question shows the grid still shows the batch's own row. Answered No,
+// nothing changes (rows, column captions and units, results), and the batch
+// rated again gives every row as before: it stays a water batch. Answered
+// Yes to another evaporator, the batch is the evaporator's, with its
+// captions, and a water row pasted into it rates as the water coil it is.
+TEST_F(PercorsoCiascuno, UnNoAllaRigaDueNonCambiaNulla)
+{
+    Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+    QStringList prima, dietroLaDomanda, dopoIlNo, ricalcolato, didascalieEvaporatore;
+    QStringList rigaAcqua, incollataAcqua;
+    std::size_t domande = 0;
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        CMultiCalcView* m = CalcoliMultipliDellAcqua(u);
+        ASSERT_NE(m, nullptr);
+        CMultiGridWnd* dati = m->GrigliaDati();
+        for (const char* portata : {"4500", "5500", "6000"}) {
+            ASSERT_TRUE(CUtente::ClicCella(dati, 2, colonne_dati::PULSANTE));
+            ASSERT_TRUE(CUtente::ScriviCella(dati, m->ParametriDati().NumeroRighe(), colonne_dati::PORTATA_ARIA,
+                                             QLatin1String(portata)));
+        }
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi(100);
+        prima = Batch(*m);
+        ASSERT_EQ(m->ParametriRisultati().Testo(3, colonne_risultati::SPUNTA), QStringLiteral("1"));
+        const auto rigaTre = [m] {
+            const CParametriGriglia& r = m->ParametriRisultati();
+            return QStringList{r.Testo(3, colonne_risultati::SPUNTA), r.Testo(3, colonne_risultati::RANGHI)};
+        };
+        rigaAcqua = rigaTre();
+
+        ASSERT_NO_FATAL_FAILURE(Evaporatore(u, "6000"));
+        {
+            const CSostituisciMessaggi no([&](const MessaggioMostrato& messaggio) {
+                m_messaggi.push_back(messaggio);
+                ++domande;
+                dietroLaDomanda = Batch(*m);
+                Fotografa(*m, QStringLiteral("multicalc-dietro-la-domanda"));
+                return IDNO;
+            });
+            ASSERT_TRUE(u.Scheda(QStringLiteral("Calcoli multipli")));
+        }
+        dopoIlNo = Batch(*m);
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi(100);
+        ricalcolato = Batch(*m);
+        // Row 3 from its length to its fluid, copied.
+        ASSERT_TRUE(CUtente::ClicCella(dati, 3, colonne_dati::LUNGHEZZA));
+        const QModelIndex ultima = m->ParametriDati().IndiceDi(3, colonne_dati::FLUIDO);
+        dati->scrollTo(ultima);
+        QTest::mouseClick(dati->viewport(), Qt::LeftButton, Qt::ShiftModifier, dati->visualRect(ultima).center());
+        QTest::keyClick(dati, Qt::Key_C, Qt::ControlModifier);
+
+        ASSERT_NO_FATAL_FAILURE(Evaporatore(u, "6500"));
+        m_rispostaMessaggi = IDYES;
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Calcoli multipli")));
+        m_rispostaMessaggi = IDOK;
+        for (const int c : {colonne_dati::LATO_TUBI_1, colonne_dati::LATO_TUBI_2})
+            didascalieEvaporatore << m->ParametriDati().Testo(0, c);
+        ASSERT_EQ(m->ParametriDati().NumeroRighe(), 2);
+        ASSERT_TRUE(CUtente::ClicCella(dati, 2, colonne_dati::LUNGHEZZA));
+        QTest::keyClick(dati, Qt::Key_Down);
+        CUtente::Attendi();
+        QTest::keyClick(dati, Qt::Key_V, Qt::ControlModifier);
+        CUtente::Attendi();
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi(100);
+        incollataAcqua = rigaTre();
+
+    });
+    EXPECT_EQ(domande, 1u);
+    const auto uguale = [&prima](const QStringList& dopo, const char* cosa) {
+        EXPECT_TRUE(dopo == prima) << cosa << ":\n" << Differenze(prima.join(QLatin1Char('\n')), dopo.join(QLatin1Char('\n')));
+    };
+    uguale(dietroLaDomanda, "the grid changed behind the question");
+    uguale(dopoIlNo, "No changed the batch");
+    uguale(ricalcolato, "the batch rated again is not what it was");
+    EXPECT_EQ(didascalieEvaporatore,
+              (QStringList{QStringLiteral("Pressione di evaporazione"), QStringLiteral("Temperatura di evaporazione")}));
+    EXPECT_EQ(incollataAcqua.join(QLatin1Char('|')), rigaAcqua.join(QLatin1Char('|')))
+        << "the water row pasted into the evaporator batch";
+}
+
+namespace {
+
+// A file dialog answered with the file `file` typed into it, then its Save or Open.
+std::function<void(QDialog&)> FileScelto(const QString& file)
+{
+    return [file](QDialog& d) {
+        CUtente::Scrivi(d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), file);
+        auto* pulsanti = d.findChild<QDialogButtonBox*>();
+        ASSERT_NE(pulsanti, nullptr);
+        QAbstractButton* ok = pulsanti->button(QDialogButtonBox::Save);
+        if (!ok)
+            ok = pulsanti->button(QDialogButtonBox::Open);
+        ASSERT_NE(ok, nullptr);
+        CUtente::Clic(ok);
+    };
+}
+
+// The batch's grid print window answered with a reference and a position, to PDF.
+void RiferimentoGriglia(QDialog& d)
+{
+    CUtente::Scrivi(TrovaControllo<QLineEdit>(&d, 1018), QStringLiteral("RIF-G1"));
+    CUtente::Scrivi(TrovaControllo<QLineEdit>(&d, 1019), QStringLiteral("POS-7"));
+    CUtente::Spunta(&d, QStringLiteral("Anteprima di stampa"), false);
+    CUtente::Spunta(&d, QStringLiteral("Esporta in PDF"));
+    CUtente::Premi(&d, QStringLiteral("OK"));
+}
+
+} // namespace
+
+// Batch work is never lost without a question: with rows typed and rated
+// and not saved, File > Esci and closing the window both ask, and Annulla
+// keeps the program open with the rows; Sì saves them to a file. The file
+// keeps the batch's header (customer, reference, position): opened after a
+// restart, the batch is as it was saved. Each screen opens only its own kind
+// of file: the steam-condensate screen refuses the batch's file and the
+// batch the system's, each saying where it opens, and neither changes; a
+// batch file saved by an earlier version (no header) still opens.
+TEST_F(PercorsoCiascuno, ILavoriDeiCalcoliMultipliNonSiPerdonoEOgniFileSiApreDoveVa)
+{
+    Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+    Rispondi("CDlgStampaGen", RiferimentoGriglia);
+    const QString file = QDir(Lavoro()).filePath(QStringLiteral("batch.gr1"));
+    const QString sistema = QDir(Lavoro()).filePath(QStringLiteral("sistema.gr1"));
+    const QString vecchio = QDir(Lavoro()).filePath(QStringLiteral("vecchio.gr1"));
+    std::vector<MessaggioMostrato> domandeEsci, domandeFinestra;
+    bool apertoDopoAnnulla = false;
+    QStringList salvato, riaperto, sistemaPrima, sistemaDopo, vecchioAperto, batchDopoSistema;
+    QString cliente, riferimento, posizione;
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        CMultiCalcView* m = CalcoliMultipliDellAcqua(u);
+        ASSERT_NE(m, nullptr);
+        CUtente::Scrivi(TrovaControllo<QLineEdit>(m, 1017), QStringLiteral("Impianti Blu"));
+        ASSERT_TRUE(CUtente::ClicCella(m->GrigliaDati(), 2, colonne_dati::PULSANTE));
+        ASSERT_TRUE(CUtente::ScriviCella(m->GrigliaDati(), 3, colonne_dati::PORTATA_ARIA, QStringLiteral("4500")));
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi(100);
+        ASSERT_TRUE(u.Barra(CMultiCalcView::ID_STAMPA_GRIGLIA));
+        // A file an earlier version saved: the rows alone.
+        ASSERT_TRUE(CFileGriglia::Salva(m->ParametriDati(), vecchio).ok);
+
+        m_rispostaMessaggi = IDCANCEL;
+        std::size_t messaggi = m_messaggi.size();
+        ASSERT_TRUE(u.Menu(ID_ESCI));
+        domandeEsci.assign(m_messaggi.begin() + static_cast<std::ptrdiff_t>(messaggi), m_messaggi.end());
+        messaggi = m_messaggi.size();
+        u.Frame().close();
+        CUtente::Attendi();
+        domandeFinestra.assign(m_messaggi.begin() + static_cast<std::ptrdiff_t>(messaggi), m_messaggi.end());
+        apertoDopoAnnulla = u.Frame().isVisible() && m->ParametriDati().NumeroRighe() == 3;
+        salvato = Batch(*m);
+
+        m_rispostaMessaggi = IDYES;
+        Rispondi("QFileDialog", FileScelto(file));
+        ASSERT_TRUE(u.Menu(ID_ESCI));
+        m_rispostaMessaggi = IDOK;
+    });
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        AcquaRefrigerata(u);
+        ASSERT_TRUE(u.Menu(ID_CALCOLI_MULTIPLI));
+        auto* m = qobject_cast<CMultiCalcView*>(u.Schermata());
+        ASSERT_NE(m, nullptr);
+        Rispondi("QFileDialog", FileScelto(file));
+        ASSERT_TRUE(u.Barra(CMultiCalcView::ID_APRI_GRIGLIA));
+        riaperto = Batch(*m);
+        cliente = TrovaControllo<QLineEdit>(m, 1017)->text();
+        // The grid print window opens on the batch's header.
+        Rispondi("CDlgStampaGen", [&](QDialog& d) {
+            riferimento = TrovaControllo<QLineEdit>(&d, 1018)->text();
+            posizione = TrovaControllo<QLineEdit>(&d, 1019)->text();
+            CUtente::Premi(&d, QStringLiteral("Annulla"));
+        });
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi(100);
+        ASSERT_TRUE(u.Barra(CMultiCalcView::ID_STAMPA_GRIGLIA));
+
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        ASSERT_TRUE(u.Scorciatoia(ID_SISTEMI_VAPORE));
+        auto* v = qobject_cast<CMultiCalcViewGen*>(u.Schermata());
+        ASSERT_NE(v, nullptr);
+        ASSERT_NO_FATAL_FAILURE(CondensatoreAVapore(*v));
+        Rispondi("QFileDialog", FileScelto(sistema));
+        ASSERT_TRUE(u.Barra(CMultiCalcViewGen::ID_SALVA_GRIGLIA));
+        sistemaPrima = QStringList{v->m_gridDati->Parametri()->Testo(2, CMultiCalcViewGen::CD_PRESSIONE)};
+        Rispondi("QFileDialog", FileScelto(file));
+        m_messaggi.clear();
+        ASSERT_TRUE(u.Barra(CMultiCalcViewGen::ID_APRI_GRIGLIA));
+        sistemaDopo = QStringList{v->m_gridDati->Parametri()->Testo(2, CMultiCalcViewGen::CD_PRESSIONE)};
+        for (const auto& messaggio : m_messaggi)
+            sistemaDopo << messaggio.testo;
+
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Calcoli multipli")));
+        Rispondi("QFileDialog", FileScelto(sistema));
+        m_messaggi.clear();
+        ASSERT_TRUE(u.Barra(CMultiCalcView::ID_APRI_GRIGLIA));
+        batchDopoSistema = Batch(*m);
+        for (const auto& messaggio : m_messaggi)
+            batchDopoSistema << messaggio.testo;
+        Rispondi("QFileDialog", FileScelto(vecchio));
+        ASSERT_TRUE(u.Barra(CMultiCalcView::ID_APRI_GRIGLIA));
+        vecchioAperto = Batch(*m);
+    });
+    ASSERT_EQ(domandeEsci.size(), 1u);
+    EXPECT_TRUE(domandeEsci.front().testo.contains(QStringLiteral("non salvate"))) << domandeEsci.front().testo.toStdString();
+    EXPECT_EQ(domandeFinestra.size(), 1u);
+    EXPECT_TRUE(apertoDopoAnnulla);
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(cliente, QStringLiteral("Impianti Blu"));
+    EXPECT_EQ(riferimento, QStringLiteral("RIF-G1"));
+    EXPECT_EQ(posizione, QStringLiteral("POS-7"));
+    // The rows as saved; the results come from a new run.
+    ASSERT_GE(riaperto.size(), 4);
+    EXPECT_EQ(riaperto.mid(0, 4), salvato.mid(0, 4));
+    ASSERT_EQ(sistemaDopo.size(), 2) << sistemaDopo.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(sistemaDopo.front(), sistemaPrima.front());
+    EXPECT_TRUE(sistemaDopo.back().contains(QStringLiteral("calcoli multipli"))) << sistemaDopo.back().toStdString();
+    ASSERT_FALSE(batchDopoSistema.isEmpty());
+    EXPECT_TRUE(batchDopoSistema.back().contains(QStringLiteral("vapore-condensa"))) << batchDopoSistema.back().toStdString();
+    EXPECT_EQ(batchDopoSistema.mid(0, riaperto.size()).mid(0, 4), riaperto.mid(0, 4)) << "the batch changed";
+    ASSERT_GE(vecchioAperto.size(), 4);
+    EXPECT_EQ(vecchioAperto.mid(2, 2), salvato.mid(2, 2)) << "the earlier version's file";
+}
+
+namespace {
+
+// The texts of a workbook row (sheet row `riga`), left to right.
+QStringList RigaLibro(const QHash<QString, QString>& celle, int riga)
+{
+    QStringList testi;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        for (const QString& nome : {QString(QLatin1Char(c)), QStringLiteral("A") + QLatin1Char(c)})
+            if (const auto v = celle.constFind(nome + QString::number(riga)); v != celle.constEnd())
+                testi << *v;
+    return testi;
+}
+
+} // namespace
+
+// The multiple calculations' documents name each row's own coil. Two rows
+// of different coils (1200 and 900 mm long) rated: the result grid printed
+// to PDF heads no one coil for both, and each row's line carries its own
+// designation, length and height; the workbook's rows carry what was typed
+// in each (its length among it) beside its own designation, under no one
+// coil; the table printed with "Stampa griglia" carries the reference typed
+// in its print window on each row.
+TEST_F(PercorsoCiascuno, IDocumentiDeiCalcoliMultipliNomanoLaBatteriaDiOgniRiga)
+{
+    Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+    Rispondi("CLumoDlgStampa", [](QDialog& d) {
+        CUtente::Spunta(&d, QStringLiteral("Anteprima di stampa"), false);
+        CUtente::Spunta(&d, QStringLiteral("Esporta in PDF"));
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Rispondi("CDlgStampaGen", RiferimentoGriglia);
+    const std::shared_ptr<void> ripristina(nullptr, [apritore = CEsportaExcel::ApriFile()](void*) {
+        CEsportaExcel::ApriFile() = apritore;
+    });
+    CEsportaExcel::ApriFile() = [](const QString&) { return true; };
+    const QString pdf = QDir(Lavoro()).filePath(QStringLiteral("risultati.pdf"));
+    const QString libro = QDir(Lavoro()).filePath(QStringLiteral("risultati.xlsx"));
+    QStringList codici, lunghezze;
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        CMultiCalcView* m = CalcoliMultipliDellAcqua(u);
+        ASSERT_NE(m, nullptr);
+        ASSERT_TRUE(CUtente::ClicCella(m->GrigliaDati(), 2, colonne_dati::PULSANTE));
+        ASSERT_TRUE(CUtente::ScriviCella(m->GrigliaDati(), 3, colonne_dati::LUNGHEZZA, QStringLiteral("900")));
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi(100);
+        for (const int r : {2, 3}) {
+            codici << m->ParametriRisultati().Testo(r, colonne_risultati::CODICE);
+            lunghezze << m->ParametriDati().Testo(r, colonne_dati::LUNGHEZZA);
+        }
+        Rispondi("QFileDialog", FileScelto(pdf));
+        ASSERT_TRUE(u.Barra(CMultiCalcView::ID_STAMPA));
+        Rispondi("QFileDialog", FileScelto(libro));
+        ASSERT_TRUE(u.Barra(CMultiCalcView::ID_ESPORTA_EXCEL));
+        ASSERT_TRUE(u.Barra(CMultiCalcView::ID_STAMPA_GRIGLIA));
+    });
+    ASSERT_EQ(codici.size(), 2);
+    ASSERT_NE(codici[0], codici[1]);
+    ASSERT_FALSE(codici[0].isEmpty());
+
+    const QString testo = TestoPdf(pdf);
+    ASSERT_FALSE(testo.isEmpty()) << "poppler-utils are needed to read the PDF";
+    const QStringList righe = testo.split(QLatin1Char('\n'));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(codici[i].toStdString());
+        EXPECT_EQ(testo.count(codici[i]), 1) << "named once, in its own row:\n" << testo.toStdString();
+        for (const QString& riga : righe)
+            if (riga.contains(codici[i]))
+                EXPECT_TRUE(riga.contains(QRegularExpression(QStringLiteral("\\s%1\\s").arg(lunghezze[i]))))
+                    << riga.toStdString();
+    }
+
+    const QHash<QString, QString> celle = CelleLibro(libro);
+    EXPECT_FALSE(celle.contains(QStringLiteral("D2"))) << "the coil block names " << celle.value(QStringLiteral("D2")).toStdString();
+    // Grid row r is on sheet row r + 15: rows 2 and 3 on 17 and 18.
+    for (int i = 0; i < 2; ++i) {
+        const QStringList riga = RigaLibro(celle, 17 + i);
+        EXPECT_TRUE(riga.contains(codici[i])) << riga.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(riga.contains(lunghezze[i])) << riga.join(QLatin1Char('|')).toStdString();
+    }
+
+    const QStringList tabelle = File(QStringLiteral("*Calcoli multipli*.PDF"));
+    ASSERT_EQ(tabelle.size(), 1) << File(QStringLiteral("*.PDF")).join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(TestoPdf(tabelle.front()).count(QStringLiteral("RIF-G1")), 2) << TestoPdf(tabelle.front()).toStdString();
+}
