@@ -537,6 +537,8 @@ TEST_F(MultiCalc, ADutyTheCoilCannotReachIsRefusedWithItsFigures)
     for (const Dovere& k : {Dovere{1, "5000", "(5000.00 kW)"}, Dovere{2, "79", "(aria in uscita a 79.00 °C)"}}) {
         SCOPED_TRACE(k.tipoDato);
         m_doc->m_dim.tipoDato = k.tipoDato;
+        // Back on the batch, it takes the calculation as it is now.
+        m_vista->OnTabAttivato();
         Caso c = Acqua();
         Scrivi(2, c);
         Dati().SetTesto(2, cd::DOVERE, QString::fromLatin1(k.valore));
@@ -549,6 +551,7 @@ TEST_F(MultiCalc, ADutyTheCoilCannotReachIsRefusedWithItsFigures)
         EXPECT_TRUE(motivo.contains(QStringLiteral("una batteria più grande"))) << motivo.toStdString();
     }
     m_doc->m_dim.tipoDato = 1;
+    m_vista->OnTabAttivato();
     Scrivi(2, Acqua());
     Dati().SetTesto(2, cd::DOVERE, QStringLiteral("10"));
     m_vista->OnEseguiCalcolo();
