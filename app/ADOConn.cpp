@@ -70,7 +70,7 @@ void MostraUnaVolta(const QString& chiave, const QString& testo, const QString& 
     if (ServerSegnalati().contains(chiave))
         return;
     ServerSegnalati().insert(chiave);
-    MessageBoxDettagli(testo, dettagli, QStringLiteral("PostgreSQL"), MB_OK | MB_ICONWARNING);
+    MessaggioDiGuasto(testo, dettagli, QStringLiteral("PostgreSQL"));
 }
 
 bool ContieneUno(const QString& testo, std::initializer_list<const char*> parti)
@@ -128,6 +128,7 @@ void ADOConn::Close()
     m_bTransazione = false;
     m_bSolaLettura = false;
     m_bStrutturaVecchia = false;
+    m_bPasswordNonData = false;
     m_serverMancante.clear();
 }
 
@@ -154,53 +155,60 @@ bool ADOConn::Open(const QString& dataSource, const QString& password, const QSt
     QString file = dataSource;
     if (file.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive))
         file = file.left(file.size() - 4) + QStringLiteral(".db");
-    // A Data Link file beside the database (zoza.udl by zoza.mdb) moves it to
-    // the server that the file names. When the server cannot be used, the
-    // program goes on with the local file, and says so.
+    return ApriFile(file, extra);
+}
+
+// A Data Link file beside the database (zoza.udl by zoza.db) moves it to the
+// server that the file names. When the server cannot be used, the program
+// goes on with the local file, and says so. One step only: what the Data
+// Link file names is opened as it is.
+bool ADOConn::ApriFile(const QString& file, const QString& extra)
+{
     const QString dataLink = QFileInfo(file).path() + QLatin1Char('/') + QFileInfo(file).completeBaseName()
                            + QStringLiteral(".udl");
-    if (QFileInfo(dataLink).isFile()) {
-        Motivo motivo;
-        m_pMotivo = &motivo;
-        m_fileLocale = file;
-        const bool aperto = ApriDataLink(dataLink);
-        m_fileLocale.clear();
-        m_pMotivo = nullptr;
-        if (aperto) {
-            m_testoConnessione = QStringLiteral("File Name=%1;").arg(dataLink);
-            return true;
-        }
-        const QString login = m_login;
-        const bool strutturaVecchia = m_bStrutturaVecchia;
-        if (!QFileInfo(file).isFile()) {
-            if (!motivo.testo.isEmpty())
-                MostraUnaVolta(m_chiaveMotivo, motivo.testo, motivo.dettagli);
-            return false;
-        }
-        // The local file is only read: what would be saved there would take
-        // numbers the shared database already uses, and stay out of the
-        // team's sight. A server of an earlier layout waits for its
-        // administrator, not for the network.
-        if (!motivo.testo.isEmpty())
-            MostraUnaVolta(m_chiaveMotivo,
-                           motivo.testo + QStringLiteral("\n\n")
-                               + TestoServer(strutturaVecchia ? TS_PROSEGUE_LOCALE_STRUTTURA : TS_PROSEGUE_LOCALE)
-                                     .arg(QDir::toNativeSeparators(file)),
-                           motivo.dettagli);
-        else
-            MessageBox(TestoServer(TS_DATA_LINK_INUTILE)
-                           .arg(QDir::toNativeSeparators(dataLink), QDir::toNativeSeparators(file)),
-                       QString(), MB_OK | MB_ICONWARNING);
-        const QString opzioni = extra.isEmpty() ? QStringLiteral("QSQLITE_OPEN_READONLY")
-                                                : extra + QStringLiteral(";QSQLITE_OPEN_READONLY");
-        if (!ApriSqlite(file, opzioni))
-            return false;
-        m_bSolaLettura = true;
-        m_bStrutturaVecchia = strutturaVecchia;
-        m_serverMancante = login.isEmpty() ? QDir::toNativeSeparators(dataLink) : login;
+    if (!m_fileLocale.isEmpty() || !QFileInfo(dataLink).isFile())
+        return ApriSqlite(file, extra);
+    Motivo* esterno = m_pMotivo;
+    Motivo motivo;
+    m_pMotivo = &motivo;
+    m_fileLocale = file;
+    const bool aperto = ApriDataLink(dataLink);
+    m_fileLocale.clear();
+    m_pMotivo = esterno;
+    if (aperto) {
+        m_testoConnessione = QStringLiteral("File Name=%1;").arg(dataLink);
         return true;
     }
-    return ApriSqlite(file, extra);
+    const QString login = m_login;
+    const bool strutturaVecchia = m_bStrutturaVecchia;
+    const bool passwordNonData = m_bPasswordNonData;
+    if (!QFileInfo(file).isFile()) {
+        if (!motivo.testo.isEmpty())
+            MostraUnaVolta(m_chiaveMotivo, motivo.testo, motivo.dettagli);
+        return false;
+    }
+    // The local file is only read: what would be saved there would take
+    // numbers the shared database already uses, and stay out of the
+    // team's sight. A server of an earlier layout waits for its
+    // administrator, not for the network.
+    if (!motivo.testo.isEmpty())
+        MostraUnaVolta(m_chiaveMotivo,
+                       motivo.testo + QStringLiteral("\n\n")
+                           + TestoServer(strutturaVecchia ? TS_PROSEGUE_LOCALE_STRUTTURA : TS_PROSEGUE_LOCALE)
+                                 .arg(QDir::toNativeSeparators(file)),
+                       motivo.dettagli);
+    else
+        MessaggioDiGuasto(TestoServer(TS_DATA_LINK_INUTILE)
+                              .arg(QDir::toNativeSeparators(dataLink), QDir::toNativeSeparators(file)));
+    const QString opzioni = extra.isEmpty() ? QStringLiteral("QSQLITE_OPEN_READONLY")
+                                            : extra + QStringLiteral(";QSQLITE_OPEN_READONLY");
+    if (!ApriSqlite(file, opzioni))
+        return false;
+    m_bSolaLettura = true;
+    m_bStrutturaVecchia = strutturaVecchia;
+    m_bPasswordNonData = passwordNonData;
+    m_serverMancante = login.isEmpty() ? QDir::toNativeSeparators(dataLink) : login;
+    return true;
 }
 
 bool ADOConn::ApriSqlite(const QString& file, const QString& extra)
@@ -254,7 +262,10 @@ bool ADOConn::ApriDataLink(const QString& fileUdl)
     if (driver == QLatin1String("QSQLITE")) {
         if (QFileInfo(database).isRelative())
             database = QFileInfo(fileUdl).dir().filePath(database);
-        return ApriSqlite(database, valori.value(QStringLiteral("options")));
+        // The file it names may have its own Data Link file beside it
+        // (ARCHIVI/disegni.udl by ARCHIVI/disegni.db), as a database named by
+        // its path has.
+        return ApriFile(database, valori.value(QStringLiteral("options")));
     }
     if (driver == QLatin1String("QPSQL"))
         return ApriServer(fileUdl, valori);
@@ -331,6 +342,7 @@ bool ADOConn::ApriServer(const QString& fileUdl, const QHash<QString, QString>& 
     if (!aperto) {
         ServerIrraggiungibile(db.lastError(), annullata);
         Close();
+        m_bPasswordNonData = annullata;
         return false;
     }
     if (!PreparaSessione()) {
@@ -350,7 +362,7 @@ bool ADOConn::ApriServer(const QString& fileUdl, const QHash<QString, QString>& 
         if (m_pMotivo)
             *m_pMotivo = motivo;
         else
-            MessageBoxDettagli(motivo.testo, motivo.dettagli, QStringLiteral("PostgreSQL"), MB_OK | MB_ICONWARNING);
+            MessaggioDiGuasto(motivo.testo, motivo.dettagli, QStringLiteral("PostgreSQL"));
         Close();
         m_bStrutturaVecchia = true;
         return false;
@@ -578,7 +590,7 @@ void ADOConn::MostraErrore(const QSqlError& errore)
         return;
     if (Occupato(errore)) {
         if (!m_bOccupatoDetto)
-            MessageBoxDettagli(TestoServer(TS_OCCUPATO), TestoErroreDatabase(errore), Sorgente(), MB_OK | MB_ICONWARNING);
+            MessaggioDiGuasto(TestoServer(TS_OCCUPATO), TestoErroreDatabase(errore), Sorgente());
         m_bOccupatoDetto = true;
         return;
     }
@@ -601,7 +613,7 @@ void ADOConn::MostraErroreSalvataggio(const QSqlError& errore)
 void ADOConn::SpiegaSalvataggio(const QString& testo, const QString& dettagli)
 {
     m_bSpiegato = true;
-    MessageBoxDettagli(testo, dettagli, Sorgente(), MB_OK | MB_ICONWARNING);
+    MessaggioDiGuasto(testo, dettagli, Sorgente());
 }
 
 void ADOConn::ServerRaggiunto()

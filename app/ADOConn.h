@@ -101,8 +101,12 @@ public:
     // Read-only because the server's database is of an earlier version of
     // the program (it was reached, but lacks what this version uses).
     bool StrutturaVecchia() const { return m_bStrutturaVecchia; }
+    // Read-only because the user closed the password box without giving
+    // one (the server itself may well be within reach).
+    bool PasswordNonData() const { return m_bPasswordNonData; }
 
 private:
+    bool ApriFile(const QString& file, const QString& extra);
     bool ApriSqlite(const QString& file, const QString& extra);
     bool ApriDataLink(const QString& fileUdl);
     bool ApriServer(const QString& fileUdl, const QHash<QString, QString>& valori);
@@ -128,6 +132,7 @@ private:
     QString m_fileLocale; // while a Data Link beside it is opened: the local file it stands for
     bool m_bSolaLettura = false;
     bool m_bStrutturaVecchia = false;
+    bool m_bPasswordNonData = false;
     QString m_serverMancante; // the server login whose absence made the file read-only
     // While set, a server out of reach is written here instead of shown:
     // the message, and what the server or the network said for its details.

@@ -14,6 +14,12 @@ public:
     CImpostazioniLocali& operator=(const CImpostazioniLocali&) = delete;
 
     void Ripristina() { g_datiCalcolo = m_salvate; }
+    // `confermate` in force from now on, after the guard too.
+    void Conferma(const ImpostazioniCalcolo& confermate)
+    {
+        m_salvate = confermate;
+        Ripristina();
+    }
     const ImpostazioniCalcolo& Salvate() const { return m_salvate; }
 
 private:

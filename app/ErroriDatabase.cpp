@@ -37,8 +37,7 @@ QString TestoErroreDatabase(const QSqlError& errore)
 
 void MostraErroreDatabase(const QSqlError& errore, const QString& sorgente)
 {
-    MessageBoxDettagli(TestoServer(TS_OPERAZIONE_NON_RIUSCITA), TestoErroreDatabase(errore), sorgente,
-                       MB_OK | MB_ICONWARNING);
+    MessaggioDiGuasto(TestoServer(TS_OPERAZIONE_NON_RIUSCITA), TestoErroreDatabase(errore), sorgente);
 }
 
 void ReportOleDbError(const QSqlError& errore, const QString& sorgente, std::source_location dove)
@@ -48,10 +47,10 @@ void ReportOleDbError(const QSqlError& errore, const QString& sorgente, std::sou
                                .arg(Descrizione(errore).trimmed(), sorgente,
                                     QFileInfo(QString::fromUtf8(dove.file_name())).fileName())
                                .arg(dove.line());
-    MessageBoxDettagli(TestoServer(TS_OPERAZIONE_NON_RIUSCITA), record, QString(), MB_OK | MB_ICONWARNING);
+    MessaggioDiGuasto(TestoServer(TS_OPERAZIONE_NON_RIUSCITA), record);
 }
 
 void MostraAvvisoDatabase(const QString& testo, const QString& sorgente)
 {
-    MessageBox(testo, sorgente, MB_OK | MB_ICONWARNING);
+    MessaggioDiGuasto(testo, {}, sorgente);
 }

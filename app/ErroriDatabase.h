@@ -7,7 +7,7 @@ class QSqlError;
 // How the database layer tells a user of a failure: a plain message in the
 // interface language (what happened, what was kept, what to do), and what the
 // database or its driver said only in the box's details, never in the
-// message.
+// message; once in a user's action (MessaggioDiGuasto).
 
 // A failed statement: the composed text of the error (the description, then
 // "Error: " code " Msg: " the driver's message when it says more) goes to

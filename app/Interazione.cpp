@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace {
@@ -13,6 +14,16 @@ int MostraConQMessageBox(const MessaggioMostrato& m, QWidget* genitore)
     box.setText(m.testo);
     if (!m.dettagli.isEmpty())
         box.setDetailedText(m.dettagli);
+    if (!m.scelte.isEmpty()) {
+        box.setIcon(QMessageBox::Question);
+        QList<QAbstractButton*> pulsanti;
+        for (const QString& scelta : m.scelte)
+            pulsanti << box.addButton(scelta, QMessageBox::AcceptRole);
+        box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+        box.exec();
+        const auto scelto = pulsanti.indexOf(box.clickedButton());
+        return scelto >= 0 ? IDSCELTA + static_cast<int>(scelto) : IDCANCEL;
+    }
     switch (m.stile & 0xF0) {
     case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
     case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
@@ -42,6 +53,12 @@ GestoreMessaggi& GestoreCorrente()
     return gestore;
 }
 
+long& Mostrati()
+{
+    static long mostrati = 0;
+    return mostrati;
+}
+
 GestoreModali& ModaleCorrente()
 {
     static GestoreModali gestore;
@@ -55,13 +72,135 @@ int MessageBox(const QString& testo, const QString& titolo, int stile, QWidget* 
     return MessageBoxDettagli(testo, {}, titolo, stile, genitore);
 }
 
-int MessageBoxDettagli(const QString& testo, const QString& dettagli, const QString& titolo, int stile,
-                       QWidget* genitore)
+namespace {
+
+int Mostra(const MessaggioMostrato& m, QWidget* genitore)
 {
-    const MessaggioMostrato m{testo, titolo.isEmpty() ? QApplication::applicationName() : titolo, stile, dettagli};
+    ++Mostrati();
     if (GestoreCorrente())
         return GestoreCorrente()(m);
     return MostraConQMessageBox(m, genitore);
+}
+
+QString Titolo(const QString& titolo)
+{
+    return titolo.isEmpty() ? QApplication::applicationName() : titolo;
+}
+
+} // namespace
+
+int MessageBoxDettagli(const QString& testo, const QString& dettagli, const QString& titolo, int stile,
+                       QWidget* genitore)
+{
+    return Mostra({testo, Titolo(titolo), stile, dettagli, {}}, genitore);
+}
+
+int MessageBoxScelte(const QString& testo, const QStringList& scelte, const QString& titolo, QWidget* genitore)
+{
+    const int risposta = Mostra({testo, Titolo(titolo), MB_ICONQUESTION, {}, scelte}, genitore);
+    const int scelta = risposta - IDSCELTA;
+    return scelta >= 0 && scelta < scelte.size() ? scelta : -1;
+}
+
+long MessaggiMostrati()
+{
+    return Mostrati();
+}
+
+namespace {
+
+struct StatoAzione {
+    bool inCorso = false;
+    bool guasto = false;
+};
+
+StatoAzione& Azione()
+{
+    static StatoAzione azione;
+    return azione;
+}
+
+} // namespace
+
+CAzioneUtente::CAzioneUtente() : m_bEsterna(!Azione().inCorso)
+{
+    if (m_bEsterna)
+        Azione() = {true, false};
+}
+
+CAzioneUtente::~CAzioneUtente()
+{
+    if (m_bEsterna)
+        Azione() = {};
+}
+
+bool CAzioneUtente::GuastoDetto()
+{
+    return Azione().guasto;
+}
+
+namespace {
+
+CGuastoTrattenuto*& Trattenuta()
+{
+    static CGuastoTrattenuto* trattenuta = nullptr;
+    return trattenuta;
+}
+
+} // namespace
+
+CGuastoTrattenuto::CGuastoTrattenuto() : m_pPrecedente(std::exchange(Trattenuta(), this)) {}
+
+CGuastoTrattenuto::~CGuastoTrattenuto()
+{
+    Mostra();
+    Trattenuta() = m_pPrecedente;
+}
+
+void CGuastoTrattenuto::Mostra()
+{
+    if (!m_bTrattenuto)
+        return;
+    m_bTrattenuto = false;
+    // Told past this holder, as if it were not there.
+    Trattenuta() = m_pPrecedente;
+    MessaggioDiGuasto(m_testo, m_dettagli, m_titolo, m_stile);
+    Trattenuta() = this;
+}
+
+void CGuastoTrattenuto::MostraCome(const QString& testo)
+{
+    if (m_bTrattenuto) {
+        if (m_dettagli.isEmpty())
+            m_dettagli = m_testo;
+    } else {
+        m_dettagli.clear();
+        m_titolo.clear();
+        m_stile = MB_OK | MB_ICONWARNING;
+    }
+    m_testo = testo;
+    m_bPreso = m_bTrattenuto = true;
+    Mostra();
+}
+
+int MessaggioDiGuasto(const QString& testo, const QString& dettagli, const QString& titolo, int stile,
+                      QWidget* genitore)
+{
+    if (CGuastoTrattenuto* trattenuta = Trattenuta()) {
+        if (!trattenuta->m_bPreso) {
+            trattenuta->m_bPreso = trattenuta->m_bTrattenuto = true;
+            trattenuta->m_testo = testo;
+            trattenuta->m_dettagli = dettagli;
+            trattenuta->m_titolo = titolo;
+            trattenuta->m_stile = stile;
+        }
+        return IDOK;
+    }
+    StatoAzione& azione = Azione();
+    if (azione.inCorso && azione.guasto)
+        return IDOK;
+    azione.guasto = azione.inCorso;
+    return MessageBoxDettagli(testo, dettagli, titolo, stile, genitore);
 }
 
 int EseguiModale(QDialog& dialogo)

@@ -31,7 +31,7 @@ enum MessaggioPrivato : int {
     WM_MOSTRA_REPORTEDITOR = WM_USER + 15,
     WM_AGGIORNA_PROGETTO = WM_USER + 16,
     WM_GRIGLIA_DOPPIOCLICK = WM_USER + 17,
-    WM_APRI_CALCOLO = WM_USER + 20,
+    WM_APRI_CALCOLO = WM_USER + 20, // wParam id x 10 + kind; lParam 1: no question, into the screen in front
     WM_PROPRIETA_CALCOLO = WM_USER + 21,
     WM_MOSTRA_PANNELLI = WM_USER + 22,
     WM_CELLA_SPOSTATA = WM_USER + 23,

@@ -33,6 +33,7 @@ const QHash<long, const char*>& Inglese()
         {270020, "No password was typed for the database server %1: the program has not connected to it.\nTo work on the shared database, start the program again and type the password when it is asked for, or keep it in the PostgreSQL password file (~/.pgpass)."},
         {270030, "The database is busy: another user's work holds what was needed. Nothing was changed; try again in a moment."},
         {270040, "The database could not carry out an operation, and nothing was changed by it.\nIf it happens again, tell the database's administrator, with the details of this message."},
+        {270050, "Database: %1, read only (no password was typed for the server)"},
         {230000, "Error:"},
         {230010, "Msg:"},
         {230030, "unable to open %1. Program stops execution"},

@@ -28,6 +28,7 @@ enum IdTestoServer : long {
     TS_PASSWORD_NON_DATA = 270020,      // %1 server login
     TS_OCCUPATO = 270030,               // a statement outside a save waited too long for another user's work
     TS_OPERAZIONE_NON_RIUSCITA = 270040, // any other failed statement (what the database said: the details)
+    TS_BARRA_PASSWORD_NON_DATA = 270050, // %1 the local file
     // The database layer's own error boxes.
     TS_ERRORE = 230000,                 // the labels of the composed details
     TS_MESSAGGIO = 230010,

@@ -11,6 +11,7 @@ CCalcoloSchermata::Identita CCalcoloSchermata::IdentitaDi(const CPluvinaDoc& doc
     i.idProgetto = doc.m_nIdCalcolo != -1 ? doc.m_nIdProgetto : -1;
     i.revisione = doc.m_strRevisione;
     i.impronta = doc.m_improntaSalvata;
+    i.timbro = doc.m_nTimbro;
     i.nuovoCalcolo = doc.m_bNuovoCalcolo;
     i.nuovaRevisione = doc.m_bNuovaRevisione;
     i.progettoCollegato = doc.m_bProgettoCollegato;
@@ -28,6 +29,7 @@ void CCalcoloSchermata::ImpostaIdentita(CPluvinaDoc& doc, const Identita& i)
     }
     doc.m_strRevisione = i.revisione;
     doc.m_improntaSalvata = i.impronta;
+    doc.m_nTimbro = i.timbro;
     doc.m_bNuovoCalcolo = i.nuovoCalcolo;
     doc.m_bNuovaRevisione = i.nuovaRevisione;
     doc.m_bProgettoCollegato = i.progettoCollegato;

@@ -46,6 +46,7 @@ public:
         int idCalcolo = -1, idCaricato = -1, idPrecedente = -1, idProgetto = -1;
         QString revisione;
         QByteArray impronta;
+        int timbro = -1; // revision stamp of the stored row as loaded or last stored; -1 none
         bool nuovoCalcolo = true, nuovaRevisione = false, progettoCollegato = false;
     };
     static Identita IdentitaDi(const CPluvinaDoc& doc);

@@ -66,6 +66,53 @@ bool Sonda(ADOConn* connessione, const QString& sql)
     return aperto;
 }
 
+// The revision stamp of a stored calculation and who stored it when.
+const QString COLONNA_TIMBRO = QStringLiteral("TIMBRO");
+const QString COLONNA_ORA = QStringLiteral("ORASALVATAGGIO");
+const QString FORMATO_ORA = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+// What a save in place finds stored under its id.
+struct RigaMemorizzata {
+    bool esiste = false;
+    int timbro = 0; // a row stored before stamps existed counts as 0
+    QString operatore;
+    QString ora;
+};
+
+// Read inside the save's transaction, under its write lock; nothing after
+// a database error (shown).
+std::optional<RigaMemorizzata> LeggiRigaMemorizzata(ADOConn& conn, const QString& tabella, int id, bool conTimbro)
+{
+    ADORecSet rs(&conn);
+    const QString colonne = conTimbro ? QStringLiteral("TIMBRO, OPERATORE, ORASALVATAGGIO, DATA") : QStringLiteral("1");
+    if (!rs.OpenSql(adOpenStatic, QStringLiteral("SELECT %1 FROM %2 WHERE IDCALCOLI = ?1").arg(colonne, tabella), {id},
+                    adLockReadOnly))
+        return std::nullopt;
+    RigaMemorizzata r;
+    r.esiste = !rs.IsEOF();
+    if (r.esiste && conTimbro) {
+        r.timbro = rs.GetFieldValue(0).toInt();
+        r.operatore = rs.GetFieldValue(1).toString();
+        r.ora = rs.GetFieldValue(2).isNull() ? rs.GetFieldValue(3).toString() : rs.GetFieldValue(2).toString();
+    }
+    return r;
+}
+
+// Tells the user that calculation `id` was stored by someone else since it
+// was loaded here, and asks what to do: 0 reload it, 1 save as a new
+// calculation, 2 as a new revision, -1 nothing.
+int ChiediDopoSalvataggioAltrui(int id, const RigaMemorizzata& altrui)
+{
+    const QDateTime quando = QDateTime::fromString(altrui.ora, FORMATO_ORA);
+    const QString ora = quando.isValid() ? quando.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : altrui.ora;
+    return MessageBoxScelte(
+        Testo(TESTO_SALVATO_DA_ALTRI)
+            .arg(id)
+            .arg(altrui.operatore.isEmpty() ? Testo(TESTO_ALTRO_UTENTE) : altrui.operatore, ora),
+        {Testo(TESTO_RICARICA), Testo(TESTO_NUOVO_CALCOLO), Testo(TESTO_NUOVA_REVISIONE)},
+        Testo(TESTO_TITOLO_SALVATO_DA_ALTRI));
+}
+
 } // namespace
 
 void AzzeraDim(dim& d)
@@ -293,6 +340,7 @@ bool CPluvinaDoc::SalvaCalcolo(const CColonneCalcolo& colonne, const risultato* 
         Avvisa(Testo(TESTO_ARCHIVIO_CHIUSO));
         return false;
     }
+    const CAzioneUtente azione;
     const int tipo = colonne.Tipo();
     const QString tabella = TabellaCalcolo(tipo);
 
@@ -316,62 +364,107 @@ bool CPluvinaDoc::SalvaCalcolo(const CColonneCalcolo& colonne, const risultato* 
     // The dimension values are stored with the calculation: none stored
     // rather than a calculation without them.
     if (m_pDisegno && !m_pDisegno->QuoteComplete()) {
-        Avvisa(TestoServer(TS_QUOTE_NON_LETTE));
+        MessaggioDiGuasto(TestoServer(TS_QUOTE_NON_LETTE));
         return false;
     }
+    // The user was told of a failure while this save, or the action it is
+    // part of, ran (a database busy or out of reach, said to have changed
+    // nothing): the save stores nothing, and says nothing more.
+    if (CAzioneUtente::GuastoDetto())
+        return false;
 
-    // A failure the database layer has explained (what happened, that
-    // nothing was stored, what to do) gets no second message.
-    const auto nonSalvato = [conn](TestoDocumento testo) {
-        if (!conn->SalvataggioSpiegato())
-            Avvisa(Testo(testo));
+    // One failure, one message: one the database layer gave as a save's
+    // (what happened, that nothing was stored, what to do) is told as it
+    // is; any other is told as the save's own, its words under Details.
+    CGuastoTrattenuto guasto;
+    const auto nonSalvato = [conn, &guasto](TestoDocumento testo) {
+        if (conn->SalvataggioSpiegato())
+            guasto.Mostra();
+        else
+            guasto.MostraCome(Testo(testo));
         return false;
     };
-    CTransazione transazione(*conn);
-    if (!transazione.Aperta())
-        return nonSalvato(transazione.Occupato() ? TESTO_ARCHIVIO_OCCUPATO : TESTO_NON_SALVATO);
-    const auto scrivi = [&]() {
-        const bool nuovaRiga = m_bNuovoProgetto || m_bNuovaRevisione || m_bNuovoCalcolo || m_nIdCalcolo == -1;
-        if (!nuovaRiga) {
-            const auto esiste = PrimoValore(*conn, QStringLiteral("SELECT 1 FROM %1 WHERE IDCALCOLI = ?1").arg(tabella), {m_nIdCalcolo});
-            if (!esiste)
+    for (;;) {
+        std::optional<RigaMemorizzata> altrui;
+        CTransazione transazione(*conn);
+        if (!transazione.Aperta())
+            return nonSalvato(transazione.Occupato() ? TESTO_ARCHIVIO_OCCUPATO : TESTO_NON_SALVATO);
+        const auto scrivi = [&]() {
+            const bool nuovaRiga = m_bNuovoProgetto || m_bNuovaRevisione || m_bNuovoCalcolo || m_nIdCalcolo == -1;
+            CRigaScrittura riga(*conn, tabella);
+            if (!riga.Valida())
                 return false;
-            if (esiste->isNull()) {
-                Avvisa(Testo(TESTO_CALCOLO_MANCANTE).arg(m_nIdCalcolo));
-                return false;
+            const bool conTimbro = riga.Presente(COLONNA_TIMBRO);
+            int timbro = 1;
+            if (!nuovaRiga) {
+                const auto memorizzata = LeggiRigaMemorizzata(*conn, tabella, m_nIdCalcolo, conTimbro);
+                if (!memorizzata)
+                    return false;
+                if (!memorizzata->esiste) {
+                    Avvisa(Testo(TESTO_CALCOLO_MANCANTE).arg(m_nIdCalcolo));
+                    return false;
+                }
+                // A calculation saved in place stays in its own project, whichever
+                // project is open now.
+                if (const int proprio = CElenchiCalcoli::ProgettoDelCalcolo(*conn, tipo, m_nIdCalcolo); proprio != -1)
+                    m_nIdProgetto = proprio;
+                // Another user stored it since it was loaded here: their
+                // save is not written over unasked.
+                if (conTimbro && m_nTimbro >= 0 && memorizzata->timbro != m_nTimbro) {
+                    altrui = memorizzata;
+                    return false;
+                }
+                timbro = memorizzata->timbro + 1;
             }
-            // A calculation saved in place stays in its own project, whichever
-            // project is open now.
-            if (const int proprio = CElenchiCalcoli::ProgettoDelCalcolo(*conn, tipo, m_nIdCalcolo); proprio != -1)
-                m_nIdProgetto = proprio;
-        }
-        if (!SalvaProgetto(*conn))
-            return false;
-        CRigaScrittura riga(*conn, tabella);
-        if (!riga.Valida())
-            return false;
-        SalvaDatiComuni(riga);
-        colonne.SalvaCalcolo(riga, *this);
-        int id = m_nIdCalcolo;
-        if (nuovaRiga) {
-            const auto nuovo = riga.Inserisci();
-            if (!nuovo)
+            if (!SalvaProgetto(*conn))
                 return false;
-            id = static_cast<int>(*nuovo);
-        } else {
-            if (!riga.Aggiorna(QStringLiteral("IDCALCOLI"), id))
+            SalvaDatiComuni(riga);
+            colonne.SalvaCalcolo(riga, *this);
+            if (conTimbro) {
+                riga.SetFieldValue(COLONNA_TIMBRO, timbro);
+                riga.SetFieldValue(COLONNA_ORA, QDateTime::currentDateTime().toString(FORMATO_ORA));
+            }
+            int id = m_nIdCalcolo;
+            if (nuovaRiga) {
+                const auto nuovo = riga.Inserisci();
+                if (!nuovo)
+                    return false;
+                id = static_cast<int>(*nuovo);
+            } else {
+                if (!riga.Aggiorna(QStringLiteral("IDCALCOLI"), id))
+                    return false;
+            }
+            if (!RegistraIdCalcolo(*conn, id, nuovaRiga))
                 return false;
+            m_nTimbro = conTimbro ? timbro : -1;
+            return CRigheCollegate::Salva(*conn, *this, m_nIdCalcolo)
+                && (!risultati || CRisultatiCalcolo::SalvaRisultati(*conn, *this, m_dim, m_geom, *risultati))
+                && (!m_bNuovaRevisione || SalvaRevisione(*conn, motivo));
+        };
+        if (scrivi()) {
+            if (!transazione.Conferma())
+                return nonSalvato(TESTO_NON_SALVATO);
+            break;
         }
-        return RegistraIdCalcolo(*conn, id, nuovaRiga) && CRigheCollegate::Salva(*conn, *this, m_nIdCalcolo)
-            && (!risultati || CRisultatiCalcolo::SalvaRisultati(*conn, *this, m_dim, m_geom, *risultati))
-            && (!m_bNuovaRevisione || SalvaRevisione(*conn, motivo));
-    };
-    if (!scrivi()) {
-        transazione.Annulla(); // before the message: the write lock is not held while it shows
-        return nonSalvato(TESTO_NON_SALVATO);
+        transazione.Annulla(); // before any message: the write lock is not held while it shows
+        if (!altrui)
+            return nonSalvato(TESTO_NON_SALVATO);
+        switch (ChiediDopoSalvataggioAltrui(m_nIdCalcolo, *altrui)) {
+        case 0:
+            // The screen takes the stored calculation as the user's next
+            // step, once this save and whatever started it have ended.
+            AvvisaPrincipale(WM_APRI_CALCOLO, static_cast<WPARAM>(m_nIdCalcolo) * 10 + static_cast<WPARAM>(tipo), 1);
+            return false;
+        case 1:
+            m_bNuovoCalcolo = true;
+            break;
+        case 2:
+            m_bNuovaRevisione = true;
+            break;
+        default:
+            return false;
+        }
     }
-    if (!transazione.Conferma())
-        return nonSalvato(TESTO_NON_SALVATO);
     stato.Conferma();
     m_bNuovoProgetto = false;
     AvvisaPrincipale(WM_AGGIORNA_STATO, static_cast<WPARAM>(m_nIdProgetto), 4);
@@ -411,6 +504,8 @@ bool CPluvinaDoc::CaricaCalcolo(CColonneCalcolo& colonne, int idCalcolo, int idP
     const int gas = riga.Intero(QStringLiteral("TIPOGAS"), 0);
     const int liquido = riga.Intero(23, 0);
     const int disegno = riga.Intero(QStringLiteral("IDDISEGNO"), -1);
+    // The stamp a save in place expects to find; a file without stamps has none.
+    const int timbro = riga.Presente(COLONNA_TIMBRO) ? riga.Intero(COLONNA_TIMBRO, 0) : -1;
 
     const auto massimo = PrimoValore(*conn, QStringLiteral("SELECT Max(IDCALCOLI) AS CNT FROM %1").arg(TabellaCalcolo(tipo)), {});
     // The language its last print kept its sheet in.
@@ -463,6 +558,7 @@ bool CPluvinaDoc::CaricaCalcolo(CColonneCalcolo& colonne, int idCalcolo, int idP
     CRigheCollegate::Applica(collegate, *this);
     m_nIdCaricato = idCalcolo;
     m_improntaSalvata.clear();
+    m_nTimbro = timbro;
     m_strLinguaStampa = linguaStampa->toString();
     m_nIdProgetto = progetto->isNull() ? -1 : progetto->toInt();
     // A loaded calculation is saved over itself unless the user chooses otherwise.

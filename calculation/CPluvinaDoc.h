@@ -176,6 +176,7 @@ public:
     bool m_bProgettoCollegato = false; // the project link of the current save is written
     int m_nIdCaricato = -1;        // IDCALCOLI picked or last saved; -1 none, -2 form edited
     QByteArray m_improntaSalvata;  // what the calculation held when its screen last stored it; empty: unknown
+    int m_nTimbro = -1;            // TIMBRO of the stored row as loaded or last stored here; -1 none (not stored, or a file without stamps)
     liq m_altroLiquido;            // user-defined liquid
     liq m_liquidoCalcolo;          // fluid record handed to the engine
     int m_nIdCliente = 3;          // customer code (Options\IDCL)

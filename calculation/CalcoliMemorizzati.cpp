@@ -81,7 +81,32 @@ QString Colonne(const QStringList& colonne)
     return c.join(QStringLiteral(", "));
 }
 
+// Where column `nome` is among `colonne` (compared without regard to case, as
+// a server spells its names in lower case), or -1.
+qsizetype Colonna(const QStringList& colonne, QLatin1String nome)
+{
+    const auto trovata = std::find_if(colonne.begin(), colonne.end(),
+                                      [nome](const QString& c) { return c.compare(nome, Qt::CaseInsensitive) == 0; });
+    return trovata == colonne.end() ? -1 : trovata - colonne.begin();
+}
+
 } // namespace
+
+bool CCopiaCalcolo::NessunAltroSalvataggio(ADOConn& conn) const
+{
+    // The row's stamp as copied (none in a file without stamps): the save
+    // being taken back wrote the next one.
+    const CCopiaRighe::Righe& calcolo = m_righe.Tabelle().front();
+    const qsizetype colonna = Colonna(calcolo.colonne, QLatin1String("TIMBRO"));
+    if (colonna < 0 || calcolo.valori.empty())
+        return true;
+    const int copiato = calcolo.valori.front()[colonna].toInt();
+    ADORecSet rs(&conn);
+    if (!rs.OpenSql(adOpenStatic, QStringLiteral("SELECT TIMBRO FROM %1 WHERE IDCALCOLI = ?1").arg(calcolo.tabella),
+                    {m_calcolo.id}, adLockReadOnly))
+        return false;
+    return !rs.IsEOF() && rs.GetFieldValue(0).toInt() == copiato + 1;
+}
 
 bool CCopiaRighe::Aggiungi(ADOConn& conn, const QString& tabella, const QString& condizione, const QVariantList& chiave)
 {
@@ -113,15 +138,13 @@ std::optional<CCopiaCalcolo> CCopiaCalcolo::Leggi(ADOConn& conn, const CalcoloMe
     if (TabellaCalcolo(c.tipo).isEmpty() || !conn.Ripristina())
         return std::nullopt;
     CCopiaCalcolo copia;
+    copia.m_calcolo = c;
     for (const RigheDelCalcolo& t : TabelleDelCalcolo(c.tipo))
         if (!copia.m_righe.Aggiungi(conn, t.tabella, t.condizione, Chiave(t, c)))
             return std::nullopt;
     // The project it is linked to: a save in place writes its customer too.
     const CCopiaRighe::Righe& legami = copia.m_righe.Tabelle()[2];
-    const auto trovata = std::find_if(legami.colonne.begin(), legami.colonne.end(), [](const QString& c) {
-        return c.compare(QLatin1String("IDPROGETTO"), Qt::CaseInsensitive) == 0;
-    });
-    const qsizetype colonna = trovata == legami.colonne.end() ? -1 : trovata - legami.colonne.begin();
+    const qsizetype colonna = Colonna(legami.colonne, QLatin1String("IDPROGETTO"));
     if (colonna >= 0 && !legami.valori.empty() && !legami.valori.front()[colonna].isNull()) {
         const QVariant progetto = legami.valori.front()[colonna];
         auto riga = ::Leggi(conn, QStringLiteral("PROGETTI"), QStringLiteral("SELECT * FROM PROGETTI WHERE IDPROGETTO = ?1"),
@@ -139,7 +162,7 @@ bool CCopiaCalcolo::Ripristina(ADOConn& conn) const
     if (!conn.Ripristina())
         return false;
     CTransazione transazione(conn);
-    if (!transazione.Aperta() || !m_righe.Scrivi(conn))
+    if (!transazione.Aperta() || !NessunAltroSalvataggio(conn) || !m_righe.Scrivi(conn))
         return false;
     // The project's row is written over, not replaced: other calculations are linked to it.
     if (m_progetto && !m_progetto->valori.empty()) {

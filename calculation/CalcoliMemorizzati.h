@@ -61,10 +61,15 @@ public:
     // Reads them; nothing when they cannot be read.
     static std::optional<CCopiaCalcolo> Leggi(ADOConn& conn, const CalcoloMemorizzato& c);
     // Writes them back over the rows stored now, in one transaction: on
-    // failure (told by the database layer) everything stays as it is.
+    // failure (told by the database layer) everything stays as it is. Only
+    // over the save being taken back: when another user has saved the
+    // calculation since (its stamp moved on), what is stored stays.
     bool Ripristina(ADOConn& conn) const;
 
 private:
+    bool NessunAltroSalvataggio(ADOConn& conn) const;
+
+    CalcoloMemorizzato m_calcolo;
     CCopiaRighe m_righe; // in the order of the tables of a calculation
     int m_idProgetto = -1;
     std::optional<CCopiaRighe::Righe> m_progetto;

@@ -25,11 +25,9 @@ std::optional<double> LunghezzaCircuito(int tubi, int ranghi, int circuiti, bool
     return tubiMax * lunghezzaMm / 1000.0;
 }
 
-bool Sovradimensionata(int ranghi, int ranghiDovere, double margine, double richiesto)
+bool Sovradimensionata(int ranghi, double margine, double richiesto)
 {
-    if (ranghi <= 0 || margine <= richiesto + kTolleranzaSovradimensionata)
-        return false;
-    return ranghi == 1 || (ranghiDovere > 0 && ranghi > ranghiDovere);
+    return ranghi > 0 && margine > richiesto + kTolleranzaSovradimensionata;
 }
 
 std::optional<double> PotenzaPerCircuito(double potenzaKcalh, int circuiti)

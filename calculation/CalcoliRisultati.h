@@ -17,13 +17,13 @@ std::optional<double> LunghezzaCircuito(int tubi, int ranghi, int circuiti, bool
                                         double lunghezzaMm);
 
 // Whether a coil whose rows were searched for a duty is larger than the duty
-// needs although it is the smallest the search could choose: its surface
-// margin `margine` (%) exceeds the `richiesto` % asked by more than
-// kTolleranzaSovradimensionata points, and no coil is smaller (one row) or its
-// circuits' limits asked for more rows than the `ranghiDovere` the duty alone
-// asks for (0: none did).
+// needs: its surface margin `margine` (%) exceeds the `richiesto` % asked by
+// more than kTolleranzaSovradimensionata points. The search chose the fewest
+// rows that meet the duty, so such a coil is as near to it as whole rows go
+// (one row, a row less that falls short, or the rows its circuits' limits ask
+// for), and only another face, fin or fluid brings it nearer.
 inline constexpr double kTolleranzaSovradimensionata = 5.0; // points of margin
-bool Sovradimensionata(int ranghi, int ranghiDovere, double margine, double richiesto);
+bool Sovradimensionata(int ranghi, double margine, double richiesto);
 
 // Capacity of one circuit, kW, from the coil's capacity in kcal/h.
 std::optional<double> PotenzaPerCircuito(double potenzaKcalh, int circuiti);

@@ -12,4 +12,11 @@ enum TestoDocumento : long {
     TESTO_VALORI_NON_LETTI = 79470,
     TESTO_ARCHIVIO_CHIUSO = 79480,
     TESTO_RISULTATI_CON_AVVISO = 79490,
+    // A save in place over a calculation another user stored meanwhile.
+    TESTO_SALVATO_DA_ALTRI = 271000, // %1 id, %2 who, %3 when
+    TESTO_RICARICA = 271010,
+    TESTO_NUOVO_CALCOLO = 271020,
+    TESTO_NUOVA_REVISIONE = 271030,
+    TESTO_TITOLO_SALVATO_DA_ALTRI = 271040,
+    TESTO_ALTRO_UTENTE = 271050,
 };

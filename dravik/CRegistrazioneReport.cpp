@@ -4,6 +4,7 @@
 #include "CFileSystem.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 namespace {
 
@@ -45,17 +46,19 @@ CRegistrazioneReport::Esito CRegistrazioneReport::Registra(const QString& fileBa
             return Esito::Fallito;
         }
         db.Esegui(QStringLiteral("BEGIN IMMEDIATE"));
-        int aggiunti = 0, presenti = 0, senzaLayout = 0;
+        int aggiunti = 0;
+        QStringList presenti, senzaLayout;
         for (const CReport& r : REPORT_PREDEFINITI) {
             const QString nome = QString::fromLatin1(r.nomeReport);
-            if (!QFileInfo(CFileSystem::Trova(cartellaReport, CartellaEdizione(r.ditta) + nome)).isFile()) {
-                ++senzaLayout;
+            const QString layout = CartellaEdizione(r.ditta) + nome;
+            if (!QFileInfo(CFileSystem::Trova(cartellaReport, layout)).isFile()) {
+                senzaLayout << layout;
                 continue;
             }
             if (db.Valore(QStringLiteral("SELECT count(*) FROM [ELENCO PROSPETTI DI STAMPA] WHERE NOMEREPORT = ?1"), {nome})
                     .toInt()
                 > 0) {
-                ++presenti;
+                presenti << nome;
                 continue;
             }
             db.Esegui(QStringLiteral("INSERT INTO [ELENCO PROSPETTI DI STAMPA] ([DESC], DITTA, NOMEREPORT, TIPOREPORT) "
@@ -63,15 +66,20 @@ CRegistrazioneReport::Esito CRegistrazioneReport::Registra(const QString& fileBa
                       {r.desc, r.ditta, nome, r.tipoReport});
             ++aggiunti;
         }
+        const int elencati = db.Valore(QStringLiteral("SELECT count(*) FROM [ELENCO PROSPETTI DI STAMPA]")).toInt();
         db.Esegui(QStringLiteral("COMMIT"));
         m_aggiunti = aggiunti;
-        m_resoconto = QStringLiteral("Number of report added: %1\n\nReport list of %2: %3 already listed, %4 without "
-                                     "their layout in %5.")
+        // What the list holds now, and why a layout shipped with the tool is
+        // not among what was added, each named.
+        m_resoconto = QStringLiteral("Number of report added: %1\n\nThe report list of %2 holds %3 reports.")
                           .arg(aggiunti)
                           .arg(fileBatterie)
-                          .arg(presenti)
-                          .arg(senzaLayout)
-                          .arg(cartellaReport);
+                          .arg(elencati);
+        if (!presenti.isEmpty())
+            m_resoconto += QStringLiteral("\nAlready listed: %1.").arg(presenti.join(QStringLiteral(", ")));
+        if (!senzaLayout.isEmpty())
+            m_resoconto += QStringLiteral("\nNot added, their layout is not in %1: %2.")
+                               .arg(cartellaReport, senzaLayout.join(QStringLiteral(", ")));
     } catch (const CErroreSql& e) {
         try {
             db.Esegui(QStringLiteral("ROLLBACK"));

@@ -21,8 +21,9 @@ public:
     // folder. A damaged file is refused before anything is written.
     Esito Registra(const QString& fileBatterie, const QString& cartellaReport);
     int Aggiunti() const { return m_aggiunti; }
-    // What a registration did: the reports added, those already listed and
-    // those whose layout is not in the report folder.
+    // What a registration did: the reports added, how many the list holds,
+    // and by name the built-in ones already listed and those whose layout is
+    // not in the report folder.
     QString Resoconto() const { return m_resoconto; }
     // Why the file was refused or the registration failed, naming the file.
     const QString& Messaggio() const { return m_messaggio; }

@@ -120,6 +120,28 @@ sceltaBatteria SceltaDaCalcolo(const geom& g, const dim& d, int tipoCalcolo)
     return s;
 }
 
+ImpostazioniCalcolo OpzioniDelCalcolo(const sceltaBatteria& s, ImpostazioniCalcolo base)
+{
+    // The options SceltaDaCalcolo reads, as the prices make them.
+    const ImpostazioniCalcolo prezzate = CPrezzatore::Opzioni(s, base);
+    base.tipoSeparatore = prezzate.tipoSeparatore;
+    base.varianteSeparatore = prezzate.varianteSeparatore;
+    base.imballo = prezzate.imballo;
+    base.codiceBacinella = prezzate.codiceBacinella;
+    base.materialeBacinella = prezzate.materialeBacinella;
+    base.bacinellaPiana = prezzate.bacinellaPiana;
+    base.bacinellaInclinata = prezzate.bacinellaInclinata;
+    base.bacinellaIntermedia = prezzate.bacinellaIntermedia;
+    base.boxCollettori = prezzate.boxCollettori;
+    base.tipoBox = prezzate.tipoBox;
+    base.stagnatura = prezzate.stagnatura;
+    base.flange = prezzate.flange;
+    base.categoriaFlangia = prezzate.categoriaFlangia;
+    base.materialeFlangia = prezzate.materialeFlangia;
+    base.flangeDoppie = prezzate.flangeDoppie;
+    return base;
+}
+
 namespace {
 
 // The calculator of a price of PrezzoDelCalcolo: one for the whole batch open
@@ -371,6 +393,13 @@ bool CPrezziJov::Calcola()
     // Only a price can be printed.
     m_stampa->setEnabled(m_esito.Prezzata());
     return true;
+}
+
+std::optional<sceltaBatteria> CPrezziJov::SceltaDelCalcolo() const
+{
+    if (!m_bDaRisultati || !m_esito.Prezzata())
+        return std::nullopt;
+    return m_sceltaPrezzata;
 }
 
 void CPrezziJov::Azzera()

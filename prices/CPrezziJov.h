@@ -1,9 +1,11 @@
 #pragma once
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "CAmbientePrezzi.h"
 #include "CPrezzatore.h"
+#include "ImpostazioniCalcolo.h"
 #include "PrezzoCalcolo.h"
 
 class CDAOCombo;
@@ -43,6 +45,10 @@ public:
     bool Calcola();
 
     const esitoPrezzo& Esito() const { return m_esito; }
+    // The construction the last price of a calculation's own coil was made
+    // with (its tray, separator, packing, casing, tinning and flanges go
+    // back to the calculation when the sheet is confirmed); none otherwise.
+    std::optional<sceltaBatteria> SceltaDelCalcolo() const;
 
     // The price report of the last price, printed with the options the coil
     // was priced with; false without a price or when nothing was printed.
@@ -85,6 +91,10 @@ private:
 // at `d` as a coil of kind `tipoCalcolo` (1 single-phase, 2 evaporator,
 // 3 condenser, 9 steam).
 sceltaBatteria SceltaDaCalcolo(const geom& g, const dim& d, int tipoCalcolo);
+
+// The construction options of `s` the price page offers and the
+// calculation keeps (SceltaDaCalcolo reads them back), in the settings `base`.
+ImpostazioniCalcolo OpzioniDelCalcolo(const sceltaBatteria& s, ImpostazioniCalcolo base);
 
 // The one price of a rated coil for an offer line: its construction as the
 // price page takes it, priced with the calculation's options on the coil

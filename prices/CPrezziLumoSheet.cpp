@@ -84,7 +84,15 @@ CPrezziLumoSheet::~CPrezziLumoSheet() = default;
 
 void CPrezziLumoSheet::done(int risultato)
 {
-    m_impostazioni.Ripristina();
+    // A price of the calculation's own coil confirmed: its data sheet and
+    // offer price the construction the page priced (its tray, flanges...).
+    std::optional<sceltaBatteria> scelta;
+    if (risultato == QDialog::Accepted)
+        scelta = m_pagina->SceltaDelCalcolo();
+    if (scelta)
+        m_impostazioni.Conferma(OpzioniDelCalcolo(*scelta, m_impostazioni.Salvate()));
+    else
+        m_impostazioni.Ripristina();
     QDialog::done(risultato);
 }
 
@@ -120,8 +128,14 @@ void CPrezziLumoSheet::ApriDaRisultati(CPluvinaDoc& doc, const geom& g, const di
         CPrezziLumoSheet sheet(&doc, ambiente, SceltaDaCalcolo(g, d, tipo), codice, genitore);
         EseguiModale(sheet);
     }
-    if (ambiente.finestraPrincipale)
+    if (ambiente.finestraPrincipale) {
         SendMessage(ambiente.finestraPrincipale, WM_AGGIORNA_PROGETTO, doc.m_nTipoCalcolo, doc.m_nIdProgetto);
+        // The screen's construction boxes show what the page confirmed: the
+        // calculation is stored, and rated again, with them.
+        if (auto* principale = qobject_cast<CMainFrame*>(ambiente.finestraPrincipale.data()))
+            if (QWidget* vista = principale->VistaAttiva())
+                SendMessage(vista, WM_AGGIORNA_INDICATORI, 1, 0);
+    }
 }
 
 void CPrezziLumoSheet::Registra(CRegistroSchermate& registro)

@@ -1,5 +1,7 @@
 #include "CRecoveryView.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -27,6 +29,8 @@
 #include "DatiCalcolo.h"
 #include "IdControllo.h"
 #include "Interazione.h"
+#include "LimitiMoltiplicatore.h"
+#include "PrezziEdizione.h"
 #include "Messaggi.h"
 
 namespace {
@@ -102,9 +106,9 @@ CRecoveryView::CRecoveryView(CPluvinaDoc* documento, QWidget* genitore)
     : QWidget(genitore), m_pDoc(documento), m_regoleDocumento(std::make_unique<CRegoleRecuperoMaker>(documento->m_maker))
 {
     ImpostaIdControllo(this, 286);
-    // Molt is kept in hundredths; none (or 0) is a multiplier of 1.
-    const int molt = theApp().GetProfileInt(QStringLiteral("JOV"), QStringLiteral("Molt"), 100);
-    m_dMoltiplicatore = molt > 0 ? molt / 100.0 : 1.0;
+    // The edition's default multiplier, within the range a price is made with (none: the least).
+    m_dMoltiplicatore = std::clamp(MoltiplicatorePredefinito(theApp().Profilo(), g_nDitta), MOLTIPLICATORE_MINIMO,
+                                   MOLTIPLICATORE_MASSIMO);
     CreaControlli();
     DichiaraComandi();
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLocale>
 
 #include "CDAOCombo.h"
 #include "CEditHNum.h"
@@ -13,6 +14,7 @@
 #include "CValoreCella.h"
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
+#include "LimitiMoltiplicatore.h"
 #include "CRecoveryView.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
@@ -24,6 +26,8 @@
 namespace {
 
 constexpr double kPressioneLavoro = 1.013; // bar: the screen's air is at standard pressure
+// The multiplier typed and the range a price is made with (the price screens' text).
+constexpr long TESTO_MOLTIPLICATORE_FUORI = 212000;
 // Air-flow unit codes of the conversion for the grid's units Sm3/h, Nm3/h, Em3/h, kg/h.
 constexpr int kCodiciUnitaCalcolo[] = {11, 12, 13, 31};
 
@@ -206,6 +210,16 @@ void CRecoveryView::OnCalcola()
     } attesa;
     const CImpostazioniInUso impostazioni(m_impostazioni);
     LeggiDati();
+    // Prices are made with a multiplier of the one range every price screen keeps.
+    if (!MoltiplicatoreAccettato(m_dMoltiplicatore)) {
+        const QLocale l;
+        MessageBox(g_language.GetText(TESTO_MOLTIPLICATORE_FUORI)
+                       .arg(m_moltiplicatore->text().trimmed(), l.toString(MOLTIPLICATORE_MINIMO, 'f', 2),
+                            l.toString(MOLTIPLICATORE_MASSIMO, 'f', 2)),
+                   {}, MB_OK | MB_ICONWARNING, this);
+        m_moltiplicatore->setFocus();
+        return;
+    }
 
     SchermoRecupero s;
     s.liquido.id = m_nIdLiquido;

@@ -182,6 +182,7 @@ bool CStampa::Stampa(int modo, int tipo, int id, int pagina)
     m_nIdSalvato = id;
     if (modo == 0 || modo == 2) {
         bool salvato = false;
+        const long mostrati = MessaggiMostrati();
         CursoreAttesa attesa;
         if (m_pVista) {
             salvato = m_pVista->SalvaPerStampa(m_pDlg->m_strMotivo);
@@ -190,11 +191,14 @@ bool CStampa::Stampa(int modo, int tipo, int id, int pagina)
             if (salvato && m_pDlg->m_bNuovaRevisione && m_pDoc)
                 salvato = m_pDoc->SalvaRevisione(m_pDlg->m_strMotivo);
         }
-        // A report of a calculation that is not stored is never printed.
+        // A report of a calculation that is not stored is never printed; a
+        // save that said why (or asked what to do), or that stopped on a
+        // failure already told in this action, needs no second box.
         if (!salvato) {
-            MessageBox(TestoControllo(TR_SALVATAGGIO_FALLITO,
-                                      "The calculation could not be saved, so it was not printed."),
-                       {}, MB_OK | MB_ICONWARNING, m_pWnd);
+            if (MessaggiMostrati() == mostrati)
+                MessaggioDiGuasto(TestoControllo(TR_SALVATAGGIO_FALLITO,
+                                                 "The calculation could not be saved, so it was not printed."),
+                                  {}, {}, MB_OK | MB_ICONWARNING, m_pWnd);
             return false;
         }
         if (m_pVista && m_pDoc) {

@@ -56,8 +56,10 @@ void CBarraStato::ScriviArchivio()
 {
     auto* app = dynamic_cast<CPluvinaApp*>(QCoreApplication::instance());
     if (const ADOConn* calcoli = app ? app->m_pConnCalcoli : nullptr; calcoli && calcoli->IsOpen()) {
-        // Read-only says why: the server out of reach, or its database of an older layout.
+        // Read-only says why: the server out of reach, its database of an
+        // older layout, or no password typed for it.
         const QString testo = calcoli->StrutturaVecchia() ? TestoServer(TS_BARRA_STRUTTURA_VECCHIA)
+                            : calcoli->PasswordNonData() ? TestoServer(TS_BARRA_PASSWORD_NON_DATA)
                             : g_language.GetText(calcoli->SolaLettura() ? TESTO_ARCHIVIO_SOLA_LETTURA : TESTO_ARCHIVIO);
         m_archivio->setText(testo.arg(calcoli->ArchivioInUso()));
         m_archivio->setToolTip(m_archivio->text());

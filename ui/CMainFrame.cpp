@@ -219,6 +219,8 @@ void CMainFrame::EseguiComando(int id)
     // A key or a stale button never runs a command that is disabled now.
     if (!StatoComando(id).first)
         return;
+    // One command, one action of the user: one failure in it, one message.
+    const CAzioneUtente azione;
     CVistaTab* vista = VistaTab(VistaAttiva());
     if (!(vista && vista->OnComando(id))) {
         if (const auto gestore = m_gestori.constFind(id); gestore != m_gestori.constEnd())
@@ -923,7 +925,7 @@ LRESULT CMainFrame::GestisciMessaggio(int messaggio, WPARAM wParam, LPARAM lPara
     case WM_REGISTRA_REPORTEDITOR:
         m_pReportEditor = reinterpret_cast<QWidget*>(wParam);
         return 1;
-    case WM_APRI_CALCOLO: return OnApriCalcolo(wParam);
+    case WM_APRI_CALCOLO: return OnApriCalcolo(wParam, lParam);
     case WM_PROPRIETA_CALCOLO: return OnProprietaCalcolo(lParam);
     default: return 0;
     }
@@ -956,11 +958,13 @@ LRESULT CMainFrame::OnMostraPannelli(WPARAM quali, LPARAM mostra)
     return 1;
 }
 
-LRESULT CMainFrame::OnApriCalcolo(WPARAM codice)
+LRESULT CMainFrame::OnApriCalcolo(WPARAM codice, LPARAM scelto)
 {
     const int id = static_cast<int>(codice / 10);
-    const int tab = static_cast<int>(codice % 10);
-    if (MessageBox(Testo(74360) + QStringLiteral(" %1 ?").arg(id), {}, MB_YESNO | MB_ICONQUESTION, this) != IDYES)
+    // Already chosen (a save that found the calculation stored by another
+    // user): no question, and into the screen that saved it.
+    const int tab = scelto ? m_nTabCorrente : static_cast<int>(codice % 10);
+    if (!scelto && MessageBox(Testo(74360) + QStringLiteral(" %1 ?").arg(id), {}, MB_YESNO | MB_ICONQUESTION, this) != IDYES)
         return -1;
     QWidget* vista = VistaAttiva() ? VistaAttiva() : m_pMonoView.data();
     if (tab != m_nTabCorrente) {

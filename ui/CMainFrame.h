@@ -133,7 +133,7 @@ private:
     LRESULT OnMostraReportEditor();
     LRESULT OnAggiornaProgetto(WPARAM tipo, LPARAM idProgetto);
     LRESULT OnMostraPannelli(WPARAM quali, LPARAM mostra);
-    LRESULT OnApriCalcolo(WPARAM codice);
+    LRESULT OnApriCalcolo(WPARAM codice, LPARAM scelto);
     LRESULT OnProprietaCalcolo(LPARAM mostra);
 
     // Makes the screen of `classe` as a new tab when `membro` is empty;

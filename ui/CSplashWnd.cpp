@@ -197,8 +197,17 @@ bool CSplashWnd::FiltraMessaggio(const QEvent* evento)
     }
 }
 
-bool CSplashWnd::eventFilter(QObject*, QEvent* evento)
+bool CSplashWnd::eventFilter(QObject* oggetto, QEvent* evento)
 {
+    // A box that asks the user something while the program starts (a server
+    // password, a database out of reach) comes first: left on top, the
+    // splash would cover it and take the first click meant for it.
+    if (evento->type() == QEvent::Show) {
+        if (const auto* finestra = qobject_cast<QWidget*>(oggetto);
+            finestra && finestra != this && finestra->isWindow() && finestra->isModal())
+            Chiudi();
+        return false;
+    }
     return FiltraMessaggio(evento);
 }
 

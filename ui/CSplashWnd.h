@@ -4,8 +4,8 @@
 
 // The window shown while the program starts: the running edition's picture
 // with the program's version. It closes by itself after 750 ms, or at the
-// user's first key press or mouse click, which it takes for itself. There
-// is at most one; it deletes itself once closed.
+// user's first key press or mouse click, which it takes for itself, or as
+// a modal box shows. There is at most one; it deletes itself once closed.
 class CSplashWnd : public QWidget {
     Q_OBJECT
 public:

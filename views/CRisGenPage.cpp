@@ -10,6 +10,7 @@
 #include "Fluidi.h"
 #include "Glicoli.h"
 #include "IdControllo.h"
+#include "LimitiRisultati.h"
 #include "Numeri.h"
 #include "NumeriUtente.h"
 #include "PrezziEdizione.h"
@@ -63,9 +64,6 @@ constexpr std::array<std::pair<int, long>, 5> INTESTAZIONI_TUBI{{
     {0, 30390}, {0, 30410}, {0, 30370}, {0, 30340}, {0, 30350},
 }};
 constexpr long TESTO_CERTIFICAZIONE = 74370;
-// Names of the figures that turn red.
-constexpr long TESTO_VEL_ARIA = 30400, TESTO_VEL_FLUIDO = 30410, TESTO_MARGINE = 40080, TESTO_CIRCUITI = 40070,
-               TESTO_T_MAX = 74407;
 // The groups of an air-side correlation's data a coil can lie outside of, by
 // their bits in risultato::fuoriDatiAria: their symbols, or the text of rows.
 struct GruppoDati {
@@ -76,12 +74,6 @@ constexpr std::array<GruppoDati, 6> GRUPPI_DATI{{
     {1u, "Re"}, {2u, "Fp/Dc"}, {4u, "Pd/Xf"}, {8u, nullptr}, {16u, "Pt/Dc, Pl/Dc"}, {32u, "s/l, s/t"},
 }};
 const QColor GRIGIO_INTESTAZIONE(0x80, 0x80, 0x80);
-// The vapour leaving an evaporator's tubes goes on into the suction line: it
-// is held to the gas velocities recommended there (ASHRAE Handbook,
-// Refrigeration 2010, ch. 1, table 1: 4.5 to 20 m/s), the lower one for the
-// oil to return to the compressor of a direct expansion. A liquid's limits
-// do not apply to a two-phase flow.
-constexpr double VEL_VAPORE_MIN = 4.5, VEL_VAPORE_MAX = 20.0; // m/s
 
 // Decimals of an air flow by the tens digit of its unit code: m3/h, m3/s,
 // kg/h, kg/s, m/s, ft3/h, CFM. A face velocity keeps two decimals.
@@ -482,70 +474,33 @@ void CRisGenPage::Colori()
 
     // A red figure names the limit it breaks where the pointer rests on it,
     // and among the page's warnings, in SI units as the limits are.
-    QStringList avvisi;
-    const auto segna = [&](int id, bool fuori, long nome, const QString& valore, const QString& perche) {
-        ImpostaColore(id, fuori ? ROSSO : QColor(Qt::black));
+    using F = FiguraFuoriLimite::Figura;
+    const std::pair<F, int> campi[] = {
+        {F::VelocitaAria, ID_VEL_ARIA}, {F::VelocitaFluido, ID_VEL_LIQ}, {F::Margine, ID_MARGINE},
+        {F::Circuiti, ID_CIRCUITI}};
+    for (const auto& [figura, id] : campi) {
+        ImpostaColore(id, QColor(Qt::black));
         if (CEditH* campo = Campo(id))
-            campo->setToolTip(fuori ? perche : QString());
-        if (fuori)
-            avvisi << Testo(TR_VALORE_ROSSO).arg(Testo(nome).trimmed(), valore.trimmed(), perche);
-    };
-    const auto numero = [](double v) { return TestoArrotondato(v, 2); };
-    const auto velocita = [&](double v) { return numero(v) + QStringLiteral(" m/s"); };
-    const bool raffredda = d.tAriaIngresso > ris.tUscitaGas;
-    const double ariaMax = raffredda ? 3.0 : 5.0;
-    segna(ID_VEL_ARIA, ris.velGas > ariaMax || ris.velGas < 0.5, TESTO_VEL_ARIA, velocita(ris.velGas),
-          Testo(TR_FUORI_LIMITI).arg(numero(0.5), numero(ariaMax)));
-
-    bool liquidoFuori = false;
-    QString limite;
-    if (m_nTipo == TB_MONOFASE) {
-        liquidoFuori = ris.velLiquido > d.liquido.velMax || ris.velLiquido < d.liquido.velMin;
-        limite = Testo(TR_FUORI_LIMITI).arg(numero(d.liquido.velMin), numero(d.liquido.velMax));
-    } else if (m_nTipo == TB_EVAPORATORE) {
-        const double minimo = d.bTempIngresso ? VEL_VAPORE_MIN : 0.0;
-        liquidoFuori = ris.velLiquido > VEL_VAPORE_MAX || ris.velLiquido < minimo;
-        limite = d.bTempIngresso ? Testo(TR_VAPORE_FUORI_LIMITI).arg(numero(minimo), numero(VEL_VAPORE_MAX))
-                                 : Testo(TR_VAPORE_OLTRE_LIMITE).arg(numero(VEL_VAPORE_MAX));
-    } else if (m_nTipo == TB_CONDENSATORE) {
-        const double massimo = d.liquido.id == CODICE_VAPORE_GEN ? 20.0 : d.liquido.velMax;
-        liquidoFuori = ris.velLiquido > massimo;
-        limite = Testo(TR_OLTRE_LIMITE).arg(numero(massimo));
+            campo->setToolTip({});
     }
-    segna(ID_VEL_LIQ, liquidoFuori, TESTO_VEL_FLUIDO, velocita(ris.velLiquido), limite);
-
-    // A coil searched by rows that exceeds the duty beyond the margin asked,
-    // though it is the smallest the search could choose, says by how much and
-    // what would bring it nearer.
-    const double richiesto = ((1.0 + d.sicurezzaPotenza / 100.0) / (1.0 - std::clamp(d.sicurezzaSuperficie, 0, 90) / 100.0) - 1.0) * 100.0;
-    const bool grande = d.tipoDato != 3 && Sovradimensionata(ris.ranghi, ris.ranghiDovere, ris.margine, richiesto);
-    QString perche = Testo(TR_MARGINE_SOTTO).arg(numero(-3.0));
-    if (grande) {
-        const QString dovere = d.tipoDato == 2
-                                   ? Testo(TR_SOVRA_ARIA).arg(numero(ris.tUscitaGas), numero(d.tAriaUscita))
-                                   : Testo(TR_SOVRA_POTENZA).arg(numero(ris.potenza / KCALH_PER_KW), numero(d.potenza / KCALH_PER_KW));
-        perche = Testo(TR_SOVRADIMENSIONATA).arg(numero(ris.margine), numero(richiesto), dovere) + QLatin1Char(' ')
-                 + (ris.ranghi == 1 ? Testo(TR_SOVRA_UN_RANGO)
-                                    : Testo(TR_SOVRA_LIMITI).arg(ris.ranghiDovere).arg(ris.ranghi));
-    }
-    segna(ID_MARGINE, ris.margine < -3.0 || grande, TESTO_MARGINE, numero(ris.margine), perche);
-
-    const bool circuitiIrregolari =
-        m_nTipo == TB_EVAPORATORE && (g.circuiti <= 0 || (g.tubi * g.ranghi) % g.circuiti != 0);
-    segna(ID_CIRCUITI, circuitiIrregolari, TESTO_CIRCUITI, QString::number(ris.circuiti),
-          Testo(TR_CIRCUITI_DISUGUALI).arg(g.tubi * g.ranghi).arg(g.circuiti));
-
-    // The further-information page draws its maximum temperature red when
-    // the superheated gas enters hotter.
     const CLimitiProgetto& limiti = m_contesto.limiti;
-    const double tGas = d.surriscaldamento + d.tCondensazione;
-    if (m_nTipo == TB_CONDENSATORE && limiti.GasOltreTMax(tGas))
-        avvisi << Testo(TR_VALORE_ROSSO).arg(Testo(TESTO_T_MAX).trimmed(), numero(*limiti.tMax),
-                                              Testo(TR_GAS_OLTRE_T_MAX).arg(numero(tGas)));
-
-    avvisi.prepend(Testo(TR_VALORI_ROSSI));
-    ImpostaTesto(ID_VALORI_ROSSI, avvisi.join(QLatin1Char('\n')));
-    Mostra(ID_VALORI_ROSSI, avvisi.size() > 1);
+    QStringList avvisi, note;
+    for (const FiguraFuoriLimite& f : FigureFuoriLimite(m_nTipo, d, g, ris, limiti.Presenti() ? limiti.tMax : nullptr)) {
+        // A note (a coil of whole rows above its duty) is said, not drawn red.
+        (f.nota ? note : avvisi) << Testo(TR_VALORE_ROSSO).arg(f.nome, f.valore, f.perche);
+        if (f.nota)
+            continue;
+        for (const auto& [figura, id] : campi)
+            if (figura == f.figura) {
+                ImpostaColore(id, ROSSO);
+                if (CEditH* campo = Campo(id))
+                    campo->setToolTip(f.perche);
+            }
+    }
+    if (!avvisi.isEmpty())
+        avvisi.prepend(Testo(TR_VALORI_ROSSI));
+    ImpostaTesto(ID_VALORI_ROSSI, (avvisi + note).join(QLatin1Char('\n')));
+    Mostra(ID_VALORI_ROSSI, !avvisi.isEmpty() || !note.isEmpty());
 }
 
 void CRisGenPage::OnUnitaImperiali()

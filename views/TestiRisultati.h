@@ -46,6 +46,8 @@ enum TestoRisultati : long {
     TR_SOVRA_POTENZA = 267220,
     TR_SOVRA_UN_RANGO = 267230,
     TR_SOVRA_LIMITI = 267240,
+    // Whole rows: one less falls short (data/db/nimblang/seed-7x-selezioni2.sql).
+    TR_SOVRA_PASSO_RANGHI = 277000,
     // The air side rated outside its correlation's data (data/db/nimblang/seed-7x-ariafin.sql).
     TR_FUORI_DATI_ARIA = 224000,
 };

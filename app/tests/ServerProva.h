@@ -195,16 +195,17 @@ public:
     bool Ferma() { return Script(QStringLiteral("pause")); }
     bool Riprendi() { return Script(QStringLiteral("resume")); }
     // Stops the server from `processo` as soon as a session of `database`
-    // waits for a lock (within a minute), as an administrator stops it
-    // under a save that waits for another user's table.
-    void FermaAllAttesa(QProcess& processo, const QString& database) const
+    // is held inside a statement by a Trattenuta, as an administrator stops
+    // it under a save that is under way: whenever that happens, the
+    // statement has not ended.
+    void FermaDuranteLaScrittura(QProcess& processo, const QString& database) const
     {
         processo.start(QStringLiteral("sh"),
                        {QStringLiteral("-c"),
                         QStringLiteral("PATH=$PATH:$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n1); "
-                                       "for i in $(seq 600); do "
-                                       "[ \"$(psql -h \"$1\" -p \"$2\" -U pluvina -d \"$3\" -tAc "
-                                       "'SELECT count(*) FROM pg_locks WHERE NOT granted' 2>/dev/null)\" = 0 ] || break; "
+                                       "until [ \"$(psql -h \"$1\" -p \"$2\" -U pluvina -d \"$3\" -tAc "
+                                       "\"SELECT count(*) FROM pg_stat_activity WHERE wait_event = 'PgSleep' "
+                                       "AND datname = current_database()\" 2>/dev/null)\" -gt 0 ] 2>/dev/null; do "
                                        "sleep 0.1; done; exec \"$0\" pause \"$1\""),
                         QStringLiteral(SERVER_PROVA_SCRIPT), m_cartella, Porta(m_cartella), database});
     }
@@ -226,6 +227,43 @@ public:
     private:
         Sessione m_sessione;
         bool m_bPreso = false;
+    };
+
+    // Holds every row written into `tabella` of `database` from now on: a
+    // trigger of its own makes the statement sleep inside the server, never
+    // ending by itself, until the server stops or the trigger is removed
+    // (Togli, once the server is back; a session held now is not let go).
+    class Trattenuta {
+    public:
+        Trattenuta(const QString& cartella, const QString& database, const QString& tabella)
+            : m_cartella(cartella), m_database(database), m_tabella(tabella)
+        {
+            Sessione sessione(m_cartella, m_database);
+            QSqlQuery q(sessione.Db());
+            m_bPresa = q.exec(QStringLiteral("CREATE FUNCTION pluvina_trattieni() RETURNS trigger LANGUAGE plpgsql AS "
+                                             "$$ BEGIN PERFORM pg_sleep(86400); RETURN NEW; END $$"))
+                    && q.exec(QStringLiteral("CREATE TRIGGER pluvina_trattieni BEFORE INSERT OR UPDATE ON %1 "
+                                             "FOR EACH ROW EXECUTE FUNCTION pluvina_trattieni()")
+                                  .arg(m_tabella));
+        }
+        ~Trattenuta() { Togli(); }
+        Trattenuta(const Trattenuta&) = delete;
+        Trattenuta& operator=(const Trattenuta&) = delete;
+        bool Presa() const { return m_bPresa; }
+        bool Togli()
+        {
+            if (!m_bPresa)
+                return true;
+            Sessione sessione(m_cartella, m_database);
+            QSqlQuery q(sessione.Db());
+            m_bPresa = !(q.exec(QStringLiteral("DROP TRIGGER pluvina_trattieni ON %1").arg(m_tabella))
+                         && q.exec(QStringLiteral("DROP FUNCTION pluvina_trattieni()")));
+            return !m_bPresa;
+        }
+
+    private:
+        QString m_cartella, m_database, m_tabella;
+        bool m_bPresa = false;
     };
 
 private:

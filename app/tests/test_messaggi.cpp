@@ -111,4 +111,46 @@ TEST(MessaggiConDettagli, DettagliSoloARichiesta)
     EXPECT_EQ(aperti, QStringLiteral("could not connect to server: No such file or directory"));
 }
 
+// A box of choices: one button a choice, in order, and Cancel; the answer
+// is the number of the choice clicked, -1 for Cancel. A test's handler
+// answers IDSCELTA + the number.
+TEST(MessaggiConScelte, LaSceltaCliccataOAnnulla)
+{
+    const QStringList scelte{QStringLiteral("Reload"), QStringLiteral("Save as new"), QStringLiteral("Save as revision")};
+    for (const int premuto : {1, -1}) {
+        QStringList pulsanti;
+        QTimer::singleShot(0, [&]() {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton* b : box->buttons())
+                pulsanti << b->text();
+            if (premuto < 0) {
+                box->button(QMessageBox::Cancel)->click();
+                return;
+            }
+            QDir().mkpath(QStringLiteral(PLUVINA_SCREENSHOT_DIR));
+            box->grab().save(QStringLiteral(PLUVINA_SCREENSHOT_DIR "/messaggio-con-scelte.png"));
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == scelte[premuto])
+                    b->click();
+        });
+        EXPECT_EQ(MessageBoxScelte(QStringLiteral("Calculation 5 was saved by anna."), scelte), premuto);
+        EXPECT_EQ(pulsanti.size(), 4);
+        for (const QString& s : scelte)
+            EXPECT_TRUE(pulsanti.contains(s)) << s.toStdString();
+    }
+    for (const auto& [risposta, scelta] : {std::pair{IDSCELTA + 2, 2}, std::pair{int(IDSCELTA), 0}, std::pair{int(IDOK), -1},
+                                           std::pair{int(IDCANCEL), -1}, std::pair{IDSCELTA + 3, -1}}) {
+        QStringList visti;
+        CSostituisciMessaggi risponde([&, risposta = risposta](const MessaggioMostrato& m) {
+            visti = m.scelte;
+            return risposta;
+        });
+        const long prima = MessaggiMostrati();
+        EXPECT_EQ(MessageBoxScelte(QStringLiteral("?"), scelte), scelta) << risposta;
+        EXPECT_EQ(visti, scelte);
+        EXPECT_EQ(MessaggiMostrati(), prima + 1);
+    }
+}
+
 } // namespace

@@ -83,6 +83,58 @@ TEST_F(Server, UnDataLinkAccantoAlDatabaseLoSpostaSulServer)
     EXPECT_TRUE(m_mostrati.empty());
 }
 
+// A Data Link file that names a local file (the working folder's
+// disegnijov.udl names ARCHIVI/disegni.db) follows the Data Link file beside
+// that file to its server, as a database named by its path does; when the
+// server cannot be used (no password given), the local file is read.
+TEST_F(Server, UnDataLinkVersoUnFileConUnDataLinkAccanto)
+{
+    QDir(m_dir.path()).mkpath(QStringLiteral("ARCHIVI"));
+    const QString locale = m_dir.filePath(QStringLiteral("ARCHIVI/zoza.db"));
+    {
+        ADOConn crea;
+        QFile vuoto(locale);
+        ASSERT_TRUE(vuoto.open(QIODevice::WriteOnly));
+        vuoto.close();
+        ASSERT_TRUE(crea.Open(locale));
+        ASSERT_TRUE(crea.Execute(QStringLiteral("CREATE TABLE LOCALE (A INTEGER)")));
+    }
+    // The server's database is of this layout too, and holds a row.
+    ASSERT_TRUE(m_conn.Execute(QStringLiteral("CREATE TABLE LOCALE (A INTEGER)")));
+    ASSERT_TRUE(m_conn.Execute(QStringLiteral("INSERT INTO LOCALE VALUES (1)")));
+    ASSERT_TRUE(QFile::copy(m_udl, m_dir.filePath(QStringLiteral("ARCHIVI/zoza.udl"))));
+    const QString daProgramma = m_dir.filePath(QStringLiteral("zozajov.udl"));
+    QFile udl(daProgramma);
+    ASSERT_TRUE(udl.open(QIODevice::WriteOnly));
+    udl.write("Driver=QSQLITE;Database=ARCHIVI/zoza.db\n");
+    udl.close();
+
+    ADOConn c;
+    ASSERT_TRUE(c.Open(daProgramma));
+    EXPECT_EQ(c.Sorgente(), QStringLiteral("PostgreSQL"));
+    EXPECT_FALSE(c.SolaLettura());
+    EXPECT_EQ(Conta(c, QStringLiteral("SELECT count(*) FROM LOCALE")), 1);
+    c.Close();
+
+    qputenv("PGPASSFILE", QFile::encodeName(m_dir.filePath(QStringLiteral("nessuno"))));
+    CSostituisciModali senzaPassword([](QDialog&) { return int(QDialog::Rejected); });
+    ServerProva::ScriviDataLink(m_dir.filePath(QStringLiteral("ARCHIVI/zoza.udl")), m_db->Nome(),
+                                {}, ServerProva::Cartella());
+    QFile altroUtente(m_dir.filePath(QStringLiteral("ARCHIVI/zoza.udl")));
+    ASSERT_TRUE(altroUtente.open(QIODevice::ReadWrite));
+    const QByteArray testo = altroUtente.readAll().replace("User=pluvina", "User=nessunapassword");
+    altroUtente.resize(0);
+    altroUtente.write(testo);
+    altroUtente.close();
+    ASSERT_TRUE(c.Open(daProgramma));
+    ServerProva::UsaFilePassword();
+    EXPECT_EQ(c.Sorgente(), QStringLiteral("SQLite"));
+    EXPECT_TRUE(c.SolaLettura());
+    EXPECT_TRUE(c.PasswordNonData());
+    EXPECT_EQ(c.ArchivioInUso(), QDir::toNativeSeparators(locale));
+    EXPECT_EQ(Conta(c, QStringLiteral("SELECT count(*) FROM LOCALE")), 0);
+}
+
 // The recordset's work (autonumber, defaults, change by key and by original
 // values, views, saved queries, searches) as on SQLite.
 TEST_F(Server, RecordsetComeSuSqlite)
@@ -261,24 +313,24 @@ TEST_F(ServerRiavviato, SalvataggioELetturaDopoIlRiavvio)
     EXPECT_TRUE(mostrati.isEmpty()) << mostrati.join(QStringLiteral("\n")).toStdString();
 }
 
-// The server stopped while a save waits for a table another session has
-// locked: one message says that the connection was lost during the save and
-// that nothing was stored (no raw error of the driver, no failed rollback);
-// once the server is back the same connection saves again.
+// The server stopped while a save's statement runs there: one message says
+// that the connection was lost during the save and that nothing was stored
+// (no raw error of the driver, no failed rollback); once the server is back
+// the same connection saves again.
 TEST_F(ServerRiavviato, SalvataggioInterrottoDaUnArresto)
 {
     ADOConn& conn = m_conn;
     ServerProva::ServerProprio& server = *m_server;
     QStringList& mostrati = m_mostrati;
-    ServerProva::ServerProprio::Blocco blocco(server.Cartella(), m_db->Nome(), QStringLiteral("righe"));
-    ASSERT_TRUE(blocco.Preso());
+    ServerProva::ServerProprio::Trattenuta trattenuta(server.Cartella(), m_db->Nome(), QStringLiteral("righe"));
+    ASSERT_TRUE(trattenuta.Presa());
 
     QProcess arresto;
-    server.FermaAllAttesa(arresto, m_db->Nome());
+    server.FermaDuranteLaScrittura(arresto, m_db->Nome());
     ASSERT_EQ(conn.BeginTrans(), 0);
     EXPECT_FALSE(conn.Execute(QStringLiteral("INSERT INTO RIGHE VALUES (?1)"), {1}));
     EXPECT_NE(conn.CommitTrans(), 0);
-    ASSERT_TRUE(arresto.waitForFinished(60000));
+    ASSERT_TRUE(arresto.waitForFinished(-1));
     ASSERT_EQ(mostrati.size(), 1) << mostrati.join(QStringLiteral("\n")).toStdString();
     EXPECT_TRUE(mostrati[0].contains(QStringLiteral("was lost during the save"))) << mostrati[0].toStdString();
     EXPECT_TRUE(mostrati[0].contains(QStringLiteral("Nothing was saved."))) << mostrati[0].toStdString();
@@ -287,6 +339,7 @@ TEST_F(ServerRiavviato, SalvataggioInterrottoDaUnArresto)
     EXPECT_TRUE(conn.SalvataggioSpiegato());
 
     ASSERT_TRUE(server.Riprendi());
+    ASSERT_TRUE(trattenuta.Togli());
     mostrati.clear();
     ASSERT_EQ(conn.BeginTrans(), 0);
     ASSERT_TRUE(conn.Execute(QStringLiteral("INSERT INTO RIGHE VALUES (?1)"), {2}));
@@ -341,6 +394,7 @@ TEST_F(Server, ServerIrraggiungibileMessaggioEDatabaseLocale)
     EXPECT_TRUE(Mostrato(QStringLiteral("The program goes on with the local database %1 for reading only")
                              .arg(QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("miscele.db"))))));
     EXPECT_TRUE(c.SolaLettura());
+    EXPECT_FALSE(c.PasswordNonData());
     EXPECT_EQ(c.ArchivioInUso(), QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("miscele.db"))));
 
     ADORecSet letto(&c);
@@ -667,6 +721,9 @@ TEST(CreaDatabaseServer, AggiornamentoDettoInUnaRigaPerDatabase)
         ServerProva::Sessione zoza(server.Cartella(), QStringLiteral("zoza"));
         QSqlQuery q(zoza.Db());
         for (const char* sql : {"ALTER TABLE stampatemp DROP COLUMN rowid", "ALTER TABLE calcoli DROP COLUMN nomeliquido CASCADE",
+                                "ALTER TABLE calcoli DROP COLUMN timbro", "ALTER TABLE calcoli DROP COLUMN orasalvataggio",
+                                "ALTER TABLE calcolievap DROP COLUMN timbro", "ALTER TABLE risultati DROP COLUMN language",
+                                "ALTER TABLE risultati DROP COLUMN report", "ALTER TABLE risultati DROP COLUMN daticalcolo",
                                 "DROP TABLE calcolicond CASCADE", "ALTER TABLE risultati ALTER COLUMN potenzacal TYPE integer",
                                 "INSERT INTO stampatemp (operatore, sigla) VALUES ('rossi', 'prima'), ('rossi', 'seconda')"})
             ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql << q.lastError().text().toStdString();
@@ -687,7 +744,9 @@ TEST(CreaDatabaseServer, AggiornamentoDettoInUnaRigaPerDatabase)
     EXPECT_EQ(script.exitCode(), 0) << uscita.toStdString();
     EXPECT_EQ(uscita.split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char('\n')).toStdString(),
               QStringList({QStringLiteral("zoza: brought up to this version's layout, its data kept: 1 table added (CALCOLICOND), "
-                                          "2 columns added (CALCOLI.NOMELIQUIDO, STAMPATEMP.ROWID), 1 column given a wider type "
+                                          "8 columns added (CALCOLI.NOMELIQUIDO, CALCOLI.ORASALVATAGGIO, CALCOLI.TIMBRO, "
+                                          "CALCOLIEVAP.TIMBRO, RISULTATI.DATICALCOLO, RISULTATI.LANGUAGE, "
+                                          "RISULTATI.REPORT, STAMPATEMP.ROWID), 1 column given a wider type "
                                           "(RISULTATI.POTENZACAL); views and saved queries renewed"),
                            QStringLiteral("miscele: already of this version's layout, its data untouched; views and saved "
                                           "queries renewed")})
@@ -852,6 +911,9 @@ TEST_P(MessaggiChiari, PasswordNonData)
     ADOConn c, d;
     ASSERT_TRUE(c.Open(m_dir.filePath(QStringLiteral("comp.mdb"))));
     EXPECT_TRUE(c.SolaLettura());
+    // The status bar's reason: no password given, not a server out of reach.
+    EXPECT_TRUE(c.PasswordNonData());
+    EXPECT_FALSE(c.StrutturaVecchia());
     EXPECT_FALSE(d.Open(m_dir.filePath(QStringLiteral("hrecprj.udl"))));
     EXPECT_EQ(chieste, 1);
     const QString server = QStringLiteral("%1@%2:%3").arg(utente, ServerProva::Cartella(), ServerProva::Porta());

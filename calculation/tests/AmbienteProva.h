@@ -67,6 +67,8 @@ public:
     QString Archivio(const QString& nome) const { return Archivi() + QLatin1Char('/') + nome + QStringLiteral(".db"); }
 
     std::vector<MessaggioMostrato> m_mostrati;
+    // The answer to a box of choices: the number of the choice, or -1 for Cancel.
+    int m_scelta = -1;
     // The messages shown so far, for a failing check to print.
     std::string Mostrati() const
     {
@@ -84,7 +86,7 @@ private:
     int m_argc = 0;
     CSostituisciMessaggi m_messaggi{[this](const MessaggioMostrato& m) {
         m_mostrati.push_back(m);
-        return IDOK;
+        return m.scelte.isEmpty() ? IDOK : m_scelta >= 0 ? IDSCELTA + m_scelta : IDCANCEL;
     }};
     std::unique_ptr<CPluvinaApp> m_app;
     bool m_avviato = false;

@@ -9,6 +9,10 @@
 //                                      P, then lists the project's
 //                                      calculations as the pickers read them:
 //                                      "salvato ID", "progetto ID ID ...
+//   figlio_salvataggio modifica ID TIPO TUBI
+//                                      loads calculation ID, gives it TUBI
+//                                      tubes and saves it in place as a
+//                                      colleague changing it: "salvato ID"
 // Exits with the number of saves that failed or messages that were shown.
 #include "ADORecSet.h"
 #include "CElenchiCalcoli.h"
@@ -42,6 +46,8 @@ int main(int argc, char** argv)
     if (!doc.OnNewDocument())
         return 253;
     doc.m_pDisegno = std::make_unique<CDisegnoFinto>(std::vector<valoreQuota>{{1, {}, 1500.0}, {2, {}, 600.0}});
+    if (argc < (modo == "blocca" ? 3 : modo == "modifica" ? 5 : 4))
+        return 255;
     const int tipo = std::atoi(argv[modo == "blocca" ? 2 : 3]);
     auto colonne = ColonnePerTipo(tipo);
 
@@ -61,6 +67,18 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         doc.SalvaCalcolo(*colonne, &r);
         return 252; // never reached: the test kills the program first
+    }
+
+    if (modo == "modifica") {
+        const int id = std::atoi(argv[2]);
+        if (!doc.CaricaCalcolo(*colonne, id))
+            return std::min(problemi + 1, 250);
+        doc.m_geom.tubi = std::atoi(argv[4]);
+        if (!doc.SalvaCalcolo(*colonne) || doc.m_nIdCalcolo != id)
+            return std::min(problemi + 1, 250);
+        std::printf("salvato %d\n", id);
+        app.ExitInstance();
+        return std::min(problemi, 250);
     }
 
     if (modo == "progetto") {

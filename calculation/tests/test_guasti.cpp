@@ -106,7 +106,8 @@ protected:
 };
 
 // A save that fails at any of its writes leaves every database byte for
-// byte as it was and the document's ids as they were, and says so.
+// byte as it was and the document's ids as they were, and says so once,
+// the database's words under Details.
 TEST_P(Guasti, OgniScritturaCheFallisceLasciaTuttoComEra)
 {
     Archivi archivi(m_ambiente);
@@ -122,8 +123,9 @@ TEST_P(Guasti, OgniScritturaCheFallisceLasciaTuttoComEra)
         ++fallite;
         EXPECT_EQ(archivi.Stato(), prima) << "guasto alla scrittura " << n;
         EXPECT_TRUE(Identita(*m_doc) == identita) << "guasto alla scrittura " << n;
-        ASSERT_FALSE(m_ambiente.m_mostrati.empty());
+        ASSERT_EQ(m_ambiente.m_mostrati.size(), 1u) << n;
         EXPECT_EQ(m_ambiente.m_mostrati.back().testo, g_language.GetText(TESTO_NON_SALVATO)) << n;
+        EXPECT_FALSE(m_ambiente.m_mostrati.back().dettagli.isEmpty()) << n;
     }
     // The row, its link, two dimension values, two gas and (for the
     // single-phase coil) two liquid components, the model, the fitting
@@ -154,7 +156,8 @@ TEST_P(Guasti, QuoteNonLetteNessunaScrittura)
 }
 
 // A commit that fails (here a deferred constraint of the test) is reported
-// and leaves everything as it was.
+// once, as the save's failure with the database's words under Details, and
+// leaves everything as it was.
 TEST_P(Guasti, CommitFallitoLasciaTuttoComEra)
 {
     ADOConn& conn = *theApp().m_pConnCalcoli;
@@ -169,9 +172,9 @@ TEST_P(Guasti, CommitFallitoLasciaTuttoComEra)
     EXPECT_FALSE(Salva());
     EXPECT_EQ(archivi.Stato(), prima);
     EXPECT_TRUE(Identita(*m_doc) == identita);
-    ASSERT_EQ(m_ambiente.m_mostrati.size(), 2u);
+    ASSERT_EQ(m_ambiente.m_mostrati.size(), 1u);
+    EXPECT_EQ(m_ambiente.m_mostrati[0].testo, g_language.GetText(TESTO_NON_SALVATO));
     EXPECT_TRUE(m_ambiente.m_mostrati[0].dettagli.contains(QStringLiteral("FOREIGN KEY")));
-    EXPECT_EQ(m_ambiente.m_mostrati[1].testo, g_language.GetText(TESTO_NON_SALVATO));
     ASSERT_TRUE(conn.Execute(QStringLiteral("DROP TRIGGER temp.al_commit")));
     EXPECT_TRUE(Salva());
 }

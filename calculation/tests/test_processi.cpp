@@ -1,5 +1,7 @@
 #include "AmbienteProva.h"
 #include "CalcoloProva.h"
+#include "DueProgrammi.h"
+#include "CalcoliMemorizzati.h"
 #include "ProvaDb.h"
 
 #include <QElapsedTimer>
@@ -223,5 +225,59 @@ TEST_F(Processi, QuattroProgrammiSalvanoInsieme)
     EXPECT_EQ(CalcoliIncompleti(TB_EVAPORATORE, 0), 0);
     EXPECT_EQ(RigheOrfane(), 0);
 }
+
+// A print that saved its calculation in place and then printed nothing
+// puts back the rows as they were, but never over another program's save
+// made in between.
+TEST_F(Processi, UnaStampaAnnullataNonCancellaIlSalvataggioDiUnAltro)
+{
+    CColonneMono colonne;
+    RiempiCalcolo(m_doc, colonne, 0);
+    const risultato r = RisultatoProva(TB_MONOFASE);
+    ASSERT_TRUE(m_doc.SalvaCalcolo(colonne, &r));
+    const int id = m_doc.m_nIdCalcolo;
+    m_doc.m_bNuovoCalcolo = false;
+    ADOConn& conn = *theApp().m_pConnCalcoli;
+    const auto copia = CCopiaCalcolo::Leggi(conn, {TB_MONOFASE, id});
+    ASSERT_TRUE(copia);
+    m_doc.m_geom.tubi = 31;
+    ASSERT_TRUE(m_doc.SalvaCalcolo(colonne, &r));
+    ASSERT_NO_FATAL_FAILURE(AltroProgrammaModifica(m_ambiente, id, TB_MONOFASE, 22));
+    EXPECT_FALSE(copia->Ripristina(conn));
+    EXPECT_EQ(Tubi(TB_MONOFASE, id), 22);
+
+    // With no other save in between, the rows go back.
+    ASSERT_TRUE(m_doc.CaricaCalcolo(colonne, id));
+    const auto seconda = CCopiaCalcolo::Leggi(conn, {TB_MONOFASE, id});
+    ASSERT_TRUE(seconda);
+    m_doc.m_geom.tubi = 40;
+    ASSERT_TRUE(m_doc.SalvaCalcolo(colonne, &r));
+    ASSERT_EQ(Tubi(TB_MONOFASE, id), 40);
+    EXPECT_TRUE(seconda->Ripristina(conn));
+    EXPECT_EQ(Tubi(TB_MONOFASE, id), 22);
+    EXPECT_TRUE(m_ambiente.m_mostrati.empty()) << m_ambiente.Mostrati();
+}
+
+// Two programs on one file save one calculation in place: the second to
+// save is asked, and stores what it chose, never over the first unasked.
+class DueProgrammi : public ::testing::TestWithParam<std::pair<int, int>> {
+protected:
+    CAmbienteProva m_ambiente;
+};
+
+TEST_P(DueProgrammi, SulloStessoFileNessunSalvataggioPerso)
+{
+    ASSERT_TRUE(m_ambiente.Avviato());
+    SalvataggioDopoQuelloDiUnAltro(m_ambiente, GetParam().first, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scelte, DueProgrammi,
+                         ::testing::Values(std::pair{TB_MONOFASE, ANNULLA}, std::pair{TB_MONOFASE, NUOVO_CALCOLO},
+                                           std::pair{TB_MONOFASE, NUOVA_REVISIONE},
+                                           std::pair{TB_CONDENSATORE, NUOVA_REVISIONE},
+                                           std::pair{TB_EVAPORATORE, NUOVO_CALCOLO}),
+                         [](const auto& info) {
+                             return std::string(NomeTipo(info.param.first)) + NomeScelta(info.param.second);
+                         });
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "CElenchiCalcoli.h"
 #include "CRisultatiCalcolo.h"
 #include "CalcoloProva.h"
+#include "DueProgrammi.h"
 #include "ProvaDb.h"
 #include "ServerProva.h"
 #include "TestiDocumento.h"
@@ -230,6 +231,15 @@ TEST_P(CaricoSuServer, OttoProgrammiSalvanoInsieme)
     EXPECT_TRUE(m_ambiente.m_mostrati.empty()) << Mostrati();
 }
 
+// Two programs on one server save one calculation in place: the second to
+// save is asked, and stores what it chose, never over the first unasked.
+class DueProgrammiSuServer : public DocumentoSuServer {};
+
+TEST_P(DueProgrammiSuServer, NessunSalvataggioPerso)
+{
+    SalvataggioDopoQuelloDiUnAltro(m_ambiente, TB_MONOFASE, GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Tipi, DocumentoSuServer, ::testing::Values(TB_MONOFASE, TB_CONDENSATORE, TB_EVAPORATORE),
                          [](const auto& info) { return std::string(NomeTipo(info.param)); });
 
@@ -239,6 +249,8 @@ namespace {
 
 INSTANTIATE_TEST_SUITE_P(Tipi, CaricoSuServer, ::testing::Values(TB_MONOFASE),
                          [](const auto& info) { return std::string(NomeTipo(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Scelte, DueProgrammiSuServer, ::testing::Values(ANNULLA, NUOVO_CALCOLO, NUOVA_REVISIONE),
+                         [](const auto& info) { return std::string(NomeScelta(info.param)); });
 INSTANTIATE_TEST_SUITE_P(Tipi, RiavvioServer, ::testing::Values(TB_MONOFASE),
                          [](const auto& info) { return std::string(NomeTipo(info.param)); });
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <limits>
 
 // The window of `w` made the active one: a field of it given the focus then
 // has its focus-in at once and its focus-out when it loses it.
@@ -18,10 +19,11 @@ inline void Attiva(QWidget* w)
 }
 
 // A window just shown, once the window system has shown it (the events its
-// showing queued delivered), made the active one.
+// showing queued delivered), made the active one. However long a busy
+// machine takes: a window never shown meets the test's time limit.
 [[nodiscard]] inline bool MostrataEAttiva(QWidget* finestra)
 {
-    const bool esposta = QTest::qWaitForWindowExposed(finestra);
+    const bool esposta = QTest::qWaitForWindowExposed(finestra, std::numeric_limits<int>::max());
     Attiva(finestra);
     return esposta;
 }

@@ -139,7 +139,8 @@ TEST_F(DialogoTest, ScanPickCheckAndRegisterAsAUserWould)
     registra = Messaggi([&] { Premi(d, 1006); });
     ASSERT_EQ(registra.size(), 1);
     EXPECT_TRUE(registra[0].testo.startsWith(QStringLiteral("Number of report added: 0\n"))) << registra[0].testo.toStdString();
-    EXPECT_TRUE(registra[0].testo.contains(QStringLiteral(": 1 already listed,"))) << registra[0].testo.toStdString();
+    EXPECT_TRUE(registra[0].testo.contains(QStringLiteral("\nAlready listed: lumocon1.grd."))) << registra[0].testo.toStdString();
+    EXPECT_FALSE(registra[0].testo.contains(QStringLiteral("Not added"))) << registra[0].testo.toStdString();
     QMessageBox fatto(QMessageBox::Information, QStringLiteral("Dravik"), registra[0].testo, QMessageBox::Ok, &d);
     fatto.show();
     Salva(fatto, "dravik-elenco-report");

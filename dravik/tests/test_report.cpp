@@ -72,8 +72,15 @@ TEST_F(ReportTest, WithoutTheLayoutNothingIsAdded)
     CRegistrazioneReport r;
     ASSERT_EQ(r.Registra(m_batterie, CartellaReport()), EsitoReport::Registrati);
     EXPECT_EQ(r.Aggiunti(), 0);
-    EXPECT_TRUE(r.Resoconto().contains(QStringLiteral("without their layout in %1").arg(CartellaReport())))
+    // The list's rows counted, the layout looked for named with its folder.
+    const QString elencati =
+        Connessione(m_batterie).Valore(QStringLiteral("SELECT count(*) FROM [ELENCO PROSPETTI DI STAMPA]"));
+    EXPECT_NE(elencati, QStringLiteral("0"));
+    EXPECT_TRUE(r.Resoconto().contains(QStringLiteral("holds %1 reports.").arg(elencati))) << r.Resoconto().toStdString();
+    EXPECT_TRUE(r.Resoconto().contains(
+        QStringLiteral("Not added, their layout is not in %1: LUMO/lumocon1.grd.").arg(CartellaReport())))
         << r.Resoconto().toStdString();
+    EXPECT_FALSE(r.Resoconto().contains(QStringLiteral("Already listed"))) << r.Resoconto().toStdString();
     EXPECT_EQ(Connessione(m_batterie).Valore(QStringLiteral("SELECT count(*) FROM [ELENCO PROSPETTI DI STAMPA] "
                                                             "WHERE NOMEREPORT = 'lumocon1.grd'")),
               QStringLiteral("0"));

@@ -108,7 +108,11 @@ TEST_F(SincronizzazioneTest, AnOldDatabaseTakesTheTemplatesStructureAndKeepsEver
     EXPECT_TRUE(r.conservati.contains(QStringLiteral("Saved query MIE OFFERTE")));
     EXPECT_TRUE(r.conservati.contains(QStringLiteral("Saved query MIA VISTA")));
     for (const char* attesa : {"Table STANDARD added", "Column CALCOLI.PMAX added", "Column CALCOLI.PLAV added",
-                               "Column PROGETTI.RIFERIMENTO added", "Index CALCOLI_OPERATORE of table CALCOLI added",
+                               "Column PROGETTI.RIFERIMENTO added", "Column CALCOLI.TIMBRO added",
+                               "Column CALCOLI.ORASALVATAGGIO added", "Column CALCOLICOND.TIMBRO added",
+                               "Column RISULTATI.LANGUAGE added", "Column RISULTATI.REPORT added",
+                               "Column RISULTATI.DATICALCOLO added",
+                               "Index CALCOLI_OPERATORE of table CALCOLI added",
                                "Index REVISIONI_CATENA of table REVISIONI rebuilt as in the template",
                                "Trigger OFFERTERIGHEMONO_ANNO_UPD added",
                                "Saved query CALCOLI PER IDCALCOLO updated to the template's text",

@@ -204,6 +204,32 @@ TEST_F(SchermoInProva, CinqueSoluzioniNellaGrigliaDeiRisultati)
     ASSERT_TRUE(g_language.Open(QStringLiteral("Italiano"), theApp().m_pConnLang));
 }
 
+// Every multiplier the program prices with keeps to the one range of the
+// price screens, 1.70 to 10.00: the screen starts within it, and a run with
+// one typed outside it is refused, naming the range, and prices nothing.
+TEST_F(SchermoInProva, IlMoltiplicatoreStaNellIntervalloDeiPrezzi)
+{
+    EXPECT_GE(m_vista->m_dMoltiplicatore, 1.7);
+    EXPECT_LE(m_vista->m_dMoltiplicatore, 10.0);
+    SistemaInvernale();
+    for (const char* fuori : {"20", "1"}) {
+        SCOPED_TRACE(fuori);
+        ScriviEdit(1036, QString::fromLatin1(fuori));
+        m_messaggi.clear();
+        m_vista->OnCalcola();
+        ASSERT_EQ(m_messaggi.size(), 1u);
+        const QString testo = m_messaggi.front().testo;
+        EXPECT_TRUE(testo.contains(QStringLiteral("1,70")) || testo.contains(QStringLiteral("1.70"))) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(QStringLiteral("10,00")) || testo.contains(QStringLiteral("10.00"))) << testo.toStdString();
+        EXPECT_TRUE(m_vista->m_arrSoluzioni.empty());
+    }
+    ScriviEdit(1036, QStringLiteral("2.5"));
+    m_messaggi.clear();
+    m_vista->OnCalcola();
+    EXPECT_TRUE(m_messaggi.empty()) << m_messaggi.front().testo.toStdString();
+    EXPECT_EQ(m_vista->m_arrSoluzioni.size(), 5u);
+}
+
 TEST_F(SchermoInProva, ConLaVerificaOgniSoluzioneHaQuattroRighe)
 {
     SistemaInvernale();

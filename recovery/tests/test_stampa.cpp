@@ -254,14 +254,15 @@ TEST_F(StampaRecuperi, ConLeRegoleDiCostruzioneDelDocumento)
 TEST_F(StampaRecuperi, SenzaSalvataggioNienteStampa)
 {
     Calcola();
-    // The project database is gone: the save fails, the user is told, nothing prints.
+    // The project database is gone: the save fails, the user is told once,
+    // nothing prints.
     const QString archivio = QStringLiteral("./ARCHIVI/hrecprj.db");
     ASSERT_TRUE(QFile::rename(archivio, archivio + QStringLiteral(".via")));
     const QString pdf = StampaPdf();
     ASSERT_TRUE(QFile::rename(archivio + QStringLiteral(".via"), archivio));
     EXPECT_TRUE(pdf.isEmpty());
     EXPECT_EQ(m_vista->m_nIdProgetto, 0);
-    ASSERT_GE(m_messaggi.size(), 2u) << "the database and the print driver say why";
+    ASSERT_EQ(m_messaggi.size(), 1u) << "the database says why; the print adds no box of its own";
 }
 
 // A print keeps to the system: the multiplier other screens start with stays

@@ -10,6 +10,7 @@
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
 #include "CollettoriCorsa.h"
+#include "DatiCalcolo.h"
 #include "Fluidi.h"
 #include "IdControllo.h"
 #include "Interazione.h"
@@ -19,6 +20,7 @@
 #include "Numeri.h"
 #include "PareteTubo.h"
 #include "PuntoRefrigerante.h"
+#include "RifiutoVelocita.h"
 #include "TestiAnalisi.h"
 #include "TestiStampaRisultati.h"
 #include "TestiVista.h"
@@ -548,6 +550,7 @@ bool CAnalisiResaView::InizioCalcolo()
         return false;
     m_righe.clear();
     m_falliti.clear();
+    m_motiviFalliti.clear();
     m_grafico->Svuota();
     m_nTotale = static_cast<int>(m_punti->Totale());
     m_griglia->Parametri()->SetNumeroRighe(1);
@@ -587,6 +590,10 @@ void CAnalisiResaView::ScriviRisultati(int, int stato)
         return;
     if (!StatoConRisultati(m_nTipo, r.errore)) {
         m_falliti.emplace_back(m_nContatore, r.errore);
+        // A velocity refusal names the point's velocity, its limit and what to change.
+        if (m_nTipo == TB_MONOFASE)
+            if (const RifiutoConCifre cifre = RifiutoVelocitaLiquido(r, *m_pDim, *m_pGeom, g_nPassaggi); !cifre.Vuoto())
+                m_motiviFalliti[m_nContatore] = cifre.motivo + QStringLiteral(". ") + cifre.suggerimento;
         return;
     }
     const dim& d = *m_pDim;
@@ -671,7 +678,10 @@ QString CAnalisiResaView::TestoFallimenti() const
     constexpr std::size_t MOSTRATI = 20;
     for (std::size_t i = 0; i < m_falliti.size() && i < MOSTRATI; ++i) {
         const auto [punto, stato] = m_falliti[i];
-        QString causa = stato < 0 ? CausaPuntoRefrigerante(stato) : CausaStato(m_nTipo, stato);
+        const auto cifre = m_motiviFalliti.find(punto);
+        QString causa = cifre != m_motiviFalliti.end() ? cifre->second
+                        : stato < 0                   ? CausaPuntoRefrigerante(stato)
+                                                      : CausaStato(m_nTipo, stato);
         if (causa.isEmpty())
             causa = TestoVista(TA_STATO, "status %1").arg(stato);
         righe << TestoVista(TA_PUNTO, "Point %1: %2").arg(punto).arg(causa);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -204,4 +205,6 @@ private:
     std::unique_ptr<refrigeranti::CFreon> m_freonPunti;
     std::vector<RigaAnalisi> m_righe;
     std::vector<std::pair<int, int>> m_falliti;
+    // A failed point's refusal said with its figures and what to change, by point.
+    std::map<int, QString> m_motiviFalliti;
 };

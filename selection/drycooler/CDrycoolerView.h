@@ -2,6 +2,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -71,7 +72,7 @@ public:
     // The grid's print: side margins and the room of the design conditions above the grid, mm.
     static constexpr double MARGINE_STAMPA_MM = 8.0;
     static constexpr double TESTATA_STAMPA_MM = 32.0;
-    // Candidates dearer than this share of the first one's price are dropped, %.
+    // Units dearer than this share of the cheapest complete one's price are dropped, %.
     static constexpr double PREZZO_MASSIMO = 115.0;
 
     explicit CDrycoolerView(CPluvinaDoc* doc, QWidget* genitore = nullptr);
@@ -260,6 +261,17 @@ private:
     void RigaNeiRecord(int riga, bool daStampa);
     // The reason the last run had no candidate, from the limits that refused them.
     QString MotivoScarti() const;
+    // After a run: each complete unit (its fans found, its coil priced)
+    // priced against the cheapest complete one (100 %), those above
+    // PREZZO_MASSIMO dropped; units without fans carry no price and are
+    // ranked after the complete ones, their fan column saying why.
+    // `togliCari`: the units above PREZZO_MASSIMO are dropped (at the end of a
+    // run; fans found again later only rank the units anew).
+    void PrezziRelativi(bool togliCari);
+    // The units priced and ranked anew once their fans changed.
+    void ClassificaUnita();
+    // Drops the candidate of grid row `riga` (and its second coil) with what was kept of it.
+    void TogliCandidato(int riga);
     // After a run, as the coil screen warns of a coil over the liquid pressure
     // drop it requires: those candidates' drops stand out, and the warning line
     // under the grids says how many, by how much and what the selection accepts.
@@ -289,6 +301,12 @@ private:
     std::map<std::pair<int, int>, risultato> m_risultatiRighe;
     // Each listed candidate's coil as rated and priced, by the same key.
     std::map<std::pair<int, int>, geom> m_geomRighe;
+    // Each listed candidate's duty as rated (its air flow, air and liquid inlets), by the same key.
+    std::map<std::pair<int, int>, dim> m_dimRighe;
+    // Each listed unit's price (its coils'), by candidate number.
+    std::map<int, double> m_prezziUnita;
+    // The grid 1159 shows each candidate's second coil under its first.
+    bool m_bCoppieInGriglia = false;
     // The candidates over the liquid pressure drop they require (kPa), by the same key.
     std::map<std::pair<int, int>, double> m_dpOltre;
     // The candidate just rated, its headers sized as its price sizes them.
@@ -315,9 +333,17 @@ private:
     std::optional<ImpostazioniCalcolo> m_impostazioni;
     // The unit (list entry of 1226) the pressure field shows.
     int m_nUnitaPressione = 0;
-    // Candidates refused by each limit in the last run.
+    // Candidates refused by each limit in the last run: how many, and the
+    // first one's reason with its figures and what to change.
+    enum Limite : int { L_MOTORE, L_VELOCITA, L_LUNGHEZZA, L_DP_GAS, L_VEL_LIQUIDO, L_PREZZO, L_SCHERMATA, N_LIMITI };
     struct Scarti {
-        int velocita = 0, lunghezza = 0, dpGas = 0, velLiquido = 0, motore = 0, prezzo = 0;
+        std::array<int, N_LIMITI> quanti{};
+        std::array<QString, N_LIMITI> esempio;
+        void Conta(Limite l, const std::function<QString()>& motivo)
+        {
+            if (quanti[l]++ == 0)
+                esempio[l] = motivo();
+        }
     } m_scarti;
     QString m_motivoVuoto;
     bool m_bPrezzi = false;

@@ -19,6 +19,7 @@
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
 #include "ImpostazioniInUso.h"
+#include "LimitiRisultati.h"
 #include "Interazione.h"
 #include "MotoriBatteria.h"
 #include "Numeri.h"
@@ -111,7 +112,10 @@ void CDrycoolerView::OnEsegui()
     }
     m_risultatiRighe.clear();
     m_geomRighe.clear();
+    m_dimRighe.clear();
     m_dpOltre.clear();
+    m_prezziUnita.clear();
+    m_bCoppieInGriglia = false;
     m_griglia->show();
     m_griglia2->hide();
     ColonneModificabili(true);
@@ -139,6 +143,8 @@ void CDrycoolerView::OnEsegui()
 
     EseguiCalcolo();
 
+    if (theApp().m_pConnPrezzi)
+        PrezziRelativi(true);
     if (theApp().m_pConnPrezzi && P1()->NumeroRighe() > 2) {
         P1()->SetRigheFisse(1);
         P1()->OrdinaRighe(C_PREZZO_PERC, true);
@@ -161,6 +167,7 @@ void CDrycoolerView::OnEsegui()
                 }
             StileRiga(P1(), y + 1, 1, COLONNE, CStileCella().Sfondo(QColor(240, 240, 240)));
         }
+        m_bCoppieInGriglia = true;
     }
     for (auto* g : {P1(), P2()})
         g->BloccaAggiornamenti(false);
@@ -206,18 +213,66 @@ void CDrycoolerView::AvvisaDpOltre()
 
 QString CDrycoolerView::MotivoScarti() const
 {
-    const std::pair<int, long> limiti[] = {
-        {m_scarti.motore, TESTO_LIMITE_RESA},         {m_scarti.velocita, TESTO_LIMITE_VELOCITA},
-        {m_scarti.lunghezza, TESTO_LIMITE_LUNGHEZZA}, {m_scarti.dpGas, TESTO_LIMITE_DP_GAS},
-        {m_scarti.velLiquido, TESTO_LIMITE_VEL_LIQUIDO}, {m_scarti.prezzo, TESTO_LIMITE_PREZZO}};
-    int massimo = 0;
-    long testo = TESTO_LIMITE_DIMENSIONI;
-    for (const auto& [quanti, id] : limiti)
-        if (quanti > massimo) {
-            massimo = quanti;
-            testo = id;
+    // The limit that refused the most candidates, said with the first one's figures.
+    const auto piu = std::max_element(m_scarti.quanti.begin(), m_scarti.quanti.end());
+    if (*piu == 0)
+        return g_language.GetText(TESTO_LIMITE_DIMENSIONI);
+    return m_scarti.esempio[static_cast<std::size_t>(piu - m_scarti.quanti.begin())];
+}
+
+void CDrycoolerView::TogliCandidato(int riga)
+{
+    CParametriGriglia* p1 = P1();
+    const int numero = static_cast<int>(Numero(p1, riga, C_NUMERO));
+    if (const int r2 = RigaSecondaBatteria(riga))
+        P2()->RimuoviRighe(r2, r2);
+    p1->RimuoviRighe(riga, riga);
+    // The number goes to the next candidate: nothing of this one is left under it.
+    for (const int coil : {1, 2}) {
+        m_risultatiRighe.erase({coil, numero});
+        m_geomRighe.erase({coil, numero});
+        m_dimRighe.erase({coil, numero});
+        m_dpOltre.erase({coil, numero});
+    }
+}
+
+void CDrycoolerView::PrezziRelativi(bool togliCari)
+{
+    CParametriGriglia* p = P1();
+    // With two circuits a candidate's second coil sits under its first, in the odd rows.
+    const auto prima = [&](int r) { return !(m_bCoppieInGriglia && r % 2 == 1); };
+    const auto prezzo = [&](int r) {
+        const auto unita = m_prezziUnita.find(static_cast<int>(Numero(p, r, C_NUMERO)));
+        return unita != m_prezziUnita.end() ? unita->second : 0.0;
+    };
+    // Complete: its fans found and its coil priced.
+    const auto completa = [&](int r) { return !p->Testo(r, C_POTENZA_VENTILATORI).trimmed().isEmpty() && prezzo(r) > 0.0; };
+    double minimo = 0.0;
+    for (int r = 2; r <= p->NumeroRighe(); ++r)
+        if (prima(r) && completa(r) && (minimo <= 0.0 || prezzo(r) < minimo))
+            minimo = prezzo(r);
+    m_prezzoRiferimento = minimo;
+    for (int r = p->NumeroRighe(); r >= 2; --r) {
+        if (!prima(r))
+            continue;
+        if (!completa(r)) {
+            // Ranked after the complete units: no unit price without its fans.
+            p->SetTesto(r, C_PREZZO_PERC, QStringLiteral("—"));
+            p->SetTesto(r, C_PREZZO, {});
+            continue;
         }
-    return g_language.GetText(testo);
+        const double rapporto = prezzo(r) / minimo * 100.0;
+        if (togliCari && RoundTo(rapporto, 1) > PREZZO_MASSIMO) {
+            m_scarti.Conta(L_PREZZO, [&] {
+                return g_language.GetText(TESTO_LIMITE_PREZZO_CIFRE)
+                    .arg(QLocale().toString(rapporto, 'f', 1), QLocale().toString(PREZZO_MASSIMO, 'f', 0));
+            });
+            TogliCandidato(r);
+            continue;
+        }
+        p->SetNumeroFisso(r, C_PREZZO_PERC, rapporto, 1);
+        p->SetNumero(r, C_PREZZO, RoundTo(prezzo(r), 2));
+    }
 }
 
 bool CDrycoolerView::InizioCalcolo()
@@ -437,8 +492,8 @@ int CDrycoolerView::CaricaRiga(int riga, int)
         ImpostaDatoRichiesto(m_tipoCalcolo->currentIndex());
         LeggiFluido();
     }
-    if (r.errore == 0)
-        g.configurazioneCircuiti = std::max(1, r.ranghi - 3);
+    // Each candidate's rows are searched from one row, as its coil screen
+    // searches them: the answer never depends on the candidates before it.
     if (riga > 1 && d.passoAutomatico) {
         g.passoAletta = PassoAlettaScelto();
         g.SelezionaCoefficienti();
@@ -548,16 +603,31 @@ void CDrycoolerView::ScriviRisultati(int /*riga*/, int stato)
     if (!m_bSecondoInCorso) {
         const bool velocita = r.velGas >= m_velMin - 1e-9 && r.velGas <= m_velMax + 1e-9;
         const bool lunghezza = g.lunghezza >= m_dimMin && g.lunghezza <= m_dimMax;
+        const QLocale l;
+        const auto cifra = [&l](double v, int decimali) { return l.toString(v, 'f', decimali); };
         if (r.errore != 0 || stato == RIGA_SALTA) {
-            ++m_scarti.motore;
+            m_scarti.Conta(L_MOTORE, [&] {
+                return g_language.GetText(TESTO_LIMITE_RESA_CIFRE).arg(MotivoRifiuto(TB_MONOFASE, r.errore));
+            });
         } else if (!velocita) {
-            ++m_scarti.velocita;
+            m_scarti.Conta(L_VELOCITA, [&] {
+                return g_language.GetText(TESTO_LIMITE_VELOCITA_CIFRE)
+                    .arg(cifra(r.velGas, 2), cifra(m_velMin, 2), cifra(m_velMax, 2));
+            });
         } else if (!lunghezza) {
-            ++m_scarti.lunghezza;
+            m_scarti.Conta(L_LUNGHEZZA, [&] {
+                return g_language.GetText(TESTO_LIMITE_LUNGHEZZA_CIFRE)
+                    .arg(g.lunghezza).arg(m_dimMin).arg(m_dimMax);
+            });
         } else if (r.dpGas > m_dpGasMax) {
-            ++m_scarti.dpGas;
+            m_scarti.Conta(L_DP_GAS, [&] {
+                return g_language.GetText(TESTO_LIMITE_DP_GAS_CIFRE).arg(cifra(r.dpGas, 2), cifra(m_dpGasMax, 2));
+            });
         } else if (r.velLiquido > 1.1 * d.liquido.valoreLista5) {
-            ++m_scarti.velLiquido;
+            m_scarti.Conta(L_VEL_LIQUIDO, [&] {
+                return g_language.GetText(TESTO_LIMITE_VEL_LIQUIDO_CIFRE)
+                    .arg(cifra(r.velLiquido, 2), cifra(1.1 * d.liquido.valoreLista5, 2));
+            });
         }
         if (!velocita || !lunghezza || r.dpGas > m_dpGasMax)
             return;
@@ -573,6 +643,15 @@ void CDrycoolerView::ScriviRisultati(int /*riga*/, int stato)
         m_ultimaLunghezza = g.lunghezza;
         m_ultimoPasso = g.passoAletta;
         m_ultimiRanghi = r.ranghi;
+        // Within every limit its coil screen holds it to, or its results sheet would flag it.
+        const std::vector<FiguraFuoriLimite> fuori = LimitiSuperati(TB_MONOFASE, d, m_geomCalcolata, r);
+        if (!fuori.empty()) {
+            m_scarti.Conta(L_SCHERMATA, [&] {
+                return g_language.GetText(TESTO_LIMITE_SCHERMATA)
+                    .arg(fuori.front().nome, fuori.front().valore, fuori.front().perche);
+            });
+            return;
+        }
     }
     m_bRigaScritta = true;
 
@@ -622,7 +701,7 @@ void CDrycoolerView::ScriviRiga(CParametriGriglia* p, int rg)
     nominata.circuiti = r.circuiti;
     p->SetTesto(rg, C_CODICE, maker.CodiceBatteria(nominata, m_nTipo, &d));
     numero(C_RANGHI, r.ranghi, 0);
-    numero(C_PASSO, g.passoAletta);
+    numero(C_PASSO, m_geomCalcolata.passoAletta);
     numero(C_LUNGHEZZA, g.lunghezza, 0);
     numero(C_ALTEZZA, std::trunc(g.altezza), 0);
     numero(C_VEL_GAS, r.velGas);
@@ -651,7 +730,12 @@ void CDrycoolerView::ScriviRiga(CParametriGriglia* p, int rg)
     p->SetNumero(rg, C_UR_ARIA, d.umiditaIngresso);
     p->SetNumero(rg, C_NUMERO, m_nRigaGriglia);
     m_risultatiRighe[{p == P1() ? 1 : 2, m_nRigaGriglia}] = r;
-    m_geomRighe[{p == P1() ? 1 : 2, m_nRigaGriglia}] = m_geomCalcolata;
+    geom& batteria = m_geomRighe[{p == P1() ? 1 : 2, m_nRigaGriglia}];
+    batteria = m_geomCalcolata;
+    batteria.ranghi = r.ranghi;
+    batteria.circuiti = r.circuiti;
+    batteria.pMaker = nullptr;
+    m_dimRighe[{p == P1() ? 1 : 2, m_nRigaGriglia}] = d;
     // Over the drop required as the grid shows it, though within the tolerance the selection accepts.
     if (RoundTo(r.dpLiquido, 2) > d.potenzaLiquido)
         m_dpOltre[{p == P1() ? 1 : 2, m_nRigaGriglia}] = d.potenzaLiquido;
@@ -773,9 +857,19 @@ void CDrycoolerView::OnRicalcolaVentilatori()
                                                                                : QColor(ARANCIO);
         StileRiga(P1(), r, 1, COLONNE, CStileCella().Sfondo(colore));
     }
+    ClassificaUnita();
     ColonneModificabili(false);
     m_griglia->Ridisegna();
     QApplication::restoreOverrideCursor();
+}
+
+void CDrycoolerView::ClassificaUnita()
+{
+    if (!theApp().m_pConnPrezzi)
+        return;
+    PrezziRelativi(false);
+    if (!m_bCoppieInGriglia && P1()->NumeroRighe() > 2)
+        P1()->OrdinaRighe(C_PREZZO_PERC, true);
 }
 
 void CDrycoolerView::CalcolaPrezzo(int /*riga*/)
@@ -784,15 +878,15 @@ void CDrycoolerView::CalcolaPrezzo(int /*riga*/)
     CParametriGriglia* p2 = P2();
     const int rg = m_nRigaGriglia;
     const auto togliCandidato = [&] {
-        if (const int r2 = RigaSecondaBatteria(rg))
-            p2->RimuoviRighe(r2, r2);
-        p1->RimuoviRighe(rg, rg);
+        TogliCandidato(rg);
         --m_nRigaGriglia;
     };
     if (m_risultati.errore != 0) {
         // A second coil that could not be rated takes its candidate with it.
         if (m_bDueCircuiti && !m_bSecondoInCorso && m_bRigaScritta) {
-            ++m_scarti.motore;
+            m_scarti.Conta(L_MOTORE, [&] {
+                return g_language.GetText(TESTO_LIMITE_RESA_CIFRE).arg(MotivoRifiuto(TB_MONOFASE, m_risultati.errore));
+            });
             togliCandidato();
         }
         return;
@@ -818,35 +912,16 @@ void CDrycoolerView::CalcolaPrezzo(int /*riga*/)
             p2->SetNumero(r2, C_PREZZO, RoundTo(prezzo, 2));
         totale += m_prezzoPrimaBatteria;
     }
-    const bool lumo = g_nDitta == DITTA_LUMO;
-    double materiali = 0.0;
-    for (int voce = dettaglioCosti::TUBI; voce <= dettaglioCosti::LEGA; ++voce)
-        materiali += m_dettaglio[voce];
-    const double ore = m_dettaglio[dettaglioCosti::TEMPI] / 3600.0;
-    if (rg == 2 && p1->NumeroRighe() == 2) {
-        if (m_prezzoRiferimento == 0.0) {
-            p1->SetTesto(2, C_PREZZO_PERC, QStringLiteral("100.0"));
-            if (lumo) {
-                p1->SetNumero(2, C_MATERIALI, RoundTo(materiali, 2));
-                p1->SetNumero(2, C_ORE, RoundTo(ore, 2));
-            }
-            p1->SetNumero(2, C_PREZZO, RoundTo(totale, 2));
-            m_prezzoRiferimento = totale;
-        }
+    if (p1->NumeroRighe() != rg)
         return;
+    if (g_nDitta == DITTA_LUMO) {
+        double materiali = 0.0;
+        for (int voce = dettaglioCosti::TUBI; voce <= dettaglioCosti::LEGA; ++voce)
+            materiali += m_dettaglio[voce];
+        p1->SetNumero(rg, C_MATERIALI, rg == 2 ? RoundTo(materiali, 2) : std::trunc(materiali / 1000.0));
+        p1->SetNumero(rg, C_ORE, RoundTo(m_dettaglio[dettaglioCosti::TEMPI] / 3600.0, 2));
     }
-    if (m_prezzoRiferimento == 0.0 || p1->NumeroRighe() != rg)
-        return;
-    if (lumo) {
-        p1->SetNumero(rg, C_MATERIALI, std::trunc(materiali / 1000.0));
-        p1->SetNumero(rg, C_ORE, RoundTo(ore, 2));
-    }
-    const double rapporto = totale / m_prezzoRiferimento * 100.0;
-    if (RoundTo(rapporto, 1) > PREZZO_MASSIMO) {
-        ++m_scarti.prezzo;
-        togliCandidato();
-        return;
-    }
-    p1->SetNumeroFisso(rg, C_PREZZO_PERC, rapporto, 1);
+    // The unit's price; the end of the run puts it against the cheapest complete unit.
+    m_prezziUnita[static_cast<int>(Numero(p1, rg, C_NUMERO))] = totale;
     p1->SetNumero(rg, C_PREZZO, RoundTo(totale, 2));
 }

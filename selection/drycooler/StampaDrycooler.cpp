@@ -196,49 +196,21 @@ void CDrycoolerView::FineStampa(int stampata)
 // a print, the row of the results sheet otherwise.
 void CDrycoolerView::RigaNeiRecord(int riga, bool daStampa)
 {
-    const CParametriGriglia* g = m_griglia->isVisible() || !m_griglia2->isVisible() ? P1() : P2();
-    // The engine's record of the candidate (surfaces, coefficients), then
-    // what the grid shows of it. With two circuits each candidate's second
-    // coil sits under its first.
-    const auto registrato = m_risultatiRighe.find(ChiaveRiga(g, riga));
-    if (registrato != m_risultatiRighe.end())
-        m_risultati = registrato->second;
-    risultato& r = m_risultati;
-    geom& ge = m_geom;
-    dim& d = m_dim;
-    const auto n = [&](int c) { return Numero(g, riga, c); };
-    const double potenza = Numero(daStampa ? P1() : g, riga, C_POTENZA);
-    r.potenza = m_tipoCalcolo->currentIndex() == 1 ? potenza * 860.0 : std::trunc(potenza);
-    r.margine = n(C_MARGINE);
-    r.tUscitaGas = n(C_T_USCITA_GAS);
-    r.urUscitaGas = n(C_UR_USCITA_GAS);
-    r.velGas = n(C_VEL_GAS);
-    r.dpGas = n(C_DP_GAS);
-    r.tUscitaLiquido = n(C_T_USCITA_LIQ);
-    r.portataLiquido = n(C_PORTATA_LIQ);
-    r.velLiquido = n(C_VEL_LIQ);
-    r.dpLiquido = n(C_DP_LIQ);
-    r.ranghi = static_cast<int>(n(C_RANGHI));
-    r.circuiti = static_cast<int>(n(C_CIRCUITI));
-    r.rapportoST = n(C_RAPPORTO_ST);
-    r.condensa = n(C_CONDENSA);
-    r.sottoraffreddamento = n(C_SOTTORAFFREDDAMENTO);
-    r.titoloUscita = n(C_TITOLO);
-    r.passoAlette = n(C_PASSO);
-    ge.passoRanghi = n(C_PASSO_RANGHI);
-    ge.ranghi = r.ranghi;
-    ge.circuiti = r.circuiti;
-    ge.descrizioneBatteria = g->TestoMostrato(riga, C_DESCRIZIONE).toStdString();
-    ge.codiceBatteria = g->TestoMostrato(riga, C_CODICE).toStdString();
-    ge.lunghezza = static_cast<int>(n(C_LUNGHEZZA));
-    ge.tubi = ge.passoTubi > 0.0 ? static_cast<int>(n(C_ALTEZZA) / ge.passoTubi) : 0;
-    ge.passoAletta = ge.tuboLiscio ? 0.0 : n(C_PASSO);
-    ge.altezza = ge.tubi * ge.passoTubi;
-    d.portataAria = RoundTo(ConvertiPortataAria(Numero(P1(), riga, C_PORTATA_ARIA), d, d.tAriaIngresso,
-                                                d.umiditaIngresso, nullptr, false, &m_pDoc->m_liquidoCalcolo),
-                            2);
-    d.tAriaIngresso = daStampa ? n(C_T_ARIA) : RoundTo(n(C_T_ARIA), 2);
-    d.tLiquidoIngresso = m_bDueCircuiti && riga % 2 == 1 ? m_tLiquido2 : m_tLiquido;
+    // A print's rows are those of grid 1159; the results sheet's, of the grid shown.
+    const CParametriGriglia* g = daStampa || m_griglia->isVisible() || !m_griglia2->isVisible() ? P1() : P2();
+    // The candidate as it was rated: its duty, its coil (rows, circuits,
+    // headers sized for its flow) and the engine's whole record. With two
+    // circuits each candidate's second coil sits under its first.
+    const std::pair<int, int> chiave = ChiaveRiga(g, riga);
+    const auto registrato = m_risultatiRighe.find(chiave);
+    const auto condizioni = m_dimRighe.find(chiave);
+    if (registrato == m_risultatiRighe.end() || condizioni == m_dimRighe.end())
+        return;
+    m_risultati = registrato->second;
+    m_dim = condizioni->second;
+    CMaker* maker = m_geom.pMaker;
+    m_geom = BatteriaDellaRiga(g, riga);
+    m_geom.pMaker = maker;
 }
 
 int CDrycoolerView::SalvaRiga(int riga)
@@ -551,6 +523,8 @@ long CDrycoolerView::OnRigaVentilatore(int riga)
         ColonneModificabili(true);
         ScriviVentilatore(riga, *dialogo.Scelto());
         StileRiga(P1(), riga, C_VENTILATORI, C_SPL, CStileCella().Sfondo(QColor(Qt::white)));
+        // A unit complete now takes its price and its place.
+        ClassificaUnita();
         ColonneModificabili(false);
         m_griglia->Ridisegna();
     }

@@ -29,6 +29,15 @@ enum TestoDrycooler : long {
     TESTO_OFFERTA_SALVATA = 215030,      // "offer %1 saved"
     TESTO_VENTILATORI_SCHEDA = 215070,   // "fans: %1" after the coil's description on paper
     TESTO_DP_SUPERATA = 269530,          // %1 units over the required %2 kPa, up to %3 kPa, %4 % accepted
+    // Why a run listed nothing, with the figures of a unit the limit refused
+    // and what to change (data/db/nimblang/seed-7x-selezioni2.sql).
+    TESTO_LIMITE_RESA_CIFRE = 277020,
+    TESTO_LIMITE_VELOCITA_CIFRE = 277021,
+    TESTO_LIMITE_LUNGHEZZA_CIFRE = 277022,
+    TESTO_LIMITE_DP_GAS_CIFRE = 277023,
+    TESTO_LIMITE_VEL_LIQUIDO_CIFRE = 277024,
+    TESTO_LIMITE_PREZZO_CIFRE = 277025,
+    TESTO_LIMITE_SCHERMATA = 277026,
     TESTO_COLONNE_VENTILATORI = 280000,  // the fan grid's ten column captions, every 10 ids
     TESTO_DIAMETRO_IN_PROVA = 280100,    // the fan diameter being rated, %1 mm
     TESTO_PALE_IN_PROVA = 280110,        // its number of blades, %1

@@ -1162,7 +1162,8 @@ void CMultiCalcView::ScriviRisultati(int, int stato)
     if (m_bMotoreFallito || !fuoriLimiti.isEmpty()) {
         if (!fuoriLimiti.isEmpty()) {
             ScriviRifiuto(riga, TestoMultiCalc(TM_CALCOLO_FALLITO, "Not rated: %1").arg(fuoriLimiti));
-        } else if (m_nTipo == TB_MONOFASE && !RifiutoVelocitaLiquido(*m_pRisultati, *m_pDim, *m_pGeom, g_nPassaggi).Vuoto()) {
+        } else if ((m_nTipo == TB_MONOFASE && !RifiutoVelocitaLiquido(*m_pRisultati, *m_pDim, *m_pGeom, g_nPassaggi).Vuoto())
+                   || !RifiutoResaNonRaggiunta(m_nTipo, *m_pRisultati, *m_pDim, *m_pGeom).isEmpty()) {
             // A refusal with the figures of its own row.
             ScriviRifiuto(riga, TestoMultiCalc(TM_CALCOLO_FALLITO, "Not rated: %1")
                                     .arg(MotivoRifiutoConCifre(m_nTipo, *m_pRisultati, *m_pDim, *m_pGeom, g_nPassaggi)));

@@ -67,6 +67,13 @@ public:
         m_esito.motivo = motivo;
         return false;
     }
+    // The row refused for the value of a column: its caption, the value as
+    // typed and the limit it breaks, with what to write instead.
+    bool RifiutaValore(int colonna, const QString& limite)
+    {
+        return Rifiuta(TestoMultiCalc(TM_VALORE_RIFIUTATO, "%1 %2: %3")
+                           .arg(Didascalia(colonna), m_dati.TestoMostrato(m_riga, colonna).trimmed(), limite));
+    }
 
 private:
     QString Didascalia(int colonna) const
@@ -210,14 +217,16 @@ RigaLetta LeggiRiga(const CParametriGriglia& dati, int riga, const ContestoRiga&
     case 2:
         d.tAriaUscita = dovere;
         if (dovere == d.tAriaIngresso) {
-            leggi.Rifiuta(TestoMultiCalc(TM_CONTROLLA_DATI, "Please check input data"));
+            leggi.RifiutaValore(cd::DOVERE, TestoMultiCalc(TM_LIMITE_USCITA_ARIA,
+                                                           "the air's inlet temperature: the coil would exchange no "
+                                                           "heat; ask for an outlet above or below it"));
             return e;
         }
         break;
     case 3:
         g.ranghi = static_cast<int>(dovere);
         if (g.ranghi < 1) {
-            leggi.Rifiuta(TestoMultiCalc(TM_CONTROLLA_DATI, "Please check input data"));
+            leggi.RifiutaValore(cd::DOVERE, TestoMultiCalc(TM_LIMITE_UNO, "at least 1: write 1 or more"));
             return e;
         }
         break;
@@ -229,7 +238,7 @@ RigaLetta LeggiRiga(const CParametriGriglia& dati, int riga, const ContestoRiga&
         break;
     }
     if (d.tipoDato != 2 && d.tipoDato != 3 && d.potenza <= 0.0) {
-        leggi.Rifiuta(TestoMultiCalc(TM_CONTROLLA_DATI, "Please check input data"));
+        leggi.RifiutaValore(cd::DOVERE, TestoMultiCalc(TM_LIMITE_ZERO, "it must be above 0: write a value above 0"));
         return e;
     }
 
@@ -302,13 +311,14 @@ RigaLetta LeggiRiga(const CParametriGriglia& dati, int riga, const ContestoRiga&
         if (d.tipoDatoLiquido == 1) {
             g.circuiti = static_cast<int>(v3);
             if (g.circuiti < 1) {
-                leggi.Rifiuta(TestoMultiCalc(TM_DATO_LIQUIDO, "The tube-side value is not above 0"));
+                leggi.RifiutaValore(cd::LATO_TUBI_3, TestoMultiCalc(TM_LIMITE_UNO, "at least 1: write 1 or more"));
                 return e;
             }
         } else {
             d.potenzaLiquido = v3;
             if (v3 <= 0.0) {
-                leggi.Rifiuta(TestoMultiCalc(TM_DATO_LIQUIDO, "The tube-side value is not above 0"));
+                leggi.RifiutaValore(cd::LATO_TUBI_3,
+                                    TestoMultiCalc(TM_LIMITE_ZERO, "it must be above 0: write a value above 0"));
                 return e;
             }
         }

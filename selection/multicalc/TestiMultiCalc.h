@@ -14,6 +14,11 @@ enum TestoMultiCalcId : long {
     TM_PORTATA_ARIA = 199040,         // air flow not above 0
     TM_PORTATA_LIQUIDO = 199050,      // liquid flow not above 0
     TM_DATO_LIQUIDO = 199060,         // required tube-side value not above 0
+    // A value refused with its column, the value and the limit (data/db/nimblang/seed-7x-selezioni2.sql).
+    TM_VALORE_RIFIUTATO = 277060,     // "%1 %2: %3"
+    TM_LIMITE_ZERO = 277061,          // it must be above 0
+    TM_LIMITE_UNO = 277062,           // at least 1
+    TM_LIMITE_USCITA_ARIA = 277063,   // the air's inlet temperature: no heat exchanged
     TM_SATURAZIONE = 199070,          // no saturation state
     TM_TIPO = 199080,                 // coil kind not 1, 2 or 3
     TM_FLUIDO = 199090,               // fluid code unknown

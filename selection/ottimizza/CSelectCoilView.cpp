@@ -246,6 +246,7 @@ void CSelectCoilView::ImpostaGriglia()
     LeggiLarghezzeColonne(theApp().Profilo(), SEZIONE_GRIGLIA, *p);
     p->NascondiColonne(colonneRisultati::POTENZA, colonneRisultati::VALORE168);
     p->NascondiColonne(colonneRisultati::PREZZO, colonneRisultati::ORE, !PrezziInterni());
+    p->NascondiColonne(C_NUMERO, C_NUMERO);
     m_grid->Inizializza();
 }
 
@@ -342,8 +343,15 @@ void CSelectCoilView::PrendiBatteria()
     }
     if (!m_pDimCalcolo)
         return;
-    m_dim = *m_pDimCalcolo;
-    m_geom = *m_pGeomCalcolo;
+    // The document holds the calculation of the coil screen last in front:
+    // a condenser's or an evaporator's is not the coil this screen optimises.
+    if (!m_bBatteriaPresa || m_pDoc->m_nTipoCalcolo == TB_MONOFASE) {
+        m_dimBatteria = *m_pDimCalcolo;
+        m_geomBatteria = *m_pGeomCalcolo;
+        m_bBatteriaPresa = true;
+    }
+    m_dim = m_dimBatteria;
+    m_geom = m_geomBatteria;
     m_risultato = risultato{};
     m_geom.pMaker = &m_pDoc->m_maker;
     CompletaCostruzioneDaListe(m_geom);

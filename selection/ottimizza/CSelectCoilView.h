@@ -2,6 +2,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -65,9 +66,10 @@ public:
         ID_NESSUNO = 32835,          // routed here, does nothing
     };
 
-    // Result grid columns of this screen (the others: ColonneRisultati.h).
-    static constexpr int COLONNE = 29;
-    static constexpr int C_RISULTATI = 1, C_STAMPA = 2, C_VENTILATORE = 3;
+    // Result grid columns of this screen (the others: ColonneRisultati.h);
+    // C_NUMERO, hidden, numbers the candidate the row shows.
+    static constexpr int COLONNE = 30;
+    static constexpr int C_RISULTATI = 1, C_STAMPA = 2, C_VENTILATORE = 3, C_NUMERO = 30;
 
     // Length-to-height ratios of the search.
     static constexpr std::array<double, 8> RAPPORTI = {1.0, 1.25, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0};
@@ -123,6 +125,18 @@ public:
     const dim& Condizioni() const { return m_dim; }
     const geom& Geometria() const { return m_geom; }
 
+    // A listed candidate as it was rated: the coil (rows, circuits, fin
+    // pitch, headers sized for its flow), its duty and air flow, and the
+    // engine's whole record. Its results sheet, its stored calculation and
+    // its data sheet take these, whatever was rated or opened since.
+    struct Candidato {
+        dim d;
+        geom g;
+        risultato r;
+    };
+    // The candidate grid row `riga` shows; null for a row that shows none.
+    const Candidato* CandidatoDellaRiga(int riga) const;
+
     // The form (control ids of the screen's form).
     QComboBox* m_comboRapporto = nullptr;     // 1013
     CDAOCombo* m_comboPasso = nullptr;        // 1010
@@ -177,8 +191,14 @@ private:
     // a run; false (after saying why) when the run cannot start.
     bool PreparaCalcolo();
     void ScriviModulo();
-    // The open calculation's records into the screen's copies.
+    // The single-phase calculation's records into the screen's copies (the
+    // coil it had before when the document holds another kind's).
     void PrendiBatteria();
+    // The candidate of row `riga` into the screen's records (m_dim, m_geom,
+    // m_risultato); false when the row shows none.
+    bool CaricaCandidato(int riga);
+    // Row `riga` printed alone, as if it were the only one marked.
+    void StampaRigaSola(int riga);
     bool PortataComeVelocita() const;
     // The air flow of the current size at `velocita` (in the duty's velocity unit).
     void PortataDaVelocita(double velocita);
@@ -195,7 +215,13 @@ private:
     bool PrezziAttivi() const;
     // The internal price and hours columns are shown (LUMO\UsoInterno exists).
     static bool PrezziInterni();
-    int CategoriaCandidato();
+    int CategoriaCandidato(const geom& g, const dim& d) const;
+    // Why a rated candidate is not listed: the first limit it breaks (the
+    // form's, then the coil screen's), with its figure, in the working
+    // language, and the limit's number in `limite`; empty when it keeps them all.
+    QString MotivoScarto(const risultato& r, const geom& g, const dim& d, int* limite) const;
+    // What a run that listed nothing says: the limit that refused the most candidates, with one of them.
+    QString NessunaSoluzione() const;
     // The page's header block (duty and coil) on a sheet.
     void DisegnaIntestazione(QPainter& p, const QRectF& foglio) const;
     // Columns shown on paper: not the row buttons, the print marks and the internal price.
@@ -209,6 +235,23 @@ private:
     dim m_dim;
     geom m_geom;
     risultato m_risultato;
+    // The single-phase coil the screen optimises, as last taken from its calculation.
+    dim m_dimBatteria;
+    geom m_geomBatteria;
+    bool m_bBatteriaPresa = false;
+    // The duty and coil of the last run, which the page's header gives.
+    dim m_dimCorsa;
+    geom m_geomCorsa;
+    // The candidates listed since the last run started, by the number in C_NUMERO.
+    std::vector<Candidato> m_candidati;
+    // The candidates a run rated and did not list, by the limit that refused
+    // them (MotivoScarto): how many, and the first one's reason.
+    struct Scarto {
+        int quanti = 0;
+        QString esempio;
+    };
+    std::map<int, Scarto> m_scarti;
+    int m_nScartati = 0;
 
     std::array<CLabel*, 6> m_didascalie{};
     std::array<CLabel*, 6> m_valori{};

@@ -19,6 +19,8 @@
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
 #include "Interazione.h"
+#include "LimitiRisultati.h"
+#include "TestiViste.h"
 #include "MotoriBatteria.h"
 #include "Numeri.h"
 #include "PrezzoGriglia.h"
@@ -153,6 +155,9 @@ bool CSelectCoilView::PreparaCalcolo()
     if (d.tipoDatoLiquido == 0)
         d.potenzaLiquido = m_dpTubiMax;
     m_pFinestraAttesa = this;
+    // The page's header gives the duty and coil of the list, whatever is opened after.
+    m_dimCorsa = d;
+    m_geomCorsa = g;
     return true;
 }
 
@@ -168,6 +173,9 @@ void CSelectCoilView::OnEsegui()
     m_nRapporto = scelta >= 1 && scelta <= 8 ? scelta - 1 : 0;
     m_prezzoRiferimento = 0.0;
     m_prezziRighe.clear();
+    m_candidati.clear();
+    m_scarti.clear();
+    m_nScartati = 0;
     m_bRisultati = true;
     if (!(g.passoTubi > 0.0)) {
         MessageBox(TestoVista(73340, "No solution found"), {}, MB_OK, this);
@@ -184,7 +192,23 @@ void CSelectCoilView::OnEsegui()
     Griglia()->BloccaAggiornamenti(false);
     m_grid->Ridisegna();
     if (RigheRisultato() == 0)
-        MessageBox(TestoVista(73340, "No solution found"), {}, MB_OK, this);
+        MessageBox(NessunaSoluzione(), {}, MB_OK, this);
+}
+
+QString CSelectCoilView::NessunaSoluzione() const
+{
+    // The limit that refused the most candidates, with one of them.
+    const auto piu = std::max_element(m_scarti.begin(), m_scarti.end(), [](const auto& a, const auto& b) {
+        return a.second.quanti < b.second.quanti;
+    });
+    if (piu == m_scarti.end())
+        return TestoVista(73340, "No solution found");
+    return TestoOttimizza(TO_NESSUNA_ENTRO_LIMITI,
+                          "No solution: no coil keeps within every limit. The limit that refused the most "
+                          "candidates (%1 of %2): %3. Widen that limit, or change the duty or the geometry.")
+        .arg(piu->second.quanti)
+        .arg(m_nScartati)
+        .arg(piu->second.esempio);
 }
 
 void CSelectCoilView::OnAggiungiBatteria()
@@ -205,10 +229,15 @@ void CSelectCoilView::OnAggiungiBatteria()
     g.altezza = g.tubi * g.passoTubi;
     m_nTotale = 1;
     m_nPrimaAggiunta = Griglia()->NumeroRighe() + 1;
+    m_scarti.clear();
+    m_nScartati = 0;
     EseguiCalcolo();
     Griglia()->BloccaAggiornamenti(false);
     m_grid->Ridisegna();
     m_bAggiungi = false;
+    // The coil asked for and not listed: why.
+    if (Griglia()->NumeroRighe() < m_nPrimaAggiunta && m_nScartati > 0)
+        MessageBox(NessunaSoluzione(), {}, MB_OK, this);
 }
 
 void CSelectCoilView::ImpostaBatteria(CGenBatt* batt, int /*tipo*/)
@@ -329,17 +358,62 @@ void CSelectCoilView::CompletaRigaCalcolata()
                                   [this](geom& g, risultato& r) { return RivalutaRiga(g, r); });
 }
 
+QString CSelectCoilView::MotivoScarto(const risultato& r, const geom& g, const dim& d, int* limite) const
+{
+    // The form's limits first, then those the coil screen holds every coil to.
+    const auto numero = [](double v, int decimali) { return TestoArrotondato(v, decimali); };
+    if (r.velGas < m_velAriaMin || r.velGas > m_velAriaMax) {
+        *limite = 0;
+        return TestoOttimizza(TO_VELOCITA_FUORI_MODULO, "Air velocity %1 m/s outside the form's range: %2 to %3 m/s")
+            .arg(numero(r.velGas, 2), numero(m_velAriaMin, 2), numero(m_velAriaMax, 2));
+    }
+    if (g.lunghezza < m_nLunghezzaMin || g.lunghezza > m_nLunghezzaMax) {
+        *limite = 1;
+        return TestoOttimizza(TO_LUNGHEZZA_FUORI_MODULO, "Length %1 mm outside the form's range: %2 to %3 mm")
+            .arg(g.lunghezza).arg(m_nLunghezzaMin).arg(m_nLunghezzaMax);
+    }
+    if (r.dpGas > m_dpAriaMax) {
+        *limite = 2;
+        return TestoOttimizza(TO_DP_ARIA_OLTRE_MODULO, "Air-side pressure drop %1 Pa above the form's maximum of %2 Pa")
+            .arg(numero(r.dpGas, 2), numero(m_dpAriaMax, 2));
+    }
+    if (d.tipoDatoLiquido == 0 && r.dpLiquido > m_dpTubiMax) {
+        *limite = 3;
+        return TestoOttimizza(TO_DP_TUBI_OLTRE_MODULO, "Tube-side pressure drop %1 kPa above the form's maximum of %2 kPa")
+            .arg(numero(r.dpLiquido, 2), numero(m_dpTubiMax, 2));
+    }
+    const std::vector<FiguraFuoriLimite> fuori = LimitiSuperati(TB_MONOFASE, d, g, r);
+    if (fuori.empty())
+        return {};
+    *limite = 4 + static_cast<int>(fuori.front().figura);
+    return TestoVista(TO_FIGURA_E_LIMITE, "%1 %2: %3")
+        .arg(fuori.front().nome, fuori.front().valore, fuori.front().perche);
+}
+
 void CSelectCoilView::ScriviRisultati(int /*riga*/, int stato)
 {
     m_nRigaScritta = 0;
     const risultato& r = *m_pRisultati;
-    geom& g = *m_pGeom;
     const dim& d = *m_pDim;
-    const bool dentro = r.velGas >= m_velAriaMin && r.velGas <= m_velAriaMax && g.lunghezza >= m_nLunghezzaMin
-                        && g.lunghezza <= m_nLunghezzaMax && r.dpGas <= m_dpAriaMax
-                        && (d.tipoDatoLiquido != 0 || r.dpLiquido <= m_dpTubiMax);
-    if (!(dentro || m_bAggiungi) || r.errore != 0 || stato == RIGA_SALTA || r.ranghi <= 0)
+    if (r.errore != 0 || stato == RIGA_SALTA || r.ranghi <= 0)
         return;
+    // The coil as the engine rated it: its rows, circuits and fin pitch.
+    geom g = *m_pGeom;
+    g.ranghi = r.ranghi;
+    g.circuiti = r.circuiti;
+    if (!g.tuboLiscio && r.passoAlette > 0.0)
+        g.passoAletta = r.passoAlette;
+    g.altezza = g.tubi * g.passoTubi;
+    // An added coil is listed whatever the form's limits say, not past the coil screen's.
+    int limite = -1;
+    const QString motivo = MotivoScarto(r, g, d, &limite);
+    if (!motivo.isEmpty() && !(m_bAggiungi && limite < 4)) {
+        ++m_nScartati;
+        Scarto& scarto = m_scarti[limite];
+        if (scarto.quanti++ == 0)
+            scarto.esempio = motivo;
+        return;
+    }
     CParametriGriglia* p = Griglia();
     p->BloccaAggiornamenti(true);
     // Listed candidates follow one another in the order they were rated.
@@ -361,7 +435,20 @@ void CSelectCoilView::ScriviRisultati(int /*riga*/, int stato)
         p->RimuoviRighe(rg, rg);
         return;
     }
+    p->SetNumero(rg, C_NUMERO, static_cast<double>(m_candidati.size()));
+    m_candidati.push_back({d, g, r});
+    m_candidati.back().g.pMaker = nullptr;
     m_nRigaScritta = rg;
+}
+
+const CSelectCoilView::Candidato* CSelectCoilView::CandidatoDellaRiga(int riga) const
+{
+    const CParametriGriglia& p = *Griglia();
+    double numero = -1.0;
+    if (riga < 2 || riga > p.NumeroRighe() || !p.Valore(riga, C_NUMERO).LeggiNumero(numero) || numero < 0.0
+        || numero >= static_cast<double>(m_candidati.size()))
+        return nullptr;
+    return &m_candidati[static_cast<std::size_t>(numero)];
 }
 
 bool CSelectCoilView::GiaInElenco(int riga) const
@@ -386,14 +473,14 @@ bool CSelectCoilView::PrezziAttivi() const
     return theApp().GetProfileInt(sezione, QStringLiteral("Prezzi"), 0) != 0;
 }
 
-int CSelectCoilView::CategoriaCandidato()
+int CSelectCoilView::CategoriaCandidato(const geom& g, const dim& d) const
 {
     // The category of the candidate itself (its internal volume), not of the open calculation's coil.
-    const fluidoPED fluido = CMaker::CercaFluidoPED(m_pDim->liquido.id);
+    const fluidoPED fluido = CMaker::CercaFluidoPED(d.liquido.id);
     if (fluido.gruppo == -1)
         return -1;
     return m_pDoc->m_maker
-        .CalcolaCategoriaPED(*m_pGeom, m_pDoc->m_pressioneMax, m_pDoc->m_tMax, 0, fluido.limite1, fluido.limite2,
+        .CalcolaCategoriaPED(g, m_pDoc->m_pressioneMax, m_pDoc->m_tMax, 0, fluido.limite1, fluido.limite2,
                              fluido.gruppo, 1)
         .categoria;
 }
@@ -404,9 +491,13 @@ void CSelectCoilView::CalcolaPrezzo(int /*riga*/)
     const int rg = m_nRigaScritta;
     if (rg < 2 || !PrezziAttivi() || m_pRisultati->errore != 0)
         return;
+    const Candidato* candidato = CandidatoDellaRiga(rg);
+    if (!candidato)
+        return;
     CPluvinaDoc& doc = *m_pDoc;
-    m_pGeom->pMaker = &doc.m_maker;
-    m_info = PrezzoGriglia(doc, *m_pGeom, *m_pDim, TB_MONOFASE, 1.0, CategoriaCandidato(), &m_dettaglio);
+    geom g = candidato->g;
+    g.pMaker = &doc.m_maker;
+    m_info = PrezzoGriglia(doc, g, candidato->d, TB_MONOFASE, 1.0, CategoriaCandidato(g, candidato->d), &m_dettaglio);
     const double prezzo = m_info.prezzo;
     if (prezzo == 0.0)
         return;

@@ -7,7 +7,6 @@
 #include "CAmbienteReport.h"
 #include "CGenPrint.h"
 #include "CLanguage.h"
-#include "CLiquido.h"
 #include "CLumoDlgStampa.h"
 #include "CParametriGriglia.h"
 #include "CPluvinaApp.h"
@@ -15,7 +14,6 @@
 #include "CScrittoreRtf.h"
 #include "CStampaGriglia.h"
 #include "CStampaRigheBatch.h"
-#include "CollettoriCorsa.h"
 #include "ColonneRisultati.h"
 #include "Fluidi.h"
 #include "Interazione.h"
@@ -72,28 +70,50 @@ constexpr double MARGINE_TESTATA = 80.0;
 
 } // namespace
 
+bool CSelectCoilView::CaricaCandidato(int riga)
+{
+    const Candidato* candidato = CandidatoDellaRiga(riga);
+    if (!candidato)
+        return false;
+    m_dim = candidato->d;
+    m_geom = candidato->g;
+    m_geom.pMaker = &m_pDoc->m_maker;
+    m_risultato = candidato->r;
+    return true;
+}
+
 void CSelectCoilView::OnRigaRisultati(int riga)
 {
-    CParametriGriglia* p = Griglia();
-    if (riga < 2 || riga > p->NumeroRighe())
+    if (!CaricaCandidato(riga))
         return;
     m_nRigaStampa = riga;
-    LeggiColonneRisultati(*p, riga, m_risultato, m_geom, m_dim, &m_pDoc->m_liquidoCalcolo);
-    m_risultato.passoAlette = NumeroCellaRisultati(*p, riga, colonneRisultati::PASSO);
-    m_geom.altezza = m_geom.tubi * m_geom.passoTubi;
-    // The liquid's density at the row's mean liquid temperature.
-    if (m_dim.liquido.id != 3)
-        if (const auto liquido = CreaLiquido(m_dim.liquido.id, m_dim.tipoGlicole, m_dim.glicole))
-            m_dim.liquido.coefficienti[liq::DENSITA] =
-                liquido->Densita((m_risultato.tUscitaLiquido + m_dim.tLiquidoIngresso) / 2.0);
     const int tipo = m_nTipoBatteria > 0 ? m_nTipoBatteria : TB_MONOFASE;
-    // The sheet, whoever shows it, reads the document: it holds the row while the sheet is open.
-    CRigaNelDocumento scambio(*m_pDoc, m_dim, m_geom);
-    if (const auto& scheda = ServiziVista().schedaRisultati) {
-        scheda(&m_risultato, nullptr, 0, m_pDoc->m_nIdCalcolo, tipo);
-        return;
+    int esito = IDOK;
+    {
+        // The sheet, whoever shows it, reads the document: it holds the row while the sheet is open.
+        CRigaNelDocumento scambio(*m_pDoc, m_dim, m_geom);
+        if (const auto& scheda = ServiziVista().schedaRisultati)
+            esito = scheda(&m_risultato, nullptr, 0, m_pDoc->m_nIdCalcolo, tipo);
+        else
+            esito = MostraSchedaRisultati(*m_pDoc, &m_risultato, nullptr, 0, tipo, this);
     }
-    MostraSchedaRisultati(*m_pDoc, &m_risultato, nullptr, 0, tipo, this);
+    // The sheet's "Stampa" prints this candidate's data sheet, as if it alone were marked.
+    if (esito == IDCANCEL)
+        StampaRigaSola(riga);
+}
+
+void CSelectCoilView::StampaRigaSola(int riga)
+{
+    CParametriGriglia* p = Griglia();
+    std::vector<double> segni;
+    for (int r = 2; r <= p->NumeroRighe(); ++r) {
+        segni.push_back(NumeroCellaRisultati(*p, r, C_STAMPA));
+        p->SetNumero(r, C_STAMPA, r == riga ? 1.0 : 0.0);
+    }
+    OnStampaTutti();
+    for (int r = 2; r <= p->NumeroRighe() && r - 2 < static_cast<int>(segni.size()); ++r)
+        p->SetNumero(r, C_STAMPA, segni[static_cast<std::size_t>(r - 2)]);
+    m_grid->Ridisegna();
 }
 
 void CSelectCoilView::OnRigaVentilatore(int riga)
@@ -122,6 +142,7 @@ int CSelectCoilView::InizioStampa(CReportCalcolo* stampa)
             m_nRigaStampa = r;
     if (m_nRigaStampa == 0 || !stampa)
         return RIGA_FINE;
+    SetDati(&m_dim, &m_geom, &m_risultato);
     stampa->m_pGeom = m_pGeom;
     stampa->m_pDim = m_pDim;
     stampa->m_pRisultato = m_pRisultati;
@@ -131,8 +152,7 @@ int CSelectCoilView::InizioStampa(CReportCalcolo* stampa)
         return RIGA_FINE;
     m_intestazioneStampa = stampa->IntestazioneScelta();
     m_stampaRighe = std::make_unique<CStampaRigheBatch>(*m_pDoc, m_intestazioneStampa, &m_righeMemorizzate);
-    // Each page sizes its row's headers from the records as the run left
-    // them, whatever an earlier print sized: a row printed again is the same.
+    // Each page loads its own candidate; the screen gets the run's records back at the end.
     m_recordPrimaDellaStampa = {m_dim, m_geom, m_risultato};
     --m_nRigaStampa;
     int contatore = 1;
@@ -149,10 +169,9 @@ int CSelectCoilView::ProssimaStampa(int* /*riga*/, CReportCalcolo* stampa)
     if (prossima == 0)
         return RIGA_FINE;
     m_nRigaStampa = prossima;
-    if (m_recordPrimaDellaStampa)
-        std::tie(m_dim, m_geom, m_risultato) = *m_recordPrimaDellaStampa;
-    LeggiColonneRisultati(p, prossima, *m_pRisultati, *m_pGeom, *m_pDim, &m_pDoc->m_liquidoCalcolo);
-    m_pGeom->altezza = m_pGeom->tubi * m_pGeom->passoTubi;
+    // The page shows the candidate as it was rated.
+    if (!CaricaCandidato(prossima))
+        return RIGA_SALTA;
     if (stampa)
         stampa->ProssimaPagina();
     return RIGA_CALCOLA;
@@ -161,9 +180,6 @@ int CSelectCoilView::ProssimaStampa(int* /*riga*/, CReportCalcolo* stampa)
 int CSelectCoilView::SalvaRiga(int /*riga*/)
 {
     const double portataAria = NumeroCellaRisultati(*Griglia(), m_nRigaStampa, colonneRisultati::PORTATA_ARIA);
-    // The printed row's headers and connections, sized for its own liquid
-    // flow as its designation was: the data sheet names and weighs them.
-    DimensionaCollettoriCorsa(m_pDoc->m_maker, m_geom, m_dim, m_risultato, TB_MONOFASE, nullptr);
     int id = -1;
     if (m_stampaRighe) {
         DatiRigaStampa dati;
@@ -302,9 +318,9 @@ void CSelectCoilView::PreparaGrigliaStampa(CParametriGriglia& copia) const
 
 void CSelectCoilView::DisegnaIntestazione(QPainter& p, const QRectF& foglio) const
 {
-    // The duty is the open calculation's; tube and fin are those of every candidate.
-    const dim& d = m_pDimCalcolo ? *m_pDimCalcolo : m_dim;
-    const geom& g = m_geom;
+    // The duty of the list, and the tube and fin of every candidate, as the run had them.
+    const dim& d = m_dimCorsa;
+    const geom& g = m_geomCorsa;
     p.save();
     p.translate(foglio.topLeft());
     p.scale(foglio.width() / PAGINA_X, foglio.height() / PAGINA_Y);

@@ -11,6 +11,13 @@ enum TestoOttimizzazione : long {
     TO_PAGINA_NON_SCRITTA = 169405,   // the page could not be written to %1
     TO_PORTATA_ARIA_ZERO = 169406,    // the duty's air flow is zero
     TO_FAX_NON_APERTO = 201740,       // the fax printer %1 cannot be opened
+    TO_FIGURA_E_LIMITE = 241010,      // a figure, its value and the limit it breaks
+    // Candidates refused by a limit (data/db/nimblang/seed-7x-selezioni2.sql).
+    TO_NESSUNA_ENTRO_LIMITI = 277010, // no candidate within every limit: the one that refused most, %1 of %2, %3
+    TO_VELOCITA_FUORI_MODULO = 277011,
+    TO_LUNGHEZZA_FUORI_MODULO = 277012,
+    TO_DP_ARIA_OLTRE_MODULO = 277013,
+    TO_DP_TUBI_OLTRE_MODULO = 277014,
 };
 
 // A text of the working language, `predefinito` (English) when it has none.

@@ -43,6 +43,16 @@ public:
         m_p.drawText(riquadro, static_cast<int>(a | Qt::AlignTop) | Qt::TextSingleLine, testo);
     }
 
+    // `testo` from x within `larghezza`: its font made smaller where the
+    // text is wider, so that it never runs into what stands beside it.
+    void ScriviEntro(double x, double y, double larghezza, const QString& testo, QFont font)
+    {
+        const double serve = QFontMetricsF(font, m_p.device()).horizontalAdvance(testo);
+        if (serve > larghezza && serve > 0.0)
+            font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * larghezza / serve)));
+        Scrivi(x, y, testo, Allinea::Sinistra, font);
+    }
+
 private:
     QPainter& m_p;
 };
@@ -87,8 +97,9 @@ void TestataRisultati::Disegna(QPainter& p, const QRectF& foglio) const
     s.Scrivi(650, 120, righe[1], SX, a);
     s.Scrivi(300, 170, t(20190), SX, a);
     s.Scrivi(650, 170, righe[2], SX, a);
+    // The date at the top right, clear of the coil's designation under it.
     const QString data = this->data.isValid() ? DataDocumento(this->data) : QString();
-    s.Scrivi(2250, 220, data.isEmpty() ? QStringLiteral("Invalid DateTime") : data, SX, a);
+    s.Scrivi(2600, 70, data.isEmpty() ? QStringLiteral("Invalid DateTime") : data, DX, a);
     p.save();
     p.setPen(QPen(Qt::black, 5, Qt::SolidLine));
     p.drawLine(QPointF(300, 270), QPointF(2600, 270));
@@ -99,7 +110,7 @@ void TestataRisultati::Disegna(QPainter& p, const QRectF& foglio) const
     if (geometria) {
         const geom& g = *geometria;
         s.Scrivi(300, 220, t(20260), SX, a);
-        s.Scrivi(650, 220, QString::fromStdString(g.codiceBatteria).trimmed(), SX, a);
+        s.ScriviEntro(650, 220, 2600 - 650, QString::fromStdString(g.codiceBatteria).trimmed(), a);
         s.Scrivi(300, 300, t(20680), SX, a);
         s.Scrivi(300, 380, t(20150), SX, a);
         s.Scrivi(1200, 380, materiale(g.tubo.tipoMateriale), DX, a);

@@ -666,6 +666,10 @@ void CMultiCalcViewGen::ScriviRisultati(int riga, int stato)
     calcolata.cliente = Testo(r, CD_CLIENTE);
     calcolata.riferimento = Testo(r, CD_RIFERIMENTO);
     calcolata.posizione = Testo(r, CD_POSIZIONE);
+    if (m_bSerieAria && r >= 3 && m_calcolate.count(r - 1))
+        calcolata.ariaDa = r - 1;
+    if (m_alimentazioneUsata.count(r))
+        calcolata.fluidoDa = Testo(r, CD_FONTE).trimmed();
 
     // Each figure shows the decimals it is rounded to (9.00, not 9).
     const auto numero = [&](int colonna, double valore, int decimali) {
@@ -732,9 +736,10 @@ void CMultiCalcViewGen::CalcolaPrezzo(int riga)
     // The row's coil as it was rated and is printed (its headers sized), in
     // its own category: its fluid at its own design limits, not the open
     // calculation's.
-    const RigaCalcolata& c = m_calcolate.at(r);
+    RigaCalcolata& c = m_calcolate.at(r);
     m_infoPrezzo =
         PrezzoGriglia(doc, c.g, c.d, c.tipo, MOLTIPLICATORE_MINIMO, CategoriaRiga(doc.m_maker, c.tipo, c.d, c.g));
+    c.prezzo = std::max(0.0, m_infoPrezzo.prezzo);
     CParametriGriglia& p = Risultati();
     if (m_infoPrezzo.prezzo > 0.0) {
         QString testo;

@@ -29,6 +29,7 @@
 #include "IdControllo.h"
 #include "Interazione.h"
 #include "LarghezzeColonne.h"
+#include "LimitiMoltiplicatore.h"
 #include "Messaggi.h"
 #include "TestiVapore.h"
 #include "TestiVista.h"
@@ -36,6 +37,7 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QLocale>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <iterator>
@@ -113,7 +115,7 @@ constexpr IntestazioneRisultati INTESTAZIONI_RISULTATI[] = {
     {9, 72840, "Liquid flow", "kg/h"},
     {10, 72960, "Liquid velocity", "m/s"},
     {11, 72930, "Liquid pressure drop", "kPa"},
-    {12, 72940, "Price index", "€"},
+    {12, 213049, "Price (€)", ""},
     {13, 72810, "Rows", ""},
     {14, 72870, "Circuits", ""},
     {18, 72970, "Coil code", ""},
@@ -440,6 +442,8 @@ void CMultiCalcViewGen::TitoliRisultati(CParametriGriglia& r, const std::functio
         r.SetTesto(1, i.colonna, QString::fromUtf8(i.unita));
     }
     r.SetTesto(0, CR_MOTIVO, testo(TVP_NOTE_RIGA, "Notes"));
+    // A coil's price at the least multiplier a price is made with, said under its caption.
+    r.SetTesto(1, CR_PREZZO, QStringLiteral("× %1").arg(QLocale().toString(MOLTIPLICATORE_MINIMO, 'f', 2)));
 }
 
 void CMultiCalcViewGen::SalvaCostruzioneRiga(int riga)

@@ -127,8 +127,14 @@ public:
     // ---- Commands ----
     void OnEsegui();
     void OnStampaTutti();
-    // The results grid, printed as the other batch screens print theirs.
+    // The system's sheet: under the print's own header (customer, reference,
+    // position, the system's title), one row per rated coil with its inputs
+    // (air inlet, humidity, air flow, tube-side inlet, saying where one was
+    // taken from another coil's outlet) and its results and price.
     CStampaRisultati StampaRisultati();
+    // The sheet's table, its captions in the language `testo` reads (a text
+    // by id, with its English default).
+    void ComponiFoglio(CParametriGriglia& foglio, const std::function<QString(long, const char*)>& testo) const;
     void OnStampa();
     bool EsportaExcel(const QString& file);
     void OnEsportaExcel();
@@ -190,6 +196,12 @@ public:
         double massaUscita = 0.0; // tube-side outlet flow, kg/h
         double tUscita = 0.0;     // tube-side outlet temperature, °C
         QString cliente, riferimento, posizione;
+        // Inputs taken from other rows: the air from the outlet of data row
+        // `ariaDa` (0: as typed), the tube side from the outlets of `fluidoDa`
+        // ("2", "3;4"; empty: as typed).
+        int ariaDa = 0;
+        QString fluidoDa;
+        double prezzo = 0.0; // at MOLTIPLICATORE_MINIMO, € (0: none)
     };
     const std::map<int, RigaCalcolata>& RigheCalcolate() const { return m_calcolate; }
     // The row the last run stopped at and why (0 and empty when it ran through).
@@ -288,6 +300,7 @@ private:
     QString m_strMotivo;
     int m_nIdCoeffCaricato = -99;
     std::unique_ptr<CStampaRigheBatch> m_stampaRighe; // the print's rows through the document
+    std::unique_ptr<CParametriGriglia> m_foglio;      // the system's sheet while it prints
     CRigheMemorizzate m_righeMemorizzate;             // the calculations the prints stored the rows as
     std::optional<IntestazioneOfferta> m_intestazioneStampa; // the header of this screen's last print
     // The table print and the grids it reads, kept while it may be shown.

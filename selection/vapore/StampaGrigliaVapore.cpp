@@ -54,34 +54,30 @@ constexpr UnitaTabella UNITA_RISULTATI[] = {
 
 CStampaRisultati CMultiCalcViewGen::StampaRisultati()
 {
-    CParametriGriglia& r = Risultati();
+    // The sheet is a table of its own, made again, in the print language, for each output.
+    m_foglio = std::make_unique<CParametriGriglia>();
     CStampaRisultati::Schermata s;
-    s.griglia = &r;
-    // The header names the first coil rated, as the other batch screens' do.
-    const auto prima = m_calcolate.begin();
-    s.geometria = prima != m_calcolate.end() ? &prima->second.g : &m_geom;
-    s.superficieRango = prima != m_calcolate.end() ? prima->second.r.superficie1 : 0.0;
-    s.ranghi = prima != m_calcolate.end() ? prima->second.r.ranghi : -1;
+    s.griglia = m_foglio.get();
+    // A system of coils: the header block names none of them, each row names its own.
+    s.geometria = nullptr;
     s.idTitolo = TESTO_SISTEMI_VAPORE;
     s.rettangoloLogo = QRect(QPoint(30, 10), QPoint(250, 200));
     s.nomeFile = QStringLiteral("vapore");
-    // Paper gets no row numbers nor print marks, and the captions of the print language.
     s.prepara = [this](CParametriGriglia& griglia, const CLanguage& lingua) {
         griglia.BloccaAggiornamenti(true);
-        griglia.NascondiColonne(0, 0, true);
-        griglia.NascondiColonne(CR_STAMPA, CR_STAMPA, true);
-        TitoliRisultati(griglia, [&lingua](long id, const char* predefinito) {
+        ComponiFoglio(griglia, [&lingua](long id, const char* predefinito) {
             return TestoInLingua(lingua, id, predefinito);
         });
+        griglia.Stampa().intestazioniRighe = false;
         griglia.BloccaAggiornamenti(false);
     };
-    s.esportaExcel = [this, &r](const CLanguage& lingua, const IntestazioneLibro& intestazione) {
+    s.esportaExcel = [this](const CLanguage& lingua, const IntestazioneLibro& intestazione) {
         const QString file = ChiediFileDaScrivere(
             this, TestoStampaRisultati(TSR_FILTRO_EXCEL, "Excel workbooks (*.xlsx)"), QStringLiteral("xlsx"));
         const auto prima = m_calcolate.begin();
         return !file.isEmpty()
-               && EsportaGrigliaExcel(r, prima != m_calcolate.end() ? &prima->second.g : &m_geom, ColonneFoglio::Contigue,
-                                      file, this, &lingua, intestazione);
+               && EsportaGrigliaExcel(*m_foglio, prima != m_calcolate.end() ? &prima->second.g : &m_geom,
+                                      ColonneFoglio::Contigue, file, this, &lingua, intestazione);
     };
     return CStampaRisultati(std::move(s), this);
 }

@@ -30,5 +30,13 @@ enum TestiVapore : long {
     TVP_NOTE_RIGA = 236020,        // caption of the results column with a row's notice or refusal
     TVP_FILE_DEI_CALCOLI_MULTIPLI = 266130, // a grid file of the multiple-calculation screen
     TVP_FILE_DI_ALTRO = 266140,    // a grid file of neither batch screen
+    // The system's sheet (data/db/nimblang/seed-7x-selezioni2.sql).
+    TVP_FOGLIO_BATTERIA = 277030,  // caption: the coil's number
+    TVP_FOGLIO_T_FLUIDO = 277031,
+    TVP_FOGLIO_PORTATA_FLUIDO = 277032,
+    TVP_FOGLIO_T_FLUIDO_USCITA = 277033,
+    TVP_FOGLIO_DP_FLUIDO = 277034,
+    TVP_FOGLIO_ARIA_DA = 277035,   // the air taken from the outlet of coil %1
+    TVP_FOGLIO_FLUIDO_DA = 277036, // the tube side taken from the outlet of coils %1
 };
 

@@ -2,8 +2,12 @@
 #include "CSplashWnd.h"
 #include "Schermate.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,6 +60,28 @@ TEST_F(Splash, UnTastoLoChiudeEVieneConsumato)
     EXPECT_EQ(CSplashWnd::Corrente(), nullptr);
     const QKeyEvent altroTasto(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
     EXPECT_FALSE(CSplashWnd::FiltraMessaggio(&altroTasto));
+}
+
+// A box asking the user something during the start closes the splash as it
+// shows: the box's first click is the box's.
+TEST_F(Splash, UnaFinestraModaleLoChiudeEPrendeIlClic)
+{
+    CSplashWnd::AbilitaSplash(true);
+    CSplashWnd::MostraSplash(2);
+    ASSERT_NE(CSplashWnd::Corrente(), nullptr);
+    QDialog domanda;
+    auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &domanda);
+    QObject::connect(pulsanti, &QDialogButtonBox::rejected, &domanda, &QDialog::reject);
+    (new QVBoxLayout(&domanda))->addWidget(pulsanti);
+    bool splashChiuso = false;
+    QTimer::singleShot(0, &domanda, [&] {
+        splashChiuso = CSplashWnd::Corrente() == nullptr;
+        QTest::mouseClick(pulsanti->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        // Not closed by the click: ends the wait, and the check below fails.
+        QTimer::singleShot(0, &domanda, [&domanda] { domanda.done(QDialog::Accepted); });
+    });
+    EXPECT_EQ(domanda.exec(), QDialog::Rejected);
+    EXPECT_TRUE(splashChiuso);
 }
 
 TEST_F(Splash, SiChiudeDaSolo)

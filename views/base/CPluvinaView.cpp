@@ -819,6 +819,11 @@ bool CPluvinaView::event(QEvent* evento)
         m->SetRisultato(OnAggiornaPassoAlette());
         return true;
     case WM_AGGIORNA_INDICATORI:
+        // 1: the construction options were set elsewhere (a price page): the boxes follow.
+        if (m->wParam() == 1) {
+            ScambiaOpzioni(false);
+            RidisegnaDisegno();
+        }
         DisegnaIndicatori();
         m->SetRisultato(1);
         return true;

@@ -227,8 +227,15 @@ public:
     // show their own messages by overriding it).
     virtual void MostraErroreCalcolo(int stato);
     // A run's status without results: refused on the field it is about
-    // (RifiutoDelMotore), else the engine's error box.
-    void MostraStatoMotore(int stato);
+    // (RifiutoDelMotore, RifiutoRanghi), else the engine's error box.
+    // `freon` and `limiti` as the run's engine had them.
+    void MostraStatoMotore(int stato, refrigeranti::CFreon* freon = nullptr, const LimitiCircuiti& limiti = {});
+    // With the rows given, a rating the engine could not complete (it did
+    // not converge, or found no solution) that fewer rows of the same coil
+    // complete: the rows field refused with the rows it is rated with; else
+    // 0. Each count is tried on copies of the records with the engine set
+    // up as the run dialog sets it up.
+    int RifiutoRanghi(int stato, refrigeranti::CFreon* freon, const LimitiCircuiti& limiti);
     // The results sheet (the program's own unless a service replaces it):
     // 1 closed, 2 print, 4 the print-all queue.
     int SchedaRisultati(risultato* r, const risultato* r2, int tempoMs, int tipo);

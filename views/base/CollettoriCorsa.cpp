@@ -187,6 +187,12 @@ RivalutazioneCorsa RivalutazioneCon(CGenBatt& motore, dim& d, int tipo)
 int DimensionaCollettoriCorsa(CMaker& regole, geom& g, const dim& d, risultato& r, int tipo,
                               refrigeranti::CFreon* freon, const RivalutazioneCorsa& rivaluta)
 {
+    // With the automatic pitch the engine chose the coil's fin pitch: the
+    // coil sized, named, priced and rated again is the one of that pitch.
+    if (d.passoAutomatico && !g.tuboLiscio && r.passoAlette > 0.0 && r.passoAlette != g.passoAletta) {
+        g.passoAletta = r.passoAlette;
+        g.SelezionaCoefficienti();
+    }
     const int esito = DimensionaUnaVolta(regole, g, d, r, tipo, freon);
     if (esito != REGOLE_OK || !rivaluta)
         return esito;

@@ -39,6 +39,9 @@ class CFreon;
 // headers). REGOLE_OK, or the rules' code with `g` and `r` left as they were
 // (the reason in the rules' UltimoEsito()).
 //
+// With the automatic fin pitch (dim::passoAutomatico) the coil first takes
+// the pitch the engine chose (risultato::passoAlette) and its coefficient rows.
+//
 // A single-phase coil whose circuits the engine chose for a required tube-side
 // pressure drop left its automatic headers out of that choice: when their
 // loss takes it past the requirement (and its tolerance), `rivaluta` rates it

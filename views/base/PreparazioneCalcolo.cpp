@@ -20,6 +20,8 @@
 #include "CSelEdit.h"
 #include "CTubiEdit.h"
 #include "CGenBatt.h"
+#include "CBattCond.h"
+#include "CBattEvap.h"
 #include "NumeriUtente.h"
 #include "PareteTubo.h"
 #include "TestiControlli.h"
@@ -30,6 +32,7 @@
 #include "Messaggi.h"
 #include "MotoriBatteria.h"
 #include "Numeri.h"
+#include "RifiutoVelocita.h"
 #include "RisultatiCalcolo.h"
 #include "TestiVista.h"
 #include "TestiViste.h"
@@ -919,19 +922,67 @@ int CPluvinaView::CalcolaBatteria(refrigeranti::CFreon* freon)
     if (dlg.Annullato() || esito <= 0)
         return esito;
     if (!dlg.ConRisultati()) {
-        MostraStatoMotore(dlg.Stato());
+        MostraStatoMotore(dlg.Stato(), freon);
         return esito;
     }
     MostraRisultati(dlg.TempoMs());
     return esito;
 }
 
-void CPluvinaView::MostraStatoMotore(int stato)
+void CPluvinaView::MostraStatoMotore(int stato, refrigeranti::CFreon* freon, const LimitiCircuiti& limiti)
 {
+    risultato rifiutato;
+    rifiutato.errore = stato;
     if (const int rifiuto = RifiutoDelMotore(stato))
         MostraRifiuto(rifiuto);
+    else if (const int ranghi = RifiutoRanghi(stato, freon, limiti))
+        MostraRifiuto(ranghi);
+    else if (const QString resa = RifiutoResaNonRaggiunta(m_nTipoBatteria, rifiutato, *m_pDim, *m_pGeom); !resa.isEmpty())
+        MostraRifiuto(RifiutaCampo(m_numValore, resa));
     else
         MostraErroreCalcolo(stato);
+}
+
+int CPluvinaView::RifiutoRanghi(int stato, refrigeranti::CFreon* freon, const LimitiCircuiti& limiti)
+{
+    // The statuses of a rating that found no state of the coil: a count of
+    // rows beyond what the coil and its fluid can be rated with.
+    const auto senzaSoluzione = [](int s) {
+        return s == STATO_CONVERGENZA || s == COND_CONVERGENZA || s == COND_NESSUNA_SOLUZIONE || s == EVAP_CONVERGENZA;
+    };
+    const int chiesti = m_pGeom->ranghi;
+    if (!senzaSoluzione(stato) || m_pDim->tipoDato != 3 || chiesti <= 1)
+        return 0;
+    const auto valuta = [&](int ranghi) {
+        geom g = *m_pGeom;
+        dim d = *m_pDim;
+        risultato r;
+        g.ranghi = ranghi;
+        CCalcoloDlg prova(&g, &d, &r, m_nTipoBatteria, 0, freon, m_pDoc, this);
+        prova.SetFreon(freon);
+        CGenBatt* motore = prova.Motore();
+        if (!motore)
+            return false;
+        ImpostaLimitiCircuiti(*motore, limiti);
+        motore->Calcolo();
+        // A state found, whether or not another limit then refuses it.
+        return !senzaSoluzione(prova.RisultatoMotore().errore);
+    };
+    // The most rows that rate, between one (which must) and those asked (which do not).
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    int raggiunti = valuta(1) ? 1 : 0;
+    for (int fuori = chiesti; raggiunti > 0 && fuori - raggiunti > 1;) {
+        const int mezzo = (raggiunti + fuori) / 2;
+        (valuta(mezzo) ? raggiunti : fuori) = mezzo;
+    }
+    QApplication::restoreOverrideCursor();
+    if (raggiunti == 0)
+        return 0;
+    return RifiutaCampo(m_numValore, TestoVista(TV_RANGHI_FUORI_PORTATA,
+                                                "%1 rows cannot be rated on this coil with this fluid: it rates with 1 to "
+                                                "%2 rows. Choose at most %2 rows, or another coil or fluid.")
+                                         .arg(chiesti)
+                                         .arg(raggiunti));
 }
 
 void CPluvinaView::MostraErroreCalcolo(int stato)

@@ -1,8 +1,13 @@
 #include "RifiutoVelocita.h"
 
 #include "CCircuitazione.h"
+#include "CBattCond.h"
+#include "CBattEvap.h"
 #include "CGenBatt.h"
 #include "MotoriBatteria.h"
+#include "dim.h"
+#include "geom.h"
+#include "risultato.h"
 #include "TestiViste.h"
 #include "TestiVista.h"
 
@@ -72,8 +77,29 @@ RifiutoConCifre RifiutoVelocitaLiquido(const risultato& r, const dim& d, const g
     return rifiuto;
 }
 
+QString RifiutoResaNonRaggiunta(int tipo, const risultato& r, const dim& d, const geom& g)
+{
+    const bool nonRaggiunta = (tipo == TB_MONOFASE && r.errore == STATO_RESA_NON_RAGGIUNTA)
+                              || (tipo == TB_CONDENSATORE && r.errore == COND_RESA_NON_RAGGIUNTA)
+                              || (tipo == TB_EVAPORATORE && r.errore == EVAP_RESA_NON_RAGGIUNTA);
+    if (!nonRaggiunta || d.tipoDato == 3)
+        return {};
+    const QString richiesta =
+        d.tipoDato == 2 ? TestoVista(TV_RICHIESTA_ARIA, "the air leaving at %1 °C").arg(TestoFisso(d.tAriaUscita, 2))
+                        : TestoVista(TV_RICHIESTA_POTENZA, "%1 kW").arg(TestoFisso(d.potenza / 860.0, 2));
+    return TestoVista(TV_RESA_NON_RAGGIUNTA,
+                      "%1 tubes per row of %2 mm do not reach the duty (%3) with any number of rows the search may "
+                      "try: ask for less, a larger coil (more tubes per row, or longer) or a fluid further from the "
+                      "air's temperature.")
+        .arg(g.tubi)
+        .arg(g.lunghezza)
+        .arg(richiesta);
+}
+
 QString MotivoRifiutoConCifre(int tipo, const risultato& r, const dim& d, const geom& g, int passaggi)
 {
+    if (const QString resa = RifiutoResaNonRaggiunta(tipo, r, d, g); !resa.isEmpty())
+        return TestoVista(TV_CAUSA_CON_CODICE, "%1 (code %2)").arg(resa, QString::number(r.errore));
     const RifiutoConCifre v = tipo == TB_MONOFASE ? RifiutoVelocitaLiquido(r, d, g, passaggi) : RifiutoConCifre{};
     if (v.Vuoto())
         return MotivoRifiuto(tipo, r.errore);

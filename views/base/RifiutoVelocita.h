@@ -21,7 +21,12 @@ struct RifiutoConCifre {
 // `g` the records it was rated on, `passaggi` the tube-side passes.
 RifiutoConCifre RifiutoVelocitaLiquido(const risultato& r, const dim& d, const geom& g, int passaggi);
 
+// A rating of an engine of `tipo` refused because the largest coil its
+// search may try does not reach the duty, told with the coil's face, the
+// duty asked and what to change; empty for any other status.
+QString RifiutoResaNonRaggiunta(int tipo, const risultato& r, const dim& d, const geom& g);
+
 // A refused rating of an engine of `tipo` as one line tells it (a batch
-// row): a velocity refusal with its figures and what to change, any other
-// with the engine's cause; the code last.
+// row): a velocity refusal or a duty not reached with its figures and what
+// to change, any other with the engine's cause; the code last.
 QString MotivoRifiutoConCifre(int tipo, const risultato& r, const dim& d, const geom& g, int passaggi);

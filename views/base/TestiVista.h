@@ -37,4 +37,17 @@ enum TestoBaseVista : long {
     TV_VELOCITA_CON_CIRCUITI = 267120, // circuits that would do, the velocity then, the limit
     TV_VELOCITA_NESSUN_CIRCUITO_BASSA = 267130, // velocity on one circuit, flow needed, flow now
     TV_VELOCITA_NESSUN_CIRCUITO_ALTA = 267140,  // most circuits, velocity on them, flow allowed, flow now
+    // Rows given beyond what the coil rates with (data/db/nimblang/seed-7x-selezioni2.sql).
+    TV_RANGHI_FUORI_PORTATA = 277040, // rows asked, the most rows the coil rates with
+    // Temperatures refused with their figures and what to change (the same file).
+    TV_USCITA_ARIA_RAFFREDDATA = 277050, // air outlet asked, air inlet, fluid inlet
+    TV_USCITA_ARIA_RISCALDATA = 277051,  // air outlet asked, air inlet, fluid inlet
+    TV_USCITA_LIQUIDO_VICINA = 277052,   // liquid outlet, air inlet, the warmest outlet allowed
+    TV_CORRENTI_PARALLELE_FREDDO = 277053, // liquid outlet, air outlet asked
+    TV_CORRENTI_PARALLELE_CALDO = 277054,  // liquid outlet, air outlet asked
+    TV_VAPORE_LATO_ARIA = 277055,        // steam on the fins at %1 °C, the least temperature %2 °C
+    TV_EVAPORAZIONE_SOPRA_ARIA = 277056, // evaporating temperature (+ superheat), air inlet
+    TV_RESA_NON_RAGGIUNTA = 277057,      // tubes per row, length, the duty asked: not reached
+    TV_RICHIESTA_ARIA = 277058,          // the duty asked: the air leaving at %1 °C
+    TV_RICHIESTA_POTENZA = 277059,       // the duty asked: %1 kW
 };

@@ -295,12 +295,14 @@ bool CCondView::LeggiDati(int* pIdTesto)
     const double v = m_valoreRichiesto;
     const int codice = static_cast<int>(m_comboFluido->RetrieveValue());
 
+    const auto cifra = [](double t) { return TestoNumero(RoundTo(t, 2)); };
     if (m_comboGas->currentIndex() == GAS_VAPORE && (ta < 100.0 || g_pressioneGas != 1.013))
-        return rifiuta(30190);
+        return rifiuta(RifiutaCampo(m_numTAria, TestoVista(TV_VAPORE_LATO_ARIA).arg(cifra(ta), cifra(100.0))));
     if (ta < ZERO_ASSOLUTO || tc < ZERO_ASSOLUTO || (kind == 2 && v < ZERO_ASSOLUTO))
         return rifiuta(-1);
+    // A condenser warms the air: it leaves above its inlet, below the condensing temperature.
     if (kind == 2 && ta >= v)
-        return rifiuta(30190);
+        return rifiuta(RifiutaCampo(m_numValore, TestoVista(TV_USCITA_ARIA_RISCALDATA).arg(cifra(v), cifra(ta), cifra(tc))));
     d.liquido.id = codice;
     // A refrigerant outside the pressure-equipment table cannot be rated.
     if (m_comboFluido->currentIndex() < 0 || (!IsFluidoGruppoSpeciale(codice) && codice != CODICE_VAPORE))
@@ -468,7 +470,7 @@ int CCondView::Calcola()
             && rifiutato.velLiquido > VELOCITA_MAX_VAPORE)
             MostraVelocitaVapore(rifiutato);
         else
-            MostraStatoMotore(dlg.Stato());
+            MostraStatoMotore(dlg.Stato(), m_freon.get(), LimitiVapore());
         return esito;
     }
     // The design pressure finally kept is the one of the tube wall the run selected.

@@ -1,5 +1,7 @@
 #include "CEvapView.h"
 
+#include "NumeriUtente.h"
+
 #include "CDAOCombo.h"
 #include "CampiBifase.h"
 #include "CEditHNum.h"
@@ -291,8 +293,12 @@ bool CEvapView::LeggiDati(int* pIdTesto)
     // A refrigerant outside the pressure-equipment table cannot be rated.
     if (m_comboFluido->currentIndex() < 0 || !IsFluidoGruppoSpeciale(codice))
         return rifiuta(40345);
-    if ((kind == 2 && v >= ta) || te >= ta || (!sovra && te + m_surriscaldamento >= ta))
-        return rifiuta(30190);
+    const auto gradi = [](double t) { return TestoNumero(RoundTo(t, 2)); };
+    if (kind == 2 && v >= ta)
+        return rifiuta(RifiutaCampo(m_numValore, TestoVista(TV_USCITA_ARIA_RAFFREDDATA).arg(gradi(v), gradi(ta), gradi(te))));
+    if (te >= ta || (!sovra && te + m_surriscaldamento >= ta))
+        return rifiuta(RifiutaCampo(m_editTEvaporazione, TestoVista(TV_EVAPORAZIONE_SOPRA_ARIA)
+                                                             .arg(gradi(sovra ? te : te + m_surriscaldamento), gradi(ta))));
     const long geometria = m_comboGeometria->RetrieveValue();
     if ((geometria == 2 || geometria == 9 || geometria == 85) && m_tLiquido > 130.0)
         return rifiuta(40200);

@@ -22,6 +22,7 @@
 #include "Messaggi.h"
 #include "Numeri.h"
 #include "NumeriLingua.h"
+#include "NumeriUtente.h"
 #include "RegoleMono.h"
 #include "RifiutoVelocita.h"
 #include "RisultatiCalcolo.h"
@@ -423,18 +424,34 @@ bool CMonoView::LeggiDati(int* pIdTesto)
     if (m_comboFluido->currentIndex() < 0)
         return rifiuta(70170);
 
+    // A refusal of the temperatures names each figure, its limit and what to change.
+    const auto gradi = [](double t) { return TestoNumero(RoundTo(t, 2)); };
+    const auto uscitaAria = [&](bool raffreddata) {
+        return rifiuta(RifiutaCampo(
+            m_numValore, raffreddata ? TestoVista(TV_USCITA_ARIA_RAFFREDDATA).arg(gradi(v), gradi(ta), gradi(tl))
+                                     : TestoVista(TV_USCITA_ARIA_RISCALDATA).arg(gradi(v), gradi(ta), gradi(tl))));
+    };
+    const auto correnti = [&](bool raffreddata) {
+        return rifiuta(RifiutaCampo(m_numPortataLiquido,
+                                    TestoVista(raffreddata ? TV_CORRENTI_PARALLELE_FREDDO : TV_CORRENTI_PARALLELE_CALDO)
+                                        .arg(gradi(t2), gradi(v))));
+    };
+    const auto gasSenzaUmidita = [&](double minimo) {
+        return rifiuta(RifiutaCampo(m_numTAria, TestoVista(TV_VAPORE_LATO_ARIA).arg(gradi(ta), gradi(minimo))));
+    };
     if (ta > tl) {
         // Cooling.
         if (gas == GAS_SENZA_UMIDITA && ta < 90.0)
-            return rifiuta(30190);
+            return gasSenzaUmidita(90.0);
         if (dueTemperature && tl >= t2)
             return rifiuta(30150);
         if (dueTemperature && t2 > ta - 0.5)
-            return rifiuta(30155);
+            return rifiuta(RifiutaCampo(m_numPortataLiquido,
+                                        TestoVista(TV_USCITA_LIQUIDO_VICINA).arg(gradi(t2), gradi(ta), gradi(ta - 0.5))));
         if (b == 2 && (v >= ta || tl >= v))
-            return rifiuta(30190);
+            return uscitaAria(true);
         if (b == 2 && dueTemperature && g_tipoCorrenti == 2 && t2 >= v)
-            return rifiuta(30190);
+            return correnti(true);
     } else {
         // Heating: a thin fin of low grade gives way to the sturdier one in
         // very cold air with a very hot liquid.
@@ -442,15 +459,13 @@ bool CMonoView::LeggiDati(int* pIdTesto)
             && m_comboAlette->RetrieveCol(4).toInt() == 2 && m_comboAlette->RetrieveCol(2).toDouble() < 0.2)
             m_comboAlette->SelectValue(3);
         if (gas == GAS_SENZA_UMIDITA && (ta < 100.0 || m_umidita != 0.0))
-            return rifiuta(30190);
+            return gasSenzaUmidita(100.0);
         if (dueTemperature && (t2 >= tl || ta > t2))
             return rifiuta(30150);
-        if (b == 2 && ta >= v)
-            return rifiuta(30190);
+        if (b == 2 && (ta >= v || (dueTemperature && v >= tl)))
+            return uscitaAria(false);
         if (b == 2 && dueTemperature && g_tipoCorrenti == 2 && v >= t2)
-            return rifiuta(30190);
-        if (b == 2 && dueTemperature && v >= tl)
-            return rifiuta(30190);
+            return correnti(false);
     }
 
     const long geometria = m_comboGeometria->RetrieveValue();

@@ -884,25 +884,27 @@ TEST_F(Risultati, VelocitaDelVaporeDiUnEvaporatore)
 }
 
 // A coil whose rows were searched and that exceeds the duty beyond the
-// margin asked, though no smaller coil the search could choose exists (one
-// row, or the rows its circuits' limits ask for), shows its margin red and
-// says by how much and what would bring it nearer; the fewest rows that meet
-// the duty, and a coil of rows given, say nothing.
+// margin asked says by how much and what would bring it nearer: its margin
+// red when no smaller coil exists (one row, or the rows its circuits' limits
+// ask for), a note when one row less falls short; a coil near its duty, and
+// a coil of rows given, say nothing.
 TEST_F(Risultati, BatteriaPiuGrandeDellaRichiestaLoDice)
 {
     struct Caso {
         const char* nome;
         int tipoDato, ranghi, ranghiDovere;
         double margine;
-        bool detto;
+        bool detto, rosso;
         const char* consiglio;
     } const casi[] = {
-        {"one row past the duty", 2, 1, 0, 91.7, true, "un solo rango"},
-        {"one row near the duty", 2, 1, 0, 12.0, false, ""},
-        {"rows the limits asked for", 2, 4, 1, 191.1, true, "La richiesta basterebbe a 1 ranghi; ne servono 4"},
-        {"the fewest rows that meet it", 2, 4, 0, 130.0, false, ""},
-        {"a capacity asked", 0, 6, 2, 95.0, true, "La richiesta basterebbe a 2 ranghi; ne servono 6"},
-        {"rows given", 3, 1, 0, 91.7, false, ""},
+        {"one row past the duty", 2, 1, 0, 91.7, true, true, "un solo rango"},
+        {"one row near the duty", 2, 1, 0, 12.0, false, false, ""},
+        {"rows the limits asked for", 2, 4, 1, 191.1, true, true, "La richiesta basterebbe a 1 ranghi; ne servono 4"},
+        {"the fewest rows that meet it", 2, 4, 0, 130.0, true, false,
+         "Con 3 ranghi la batteria non basta e con 4 supera la richiesta"},
+        {"the fewest rows near the duty", 2, 4, 0, 14.0, false, false, ""},
+        {"a capacity asked", 0, 6, 2, 95.0, true, true, "La richiesta basterebbe a 2 ranghi; ne servono 6"},
+        {"rows given", 3, 1, 0, 91.7, false, false, ""},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -917,7 +919,7 @@ TEST_F(Risultati, BatteriaPiuGrandeDellaRichiestaLoDice)
         c.r.margine = caso.margine;
         auto foglio = Apri(c, TB_MONOFASE);
         const CRisGenPage& gen = *foglio->PaginaGenerale();
-        EXPECT_EQ(gen.Campo(1037)->ColoreTesto() == CPaginaRisultati::ROSSO, caso.detto);
+        EXPECT_EQ(gen.Campo(1037)->ColoreTesto() == CPaginaRisultati::ROSSO, caso.rosso);
         const QString avviso = TrovaControllo<QLabel>(foglio->PaginaGenerale(), 1330)->text();
         EXPECT_EQ(avviso.contains(QStringLiteral("supera la richiesta")), caso.detto) << avviso.toStdString();
         if (!caso.detto)

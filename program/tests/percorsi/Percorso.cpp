@@ -25,7 +25,10 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace {
 
@@ -97,15 +100,15 @@ void Percorso::SetUp()
 
     m_sostituisciMessaggi = std::make_unique<CSostituisciMessaggi>([this](const MessaggioMostrato& m) {
         m_messaggi.push_back(m);
-        return m_rispostaMessaggi;
+        return m.scelte.isEmpty() ? m_rispostaMessaggi : m_rispostaScelte;
     });
     m_sostituisciModali = std::make_unique<CSostituisciModali>([this](QDialog& d) { return RispondiDialogo(d); });
     // The run dialog works by itself: the user waits for it.
-    Rispondi("CCalcoloDlg", [](QDialog&) {});
+    LasciaChiudere("CCalcoloDlg");
     // An error box is read, kept with the messages, and closed.
     Rispondi("CErrorDlg", [this](QDialog& d) {
         const auto& errore = static_cast<CErrorDlg&>(d);
-        m_messaggi.push_back({errore.Numero() + QLatin1Char(' ') + errore.Messaggio(), d.windowTitle(), MB_ICONERROR, {}});
+        m_messaggi.push_back({errore.Numero() + QLatin1Char(' ') + errore.Messaggio(), d.windowTitle(), MB_ICONERROR, {}, {}});
         d.accept();
     });
 }
@@ -128,23 +131,23 @@ int Percorso::RispondiDialogo(QDialog& dialogo)
         return QDialog::Rejected;
     }
     // The dialog runs as in the program; the user acts once it shows.
+    const bool siChiude = m_siChiudono.contains(classe);
     QTimer::singleShot(0, &dialogo, [&dialogo, r = risposta == m_risposte.constEnd() ? m_rispostaAgliAltri : *risposta,
-                                     classe] {
+                                     classe, siChiude] {
         CUtente::Attendi();
         ValoriRossiSpiegati(dialogo);
         r(dialogo);
-        // A dialog the answer did not close would wait for ever. The guard
-        // ends with the dialog, so that it fires in no later step.
-        auto* guardia = new QTimer(&dialogo);
-        guardia->setSingleShot(true);
-        QObject::connect(guardia, &QTimer::timeout, &dialogo, [&dialogo, classe] {
+        if (siChiude)
+            return;
+        // A dialog the answer did not close would wait for ever: once what
+        // the answer set going has been handled, it must be closed. The
+        // check ends with the dialog, so that it runs in no later step.
+        QTimer::singleShot(0, &dialogo, [&dialogo, classe] {
             if (dialogo.isVisible()) {
                 ADD_FAILURE() << "dialog " << classe.toStdString() << " left open";
                 dialogo.reject();
             }
         });
-        QObject::connect(&dialogo, &QDialog::finished, guardia, &QTimer::stop);
-        guardia->start(10000);
     });
     return dialogo.exec();
 }
@@ -166,11 +169,11 @@ void Percorso::Avvia(int ditta, const std::function<void(CUtente&)>& percorso)
     EXPECT_TRUE(MostrataEAttiva(frame));
     // The user waits for the edition's splash to go: a key or click on it
     // only closes it.
-    EXPECT_TRUE(QTest::qWaitFor([] {
+    EXPECT_TRUE(CUtente::AttendiChe([] {
         const QWidgetList finestre = QApplication::topLevelWidgets();
         return std::none_of(finestre.begin(), finestre.end(),
                             [](const QWidget* w) { return w->isVisible() && qobject_cast<const CSplashWnd*>(w); });
-    }, 5000));
+    }));
     CUtente utente(*frame);
     CUtente::Attendi();
     percorso(utente);
@@ -214,6 +217,47 @@ void Percorso::FotografaPdf(const QString& pdf, const QString& nome)
 QString TestoPdf(const QString& pdf)
 {
     return LeggiPdf({QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
+
+QString TestoPdfSulFoglio(const QString& pdf)
+{
+    struct Parola {
+        double x = 0, y = 0; // pt: left edge, baseline (the box's foot)
+        QString testo;
+    };
+    QStringList pagine;
+    std::vector<Parola> parole;
+    const auto chiudiPagina = [&] {
+        // Words of one line share their baseline to a fraction of a point.
+        std::sort(parole.begin(), parole.end(), [](const Parola& a, const Parola& b) {
+            return std::lround(a.y * 2) != std::lround(b.y * 2) ? a.y < b.y : a.x < b.x;
+        });
+        QStringList righe;
+        long riga = LONG_MIN;
+        for (const Parola& p : parole) {
+            if (std::lround(p.y * 2) != riga)
+                righe << QString();
+            else
+                righe.last() += QLatin1Char(' ');
+            righe.last() += p.testo;
+            riga = std::lround(p.y * 2);
+        }
+        pagine << righe.join(QLatin1Char('\n'));
+        parole.clear();
+    };
+    QXmlStreamReader xml(LeggiPdf({QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("page"))
+            chiudiPagina();
+        if (!xml.isStartElement() || xml.name() != QLatin1String("word"))
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        Parola p{a.value(QLatin1String("xMin")).toDouble(), a.value(QLatin1String("yMax")).toDouble(), {}};
+        p.testo = xml.readElementText();
+        parole.push_back(std::move(p));
+    }
+    return pagine.join(QLatin1Char('\f'));
 }
 
 QString Mascherato(const QString& testo)

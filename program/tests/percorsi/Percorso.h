@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
@@ -35,9 +36,18 @@ protected:
     void Rispondi(const char* classe, Risposta risposta) { m_risposte.insert(QLatin1String(classe), std::move(risposta)); }
     // How the user answers a dialog of any class given no answer of its own.
     void RispondiAgliAltri(Risposta risposta) { m_rispostaAgliAltri = std::move(risposta); }
+    // A dialog of this class closes by itself when its work ends (the run
+    // dialog): the user waits for it, however long a busy machine takes.
+    void LasciaChiudere(const char* classe)
+    {
+        Rispondi(classe, [](QDialog&) {});
+        m_siChiudono.insert(QLatin1String(classe));
+    }
     // The message boxes shown so far, and the answer the next ones get.
     std::vector<MessaggioMostrato> m_messaggi;
     int m_rispostaMessaggi = IDOK;
+    // The answer a box of choices gets: IDSCELTA + the choice's number, or IDCANCEL.
+    int m_rispostaScelte = IDCANCEL;
     std::vector<MessaggioMostrato> m_domandeChiusura;
     // The dialogs opened so far, by class.
     QStringList m_dialoghi;
@@ -62,6 +72,7 @@ private:
     QString m_lavoro;
     QString m_cartellaPrecedente;
     QHash<QString, Risposta> m_risposte;
+    QSet<QString> m_siChiudono;
     Risposta m_rispostaAgliAltri;
     std::unique_ptr<CSostituisciMessaggi> m_sostituisciMessaggi;
     std::unique_ptr<CSostituisciModali> m_sostituisciModali;
@@ -69,6 +80,13 @@ private:
 
 // Text of a PDF (pdftotext -layout), ligatures read as their letters.
 QString TestoPdf(const QString& pdf);
+
+// The words of a PDF as they stand on the paper: a line for each baseline,
+// top to bottom, its words left to right, one blank between them; a form
+// feed between pages. Its order follows the paper alone, not the way a
+// reader groups the page into columns (which a few points of text width,
+// as another font gives, can change).
+QString TestoPdfSulFoglio(const QString& pdf);
 
 // A printed text with its dates, times and running numbers (of calculations,
 // offers and projects, and the revision "S. n/m") masked, runs of blanks as one.

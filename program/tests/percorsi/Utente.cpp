@@ -20,6 +20,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <limits>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -57,6 +58,11 @@ void CUtente::Attendi(int ms)
     QApplication::processEvents();
     QTest::qWait(ms);
     QApplication::processEvents();
+}
+
+bool CUtente::AttendiChe(const std::function<bool()>& condizione)
+{
+    return QTest::qWaitFor(condizione, std::numeric_limits<int>::max());
 }
 
 bool CUtente::Abilitato(int id)

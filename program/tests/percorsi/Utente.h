@@ -60,6 +60,10 @@ public:
     bool Abilitato(int id);
     // Lets the program handle what it was given.
     static void Attendi(int ms = 0);
+    // Lets the program work until `condizione` holds, however long a busy
+    // machine takes (a program that never gets there meets the test's time
+    // limit); false only then.
+    static bool AttendiChe(const std::function<bool()>& condizione);
 
 private:
     QAction* Azione(int id) const;

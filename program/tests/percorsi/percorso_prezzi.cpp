@@ -154,12 +154,13 @@ class PercorsoPrezziEdizioni : public PercorsoPrezzi, public ::testing::WithPara
 // printout printed, then its data sheet (and offer, where the edition has
 // one) from the results sheet. The price printout's title names the headers
 // as the sheet shows them; every printed price stands beside its currency.
-// After a restart the saved calculation reopened prints the same price
-// again. JOV and FENDRIX carry the price onto the data sheet and offer, and
-// their print window starts from the sheet's multiplier and currency (FENDRIX
-// sells in USD here, its options keeping the euro); LUMO's data sheet
-// has no price, its print writes the PDF and the workbook both, and it has
-// no price-list screen.
+// The sloped tray chosen on the page is in every printed price. After a
+// restart the saved calculation reopened prints the same price again, its
+// tray still chosen. JOV and FENDRIX carry the price onto the data sheet and
+// offer, and their print window starts from the sheet's multiplier and
+// currency (FENDRIX sells in USD here, its options keeping the euro); LUMO's
+// data sheet has no price, its print writes the PDF and the workbook both,
+// and it has no price-list screen.
 TEST_P(PercorsoPrezziEdizioni, OgniEdizioneStampaIlPrezzoCheMostra)
 {
     const EdizionePrezzi e = GetParam();
@@ -183,11 +184,15 @@ TEST_P(PercorsoPrezziEdizioni, OgniEdizioneStampaIlPrezzoCheMostra)
     Rispondi("CPrezziLumoSheet", [&](QDialog& d) {
         auto* foglio = qobject_cast<CPrezziLumoSheet*>(&d);
         ASSERT_NE(foglio, nullptr);
+        QComboBox* vaschetta = foglio->Pagina()->m_form->m_tipoBacinella;
         if (!ristampaPrezzo) {
             CUtente::Scrivi(foglio->Pagina()->m_moltiplicatore, QStringLiteral("1.8"));
             CUtente::Scegli(foglio->Pagina()->m_valuta, QString::fromUtf8(e.valuta));
+            // A sloped tray chosen on the page is priced, printed and kept.
+            CUtente::Scegli(vaschetta, 2);
             CUtente::Clic(foglio->Pagina()->m_calcola);
         }
+        EXPECT_EQ(vaschetta->currentIndex(), 2);
         const QString mostrato = LeggiFoglioPrezzi(d).prezzo;
         EXPECT_TRUE(prezzo.isEmpty() || mostrato == prezzo) << mostrato.toStdString() << " after " << prezzo.toStdString();
         prezzo = mostrato;

@@ -328,14 +328,16 @@ TEST_P(PercorsoSelezioni, VentilatoriPerOgniBatteria)
 // standard tubes: the water runs too slowly there, and the run stops saying
 // how slowly, the minimum, that no count of circuits reaches it and the
 // flow it would need, the code last. On smaller tubes the system rates, and
-// then prints as the other batch screens: its results grid ("Stampa") and
-// its coils as a table ("Stampa griglia"), each to PDF with the figures the
-// grid shows.
+// then prints as the other batch screens: its sheet ("Stampa": the reference
+// typed in the print window, each coil's inputs and results, where the
+// second coil took its air and water from) and its coils as a table ("Stampa
+// griglia"), each to PDF with the figures the grid shows.
 TEST_P(PercorsoSelezioni, SistemaVaporeRifiutaConLeCifreEStampa)
 {
     const EdizioneSelezioni e = GetParam();
     using V = CMultiCalcViewGen;
     Rispondi("CLumoDlgStampa", [](QDialog& d) {
+        CUtente::Scrivi(TrovaControllo<QLineEdit>(&d, 1018), QStringLiteral("Rif V-7"));
         CUtente::Spunta(&d, QStringLiteral("Anteprima di stampa"), false);
         CUtente::Spunta(&d, QStringLiteral("Esporta in PDF"));
         CUtente::Premi(&d, QStringLiteral("OK"));
@@ -348,7 +350,7 @@ TEST_P(PercorsoSelezioni, SistemaVaporeRifiutaConLeCifreEStampa)
         CUtente::Premi(&d, QStringLiteral("OK"));
     });
     QString rifiuto, codiceVapore, noteVapore;
-    QStringList potenze, potenzeKw;
+    QStringList potenzeKw;
     Avvia(e.ditta, [&](CUtente& u) {
         ASSERT_TRUE(u.Scorciatoia(ID_SISTEMI_VAPORE));
         auto* v = qobject_cast<CMultiCalcViewGen*>(u.Schermata());
@@ -381,7 +383,6 @@ TEST_P(PercorsoSelezioni, SistemaVaporeRifiutaConLeCifreEStampa)
         ASSERT_EQ(v->RigaFallita(), 0) << v->MotivoFallimento().toStdString();
         const CParametriGriglia& r = *v->m_gridRisultati->Parametri();
         for (int riga = 2; riga <= 3; ++riga) {
-            potenze << r.Testo(riga, V::CR_POTENZA);
             potenzeKw << QString::number(RoundTo(v->RigheCalcolate().at(riga).r.potenza / 860.0, 2), 'f', 2);
         }
         codiceVapore = r.Testo(2, V::CR_CODICE);
@@ -408,7 +409,7 @@ TEST_P(PercorsoSelezioni, SistemaVaporeRifiutaConLeCifreEStampa)
     ASSERT_TRUE(cambiata.hasMatch()) << noteVapore.toStdString();
     EXPECT_TRUE(codiceVapore.endsWith(QStringLiteral("X%1mm").arg(cambiata.captured(1)))) << codiceVapore.toStdString();
 
-    // The results grid on paper gives each row's capacity as the grid shows it; the table gives it in kW.
+    // The sheet and the table give each row's capacity in kW.
     const QStringList pdf = File(QStringLiteral("*.pdf"));
     ASSERT_EQ(pdf.size(), 2) << pdf.join(QLatin1Char(' ')).toStdString();
     for (const QString& file : pdf) {
@@ -417,11 +418,22 @@ TEST_P(PercorsoSelezioni, SistemaVaporeRifiutaConLeCifreEStampa)
         // The table's file names its kind of document in the print language.
         const bool tabella = file.contains(QLatin1String("Calcoli multipli"), Qt::CaseInsensitive);
         // Written as the print language writes it, with either decimal mark.
-        for (const QString& potenza : tabella ? potenzeKw : potenze)
+        for (const QString& potenza : potenzeKw)
             EXPECT_TRUE(testo.contains(potenza) || testo.contains(QString(potenza).replace(QLatin1Char('.'), QLatin1Char(','))))
                 << file.toStdString() << ": " << potenza.toStdString() << "\n" << testo.toStdString();
-        if (tabella)
+        if (tabella) {
             EXPECT_TRUE(testo.contains(codiceVapore)) << testo.toStdString();
+            continue;
+        }
+        // The system's sheet: the reference typed in the window, each coil's
+        // inputs (the steam's pressure, the air typed on coil 1) and where
+        // coil 2 took its inputs from.
+        const QString foglio = testo.simplified();
+        EXPECT_TRUE(foglio.contains(QStringLiteral("Rif V-7"))) << foglio.toStdString();
+        EXPECT_TRUE(foglio.contains(QStringLiteral("bar(a)"))) << foglio.toStdString();
+        EXPECT_TRUE(foglio.contains(QStringLiteral("-5,00")) || foglio.contains(QStringLiteral("-5.00"))) << foglio.toStdString();
+        EXPECT_TRUE(foglio.contains(QStringLiteral("dall'uscita della batteria 2"))) << foglio.toStdString();
+        EXPECT_FALSE(foglio.contains(QStringLiteral("Indice prezzo"))) << foglio.toStdString();
     }
 }
 

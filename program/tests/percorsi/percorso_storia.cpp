@@ -336,7 +336,7 @@ protected:
                 continue;
             }
             FotografaPdf(dopo.front(), QStringLiteral("storia-%1-%2").arg(QLatin1String(c.nome)).arg(modello));
-            testi << Mascherato(TestoPdf(dopo.front()));
+            testi << Mascherato(TestoPdfSulFoglio(dopo.front()));
             // What the print stored is the printed calculation's.
             for (const Memoria& m : c.memorie)
                 EXPECT_EQ(Memorizzato(m), m_scelta.cliente) << "layout " << modello << ": " << m.sql;
@@ -367,9 +367,10 @@ protected:
 
 // Each calculation printed first on a fresh installation, then again in one
 // program after every other calculation was rated, printed and stored:
-// the same data sheet and offer, line by line, in each edition (LUMO prints
-// no offer of a coil), each stored with its own print's customer; the dry
-// cooler's "Carica offerta" lists its offer under that customer.
+// the same data sheet and offer, word for word where they stand on the
+// paper, in each edition (LUMO prints no offer of a coil), each stored with
+// its own print's customer; the dry cooler's "Carica offerta" lists its
+// offer under that customer.
 TEST_P(PercorsoStoria, OgniCalcoloStampaLoStessoQualunqueCosaVengaPrima)
 {
     Rispondi("CRisultatoSheet", RispondiFoglio);

@@ -407,6 +407,22 @@ TEST_F(AnalisiResa, UnPuntoSenzaRisultatoSiDice)
     EXPECT_TRUE(messaggio.contains(TestoVista(TA_PUNTO).arg(2).arg(QString()))) << messaggio.toStdString();
 }
 
+// A point refused for its liquid velocity is named with the velocity, the
+// limit and what to change, as the coil screen says it.
+TEST_F(AnalisiResa, UnPuntoTroppoLentoSiDiceConLeCifre)
+{
+    CAnalisiResaView& a = Apri();
+    Intervallo(CPuntiAnalisi::LATO_LIQUIDO, "100", "4000", "3900");
+    a.EseguiAnalisi();
+    ASSERT_EQ(a.PuntiFalliti().size(), 1u);
+    EXPECT_EQ(a.PuntiFalliti()[0].first, 1);
+    ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+    const QString messaggio = m_ambiente->m_mostrati[0].testo;
+    static const QRegularExpression cifre(QStringLiteral(
+        "Punto 1: Velocità del liquido [0-9.,]+ m/s sotto il minimo di [0-9.,]+ m/s con 8 circuiti\\. .*l/h"));
+    EXPECT_TRUE(cifre.match(messaggio).hasMatch()) << messaggio.toStdString();
+}
+
 // A coil whose fluid could not be read is not swept: the user is told.
 TEST_F(AnalisiResa, FluidoNonLettoFermaLAnalisi)
 {

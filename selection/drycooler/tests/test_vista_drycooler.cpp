@@ -250,7 +250,7 @@ TEST_F(VistaDrycooler, CandidatesOfAHundredKilowattsEachHoldWhenRatedAlone)
         g.ranghi = 0;
         g.circuiti = 0;
         g.configurazioneCircuiti = 1;
-        g.passoAletta = v.m_comboPassoAlette->currentText().toDouble();
+        g.passoAletta = N(r, CDrycoolerView::C_PASSO);
         g.SelezionaCoefficienti();
         d.portataAria = N(r, CDrycoolerView::C_PORTATA_ARIA);
         d.tAriaIngresso = 35.0;
@@ -295,27 +295,39 @@ TEST_F(VistaDrycooler, CandidatesOfAHundredKilowattsEachHoldWhenRatedAlone)
             EXPECT_TRUE(potenza.isEmpty());
         }
     }
-    // Priced against the first candidate kept: none above 115 %, cheapest first.
+    // The complete units (fans found) first, priced against the cheapest of
+    // them: the first reads 100.0, none above 115 %, cheapest first. A unit
+    // without fans has no unit price and comes after them, its fan column
+    // saying why.
     double precedente = 0.0;
-    bool riferimento = false;
+    bool senzaVentilatori = false;
     for (int r = 2; r <= righe; ++r) {
         SCOPED_TRACE(r);
+        if (P()->Testo(r, CDrycoolerView::C_POTENZA_VENTILATORI).trimmed().isEmpty()) {
+            senzaVentilatori = true;
+            EXPECT_FALSE(P()->Testo(r, CDrycoolerView::C_VENTILATORI).trimmed().isEmpty());
+            EXPECT_EQ(P()->Testo(r, CDrycoolerView::C_PREZZO_PERC), QStringLiteral("—"));
+            EXPECT_TRUE(P()->Testo(r, CDrycoolerView::C_PREZZO).isEmpty() && P()->Numero(r, CDrycoolerView::C_PREZZO) == 0.0);
+            continue;
+        }
+        EXPECT_FALSE(senzaVentilatori) << "a complete unit after one without fans";
         const double k = N(r, CDrycoolerView::C_PREZZO_PERC);
         EXPECT_GT(N(r, CDrycoolerView::C_PREZZO), 0.0);
         EXPECT_GT(k, 0.0);
         EXPECT_LE(k, 115.0);
         EXPECT_GE(k, precedente);
+        if (r == 2)
+            EXPECT_DOUBLE_EQ(k, 100.0);
         precedente = k;
-        riferimento = riferimento || P()->Testo(r, CDrycoolerView::C_PREZZO_PERC) == QStringLiteral("100.0");
     }
-    EXPECT_TRUE(riferimento);
     // Prices read as money: two decimals, thousands grouped the user's way.
     const QLocale locale;
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     static const QRegularExpression denaro(QStringLiteral("^\\d{1,3}(\\.\\d{3})*,\\d{2}$"));
     for (int r = 2; r <= righe; ++r)
-        EXPECT_TRUE(denaro.match(P()->TestoMostrato(r, CDrycoolerView::C_PREZZO)).hasMatch())
-            << r << ": " << P()->TestoMostrato(r, CDrycoolerView::C_PREZZO).toStdString();
+        if (!P()->Testo(r, CDrycoolerView::C_POTENZA_VENTILATORI).trimmed().isEmpty())
+            EXPECT_TRUE(denaro.match(P()->TestoMostrato(r, CDrycoolerView::C_PREZZO)).hasMatch())
+                << r << ": " << P()->TestoMostrato(r, CDrycoolerView::C_PREZZO).toStdString();
     QLocale::setDefault(locale);
 }
 
@@ -342,6 +354,9 @@ TEST_F(VistaDrycooler, EachCandidatesPriceIsTheOnePriceOfItsCoil)
             << P()->TestoMostrato(1, CDrycoolerView::C_PREZZO).toStdString();
         for (int r = 2; r <= righe; ++r) {
             SCOPED_TRACE(r);
+            // A unit without fans has no unit price.
+            if (P()->Testo(r, CDrycoolerView::C_POTENZA_VENTILATORI).trimmed().isEmpty())
+                continue;
             const double prezzo = N(r, CDrycoolerView::C_PREZZO);
             const auto& richieste = prezzi.Richieste();
             const auto sua = std::find_if(richieste.begin(), richieste.end(), [&](const CPrezzoDiProva::Richiesta& q) {
@@ -630,7 +645,8 @@ TEST_F(VistaDrycooler, TheGridPrintsUnderItsDesignConditionsOnAsFewSheetsAsItNee
         EXPECT_TRUE(pagina.contains(TrovaControllo<CEditHNum>(&v, 1020)->text().trimmed())) << "air inlet";
         EXPECT_TRUE(pagina.contains(QStringLiteral("Dp liquido (kPa): ") + TrovaControllo<CEditHNum>(&v, 1025)->text().trimmed()));
     }
-    EXPECT_TRUE(pagine.first().simplified().contains(P()->TestoMostrato(2, CDrycoolerView::C_CODICE)));
+    EXPECT_TRUE(pagine.first().simplified().contains(P()->TestoMostrato(2, CDrycoolerView::C_CODICE)))
+        << P()->TestoMostrato(2, CDrycoolerView::C_CODICE).toStdString();
     EXPECT_TRUE(pagine.last().simplified().contains(P()->TestoMostrato(righe, CDrycoolerView::C_CODICE)))
         << "every candidate on paper";
 }
@@ -1147,6 +1163,53 @@ TEST_F(VistaDrycooler, UnitsOverTheRequiredLiquidPressureDropAreNamed)
     EXPECT_TRUE(avviso->isVisible());
     v.OnNuovo();
     EXPECT_FALSE(avviso->isVisible()) << "Nuovo empties the grid and its warning";
+}
+
+// 50 kW of water from 45 to 40 °C, 50 kPa, into air at 30 °C and 40 %, over
+// every side ratio: the units are ranked from the cheapest complete one (its
+// fans found) at 100 %, those without fans after them, unpriced, saying why;
+// a drop marked over the one required is over it, and the warning line's
+// largest drop is at least the one required, whatever candidates the run
+// dropped on the way; every unit keeps the limits its coil screen holds it to.
+TEST_F(VistaDrycooler, UnitsRankFromTheFirstCompleteOneAndMarkOnlyTheirOwnDrops)
+{
+    CDrycoolerView& v = *m_vista;
+    Duty(0);
+    Scrivi(1076, 0.0);
+    Scrivi(1018, 50.0);
+    Scrivi(1020, 30.0);
+    v.OnEsegui();
+    const int righe = P()->NumeroRighe();
+    ASSERT_GE(righe, 3) << "no candidate listed";
+    Fotografa(v, QStringLiteral("drycooler_50kw"));
+    bool senzaVentilatori = false;
+    for (int r = 2; r <= righe; ++r) {
+        SCOPED_TRACE(r);
+        const bool completa = !P()->Testo(r, CDrycoolerView::C_POTENZA_VENTILATORI).trimmed().isEmpty();
+        if (!completa) {
+            senzaVentilatori = true;
+            EXPECT_EQ(P()->Testo(r, CDrycoolerView::C_PREZZO_PERC), QStringLiteral("—"));
+        } else {
+            EXPECT_FALSE(senzaVentilatori) << "a complete unit ranked after one without fans";
+            if (r == 2)
+                EXPECT_DOUBLE_EQ(N(r, CDrycoolerView::C_PREZZO_PERC), 100.0);
+            EXPECT_GE(N(r, CDrycoolerView::C_PREZZO_PERC), 100.0);
+        }
+        const bool marcata = P()->StileCompleto(r, CDrycoolerView::C_DP_LIQ).m_peso.value_or(400) == 700;
+        EXPECT_EQ(marcata, N(r, CDrycoolerView::C_DP_LIQ) > 50.0) << N(r, CDrycoolerView::C_DP_LIQ);
+        EXPECT_LE(N(r, CDrycoolerView::C_VEL_GAS), 5.0 + 1e-9);
+        EXPECT_GE(N(r, CDrycoolerView::C_VEL_LIQ), v.Dim().liquido.velMin - 0.005);
+        EXPECT_LE(N(r, CDrycoolerView::C_VEL_LIQ), v.Dim().liquido.velMax + 0.005);
+    }
+    auto* avviso = v.findChild<QLabel*>(QStringLiteral("avvisoDp"));
+    ASSERT_NE(avviso, nullptr);
+    if (avviso->isVisible()) {
+        static const QRegularExpression fino(QStringLiteral("fino a (\\d+[.,]\\d+) kPa"));
+        const QRegularExpressionMatch m = fino.match(avviso->text());
+        ASSERT_TRUE(m.hasMatch()) << avviso->text().toStdString();
+        EXPECT_GT(QString(m.captured(1)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 50.0)
+            << avviso->text().toStdString();
+    }
 }
 
 // "Nuovo" starts a calculation as every new one starts: the configuration,

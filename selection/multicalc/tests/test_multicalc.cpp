@@ -478,7 +478,9 @@ TEST_F(MultiCalc, ARowThatCannotBeRatedIsRefusedWithItsReasonAndTheOthersGoOn)
         {"unknown coil kind", [](Caso& c) { c.tipo = 7; }, TestoMultiCalc(TM_TIPO)},
         {"fin pitch without coefficients", [](Caso& c) { c.passo = 9.9; }, TestoMultiCalc(TM_PASSO_ALETTE)},
         {"no liquid flow", [](Caso& c) { c.lato2 = QStringLiteral("0"); }, TestoMultiCalc(TM_PORTATA_LIQUIDO)},
-        {"no circuits", [](Caso& c) { c.lato3 = QStringLiteral("0"); }, TestoMultiCalc(TM_DATO_LIQUIDO)},
+        // The column, the value typed and the limit with what to write.
+        {"no circuits", [](Caso& c) { c.lato3 = QStringLiteral("0"); },
+         QStringLiteral(" 0: ") + TestoMultiCalc(TM_LIMITE_UNO)},
         {"condenser without saturation", [](Caso& c) { c.tipo = TB_CONDENSATORE; c.fluido = 16; c.lato1 = {}; c.lato2 = {}; }, TestoMultiCalc(TM_SATURAZIONE)},
         // The engine's refusal: the velocity, the limit and the circuits first, its code last for support.
         {"liquid too slow", [](Caso& c) { c.lato2 = QStringLiteral("100"); },
@@ -520,6 +522,40 @@ TEST_F(MultiCalc, ARowThatCannotBeRatedIsRefusedWithItsReasonAndTheOthersGoOn)
     EXPECT_EQ(Risultati().Testo(2, cr::SPUNTA), QStringLiteral("1"));
     EXPECT_TRUE(Risultati().Modificabile(2, cr::SPUNTA));
     EXPECT_EQ(Risultati().StileCompleto(2, cr::SPUNTA).m_controllo, TipoControllo::Casella);
+}
+
+// Rows searched for a duty their coil cannot reach are refused naming the
+// coil's face, the duty asked and what to change (in kW and as an air
+// outlet), with the engine's code last; a duty reached is rated.
+TEST_F(MultiCalc, ADutyTheCoilCannotReachIsRefusedWithItsFigures)
+{
+    struct Dovere {
+        int tipoDato;
+        const char* valore;
+        const char* richiesta;
+    };
+    for (const Dovere& k : {Dovere{1, "5000", "(5000.00 kW)"}, Dovere{2, "79", "(aria in uscita a 79.00 °C)"}}) {
+        SCOPED_TRACE(k.tipoDato);
+        m_doc->m_dim.tipoDato = k.tipoDato;
+        // Back on the batch, it takes the calculation as it is now.
+        m_vista->OnTabAttivato();
+        Caso c = Acqua();
+        Scrivi(2, c);
+        Dati().SetTesto(2, cd::DOVERE, QString::fromLatin1(k.valore));
+        m_vista->OnEseguiCalcolo();
+        const QString motivo = Risultati().Testo(2, cr::POTENZA);
+        EXPECT_EQ(Risultati().Testo(2, cr::SPUNTA), QStringLiteral("0"));
+        EXPECT_TRUE(motivo.contains(QStringLiteral("16 tubi per rango da 1000 mm non raggiungono la richiesta ")
+                                    + QString::fromUtf8(k.richiesta)))
+            << motivo.toStdString();
+        EXPECT_TRUE(motivo.contains(QStringLiteral("una batteria più grande"))) << motivo.toStdString();
+    }
+    m_doc->m_dim.tipoDato = 1;
+    m_vista->OnTabAttivato();
+    Scrivi(2, Acqua());
+    Dati().SetTesto(2, cd::DOVERE, QStringLiteral("10"));
+    m_vista->OnEseguiCalcolo();
+    EXPECT_EQ(Risultati().Testo(2, cr::SPUNTA), QStringLiteral("1"));
 }
 
 // A decimal comma is read as the point it stands for, and a run leaves what

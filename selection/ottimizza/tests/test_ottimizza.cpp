@@ -25,6 +25,7 @@
 #include "Attivazione.h"
 #include "Fluidi.h"
 #include "Fotografia.h"
+#include "LimitiRisultati.h"
 #include "Messaggi.h"
 #include "MotoriBatteria.h"
 #include "PrezzoDiProva.h"
@@ -40,6 +41,7 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <algorithm>
@@ -69,6 +71,9 @@ struct Pagina {
     double portataAria;
     int lunghezzaDocumento; // what the document held while the page printed (the data sheet reads it)
     double peso;            // kg, as the construction rules weigh the page's coil
+    // What the data sheet prints of the coil from the document's records.
+    int liquido = 0;
+    double tAria = 0.0, superficie = 0.0, dpLiquido = 0.0, dpGas = 0.0, viscosita = 0.0;
 };
 
 class CStampaRegistrata : public CReportBatchProva {
@@ -81,7 +86,9 @@ public:
     bool Stampa(int modo, int, int idCalcolo, int) override
     {
         m_pagine.push_back({modo, idCalcolo, m_pGeom->lunghezza, m_pGeom->tubi, m_pRisultato->ranghi, m_pDim->portataAria,
-                            m_doc.m_geom.lunghezza, m_doc.m_maker.CalcolaPeso(m_doc.m_geom)});
+                            m_doc.m_geom.lunghezza, m_doc.m_maker.CalcolaPeso(m_doc.m_geom), m_doc.m_dim.liquido.id,
+                            m_doc.m_dim.tAriaIngresso, m_pRisultato->superficie1, m_pRisultato->dpLiquido,
+                            m_pRisultato->dpGas, m_doc.m_dim.liquido.coefficienti[liq::VISCOSITA]});
         return true;
     }
 
@@ -351,6 +358,65 @@ TEST_F(Ottimizzazione, CandidatiNeiLimitiRivalutatiDaSoli)
     Fotografa(*m_vista, QStringLiteral("ottimizzazione"));
 }
 
+// The form's window lets faces run at up to 5 m/s, but a cooling coil's
+// sheet flags its air above 3 m/s: only candidates within every limit their
+// coil screen holds them to are listed, each one's results sheet without a
+// red figure, its circuits dividing its tubes as the coil screen divides them.
+TEST_F(Ottimizzazione, ListaSoloBatterieEntroILimitiDellaLoroSchermata)
+{
+    Limiti("0.8", "5", "900", "1800", "300");
+    Esegui();
+    ASSERT_GE(m_vista->RigheRisultato(), 2);
+    for (int r = 2; r <= G().NumeroRighe(); ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_LE(N(r, VEL_GAS), 3.0);
+        SendMessage(m_vista.get(), WM_RIGA_RISULTATI, static_cast<WPARAM>(r), 1);
+        ASSERT_FALSE(m_schede.empty());
+        const dim& d = m_vista->Condizioni();
+        const geom& g = m_vista->Geometria();
+        for (const FiguraFuoriLimite& f : LimitiSuperati(TB_MONOFASE, d, g, m_schede.back()))
+            ADD_FAILURE() << f.nome.toStdString() << " " << f.valore.toStdString() << ": " << f.perche.toStdString();
+        EXPECT_EQ(g.ranghi, static_cast<int>(N(r, RANGHI)));
+        EXPECT_EQ(g.circuiti, static_cast<int>(N(r, CIRCUITI)));
+    }
+}
+
+// A row's data sheet carries the coil as it was rated, whatever the
+// document holds when it prints: printed again after a condenser was rated
+// (the document's records then a condenser's), its page is the same.
+TEST_F(Ottimizzazione, LaSchedaDiUnaRigaNonDipendeDaCioCheVennePrima)
+{
+    Limiti("2", "3", "900", "1800", "120");
+    Esegui();
+    ASSERT_GE(m_vista->RigheRisultato(), 2);
+    G().SetNumero(2, CSelectCoilView::C_STAMPA, 1.0);
+    m_vista->OnComando(CSelectCoilView::ID_STAMPA_SELEZIONATE);
+    ASSERT_EQ(m_pagine.size(), 1u);
+    // What rating an R410A condenser on Cond leaves in the document.
+    m_doc->m_nTipoCalcolo = TB_CONDENSATORE;
+    m_doc->m_dim.liquido.id = 22;
+    m_doc->m_dim.tAriaIngresso = 35.0;
+    m_doc->m_dim.liquido.coefficienti[liq::VISCOSITA] = 0.0;
+    m_doc->m_geom.lunghezza = 1234;
+    SendMessage(m_vista.get(), WM_TAB_ATTIVATO, 0, 0);
+    m_vista->OnComando(CSelectCoilView::ID_STAMPA_SELEZIONATE);
+    ASSERT_EQ(m_pagine.size(), 2u);
+    const Pagina& prima = m_pagine[0];
+    const Pagina& dopo = m_pagine[1];
+    EXPECT_EQ(dopo.liquido, prima.liquido);
+    EXPECT_EQ(dopo.liquido, 1) << "water";
+    EXPECT_DOUBLE_EQ(dopo.tAria, 27.0);
+    EXPECT_EQ(dopo.lunghezzaDocumento, prima.lunghezzaDocumento);
+    EXPECT_DOUBLE_EQ(dopo.peso, prima.peso);
+    EXPECT_GT(prima.superficie, 0.0) << "the engine's whole record";
+    EXPECT_DOUBLE_EQ(dopo.superficie, prima.superficie);
+    EXPECT_DOUBLE_EQ(dopo.dpLiquido, prima.dpLiquido);
+    EXPECT_DOUBLE_EQ(dopo.dpGas, prima.dpGas);
+    EXPECT_DOUBLE_EQ(dopo.viscosita, prima.viscosita);
+    // And the page's tube-side drop is the one the grid shows, counted once.
+    EXPECT_NEAR(prima.dpLiquido, N(2, DP_LIQ), 0.005);
+}
+
 // The limits of the search, case by case: a fixed side ratio keeps to it, a
 // velocity window no size can meet lists nothing and says so.
 TEST_F(Ottimizzazione, RapportoFissoEFinestraImpossibile)
@@ -366,12 +432,19 @@ TEST_F(Ottimizzazione, RapportoFissoEFinestraImpossibile)
     }
     EXPECT_TRUE(m_ambiente->m_mostrati.empty());
 
+    // Nothing listed: the message names the limit that refused the
+    // candidates, with one candidate's figure, and what to change.
     Scegli(m_vista->m_comboRapporto, 0);
     Limiti("20", "21", "500", "600");
     Esegui();
     EXPECT_EQ(m_vista->RigheRisultato(), 0);
     ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
-    EXPECT_EQ(m_ambiente->m_mostrati.front().testo, TestoVista(73340, "No solution found"));
+    const QString testo = m_ambiente->m_mostrati.front().testo;
+    EXPECT_TRUE(testo.startsWith(QStringLiteral("Nessuna soluzione"))) << testo.toStdString();
+    static const QRegularExpression velocita(
+        QStringLiteral("Velocità aria \\d+(\\.\\d+)? m/s fuori dall'intervallo del modulo: da 20 a 21 m/s"));
+    EXPECT_TRUE(velocita.match(testo).hasMatch()) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("Allargare quel limite"))) << testo.toStdString();
 }
 
 // A zero liquid flow is refused with its reason; nothing runs, nothing changes.
@@ -438,7 +511,7 @@ TEST_F(Ottimizzazione, VentilatoreERisultatiDellaRiga)
         ASSERT_FALSE(m_schede.empty());
         EXPECT_EQ(m_schede.back().ranghi, static_cast<int>(N(r, RANGHI)));
         EXPECT_EQ(m_schede.back().circuiti, static_cast<int>(N(r, CIRCUITI)));
-        EXPECT_NEAR(m_schede.back().dpGas, N(r, DP_GAS), 1e-9);
+        EXPECT_NEAR(m_schede.back().dpGas, N(r, DP_GAS), 0.005) << "the engine's figure, the grid's rounded";
         EXPECT_EQ(m_titoliSchede.back(), G().TestoMostrato(r, CODICE)) << "the sheet is titled with the row's coil";
     }
     EXPECT_EQ(Stato(*m_doc), m_prima);

@@ -42,6 +42,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -413,7 +414,9 @@ TEST_F(VistaVapore, IRisultatiSiLegganoConILoroDecimali)
     }
     // Units as the program writes them elsewhere; none is a placeholder.
     EXPECT_EQ(Dati().Testo(1, V::CD_PORTATA_ARIA), QStringLiteral("Sm³/h"));
-    EXPECT_EQ(Risultati().Testo(1, V::CR_PREZZO), QStringLiteral("€"));
+    // A price, not an index: its caption and the multiplier it is made with.
+    EXPECT_EQ(Risultati().Testo(0, V::CR_PREZZO), QStringLiteral("Prezzo (€)"));
+    EXPECT_EQ(Risultati().Testo(1, V::CR_PREZZO), QStringLiteral("× %1").arg(QLocale().toString(1.7, 'f', 2)));
     for (const CParametriGriglia* g : {&Dati(), &Risultati()})
         for (int c = 1; c <= g->NumeroColonne(); ++c)
             EXPECT_FALSE(g->Testo(1, c).contains(QStringLiteral("//"))) << c;
@@ -759,9 +762,11 @@ TEST_F(VistaVapore, UnaPareteCambiataDaUnaRegolaStaNellaDesignazione)
 }
 
 // The system prints as the other batch screens do: once a run rated its
-// rows, "Stampa" puts the results grid on paper or PDF and "Stampa griglia"
-// the rated coils as the multi-calculation's table, one row each with its
-// code, capacity and the air and tube sides; before a run both are greyed.
+// rows, "Stampa" puts the system's sheet on paper or PDF (under a header of
+// its own, each coil on its row with its code, its inputs and results, and
+// what it took from another coil's outlet) and "Stampa griglia" the rated
+// coils as the multi-calculation's table, one row each with its code,
+// capacity and the air and tube sides; before a run both are greyed.
 TEST_F(VistaVapore, IlSistemaSiStampaComeLeAltreSchermateBatch)
 {
     for (const int comando : {int(V::ID_STAMPA), int(V::ID_STAMPA_GRIGLIA), int(V::ID_ESPORTA_EXCEL)})
@@ -775,12 +780,23 @@ TEST_F(VistaVapore, IlSistemaSiStampaComeLeAltreSchermateBatch)
 
     const QString pdf = m_cartellaPdf.filePath(QStringLiteral("griglia-vapore.pdf"));
     ASSERT_TRUE(m_vista->StampaRisultati().StampaPdf(pdf));
-    const QString testo = TestoPdf(pdf);
-    if (!testo.isEmpty()) {
-        for (int riga : {2, 3})
-            EXPECT_TRUE(testo.contains(Risultati().Testo(riga, V::CR_POTENZA))) << testo.toStdString();
-        EXPECT_TRUE(testo.contains(QStringLiteral("Margine"))) << testo.toStdString();
+    const QString testo = TestoPdf(pdf).simplified();
+    ASSERT_FALSE(testo.isEmpty()) << "poppler-utils are needed to read the PDF";
+    // Figures in the print language, Italian here.
+    const QLocale l(QLocale::Italian);
+    for (int riga : {2, 3}) {
+        SCOPED_TRACE(riga);
+        const V::RigaCalcolata& c = Calcolata(riga);
+        EXPECT_TRUE(testo.contains(QString::fromStdString(c.g.codiceBatteria))) << testo.toStdString();
+        for (const double valore : {c.r.potenza / 860.0, c.d.tAriaIngresso, c.r.tUscitaGas, c.massaUscita})
+            EXPECT_TRUE(testo.contains(l.toString(RoundTo(valore, 2), 'f', 2))) << valore << "\n" << testo.toStdString();
     }
+    // Coil 3's air is coil 2's outlet, and its water coil 2's condensate: said so.
+    EXPECT_TRUE(testo.contains(QStringLiteral("aria dall'uscita della batteria 2"))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("lato tubi dall'uscita della batteria 2"))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("bar(a)")) && testo.contains(l.toString(5.0, 'f', 2)))
+        << "the steam pressure: " << testo.toStdString();
+    EXPECT_FALSE(testo.contains(QStringLiteral("Indice prezzo"))) << testo.toStdString();
 
     m_ambiente->App().WriteProfileString(QStringLiteral("Path"), QStringLiteral("ReportPath"),
                                          QStringLiteral(PLUVINA_REPORT_DIR));

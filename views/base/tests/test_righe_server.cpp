@@ -13,8 +13,9 @@
 
 namespace {
 
-// The stored row by column name, without its id; numbers as numbers, since
-// the two databases hand back integers and reals in different types.
+// The stored row by column name, without its id and the time it was stored;
+// numbers as numbers, since the two databases hand back integers and reals in
+// different types.
 QVariantMap RigaSalvata(ADOConn& conn, int tipo, int id)
 {
     ADORecSet rs(&conn);
@@ -25,7 +26,7 @@ QVariantMap RigaSalvata(ADOConn& conn, int tipo, int id)
         return riga;
     for (int i = 0; i < rs.GetFieldCount(); ++i) {
         const QString nome = rs.GetFieldName(i).toUpper();
-        if (nome == QLatin1String("IDCALCOLI"))
+        if (nome == QLatin1String("IDCALCOLI") || nome == QLatin1String("ORASALVATAGGIO"))
             continue;
         QVariant v = rs.GetFieldValue(i);
         bool numero = false;

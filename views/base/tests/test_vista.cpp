@@ -134,12 +134,12 @@ TEST_F(AmbienteVista, AnnullaDuranteIlCalcolo)
     EXPECT_EQ(g_risultato.potenza, precedente.potenza);
 }
 
-// A run the engine fails: the error box, no results sheet, and a results
-// record that holds the status alone.
+// A run the engine fails for a duty no coil searched reaches: refused on
+// the duty's field with the coil's face and what to change (no error box),
+// no results sheet, and a results record that holds the status alone.
 TEST_F(AmbienteVista, CalcoloFallitoNonMostraRisultati)
 {
     CompilaBatteria();
-    // Water colder than the air cannot heat it above its own inlet.
     m_vista->m_tipoDato->setCurrentIndex(0);
     m_vista->OnSelchangeTipoCalcolo();
     Scrivi(m_vista->m_numValore, QStringLiteral("9999999"));
@@ -150,10 +150,15 @@ TEST_F(AmbienteVista, CalcoloFallitoNonMostraRisultati)
         errori.push_back(QString::fromLatin1(d.metaObject()->className()));
         return IDOK;
     });
+    Messaggi().clear();
     m_vista->Calcola();
     EXPECT_TRUE(m_schede.empty());
-    ASSERT_EQ(errori.size(), 1u);
-    EXPECT_EQ(errori.front(), QStringLiteral("CErrorDlg"));
+    EXPECT_TRUE(errori.empty()) << errori.front().toStdString();
+    ASSERT_EQ(Messaggi().size(), 1u);
+    EXPECT_TRUE(Messaggi().front().testo.startsWith(m_vista->NomeCampo(m_vista->m_numValore) + QLatin1Char(':')))
+        << Messaggi().front().testo.toStdString();
+    EXPECT_TRUE(Messaggi().front().testo.contains(QStringLiteral("non raggiungono la richiesta")))
+        << Messaggi().front().testo.toStdString();
     EXPECT_NE(g_risultato.errore, 0);
     EXPECT_EQ(g_risultato.potenza, 0.0);
     EXPECT_FALSE(m_vista->RisultatiDisponibili());

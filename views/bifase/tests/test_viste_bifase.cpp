@@ -227,6 +227,15 @@ protected:
         EXPECT_EQ(g_risultato.potenza, 0.0) << caso;
     }
 
+    // The message of the last refusal names `campo` first and says `testo`.
+    void DettoSulCampo(V& v, CEditHNum* campo, const char* testo)
+    {
+        ASSERT_FALSE(m_ambiente->m_mostrati.empty());
+        const QString detto = m_ambiente->m_mostrati.back().testo;
+        EXPECT_TRUE(detto.startsWith(v.NomeCampo(campo) + QLatin1Char(':'))) << detto.toStdString();
+        EXPECT_TRUE(detto.contains(QString::fromUtf8(testo))) << detto.toStdString();
+    }
+
     // Refused after the run for the steam velocity (error 131) with no
     // results sheet, the velocity and its limit on the first line: the
     // suggestion under it.
@@ -741,6 +750,34 @@ TEST_F(VistaCond, VaporeSenzaCircuitiEntroIlLimite)
     Fotografa(v, QStringLiteral("vapore_senza_circuiti_entro_il_limite"));
 }
 
+// A steam heater given 30 rows, more than any steam rating of the standard
+// coil completes: the rows field is refused with the rows the coil rates
+// with (it said the engine did not converge, error 15), and that count
+// typed converges.
+TEST_F(VistaCond, VaporeConTroppiRanghiDiceQuantiSeNeCalcolano)
+{
+    CCondView& v = *m_vista;
+    v.OnNuovo();
+    Batteria(v, "5", "30", "0");
+    Fluido(v, CODICE_VAPORE);
+    Digita(v.m_numTLiquido, "2");
+    Rifiutato(v, "30 ranghi");
+    EXPECT_TRUE(m_errori.empty()) << m_errori.front().toStdString();
+    ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+    const QString testo = m_ambiente->m_mostrati.front().testo;
+    EXPECT_TRUE(testo.startsWith(v.NomeCampo(v.m_numValore) + QLatin1Char(':'))) << testo.toStdString();
+    static const QRegularExpression portata(QStringLiteral("30 ranghi .* da 1 a ([0-9]+) ranghi"));
+    const QRegularExpressionMatch m = portata.match(testo);
+    ASSERT_TRUE(m.hasMatch()) << testo.toStdString();
+    const int massimo = m.captured(1).toInt();
+    ASSERT_GT(massimo, 0);
+    ASSERT_LT(massimo, 30);
+    Digita(v.m_numValore, QByteArray::number(massimo).constData());
+    m_errori.clear();
+    v.Calcola();
+    EXPECT_TRUE(std::find(m_errori.begin(), m_errori.end(), QStringLiteral("15")) == m_errori.end());
+}
+
 // The circuits that bring a steam rating within 20 m/s: the velocity falls
 // as 1/circuits at the same flow, the count must form circuits on the tubes
 // (pairs with both connections on one side) and keep the feeds per tube;
@@ -1108,6 +1145,13 @@ TEST_F(VistaCond, IngressiRifiutati)
         {"sottoraffreddamento impossibile", [](CCondView& v) { Digita(v.m_editSottoraffreddamento, "120"); }},
         {"pressione oltre il tubo", [](CCondView& v) { Digita(v.m_editTCondensazione, "70"); }},
         {"piu circuiti che tubi", [](CCondView& v) { Digita(v.m_numValoreLiquido, "100"); }},
+        // The air a condenser warms cannot leave colder than it came.
+        {"aria in uscita sotto l'ingresso",
+         [](CCondView& v) {
+             Scegli(v.m_tipoDato, 2);
+             Digita(v.m_numValore, "25");
+         },
+         &CCondView::m_numValore, "tra 30 e 45 °C"},
     };
     for (const Caso& c : casi) {
         m_vista->OnNuovo();
@@ -1117,12 +1161,10 @@ TEST_F(VistaCond, IngressiRifiutati)
         Digita(v.m_editTCondensazione, "45");
         c.imposta(v);
         Rifiutato(v, c.nome);
-        if (!c.campo)
-            continue;
-        ASSERT_FALSE(m_ambiente->m_mostrati.empty()) << c.nome;
-        const QString testo = m_ambiente->m_mostrati.back().testo;
-        EXPECT_TRUE(testo.startsWith(v.NomeCampo(v.*c.campo) + QLatin1Char(':'))) << testo.toStdString();
-        EXPECT_TRUE(testo.contains(QString::fromUtf8(c.testo))) << testo.toStdString();
+        if (c.campo) {
+            SCOPED_TRACE(c.nome);
+            DettoSulCampo(v, v.*c.campo, c.testo);
+        }
     }
 }
 
@@ -1413,11 +1455,21 @@ TEST_F(VistaEvap, IngressiRifiutati)
     struct Caso {
         const char* nome;
         std::function<void(CEvapView&)> imposta;
+        CEditHNum* CEvapView::*campo = nullptr; // the field named first, when one is
+        const char* testo = nullptr;            // and a part of the message
     };
     const Caso casi[] = {
         {"evaporazione sopra la condensazione", [](CEvapView& v) { Digita(v.m_editTEvaporazione, "15");
                                                                     Digita(v.m_editTCondensazione, "10"); }},
-        {"evaporazione sopra l'aria", [](CEvapView& v) { Digita(v.m_editTEvaporazione, "30"); }},
+        {"evaporazione sopra l'aria", [](CEvapView& v) { Digita(v.m_editTEvaporazione, "30"); },
+         &CEvapView::m_editTEvaporazione, "(27 °C)"},
+        // The air an evaporator cools cannot leave warmer than it came.
+        {"aria in uscita sopra l'ingresso",
+         [](CEvapView& v) {
+             Scegli(v.m_tipoDato, 2);
+             Digita(v.m_numValore, "28");
+         },
+         &CEvapView::m_numValore, "tra 0 e 27 °C"},
         {"surriscaldamento negativo", [](CEvapView& v) { Digita(v.m_editSurriscaldamento, "-1"); }},
         {"liquido piu freddo dell'evaporatore",
          [](CEvapView& v) { Digita(v.m_editSottoraffreddamento, "45"); }},
@@ -1433,6 +1485,10 @@ TEST_F(VistaEvap, IngressiRifiutati)
         Digita(v.m_editTCondensazione, "40");
         c.imposta(v);
         Rifiutato(v, c.nome);
+        if (c.campo) {
+            SCOPED_TRACE(c.nome);
+            DettoSulCampo(v, v.*c.campo, c.testo);
+        }
     }
 }
 

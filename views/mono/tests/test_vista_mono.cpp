@@ -20,6 +20,7 @@
 #include "CSelectCoilGridWnd.h"
 #include "ColonneRisultati.h"
 #include "CMonoView.h"
+#include "CalcoliRisultati.h"
 #include "CPluvinaDoc.h"
 #include "Didascalie.h"
 #include "DigitaCampo.h"
@@ -666,19 +667,6 @@ TEST_F(VistaMono, IngressiRifiutati)
              Scrivi(v.m_numPortataLiquido, QStringLiteral("7"));
          },
          30150},
-        {"uscita liquido troppo vicina all'aria",
-         [](CMonoView& v) {
-             Scegli(v.m_unitaPortataLiquido, 0);
-             Scrivi(v.m_numTLiquido, QStringLiteral("7"));
-             Scrivi(v.m_numPortataLiquido, QStringLiteral("26.8"));
-         },
-         30155},
-        {"uscita aria oltre l'ingresso in raffreddamento",
-         [](CMonoView& v) {
-             Scegli(v.m_tipoDato, 2);
-             Scrivi(v.m_numValore, QStringLiteral("30"));
-         },
-         30190},
         {"portata liquido mancante",
          [](CMonoView& v) {
              Scegli(v.m_unitaPortataLiquido, 2);
@@ -705,6 +693,59 @@ TEST_F(VistaMono, IngressiRifiutati)
         CalcolaCasoBase(c.compila);
         ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
         EXPECT_EQ(m_ambiente->m_mostrati.front().testo, TestoVista(c.testo));
+        EXPECT_TRUE(m_schede.empty());
+        EXPECT_EQ(g_risultato.potenza, 0.0);
+    }
+}
+
+// Temperatures no coil meets are refused naming the figure, the limit and
+// what to change, on the field to change: water 7 -> 30 °C cooling air at
+// 27 °C, air asked out at 30 °C, and water entering at 15 °C to cool the air
+// to 13 °C.
+TEST_F(VistaMono, TemperatureRifiutateConLeCifre)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(CMonoView&)> compila;
+        int campo;
+        QStringList cifre;
+    };
+    const Caso casi[] = {
+        {"uscita liquido troppo vicina all'aria",
+         [](CMonoView& v) {
+             Scegli(v.m_unitaPortataLiquido, 0);
+             Scrivi(v.m_numTLiquido, QStringLiteral("7"));
+             Scrivi(v.m_numPortataLiquido, QStringLiteral("30"));
+         },
+         1023, {QStringLiteral("30 °C"), QStringLiteral("(27 °C)"), QStringLiteral("fino a 26.5 °C")}},
+        {"uscita aria oltre l'ingresso in raffreddamento",
+         [](CMonoView& v) {
+             Scegli(v.m_tipoDato, 2);
+             Scrivi(v.m_numValore, QStringLiteral("30"));
+         },
+         1018, {QStringLiteral("30 °C"), QStringLiteral("(27 °C)"), QStringLiteral("tra 7 e 27 °C")}},
+        {"liquido più caldo dell'uscita aria",
+         [](CMonoView& v) {
+             Scegli(v.m_tipoDato, 2);
+             Scrivi(v.m_numValore, QStringLiteral("13"));
+             Scrivi(v.m_numTLiquido, QStringLiteral("15"));
+             Scegli(v.m_unitaPortataLiquido, 0);
+             Scrivi(v.m_numPortataLiquido, QStringLiteral("20"));
+         },
+         1018, {QStringLiteral("13 °C"), QStringLiteral("(15 °C)"), QStringLiteral("tra 15 e 27 °C")}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        CMonoView& v = *m_vista;
+        CalcolaCasoBase(c.compila);
+        ASSERT_EQ(m_ambiente->m_mostrati.size(), 1u);
+        const QString testo = m_ambiente->m_mostrati.front().testo;
+        auto* campo = TrovaControllo<CEditHNum>(&v, c.campo);
+        ASSERT_NE(campo, nullptr);
+        EXPECT_TRUE(testo.startsWith(v.NomeCampo(campo) + QLatin1Char(':'))) << testo.toStdString();
+        for (const QString& cifra : c.cifre)
+            EXPECT_TRUE(testo.contains(cifra)) << cifra.toStdString() << " in " << testo.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), campo);
         EXPECT_TRUE(m_schede.empty());
         EXPECT_EQ(g_risultato.potenza, 0.0);
     }
@@ -918,14 +959,23 @@ TEST_F(VistaMono, RiscaldatoreDiUnRangoOltreLaRichiestaLoDice)
     EXPECT_TRUE(avviso.contains(QStringLiteral("invece di 24 °C"))) << avviso.toStdString();
     EXPECT_TRUE(avviso.contains(QStringLiteral("un solo rango"))) << avviso.toStdString();
 
-    // Asked for what several rows give, the coil is the fewest rows that do: no warning.
+    // Asked for what several rows give, the coil is the fewest rows that do:
+    // beyond the margin asked it notes so, with the row less that falls
+    // short, its margin not red; near the duty it says nothing.
     Scrivi(v.m_numValore, QStringLiteral("40"));
     const risultato giusto = Calcola(v);
     ASSERT_GT(giusto.ranghi, 1);
     risultato mostratoGiusto = giusto;
     const auto altro = FoglioRisultati(mostratoGiusto);
-    EXPECT_NE(altro->PaginaGenerale()->Campo(1037)->ColoreTesto(), CPaginaRisultati::ROSSO);
-    EXPECT_FALSE(altro->PaginaGenerale()->TestoDi(1330).contains(QStringLiteral("supera la richiesta")));
+    const dim& d = *v.m_pDim;
+    const double richiesto = ((1.0 + d.sicurezzaPotenza / 100.0) / (1.0 - d.sicurezzaSuperficie / 100.0) - 1.0) * 100.0;
+    const bool oltre = giusto.margine > richiesto + kTolleranzaSovradimensionata;
+    EXPECT_NE(altro->PaginaGenerale()->Campo(1037)->ColoreTesto(), CPaginaRisultati::ROSSO) << "a note, not a limit";
+    const QString detto = altro->PaginaGenerale()->TestoDi(1330);
+    EXPECT_EQ(detto.contains(QStringLiteral("supera la richiesta")), oltre) << detto.toStdString();
+    if (oltre)
+        EXPECT_TRUE(detto.contains(QStringLiteral("Con %1 ranghi la batteria non basta").arg(giusto.ranghi - 1)))
+            << detto.toStdString();
 }
 
 // A coil refused for its liquid velocity names the velocity, the limit and
