@@ -528,6 +528,11 @@ void CMultiCalcView::Intestazioni(CParametriGriglia& p, CParametriGriglia& r,
     }
     r.SetTesto(1, cr::PORTATA_ARIA, UnitaPortataAria(d));
     r.NascondiColonne(cr::SOTTORAFFREDDAMENTO, cr::TITOLO_USCITA, liquido && !condensatore);
+    // Results shown keep the captions of the rows they are of.
+    if (m_bRisultati && !m_unitaPortataRisultati.isEmpty()) {
+        r.SetTesto(1, cr::PORTATA_LIQUIDO, m_unitaPortataRisultati);
+        r.NascondiColonne(cr::SOTTORAFFREDDAMENTO, cr::TITOLO_USCITA, !m_bRisultatiRefrigeranti);
+    }
     r.BloccaAggiornamenti(false);
 }
 
@@ -799,9 +804,11 @@ void CMultiCalcView::OnEseguiCalcolo()
     // The flow column holds l/h for liquids and kg/h for refrigerants.
     const bool liquidi = m_bMonofase;
     const bool refrigeranti = m_bCondensatore || m_bEvaporatore;
-    r.SetTesto(1, cr::PORTATA_LIQUIDO, liquidi && refrigeranti ? QStringLiteral("dm³/h | kg/h")
-                                       : refrigeranti          ? QStringLiteral("kg/h")
-                                                               : QStringLiteral("dm³/h"));
+    m_unitaPortataRisultati = liquidi && refrigeranti ? QStringLiteral("dm³/h | kg/h")
+                              : refrigeranti          ? QStringLiteral("kg/h")
+                                                      : QStringLiteral("dm³/h");
+    m_bRisultatiRefrigeranti = refrigeranti;
+    r.SetTesto(1, cr::PORTATA_LIQUIDO, m_unitaPortataRisultati);
     r.NascondiColonne(cr::SOTTORAFFREDDAMENTO, cr::TITOLO_USCITA, !refrigeranti);
 
     SalvaRisultati();

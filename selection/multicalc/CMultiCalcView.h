@@ -267,6 +267,8 @@ private:
     std::optional<IntestazioneOfferta> m_intestazioneStampa; // the header of this screen's last print
     bool m_bSerieLiquido = false;
     bool m_bRisultati = false;
+    QString m_unitaPortataRisultati;    // the liquid flow caption of the results shown
+    bool m_bRisultatiRefrigeranti = false; // and whether refrigerant rows are among them
     int m_nRigaCorrente = 0;     // data row of the records loaded last
     int m_nProssima = 2;         // data row CaricaRiga reads next
     int m_nPassate = 0;          // passes of a liquid series
