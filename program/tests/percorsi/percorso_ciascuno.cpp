@@ -19,7 +19,7 @@
 #include "CasiBatteria.h"
 #include "ComandiFrame.h"
 #include "IdControllo.h"
-#include "Percorso.h"
+#include "PercorsoProprio.h"
 #include "TestiLingua.h"
 
 #include <QAbstractButton>
@@ -59,18 +59,11 @@ std::function<void(QDialog&)> Intestata(const QString& cliente, const QString& r
     };
 }
 
-class PercorsoCiascuno : public Percorso {
+class PercorsoCiascuno : public PercorsoProprio {
 protected:
     void SetUp() override
     {
-        Percorso::SetUp();
-        Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("Stampa")); });
-        Rispondi("CJovDlgStampa", [this](QDialog& d) {
-            if (m_stampa)
-                m_stampa(d);
-            else
-                CUtente::Premi(&d, QStringLiteral("Annulla"));
-        });
+        PercorsoProprio::SetUp();
         // The printer's own choice is always cancelled.
         Rispondi("QPrintDialog", [](QDialog& d) { d.reject(); });
     }
@@ -79,9 +72,6 @@ protected:
     {
         return RigheArchivio(Lavoro(), sql, archivio);
     }
-
-    // How the next print windows are answered (none: Annulla).
-    std::function<void(QDialog&)> m_stampa;
 };
 
 } // namespace
