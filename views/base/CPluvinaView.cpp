@@ -785,6 +785,10 @@ bool CPluvinaView::event(QEvent* evento)
         DisegnaIndicatori();
         return true;
     case WM_TAB_ATTIVATO:
+        // The construction options are settings of the calculation in front:
+        // this screen's boxes make them again, whatever another screen's
+        // calculation set them to meanwhile.
+        ScambiaOpzioni(true);
         // Every coil screen shows the side panes: the form does not shift
         // from one coil tab to the next.
         if (QWidget* frame = window(); frame != this)

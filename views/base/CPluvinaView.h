@@ -527,6 +527,8 @@ protected:
     // keeps the front screen's drawing and category, which this screen takes
     // when its tab is activated.
     void PreparaDietro(const std::function<void()>& prepara);
+    // Settings <-> construction-option boxes.
+    void ScambiaOpzioni(bool salva);
 
     // The form's parts, for coil screens that add to them.
     QGridLayout* m_layoutFluido = nullptr;
@@ -539,8 +541,6 @@ private:
     void ImpostaGriglia();
     void CollegaSegnali();
     QCheckBox* CheckDi(int id) const;
-    // Settings <-> construction-option boxes.
-    void ScambiaOpzioni(bool salva);
     void ImpostaTestiListe();
     void MostraAltezzaAlternativa(bool alternativa);
 

@@ -289,6 +289,8 @@ void CMonoView::OnTabAttivato(int precedente)
     SendMessage(window(), WM_MOSTRA_PANNELLI, 1, 1);
     if (precedente == 1 || precedente == 5)
         return;
+    // The construction options are this screen's calculation's again.
+    ScambiaOpzioni(true);
     TrovaControllo<QWidget>(this, 1561)->setVisible(m_tipoDato->currentIndex() == 2);
     doc.m_nTipoCalcolo = TB_MONOFASE;
     doc.m_nCategoria = 1;

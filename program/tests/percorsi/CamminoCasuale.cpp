@@ -888,9 +888,13 @@ void PercorsoCammino::Calcola(CUtente& u, const Passo& p, bool stampa)
     m_finestra.salva = p.salva;
     m_finestra.annulla = p.annulla;
     m_schedeLette = 0;
+    const std::size_t messaggi = m_messaggi.size();
     u.Tasto(Qt::Key_F3);
     CUtente::Attendi(50);
     m_risultatiStampa = false;
+    // Refused, and told why: nothing rated, nothing printed.
+    if (m_schedeLette == 0 && c.rifiutabile && m_messaggi.size() > messaggi)
+        return;
     if (m_schedeLette == 0) {
         Differente(QStringLiteral("nessun risultato dal calcolo"), QLatin1String(SCHEDE_BOBINE[p.bobina]));
         return;
@@ -1259,6 +1263,7 @@ void PercorsoCammino::StampaTuttiBobina(CUtente& u, const Passo& p)
     // The user's work on the screen, not rated: "Stampa Tutti" prints the stored calculations and leaves it be.
     CUtente::Scrivi(v->m_numPortataAria, QLatin1String(CASI[p.bobina][p.variante].portata));
     c.ingressi = IngressiMostrati(p.bobina, u);
+    c.rifiutabile = c.rifiutabile || c.variante < 0;
     c.variante = -1;
     if (!u.Abilitato(ID_STAMPA_TUTTI))
         return;
@@ -1497,7 +1502,8 @@ void PercorsoCammino::AltraStampa(CUtente& u, const Passo& p, Altra altra)
         case VAPORE:
             ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
             ASSERT_NO_FATAL_FAILURE(SistemaVaporeStampato(u));
-            chiave = QStringLiteral("vapore documento %1").arg(p.documento);
+            // A new system takes the construction of the coil on the single-phase screen.
+            chiave = Sulla(QStringLiteral("vapore"), p);
             break;
         case OTTIMIZZAZIONE: {
             // The optimisation's window (2-3 m/s, 900-1800 mm) has candidates for the first case in every edition.

@@ -100,6 +100,9 @@ struct Calcolo {
     Intestazione testa;
     bool intestato = false; // printed or loaded
     int variante = -1;      // the case typed; -1 loaded from the store
+    // A stored calculation the walk did not type, with a field changed by
+    // it: the change may take it beyond what its coil can do.
+    bool rifiutabile = false;
 };
 
 // How a step may change the store: rows that may be rewritten (with the

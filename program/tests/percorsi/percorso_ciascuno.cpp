@@ -17,6 +17,7 @@
 #include "CParametriGriglia.h"
 #include "CRecoveryView.h"
 #include "CasiBatteria.h"
+#include "DatiCalcolo.h"
 #include "ComandiFrame.h"
 #include "IdControllo.h"
 #include "PercorsoProprio.h"
@@ -657,4 +658,38 @@ TEST_F(PercorsoCiascuno, CioCheSiScriveResta)
     });
     EXPECT_EQ(mostrati, (QStringList{QStringLiteral("6500"), QStringLiteral("29"), QStringLiteral("1400")}));
     EXPECT_NEAR(portataValutata, 6500.0, 1.0);
+}
+
+// Each coil screen keeps its own construction options: "Outer plates" ticked
+// on the evaporator and left unticked on the single-phase screen stay so on
+// each, however often the user goes from one tab to the other, and each
+// screen rates with its own.
+TEST_F(PercorsoCiascuno, OgniSchermataTieneLeSueOpzioni)
+{
+    Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+    std::vector<std::pair<bool, int>> visti;
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        ASSERT_NO_FATAL_FAILURE(Evaporatore(u, "6000"));
+        auto* evap = qobject_cast<CEvapView*>(u.Schermata());
+        ASSERT_NE(evap, nullptr);
+        ASSERT_TRUE(evap->m_checkPiastre->isVisible() && evap->m_checkPiastre->isEnabled());
+        if (!evap->m_checkPiastre->isChecked())
+            ASSERT_TRUE(CUtente::Clic(evap->m_checkPiastre));
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        auto* mono = qobject_cast<CMonoView*>(u.Schermata());
+        ASSERT_NE(mono, nullptr);
+        AcquaRefrigerata(u);
+        if (mono->m_checkPiastre->isChecked())
+            ASSERT_TRUE(CUtente::Clic(mono->m_checkPiastre));
+        u.Tasto(Qt::Key_F3);
+        visti.emplace_back(mono->m_checkPiastre->isChecked(), g_piastreEsterne);
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Evap")));
+        visti.emplace_back(evap->m_checkPiastre->isChecked(), g_piastreEsterne);
+        u.Tasto(Qt::Key_F3);
+        visti.emplace_back(evap->m_checkPiastre->isChecked(), g_piastreEsterne);
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        visti.emplace_back(mono->m_checkPiastre->isChecked(), g_piastreEsterne);
+    });
+    const std::vector<std::pair<bool, int>> attesi{{false, 0}, {true, 1}, {true, 1}, {false, 0}};
+    EXPECT_EQ(visti, attesi) << "(box ticked, setting rated with): Mono rated, Evap again, Evap rated, Mono again";
 }
