@@ -20,6 +20,8 @@
 #include "risultato.h"
 
 #include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMainWindow>
 
 bool g_bRevisioni = false;
@@ -511,6 +513,9 @@ bool CPluvinaDoc::CaricaCalcolo(CColonneCalcolo& colonne, int idCalcolo, int idP
     // The language its last print kept its sheet in.
     const auto linguaStampa = PrimoValore(
         *conn, QStringLiteral("SELECT LANGUAGE FROM RISULTATI WHERE IDCALCOLI = ?1 AND TIPOTABELLA = ?2"), {idRiga, tipo});
+    // The print choices its last print kept with the sheet: a reprint draws the coil again.
+    const auto fotoStampa = PrimoValore(
+        *conn, QStringLiteral("SELECT DATICALCOLO FROM RISULTATI WHERE IDCALCOLI = ?1 AND TIPOTABELLA = ?2"), {idRiga, tipo});
     const auto revisione = [&]() -> std::optional<std::pair<QVariant, QVariant>> {
         ADORecSet r(conn);
         if (!r.OpenSql(adOpenStatic, QStringLiteral("SELECT IDCALCOLIFIRST, REVNO FROM REVISIONI WHERE IDCALCOLI = ?1 "
@@ -535,7 +540,7 @@ bool CPluvinaDoc::CaricaCalcolo(CColonneCalcolo& colonne, int idCalcolo, int idP
         cliente = PrimoValore(*app.m_pConnDiscfg, QStringLiteral("SELECT IDCLIENTE FROM [ARCHIVIO DISEGNI] WHERE IDIMG = ?1"),
                               {disegno});
     CRigheCollegate::Lette collegate;
-    if (!massimo || !linguaStampa || !revisione || !progetto || !cliente
+    if (!massimo || !linguaStampa || !fotoStampa || !revisione || !progetto || !cliente
         || !CRigheCollegate::Leggi(*conn, idRiga, tipo, gas == GAS_MISCELA, liquido == LIQUIDO_MISCELA, collegate))
         return nonCaricato();
 
@@ -560,6 +565,10 @@ bool CPluvinaDoc::CaricaCalcolo(CColonneCalcolo& colonne, int idCalcolo, int idP
     m_improntaSalvata.clear();
     m_nTimbro = timbro;
     m_strLinguaStampa = linguaStampa->toString();
+    m_bStampaDisegno =
+        QJsonDocument::fromJson(fotoStampa->toString().toUtf8()).object().value(QStringLiteral("stampaDisegno")).toBool()
+            ? 1
+            : 0;
     m_nIdProgetto = progetto->isNull() ? -1 : progetto->toInt();
     // A loaded calculation is saved over itself unless the user chooses otherwise.
     m_bNuovoProgetto = m_bNuovoCalcolo = m_bNuovaRevisione = false;

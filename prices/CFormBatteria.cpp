@@ -594,8 +594,13 @@ void CFormBatteria::Mostra(const sceltaBatteria& s)
     m_tubo->SelectValue(s.idTubo);
     if (!s.tuboLiscio)
         m_aletta->SelectValue(s.idAletta);
-    if (!m_passi->SelectColValue(1, s.passoAletta) && !s.tuboLiscio && m_passi->count() > 0)
-        m_passi->setCurrentIndex(0);
+    // The coil's own pitch is priced, also where the list was narrowed to
+    // another fin's pitches before the coil came: its geometry's list again.
+    if (!s.tuboLiscio && !m_passi->SelectColValue(1, s.passoAletta)) {
+        m_geometria->CaricaPassiAlette();
+        if (!m_passi->SelectColValue(1, s.passoAletta) && m_passi->count() > 0)
+            m_passi->setCurrentIndex(0);
+    }
     m_telaio->SelectValue(s.idTelaio);
     m_materialeColl->SelectValue(s.materialeCollettore);
     m_tipoColl->SelectValue(s.tipoCollettore);

@@ -273,8 +273,12 @@ void CListiniView::RicalcolaTutto()
         return;
     m_listino.Ricalcola(*m_prezzatore, Parametri(), m_impostazioni);
     m_bModificato = true;
-    m_griglia->SetCellaCorrente(1, CListino::DESCRIZIONE);
-    OnRigaCliccata(1);
+    // The coil being typed stays in the form; the price shown is its line's, repriced.
+    const int riga = m_griglia->CellaCorrente().riga;
+    double prezzo = 0.0;
+    if (riga >= 1 && riga <= m_listino.Righe())
+        m_prezzo->setText(m_listino.Prezzo(riga, prezzo) ? Importo(m_valuta->RetrieveDesc(), prezzo)
+                                                         : TestoPrezzi(testiPrezzi::NESSUN_PREZZO));
     MostraTotale();
 }
 

@@ -21,6 +21,8 @@
 
 namespace {
 
+constexpr int LIQUIDO_VAPORE = 9; // the tube-side fluid code of steam
+
 // ------------------------------------------------------------ label codes
 
 // When a label of the table is printed (otherwise it is empty).
@@ -38,6 +40,7 @@ enum class Quando {
     ConTitolo,
     SenzaDistributore,
     ConBrina,              // the fins run below 0 °C: part of the condensate freezes
+    ConDistributore,       // the geometry names its first distributor
     // Check marks of the calculation kind and of the entry types of the flows.
     KindDatoPortata,       // tipoDato 2: the air outlet temperature is given
     KindDatoPotenza,       // tipoDato 0 or 1: a capacity is given
@@ -158,6 +161,9 @@ constexpr VoceEtichetta ETICHETTE[] = {
     {2290, TST_BRINA, nullptr, Quando::ConBrina},
     {2414, 0, "kg/h", Quando::CondensaMostrata},
     {2415, 0, "°C", Quando::ConUmidita},
+    {2416, 0, "kg/h", Quando::ConBrina},
+    // A coil without a distributor of its own prints no distributor row.
+    {2417, 187160, nullptr, Quando::ConDistributore},
 };
 
 bool Vero(const CCodiciCalcolo& c, Quando q)
@@ -179,6 +185,7 @@ bool Vero(const CCodiciCalcolo& c, Quando q)
     case Quando::ConTitolo: return c.R().titoloUscita != 0.0;
     case Quando::SenzaDistributore: return !d.bTempIngresso;
     case Quando::ConBrina: return c.R().brina > 0.0;
+    case Quando::ConDistributore: return !c.TestoDistributore().isEmpty();
     case Quando::KindDatoPortata: return d.tipoDato == 2;
     case Quando::KindDatoPotenza: return d.tipoDato == 0 || d.tipoDato == 1;
     case Quando::KindDatoRanghi: return d.tipoDato == 3;
@@ -403,6 +410,18 @@ double CCodiciCalcolo::ProprietaLiquido(Proprieta p, double t) const
     return 0.0;
 }
 
+bool CCodiciCalcolo::Vapore() const
+{
+    return m_f.tipo == 3 && D().liquido.id == LIQUIDO_VAPORE;
+}
+
+QString CCodiciCalcolo::TestoDistributore() const
+{
+    const geom& g = G();
+    return QString::fromStdString(g.testiDistributori[0].empty() ? g.testoDistributore1 : g.testiDistributori[0])
+        .trimmed();
+}
+
 QString CCodiciCalcolo::NomeFluido() const
 {
     const dim& d = D();
@@ -433,6 +452,11 @@ std::optional<QString> CCodiciCalcolo::Etichetta(int codice) const
         return T(m_f.velocitaStandard && !velocita ? 20625 : 20620);
     }
     case 55: return T(d.tipoDato == 5 ? 72480 : 20770);
+    // A condenser's sheet fed with steam is a steam coil's: its title, its
+    // fluid and its flow.
+    case 2300: return T(Vapore() ? TST_SCHEDA_VAPORE : TST_SCHEDA_CONDENSATORE);
+    case 2301: return T(Vapore() ? TST_FLUIDO : TST_REFRIGERANTE);
+    case 2302: return T(Vapore() ? TST_PORTATA_VAPORE : TST_PORTATA_REFRIGERANTE);
     case 166: return m_f.separatore;
     case 167: {
         if (m_f.flange.isEmpty())

@@ -97,6 +97,8 @@ public:
     int Ranghi() const;
     int Circuiti() const;
     bool UtenteLiquido() const; // fluid code 3 or 32: the properties are the record's
+    bool Vapore() const;        // a condenser fed with steam
+    QString TestoDistributore() const; // the first distributor's name, empty without one
     // The results hold the tube-side flow in kg/h (a refrigerant or steam),
     // not in l/h.
     bool PortataInMassa() const;

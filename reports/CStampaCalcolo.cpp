@@ -5,6 +5,7 @@
 #include "CDocumentoReport.h"
 #include "CEsportaExcel.h"
 #include "CMisceleLiq.h"
+#include "CParametriGriglia.h"
 #include "dim.h"
 #include "risultato.h"
 #include "CPluvinaApp.h"
@@ -26,6 +27,11 @@ namespace {
 const QRectF RIQUADRO_DISEGNO(100.0, 1250.0, 1900.0, 1250.0);
 constexpr double LARGHEZZA_ATTACCHI = 1263.0;
 constexpr double FONDO_ATTACCHI = 2840.0;
+// The same window in the grid's pixels (96 per inch) from the top of the sheet.
+constexpr double PIXEL_PER_UNITA = 96.0 / 254.0;
+// The drawing's blank sheet: a row a little lower than an A4 sheet, so that
+// it is a sheet of its own at any print zoom.
+constexpr int ALTEZZA_FOGLIO_DISEGNO = 1100;
 
 } // namespace
 
@@ -85,6 +91,32 @@ void CStampaCalcolo::StampaDisegno(QPainter& dc, const CPrintInfo& info, const Q
 bool CStampaCalcolo::DisegnoDellaPagina(QPainter&, const CPrintInfo&)
 {
     return false;
+}
+
+bool CStampaCalcolo::FoglioPerIlDisegno()
+{
+    CParametriGriglia& g = Griglia();
+    if (m_nRigaFoglioDisegno > 0 && m_nRigaFoglioDisegno == g.NumeroRighe())
+        return true;
+    m_nRigaFoglioDisegno = 0;
+    const std::vector<int> fogli = FogliSuccessivi(g);
+    const double alto = RIQUADRO_DISEGNO.top() * PIXEL_PER_UNITA;
+    const double fondo = FONDO_ATTACCHI * PIXEL_PER_UNITA;
+    bool coperta = false;
+    double y = 0.0;
+    for (int r = fogli.empty() ? 1 : fogli.back(); r <= g.NumeroRighe() && !coperta; ++r) {
+        const double h = g.RigaNascosta(r) ? 0.0 : g.AltezzaRiga(r);
+        if (h > 0.0 && y + h > alto && y < fondo)
+            for (int c = 1; c <= g.NumeroColonne() && !coperta; ++c)
+                coperta = !g.TestoMostrato(r, c).trimmed().isEmpty();
+        y += h;
+    }
+    if (!coperta)
+        return false;
+    m_nRigaFoglioDisegno = g.NumeroRighe() + 1;
+    g.InserisciRighe(m_nRigaFoglioDisegno, 1);
+    g.SetAltezzaRiga(m_nRigaFoglioDisegno, ALTEZZA_FOGLIO_DISEGNO);
+    return true;
 }
 
 QImage CStampaCalcolo::ImmagineAggiunta(const CPrintInfo& info)

@@ -110,8 +110,13 @@ protected:
     // Paints the coil drawing when the report puts one on page
     // `info.m_nCurPage`; false when that page has none.
     virtual bool DisegnoDellaPagina(QPainter& dc, const CPrintInfo& info);
+    // Gives the drawing a blank sheet of its own at the end of the filled
+    // page when the last sheet prints something where the drawing goes (an
+    // offer runs down the whole sheet); true when the drawing has one.
+    bool FoglioPerIlDisegno();
 
 private:
+    int m_nRigaFoglioDisegno = 0; // the blank row added for the drawing's sheet
     std::unique_ptr<CDisegnoSegnaposto> m_segnaposto;
     risultato m_risultatoVuoto;
     QStringList m_avvisi;

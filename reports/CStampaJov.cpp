@@ -287,6 +287,14 @@ std::optional<QString> CStampaJov::Etichetta(int codice)
 
 // ------------------------------------------------------------ page output
 
+void CStampaJov::OnBeginPrinting(QPainter* dc, CPrintInfo& info)
+{
+    // The drawing goes on the last sheet: never over what that sheet prints.
+    if (!m_bInBatch && m_bDisegnoProprio && m_pDoc && m_pDoc->StampaDisegno())
+        FoglioPerIlDisegno();
+    CStampaCalcolo::OnBeginPrinting(dc, info);
+}
+
 void CStampaJov::OnPrint(QPainter& dc, CPrintInfo& info)
 {
     CStampaCalcolo::OnPrint(dc, info);

@@ -26,6 +26,7 @@ public:
     void CaricaLingua() override;
     bool SalvaStampaTemp() override;
     std::optional<CFotoCalcolo> FotoDellaStampa() override;
+    void OnBeginPrinting(QPainter* dc, CPrintInfo& info) override;
     void OnPrint(QPainter& dc, CPrintInfo& info) override;
     bool DisegnoDellaPagina(QPainter& dc, const CPrintInfo& info) override;
 

@@ -300,9 +300,10 @@ const std::pair<int, Regola> REGOLE[] = {
     {24, [](const C& c) { return Umido(c, [](const C& k) { return C::Numero("%.2f", k.XUscitaStampata()); }); }},
     {25, [](const C& c) { return c.D().umiditaIngresso == 0.0 ? C::Vuoto() : C::Numero("%.2f", c.R().rapportoST); }},
     // A coil that condenses nothing prints its 0 where the condensate is shown;
-    // the water that freezes on fins below 0 °C is frost, not condensate.
+    // the water that freezes on fins below 0 °C is frost, not condensate. To
+    // a tenth of a kg/h, as the results sheet shows it.
     {26, [](const C& c) {
-         return c.CondensaMostrata() ? ZeroSignificativo(C::Numero(Formato12(c), CondensaLiquida(c))) : C::Vuoto();
+         return c.CondensaMostrata() ? ZeroSignificativo(C::Numero("%.1f", CondensaLiquida(c))) : C::Vuoto();
      }},
     {27, [](const C& c) { return Aria(c, [](const C& k) { return C::Intero("%ld", RoundTo(k.MassaSecca(), 0)); }); }},
     {28, [](const C& c) { return Aria(c, [](const C& k) { return C::Numero("%.2f", k.MassaSecca() / 3600.0); }); }},
@@ -375,10 +376,7 @@ const std::pair<int, Regola> REGOLE[] = {
     {77, [](const C& c) { return C::Numero("%.2f", c.R().titoloUscita); }},
     {80, [](const C& c) { return C::Numero("%.2f", c.D().pEvaporazione); }},
     {81, [](const C& c) { return C::Numero("%.2f", c.D().tEvaporazione); }},
-    {82, [](const C& c) {
-         const geom& g = c.G();
-         return C::Testo(QString::fromStdString(g.testiDistributori[0].empty() ? g.testoDistributore1 : g.testiDistributori[0]));
-     }},
+    {82, [](const C& c) { return C::Testo(c.TestoDistributore()); }},
     {83, AttaccoDistributore},
     {84, [](const C& c) { return C::Numeri2("%.0f-%.0f", c.G().diametroCapillare1[0], c.G().diametroCapillare2[0]); }},
     {85, [](const C& c) { return C::Intero("%d", c.G().lunghezzaCapillare[0]); }},

@@ -39,4 +39,11 @@ enum TestoStampe : long {
     // Frost on an evaporator's fins below 0 °C, as its results sheet says it.
     TST_BRINA = 267020,
     TST_AVVISO_BRINA = 267030,
+    // A condenser's sheet, or a steam coil's when the condenser is fed with steam.
+    TST_SCHEDA_CONDENSATORE = 73260,
+    TST_SCHEDA_VAPORE = 214300,
+    TST_REFRIGERANTE = 30970,
+    TST_FLUIDO = 214310,
+    TST_PORTATA_REFRIGERANTE = 187320,
+    TST_PORTATA_VAPORE = 214320,
 };

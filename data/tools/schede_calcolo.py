@@ -70,7 +70,7 @@ ARIA = [
 # An evaporator's fins may run below 0 °C: the water that freezes on them is
 # frost, on a row of its own under the condensate, with a warning across the
 # sheet (both show only with frost).
-BRINA = ("/n/d2290", "/n/v1031", "/n/d2414")
+BRINA = ("/n/d2290", "/n/v1031", "/n/d2416")
 AVVISO_BRINA = "/n/v1032"
 # Code 16 prints the pressure in the unit of each edition; the LUMO sheet
 # names that unit with its own label. JOV and FENDRIX print the air flow
@@ -101,17 +101,22 @@ EVAPORATORE = [
     ("/d214190", "/v110", "K"),
     ("/d186990", "/v48", "bar"),
 ]
+# A condenser fed with steam is a steam coil: label codes 2301 and 2302 name
+# its fluid and its flow as a refrigerant's or as steam.
 CONDENSATORE = [
-    ("/d30970", "/v1017", ""),
+    ("/d2301", "/v1017", ""),
     ("/d214090", "/v70", "bar a"),
     ("/d214100", "/v71", "°C"),
+    ("/d214080", "/v74", "K"),
+    ("/d214330", "/v40", "°C"),
     ("/d187350", "/v75", "K"),
-    ("/d187320", "/v1024", "kg/h"),
+    ("/d2302", "/v1024", "kg/h"),
     ("/d214190", "/v110", "K"),
     ("/d186990", "/v48", "bar"),
 ]
+# Label code 2417 names the distributor only when the coil has one.
 DISTRIBUTORE = [
-    ("/d187160", "/v82", ""),
+    ("/d2417", "/v82", ""),
     ("/d187360", "/v83", "mm"),
     ("/d187370", "/v84", "mm"),
     ("/d187375", "/v85", "mm"),
@@ -168,7 +173,8 @@ TERMINI = [
     ("/d20080", "/n/v99"),
 ]
 
-TITOLI = {1: 73240, 2: 73250, 3: 73260}
+# Label code 2300: a condenser's title, or a steam coil's.
+TITOLI = {1: 73240, 2: 73250, 3: 2300}
 NOMI = {1: "mono", 2: "evap", 3: "cond"}
 
 

@@ -472,7 +472,32 @@ TEST_F(ListiniView, ChoosingAnotherCurrencyRepricesAndRenamesThePriceColumn)
     ASSERT_TRUE(m_vista->Listino().Prezzo(1, dollari));
     EXPECT_NEAR(dollari, euro / 0.92, 2.0);
     // The price and the total say the currency the grid says.
+    Misure(4, 20, 1000, 10);
     ASSERT_TRUE(m_vista->Aggiungi());
     EXPECT_TRUE(m_vista->m_prezzo->text().startsWith(QStringLiteral("USD "))) << m_vista->m_prezzo->text().toStdString();
     EXPECT_TRUE(m_vista->m_totale->text().startsWith(QStringLiteral("USD "))) << m_vista->m_totale->text().toStdString();
+}
+
+// A coil being typed stays in the form when the currency changes: the lines
+// are repriced, and "Add" adds the coil typed, not a copy of line 1.
+TEST_F(ListiniView, ChangingTheCurrencyKeepsTheCoilBeingTyped)
+{
+    Misure(4, 20, 1000, 10);
+    ASSERT_TRUE(m_vista->Aggiungi());
+    Misure(3, 16, 800, 8);
+    const int indice = m_vista->m_valuta->findText(QStringLiteral("USD"));
+    ASSERT_GE(indice, 0);
+    m_vista->m_valuta->setCurrentIndex(indice);
+    emit m_vista->m_valuta->activated(indice);
+    const CFormBatteria* f = m_vista->m_form;
+    EXPECT_EQ(f->m_ranghi->text(), QStringLiteral("3"));
+    EXPECT_EQ(f->m_tubi->text(), QStringLiteral("16"));
+    EXPECT_EQ(f->m_lunghezza->text(), QStringLiteral("800"));
+    EXPECT_EQ(f->m_circuiti->text(), QStringLiteral("8"));
+    ASSERT_TRUE(m_vista->Aggiungi());
+    ASSERT_EQ(m_vista->Listino().Righe(), 2);
+    EXPECT_EQ(m_vista->Listino().Leggi(1).ranghi, 4);
+    EXPECT_EQ(m_vista->Listino().Leggi(2).ranghi, 3);
+    EXPECT_EQ(m_vista->Listino().Leggi(2).tubi, 16);
+    EXPECT_EQ(m_vista->Listino().Leggi(2).circuiti, 8);
 }

@@ -312,7 +312,9 @@ TEST_F(Percorso, LaSchedaPdfDiceCioCheDiconoLeRisultanze)
                     << chili->toStdString();
                 continue;
             }
-            Confronta(testo, "Portata refrigerante", r.portataFluido);
+            // A steam coil's sheet names its flow as steam's.
+            Confronta(testo, std::string_view(c.nome) == "vapore" ? "Portata vapore" : "Portata refrigerante",
+                      r.portataFluido);
             // The sheet gives a refrigerant's pressure drop in bar.
             Confronta(testo, "Perdita di carico fluido", r.dpFluido,
                       r.unitaDpFluido.contains(QLatin1String("kPa")) ? 100.0 : 1.0);
