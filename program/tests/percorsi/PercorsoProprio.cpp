@@ -1,10 +1,13 @@
 #include "PercorsoProprio.h"
 
 #include "Archivi.h"
+#include "CEditHNum.h"
 #include "CEvapView.h"
+#include "CMainFrame.h"
 #include "CMonoView.h"
 #include "CWorkspaceProjectBar.h"
 #include "CasiBatteria.h"
+#include "CTubiEdit.h"
 #include "IdControllo.h"
 
 #include <QAbstractButton>
