@@ -6,6 +6,8 @@
 #include "Messaggi.h"
 #include "TestiControlli.h"
 
+#include <QEvent>
+
 CGeometriaC::CGeometriaC(QWidget* genitore) : CDAOCombo(genitore)
 {
     connect(this, &QComboBox::activated, this, &CGeometriaC::OnCambioGeometria);
@@ -15,6 +17,8 @@ void CGeometriaC::Init(ADOConn* connessione, CDAOCombo* passiAlette, CDAOCombo* 
                        CTubiEdit* tubiEdit, CDAOCombo* telaio, CDAOCombo* collettori, bool carica)
 {
     SetColumns(connessione, 0, 1);
+    // The stored descriptions are Italian: a geometry the language names is shown by that name.
+    SetColonnaCodificata(1, 0, TC_BASE_GEOMETRIA);
     if (!Open(QString::fromLatin1(QUERY_GEOMETRIE), SORGENTE_QUERY, g_nDitta))
         return;
     const int colonne[] = {1, -1, -1};
@@ -29,6 +33,13 @@ void CGeometriaC::Init(ADOConn* connessione, CDAOCombo* passiAlette, CDAOCombo* 
     m_bCollegato = true;
     if (carica)
         CaricaComboDipendenti();
+}
+
+void CGeometriaC::changeEvent(QEvent* evento)
+{
+    CDAOCombo::changeEvent(evento);
+    if (evento->type() == QEvent::LocaleChange && m_bCollegato)
+        CDAOCombo::Ricarica();
 }
 
 int CGeometriaC::CaricaComboDipendenti()

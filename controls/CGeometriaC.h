@@ -58,6 +58,10 @@ public:
     // Owners clear it while they set controls in bulk.
     bool m_bAbilitaRicarica = true;
 
+protected:
+    // A change of the working language names the geometries in it again, the choice kept.
+    void changeEvent(QEvent* evento) override;
+
 private:
     void OnCambioGeometria();
     QString QueryVoluta() const;

@@ -14,6 +14,7 @@ enum TestoControlli : long {
     TC_BASE_TIPO_FLANGIA = 213100,    // [TIPO FLANGE] by IDTIPOFLANGIA
     TC_BASE_TIPO_COLLETTORI = 213120, // [TIPO COLLETTORI] by IDTIPOCOLL
     TC_BASE_PROFILO_ALETTA = 230200,  // a fin's profile by ALETTE.PROFILO
+    TC_BASE_GEOMETRIA = 284100,       // a geometry's description by GEOMETRIE.IDGEOMETRIA
     TC_BASE_OPZIONE = 213130,         // the drawing options (OPZIONI) by IDOPZIONE
     TC_BASE_CLIENTE = 213150,         // CLIENTI by IDCLIENTE
     TC_IN_CORSO = 79600,

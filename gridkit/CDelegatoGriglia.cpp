@@ -45,7 +45,8 @@ QWidget* CDelegatoGriglia::createEditor(QWidget* genitore, const QStyleOptionVie
     const CStileCella& s = m_griglia->Parametri()->StileCompleto(CParametriGriglia::RigaDi(indice),
                                                                  CParametriGriglia::ColonnaDi(indice));
     QWidget* editor = nullptr;
-    if (s.m_controllo == TipoControllo::Elenco) {
+    // A list cell typed over takes the name (or code) typed, as any cell takes text; a click, F2 or Alt+Down opens its list.
+    if (s.m_controllo == TipoControllo::Elenco && m_griglia->m_apriElenco) {
         auto* elenco = new QComboBox(genitore);
         const int chiave = s.m_colonnaChiave.value_or(0);
         const int testo = s.m_colonnaTesto.value_or(1);

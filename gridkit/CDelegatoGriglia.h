@@ -7,7 +7,8 @@ class QComboBox;
 
 // Paints the grid window's cells through CPittoreCella and gives them their
 // editors: a line edit, or a list for drop-down cells, which opens when a
-// click or F2 starts it and sets the cell as a choice is picked.
+// click or F2 starts it and sets the cell as a choice is picked; a drop-down
+// cell typed over gets a line edit, whose text names the choice.
 class CDelegatoGriglia : public QStyledItemDelegate {
     Q_OBJECT
 public:

@@ -105,6 +105,17 @@ public:
         m_solaLettura = si;
         return *this;
     }
+    // A drop-down list of `scelte` ("key\ttext" a line): the cell keeps the
+    // key, shows the text and takes either typed.
+    CStileCella& Elenco(const QString& scelte)
+    {
+        m_controllo = TipoControllo::Elenco;
+        m_scelte = scelte;
+        m_colonnaChiave = 0;
+        m_colonnaTesto = 1;
+        m_tutteColonne = false;
+        return *this;
+    }
     CStileCella& Numero(FormatoNumero f, int decimali)
     {
         m_tipoValore = TipoValore::Numero;

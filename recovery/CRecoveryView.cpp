@@ -404,7 +404,7 @@ void CRecoveryView::ImpostaTesti()
     const struct {
         long testo;
         const char* unita;
-    } colonne[] = {{0, ""}, {10070, " (m³/h)"}, {30300, " (°C)"}, {30310, " (%)"}, {fuoritutto ? 10053L : 10050L, " (mm)"},
+    } colonne[] = {{0, ""}, {10070, ""}, {30300, " (°C)"}, {30310, " (%)"}, {fuoritutto ? 10053L : 10050L, " (mm)"},
                    {fuoritutto ? 10054L : 10055L, " (mm)"}, {10200, ""}, {10360, ""}, {30390, " (dm³/h)"}};
     for (int c = 2; c <= 9; ++c) p.SetTesto(0, c, ConUnita(Testo(colonne[c - 1].testo), colonne[c - 1].unita));
     p.SetTesto(0, 1, QString());

@@ -295,7 +295,7 @@ QString CValoriRecuperi::Aria(int codice, bool& trovato) const
         return QStringLiteral("Wrong temperature");
     }
     case 323: {
-        constexpr const char* kUnita[] = {"Sm³/h", "Nm³/h", "Em³/h", "Kg/h"};
+        constexpr const char* kUnita[] = {"Sm³/h", "Nm³/h", "Em³/h", "kg/h"};
         const infoBatt* m = Batteria(false, 0);
         return m && m->unitaPortata >= 0 && m->unitaPortata <= 3 ? QString::fromUtf8(kUnita[m->unitaPortata]) : QString();
     }

@@ -11,6 +11,12 @@ enum TestoDocumento : long {
     TD_LISTINO = 280230,
     TD_CALCOLI_MULTIPLI = 280240,
     TD_STAMPA_TUTTI = 280250,
+    // The result grids' prints.
+    TD_GRIGLIA_CALCOLI_MULTIPLI = 284000,
+    TD_GRIGLIA_ANALISI = 284010,
+    TD_GRIGLIA_VAPORE = 284020,
+    TD_GRIGLIA_OTTIMIZZAZIONE = 284030,
+    TD_GRIGLIA_DRYCOOLER = 284040,
 };
 
 // "MONO", "EVAP", "COND" or "VAP" for calculation type 1 to 4; "MONO" for

@@ -289,6 +289,35 @@ TEST_F(Batch, UnElencoSiLasciaSiSvuotaESiIncolla)
     EXPECT_TRUE(messaggi.testi.empty());
 }
 
+// A list cell typed over takes the choice's name as typed (any case) or its
+// code; a name the list does not hold is refused with why, and the cell
+// keeps its choice.
+TEST_F(Batch, UnElencoPrendeIlNomeScritto)
+{
+    CMessaggiMostrati messaggi;
+    const auto scrivi = [&](int r, const QString& testo) {
+        griglia->SetCellaCorrente(r, 4);
+        for (const QChar c : testo) {
+            QWidget* fuoco = QApplication::focusWidget();
+            QTest::keyClick(fuoco ? fuoco : griglia, c.toLatin1());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    scrivi(2, QStringLiteral("condenser"));
+    EXPECT_EQ(g->Testo(2, 4), QStringLiteral("3"));
+    EXPECT_EQ(g->TestoMostrato(2, 4), QStringLiteral("Condenser"));
+    scrivi(3, QStringLiteral("2"));
+    EXPECT_EQ(g->TestoMostrato(3, 4), QStringLiteral("Evaporator"));
+    EXPECT_TRUE(messaggi.testi.empty());
+    scrivi(2, QStringLiteral("Boiler"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messaggi.testi.empty(); }, 2000)) << "a name not in the list is told";
+    EXPECT_TRUE(messaggi.testi.front().contains(QStringLiteral("Boiler")));
+    if (griglia->StaModificando())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(g->Testo(2, 4), QStringLiteral("3"));
+}
+
 // The units row and read-only cells take no typing.
 TEST_F(Batch, UnitaECelleDiSolaLetturaNonSiScrivono)
 {

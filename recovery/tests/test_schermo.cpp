@@ -422,6 +422,16 @@ TEST_F(SchermoInProva, LeUnitaNonSiSpezzano)
         }
 }
 
+// Each row picks its air flow's unit in the column before the flow
+// (standard, normal or effective m³/h, kg/h): the flow's caption names no
+// unit of its own that could contradict it.
+TEST_F(SchermoInProva, LaPortataDiceLUnitaSoloNellaSuaColonna)
+{
+    const QString portata = Ingresso().Testo(0, 2);
+    EXPECT_FALSE(portata.isEmpty());
+    EXPECT_FALSE(portata.contains(QStringLiteral("m³/h"))) << portata.toStdString();
+}
+
 TEST_F(SchermoInProva, NuovoAzzeraGliIngressiTranneLaPortataDiLiquido)
 {
     SistemaInvernale();

@@ -5,6 +5,7 @@
 
 #include "CGenGridWnd.h"
 #include "CPluvinaApp.h"
+#include "NomiStampa.h"
 #include "CStampaRisultati.h"
 #include "EsportaGriglia.h"
 #include "TestiStampaRisultati.h"
@@ -50,7 +51,7 @@ CStampaRisultati CAnalisiResaView::StampaRisultati()
     s.superficieRango = !m_righe.empty() ? m_righe.front().r.superficie1 : m_pRisultati ? m_pRisultati->superficie1 : 0.0;
     s.idTitolo = 290;
     s.rettangoloLogo = RettangoloLogoAnalisi(g_nDitta);
-    s.nomeFile = QStringLiteral("analisi");
+    s.idDocumento = TD_GRIGLIA_ANALISI;
     s.prepara = [this](CParametriGriglia&, const CLanguage& lingua) { ScriviIntestazioni(&lingua); };
     s.esportaExcel = [this](const CLanguage& lingua, const IntestazioneLibro& intestazione) {
         const QString file = ChiediLibroAnalisi(this);

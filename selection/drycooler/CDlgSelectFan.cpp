@@ -6,6 +6,7 @@
 #include "CParametriGriglia.h"
 #include "CPluvinaApp.h"
 #include "CWaitDialog.h"
+#include "ColonneAiTesti.h"
 #include "IdControllo.h"
 #include "Interazione.h"
 #include "Numeri.h"
@@ -122,6 +123,8 @@ CDlgSelectFan::CDlgSelectFan(QWidget* genitore) : QDialog(genitore)
     CStileCella intestazione;
     intestazione.m_peso = 700;
     p->SetStileIntestazioneColonne(intestazione);
+    // Each language's captions whole, their long names on more lines.
+    AdattaIntestazioniAiTesti(*p);
     p->SetSolaLettura(true);
 }
 

@@ -605,7 +605,12 @@ void CDrycoolerView::StampaGriglia(int comando)
         bool avanti = true;
         if (comando == ID_FILE_STAMPA) {
             const QString cartella = theApp().GetProfileString(QStringLiteral("Path"), QStringLiteral("PDFPath"));
-            ProponiFile(stampante, FileInCartella(cartella, QStringLiteral("Drycooler.pdf")));
+            // The grid as the screen shows it: in the working language, under the customer of the last offer.
+            NomeDocumento nome;
+            nome.cliente = m_intestazione ? m_intestazione->cliente.trimmed() : QString();
+            nome.documento = g_language.GetText(TD_GRIGLIA_DRYCOOLER).trimmed();
+            nome.lingua = g_strLanguage;
+            ProponiFile(stampante, FileInCartella(cartella, NomeStampa(nome, QStringLiteral(".PDF"))));
             QPrintDialog dialogo(&stampante, this);
             avanti = EseguiModale(dialogo) == QDialog::Accepted;
         }

@@ -92,6 +92,13 @@ void CBarraCostruzione::ImpostaTesti()
     AggiornaPulsanteTipo();
 }
 
+void CBarraCostruzione::CaricaTesti()
+{
+    for (CDAOCombo* lista : {m_tubi, m_alette, m_collettori, m_telaio})
+        lista->Ricarica();
+    ImpostaTesti();
+}
+
 void CBarraCostruzione::AggiornaPulsanteTipo()
 {
     const int grigio = m_bLiscio ? 216 : m_bSpiroidale ? 223 : 217;

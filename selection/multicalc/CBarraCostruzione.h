@@ -26,6 +26,9 @@ public:
     // Binds the lists to the coil database (once).
     void Inizializza(ADOConn* connessione);
     void ImpostaTesti();
+    // After a change of the working language: the lists filled again in it,
+    // each keeping its choice, and the captions.
+    void CaricaTesti();
 
     // Shows construction `c`; empty when every list holds its id, else what
     // is missing (the lists then show what they could select).

@@ -13,6 +13,7 @@
 #include "CGenGridWnd.h"
 #include "CMaker.h"
 #include "CMultiGridWnd.h"
+#include "CLiquidiCombo.h"
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
 #include "CStampaMultiCalcGrid.h"
@@ -278,8 +279,8 @@ void CMultiCalcView::PreparaGriglie()
     m_paramDati.SetLarghezzaColonna(cd::LATO_TUBI_3, static_cast<int>(60 * s));
     m_paramDati.SetLarghezzaColonna(cd::PASSO_ALETTE, static_cast<int>(50 * s));
     m_paramDati.SetLarghezzaColonne(cd::NOTE, cd::NUMERO, static_cast<int>(150 * s));
-    m_paramDati.SetLarghezzaColonna(cd::TIPO, static_cast<int>(70 * s));
-    m_paramDati.SetLarghezzaColonna(cd::FLUIDO, static_cast<int>(50 * s));
+    m_paramDati.SetLarghezzaColonna(cd::TIPO, static_cast<int>(95 * s));
+    m_paramDati.SetLarghezzaColonna(cd::FLUIDO, static_cast<int>(95 * s));
     m_paramDati.SetLarghezzaColonna(cd::T_CONDENSAZIONE, static_cast<int>(90 * s));
     m_paramDati.SetRigheFisse(2);
     m_paramDati.SetNumerazione(true, false);
@@ -516,7 +517,6 @@ void CMultiCalcView::Intestazioni(CParametriGriglia& p, CParametriGriglia& r,
     p.SetTesto(0, cd::RIFERIMENTO, testo(20030));
     p.SetTesto(0, cd::POSIZIONE, testo(20190));
     p.SetTesto(0, cd::TIPO, TestoMultiCalc(TM_COLONNA_TIPO, "Kind"));
-    p.SetTesto(1, cd::TIPO, TestoMultiCalc(TM_UNITA_TIPO, "1 L, 2 E, 3 C"));
     p.SetTesto(0, cd::FLUIDO, TestoMultiCalc(TM_COLONNA_FLUIDO, "Fluid"));
     p.SetTesto(0, cd::PORTATA_REFRIGERANTE, testo(72840));
     p.SetTesto(1, cd::PORTATA_REFRIGERANTE, QStringLiteral("kg/h"));
@@ -539,9 +539,20 @@ void CMultiCalcView::Intestazioni(CParametriGriglia& p, CParametriGriglia& r,
     r.BloccaAggiornamenti(false);
 }
 
+void CMultiCalcView::CaricaTesti()
+{
+    if (m_barraCostruzione->ListaGeometrie()->IsCollegato())
+        m_barraCostruzione->CaricaTesti();
+    ImpostaIntestazioni();
+}
+
 void CMultiCalcView::ImpostaIntestazioni()
 {
     Intestazioni(m_paramDati, *m_gridRisultati->Parametri(), Testo);
+    // The row's coil kind and fluid are picked or typed by name; the cells keep their codes.
+    m_paramDati.SetStile(Colonne(cd::TIPO, cd::TIPO, 2), CStileCella().Elenco(ScelteTipoRiga()));
+    m_paramDati.SetStile(Colonne(cd::FLUIDO, cd::FLUIDO, 2),
+                         CStileCella().Elenco(CLiquidiCombo::ScelteGriglia(theApp().m_pConnBatterie)));
     // Each language's captions whole, their long names on more lines.
     AdattaIntestazioniAiTesti(m_paramDati);
     AdattaIntestazioniAiTesti(*m_gridRisultati->Parametri());

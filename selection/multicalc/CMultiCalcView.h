@@ -80,7 +80,7 @@ public:
     // whether to save them.
     bool DaSalvare() const override;
     bool PuoChiudere() override;
-    void CaricaTesti() override { ImpostaIntestazioni(); }
+    void CaricaTesti() override;
 
     // ---- The screen ----
     void OnTabAttivato();

@@ -97,10 +97,27 @@ void CStampaMultiCalcGrid::GetNomeReport(QString& percorso)
 void CStampaMultiCalcGrid::PreparaPagine(int& pagine)
 {
     // Every calculation is printed: as many pages as the rows need.
-    const int calcoli = std::max(0, m_risultati.NumeroRighe() - 1);
+    const int calcoli = std::max(0, UltimaRiga() - 1);
     m_nPagine = std::max(1, (calcoli + RIGHE_PER_PAGINA - 1) / RIGHE_PER_PAGINA);
     m_nPagina = 1;
     pagine = m_nPagine;
+}
+
+int CStampaMultiCalcGrid::UltimaRiga() const
+{
+    // A row holds a calculation when it has a result or any input typed.
+    const auto vuota = [this](int riga) {
+        if (!m_risultati.Testo(riga, cr::POTENZA).trimmed().isEmpty() || !m_risultati.Testo(riga, cr::CODICE).trimmed().isEmpty())
+            return false;
+        for (int c = cd::LUNGHEZZA; c <= cd::PASSO_ALETTE && riga <= m_dati.NumeroRighe(); ++c)
+            if (!m_dati.Testo(riga, c).trimmed().isEmpty())
+                return false;
+        return true;
+    };
+    int riga = m_risultati.NumeroRighe();
+    while (riga >= 2 && vuota(riga))
+        --riga;
+    return riga;
 }
 
 bool CStampaMultiCalcGrid::PaginaSuccessiva()
@@ -154,12 +171,12 @@ QString CStampaMultiCalcGrid::Valore(int codice)
     }
     if (codice == 5000) {
         ++m_nRiga;
-        if (m_nRiga > m_risultati.NumeroRighe())
+        if (m_nRiga > UltimaRiga())
             return {};
         const QString posizione = m_dati.Testo(m_nRiga, cd::POSIZIONE);
         return posizione.isEmpty() ? QString::number(m_nRiga - 1) : posizione;
     }
-    if (codice < 5001 || codice > 5020 || m_nRiga > m_risultati.NumeroRighe())
+    if (codice < 5001 || codice > 5020 || m_nRiga > UltimaRiga())
         return {};
     if (const Grandezza* g = GrandezzaDi(codice); g && codice != 5010) {
         const QString testo = (g->dati ? m_dati : m_risultati).Testo(m_nRiga, g->colonna);

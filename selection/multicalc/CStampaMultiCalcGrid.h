@@ -12,7 +12,7 @@ class CParametriGriglia;
 // calculation, its codes answered from the screen's data grid and result
 // grid (row 0 captions, row 1 units, rows 2 and on one calculation each).
 // Code 5000, in the first cell of a template row, moves to the next
-// calculation; a calculation without a reference of its own has the print
+// calculation (none after the last row that holds one); a calculation without a reference of its own has the print
 // window's; a page holds RIGHE_PER_PAGINA of them and the report takes
 // as many pages as the calculations need. The pages are gathered and put
 // out as one document (one PDF or RTF file named after the customer, one
@@ -71,6 +71,10 @@ public:
     void Ricomincia() { m_nRiga = 1; m_nPagina = 0; }
 
 private:
+    // The last row printed: rows left empty below the last calculation (a
+    // row added and never filled) get no line and no number.
+    int UltimaRiga() const;
+
     const CParametriGriglia& m_dati;
     const CParametriGriglia& m_risultati;
     QString m_strCliente, m_strRiferimento, m_strPosizione;

@@ -8,6 +8,7 @@
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
 #include "CStampaMultiCalcGrid.h"
+#include "NomiStampa.h"
 #include "CStampaRisultati.h"
 #include "CStatoGriglia.h"
 #include "ColonneMultiCalc.h"
@@ -75,7 +76,7 @@ CStampaRisultati CMultiCalcView::StampaRisultati()
     }
     s.idTitolo = 128;
     s.rettangoloLogo = QRect(QPoint(30, 10), QPoint(250, 200));
-    s.nomeFile = QStringLiteral("multicalc");
+    s.idDocumento = TD_GRIGLIA_CALCOLI_MULTIPLI;
     s.prepara = GrigliaStampaMulti;
     return CStampaRisultati(std::move(s), this);
 }

@@ -7,6 +7,10 @@
 // and seed-6x-batch.sql.
 QString TestoMultiCalc(long id, const char* predefinito = nullptr);
 
+// The coil kinds a batch row may be, as the choices of its grid list: key 1
+// single-phase, 2 evaporator, 3 condenser, each named in the working language.
+QString ScelteTipoRiga();
+
 enum TestoMultiCalcId : long {
     TM_NON_NUMERO = 199010,           // "%1: not a number"
     TM_UMIDITA = 199020,              // humidity outside 0..100 %
@@ -28,7 +32,6 @@ enum TestoMultiCalcId : long {
     TM_CALCOLO_FALLITO = 199130,      // engine failed: "%1"
     TM_COLONNA_TIPO = 199140,         // caption of the row's coil kind
     TM_COLONNA_FLUIDO = 199150,       // caption of the row's fluid
-    TM_UNITA_TIPO = 199160,           // unit text of the coil kind ("1 L, 2 E, 3 C")
     TM_FILTRO = 199170,               // file dialog filter
     TM_FILE_NON_CARICATO = 199180,    // "%1 was not loaded: %2"
     TM_FILE_NON_SALVATO = 199190,     // "%1 was not saved: %2"

@@ -17,6 +17,7 @@
 #include "ColonneRisultati.h"
 #include "Fluidi.h"
 #include "Interazione.h"
+#include "NomiStampa.h"
 #include "LinguaQt.h"
 #include "NumeriGriglia.h"
 #include "NumeriLingua.h"
@@ -239,7 +240,8 @@ void CSelectCoilView::OnStampa()
         uscita = Uscita::Pdf;
     if (dialogo.m_bRtf)
         uscita = Uscita::Rtf;
-    // The page's file: the one given, or the optimisation's in the output's folder.
+    // The page's file: the one given, or one named after the customer, the
+    // document and its language in the output's folder.
     const auto fileUscita = [this](bool rtf) {
         QString file = rtf ? m_strRtf : m_strPdf;
         if (file.isEmpty()) {
@@ -247,7 +249,11 @@ void CSelectCoilView::OnStampa()
                                                                                             : QStringLiteral("PDFPath"),
                                                                rtf ? QStringLiteral("RTF") : QStringLiteral("PDF"));
             QDir().mkpath(cartella);
-            file = QDir(cartella).filePath(rtf ? QStringLiteral("Ottimizzazione.rtf") : QStringLiteral("Ottimizzazione.pdf"));
+            NomeDocumento nome;
+            nome.cliente = m_strCliente.trimmed();
+            nome.documento = TestoStampa(TD_GRIGLIA_OTTIMIZZAZIONE);
+            nome.lingua = m_strLinguaStampa.isEmpty() ? g_strLanguage : m_strLinguaStampa;
+            file = QDir(cartella).filePath(NomeStampa(nome, rtf ? QStringLiteral(".RTF") : QStringLiteral(".PDF")));
         }
         return file;
     };

@@ -12,6 +12,7 @@
 #include "EsportaGriglia.h"
 #include "IdControllo.h"
 #include "NumeriGriglia.h"
+#include "NomiStampa.h"
 #include "NumeriLingua.h"
 #include "Interazione.h"
 #include "TestataRisultati.h"
@@ -195,18 +196,25 @@ bool CStampaRisultati::EseguiPagina(const SceltaUscita& scelta)
     case SceltaUscita::Uscita::Nessuna: return true;
     case SceltaUscita::Uscita::Anteprima: return Anteprima();
     case SceltaUscita::Uscita::Pdf: {
-        QString proposto = m_schermata.nomeFile.isEmpty() ? QStringLiteral("griglia") : m_schermata.nomeFile;
         const QString cartella = theApp().GetProfileString(QStringLiteral("Path"), QStringLiteral("PDFPath"));
-        if (!cartella.isEmpty())
-            proposto = QDir(cartella).filePath(proposto);
         const QString file = ChiediFileDaScrivere(
             m_pFinestra, TestoStampaRisultati(TSR_FILTRO_PDF, "PDF files (*.pdf)"), QStringLiteral("pdf"),
-            proposto + QStringLiteral(".pdf"));
+            cartella.isEmpty() ? NomePdf() : QDir(cartella).filePath(NomePdf()));
         return !file.isEmpty() && StampaPdf(file);
     }
     case SceltaUscita::Uscita::Stampante: return StampaSu(scelta.stampante);
     }
     return false;
+}
+
+QString CStampaRisultati::NomePdf() const
+{
+    NomeDocumento nome;
+    nome.cliente = m_righe[0].trimmed();
+    if (m_schermata.idDocumento != 0)
+        nome.documento = Lingua().GetText(m_schermata.idDocumento).trimmed();
+    nome.lingua = Lingua().Tabella();
+    return NomeStampa(nome, QStringLiteral(".PDF"));
 }
 
 bool CStampaRisultati::Libro()

@@ -33,7 +33,9 @@ public:
         int ranghi = -1;              // rows of the coil the header names; -1: the geometry's
         long idTitolo = 0;            // the screen's caption, centred under the header block
         QRect rettangoloLogo;         // sheet units (TestataRisultati)
-        QString nomeFile;             // name offered for the PDF, without extension
+        // The kind of document the PDF's file name gives (a text id of the
+        // print language), after the customer and before the language.
+        long idDocumento = 0;
         // Turns the grid into its printed form, titles in `lingua`.
         std::function<void(CParametriGriglia& griglia, const CLanguage& lingua)> prepara;
         // The workbook export the dialog's "Export to EXCEL" runs, on the grid
@@ -58,6 +60,9 @@ public:
     // On printer `nome`, "" for the default printer.
     bool StampaSu(const QString& nome);
     bool StampaPdf(const QString& file);
+    // The name the PDF is offered under: customer, kind of document and
+    // print language (NomeStampa), so that no grid print overwrites another.
+    QString NomePdf() const;
 
     // Header lines and print language of the next output.
     void ImpostaTestata(const std::array<QString, 3>& righe, const QString& lingua);

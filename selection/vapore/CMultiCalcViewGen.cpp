@@ -31,6 +31,7 @@
 #include "LarghezzeColonne.h"
 #include "LimitiMoltiplicatore.h"
 #include "Messaggi.h"
+#include "TestiMultiCalc.h"
 #include "TestiVapore.h"
 #include "TestiVista.h"
 
@@ -82,8 +83,7 @@ constexpr std::pair<int, long> DIDASCALIE[] = {
     {1011, 20680}, {1001, 10150}, {1002, 10140}, {1012, 30880}, {1333, 70410}, {1003, 75010}, {1034, 167500},
 };
 
-// The entries of the coil-kind and calculation-kind lists, by key.
-constexpr std::pair<int, long> SCELTE_TIPO[] = {{1, 201213}, {2, 110}, {3, 120}};
+// The entries of the calculation-kind list, by key.
 constexpr std::pair<int, long> SCELTE_CALCOLO[] = {{0, 222028}, {1, 10040}, {2, 10260}, {3, 40060}};
 
 QString Scelte(std::span<const std::pair<int, long>> voci)
@@ -130,16 +130,6 @@ CIntervalloCelle ColonneDa(int da, int a)
     return c;
 }
 
-CStileCella ElencoTabulato(const QString& scelte)
-{
-    CStileCella s;
-    s.Controllo(TipoControllo::Elenco);
-    s.m_scelte = scelte;
-    s.m_colonnaChiave = 0;
-    s.m_colonnaTesto = 1;
-    s.m_tutteColonne = false;
-    return s;
-}
 
 template <class T>
 T* NuovaLista(QWidget* genitore, int id)
@@ -308,8 +298,8 @@ void CMultiCalcViewGen::ImpostaTesti()
     m_selGas->Init({t(52010), t(52050), t(52060), t(52130), t(TV_DEFINITO_UTENTE), t(52180), t(52190)});
     m_selGas->setCurrentIndex(gas);
     CParametriGriglia& d = Dati();
-    d.SetStile(ColonneDa(CD_TIPO_CALCOLO, CD_TIPO_CALCOLO), ElencoTabulato(Scelte(SCELTE_CALCOLO)));
-    d.SetStile(ColonneDa(CD_TIPO, CD_TIPO), ElencoTabulato(Scelte(SCELTE_TIPO)));
+    d.SetStile(ColonneDa(CD_TIPO_CALCOLO, CD_TIPO_CALCOLO), CStileCella().Elenco(Scelte(SCELTE_CALCOLO)));
+    d.SetStile(ColonneDa(CD_TIPO, CD_TIPO), CStileCella().Elenco(ScelteTipoRiga()));
     ImpostaListaGlicoli();
     ImpostaIntestazioni();
 }
@@ -328,8 +318,8 @@ void CMultiCalcViewGen::ImpostaGriglie()
     CStileCella pulsante;
     pulsante.Controllo(TipoControllo::Pulsante);
     d.SetStile(ColonneDa(CD_COPIA, CD_COPIA), pulsante);
-    d.SetStile(ColonneDa(CD_TIPO_CALCOLO, CD_TIPO_CALCOLO), ElencoTabulato(Scelte(SCELTE_CALCOLO)));
-    d.SetStile(ColonneDa(CD_TIPO, CD_TIPO), ElencoTabulato(Scelte(SCELTE_TIPO)));
+    d.SetStile(ColonneDa(CD_TIPO_CALCOLO, CD_TIPO_CALCOLO), CStileCella().Elenco(Scelte(SCELTE_CALCOLO)));
+    d.SetStile(ColonneDa(CD_TIPO, CD_TIPO), CStileCella().Elenco(ScelteTipoRiga()));
     ImpostaListaLiquidi();
     ImpostaListaGlicoli();
     CStileCella unita;
@@ -368,24 +358,12 @@ void CMultiCalcViewGen::ImpostaListaGlicoli()
     QString scelte;
     for (std::size_t i = 0; i < std::size(GLICOLI); ++i)
         scelte += QStringLiteral("%1\t%2\n").arg(i).arg(TestoVista(GLICOLI[i]));
-    Dati().SetStile(ColonneDa(CD_TIPO_GLICOLE, CD_TIPO_GLICOLE), ElencoTabulato(scelte));
+    Dati().SetStile(ColonneDa(CD_TIPO_GLICOLE, CD_TIPO_GLICOLE), CStileCella().Elenco(scelte));
 }
 
 void CMultiCalcViewGen::ImpostaListaLiquidi()
 {
-    QString scelte;
-    ADORecSet rs(theApp().m_pConnBatterie);
-    if (rs.OpenSql(adOpenStatic, QStringLiteral("SELECT TIPOLIQ, NOME FROM LIQUID ORDER BY TIPOLIQ"), {}, adLockReadOnly)) {
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            const int codice = rs.GetFieldValue(0).toInt();
-            // The fluid's name in the working language, the stored one where it has none.
-            QString nome = g_language.GetText(CLiquidiCombo::TestoFluido(codice)).trimmed();
-            if (nome.isEmpty())
-                nome = rs.GetFieldValue(1).toString().trimmed();
-            scelte += QStringLiteral("%1\t%2\n").arg(codice).arg(nome);
-        }
-    }
-    Dati().SetStile(ColonneDa(CD_LIQUIDO, CD_LIQUIDO), ElencoTabulato(scelte));
+    Dati().SetStile(ColonneDa(CD_LIQUIDO, CD_LIQUIDO), CStileCella().Elenco(CLiquidiCombo::ScelteGriglia(theApp().m_pConnBatterie)));
 }
 
 void CMultiCalcViewGen::ImpostaLarghezze()

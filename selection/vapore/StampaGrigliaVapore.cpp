@@ -8,6 +8,7 @@
 #include "CParametriGriglia.h"
 #include "CPluvinaDoc.h"
 #include "CStampaMultiCalcGrid.h"
+#include "NomiStampa.h"
 #include "CStampaRisultati.h"
 #include "CStatoGriglia.h"
 #include "ColonneMultiCalc.h"
@@ -62,7 +63,7 @@ CStampaRisultati CMultiCalcViewGen::StampaRisultati()
     s.geometria = nullptr;
     s.idTitolo = TESTO_SISTEMI_VAPORE;
     s.rettangoloLogo = QRect(QPoint(30, 10), QPoint(250, 200));
-    s.nomeFile = QStringLiteral("vapore");
+    s.idDocumento = TD_GRIGLIA_VAPORE;
     s.prepara = [this](CParametriGriglia& griglia, const CLanguage& lingua) {
         griglia.BloccaAggiornamenti(true);
         ComponiFoglio(griglia, [&lingua](long id, const char* predefinito) {

@@ -3,14 +3,20 @@
 // dialogs the menus and the coil screens' buttons open (in JOV also those of the single-phase
 // screen's other liquids, gases and customers, and the solutions compared), the messages, and what JOV prints read back (the
 // data sheet, the multiple calculations, the dry cooler, the steam-condensate
-// system, the heat recovery, the capacity analysis), first in English, then in Italian. No text a user sees is a text of the
-// other language, and the screens opened before the switch follow it.
+// system, the heat recovery, the capacity analysis), the batch screen after its run with the geometries of every coil
+// kind, the dry cooler's fan selection and the results sheet in imperial units (no metric unit left), first in
+// English, then in Italian. No text a user sees is a text of the other language, and the screens opened before the
+// switch follow it.
 #include "CAnalisiResaView.h"
+#include "CDrycoolerView.h"
+#include "CSelectCoilGridWnd.h"
+#include "CMultiCalcView.h"
 #include "COptGenerale.h"
 #include "COptions.h"
 #include "CMainFrame.h"
 #include "CLiquidiCombo.h"
 #include "CMonoView.h"
+#include "CRisGenPage.h"
 #include "CTrackLookButton.h"
 #include "ComandiFrame.h"
 #include "CasiBatteria.h"
@@ -23,6 +29,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabBar>
 
@@ -31,6 +38,8 @@ using namespace ComandiFrame;
 namespace {
 
 constexpr int CONFRONTA_SOLUZIONI = 1145;
+// The batch screen's coil-kind button: finned, smooth tube, spiral fin.
+constexpr int TASTO_TIPO_BATTERIA = 1147;
 
 struct CasoLingua {
     int ditta;
@@ -80,7 +89,8 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
             Fotografa(d, QStringLiteral("lingua-%1-%2-%3").arg(lingua, classe).arg(fotografati[classe]++));
             leggi(d);
         };
-        for (const char* classe : {"CAltroLiquido", "CDlgMiscela", "CSolventiInputDlg", "CDlgModelliClienti", "CDlgKalventra"})
+        for (const char* classe : {"CAltroLiquido", "CDlgMiscela", "CSolventiInputDlg", "CDlgModelliClienti", "CDlgKalventra",
+                                   "CDlgSelectFan"})
             Rispondi(classe, leggiEFotografa);
         // The customer picker chooses `cliente` when one is given, else it is read and cancelled.
         QString cliente;
@@ -106,8 +116,18 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
         });
         // The results sheet prints the data sheet once; later it is only read and closed.
         bool stampaScheda = true;
+        // What the results sheet shows in imperial units, read once.
+        QStringList imperiali;
         Rispondi("CRisultatoSheet", [&](QDialog& d) {
             visti << TestiVisibili(d);
+            auto* casella = TrovaControllo<QAbstractButton>(&d, CRisGenPage::ID_UNITA_IMPERIALI);
+            if (imperiali.isEmpty() && casella && casella->isVisible()) {
+                EXPECT_TRUE(CUtente::Clic(casella));
+                imperiali << TestiVisibili(d);
+                visti << imperiali;
+                Fotografa(d, QStringLiteral("lingua-%1-imperiali").arg(lingua));
+                EXPECT_TRUE(CUtente::Clic(casella));
+            }
             if (stampaScheda)
                 CUtente::Premi(&d, g_language.GetText(40430));
             else
@@ -265,9 +285,26 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
                 ASSERT_NO_FATAL_FAILURE(MulticalcoloStampato(u, QStringLiteral("ACME")));
                 leggiPdf("multiple calculations");
+                // The batch after its run: its rows' kinds and fluids, its construction lists; then
+                // its geometries of every coil kind the kind button cycles through.
+                auto* multi = qobject_cast<CMultiCalcView*>(u.Schermata());
+                ASSERT_NE(multi, nullptr);
+                visti << TestiVisibili(u.Frame());
+                tagliati << TestiTagliati(u.Frame());
+                Fotografa(u.Frame(), QStringLiteral("lingua-%1-multicalcolo").arg(lingua));
+                for (int tipo = 0; tipo < 3; ++tipo) {
+                    EXPECT_TRUE(CUtente::Clic(TrovaControllo<QAbstractButton>(multi, TASTO_TIPO_BATTERIA)));
+                    visti << TestiVisibili(*multi);
+                }
                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
                 ASSERT_NO_FATAL_FAILURE(DrycoolerStampato(u));
                 leggiPdf("dry cooler");
+                // The fan selection of the first candidate.
+                auto* dry = qobject_cast<CDrycoolerView*>(u.Schermata());
+                ASSERT_NE(dry, nullptr);
+                EXPECT_TRUE(CUtente::ClicCella(dry->Griglia(), 2, CDrycoolerView::C_VENTILATORE));
+                CUtente::Attendi(50);
+                EXPECT_GT(fotografati.value(QStringLiteral("CDlgSelectFan")), 0) << "the fan selection did not open";
                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
                 ASSERT_NO_FATAL_FAILURE(SistemaVaporeStampato(u));
                 leggiPdf("steam-condensate system");
@@ -278,6 +315,11 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
         for (const MessaggioMostrato& m : m_messaggi)
             visti << m.testo << m.titolo;
         EXPECT_EQ(stampati > 0, c.stampa);
+        EXPECT_EQ(!imperiali.isEmpty(), c.stampa);
+        // In imperial units no figure is given in a metric unit.
+        static const QRegularExpression metriche(QStringLiteral("(^|[\\s(\\[])(Pa|kPa|m/s|mm)($|[\\s)\\]])"));
+        for (const QString& t : imperiali)
+            EXPECT_FALSE(metriche.match(t).hasMatch()) << "metric in imperial units: " << t.toStdString();
         EXPECT_TRUE(File(QStringLiteral("*.PDF")).isEmpty());
         const QStringList estranei = DellAltraLingua(visti, altra);
         // Every number as the language writes it, on screens, in messages and on paper.

@@ -198,6 +198,78 @@ TEST_F(Percorso, GrigliaDeiCalcoliMultipliComeUnFoglioDiCalcolo)
 }
 
 
+// A cell typed into and left by a click on a print command: the click
+// prints (its print window opens at the first click), with the value typed
+// in the cell. Once with "Stampa", once with "Stampa griglia".
+TEST_F(Percorso, UnClicSuUnaStampaDopoAverScrittoInUnaCellaStampa)
+{
+    QStringList finestre;
+    for (const char* classe : {"CLumoDlgStampa", "CDlgStampaGen"})
+        Rispondi(classe, [&](QDialog& d) {
+            finestre << QLatin1String(d.metaObject()->className());
+            d.reject();
+        });
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        AcquaRefrigerata(u);
+        ASSERT_TRUE(u.Menu(ID_CALCOLI_MULTIPLI));
+        auto* m = qobject_cast<CMultiCalcView*>(u.Schermata());
+        ASSERT_NE(m, nullptr);
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi(100);
+        ASSERT_GE(m->ParametriRisultati().NumeroRighe(), 2);
+        CMultiGridWnd* dati = m->GrigliaDati();
+        const struct {
+            int comando;
+            const char* finestra;
+            const char* lunghezza;
+        } casi[] = {{CMultiCalcView::ID_STAMPA, "CLumoDlgStampa", "1100"},
+                    {CMultiCalcView::ID_STAMPA_GRIGLIA, "CDlgStampaGen", "1200"}};
+        for (const auto& c : casi) {
+            SCOPED_TRACE(c.finestra);
+            finestre.clear();
+            // Typed, not confirmed: the editor is still open when the command is clicked.
+            ASSERT_TRUE(CUtente::ClicCella(dati, 2, colonne_dati::ALTEZZA));
+            ASSERT_TRUE(CUtente::ClicCella(dati, 2, colonne_dati::LUNGHEZZA));
+            for (const QChar ch : QString::fromLatin1(c.lunghezza)) {
+                QWidget* fuoco = QApplication::focusWidget();
+                QTest::keyClick(fuoco ? fuoco : dati, ch.toLatin1());
+                CUtente::Attendi();
+            }
+            ASSERT_TRUE(dati->StaModificando());
+            ASSERT_TRUE(u.Barra(c.comando));
+            CUtente::Attendi(50);
+            EXPECT_EQ(finestre, QStringList{QLatin1String(c.finestra)}) << "the first click prints";
+            EXPECT_EQ(m->ParametriDati().Testo(2, colonne_dati::LUNGHEZZA), QLatin1String(c.lunghezza));
+        }
+
+        // The same on the steam-condensate screen.
+        using V = CMultiCalcViewGen;
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        ASSERT_TRUE(u.Scorciatoia(ID_SISTEMI_VAPORE));
+        auto* v = qobject_cast<V*>(u.Schermata());
+        ASSERT_NE(v, nullptr);
+        ASSERT_NO_FATAL_FAILURE(CondensatoreAVapore(*v));
+        ASSERT_TRUE(CUtente::ClicCella(v->m_gridDati, 2, V::CD_T_ARIA));
+        ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 2, V::CD_PRESSIONE, QStringLiteral("5")));
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi(100);
+        ASSERT_EQ(v->RigaFallita(), 0) << v->MotivoFallimento().toStdString();
+        for (const auto& [comando, finestra] : {std::pair{int(V::ID_STAMPA), "CLumoDlgStampa"},
+                                                std::pair{int(V::ID_STAMPA_GRIGLIA), "CDlgStampaGen"}}) {
+            SCOPED_TRACE(finestra);
+            finestre.clear();
+            ASSERT_TRUE(CUtente::ClicCella(v->m_gridDati, 2, V::CD_T_ARIA));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
+            CUtente::Attendi();
+            ASSERT_TRUE(v->m_gridDati->StaModificando());
+            ASSERT_TRUE(u.Barra(comando));
+            CUtente::Attendi(50);
+            EXPECT_EQ(finestre, QStringList{QLatin1String(finestra)}) << "the first click prints";
+            EXPECT_EQ(v->m_gridDati->Parametri()->Testo(2, V::CD_T_ARIA), QStringLiteral("4"));
+        }
+    });
+}
+
 // A chilled-water coil rated on the single-phase screen first; then, on the
 // steam-condensate screen, a steam condenser (row 2) feeding its condensate
 // to a water coil (row 3) behind it on the air side, rated with F3 and

@@ -907,9 +907,12 @@ TEST_F(VistaDrycooler, EveryCandidateGoesOnPaper)
         if (!scelta)
             return IDCANCEL;
         visto = true;
-        // With no printer the choice offers the grid's own PDF, not print.pdf in the home folder.
+        // With no printer the choice offers the grid's own PDF, not print.pdf in the home folder,
+        // named apart from the dry cooler's data sheet: the kind of document and its language.
         if (QPrinterInfo::defaultPrinter().isNull()) {
-            EXPECT_TRUE(scelta->printer()->outputFileName().endsWith(QStringLiteral("/Drycooler.pdf")))
+            const QString nome = QStringLiteral("/%1-%2.PDF").arg(g_language.GetText(TD_GRIGLIA_DRYCOOLER).trimmed(),
+                                                                 SiglaLingua(g_strLanguage));
+            EXPECT_TRUE(scelta->printer()->outputFileName().endsWith(nome))
                 << scelta->printer()->outputFileName().toStdString();
         }
         for (int r = 2; r <= 70; ++r)

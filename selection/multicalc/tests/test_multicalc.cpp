@@ -19,6 +19,7 @@
 #include "CFreon.h"
 #include "CGenGridWnd.h"
 #include "CLibroExcel.h"
+#include "CLiquidiCombo.h"
 #include "CMultiCalcView.h"
 #include "CMultiGridWnd.h"
 #include "CStampaMultiCalcGrid.h"
@@ -606,12 +607,66 @@ TEST_F(MultiCalc, ADecimalCommaIsReadAsAPointAndLeftAsTyped)
     Caso c = Acqua();
     Scrivi(2, c);
     Dati().SetTesto(2, cd::PASSO_ALETTE, QStringLiteral("2,5"));
-    const QString unitaTipo = Dati().Testo(1, cd::TIPO);
-    ASSERT_TRUE(unitaTipo.contains(QLatin1Char(',')));
+    const QString unita = Dati().Testo(1, cd::DOVERE);
     m_vista->OnEseguiCalcolo();
     EXPECT_EQ(Dati().Testo(2, cd::PASSO_ALETTE), QStringLiteral("2,5"));
-    EXPECT_EQ(Dati().Testo(1, cd::TIPO), unitaTipo);
+    EXPECT_EQ(Dati().Testo(1, cd::DOVERE), unita);
     EXPECT_EQ(Risultati().Testo(2, cr::POTENZA), AttesoColonna(cr::POTENZA, DaSola(c)));
+}
+
+// The row's coil kind and fluid read as words from their lists, and take a
+// name as a user gives it: typed into the cell ("R410A") or pasted
+// ("Condensatore"); the row then rates as that coil on that fluid. A name no
+// list holds is refused and the cell keeps its value.
+TEST_F(MultiCalc, TheKindAndFluidColumnsShowNamesAndTakeThemTypedOrPasted)
+{
+    Scrivi(2, Acqua());
+    EXPECT_EQ(Dati().TestoMostrato(2, cd::TIPO), g_language.GetText(201213).trimmed());
+    EXPECT_EQ(Dati().TestoMostrato(2, cd::FLUIDO), g_language.GetText(CLiquidiCombo::TestoFluido(1)).trimmed());
+    EXPECT_TRUE(Dati().Testo(1, cd::TIPO).isEmpty()) << "no legend of codes over a list of words";
+
+    Caso c;
+    c.tipo = TB_CONDENSATORE;
+    c.fluido = 16;
+    c.tAria = 30.0;
+    c.umidita = 40.0;
+    c.lato2 = QStringLiteral("45");
+    c.lato3 = QStringLiteral("25");
+    // A condenser's row written as a water coil's: its kind and fluid given below by name.
+    Scrivi(3, c);
+    Dati().SetTesto(3, cd::TIPO, QStringLiteral("1"));
+    Dati().SetTesto(3, cd::FLUIDO, QStringLiteral("1"));
+    CMultiGridWnd* griglia = m_vista->GrigliaDati();
+    // The cell reached from the keyboard, as a user moves there to type.
+    const auto clic = [&](int riga, int colonna) {
+        griglia->setFocus();
+        ASSERT_TRUE(griglia->SetCellaCorrente(riga, colonna));
+        QApplication::processEvents();
+    };
+    // Typed over the fluid's cell.
+    clic(3, cd::FLUIDO);
+    for (const QChar ch : QStringLiteral("R410A")) {
+        QWidget* fuoco = QApplication::focusWidget();
+        QTest::keyClick(fuoco ? fuoco : griglia, ch.toLatin1());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(Dati().Testo(3, cd::FLUIDO), QStringLiteral("16"));
+    EXPECT_EQ(Dati().TestoMostrato(3, cd::FLUIDO), QStringLiteral("R410A"));
+    // Pasted into the kind's cell, in the working language's word.
+    clic(3, cd::TIPO);
+    QApplication::clipboard()->setText(g_language.GetText(120).trimmed());
+    QTest::keyClick(griglia, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(Dati().Testo(3, cd::TIPO), QStringLiteral("3"));
+    // A name no list holds changes nothing.
+    EXPECT_FALSE(Dati().ImpostaDaUtente(2, cd::FLUIDO, QStringLiteral("Brodo")).ok);
+    EXPECT_EQ(Dati().Testo(2, cd::FLUIDO), QStringLiteral("1"));
+
+    m_vista->OnEseguiCalcolo();
+    ASSERT_EQ(Risultati().Testo(3, cr::SPUNTA), QStringLiteral("1")) << Risultati().Testo(3, cr::POTENZA).toStdString();
+    EXPECT_EQ(Risultati().Testo(3, cr::POTENZA), AttesoColonna(cr::POTENZA, DaSola(c)));
+    Fotografa(*m_vista, QStringLiteral("multicalc-elenchi"));
 }
 
 // A condenser row's refrigerant flow is typed in kg/h: typed back, the flow
@@ -1183,6 +1238,9 @@ TEST_F(MultiCalc, TheGridReportFillsOneTemplateRowPerCalculation)
         Scrivi(static_cast<int>(i) + 2, casi[i]);
     Dati().SetTesto(3, cd::POSIZIONE, QStringLiteral("A7"));
     m_vista->OnEseguiCalcolo();
+    // A row added below the last and never filled.
+    Dati().SetNumeroRighe(5);
+    Risultati().SetNumeroRighe(5);
 
     CStampaMultiCalcGrid report(Dati(), Risultati(), QStringLiteral("Rossi Impianti"));
     report.CaricaLingua();
@@ -1224,7 +1282,8 @@ TEST_F(MultiCalc, TheGridReportFillsOneTemplateRowPerCalculation)
         }
     }
     EXPECT_EQ(cella(3, 18), Risultati().Testo(0, cr::POTENZA));
-    // A row after the last calculation is blank.
+    // A row after the last calculation is blank: the empty row gets no number.
+    EXPECT_EQ(cella(8, 1).trimmed(), QString());
     EXPECT_EQ(g.AltezzaRiga(9), 0);
     EXPECT_EQ(g.AltezzaRiga(35), 0);
     EXPECT_GT(g.AltezzaRiga(8), 0);
@@ -1232,8 +1291,12 @@ TEST_F(MultiCalc, TheGridReportFillsOneTemplateRowPerCalculation)
     int pagine = 0;
     report.PreparaPagine(pagine);
     EXPECT_EQ(pagine, 1);
-    Dati().SetNumeroRighe(CStampaMultiCalcGrid::RIGHE_PER_PAGINA + 3);
-    Risultati().SetNumeroRighe(CStampaMultiCalcGrid::RIGHE_PER_PAGINA + 3);
+    const int ultima = CStampaMultiCalcGrid::RIGHE_PER_PAGINA + 3;
+    Dati().SetNumeroRighe(ultima);
+    Risultati().SetNumeroRighe(ultima);
+    report.PreparaPagine(pagine);
+    EXPECT_EQ(pagine, 1) << "empty rows take no page";
+    Dati().SetTesto(ultima, cd::LUNGHEZZA, QStringLiteral("1000"));
     report.PreparaPagine(pagine);
     EXPECT_EQ(pagine, 2);
 }

@@ -673,6 +673,32 @@ TEST_F(Ottimizzazione, PaginaInPdf)
     }
 }
 
+// With no file given, the page goes into the PDF folder under a name of its
+// own: the customer, the kind of document and the language it is printed in.
+TEST_F(Ottimizzazione, LaPaginaHaUnNomeSuo)
+{
+    Limiti("2", "3", "900", "1800", "120");
+    Esegui();
+    ASSERT_GE(m_vista->RigheRisultato(), 1);
+    const QString cartella = m_ambiente->Lavoro() + QStringLiteral("/PDF");
+    theApp().WriteProfileString(QStringLiteral("Path"), QStringLiteral("PDFPath"), cartella);
+    m_vista->m_strPdf.clear();
+    for (const char* lingua : {"English", "Italiano"}) {
+        m_risposta = [lingua](QDialog& d) {
+            auto* dialogo = qobject_cast<CLumoDlgStampa*>(&d);
+            if (!dialogo)
+                return static_cast<int>(QDialog::Rejected);
+            dialogo->m_strCliente = QStringLiteral("Cliente di prova");
+            dialogo->m_strLingua = QString::fromLatin1(lingua);
+            dialogo->m_bPdf = 1;
+            return static_cast<int>(QDialog::Accepted);
+        };
+        m_vista->OnComando(CSelectCoilView::ID_STAMPA_PAGINA);
+    }
+    EXPECT_TRUE(QFileInfo::exists(cartella + QStringLiteral("/Cliente di prova-Optimisation grid-EN.PDF")));
+    EXPECT_TRUE(QFileInfo::exists(cartella + QStringLiteral("/Cliente di prova-Griglia ottimizzazione-IT.PDF")));
+}
+
 // The last output chosen wins: RTF after PDF writes the RTF file and no PDF;
 // the fax goes to the configured fax printer, and a missing one is told.
 TEST_F(Ottimizzazione, LaPaginaVaDoveSiEScelto)

@@ -9,6 +9,7 @@
 #include "CLumoDlgStampa.h"
 #include "CParametriGriglia.h"
 #include "CStampaRisultati.h"
+#include "NomiStampa.h"
 #include "CStatoGriglia.h"
 #include "EsportaGriglia.h"
 #include "IdControllo.h"
@@ -163,14 +164,14 @@ protected:
 
     QString Carta() const { return m_ambiente->Lavoro() + QStringLiteral("/carta.pdf"); }
 
-    CStampaRisultati Stampa(bool excel = false)
+    CStampaRisultati Stampa(bool excel = false, long documento = TD_GRIGLIA_ANALISI)
     {
         CStampaRisultati::Schermata s;
         s.griglia = &m_griglia;
         s.geometria = &m_geom;
         s.superficieRango = 1.25;
         s.idTitolo = 290;
-        s.nomeFile = QStringLiteral("prova");
+        s.idDocumento = documento;
         // The printed form: column 3 hidden, the first title from the print language.
         s.prepara = [this](CParametriGriglia& g, const CLanguage& lingua) {
             g.NascondiColonne(3, 3, true);
@@ -219,6 +220,7 @@ protected:
         }
         if (auto* file = qobject_cast<QFileDialog*>(&d)) {
             m_fileChiesti++;
+            m_proposti << QFileInfo(file->selectedFiles().value(0)).fileName();
             if (m_filePdf.isEmpty())
                 return static_cast<int>(QDialog::Rejected);
             file->selectFile(m_filePdf);
@@ -262,6 +264,7 @@ protected:
     geom m_geom;
     Scelte m_scelte;
     QString m_filePdf;
+    QStringList m_proposti; // the file names the save dialogs offered
     bool m_foto = false;
     std::vector<QString> m_stampantiChieste;
     int m_dialoghi = 0, m_fileChiesti = 0, m_anteprime = 0, m_esportazioni = 0, m_preparazioni = 0;
@@ -498,6 +501,39 @@ TEST_F(StampaRisultati, SovrascrivereUnPdfChiedePrima)
     EXPECT_EQ(domande, 1);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("keep"));
+}
+
+// Each grid print offers a file name of its own: the customer, the kind of
+// document in the print language and the language, so that the prints of two
+// screens, customers or languages never take each other's file.
+TEST_F(StampaRisultati, OgniPdfHaUnNomeSuo)
+{
+    Riempi(3);
+    struct Caso {
+        const char* cliente;
+        const char* lingua;
+        long documento;
+        const char* nome;
+    };
+    const Caso casi[] = {
+        {"Rossi Impianti", "Italiano", TD_GRIGLIA_ANALISI, "Rossi Impianti-Griglia analisi resa-IT.PDF"},
+        {"Rossi Impianti", "English", TD_GRIGLIA_ANALISI, "Rossi Impianti-Capacity analysis grid-EN.PDF"},
+        {"Rossi Impianti", "Italiano", TD_GRIGLIA_VAPORE, "Rossi Impianti-Griglia sistemi vapore-condensa-IT.PDF"},
+        {"Bianchi", "Italiano", TD_GRIGLIA_CALCOLI_MULTIPLI, "Bianchi-Griglia calcoli multipli-IT.PDF"},
+        {"", "Italiano", TD_GRIGLIA_CALCOLI_MULTIPLI, "Griglia calcoli multipli-IT.PDF"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        m_proposti.clear();
+        m_scelte = Spunte(false, false, true, false);
+        m_scelte.cliente = QString::fromUtf8(c.cliente);
+        m_scelte.lingua = QString::fromUtf8(c.lingua);
+        m_filePdf = m_ambiente->Lavoro() + QLatin1Char('/') + QString::fromUtf8(c.nome);
+        ASSERT_TRUE(Stampa(false, c.documento).Esegui());
+        ASSERT_EQ(m_proposti.size(), 1);
+        EXPECT_EQ(m_proposti.front(), QString::fromUtf8(c.nome));
+        EXPECT_TRUE(QFileInfo::exists(m_filePdf));
+    }
 }
 
 // ---------------------------------------------------------------- grid state
