@@ -20,9 +20,10 @@ constexpr const char* DIDASCALIE[] = {"SS", "SC", "P", "CU", "CS", "FT", "FG", "
 constexpr int ID_DIDASCALIE[] = {1273, 1274, 1275, 1277, 1278, 1279, 1280, 1281, 1282, 1283};
 
 // The widest text each edit shows in the usual range of its setting: margins
-// in percent, the pressure in any unit, the fouling factors (m²K/W, at most
-// 0.01) with five decimals, a separator code, fittings and "Yes" / "No".
-constexpr const char* CAMPIONI[] = {"0000", "0000", "000000000", "0000", "0000", "0.00000", "0.00000", "00", "0000", "0000"};
+// in percent, the pressure in any unit ("14.696" PSI, "10332" mmH2O), the
+// fouling factors (m²K/W, at most 0.01) with five decimals, two-letter codes,
+// a separator code, fittings and "Yes" / "No".
+constexpr const char* CAMPIONI[] = {"000", "000", "000000", "000", "000", "0.00000", "0.00000", "00", "000", "000"};
 
 // The width of edit `i` of the band showing `testo`, from its own font: the
 // sample's width at least, so the band keeps its layout while values change,
