@@ -382,8 +382,9 @@ void CMultiCalcView::OnTabAttivato()
     // so; a calculation refused once is not offered again. A calculation of
     // another kind takes the batch to its kind: the rows of the former kind,
     // which mean nothing in it, go with the results. Until the user lets it
-    // in, nothing of it shows: not in row 2, not in the captions.
-    if (m_pDoc) {
+    // in, nothing of it shows: not in row 2, not in the captions. A coil
+    // screen entered but never typed on (no coil length) has nothing to offer.
+    if (m_pDoc && m_pDoc->m_geom.lunghezza > 0) {
         const int tipo = TipoBatch(m_pDoc->m_nTipoCalcolo);
         const bool altroTipo = m_base && tipo != m_nTipo;
         const QStringList digitata = TestiRiga(2);

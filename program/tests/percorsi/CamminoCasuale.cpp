@@ -385,6 +385,15 @@ QString Elenco(const QList<T>& numeri)
     return testi.join(QLatin1Char(' '));
 }
 
+// A data row of the multi-calculation from its length to its fluid, as the differences show it.
+QString TestiRigaDati(CMultiCalcView& m, int riga)
+{
+    QStringList testi;
+    for (int c = colonne_dati::LUNGHEZZA; c <= colonne_dati::FLUIDO; ++c)
+        testi << m.ParametriDati().Testo(riga, c);
+    return testi.join(QLatin1Char('|'));
+}
+
 } // namespace
 
 Intestazione PercorsoCammino::Etichettata(int numero, int ditta)
@@ -1147,6 +1156,11 @@ void PercorsoCammino::Multicalcolo(CUtente& u, const Passo& p)
     if (m_multi.risultati != m_multi.portate.size())
         Differente(QStringLiteral("calcoli multipli: non ogni riga ha il suo risultato"),
                    QStringLiteral("%1 righe, %2 risultati").arg(m_multi.portate.size()).arg(m_multi.risultati));
+    // A row is rated or says why not: never left blank.
+    for (int r = 2; r <= m->ParametriRisultati().NumeroRighe(); ++r)
+        if (m->ParametriRisultati().Testo(r, colonne_risultati::POTENZA).trimmed().isEmpty())
+            Differente(QStringLiteral("calcoli multipli: una riga senza risultato né motivo"),
+                       QStringLiteral("riga %1: %2").arg(r).arg(TestiRigaDati(*m, r)));
     m_multi.spuntate.clear();
     for (int r = 2; r <= m->ParametriRisultati().NumeroRighe(); ++r)
         if (m->ParametriRisultati().Testo(r, colonne_risultati::SPUNTA) == QLatin1String("1"))
@@ -1181,9 +1195,13 @@ void PercorsoCammino::StampaTutti(CUtente& u, const Passo& p)
     for (int r = 2; r <= m->ParametriRisultati().NumeroRighe(); ++r)
         if (m->ParametriRisultati().Testo(r, colonne_risultati::SPUNTA) == QLatin1String("1"))
             m_multi.spuntate << r;
-    if (m_multi.spuntate != attese)
+    if (m_multi.spuntate != attese) {
+        QStringList righe;
+        for (int r : m_multi.spuntate)
+            righe << QStringLiteral("riga %1: \"%2\"").arg(r).arg(m->ParametriRisultati().Testo(r, colonne_risultati::POTENZA));
         Differente(QStringLiteral("calcoli multipli: le spunte non sono quelle date"),
-                   QStringLiteral("spuntate %1, attese %2").arg(Elenco(m_multi.spuntate), Elenco(attese)));
+                   QStringLiteral("spuntate %1, attese %2; %3").arg(Elenco(m_multi.spuntate), Elenco(attese), righe.join(QStringLiteral(", "))));
+    }
     if (m_multi.spuntate.isEmpty())
         return;
     const QString cliente = TrovaControllo<QLineEdit>(m, 1017)->text();

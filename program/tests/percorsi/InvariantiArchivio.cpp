@@ -275,14 +275,9 @@ std::vector<Differenza> CInvarianti::Archivi(const CArchivi& a, const QStringLis
                 differenza(QStringLiteral("progetto di recupero senza %1").arg(QString::fromLatin1(tabella).toLower()),
                            QStringLiteral("PROGETTI %1: %2").arg(id).arg(Breve(p, {QStringLiteral("CLIENTE"), QStringLiteral("DESCR")})));
     }
-    QMap<QString, qint64> recuperiUguali;
-    for (const auto& [id, p] : recuperi) {
-        const QString impronta = Impronta(p, {QStringLiteral("IDPROGETTO"), QStringLiteral("DATA")}) + batterieDi[id].join(QLatin1Char('#'));
-        if (const auto gia = recuperiUguali.constFind(impronta); gia != recuperiUguali.constEnd())
-            differenza(QStringLiteral("due progetti di recupero uguali ma per l'id"),
-                       QStringLiteral("hrecprj PROGETTI %1 e %2 (%3)").arg(*gia).arg(id).arg(Breve(p, {QStringLiteral("CLIENTE"), QStringLiteral("DESCR")})));
-        recuperiUguali.insert(impronta, id);
-    }
+    // A heat-recovery pair is its own project: stored again as a new project at
+    // the user's choice, it may well equal another but for its id, as a coil
+    // calculation may stand in two projects. A reprint's copy is the model's to see.
     return d;
 }
 

@@ -366,6 +366,42 @@ TEST_F(PercorsoCiascuno, UnNoAllaRigaDueNonCambiaNulla)
         << "the water row pasted into the evaporator batch";
 }
 
+// Water rows rated, then the Evap tab entered for the first time and left
+// blank: it shows no coil, so back on the batch nothing is offered for row 2
+// and nothing is asked; the rows and results stay, and rated again they give
+// the same results (a blank coil taken into row 2 rated to nothing, silently).
+TEST_F(PercorsoCiascuno, UnaSchedaVuotaNonOffreNullaAllaRigaDue)
+{
+    Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+    QStringList prima, dopo, ricalcolato;
+    std::size_t domande = 0;
+    Avvia(DITTA_LUMO, [&](CUtente& u) {
+        CMultiCalcView* m = CalcoliMultipliDellAcqua(u);
+        ASSERT_NE(m, nullptr);
+        ASSERT_TRUE(CUtente::ClicCella(m->GrigliaDati(), 2, colonne_dati::PULSANTE));
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi(100);
+        prima = Batch(*m);
+        ASSERT_EQ(m->ParametriRisultati().Testo(2, colonne_risultati::SPUNTA), QStringLiteral("1"));
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Evap")));
+        {
+            const CSostituisciMessaggi si([&](const MessaggioMostrato& messaggio) {
+                m_messaggi.push_back(messaggio);
+                ++domande;
+                return IDYES;
+            });
+            ASSERT_TRUE(u.Scheda(QStringLiteral("Calcoli multipli")));
+        }
+        dopo = Batch(*m);
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi(100);
+        ricalcolato = Batch(*m);
+    });
+    EXPECT_EQ(domande, 0u) << "asked to replace row 2 with a blank screen's coil";
+    EXPECT_TRUE(dopo == prima) << Differenze(prima.join(QLatin1Char('\n')), dopo.join(QLatin1Char('\n')));
+    EXPECT_TRUE(ricalcolato == prima) << Differenze(prima.join(QLatin1Char('\n')), ricalcolato.join(QLatin1Char('\n')));
+}
+
 namespace {
 
 // A file dialog answered with the file `file` typed into it, then its Save or Open.
