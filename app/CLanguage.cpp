@@ -1,10 +1,22 @@
 #include "CLanguage.h"
 
 #include "ADOConn.h"
+#include "TestiThread.h"
 #include "ErroriDatabase.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
+
+namespace {
+
+thread_local const CLanguage* t_testiDelThread = nullptr;
+
+} // namespace
+
+void TestiDelThread(const CLanguage* testi)
+{
+    t_testiDelThread = testi;
+}
 
 CLanguage::CLanguage() = default;
 CLanguage::~CLanguage() = default;
@@ -30,6 +42,8 @@ bool CLanguage::Open(const QString& tabella, ADOConn* connessione, int)
 
 QString CLanguage::GetText(long id) const
 {
+    if (t_testiDelThread && t_testiDelThread != this)
+        return t_testiDelThread->GetText(id);
     if (!m_bOpen)
         return QStringLiteral(" ");
     m_pQuery->bindValue(0, static_cast<qlonglong>(id));

@@ -86,6 +86,10 @@ const std::vector<double>& CArchivioRegole::PrezziGruppo(int gruppo)
     const auto trovato = m_gruppi.find(gruppo);
     if (trovato != m_gruppi.end())
         return trovato->second;
+    // Every group with articles is in already: the tables stay as they are.
+    static const std::vector<double> nessuno;
+    if (m_bCompleto)
+        return nessuno;
     std::vector<double>& prezzi = m_gruppi[gruppo];
     for (const auto& [id, a] : *m_articoli)
         if (a.gruppo == gruppo)
@@ -208,4 +212,39 @@ std::optional<double> CArchivioRegole::DistributoreTelaio(int fori, int capillar
     if (it == m_distributori->end() || colonna < 0)
         return std::nullopt;
     return it->second[static_cast<std::size_t>(colonna)];
+}
+
+std::optional<double> CArchivioRegole::CostoCollettore(int materiale, int idValore)
+{
+    if (!m_costiCollettori) {
+        m_costiCollettori.emplace();
+        Leggi(m_pBatterie,
+              QStringLiteral("SELECT TIPOMAT, IDVALORE, COSTOKGMT FROM COLLETTORI WHERE DITTA = 2 AND TIPOCOLL = 3"),
+              [this](ADORecSet& rs) {
+                  const QVariant costo = rs.GetFieldValue(2);
+                  m_costiCollettori->try_emplace({rs.GetFieldValue(0).toInt(), rs.GetFieldValue(1).toInt()},
+                                                 costo.isNull() ? std::nullopt : std::optional<double>(costo.toDouble()));
+              });
+    }
+    const auto it = m_costiCollettori->find({materiale, idValore});
+    return it == m_costiCollettori->end() ? std::nullopt : it->second;
+}
+
+void CArchivioRegole::CaricaTutto()
+{
+    if (m_bCompleto)
+        return;
+    Materiali();
+    Tempi();
+    Prezzo(0);
+    for (const auto& [id, a] : *m_articoli)
+        PrezziGruppo(a.gruppo);
+    RigaTelaio(false, 0.0, 0.0, 0);
+    Bacinella(0);
+    Flangia(0, 0, 0);
+    Curva(0, 0);
+    Saldature(0);
+    DistributoreTelaio(0, 0);
+    CostoCollettore(0, 0);
+    m_bCompleto = true;
 }

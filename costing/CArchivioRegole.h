@@ -54,6 +54,14 @@ public:
     const std::vector<double>* Saldature(int materiale);
     // Extra frame depth of a distributor (TIPO 2) by holes, for capillaries of 5, 6 or 8 mm.
     std::optional<double> DistributoreTelaio(int fori, int capillare);
+    // Cost per kg of a header of a material (TIPOMAT) and size (IDVALORE),
+    // the first of its rows in the header table; nothing when that row has none.
+    std::optional<double> CostoCollettore(int materiale, int idValore);
+
+    // Every table read at once: from then on nothing reads the databases
+    // and nothing changes, so that several threads may read the tables
+    // together (each through the rules object of its own).
+    void CaricaTutto();
 
 private:
     struct articolo {
@@ -81,4 +89,6 @@ private:
     std::optional<std::map<std::pair<int, int>, double>> m_curve;
     std::optional<std::map<int, std::vector<double>>> m_saldature;
     std::optional<std::map<int, std::array<double, 3>>> m_distributori;
+    std::optional<std::map<std::pair<int, int>, std::optional<double>>> m_costiCollettori;
+    bool m_bCompleto = false;
 };

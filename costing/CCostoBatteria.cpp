@@ -128,12 +128,7 @@ bool CCostoBatteria::Preparazione()
     const auto costoCollettore = [this](collettore& h, attacco& a) {
         if (campi::CostoKg(h) > 0.0)
             return true;
-        const auto costo = PrimoNumero(m_maker.ConnBatterie(),
-                                       QStringLiteral("SELECT COSTOKGMT FROM COLLETTORI WHERE DITTA = 2 AND TIPOCOLL = 3 "
-                                                      "AND TIPOMAT = %1 AND IDVALORE=%2")
-                                           .arg(h.materiale)
-                                           .arg(h.dimensione + 1),
-                                       QStringLiteral("COSTOKGMT"));
+        const auto costo = m_maker.Archivio().CostoCollettore(h.materiale, h.dimensione + 1);
         if (!costo)
             return Fallisce(REGOLE_COSTO_COLLETTORE,
                             TestoRegole(testiRegole::COSTO_COLLETTORE).arg(h.materiale).arg(h.dimensione + 1));

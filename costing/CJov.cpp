@@ -11,6 +11,13 @@ CJov::CJov()
 
 CJov::~CJov() = default;
 
+std::unique_ptr<CMaker> CJov::Gemello(ADOConn* batterie, ADOConn* prezzi, std::shared_ptr<CArchivioRegole> archivio) const
+{
+    auto gemello = std::make_unique<CJov>();
+    ImpostaGemello(*gemello, batterie, prezzi, std::move(archivio));
+    return gemello;
+}
+
 short CJov::TipoCollettore(const geom& g)
 {
     if (g.tipoCollettore != 0)

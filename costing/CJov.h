@@ -29,6 +29,8 @@ public:
     int CopiaCollettoreUscita(geom& g, int, int, int) override;
     int SporgenzaCollettore(const geom& g, int tipo, bool uscita, bool conPeso) override;
     short TipoCollettore(const geom& g) override;
+    std::unique_ptr<CMaker> Gemello(ADOConn* batterie, ADOConn* prezzi,
+                                    std::shared_ptr<CArchivioRegole> archivio) const override;
     void CaricaCollettoriMateriale(int materiale, int) override;
     virtual int ScegliCollettoreTubi(geom& g, collettore& h, int idFluido);
 

@@ -45,6 +45,7 @@ void CMaker::ImpostaConnessioni(ADOConn* batterie, ADOConn* prezzi)
 void CMaker::SvuotaCache()
 {
     m_archivio.reset();
+    m_bArchivioCondiviso = false;
     m_pDext = m_pSpessore = nullptr;
     m_nCollettori = 0;
     m_nDittaCache = m_nTipoCollCache = m_nTipoMatCache = -1;
@@ -53,9 +54,36 @@ void CMaker::SvuotaCache()
 CArchivioRegole& CMaker::Archivio()
 {
     // The application opens its databases after the document makes its rules object.
+    if (m_bArchivioCondiviso)
+        return *m_archivio;
     if (!m_archivio || !m_archivio->Legge(ConnBatterie(), ConnPrezzi()))
-        m_archivio = std::make_unique<CArchivioRegole>(ConnBatterie(), ConnPrezzi());
+        m_archivio = std::make_shared<CArchivioRegole>(ConnBatterie(), ConnPrezzi());
     return *m_archivio;
+}
+
+std::shared_ptr<CArchivioRegole> CMaker::ArchivioCompleto()
+{
+    Archivio().CaricaTutto();
+    return m_archivio;
+}
+
+std::unique_ptr<CMaker> CMaker::Gemello(ADOConn*, ADOConn*, std::shared_ptr<CArchivioRegole>) const
+{
+    return nullptr;
+}
+
+void CMaker::ImpostaGemello(CMaker& g, ADOConn* batterie, ADOConn* prezzi, std::shared_ptr<CArchivioRegole> archivio) const
+{
+    g.ImpostaConnessioni(batterie, prezzi);
+    g.m_archivio = std::move(archivio);
+    g.m_bArchivioCondiviso = g.m_archivio != nullptr;
+    g.m_nRiservato0 = m_nRiservato0;
+    g.m_nIdCliente = m_nIdCliente;
+    g.m_riservati = m_riservati;
+    g.m_nRiservato = m_nRiservato;
+    g.m_tipoCalcolo = m_tipoCalcolo;
+    g.m_nPrimoCollettore = m_nPrimoCollettore;
+    g.m_bBassaTemperatura = m_bBassaTemperatura;
 }
 
 namespace {

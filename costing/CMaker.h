@@ -131,6 +131,15 @@ public:
     // and the cached header table.
     CArchivioRegole& Archivio();
     void SvuotaCache();
+    // The tables with every one read, to be shared by the rules objects of
+    // other threads (Gemello).
+    std::shared_ptr<CArchivioRegole> ArchivioCompleto();
+    // A rules object of this edition with this one's settings for another
+    // thread: it reads the databases through `batterie` and `prezzi` (opened
+    // on that thread) and the tables through `archivio`, read whole
+    // (ArchivioCompleto) and shared. Null for rules that have no twin.
+    virtual std::unique_ptr<CMaker> Gemello(ADOConn* batterie, ADOConn* prezzi,
+                                            std::shared_ptr<CArchivioRegole> archivio) const;
 
     // Partial results of the last cost build-up.
     struct risultatiCosto {
@@ -185,7 +194,11 @@ protected:
     int SpessoreTelaioPasso45(const geom& g);
 
     std::unique_ptr<ADORecSet> m_pRecordset; // on the coil database, made by OpenRecordset
-    std::unique_ptr<CArchivioRegole> m_archivio;
+    // Settings, connections and shared tables of this object into its twin `g`.
+    void ImpostaGemello(CMaker& g, ADOConn* batterie, ADOConn* prezzi, std::shared_ptr<CArchivioRegole> archivio) const;
+
+    std::shared_ptr<CArchivioRegole> m_archivio;
+    bool m_bArchivioCondiviso = false; // the tables of another rules object, read whole
     int m_nCollettori = 0;                   // sizes in the cached table
     esitoRegole m_esito;
 

@@ -144,7 +144,8 @@ void CPrezziLumoSheet::Registra(CRegistroSchermate& registro)
     registro.RegistraDisponibilita(QStringLiteral("CPrezziLumoSheet"), Disponibile);
     RegistraPrezzoCalcolo([](CMaker& regole, const geom& g, const dim& d, int tipo, const rigaOfferta& riga,
                              dettaglioCosti* dettaglio) {
-        return PrezzoDelCalcolo(CAmbientePrezzi::Applicazione().connBatterie, regole, g, d, tipo, riga, dettaglio);
+        // The rules' coil database: the application's, or a batch thread's own.
+        return PrezzoDelCalcolo(regole.ConnBatterie(), regole, g, d, tipo, riga, dettaglio);
     });
     ServiziVista().prezziRisultati = [](CPluvinaDoc& doc, const geom& g, const dim& d, int tipo, int codice,
                                         QWidget* genitore) { ApriDaRisultati(doc, g, d, tipo, codice, genitore); };

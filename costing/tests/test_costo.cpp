@@ -135,6 +135,53 @@ TEST_F(Costo, HeaderCostPerKgIsLookedUpOnceAndKept)
     EXPECT_EQ(campi::CostoKg(g.collettoreOut), 12.5);
 }
 
+// The header table's costs are read once for every coil the rules price:
+// each header still takes the cost per kg of its own material and size.
+TEST_F(Costo, EachHeaderTakesTheCostPerKgOfItsOwnMaterialAndSize)
+{
+    CDatabaseProva batterie(QStringLiteral("batterie"));
+    // A cost per kg that names its header: 100 per material plus the size.
+    batterie.Esegui(QStringLiteral("UPDATE COLLETTORI SET COSTOKGMT = 100 * TIPOMAT + IDVALORE WHERE DITTA = 2 AND TIPOCOLL = 3"));
+    regole.ImpostaConnessioni(batterie.Conn(), DbPrezzi());
+    const auto costoDi = [](const collettore& h) { return 100.0 * h.materiale + h.dimensione + 1; };
+    for (const int materiale : {1, 17, 1}) {
+        geom g = BatteriaPredefinita(regole, 2, MONOFASE);
+        g.collettoreIn.materiale = g.collettoreOut.materiale = materiale;
+        g.collettoreOut.dimensione = g.collettoreIn.dimensione + 2;
+        ASSERT_GT(Costa(g), 0.0) << regole.UltimoEsito().motivo.toStdString();
+        EXPECT_EQ(campi::CostoKg(g.collettoreIn), costoDi(g.collettoreIn)) << materiale;
+        EXPECT_EQ(g.attaccoIn.costoKg, costoDi(g.collettoreIn)) << materiale;
+        EXPECT_EQ(campi::CostoKg(g.collettoreOut), costoDi(g.collettoreOut)) << materiale;
+        EXPECT_EQ(g.attaccoOut.costoKg, costoDi(g.collettoreOut)) << materiale;
+    }
+}
+
+// A twin of the rules on connections of its own, sharing the tables read
+// whole, prices every kind of coil as its original does.
+TEST_F(Costo, ATwinOfTheRulesPricesEveryKindAsItsOriginal)
+{
+    ADOConn batterie, prezzi;
+    ASSERT_TRUE(batterie.Open(DbBatterie()->ArchivioInUso(), {}, {}, QStringLiteral("QSQLITE_OPEN_READONLY")));
+    ASSERT_TRUE(prezzi.Open(DbPrezzi()->ArchivioInUso(), {}, {}, QStringLiteral("QSQLITE_OPEN_READONLY")));
+    regole.m_nIdCliente = 7;
+    const std::unique_ptr<CMaker> gemello = regole.Gemello(&batterie, &prezzi, regole.ArchivioCompleto());
+    ASSERT_TRUE(gemello);
+    EXPECT_EQ(gemello->ConnBatterie(), &batterie);
+    for (const int tipo : {MONOFASE, EVAPORATORE, CONDENSATORE, VAPORE}) {
+        geom g = BatteriaPredefinita(regole, 2, tipo);
+        geom h = g;
+        h.pMaker = gemello.get();
+        infoPrezzo a, b;
+        a.moltiplicatore = b.moltiplicatore = 1.89;
+        dettaglioCosti da, db;
+        regole.CalcolaPrezzo(g, a, da, static_cast<short>(tipo), 0);
+        gemello->CalcolaPrezzo(h, b, db, static_cast<short>(tipo), 0);
+        ASSERT_GT(a.prezzo, 0.0) << tipo;
+        EXPECT_EQ(b.prezzo, a.prezzo) << tipo;
+        EXPECT_EQ(db.b, da.b) << tipo;
+    }
+}
+
 TEST_F(Costo, MissingOrUnusableDataMakeTheCostAnError)
 {
     struct caso {

@@ -3,6 +3,7 @@
 #include "CBarraCostruzione.h"
 #include "CBattCond.h"
 #include "CBattEvap.h"
+#include "CBattRefrigerante.h"
 #include "CBatteria.h"
 #include "CColonneACapo.h"
 #include "CDlgSerieLiquido.h"
@@ -19,6 +20,7 @@
 #include "CTestoGrigliaDifferito.h"
 #include "CostruzioneDaListe.h"
 #include "CollettoriCorsa.h"
+#include "CRegoleThread.h"
 #include "ColonneAiTesti.h"
 #include "ColonneMultiCalc.h"
 #include "CostruzioneRiga.h"
@@ -1102,6 +1104,46 @@ void CMultiCalcView::CompletaRigaCalcolata()
                               [this](geom& g, risultato& r) { return RivalutaRiga(g, r); });
 }
 
+CMaker* CMultiCalcView::RegoleSulThread()
+{
+    return m_pDoc ? &m_pDoc->m_maker : nullptr;
+}
+
+// As CompletaRigaCalcolata, the batch's coil code and CalcolaPrezzo do it
+// at delivery, with the thread's rules and refrigerants.
+void CMultiCalcView::CompletaRigaSulThread(CRegoleThread& regole, RigaSulThread& riga) const
+{
+    CMaker& maker = regole.Regole();
+    const bool valutata = StatoConRisultati(riga.tipo, riga.r.errore);
+    if (valutata) {
+        refrigeranti::CFreon* refrigerante = riga.tipo != TB_MONOFASE ? regole.Refrigerante(riga.d.liquido.id) : nullptr;
+        DimensionaCollettoriCorsa(maker, riga.g, riga.d, riga.r, riga.tipo, refrigerante,
+                                  [&](geom& g, risultato& r) { return RivalutaSulThread(regole, riga, g, r); });
+    }
+    if (riga.g.pMaker)
+        riga.g.codiceBatteria = maker.CodiceBatteria(riga.g, riga.tipo, &riga.d).toStdString();
+    if (valutata && m_bPrezzi && m_pDoc)
+        riga.prezzo = PrezzoGriglia(maker, m_pDoc->m_nIdCliente, riga.g, riga.d, riga.tipo, 0.0,
+                                    CategoriaRiga(maker, riga.tipo, riga.d, riga.g))
+                          .prezzo;
+}
+
+bool CMultiCalcView::RivalutaSulThread(CRegoleThread& regole, const RigaSulThread& riga, geom& g, risultato& r)
+{
+    std::unique_ptr<CGenBatt> motore = CreaMotore(riga.tipo);
+    if (!motore)
+        return false;
+    ImpostaMotore(*motore, riga.tipo, riga.d, UsoMotore::Batch);
+    if (auto* refrigerante = dynamic_cast<CBattRefrigerante*>(motore.get()))
+        refrigerante->SetFreon(regole.Refrigerante(riga.d.liquido.id));
+    ImpostaLimitiCircuiti(*motore, riga.limiti);
+    motore->m_tipoBatteria = riga.tipo;
+    dim d = riga.d;
+    const bool valutata = RivalutazioneCon(*motore, d, riga.tipo)(g, r);
+    motore->DeleteTipoGas();
+    return valutata;
+}
+
 LimitiCircuiti CMultiCalcView::LimitiCircuitiRiga() const
 {
     return LimitiCircuitiVapore(m_nTipo, m_pDim->liquido.id, m_pDoc ? m_pDoc->m_nIdDisegno : -1,
@@ -1231,9 +1273,12 @@ void CMultiCalcView::CalcolaPrezzo(int)
     if (!m_pDoc || p.Testo(riga, cr::SPUNTA) != QLatin1String("1") || !m_bPrezzi)
         return nessunPrezzo();
     CPluvinaDoc& doc = *m_pDoc;
-    // The row's own category, as its data sheet prices it.
-    const infoPrezzo prezzo =
-        PrezzoGriglia(doc, *m_pGeom, *m_pDim, m_nTipo, 0.0, CategoriaRiga(doc.m_maker, m_nTipo, *m_pDim, *m_pGeom));
+    // The row's own category, as its data sheet prices it (on its batch thread, when it was finished there).
+    infoPrezzo prezzo;
+    if (RigaCompletataSulThread())
+        prezzo.prezzo = PrezzoRiga();
+    else
+        prezzo = PrezzoGriglia(doc, *m_pGeom, *m_pDim, m_nTipo, 0.0, CategoriaRiga(doc.m_maker, m_nTipo, *m_pDim, *m_pGeom));
     if (prezzo.prezzo <= 0.0)
         return nessunPrezzo();
     if (riga == 2) {

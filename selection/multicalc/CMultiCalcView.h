@@ -148,6 +148,8 @@ public:
     void FineCalcolo(int completato) override;
     void ScriviRisultati(int riga, int stato) override;
     void CalcolaPrezzo(int riga) override;
+    CMaker* RegoleSulThread() override;
+    void CompletaRigaSulThread(CRegoleThread& regole, RigaSulThread& riga) const override;
     bool RigheIndipendenti() const override;
     int InizioStampa(CReportCalcolo* stampa) override;
     int ProssimaStampa(int* riga, CReportCalcolo* stampa) override;
@@ -196,6 +198,8 @@ private:
     bool PortataFuoriSerie();
     const CLiquido* LiquidoSerie(const dim& d);
     refrigeranti::CFreon* RefrigeranteSchermata(int codice);
+    // RivalutaRiga on a batch thread: the row rated again on an engine of that thread's own.
+    static bool RivalutaSulThread(CRegoleThread& regole, const RigaSulThread& riga, geom& g, risultato& r);
     // The shared print of the result grid, on this screen's grid and coil.
     CStampaRisultati StampaRisultati();
     // The first row rated, when every row rated is the same coil (its

@@ -5,6 +5,7 @@
 #include "CBattRefrigerante.h"
 #include "CBatteria.h"
 #include "CMaker.h"
+#include "CRegoleThread.h"
 #include "CWaitDialog.h"
 #include "CollettoriCorsa.h"
 #include "DatiCalcolo.h"
@@ -41,6 +42,8 @@ struct Lavoro {
     int tipo = TB_MONOFASE;
     bool calcola = false;
     bool fatto = false; // guarded by the batch's mutex
+    bool completata = false; // finished on its thread (CompletaRigaSulThread)
+    double prezzo = 0.0;
     dim d;
     geom g;
     risultato r;
@@ -160,6 +163,12 @@ public:
     }
 
     std::vector<std::unique_ptr<Lavoratore>> m_lavoratori;
+    // The screen, and where its thread's rules read: with it each thread
+    // finishes the rows it rated.
+    const CMultiCalc* m_pVista = nullptr;
+    std::optional<CRegoleThread::Origine> m_origine;
+    // The screen thread's settings block, which the engines are handed.
+    const ImpostazioniCalcolo* m_pProgramma = nullptr;
 
 private:
     bool UnoLibero() const
@@ -169,6 +178,12 @@ private:
 
     void Ciclo(Lavoratore& l)
     {
+        std::unique_ptr<CRegoleThread> regole;
+        std::optional<CLottoPrezzi> lotto;
+        if (m_origine) {
+            regole = CRegoleThread::Apri(*m_origine);
+            lotto.emplace();
+        }
         std::unique_lock lk(m_mutex);
         for (;;) {
             l.cv.wait(lk, [&] { return m_fine || l.lavoro; });
@@ -178,7 +193,7 @@ private:
             lk.unlock();
             if (CGenBatt* b = l.Motore(j->tipo)) {
                 ImpostazioniCalcolo* const programma = b->m_pImpostazioni;
-                if (programma == &g_datiCalcolo)
+                if (programma == m_pProgramma)
                     b->m_pImpostazioni = &j->impostazioni;
                 b->SetInit(&j->d, &j->g);
                 b->m_pRisultato = &j->r;
@@ -188,6 +203,14 @@ private:
                     evap->ResetLastRanghi();
                 b->Calcolo();
                 b->m_pImpostazioni = programma;
+                if (regole && m_pVista) {
+                    // This thread's block is the one the row was loaded with.
+                    g_datiCalcolo = j->impostazioni;
+                    CMultiCalc::RigaSulThread riga{j->tipo, j->d, j->g, j->r, j->limiti};
+                    m_pVista->CompletaRigaSulThread(*regole, riga);
+                    j->completata = true;
+                    j->prezzo = riga.prezzo;
+                }
             }
             lk.lock();
             j->fatto = true;
@@ -306,6 +329,13 @@ void CMultiCalc::EseguiCalcolo()
         esecuzione.m_lavoratori.push_back(std::move(l));
     }
     m_pEsecuzione = &esecuzione;
+    esecuzione.m_pProgramma = &g_datiCalcolo;
+    if (parallelo) {
+        if (CMaker* regole = RegoleSulThread()) {
+            esecuzione.m_pVista = this;
+            esecuzione.m_origine = CRegoleThread::OrigineDi(*regole);
+        }
+    }
     CEsecuzione::Lavoratore& primo = *esecuzione.m_lavoratori.front();
     m_pBatteria = primo.mono.get();
     m_pBattCond = primo.cond.get();
@@ -314,6 +344,8 @@ void CMultiCalc::EseguiCalcolo()
 
     const auto libera = [&] {
         esecuzione.Ferma();
+        m_bRigaCompletata = false;
+        m_dPrezzoRiga = 0.0;
         m_pEsecuzione = nullptr;
         m_liquidiFuoriBatch.clear();
         m_bMisto = false;
@@ -376,6 +408,8 @@ void CMultiCalc::EseguiCalcolo()
             j = std::move(posti.back());
             posti.pop_back();
             j->fatto = false;
+            j->completata = false;
+            j->prezzo = 0.0;
         }
         j->riga = riga;
         j->stato = stato;
@@ -411,11 +445,15 @@ void CMultiCalc::EseguiCalcolo()
             *m_pGeom = std::move(j.g);
         }
         m_nRigaConsegnata = j.riga;
+        m_bRigaCompletata = j.completata;
+        m_dPrezzoRiga = j.prezzo;
         if (j.calcola) {
             *m_pRisultati = std::move(j.r);
-            CompletaRigaCalcolata();
-            if (m_pGeom->pMaker)
-                m_pGeom->codiceBatteria = m_pGeom->pMaker->CodiceBatteria(*m_pGeom, m_nTipo, m_pDim).toStdString();
+            if (!j.completata) {
+                CompletaRigaCalcolata();
+                if (m_pGeom->pMaker)
+                    m_pGeom->codiceBatteria = m_pGeom->pMaker->CodiceBatteria(*m_pGeom, m_nTipo, m_pDim).toStdString();
+            }
         }
         ScriviRisultati(j.riga, j.stato);
         if (j.stato != RIGA_SALTA)

@@ -1,10 +1,13 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "MotoriBatteria.h"
 
 class CGenBatt;
+class CMaker;
+class CRegoleThread;
 class CLiquido;
 class CReportCalcolo;
 class QWidget;
@@ -37,6 +40,9 @@ class CFreon;
 // on several cores at once, one engine with its own fluid objects per
 // thread; ScriviRisultati and CalcolaPrezzo still see the rows one by one in
 // their order, with the records (and the StatoRiga) each row was loaded with.
+// A screen that names its rules (RegoleSulThread) has the rows it rated
+// finished on those threads too (CompletaRigaSulThread: headers, coil code,
+// price), each thread with a twin of the rules of its own.
 class CMultiCalc {
 public:
     enum StatoRiga { RIGA_CALCOLA = 1, RIGA_SALTA = 2, RIGA_FINE = 3 };
@@ -104,6 +110,29 @@ public:
     // (DimensionaCollettoriCorsa) asks it. True with results in `r`.
     bool RivalutaRiga(geom& g, risultato& r);
 
+    // A rated row on the thread that rated it (CompletaRigaSulThread).
+    struct RigaSulThread {
+        int tipo;
+        dim& d;
+        geom& g;
+        risultato& r;
+        const LimitiCircuiti& limiti;
+        double prezzo = 0.0; // the row's price when the screen prices it there (0: none)
+    };
+    // With independent rows on several threads: the rules object whose
+    // twins finish the rated rows on those threads in this batch (asked once
+    // a batch, after InizioCalcolo); null leaves that work to the screen's
+    // thread, where it is also done when the databases are on a server.
+    virtual CMaker* RegoleSulThread() { return nullptr; }
+    // On the thread that rated the row, with that thread's rules and
+    // objects: what CompletaRigaCalcolata, the coil code and CalcolaPrezzo
+    // work out of the row's records alone. It reads nothing the screen's
+    // thread changes while the batch runs.
+    virtual void CompletaRigaSulThread(CRegoleThread& /*regole*/, RigaSulThread& /*riga*/) const {}
+    // The row being delivered was finished on its thread, with its price.
+    bool RigaCompletataSulThread() const { return m_bRigaCompletata; }
+    double PrezzoRiga() const { return m_dPrezzoRiga; }
+
     void SetDati(dim* d, geom* g, risultato* r);
     void EseguiCalcolo();
     void StampaCalcoli(int modo);
@@ -137,6 +166,8 @@ public:
 private:
     class CEsecuzione;
     bool m_bRecordConsegnati = false;
+    bool m_bRigaCompletata = false;
+    double m_dPrezzoRiga = 0.0;
     CEsecuzione* m_pEsecuzione = nullptr;
     std::vector<std::unique_ptr<CLiquido>> m_liquidiFuoriBatch;
 };

@@ -7,13 +7,19 @@
 infoPrezzo PrezzoGriglia(CPluvinaDoc& doc, const geom& g, const dim& d, int tipo, double moltiplicatore,
                          int categoriaPED, dettaglioCosti* dettaglio)
 {
+    return PrezzoGriglia(doc.m_maker, doc.m_nIdCliente, g, d, tipo, moltiplicatore, categoriaPED, dettaglio);
+}
+
+infoPrezzo PrezzoGriglia(CMaker& regole, int cliente, const geom& g, const dim& d, int tipo, double moltiplicatore,
+                         int categoriaPED, dettaglioCosti* dettaglio)
+{
     rigaOfferta riga;
     riga.moltiplicatore = moltiplicatore;
     riga.cambio = 1.0;
     riga.valuta = QStringLiteral("€");
     riga.categoriaPED = categoriaPED;
-    riga.cliente = doc.m_nIdCliente;
-    return PrezzoCalcolo(doc.m_maker, g, d, tipo, riga, dettaglio);
+    riga.cliente = cliente;
+    return PrezzoCalcolo(regole, g, d, tipo, riga, dettaglio);
 }
 
 int CategoriaRiga(CMaker& regole, int tipo, const dim& d, const geom& g)

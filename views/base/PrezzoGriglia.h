@@ -11,6 +11,10 @@ class CPluvinaDoc;
 // screen, give the same price for the same multiplier.
 infoPrezzo PrezzoGriglia(CPluvinaDoc& doc, const geom& g, const dim& d, int tipo, double moltiplicatore,
                          int categoriaPED, dettaglioCosti* dettaglio = nullptr);
+// The same price by the rules `regole` for the customer `cliente` (a
+// batch's thread prices with rules of its own).
+infoPrezzo PrezzoGriglia(CMaker& regole, int cliente, const geom& g, const dim& d, int tipo, double moltiplicatore,
+                         int categoriaPED, dettaglioCosti* dettaglio = nullptr);
 
 // The pressure-equipment category of a batch row printed as a calculation of
 // its own (kind `tipo`): its coil `g` at its own design limits, as its coil

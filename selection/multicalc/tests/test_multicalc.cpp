@@ -3,6 +3,7 @@
 // with the same coils rated one by one, stored in grid files, printed to PDF
 // and exported to a workbook.
 #include "AmbienteProva.h"
+#include "ADOConn.h"
 #include "CBarraCostruzione.h"
 #include "CDAOCombo.h"
 #include "CGeometriaC.h"
@@ -43,6 +44,7 @@
 #include "Messaggi.h"
 
 #include <QApplication>
+#include <atomic>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPrinter>
@@ -419,7 +421,7 @@ TEST_F(MultiCalc, RowsRatedWhileARowIsPricedKeepTheSettingsTheyWereLoadedWith)
     const QStringList senzaPrezzi = risultati();
 
     theApp().WriteProfileInt(QStringLiteral("JOV"), QStringLiteral("Prezzi"), 1);
-    int prezzate = 0;
+    std::atomic<int> prezzate = 0;
     RegistraPrezzoCalcolo([&prezzate](CMaker&, const geom& g, const dim&, int, const rigaOfferta&, dettaglioCosti*) {
         ImpostazioniCalcolo opzioni = g_datiCalcolo;
         opzioni.foulingGas = 0.05;
@@ -437,6 +439,44 @@ TEST_F(MultiCalc, RowsRatedWhileARowIsPricedKeepTheSettingsTheyWereLoadedWith)
     EXPECT_GE(prezzate, 6);
     EXPECT_EQ(Risultati().Testo(2, cr::INDICE_PREZZO), QStringLiteral("100"));
     StesseCelle(risultati(), senzaPrezzi);
+}
+
+// Rows priced by the edition's rules on the threads that rate them: each
+// thread prices with rules of its own, and the rows and their prices are
+// those of one thread, cell for cell.
+TEST_F(MultiCalc, APricedBatchGivesTheSameRowsAndPricesOnOneCoreAsOnFour)
+{
+    ADOConn prezzi;
+    const QString file = m_ambiente->Archivio(QStringLiteral("przinfo2"));
+    QFile::copy(QStringLiteral(PLUVINA_TEMPLATE_DIR "/przinfo2.db"), file);
+    ASSERT_TRUE(prezzi.Open(file));
+    m_doc->m_maker.ImpostaConnessioni(theApp().m_pConnBatterie, &prezzi);
+    theApp().WriteProfileInt(QStringLiteral("JOV"), QStringLiteral("Prezzi"), 1);
+    // Rows of the construction lists' coil, which the price lists know.
+    const std::vector<Caso> casi = BatchMisto(16);
+    for (std::size_t i = 0; i < casi.size(); ++i) {
+        Scrivi(static_cast<int>(i) + 2, casi[i]);
+        m_vista->SalvaScelteRiga(static_cast<int>(i) + 2, false);
+    }
+    const auto risultati = [&](int thread) {
+        m_vista->m_nThread = thread;
+        m_vista->OnEseguiCalcolo();
+        QStringList v;
+        for (int r = 2; r <= 17; ++r)
+            for (int c = 1; c <= cr::NUMERO; ++c)
+                v << Risultati().Testo(r, c);
+        return v;
+    };
+    const QStringList quattro = risultati(4);
+    int prezzate = 0;
+    for (int r = 2; r <= 17; ++r)
+        prezzate += Risultati().Testo(r, cr::INDICE_PREZZO) != QLatin1String("NA") ? 1 : 0;
+    const QStringList uno = risultati(1);
+    theApp().WriteProfileInt(QStringLiteral("JOV"), QStringLiteral("Prezzi"), 0);
+    m_doc->m_maker.ImpostaConnessioni(nullptr, nullptr);
+    EXPECT_EQ(Risultati().Testo(2, cr::INDICE_PREZZO), QStringLiteral("100"));
+    EXPECT_GE(prezzate, 8);
+    EXPECT_EQ(quattro, uno);
 }
 
 // The results file is written while the screen shows the rows: once asked
