@@ -5,6 +5,8 @@ set(PLUVINA_FONTCONFIG_DEJAVU ${CMAKE_CURRENT_LIST_DIR}/solo-dejavu.conf)
 
 # Registers the tests of `bersaglio` that match the GoogleTest filter `filtro` once more, with only DejaVu.
 function(pluvina_test_con_dejavu bersaglio filtro)
+  # One variable a property: a list would reach the generated test file split into property names.
   gtest_discover_tests(${bersaglio} DISCOVERY_MODE PRE_TEST TEST_PREFIX "DejaVu." TEST_FILTER "${filtro}"
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen\\;FONTCONFIG_FILE=${PLUVINA_FONTCONFIG_DEJAVU}")
+    PROPERTIES ENVIRONMENT "FONTCONFIG_FILE=${PLUVINA_FONTCONFIG_DEJAVU}"
+               ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen")
 endfunction()

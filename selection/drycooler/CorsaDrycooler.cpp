@@ -8,6 +8,7 @@
 #include "CDAOCombo.h"
 #include "CGeometriaC.h"
 #include "CLanguage.h"
+#include "ColonneAiTesti.h"
 #include "CLiquido.h"
 #include "CParametriGriglia.h"
 #include "CPluvinaApp.h"
@@ -416,6 +417,9 @@ void CDrycoolerView::IntestaGriglie()
         CIntervalloCelle prezzo = CIntervalloCelle::Celle(1, C_PREZZO, 1, C_PREZZO);
         prezzo.tipo = CIntervalloCelle::Tipo::Colonne;
         p->SetStile(prezzo, CStileCella().Denaro());
+        // Whatever widths were kept (the optimisation screen keeps its own
+        // under the same name), every title shows whole in the machine's font.
+        AdattaIntestazioniAiTesti(*p);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "CSelectCoilGridWnd.h"
 #include "CStampaGriglia.h"
 #include "CStampaRigheBatch.h"
+#include "ColonneAiTesti.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
 #include "ImpostazioniInUso.h"
@@ -38,6 +39,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -573,6 +575,15 @@ void CDrycoolerView::StampaGriglia(int comando)
     stampa.margineSinistro = stampa.margineDestro = stampa.margineInferiore = MARGINE_STAMPA_MM;
     stampa.margineSuperiore = TESTATA_STAMPA_MM;
     p->NascondiColonne(C_RISULTATI, C_VENTILATORE);
+    // On paper nothing can be widened by hand: every column takes the width
+    // its texts need in the font the machine gives them, the screen's widths
+    // come back after the print.
+    std::vector<int> larghezze;
+    for (int c = 0; c <= p->NumeroColonne(); ++c)
+        larghezze.push_back(p->LarghezzaColonna(c));
+    const int altezzaTitoli = p->AltezzaRiga(0);
+    AllargaColonneAiTesti(*p);
+    AdattaIntestazioniAiTesti(*p);
     {
         // Landscape A4 less the margins, in grid pixels (96 to the inch).
         const double larghezzaFoglio = (297.0 - 2 * MARGINE_STAMPA_MM) / 25.4 * 96.0;
@@ -618,5 +629,8 @@ void CDrycoolerView::StampaGriglia(int comando)
             CStampaGriglia(*p).Stampa(stampante, testata);
     }
     p->NascondiColonne(C_RISULTATI, C_VENTILATORE, false);
+    for (int c = 0; c <= p->NumeroColonne(); ++c)
+        p->SetLarghezzaColonna(c, larghezze[static_cast<std::size_t>(c)]);
+    p->SetAltezzaRiga(0, altezzaTitoli);
     p->Stampa() = prima;
 }

@@ -19,6 +19,20 @@ constexpr const char* DIDASCALIE[] = {"SS", "SC", "P", "CU", "CS", "FT", "FG", "
 // Caption ids, in the order of the edits (1276, the unit, sits after "P").
 constexpr int ID_DIDASCALIE[] = {1273, 1274, 1275, 1277, 1278, 1279, 1280, 1281, 1282, 1283};
 
+// The widest text each edit shows in the usual range of its setting: margins
+// in percent, the pressure in any unit ("14.696" PSI, "10332" mmH2O), the
+// fouling factors (m²K/W, at most 0.01) with five decimals, two-letter codes,
+// a separator code, fittings and "Yes" / "No".
+constexpr const char* CAMPIONI[] = {"000", "000", "000000", "000", "000", "0.00000", "0.00000", "00", "000", "000"};
+
+// The width of edit `i` of the band showing `testo`, from its own font: the
+// sample's width at least, so the band keeps its layout while values change,
+// and more for a text wider than the sample.
+int LarghezzaIndicatore(const QLineEdit& edit, std::size_t i, const QString& testo)
+{
+    return std::max(LarghezzaPerTesto(edit, QString::fromUtf8(CAMPIONI[i])), LarghezzaPerTesto(edit, testo));
+}
+
 constexpr QColor GRIGIO(128, 128, 128);
 constexpr QColor ROSSO(255, 0, 0);
 
@@ -79,8 +93,8 @@ CBandaIndicatori::CBandaIndicatori(QWidget* genitore) : QWidget(genitore)
         edit->setFont(carattere);
         edit->setFrame(false);
         edit->setStyleSheet(QStringLiteral("background: black"));
-        // Sized from the font: the numbers and short codes shown fit in so many digits.
-        edit->setMaximumWidth(LarghezzaPerTesto(*edit, QString(i == 2 || i >= 5 ? 9 : 4, QLatin1Char('0'))));
+        // Fixed: a narrow page never squeezes the texts.
+        edit->setFixedWidth(LarghezzaIndicatore(*edit, static_cast<std::size_t>(i), QString()));
         edit->setToolTip(Tooltip(1263 + i));
         m_edit[static_cast<std::size_t>(i)] = edit;
         layout->addWidget(didascalia);
@@ -173,8 +187,10 @@ void CBandaIndicatori::Aggiorna(bool rileggiTesti)
         return;
     for (std::size_t i = 0; i < attuale.indicatori.size(); ++i) {
         const Indicatore& indicatore = attuale.indicatori[i];
-        if (m_edit[i]->text() != indicatore.testo)
+        if (m_edit[i]->text() != indicatore.testo) {
             m_edit[i]->setText(indicatore.testo);
+            m_edit[i]->setFixedWidth(LarghezzaIndicatore(*m_edit[i], i, indicatore.testo));
+        }
         m_edit[i]->SetTextColor(indicatore.predefinito ? GRIGIO : ROSSO);
         const QString suggerimento = Tooltip(1263 + static_cast<int>(i));
         if (m_edit[i]->toolTip() != suggerimento)

@@ -18,6 +18,8 @@
 #include "TestiVista.h"
 
 #include <QCheckBox>
+#include <QStyleOptionFrame>
+#include <QTest>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -663,6 +665,35 @@ TEST_F(AmbienteVista, LeIntestazioniDellaGrigliaNellaLinguaDellInterfaccia)
         EXPECT_EQ(CBandaIndicatori::Indicatori(s)[9].testo.toStdString(), c.si) << c.lingua;
     }
     ASSERT_TRUE(g_language.Open(QStringLiteral("Italiano"), &m_ambiente->App().m_connLang));
+}
+
+// The heading band shows each indicator whole in any font, however narrow
+// the page: the fouling factors at their five decimals, and a pressure wider
+// than usual (100 bar in mmH2O, seven digits) widens its field.
+TEST_F(AmbienteVista, LaBandaMostraOgniIndicatoreIntero)
+{
+    const ImpostazioniCalcolo prima = g_datiCalcolo;
+    g_datiCalcolo.foulingTubi = 0.00035;
+    g_datiCalcolo.foulingGas = 0.0001;
+    g_datiCalcolo.unitaPressioneGas = 6;
+    g_datiCalcolo.pressioneGas = 100.0;
+    CBandaIndicatori banda;
+    banda.Aggiorna();
+    banda.resize(300, banda.sizeHint().height());
+    banda.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&banda));
+    Fotografa(banda, QStringLiteral("banda-stretta"));
+    EXPECT_EQ(banda.Edits()[2]->text(), QStringLiteral("1033200"));
+    for (const CEditH* e : banda.Edits()) {
+        QStyleOptionFrame opzione;
+        opzione.initFrom(e);
+        opzione.lineWidth = 0;
+        constexpr int MARGINE_TESTO = 2; // px QLineEdit keeps either side of its text
+        const int spazio =
+            e->style()->subElementRect(QStyle::SE_LineEditContents, &opzione, e).width() - 2 * MARGINE_TESTO;
+        EXPECT_GE(spazio, e->fontMetrics().horizontalAdvance(e->text())) << IdControllo(e) << " " << e->text().toStdString();
+    }
+    g_datiCalcolo = prima;
 }
 
 } // namespace
