@@ -127,9 +127,14 @@ TEST_F(SchedaStampata, PdfDiDuePagineNominatoDalCalcolo)
         GTEST_SKIP() << "poppler-utils are not installed";
     EXPECT_EQ(PaginePdf(file), 2);
 
-    // The pages as a customer sees them, for review.
-    const QString radice = FileSchermata(QStringLiteral("scheda-prova"));
+    // The pages as a customer sees them, drawn in the test's own folder (the
+    // review folder is shared by every run of this build) and kept for review.
+    const QString radice = m_lavoro.File("scheda-prova");
     Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), file, radice});
+    for (const QString& pagina : {QStringLiteral("-1.png"), QStringLiteral("-2.png")}) {
+        QFile::remove(FileSchermata(QStringLiteral("scheda-prova") + pagina));
+        QFile::copy(radice + pagina, FileSchermata(QStringLiteral("scheda-prova") + pagina));
+    }
     QImage prima(radice + QStringLiteral("-1.png"));
     ASSERT_FALSE(prima.isNull());
     // The heading's picture is painted (dark blue at the top right).
