@@ -651,6 +651,11 @@ void CPluvinaView::CollegaSegnali()
     scelta(m_unitaPortataAria, &CPluvinaView::OnSelchangeUnitaPortata);
     scelta(m_comboDisegni, &CPluvinaView::OnSelchangeDisegno);
     scelta(m_comboOpzione, &CPluvinaView::OnSelchangeOpzione);
+    // An entry the user picks is the user's, whatever a rule chose before.
+    for (CDAOCombo* lista : {m_comboTubi, m_comboAlette, m_comboCollettori})
+        connect(lista, &QComboBox::activated, this, [this, lista] {
+            std::erase_if(m_scelteRegolate, [lista](const SceltaRegolata& r) { return r.lista == lista; });
+        });
     m_tipoDato->installEventFilter(this);
     for (CEditHNum* edit : std::initializer_list<CEditHNum*>{m_editTubi, m_numValore, m_numLunghezza, m_numUmidita,
                                                              m_numPortataAria, m_numValoreLiquido, m_editAltezza})

@@ -201,11 +201,24 @@ public:
     // ---- Inputs and the calculation preparation ----
     // The entries chosen in lists a construction rule may change, so that
     // the warning line can say what the rule changed of the user's choice.
-    using ScelteListe = std::vector<std::pair<QComboBox*, QString>>;
-    static ScelteListe Scelte(std::initializer_list<QComboBox*> liste);
+    struct SceltaLista {
+        CDAOCombo* lista = nullptr;
+        QString testo;
+        long valore = -1;
+    };
+    using ScelteListe = std::vector<SceltaLista>;
+    static ScelteListe Scelte(std::initializer_list<CDAOCombo*> liste);
     // Adds to the warning line each list of `prima` whose entry changed
     // since: its caption, the entry before and after, and `motivo`.
     void AvvisaCambi(const ScelteListe& prima, const QString& motivo);
+    // A wall or fin a rule raised for one rating's temperature or pressure
+    // is that rating's, not the user's: each rating starts again from the
+    // entries the user left, so a case rates the same whatever was rated
+    // before it. RicordaCambi keeps what the rules changed of `prima`;
+    // RiprendiScelteUtente, at the start of a rating, puts the user's entry
+    // back in each list that still shows the rule's.
+    void RicordaCambi(const ScelteListe& prima);
+    void RiprendiScelteUtente();
     // The tube, fin and header rules of the design temperature tMax; a
     // change of the user's choice is told on the warning line.
     int ControllaSpessori(double tMax);
@@ -460,6 +473,12 @@ public:
         double valore;
     };
     std::vector<CampoLasciato> m_campiLasciati; // as the screen was left
+    struct SceltaRegolata {
+        CDAOCombo* lista = nullptr;
+        long utente = -1; // the entry the user left
+        long regola = -1; // the entry the rules chose over it
+    };
+    std::vector<SceltaRegolata> m_scelteRegolate;
     int m_nModoOttimizza = 0;   // 1 length sweep, 2 optimisation, 3 solution comparison
     int m_nTipoBatteria = 1;
     bool m_bInput = true;

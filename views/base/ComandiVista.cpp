@@ -264,6 +264,8 @@ bool CPluvinaView::CaricaCalcoloMemorizzato(CColonneCalcolo& colonne, const doub
         return false;
     }
     CaricaDatiComuni(umiditaInserita, portataInserita);
+    // The construction stored with the calculation is where its ratings start.
+    m_scelteRegolate.clear();
     OnSelchangeGas();
     m_disegno->SetBatteria(true);
     m_bUltimoCaricamento = true;

@@ -622,25 +622,49 @@ int CPluvinaView::AdattaDimensioniModello(double collettoreIn, double collettore
     return 0;
 }
 
-CPluvinaView::ScelteListe CPluvinaView::Scelte(std::initializer_list<QComboBox*> liste)
+CPluvinaView::ScelteListe CPluvinaView::Scelte(std::initializer_list<CDAOCombo*> liste)
 {
     ScelteListe scelte;
-    for (QComboBox* lista : liste)
+    for (CDAOCombo* lista : liste)
         if (lista)
-            scelte.emplace_back(lista, lista->currentText());
+            scelte.push_back({lista, lista->currentText(), lista->RetrieveValue()});
     return scelte;
 }
 
 void CPluvinaView::AvvisaCambi(const ScelteListe& prima, const QString& motivo)
 {
+    RicordaCambi(prima);
     QStringList righe;
     if (!m_lblAvviso->text().isEmpty())
         righe << m_lblAvviso->text();
-    for (const auto& [lista, testo] : prima)
-        if (lista->currentText() != testo)
+    for (const SceltaLista& p : prima)
+        if (p.lista->currentText() != p.testo)
             righe << TestoVista(TV_SCELTA_CAMBIATA, "%1 changed from \"%2\" to \"%3\": %4")
-                         .arg(NomeCampo(lista), testo, lista->currentText(), motivo);
+                         .arg(NomeCampo(p.lista), p.testo, p.lista->currentText(), motivo);
     m_lblAvviso->setText(righe.join(QLatin1Char('\n')));
+}
+
+void CPluvinaView::RicordaCambi(const ScelteListe& prima)
+{
+    for (const SceltaLista& p : prima) {
+        const long ora = p.lista->RetrieveValue();
+        if (ora == p.valore)
+            continue;
+        const auto gia = std::find_if(m_scelteRegolate.begin(), m_scelteRegolate.end(),
+                                      [&p](const SceltaRegolata& r) { return r.lista == p.lista; });
+        if (gia != m_scelteRegolate.end())
+            gia->regola = ora;
+        else
+            m_scelteRegolate.push_back({p.lista, p.valore, ora});
+    }
+}
+
+void CPluvinaView::RiprendiScelteUtente()
+{
+    for (const SceltaRegolata& r : m_scelteRegolate)
+        if (r.lista->RetrieveValue() == r.regola)
+            r.lista->SelectValue(r.utente);
+    m_scelteRegolate.clear();
 }
 
 int CPluvinaView::ControllaSpessori(double tMax)

@@ -409,6 +409,7 @@ bool CCondView::PreparaCalcolo()
     CPluvinaDoc& doc = *GetDocument();
     dim& d = *m_pDim;
     geom& g = *m_pGeom;
+    RiprendiScelteUtente();
     if (!LeggiModulo())
         return false;
     CPluvinaView::Calcola();

@@ -413,6 +413,7 @@ bool CEvapView::PreparaCalcolo()
 {
     CPluvinaDoc& doc = *GetDocument();
     geom& g = *m_pGeom;
+    RiprendiScelteUtente();
     if (!LeggiModulo())
         return false;
     CPluvinaView::Calcola();

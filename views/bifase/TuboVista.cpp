@@ -38,5 +38,7 @@ std::optional<double> PressioneProgettoVista(CPluvinaView& vista, const RegolaPr
     if (ps)
         vista.AvvisaCambi(prima, TestoVista(TV_PER_PRESSIONE, "a design pressure of %1 bar needs it")
                                      .arg(TestoNumero(RoundTo(*ps, 1))));
+    else
+        vista.RicordaCambi(prima);
     return ps;
 }

@@ -680,6 +680,7 @@ int CMonoView::Calcola()
     geom& g = *m_pGeom;
     dim& d = *m_pDim;
     m_bRisultatiMostrati = false;
+    RiprendiScelteUtente();
     if (!ScambiaDati(true)) {
         m_bErrore = 1;
         return 0;

@@ -4,6 +4,7 @@
 // answered No changes nothing, closing asks before batch work goes, and each
 // batch file and document says which rows and coils it is about.
 #include "Archivi.h"
+#include "CCondView.h"
 #include "CEsportaExcel.h"
 #include "CEvapView.h"
 #include "CFileGriglia.h"
@@ -21,6 +22,7 @@
 #include "ComandiFrame.h"
 #include "IdControllo.h"
 #include "PercorsoProprio.h"
+#include "RisultatiCalcolo.h"
 #include "TestiLingua.h"
 
 #include <QAbstractButton>
@@ -34,6 +36,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 using namespace ComandiFrame;
 
@@ -692,4 +696,41 @@ TEST_F(PercorsoCiascuno, OgniSchermataTieneLeSueOpzioni)
     });
     const std::vector<std::pair<bool, int>> attesi{{false, 0}, {true, 1}, {true, 1}, {false, 0}};
     EXPECT_EQ(visti, attesi) << "(box ticked, setting rated with): Mono rated, Evap again, Evap rated, Mono again";
+}
+
+// A tube wall raised for one refrigerant's design pressure belongs to that
+// rating. A condenser rated for R134a, then for R410A (whose pressure needs
+// a thicker wall, and the warning line says so), then for R134a again rates
+// R134a on the wall the user left, with the capacity it had the first time.
+TEST_F(PercorsoCiascuno, UnaPareteAlzataPerUnaPressioneValeSoloPerQuelCalcolo)
+{
+    Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+    struct Resa {
+        QString tubo;
+        double potenza = 0.0;
+    };
+    for (const int ditta : {DITTA_LUMO, DITTA_JOV}) {
+        SCOPED_TRACE(ditta);
+        CartellaNuova();
+        std::vector<Resa> rese;
+        Avvia(ditta, [&](CUtente& u) {
+            for (const auto& [refrigerante, portata, tAria] :
+                 {std::tuple{"R134a", "7000", "32"}, std::tuple{"R410A", "5500", "25"}, std::tuple{"R134a", "7000", "32"}}) {
+                ASSERT_NO_FATAL_FAILURE(Bifase(u, "Cond", tAria, "3", refrigerante));
+                auto* v = qobject_cast<CCondView*>(u.Schermata());
+                ASSERT_NE(v, nullptr);
+                CUtente::Scrivi(v->m_editTCondensazione, QStringLiteral("45"));
+                CUtente::Scrivi(v->m_numPortataAria, QLatin1String(portata));
+                g_risultato = {};
+                u.Tasto(Qt::Key_F3);
+                CUtente::Attendi(50);
+                rese.push_back({v->m_comboTubi->currentText(), g_risultato.potenza});
+            }
+        });
+        ASSERT_EQ(rese.size(), 3u);
+        ASSERT_GT(rese[0].potenza, 0.0);
+        ASSERT_NE(rese[1].tubo.toStdString(), rese[0].tubo.toStdString()) << "R410A at 45 °C needs a thicker wall than R134a";
+        EXPECT_EQ(rese[2].tubo.toStdString(), rese[0].tubo.toStdString());
+        EXPECT_DOUBLE_EQ(rese[2].potenza, rese[0].potenza);
+    }
 }
