@@ -209,6 +209,16 @@ public:
                                        "sleep 0.1; done; exec \"$0\" pause \"$1\""),
                         QStringLiteral(SERVER_PROVA_SCRIPT), m_cartella, Porta(m_cartella), database});
     }
+    // The stop FermaDuranteLaScrittura started has ended and stopped the
+    // server. It may have ended already while the program answered events,
+    // where waiting for it would say it never ran.
+    static bool Fermato(QProcess& processo)
+    {
+        if (processo.state() != QProcess::NotRunning && !processo.waitForFinished(-1))
+            return false;
+        return processo.error() != QProcess::FailedToStart && processo.exitStatus() == QProcess::NormalExit
+            && processo.exitCode() == 0;
+    }
     // A session of its own on `database` that keeps every other session from
     // writing into `tabella` (reading it stays free; in ACCESS EXCLUSIVE mode
     // reading too) until it is closed.

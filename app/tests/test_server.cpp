@@ -330,7 +330,7 @@ TEST_F(ServerRiavviato, SalvataggioInterrottoDaUnArresto)
     ASSERT_EQ(conn.BeginTrans(), 0);
     EXPECT_FALSE(conn.Execute(QStringLiteral("INSERT INTO RIGHE VALUES (?1)"), {1}));
     EXPECT_NE(conn.CommitTrans(), 0);
-    ASSERT_TRUE(arresto.waitForFinished(-1));
+    ASSERT_TRUE(ServerProva::ServerProprio::Fermato(arresto));
     ASSERT_EQ(mostrati.size(), 1) << mostrati.join(QStringLiteral("\n")).toStdString();
     EXPECT_TRUE(mostrati[0].contains(QStringLiteral("was lost during the save"))) << mostrati[0].toStdString();
     EXPECT_TRUE(mostrati[0].contains(QStringLiteral("Nothing was saved."))) << mostrati[0].toStdString();

@@ -306,7 +306,7 @@ TEST_F(Percorso, SquadraSulServerCheSiRiavvia)
             QProcess arresto;
             server.FermaDuranteLaScrittura(arresto, db.Nome());
             u.Tasto(Qt::Key_F3);
-            ASSERT_TRUE(arresto.waitForFinished(-1));
+            ASSERT_TRUE(ServerProva::ServerProprio::Fermato(arresto));
             ASSERT_EQ(m_messaggi.size(), 1u) << Testi(m_messaggi).toStdString();
             EXPECT_TRUE(m_messaggi.front().testo.startsWith(
                 TestoServer(TS_NON_SALVATO_PERSO).section(QStringLiteral("%1"), 0, 0)))

@@ -4,6 +4,7 @@
 // against the same coil rated alone on its screen at that point.
 #include "ProvaAnalisi.h"
 #include "CCondView.h"
+#include "CDAOCombo.h"
 #include "CEvapView.h"
 #include "CLabel.h"
 #include "CLiquidiCombo.h"
@@ -164,6 +165,12 @@ TEST_F(AnalisiCond, PortataAriaComeIlCondensatoreDaSolo)
 TEST_F(AnalisiCond, PressioneComeIlCondensatoreDaSolo)
 {
     CAnalisiResaView& a = Apri();
+    // The sweep rates the one coil built for 45 °C, its tube wall raised for
+    // that pressure. The user takes that wall for the coil, so the screen
+    // rates the same coil at each pressure swept (left to the rules, a lower
+    // pressure would be rated on the thinner wall it needs).
+    CDAOCombo* tubi = m_vista->m_comboTubi;
+    emit tubi->activated(tubi->currentIndex());
     Intervallo(CPuntiAnalisi::FLUIDO, "24", "30", "3");
     Intervallo(CPuntiAnalisi::PORTATA_ARIA, "5000", "7000", "2000");
     Esegui();
