@@ -4,6 +4,9 @@
 #include <QDialog>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QThread>
+
+#include <atomic>
 
 namespace {
 
@@ -186,6 +189,21 @@ void CGuastoTrattenuto::MostraCome(const QString& testo)
 int MessaggioDiGuasto(const QString& testo, const QString& dettagli, const QString& titolo, int stile,
                       QWidget* genitore)
 {
+    // A failure met on another thread (a batch thread pricing its rows) is
+    // told on the program's thread, where boxes live; while one waits to be
+    // told there, those that follow are its echo.
+    if (QCoreApplication* programma = QCoreApplication::instance(); programma && QThread::currentThread() != programma->thread()) {
+        static std::atomic<bool> inAttesa{false};
+        if (!inAttesa.exchange(true))
+            QMetaObject::invokeMethod(
+                programma,
+                [testo, dettagli, titolo, stile] {
+                    MessaggioDiGuasto(testo, dettagli, titolo, stile);
+                    inAttesa = false;
+                },
+                Qt::QueuedConnection);
+        return IDOK;
+    }
     if (CGuastoTrattenuto* trattenuta = Trattenuta()) {
         if (!trattenuta->m_bPreso) {
             trattenuta->m_bPreso = trattenuta->m_bTrattenuto = true;

@@ -58,7 +58,9 @@ private:
 
 // Tells the user of a failure (with the technical text under Details), once
 // in an action; outside any action, always. Returns the button chosen, or
-// IDOK when the action has told its failure already.
+// IDOK when the action has told its failure already. Told on a thread other
+// than the program's, it is told later on the program's thread (IDOK at
+// once), and those that follow it there before it is told are its echo.
 int MessaggioDiGuasto(const QString& testo, const QString& dettagli = {}, const QString& titolo = {},
                       int stile = MB_OK | MB_ICONWARNING, QWidget* genitore = nullptr);
 

@@ -9,9 +9,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
+#include <QtCore/qtestsupport_core.h>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 
@@ -151,6 +155,34 @@ TEST(MessaggiConScelte, LaSceltaCliccataOAnnulla)
         EXPECT_EQ(visti, scelte);
         EXPECT_EQ(MessaggiMostrati(), prima + 1);
     }
+}
+
+// A failure met on a batch thread (a database error while a row is priced)
+// is told on the program's thread, once for the failures that followed it
+// before it was told; a later one is told again.
+TEST(MessaggiDiGuasto, DaUnAltroThreadSonoDettiSulThreadDelProgramma)
+{
+    std::vector<QThread*> dove;
+    std::vector<QString> testi;
+    CSostituisciMessaggi registra([&](const MessaggioMostrato& m) {
+        dove.push_back(QThread::currentThread());
+        testi.push_back(m.testo);
+        return int(IDOK);
+    });
+    std::thread lotto([] {
+        EXPECT_EQ(MessaggioDiGuasto(QStringLiteral("The price tables could not be read."), QStringLiteral("database is locked")), IDOK);
+        MessaggioDiGuasto(QStringLiteral("The price tables could not be read (echo)."));
+    });
+    lotto.join();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dove.empty(); }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dove.size(), 1u);
+    EXPECT_EQ(dove[0], qApp->thread());
+    EXPECT_EQ(testi[0], QStringLiteral("The price tables could not be read."));
+    std::thread dopo([] { MessaggioDiGuasto(QStringLiteral("Again.")); });
+    dopo.join();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dove.size() == 2; }));
+    EXPECT_EQ(dove[1], qApp->thread());
 }
 
 } // namespace

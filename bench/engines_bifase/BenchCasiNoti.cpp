@@ -24,7 +24,11 @@ void CasoNoto(benchmark::State& state)
 
 // Seeds: single-phase sizings on condensing air and a refused water heater
 // whose inlet searches walked the liquid's table cell by cell (0.8-1.2 s),
-// an evaporator and a condenser sized near their work allowance.
+// an evaporator and a condenser sized near their work allowance. Instructions
+// (valgrind --tool=callgrind) before and after alike circuits behind alike
+// circuits were solved once: 3652 4.64 -> 4.15 billion (rows and circuits
+// searched on 3 passes, its circuits of unequal lengths), 2940 2.86 -> 1.10,
+// 2270 0.80 -> 0.17, 3468 0.59 -> 0.22; the refrigerant seeds as before.
 constexpr struct {
     casuali::Motore motore;
     int seme;
