@@ -1,6 +1,7 @@
 #include "CRigheMemorizzate.h"
 
 #include "CFotoCalcolo.h"
+#include "LiquidoUtente.h"
 
 #include <QCryptographicHash>
 #include <QStringList>
@@ -14,6 +15,15 @@ QByteArray CRigheMemorizzate::Impronta(int tipo, const dim& d, const geom& g, co
     foto.d = d;
     foto.g = g;
     foto.r = r;
+    // The names of the construction and of a listed liquid follow the
+    // interface language; their ids say the same in every language. A
+    // liquid of the user's own is known by its name.
+    for (std::string* nome : {&foto.g.tubo.descrizione, &foto.g.aletta.descrizione, &foto.g.telaio.descrizione,
+                              &foto.g.collettoreIn.descrizione, &foto.g.collettoreOut.descrizione,
+                              &foto.g.attaccoIn.descrizione, &foto.g.attaccoOut.descrizione})
+        nome->clear();
+    if (!LiquidoDellUtente(foto.d.liquido.id))
+        foto.d.liquido.nome.clear();
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(foto.Json());
     for (const QString& t : testi) {

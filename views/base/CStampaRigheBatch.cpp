@@ -8,20 +8,12 @@
 #include "CRigheMemorizzate.h"
 #include "Fluidi.h"
 #include "LimitiProgetto.h"
+#include "LiquidoUtente.h"
 #include "MotoriBatteria.h"
 #include "PortataRefrigerante.h"
 #include "risultato.h"
 
 #include <algorithm>
-
-namespace {
-
-bool LiquidoUtenteRiga(int id)
-{
-    return id == 3 || id == 32;
-}
-
-} // namespace
 
 std::unique_ptr<CColonneCalcolo> ColonneRigaBatch(int tipo, const dim& d, const geom& g, const DatiRigaStampa& dati)
 {
@@ -113,7 +105,7 @@ void CStampaRigheBatch::Carica(int tipo, const dim& d, const geom& g)
     m_doc.m_tMax = limiti.tMax;
     m_doc.m_pressioneMax = limiti.pressioneMax;
     m_doc.m_pressioneLavoro = limiti.pressioneLavoro;
-    if (LiquidoUtenteRiga(d.liquido.id)) {
+    if (LiquidoDellUtente(d.liquido.id)) {
         liq& altro = m_doc.m_altroLiquido;
         if (!d.liquido.nome.empty() || altro.id != d.liquido.id)
             altro.nome = d.liquido.nome;
