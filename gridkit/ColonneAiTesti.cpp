@@ -50,13 +50,15 @@ bool Visibile(const CParametriGriglia& g, int colonna)
 
 } // namespace
 
-void AllargaColonneAiTesti(CParametriGriglia& g)
+void AllargaColonneAiTesti(CParametriGriglia& g, int da, int a)
 {
+    const int prima = std::max(da, 1);
+    const int ultimaMisurata = a < 0 ? g.NumeroColonne() : std::min(a, g.NumeroColonne());
     std::vector<Intervallo> intervalli;
     for (int r = 1; r <= g.NumeroRighe(); ++r) {
         if (g.RigaNascosta(r) || g.AltezzaRiga(r) == 0)
             continue;
-        for (int c = 1; c <= g.NumeroColonne(); ++c) {
+        for (int c = prima; c <= ultimaMisurata; ++c) {
             int ultima = c;
             if (const CIntervalloCelle* copertura = g.Copertura(r, c)) {
                 // Only the range's first cell shows its text.

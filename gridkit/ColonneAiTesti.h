@@ -7,7 +7,8 @@ class CParametriGriglia;
 // its longest word): a cell alone in its column widens that column; a covered
 // range that is still too narrow widens its widest column. Hidden rows and
 // columns, pictures and check boxes are left as they are; no column narrows.
-void AllargaColonneAiTesti(CParametriGriglia& griglia);
+// With `da` and `a`, only the cells of columns `da` to `a` are measured.
+void AllargaColonneAiTesti(CParametriGriglia& griglia, int da = 1, int a = -1);
 
 // Fits the column headers (row 0) of `griglia` to their texts, in whatever
 // font the machine gives their style: a header that does not wrap widens its

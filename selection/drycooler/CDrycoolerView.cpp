@@ -16,10 +16,12 @@
 #include "CSelectCoilGridWnd.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
+#include "ColonneAiTesti.h"
 #include "CostruzioneCombo.h"
 #include "IdControllo.h"
 #include "ImpostazioniInUso.h"
 #include "Interazione.h"
+#include "LarghezzeColonne.h"
 #include "Messaggi.h"
 #include "NumeriLingua.h"
 #include "TestiLingua.h"
@@ -44,8 +46,9 @@ constexpr long FLUIDO_UTENTE = 3;
 constexpr long MISCELA_LIQUIDI = 32;
 constexpr long ACQUA_GLICOLE = 1;
 
-// Registry section of the result grids' column widths (shared with the coil-selection screen).
-const QString SEZIONE_LARGHEZZE = QStringLiteral("SelectCoilRisGrid");
+// Configuration section of the result grids' column widths: their own, as
+// the optimisation screen's grid has other columns under the same numbers.
+const QString SEZIONE_LARGHEZZE = QStringLiteral("DrycoolerRisGrid");
 
 // A numeric field of the form and the member it fills.
 struct CampoForm {
@@ -346,13 +349,8 @@ void CDrycoolerView::PreparaGriglie()
             p->NascondiColonne(C_MATERIALI, C_ORE);
         g->Inizializza();
     }
-    for (int c = 1;; ++c) {
-        const int larghezza = theApp().GetProfileInt(SEZIONE_LARGHEZZE, QStringLiteral("C%1").arg(c), -1);
-        if (larghezza == -1)
-            break;
-        P1()->SetLarghezzaColonna(c, larghezza);
-        P2()->SetLarghezzaColonna(c, larghezza);
-    }
+    LeggiLarghezzeColonne(theApp().Profilo(), SEZIONE_LARGHEZZE, *P1());
+    LeggiLarghezzeColonne(theApp().Profilo(), SEZIONE_LARGHEZZE, *P2());
     ColonneModificabili(false);
 }
 
@@ -366,15 +364,17 @@ void CDrycoolerView::ColonneModificabili(bool modificabili)
             colonne.tipo = CIntervalloCelle::Tipo::Colonne;
             p->SetStile(colonne, CStileCella().SolaLettura(!modificabili));
         }
+        // Once written, the coil codes and fan arrays are read whole, however narrow the user left them.
+        if (!modificabili)
+            for (const int c : {C_CODICE, C_VENTILATORI})
+                AllargaColonneAiTesti(*p, c, c);
     }
 }
 
 void CDrycoolerView::SalvaLarghezze()
 {
-    if (!m_griglia)
-        return;
-    for (int c = 1; c <= P1()->NumeroColonne(); ++c)
-        theApp().WriteProfileInt(SEZIONE_LARGHEZZE, QStringLiteral("C%1").arg(c), P1()->LarghezzaColonna(c));
+    if (m_griglia)
+        ScriviLarghezzeColonne(theApp().Profilo(), SEZIONE_LARGHEZZE, *P1());
 }
 
 void CDrycoolerView::CaricaTelai()

@@ -417,8 +417,7 @@ void CDrycoolerView::IntestaGriglie()
         CIntervalloCelle prezzo = CIntervalloCelle::Celle(1, C_PREZZO, 1, C_PREZZO);
         prezzo.tipo = CIntervalloCelle::Tipo::Colonne;
         p->SetStile(prezzo, CStileCella().Denaro());
-        // Whatever widths were kept (the optimisation screen keeps its own
-        // under the same name), every title shows whole in the machine's font.
+        // Whatever widths the user kept, every title shows whole in the machine's font.
         AdattaIntestazioniAiTesti(*p);
     }
 }

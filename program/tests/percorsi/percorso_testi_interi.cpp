@@ -2,7 +2,12 @@
 // at the size the program first shows, on a small desktop and at the
 // smallest size the frame allows: no button or caption shows only part of
 // its text, and no button shows nothing.
+#include "CDrycoolerView.h"
 #include "CMainFrame.h"
+#include "CParametriGriglia.h"
+#include "CPittoreCella.h"
+#include "CSelectCoilGridWnd.h"
+#include "CSelectCoilView.h"
 #include "CasiBatteria.h"
 #include "ComandiFrame.h"
 #include "IdControllo.h"
@@ -10,11 +15,14 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
+#include <cmath>
+#include <vector>
 
 using namespace ComandiFrame;
 
@@ -155,5 +163,58 @@ TEST_F(Percorso, OgniSchermataMostraITestiInteri)
                 }
             }
         }
+    });
+}
+
+// The optimisation screen and the dry cooler keep the column widths of grids
+// of their own. The optimisation's grid left (its hidden 30th column too),
+// the dry cooler's candidates show their codes and fan arrays whole; after a
+// restart, the dry cooler's widths kept, every column of the optimisation has
+// the width it had, and the dry cooler's codes and fans still show whole.
+TEST_F(Percorso, OttimizzazioneEDrycoolerTengonoLeLoroLarghezze)
+{
+    const auto ottimizzazioneAperta = [](CUtente& u) -> CSelectCoilView* {
+        if (!u.Scheda(QStringLiteral("Mono")))
+            return nullptr;
+        AcquaRefrigerata(u);
+        if (!u.Menu(ID_OTTIMIZZAZIONE))
+            return nullptr;
+        auto* o = qobject_cast<CSelectCoilView*>(u.Schermata());
+        // Left for the coil screen: the optimisation keeps its widths.
+        return u.Scheda(QStringLiteral("Mono")) ? o : nullptr;
+    };
+    const auto codiciEVentilatoriInteri = [](CUtente& u, const QString& foto) {
+        CDrycoolerView* v = DrycoolerCalcolato(u);
+        ASSERT_NE(v, nullptr);
+        const CParametriGriglia& p = *v->Griglia()->Parametri();
+        ASSERT_GE(p.NumeroRighe(), 2) << "no candidate listed";
+        for (const int c : {CDrycoolerView::C_CODICE, CDrycoolerView::C_VENTILATORI}) {
+            const int larghezza = v->Griglia()->horizontalHeader()->sectionSize(c - 1);
+            for (int r = 2; r <= p.NumeroRighe(); ++r) {
+                const QString testo = p.TestoMostrato(r, c).trimmed();
+                const double serve = std::ceil(CPittoreCella::LarghezzaTesto(p.StileCompleto(r, c), testo));
+                EXPECT_GE(larghezza, serve) << "row " << r << " column " << c << " '" << testo.toStdString() << "'";
+            }
+        }
+        Fotografa(*v->Griglia(), foto);
+    };
+    const auto larghezze = [](const CParametriGriglia& p) {
+        std::vector<int> l;
+        for (int c = 1; c <= p.NumeroColonne(); ++c)
+            l.push_back(p.LarghezzaColonna(c));
+        return l;
+    };
+    std::vector<int> ottimizzazione;
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        CSelectCoilView* o = ottimizzazioneAperta(u);
+        ASSERT_NE(o, nullptr);
+        ottimizzazione = larghezze(*o->Griglia());
+        codiciEVentilatoriInteri(u, QStringLiteral("larghezze-drycooler"));
+    });
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        CSelectCoilView* o = ottimizzazioneAperta(u);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(larghezze(*o->Griglia()), ottimizzazione);
+        codiciEVentilatoriInteri(u, QStringLiteral("larghezze-drycooler-riavviato"));
     });
 }
