@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <numeric>
 
 bool CCircuitazione::Possibile(int tubiTotali, int circuiti, bool stessoLato)
@@ -134,24 +135,42 @@ bool CCircuitazione::Imposta(int tubi, int ranghi, int circuiti, int passaggi, i
         }
     }
 
-    // Independent circuits of the same shape share one solution.
+    // Circuits of the same shape whose tubes meet the same air share one
+    // solution: in solving order, a circuit whose tubes take their air from
+    // the coil inlet, from its own tubes, or from the same tubes of circuits
+    // already found alike (all solved before it) is the first such circuit of
+    // its pass and length. Its air, and so everything it gives, is that
+    // circuit's to the last digit. The independent ones alone are the
+    // representatives of a model that iterates its circuits together.
     m_rappresentante.resize(circuiti);
+    m_simile.resize(circuiti);
     std::iota(m_rappresentante.begin(), m_rappresentante.end(), 0);
-    std::vector<int> minimo(circuiti, tubi);
+    std::iota(m_simile.begin(), m_simile.end(), 0);
+    std::vector<int> posto(circuiti), indice(n, -1);
+    for (int k = 0; k < circuiti; ++k) posto[m_ordine[k]] = k;
     for (int c = 0; c < circuiti; ++c)
-        for (int k = 0; k < TubiDi(c); ++k) minimo[c] = std::min(minimo[c], Percorso(c)[k].posizione);
-    auto forma = [&](int c, int i) { return std::pair{Percorso(c)[i].rango, Percorso(c)[i].posizione - minimo[c]}; };
-    for (int c = 0; c < circuiti; ++c) {
-        if (!prima[c].empty()) continue;
-        for (int r = 0; r < c; ++r) {
-            if (m_rappresentante[r] != r || !prima[r].empty() || Passaggio(r) != Passaggio(c) || TubiDi(r) != TubiDi(c)) continue;
-            bool uguale = true;
-            for (int i = 0; i < TubiDi(c) && uguale; ++i) uguale = forma(c, i) == forma(r, i);
-            if (uguale) {
-                m_rappresentante[c] = r;
-                break;
-            }
+        for (int i = 0, q = TubiDi(c); i < q; ++i) indice[Percorso(c)[i].rango * tubi + Percorso(c)[i].posizione] = i;
+    std::map<std::vector<int>, int> forme;
+    std::vector<int> firma;
+    for (const int c : m_ordine) {
+        const Cella* percorso = Percorso(c);
+        const int q = TubiDi(c);
+        int minimo = tubi;
+        for (int i = 0; i < q; ++i) minimo = std::min(minimo, percorso[i].posizione);
+        // Pass, length, and for each tube its place and where its air comes from.
+        firma.assign({Passaggio(c), q});
+        bool simile = true;
+        for (int i = 0; i < q && simile; ++i) {
+            const int m = Monte(percorso[i].rango * tubi + percorso[i].posizione);
+            const int d = m < 0 ? -1 : m_circuitoDi[static_cast<std::size_t>(m)];
+            // A circuit solved after this one (a later pass) has not settled its air yet.
+            simile = d < 0 || d == c || posto[d] < posto[c];
+            firma.insert(firma.end(), {percorso[i].rango, percorso[i].posizione - minimo, d < 0 ? -2 : d == c ? -1 : m_simile[d],
+                                       m < 0 ? -1 : indice[m]});
         }
+        if (!simile) continue;
+        m_simile[c] = forme.try_emplace(firma, c).first->second;
+        if (prima[c].empty()) m_rappresentante[c] = m_simile[c];
     }
     return true;
 }

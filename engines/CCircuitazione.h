@@ -24,8 +24,10 @@
 // Two circuits depend on each other when air leaving a tube of one enters a tube
 // of the other; the walk makes these dependencies acyclic within a pass, so the
 // circuits can be solved one after the other in `ordine`. Circuits of the same
-// shape that depend on no other circuit see the same air and are solved once
-// (`rappresentante`).
+// shape whose tubes meet the same air are solved once: those that depend on no
+// other circuit (`rappresentante`) and, where every circuit is solved once in
+// `ordine`, those whose air comes from circuits alike solved before them
+// (`simile`).
 class CCircuitazione {
 public:
     enum Correnti { CONTROCORRENTE = 1, EQUICORRENTE = 2, INCROCIATE = 3 };
@@ -66,6 +68,9 @@ public:
     const std::vector<int>& Ordine() const { return m_ordine; }
     // The circuit whose solution serves circuit c (c itself when it must be solved).
     int Rappresentante(int c) const { return m_rappresentante[c]; }
+    // The circuit solved before c in `ordine` whose solution serves circuit c
+    // when every circuit is solved once in that order (c itself when none).
+    int Simile(int c) const { return m_simile[c]; }
     // Calls copia(tube of c, matching tube of r) for the i-th tubes of two
     // circuits of the same shape, tubes indexed rango x tubi + posizione.
     template <class F>
@@ -86,7 +91,7 @@ private:
     int m_tubi = 0, m_ranghi = 0, m_circuiti = 0, m_passaggi = 1, m_qMax = 0;
     std::vector<Cella> m_celle;
     std::vector<int> m_inizio;               // first tube of each circuit in m_celle, and the end
-    std::vector<int> m_circuitoDi, m_monte, m_ordine, m_rappresentante;
+    std::vector<int> m_circuitoDi, m_monte, m_ordine, m_rappresentante, m_simile;
     std::vector<char> m_controcorrente;
     bool m_ciclico = false;
     // Cache key of the last layout.

@@ -212,6 +212,13 @@ double CModelloBatteria::Elemento(const Costanti& k, const Aria& in, double tNot
     condensa = 0.0;
     if (bagnato > 0.0) {
         out.x = in.x + peso * (xUmido - in.x);
+        // A gas far above its dew point (steam-laden air) loses, by the
+        // enthalpy potential, more latent heat than the whole heat the tube
+        // takes: it would leave warmer than it came. It gives up no more water
+        // than leaves it at its own temperature.
+        const double latente = m_gas.DifferenzaUmidita(in.t, in.x, out.x); // J/kg of the water given up, at the gas's temperature
+        const double dh = in.h - out.h;
+        if (latente > dh && dh > 0.0) out.x = in.x + (out.x - in.x) * dh / latente;
         const double t = m_gas.Temperatura(out.h, out.x, in.t + q / ca);
         if (out.x > m_gas.XSatura(t)) out.x = std::min(out.x, m_gas.XSatura(m_gas.TemperaturaSatura(out.h, t)));
         condensa = k.mStriscia * (in.x - out.x);
@@ -433,7 +440,7 @@ CModelloBatteria::Esito CModelloBatteria::Valuta(const Dati& d)
                 double somma = 0.0;
                 for (int c : circ.Ordine()) {
                     if (circ.Passaggio(c) != p0) continue;
-                    const int r = circ.Rappresentante(c);
+                    const int r = circ.Simile(c);
                     if (r == c) {
                         Costanti kc = k;
                         kc.mCircuito = m_mCircuito[c];

@@ -309,6 +309,33 @@ TEST(Circuitazione, CircuitiRegolariUgualiEIndipendenti)
     }
 }
 
+TEST(Circuitazione, ICircuitiDietroCircuitiUgualiSiRisolvonoUnaVolta)
+{
+    // 36 x 8 tubes in 144 hairpins, counter-flow: each pair of rows holds 36
+    // alike circuits, the later rows' taking their air from the alike
+    // circuits before them; with two passes none serves the other pass's.
+    struct Caso {
+        int passaggi, risolti;
+    };
+    for (const Caso& k : {Caso{1, 4}, Caso{2, 8}}) {
+        CCircuitazione c;
+        ASSERT_TRUE(c.Imposta(36, 8, 144, k.passaggi, CCircuitazione::CONTROCORRENTE, true));
+        std::vector<int> posto(144);
+        for (int i = 0; i < 144; ++i) posto[static_cast<std::size_t>(c.Ordine()[static_cast<std::size_t>(i)])] = i;
+        int risolti = 0;
+        for (int i = 0; i < 144; ++i) {
+            const int s = c.Simile(i);
+            risolti += s == i;
+            EXPECT_LE(posto[static_cast<std::size_t>(s)], posto[static_cast<std::size_t>(i)]) << i;
+            EXPECT_EQ(c.Passaggio(s), c.Passaggio(i)) << i;
+            EXPECT_EQ(c.Percorso(s)[0].rango, c.Percorso(i)[0].rango) << i;
+            // Only the circuits of the air-inlet rows depend on no other.
+            EXPECT_EQ(c.Rappresentante(i), c.Percorso(i)[1].rango == 0 ? s : i) << i;
+        }
+        EXPECT_EQ(risolti, k.risolti);
+    }
+}
+
 TEST(Circuitazione, OgniTuboInUnCircuitoECasiImpossibili)
 {
     // Circuits that do not divide the tubes evenly differ by one tube (by a

@@ -39,13 +39,14 @@ int Semi(Motore m)
 // sizing whose surface margin ran out of the search's allowance of work;
 // single-phase coils refused where the search of the liquid's inlet closed
 // its bracket a hair short of its tolerance, or whose capacity jumped, or
-// that rated again past a limit that refused a smaller step.
+// that rated again past a limit that refused a smaller step, or whose
+// steam-laden gas, cooled on a wet tube, came out warmer than it went in.
 constexpr struct {
     Motore motore;
     int seme;
 } kSemiNoti[] = {
     {Motore::EVAPORATORE, 42}, {Motore::EVAPORATORE, 392}, {Motore::CONDENSATORE, 48}, {Motore::CONDENSATORE, 518},
-    {Motore::MONOFASE, 1084},  {Motore::MONOFASE, 1918},   {Motore::MONOFASE, 2056},
+    {Motore::MONOFASE, 1084},  {Motore::MONOFASE, 1918},   {Motore::MONOFASE, 2056},  {Motore::MONOFASE, 13076},
 };
 
 std::string NomeGruppo(const ::testing::TestParamInfo<std::tuple<Motore, int>>& info)

@@ -160,11 +160,12 @@ TEST(Misure, LAlettaOndulataNonScendeSottoQuellaPiana)
 
 TEST(Misure, LAriaPiuSeccaBagnaSoloParteDellaBatteria)
 {
-    // The driest points (RH 0.2-0.32) were measured with a sensible heat ratio
-    // of 0.83-0.95: the tubes near the refrigerant inlet condense, the fin tips
-    // and the tubes of the superheated vapour stay dry. Rated so: partly wet,
-    // the sensible ratio within the measured band's reach, above that of every
-    // humid point (RH 0.46-0.50).
+    // At the driest points (RH 0.2-0.32) the tubes near the refrigerant inlet
+    // condense, the fin tips and the tubes of the superheated vapour stay dry.
+    // Rated so: partly wet, the sensible ratio above that of every humid point
+    // (RH 0.46-0.50). The baseline table gives no air outlets, so no measured
+    // sensible ratio: the band 0.75-0.95 is an estimate (a partly wet coil
+    // condensing a fifth or less of its heat, short of dry), not data.
     double umidoMassimo = 0.0, seccoMinimo = 1.0;
     for (const PuntoPurdue& p : kPuntiPurdue) {
         CasoEvaporatore c(12, 5.0);

@@ -1,0 +1,134 @@
+// A colleague's program: the same program, started in a working folder of its
+// own whose calculation database is another folder's file (PLUVINA_ARCHIVIO_COLLEGA,
+// named by ARCHIVI/zoza.udl), driven as a user drives it by the lines a journey
+// writes to its standard input, one action a line:
+//   apri ID                opens Mono calculation ID from the Progetti pane
+//   portata M3H            types the air flow on the Mono screen
+//   scelta N               answers the next box of choices with choice N
+//   stampa SALVA ETICHETTA F3, Stampa on the results, the print window with the
+//                          save SALVA (proposta, progetto, modifiche, nuovo), the
+//                          header "Cliente ETICHETTA" / "Rif ETICHETTA" typed
+//                          (- leaves it), PDF, OK
+//   tutti                  Stampa Tutti to PDF
+//   fine                   File > Esci
+// After each action one line on standard output: "fatto" and the fields
+// proposta=, id=, progetto=, pdf= (the PDF files it wrote), messaggi= (the
+// messages shown), separated by tabs, line breaks inside them written as ¶.
+#include "CMainFrame.h"
+#include "CEditHNum.h"
+#include "CMonoView.h"
+#include "CPluvinaDoc.h"
+#include "CasiBatteria.h"
+#include "ComandiFrame.h"
+#include "IdControllo.h"
+#include "PercorsoProprio.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QThread>
+#include <iostream>
+#include <string>
+
+namespace {
+
+constexpr std::pair<const char*, int> SALVATAGGI[] = {{"progetto", 1197}, {"modifiche", 1198}, {"nuovo", 1199}};
+
+class Collega : public PercorsoProprio {
+protected:
+    void SetUp() override
+    {
+        PercorsoProprio::SetUp();
+        const QByteArray archivio = qgetenv("PLUVINA_ARCHIVIO_COLLEGA");
+        ASSERT_FALSE(archivio.isEmpty());
+        QFile udl(Lavoro() + QStringLiteral("/ARCHIVI/zoza.udl"));
+        ASSERT_TRUE(udl.open(QIODevice::WriteOnly));
+        udl.write("Driver=QSQLITE;Database=" + archivio + "\n");
+        Rispondi("CLoadData", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+        Rispondi("QPrintDialog", [](QDialog& d) { d.reject(); });
+        for (const char* classe : {"CJovDlgStampa", "CDlgStampaProgetto"})
+            Rispondi(classe, [this](QDialog& d) {
+                m_proposta = SalvataggioProposto(d);
+                for (const auto& [nome, id] : SALVATAGGI)
+                    if (m_salva == QLatin1String(nome))
+                        EXPECT_TRUE(CUtente::Clic(TrovaControllo<QRadioButton>(&d, id))) << nome;
+                if (m_etichetta != QLatin1String("-"))
+                    for (const auto& [id, testo] : {std::pair{1017, QStringLiteral("Cliente ")}, std::pair{1018, QStringLiteral("Rif ")}})
+                        if (auto* campo = TrovaControllo<QLineEdit>(&d, id); campo && campo->isVisible() && campo->isEnabled())
+                            CUtente::Scrivi(campo, testo + m_etichetta);
+                StampaInPdf(d);
+            });
+    }
+
+    // What the action wrote and said, as one line.
+    void Riferisci(CUtente& u, const QDateTime& inizio)
+    {
+        QStringList pdf, messaggi;
+        for (const QString& f : File(QStringLiteral("*.[pP][dD][fF]")))
+            if (QFileInfo(f).lastModified() >= inizio)
+                pdf << f;
+        for (const MessaggioMostrato& m : m_messaggi)
+            messaggi << m.testo;
+        m_messaggi.clear();
+        const CPluvinaDoc& doc = *u.Frame().Documento();
+        QString riga = QStringLiteral("fatto\tproposta=%1\tid=%2\tprogetto=%3\tpdf=%4\tmessaggi=%5")
+                           .arg(m_proposta)
+                           .arg(doc.m_nIdCalcolo)
+                           .arg(doc.m_nIdProgetto)
+                           .arg(pdf.join(QLatin1Char(';')), messaggi.join(QStringLiteral(" | ")));
+        riga.replace(QLatin1Char('\n'), QStringLiteral("¶"));
+        std::cout << riga.toStdString() << std::endl;
+    }
+
+    QString m_salva, m_etichetta, m_proposta;
+};
+
+TEST_F(Collega, AlComando)
+{
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        std::string linea;
+        while (std::getline(std::cin, linea)) {
+            const QStringList parti = QString::fromStdString(linea).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (parti.isEmpty())
+                continue;
+            const QString comando = parti.front();
+            if (comando == QLatin1String("fine"))
+                return;
+            // The files this action writes are those newer than its start.
+            QThread::msleep(1100);
+            const QDateTime inizio = QDateTime::currentDateTime();
+            m_proposta.clear();
+            if (comando == QLatin1String("apri")) {
+                // Asked whether to leave the screen's calculation for it: yes.
+                m_rispostaMessaggi = IDYES;
+                ASSERT_TRUE(ApriDalProgetto(u, TB_MONOFASE, parti.value(1).toInt()));
+                m_rispostaMessaggi = IDOK;
+            } else if (comando == QLatin1String("portata")) {
+                ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                auto* v = qobject_cast<CMonoView*>(u.Schermata());
+                ASSERT_NE(v, nullptr);
+                CUtente::Scrivi(v->m_numPortataAria, parti.value(1));
+            } else if (comando == QLatin1String("scelta")) {
+                m_rispostaScelte = IDSCELTA + parti.value(1).toInt();
+            } else if (comando == QLatin1String("stampa")) {
+                m_salva = parti.value(1);
+                m_etichetta = parti.value(2, QStringLiteral("-"));
+                ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                u.Tasto(Qt::Key_F3);
+            } else if (comando == QLatin1String("tutti")) {
+                m_etichetta = QStringLiteral("-");
+                m_salva.clear();
+                ASSERT_TRUE(u.Barra(ComandiFrame::ID_STAMPA_TUTTI));
+            } else {
+                ADD_FAILURE() << "unknown action " << linea;
+            }
+            CUtente::Attendi(100);
+            Riferisci(u, inizio);
+        }
+    });
+}
+
+} // namespace
