@@ -1,5 +1,6 @@
 #include "CGeometriaC.h"
 
+#include "ADORecSet.h"
 #include "CPluvinaApp.h"
 #include "CTubiEdit.h"
 #include "DatiCalcolo.h"
@@ -7,6 +8,7 @@
 #include "TestiControlli.h"
 
 #include <QEvent>
+#include <QSignalBlocker>
 
 CGeometriaC::CGeometriaC(QWidget* genitore) : CDAOCombo(genitore)
 {
@@ -118,6 +120,39 @@ void CGeometriaC::CaricaPassiAlette()
     m_pComboPassiAlette->Load(1, colonne, decorazioni);
     const int uguale = precedente.isEmpty() ? -1 : m_pComboPassiAlette->findText(precedente, Qt::MatchStartsWith);
     m_pComboPassiAlette->setCurrentIndex(uguale >= 0 ? uguale : 0);
+}
+
+void CGeometriaC::LimitaPassiAlette()
+{
+    CDAOCombo* passi = m_pComboPassiAlette;
+    ADOConn* connessione = Connessione();
+    if (!passi || !m_pComboAlette || m_bTuboLiscio || !connessione || !connessione->IsOpen()
+        || m_pComboAlette->currentIndex() < 0 || RecordCorrente() < 0)
+        return;
+    ADORecSet rs(connessione);
+    if (!rs.OpenSql(adOpenStatic,
+                    QStringLiteral("SELECT PAMAX, PAMIN FROM [PASSI ALETTE MASSIMI PER GEOMETRIA] WHERE IDGEOM = ?1 AND "
+                                   "IDMATER = ?2 AND abs(SPESSORE - ?3) < 0.005"),
+                    {static_cast<qlonglong>(RetrieveValue()), m_pComboAlette->RetrieveCol(4).toInt(),
+                     m_pComboAlette->RetrieveCol(2).toDouble()},
+                    adLockReadOnly)
+        || rs.IsEOF())
+        return;
+    // Pitches in mm.
+    const double massimo = rs.GetFieldValue(0).toDouble();
+    const double minimo = rs.GetFieldValue(1).toDouble();
+    const QString scelto = passi->currentText();
+    const QSignalBlocker blocco(passi);
+    for (int i = 0; i < passi->count();) {
+        const int riga = passi->RigaElemento(i);
+        const double passo = riga >= 0 ? passi->Records().Valore(riga, 1).toDouble() : 0.0;
+        if (riga >= 0 && (passo > massimo + 1e-9 || passo < minimo - 1e-9))
+            passi->removeItem(i);
+        else
+            ++i;
+    }
+    const int ancora = passi->findText(scelto);
+    passi->setCurrentIndex(ancora >= 0 ? ancora : (passi->count() > 0 ? 0 : -1));
 }
 
 void CGeometriaC::CaricaCollettori()

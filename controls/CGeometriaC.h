@@ -34,6 +34,11 @@ public:
     // geometry has no record in the list.
     int CaricaComboDipendenti();
     void CaricaPassiAlette();
+    // Leaves in the fin-pitch list only the pitches the coil database admits
+    // on the selected geometry for the fin chosen (its material and
+    // thickness); the pitch chosen stays when admitted, else the first one is
+    // chosen. A fin the database gives no limits for keeps every pitch.
+    void LimitaPassiAlette();
     void CaricaAlette();
     void CaricaTubi();
     // The tube and fin lists of geometry `idGeometria` into `combo`, named as

@@ -686,25 +686,6 @@ void CFormBatteria::AttivaFiltroPassi()
 
 void CFormBatteria::FiltraPassi()
 {
-    if (!m_pBatterie || m_liscio->isChecked() || m_aletta->currentIndex() < 0)
-        return;
-    ADORecSet rs(m_pBatterie);
-    if (!rs.OpenSql(adOpenStatic,
-                    QStringLiteral("SELECT PAMAX, PAMIN FROM [PASSI ALETTE MASSIMI PER GEOMETRIA] "
-                                   "WHERE IDGEOM = ?1 AND IDMATER = ?2 AND abs(SPESSORE - ?3) < 0.005"),
-                    {static_cast<qlonglong>(m_geometria->RetrieveValue()), m_aletta->RetrieveCol(4).toInt(),
-                     m_aletta->RetrieveCol(2).toDouble()},
-                    adLockReadOnly)
-        || rs.IsEOF())
-        return;
-    const double massimo = rs.GetFieldValue(0).toDouble();
-    const double minimo = rs.GetFieldValue(1).toDouble();
-    for (int i = m_passi->count() - 1; i >= 0; --i) {
-        // The list's value is the pitch (mm).
-        const double passo = m_passi->itemData(i, Qt::UserRole).toDouble();
-        if (passo > massimo + 1e-9 || passo < minimo - 1e-9)
-            m_passi->removeItem(i);
-    }
-    if (m_passi->currentIndex() < 0 && m_passi->count() > 0)
-        m_passi->setCurrentIndex(0);
+    if (!m_liscio->isChecked())
+        m_geometria->LimitaPassiAlette();
 }

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -41,6 +42,25 @@ QLabel* Grande(QWidget* genitore, const char* colore)
     l->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(colore)));
     l->setMinimumWidth(180);
     return l;
+}
+
+} // namespace
+
+namespace {
+
+// Whether two constructions build the same coil: size, circuits, fin, tube,
+// frame, headers, distributors and test pressure alike, whatever their
+// options (tray, separator, packing, flanges).
+bool StessaCostruzione(const sceltaBatteria& a, const sceltaBatteria& b)
+{
+    const auto costruzione = [](const sceltaBatteria& s) {
+        return std::tie(s.idGeometria, s.ranghi, s.tubi, s.lunghezza, s.circuiti, s.passoAletta, s.idTubo, s.idAletta,
+                        s.idTelaio, s.materialeCollettore, s.tipoCollettore, s.collettoriIn, s.collettoriOut,
+                        s.misuraIn, s.misuraOut, s.autoSize, s.autoSpessore, s.tuboLiscio, s.spiroidale,
+                        s.distributori, s.circuitiDistributore, s.diametroDistributore, s.circuitiIncrociati,
+                        s.configurazioneGas, s.spessore, s.pressioneCollaudo, s.rinforzati);
+    };
+    return costruzione(a) == costruzione(b);
 }
 
 } // namespace
@@ -192,10 +212,10 @@ infoPrezzo PrezzoDelCalcolo(ADOConn* batterie, CMaker& regole, const geom& g, co
 }
 
 CPrezziJov::CPrezziJov(CPluvinaDoc* doc, CAmbientePrezzi ambiente, QWidget* genitore)
-    : QWidget(genitore), m_pDoc(doc), m_ambiente(std::move(ambiente))
+    : QWidget(genitore), m_pDoc(doc), m_ambiente(std::move(ambiente)), m_regole(m_ambiente.Regole(doc, m_regoleProprie))
 {
     using namespace testiPrezzi;
-    m_prezzatore = std::make_unique<CPrezzatore>(m_ambiente.Regole(doc, m_regoleProprie), m_ambiente.connBatterie);
+    m_prezzatore = std::make_unique<CPrezzatore>(m_regole, m_ambiente.connBatterie);
 
     auto* griglia = new QGridLayout(this);
     m_form = new CFormBatteria(m_ambiente.connBatterie, m_ambiente.PrezziAperti(), this);
@@ -281,9 +301,13 @@ void CPrezziJov::OnValuta()
     m_cambio->SetValore(cambio == 0.0 ? 1.0 : cambio);
 }
 
-void CPrezziJov::DaRisultati(const sceltaBatteria& s)
+void CPrezziJov::DaRisultati(const sceltaBatteria& s, const geom* batteria)
 {
     m_bDaRisultati = true;
+    if (batteria)
+        m_batteriaCalcolata = *batteria;
+    else
+        m_batteriaCalcolata.reset();
     m_pressioneSaturazione = s.pressioneSaturazione;
     m_bMonofase = s.monofase;
     m_rinforzati->setChecked(false);
@@ -309,6 +333,7 @@ void CPrezziJov::DaRisultati(const sceltaBatteria& s)
         m_categoria->setCurrentIndex(std::clamp(categoria, 0, m_categoria->count() - 1));
     }
     m_moltiplicatore->setFocus();
+    m_costruzioneCalcolata = SceltaMostrata();
     Calcola();
 }
 
@@ -320,14 +345,8 @@ bool CPrezziJov::Calcola()
         return false;
     }
     const double m = *moltiplicatore;
-    sceltaBatteria s = m_form->Scelta();
+    sceltaBatteria s = SceltaMostrata();
     double valore = 0.0;
-    s.extra = m_extra->Leggi(valore) ? valore : 0.0;
-    s.pressioneCollaudo = m_pressione->Leggi(valore) ? valore : 0.0;
-    s.rinforzati = m_rinforzati->isChecked();
-    s.daRisultati = m_bDaRisultati;
-    s.pressioneSaturazione = m_pressioneSaturazione;
-    s.monofase = m_bMonofase;
     if (s.distributori > 0 && s.fluido != sceltaBatteria::ED) {
         s.fluido = sceltaBatteria::ED;
         m_form->m_fluido->setCurrentIndex(sceltaBatteria::ED);
@@ -348,6 +367,14 @@ bool CPrezziJov::Calcola()
     }
     m_esito = std::move(e);
     m_sceltaPrezzata = s;
+    if (m_batteriaCalcolata && StessaCostruzione(s, m_costruzioneCalcolata)) {
+        // The calculation's own coil, with the options the page gives it
+        // (what the calculation keeps once the page is confirmed).
+        geom g = *m_batteriaCalcolata;
+        g.pMaker = &m_regole;
+        const CImpostazioniLocali opzioni(OpzioniDelCalcolo(s, g_datiCalcolo));
+        m_esito.peso = m_regole.CalcolaPeso(g);
+    }
     if (m_esito.prezzo.errore == 18 || m_esito.prezzo.errore == 19)
         m_form->TogliFlange();
     if (s.autoSize)
@@ -393,6 +420,19 @@ bool CPrezziJov::Calcola()
     // Only a price can be printed.
     m_stampa->setEnabled(m_esito.Prezzata());
     return true;
+}
+
+sceltaBatteria CPrezziJov::SceltaMostrata() const
+{
+    sceltaBatteria s = m_form->Scelta();
+    double valore = 0.0;
+    s.extra = m_extra->Leggi(valore) ? valore : 0.0;
+    s.pressioneCollaudo = m_pressione->Leggi(valore) ? valore : 0.0;
+    s.rinforzati = m_rinforzati->isChecked();
+    s.daRisultati = m_bDaRisultati;
+    s.pressioneSaturazione = m_pressioneSaturazione;
+    s.monofase = m_bMonofase;
+    return s;
 }
 
 std::optional<sceltaBatteria> CPrezziJov::SceltaDelCalcolo() const

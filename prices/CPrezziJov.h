@@ -36,8 +36,11 @@ public:
 
     // The page that receives the cost breakdown of each price, or null.
     void ImpostaDettaglio(CPrezziJovPage2* pagina) { m_pDettaglio = pagina; }
-    // Takes the coil of a calculation and prices it at once.
-    void DaRisultati(const sceltaBatteria& s);
+    // Takes the coil of a calculation and prices it at once. `batteria` is
+    // the calculation's own coil, when there is one: while the page prices
+    // its construction, the weight shown is that coil's, as its data sheet
+    // and stored calculation weigh it.
+    void DaRisultati(const sceltaBatteria& s, const geom* batteria = nullptr);
     // "Calculate": false when nothing was priced (no multiplier, one out of
     // range, or the coil refused, each with a message; the price shown
     // before is cleared); a multiplier below the minimum is raised to it,
@@ -72,6 +75,8 @@ private:
     void OnValuta();
     // Nothing priced: no price shown, nothing to print.
     void Azzera();
+    // The construction the page shows, with its test pressure and headers.
+    sceltaBatteria SceltaMostrata() const;
 
     CPluvinaDoc* m_pDoc;
     CAmbientePrezzi m_ambiente;
@@ -84,6 +89,9 @@ private:
     bool m_bDaRisultati = false;
     double m_pressioneSaturazione = 0.0;
     bool m_bMonofase = true;
+    CMaker& m_regole;
+    std::optional<geom> m_batteriaCalcolata;  // the calculation's coil, as rated
+    sceltaBatteria m_costruzioneCalcolata;    // its construction as the page first showed it
     std::unique_ptr<CStampaPrezziJov> m_pStampa;
 };
 

@@ -27,15 +27,15 @@ CPrezziLumoSheet::CPrezziLumoSheet(CPluvinaDoc* doc, CAmbientePrezzi ambiente, b
     Costruisci(doc, ambiente, daRisultati, tipo);
     // In every edition the sheet from the results prices the rated coil.
     if (daRisultati && doc)
-        m_pagina->DaRisultati(SceltaDaCalcolo(doc->m_geom, doc->m_dim, doc->m_nTipoCalcolo));
+        m_pagina->DaRisultati(SceltaDaCalcolo(doc->m_geom, doc->m_dim, doc->m_nTipoCalcolo), &doc->m_geom);
 }
 
 CPrezziLumoSheet::CPrezziLumoSheet(CPluvinaDoc* doc, CAmbientePrezzi ambiente, const sceltaBatteria& batteria,
-                                   int tipo, QWidget* genitore)
+                                   int tipo, QWidget* genitore, const geom* calcolata)
     : QDialog(genitore)
 {
     Costruisci(doc, ambiente, true, tipo);
-    m_pagina->DaRisultati(batteria);
+    m_pagina->DaRisultati(batteria, calcolata);
 }
 
 void CPrezziLumoSheet::Costruisci(CPluvinaDoc* doc, const CAmbientePrezzi& ambiente, bool daRisultati, int tipo)
@@ -125,7 +125,7 @@ void CPrezziLumoSheet::ApriDaRisultati(CPluvinaDoc& doc, const geom& g, const di
 {
     const CAmbientePrezzi ambiente = CAmbientePrezzi::Applicazione();
     {
-        CPrezziLumoSheet sheet(&doc, ambiente, SceltaDaCalcolo(g, d, tipo), codice, genitore);
+        CPrezziLumoSheet sheet(&doc, ambiente, SceltaDaCalcolo(g, d, tipo), codice, genitore, &g);
         EseguiModale(sheet);
     }
     if (ambiente.finestraPrincipale) {

@@ -25,9 +25,10 @@ public:
     // From results, the page prices the document's coil.
     CPrezziLumoSheet(CPluvinaDoc* doc, CAmbientePrezzi ambiente, bool daRisultati, int tipo = -1,
                      QWidget* genitore = nullptr);
-    // From the results of `batteria`, a coil rated on the document's behalf.
+    // From the results of `batteria`, a coil rated on the document's behalf
+    // (`calcolata` its rated coil, when given: the page weighs it).
     CPrezziLumoSheet(CPluvinaDoc* doc, CAmbientePrezzi ambiente, const sceltaBatteria& batteria, int tipo,
-                     QWidget* genitore = nullptr);
+                     QWidget* genitore = nullptr, const geom* calcolata = nullptr);
     ~CPrezziLumoSheet() override;
 
     // The main window's price command: the coil last rated, when there is

@@ -293,9 +293,14 @@ void CStampLumo::OnPrint(QPainter& dc, CPrintInfo& info)
     DisegnoDellaPagina(dc, info);
 }
 
+bool CStampLumo::DisegnoSullUltimoFoglio() const
+{
+    return m_bPiedeProprio && m_pDoc && m_pDoc->StampaDisegno();
+}
+
 bool CStampLumo::DisegnoDellaPagina(QPainter& dc, const CPrintInfo& info)
 {
-    if (!m_bPiedeProprio || m_bInBatch || info.m_nCurPage != info.m_nMaxPage || !m_pDoc || !m_pDoc->StampaDisegno())
+    if (m_bInBatch || !DisegnoSullUltimoFoglio() || info.m_nCurPage != info.m_nMaxPage)
         return false;
     StampaDisegno(dc, info, QString(), nullptr, m_pGeom, m_nIdSalvato);
     return true;

@@ -21,6 +21,7 @@ public:
     std::optional<CFotoCalcolo> FotoDellaStampa() override;
     void OnPrint(QPainter& dc, CPrintInfo& info) override;
     bool DisegnoDellaPagina(QPainter& dc, const CPrintInfo& info) override;
+    bool DisegnoSullUltimoFoglio() const override;
 
     // The codes of this report alone (nothing for the others).
     std::optional<CValoreCodice> ValoreLumo(int codice);

@@ -248,8 +248,10 @@ bool CStampa::Stampa(int modo, int tipo, int id, int pagina)
         {
             CursoreAttesa attesa;
             letto = OnInitialUpdate();
-            if (letto)
+            if (letto) {
                 ElaboraDirettive();
+                PaginaRiempita();
+            }
         }
         if (!letto) {
             // Every page whose template cannot be read is named.

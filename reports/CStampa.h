@@ -42,6 +42,9 @@ public:
     virtual void PreparaPagine(int& pagine) { pagine = 1; }
     virtual bool PaginaSuccessiva() { return false; }
     virtual void CreaDialogoStampa() {}
+    // The page just filled from its template, before it is output or
+    // written to its page file.
+    virtual void PaginaRiempita() {}
     // True when every page was output (or the run stored the calculation);
     // false when the dialog was cancelled, the save failed, a template could
     // not be read, a page file could not be written or an output failed.

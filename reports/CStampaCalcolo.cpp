@@ -93,6 +93,19 @@ bool CStampaCalcolo::DisegnoDellaPagina(QPainter&, const CPrintInfo&)
     return false;
 }
 
+void CStampaCalcolo::OnBeginPrinting(QPainter* dc, CPrintInfo& info)
+{
+    // The drawing goes on the last sheet: never over what that sheet prints.
+    if (!m_bInBatch && DisegnoSullUltimoFoglio())
+        FoglioPerIlDisegno();
+    CStampa::OnBeginPrinting(dc, info);
+}
+
+void CStampaCalcolo::PaginaRiempita()
+{
+    m_nRigaFoglioDisegno = 0;
+}
+
 bool CStampaCalcolo::FoglioPerIlDisegno()
 {
     CParametriGriglia& g = Griglia();

@@ -44,6 +44,8 @@ public:
     // The RTF output's picture of a page: the coil drawing the report
     // paints on it, cut to what was painted.
     QImage ImmagineAggiunta(const CPrintInfo& info) override;
+    // A print of its own gives its drawing the sheet it needs.
+    void OnBeginPrinting(QPainter* dc, CPrintInfo& info) override;
 
     // The warnings of the last run, one line each.
     const QStringList& Avvisi() const { return m_avvisi; }
@@ -110,10 +112,15 @@ protected:
     // Paints the coil drawing when the report puts one on page
     // `info.m_nCurPage`; false when that page has none.
     virtual bool DisegnoDellaPagina(QPainter& dc, const CPrintInfo& info);
+    // Whether the report draws the coil on the last sheet it prints (the
+    // calculation asks for it and the drawing is the report's own).
+    virtual bool DisegnoSullUltimoFoglio() const { return false; }
     // Gives the drawing a blank sheet of its own at the end of the filled
     // page when the last sheet prints something where the drawing goes (an
     // offer runs down the whole sheet); true when the drawing has one.
     bool FoglioPerIlDisegno();
+    // A page filled anew has no sheet for the drawing yet.
+    void PaginaRiempita() override;
 
 private:
     int m_nRigaFoglioDisegno = 0; // the blank row added for the drawing's sheet

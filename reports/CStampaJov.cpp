@@ -287,12 +287,9 @@ std::optional<QString> CStampaJov::Etichetta(int codice)
 
 // ------------------------------------------------------------ page output
 
-void CStampaJov::OnBeginPrinting(QPainter* dc, CPrintInfo& info)
+bool CStampaJov::DisegnoSullUltimoFoglio() const
 {
-    // The drawing goes on the last sheet: never over what that sheet prints.
-    if (!m_bInBatch && m_bDisegnoProprio && m_pDoc && m_pDoc->StampaDisegno())
-        FoglioPerIlDisegno();
-    CStampaCalcolo::OnBeginPrinting(dc, info);
+    return m_bDisegnoProprio && m_pDoc && m_pDoc->StampaDisegno();
 }
 
 void CStampaJov::OnPrint(QPainter& dc, CPrintInfo& info)
@@ -303,9 +300,7 @@ void CStampaJov::OnPrint(QPainter& dc, CPrintInfo& info)
 
 bool CStampaJov::DisegnoDellaPagina(QPainter& dc, const CPrintInfo& info)
 {
-    if (m_bInBatch || !m_bDisegnoProprio || info.m_nCurPage != info.m_nMaxPage)
-        return false;
-    if (!m_pDoc || !m_pDoc->StampaDisegno())
+    if (m_bInBatch || !DisegnoSullUltimoFoglio() || info.m_nCurPage != info.m_nMaxPage)
         return false;
     QString cartella = Profilo("Path", "JOVBMPPATH");
     if (cartella.isEmpty())

@@ -26,9 +26,9 @@ public:
     void CaricaLingua() override;
     bool SalvaStampaTemp() override;
     std::optional<CFotoCalcolo> FotoDellaStampa() override;
-    void OnBeginPrinting(QPainter* dc, CPrintInfo& info) override;
     void OnPrint(QPainter& dc, CPrintInfo& info) override;
     bool DisegnoDellaPagina(QPainter& dc, const CPrintInfo& info) override;
+    bool DisegnoSullUltimoFoglio() const override;
 
     // The codes of this report alone (nothing for the others).
     std::optional<CValoreCodice> ValoreJov(int codice);

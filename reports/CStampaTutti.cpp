@@ -232,6 +232,13 @@ bool CStampaTutti::CancellaStampate()
     return true;
 }
 
+void CStampaTutti::PaginaRiempita()
+{
+    CStampaCalcolo::PaginaRiempita();
+    if (m_corrente < m_righe.size() && m_righe[m_corrente].foto.stampaDisegno)
+        FoglioPerIlDisegno();
+}
+
 void CStampaTutti::OnPrint(QPainter& dc, CPrintInfo& info)
 {
     const int foglio = std::max(info.m_nCurPage, 1) - 1;

@@ -37,6 +37,9 @@ public:
     QString LinguaDiStampa() const override;
     void FineStampa() override;
     void OnPrint(QPainter& dc, CPrintInfo& info) override;
+    // A row's page whose print drew the coil gives the drawing the sheet
+    // that print gave it.
+    void PaginaRiempita() override;
 
     // The rows skipped by the last run, one line each.
     const QStringList& RigheSaltate() const { return m_saltate; }

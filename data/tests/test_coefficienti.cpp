@@ -52,7 +52,8 @@ TEST(Coefficienti, SeedFileIsWhatTheGeneratorWrites)
         GTEST_SKIP() << "python3 not installed";
     QProcess generatore;
     generatore.start(python, {QStringLiteral(PLUVINA_SOURCE_DIR "/data/tools/coefficienti.py")});
-    ASSERT_TRUE(generatore.waitForFinished(60000));
+    // However long a busy machine takes: the test's own time limit is the bound.
+    ASSERT_TRUE(generatore.waitForFinished(-1));
     ASSERT_EQ(generatore.exitCode(), 0) << generatore.readAllStandardError().toStdString();
     QFile seed(QStringLiteral(PLUVINA_SOURCE_DIR "/data/db/batterie/seed-40-coefficienti.sql"));
     ASSERT_TRUE(seed.open(QIODevice::ReadOnly));

@@ -489,6 +489,56 @@ TEST_F(Schede, TheDrawingInTheSheetsLanguageInPdfAndRtf)
     }
 }
 
+// The LUMO data sheet asked to carry the drawing gives it a sheet of its
+// own after the sheet's own pages, which print as they do without it: the
+// drawing never covers the figures of the last sheet.
+TEST_F(Schede, TheLumoDrawingHasASheetOfItsOwn)
+{
+    g_nDitta = DITTA_LUMO;
+    QStringList pagine[2];
+    for (const bool conDisegno : {false, true}) {
+        SCOPED_TRACE(conDisegno ? "with the drawing" : "without it");
+        for (const QString& f : FileIn("pdf"))
+            QFile::remove(QDir(Cartella("pdf")).filePath(f));
+        CalcoloProva calcolo(2, DITTA_LUMO);
+        calcolo.foto.stampaDisegno = conDisegno;
+        CDocumentoFoto documento(calcolo.foto);
+        DisegnoProva disegno;
+        CStampLumo report(m_ambiente);
+        SuCalcolo(report, calcolo, documento);
+        report.m_pDisegno = &disegno;
+        CSostituisciModali modali{[&](QDialog& d) {
+            auto* dlg = dynamic_cast<CDlgStampa*>(&d);
+            if (!dlg)
+                return static_cast<int>(QDialog::Rejected);
+            dlg->m_strNomeReport = QStringLiteral("lumoevap.ogl");
+            dlg->m_strLingua = QStringLiteral("Italiano");
+            dlg->m_bPdf = 1;
+            return static_cast<int>(QDialog::Accepted);
+        }};
+        ASSERT_TRUE(report.Stampa(3, 2, 42, 0));
+        EXPECT_EQ(disegno.lingue.size(), conDisegno ? 1 : 0);
+        const QStringList pdf = FileIn("pdf");
+        ASSERT_EQ(pdf.size(), 1);
+        const QString file = QDir(Cartella("pdf")).filePath(pdf.front());
+        SalvaPng(file, QStringLiteral(PLUVINA_SCREENSHOT_DIR), conDisegno ? QStringLiteral("lumo-disegno")
+                                                                          : QStringLiteral("lumo-senza-disegno"));
+        QProcess testo;
+        testo.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        ASSERT_TRUE(testo.waitForFinished(-1));
+        QStringList& fogli = pagine[conDisegno ? 1 : 0];
+        fogli = QString::fromUtf8(testo.readAllStandardOutput()).split(QLatin1Char('\f'));
+        if (!fogli.isEmpty() && fogli.back().trimmed().isEmpty())
+            fogli.removeLast();
+    }
+    ASSERT_FALSE(pagine[0].isEmpty());
+    ASSERT_EQ(pagine[1].size(), pagine[0].size() + 1);
+    for (int i = 0; i < pagine[0].size(); ++i)
+        EXPECT_EQ(pagine[1][i].simplified(), pagine[0][i].simplified()) << i;
+    for (const char* sezione : {"Prestazioni", "Lato aria", "Lato tubi"})
+        EXPECT_FALSE(pagine[1].back().contains(QLatin1String(sezione))) << pagine[1].back().toStdString();
+}
+
 // A value a code cannot print leaves its cell empty; the report names the
 // cells in one warning and the sheet is still printed.
 TEST_F(Schede, AValueThatCannotBePrintedIsNamedInAWarning)

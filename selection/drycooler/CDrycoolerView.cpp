@@ -274,6 +274,11 @@ void CDrycoolerView::CreaControlli()
     }
 
     connect(m_selTemperatura, &QComboBox::activated, this, [this] { RiempiDatoLiquido(); });
+    // Another fin: its pitches, as the coil screens offer them.
+    connect(m_comboAlette, &QComboBox::activated, this, [this] {
+        m_comboGeometria->CaricaPassiAlette();
+        m_comboGeometria->LimitaPassiAlette();
+    });
     connect(m_btnProprieta, &QPushButton::clicked, this, &CDrycoolerView::OnProprietaLiquido);
     connect(cerca, &QPushButton::clicked, this, &CDrycoolerView::OnRicalcolaVentilatori);
     connect(m_unitaPressione, &QComboBox::activated, this, [this](int voce) {
@@ -462,6 +467,8 @@ void CDrycoolerView::CaricaTesti()
     for (std::size_t i = 0; i < std::size(scelte); ++i)
         if (valori[i] >= 0)
             scelte[i]->SelectValue(valori[i]);
+    m_comboGeometria->CaricaPassiAlette();
+    m_comboGeometria->LimitaPassiAlette();
     m_comboPassoAlette->SelectValue(passo);
     CaricaListe();
     // The column titles too, whether or not a run has listed candidates, and the warning line.
@@ -513,6 +520,7 @@ void CDrycoolerView::OnNuovo()
     ImpostaDefault();
     m_pressioneGas = pressione;
     m_comboGeometria->CaricaComboDipendenti();
+    m_comboGeometria->LimitaPassiAlette();
     m_nIdOfferta = -1;
     ScambiaDati(false);
 }
@@ -766,6 +774,7 @@ bool CDrycoolerView::event(QEvent* evento)
     case WM_TAB_ATTIVATO: OnTabAttivato(); m->SetRisultato(1); return true;
     case WM_TAB_DISATTIVATO: OnTabDisattivato(riga); m->SetRisultato(0); return true;
     case WM_LIQUIDO_CAMBIATO: OnLiquidoCambiato(); m->SetRisultato(-1); return true;
+    case WM_GEOMETRIA_CAMBIATA: m_comboGeometria->LimitaPassiAlette(); m->SetRisultato(-1); return true;
     case WM_DITTA_CAMBIATA: OnDittaCambiata(); m->SetRisultato(-1); return true;
     case WM_OPZIONI_CAMBIATE: CaricaTesti(); m->SetRisultato(-1); return true;
     case WM_IMPOSTAZIONI_PROPRIE: m->SetRisultato(reinterpret_cast<LRESULT>(&m_impostazioni)); return true;

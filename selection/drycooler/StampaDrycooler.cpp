@@ -414,8 +414,10 @@ void CDrycoolerView::OnCaricaOfferta()
     m_comboGeometria->SelectValue(o.idGeometria);
     m_comboGeometria->CaricaComboDipendenti();
     if (o.idAletta != -1) {
-        m_comboPassoAlette->SelectValue(o.passoAletta);
         m_comboAlette->SelectValue(o.idAletta);
+        m_comboGeometria->CaricaPassiAlette();
+        m_comboGeometria->LimitaPassiAlette();
+        m_comboPassoAlette->SelectValue(o.passoAletta);
     }
     m_comboTubi->SelectValue(o.idTubo);
     if (o.tipoTelaio == 0)

@@ -111,37 +111,6 @@ void CPluvinaView::OnSelchangeTelaio()
     ControllaStagnatura();
 }
 
-// The fin pitches the geometry admits for the fin chosen.
-static void LimitiPassoAlette(CDAOCombo* passi, long geometria, const CDAOCombo* alette)
-{
-    ADOConn* conn = theApp().m_pConnBatterie;
-    if (!conn || !conn->IsOpen() || alette->currentIndex() < 0)
-        return;
-    ADORecSet rs(conn);
-    if (!rs.OpenSql(adOpenStatic,
-                    QStringLiteral("SELECT PAMAX, PAMIN FROM [PASSI ALETTE MASSIMI PER GEOMETRIA] WHERE IDGEOM = ?1 AND "
-                                   "IDMATER = ?2 AND abs(SPESSORE - ?3) < 0.005"),
-                    {static_cast<qlonglong>(geometria), alette->RetrieveCol(4).toInt(),
-                     std::round(alette->RetrieveCol(2).toDouble() * 100.0) / 100.0},
-                    adLockReadOnly)
-        || rs.IsEOF())
-        return;
-    const double massimo = rs.GetFieldValue(0).toDouble();
-    const double minimo = rs.GetFieldValue(1).toDouble();
-    const QString scelto = passi->currentText();
-    const QSignalBlocker blocco(passi);
-    for (int i = 0; i < passi->count();) {
-        const int riga = passi->RigaElemento(i);
-        const double passo = riga >= 0 ? passi->Records().Valore(riga, 1).toDouble() : 0.0;
-        if (riga >= 0 && (passo > massimo || passo < minimo))
-            passi->removeItem(i);
-        else
-            ++i;
-    }
-    const int ancora = passi->findText(scelto);
-    passi->setCurrentIndex(ancora);
-}
-
 void CPluvinaView::OnSelchangeAletta()
 {
     CPluvinaDoc& doc = *m_pDoc;
@@ -158,7 +127,7 @@ void CPluvinaView::OnSelchangeAletta()
         m_comboAlette->Find(QStringLiteral("IDMATER = %1 AND SPESSORE = %2 ").arg(t).arg(Numero(s, 2)));
     if (g_nDitta == DITTA_JOV) {
         m_comboGeometria->CaricaPassiAlette();
-        LimitiPassoAlette(m_comboPassoAlette, geometria, m_comboAlette);
+        m_comboGeometria->LimitaPassiAlette();
     }
     s = m_comboAlette->RetrieveCol(2).toDouble();
     long avviso = 0;
@@ -232,7 +201,7 @@ long CPluvinaView::OnAggiornaPassoAlette()
 {
     OnSelchangeTubo();
     ControllaPassoAlette();
-    LimitiPassoAlette(m_comboPassoAlette, m_comboGeometria->RetrieveValue(), m_comboAlette);
+    m_comboGeometria->LimitaPassiAlette();
     if (m_comboPassoAlette->currentIndex() < 0 && m_comboPassoAlette->count() > 0)
         m_comboPassoAlette->setCurrentIndex(0);
     return -1;

@@ -16,16 +16,20 @@
 #include "CRisGenPage.h"
 #include "CRisultatoSheet.h"
 #include "CasiBatteria.h"
+#include "ComandiFrame.h"
 #include "IdControllo.h"
 #include "PercorsoProprio.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -262,4 +266,111 @@ TEST_F(PercorsoSchede, IlDisegnoDellOffertaHaUnFoglioProprio)
         EXPECT_EQ(Mascherato(pagine[1][i]), Mascherato(pagine[0][i])) << i;
     for (const char* sezione : {"Batteria", "Costruzione", "Note"})
         EXPECT_FALSE(pagine[1].back().contains(QLatin1String(sezione))) << pagine[1].back().toStdString();
+}
+
+namespace {
+
+struct CasoPeso {
+    const char* nome;
+    int ditta;
+    const char* sezione; // the configuration section that turns prices on
+    bool vapore;         // a steam heater on Cond, else the R404A evaporator
+};
+
+class PercorsoPeso : public PercorsoSchede, public ::testing::WithParamInterface<CasoPeso> {};
+
+} // namespace
+
+// The coil rated, its price page opened from the results sheet and
+// confirmed, then its data sheet printed: the page weighs the coil the
+// sheet prints, so both give one weight, in every edition.
+TEST_P(PercorsoPeso, LaPaginaPrezziPesaLaBatteriaDellaScheda)
+{
+    const CasoPeso caso = GetParam();
+    {
+        QFile ini(QDir(Lavoro()).filePath(QStringLiteral("../config/%1/Pluvina.ini").arg(QLatin1String(caso.sezione))));
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write(QByteArray("[Options]\nPrezzi=1\n[JOV]\nMolt=170\n[") + caso.sezione + "]\nPrezzi=1\nMolt=170\n");
+    }
+    QString pesoPagina;
+    Rispondi("CRisultatoSheet", [&](QDialog& d) {
+        if (pesoPagina.isEmpty())
+            CUtente::Premi(&d, QStringLiteral("Calcolo Prezzi"));
+        CUtente::Premi(&d, QStringLiteral("Stampa"));
+    });
+    Rispondi("CPrezziLumoSheet", [&](QDialog& d) {
+        if (auto* foglio = qobject_cast<CPrezziLumoSheet*>(&d))
+            pesoPagina = foglio->Pagina()->m_peso->text();
+        Fotografa(d, QStringLiteral("peso-%1").arg(QLatin1String(caso.nome)));
+        CUtente::Premi(&d, QStringLiteral("OK"));
+    });
+    Rispondi("CLumoDlgStampa", [](QDialog& d) {
+        // The PDF alone, without the workbook.
+        if (auto* excel = TrovaControllo<QCheckBox>(&d, 1465); excel && excel->isChecked())
+            CUtente::Clic(excel);
+        StampaInPdf(d);
+    });
+    Avvia(caso.ditta, [&](CUtente& u) {
+        if (caso.vapore)
+            ASSERT_NO_FATAL_FAILURE(RiscaldatoreAVapore(u));
+        else
+            ASSERT_NO_FATAL_FAILURE(EvaporatoreDiProva(u));
+        u.Tasto(Qt::Key_F3);
+    });
+    ASSERT_FALSE(pesoPagina.isEmpty()) << "the price page showed no weight";
+    const QString scheda = UltimoPdf();
+    EXPECT_EQ(Dopo(scheda, QStringLiteral("Peso batteria")), Numero(pesoPagina)) << scheda.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Edizioni, PercorsoPeso,
+                         ::testing::Values(CasoPeso{"EvaporatoreJov", DITTA_JOV, "JOV", false},
+                                           CasoPeso{"VaporeJov", DITTA_JOV, "JOV", true},
+                                           CasoPeso{"EvaporatoreFendrix", DITTA_FENDRIX, "FENDRIX", false},
+                                           CasoPeso{"EvaporatoreLumo", DITTA_LUMO, "LUMO", false}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// The offer printed with "Stampa disegno", then printed again with "Stampa
+// Tutti" from the coil screen: the print-all gives the drawing the sheet of
+// its own the direct print gives it, never drawing it over the sections of
+// the offer's last sheet.
+TEST_F(PercorsoSchede, StampaTuttiDaAlDisegnoIlFoglioDellaStampaDiretta)
+{
+    const auto fogli = [this](const QString& nome) {
+        const QStringList pdf = File(QStringLiteral("*.PDF"));
+        EXPECT_FALSE(pdf.isEmpty());
+        if (pdf.isEmpty())
+            return QStringList();
+        FotografaPdf(pdf.front(), nome);
+        QStringList pagine = TestoPdfSulFoglio(pdf.front()).split(QLatin1Char('\f'));
+        if (!pagine.isEmpty() && pagine.back().trimmed().isEmpty())
+            pagine.removeLast();
+        return pagine;
+    };
+    m_stampa = [](QDialog& d) {
+        auto* lista = d.findChild<QListWidget*>();
+        ASSERT_NE(lista, nullptr);
+        ASSERT_GE(lista->count(), 2);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(1)).center());
+        CUtente::Attendi();
+        CUtente::Spunta(&d, QStringLiteral("Stampa disegno"));
+        StampaInPdf(d);
+    };
+    Rispondi("CDlgStampaProgetto", [](QDialog& d) { StampaInPdf(d); });
+    QStringList diretta, tutti;
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        ASSERT_NO_FATAL_FAILURE(EvaporatoreDiProva(u));
+        u.Tasto(Qt::Key_F3);
+        diretta = fogli(QStringLiteral("offerta-disegno-diretta"));
+        for (const QString& pdf : File(QStringLiteral("*.PDF")))
+            QFile::remove(pdf);
+        ASSERT_TRUE(u.Barra(ComandiFrame::ID_STAMPA_TUTTI));
+        CUtente::Attendi(100);
+        tutti = fogli(QStringLiteral("offerta-disegno-stampa-tutti"));
+    });
+    ASSERT_GE(diretta.size(), 2);
+    ASSERT_EQ(tutti.size(), diretta.size());
+    for (int i = 0; i < diretta.size(); ++i)
+        EXPECT_EQ(Mascherato(tutti[i]), Mascherato(diretta[i])) << i;
+    for (const char* sezione : {"Batteria", "Costruzione", "Note"})
+        EXPECT_FALSE(tutti.back().contains(QLatin1String(sezione))) << tutti.back().toStdString();
 }

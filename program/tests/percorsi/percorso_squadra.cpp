@@ -306,7 +306,12 @@ TEST_F(Percorso, SquadraSulServerCheSiRiavvia)
             QProcess arresto;
             server.FermaDuranteLaScrittura(arresto, db.Nome());
             u.Tasto(Qt::Key_F3);
-            ASSERT_TRUE(arresto.waitForFinished(-1));
+            // The message boxes of the print run event loops of their own: the
+            // stop may have been seen to finish there already.
+            if (arresto.state() != QProcess::NotRunning)
+                ASSERT_TRUE(arresto.waitForFinished(-1));
+            ASSERT_EQ(arresto.exitStatus(), QProcess::NormalExit);
+            ASSERT_EQ(arresto.exitCode(), 0) << arresto.readAllStandardError().toStdString();
             ASSERT_EQ(m_messaggi.size(), 1u) << Testi(m_messaggi).toStdString();
             EXPECT_TRUE(m_messaggi.front().testo.startsWith(
                 TestoServer(TS_NON_SALVATO_PERSO).section(QStringLiteral("%1"), 0, 0)))

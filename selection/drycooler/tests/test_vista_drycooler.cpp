@@ -1261,3 +1261,64 @@ TEST_F(VistaDrycoolerFendrix, TheScreenOpensOnTheEditionsStandardGeometry)
 }
 
 } // namespace
+
+namespace {
+
+// The fin pitches the coil database admits on a geometry for a fin of that
+// material and thickness (mm): {least, greatest}; {0, 0} when it gives none.
+std::pair<double, double> PassiAmmessi(long geometria, const CDAOCombo& alette)
+{
+    ADORecSet rs(theApp().m_pConnBatterie);
+    if (!rs.OpenSql(adOpenStatic,
+                    QStringLiteral("SELECT PAMIN, PAMAX FROM [PASSI ALETTE MASSIMI PER GEOMETRIA] "
+                                   "WHERE IDGEOM = ?1 AND IDMATER = ?2 AND abs(SPESSORE - ?3) < 0.005"),
+                    {static_cast<qlonglong>(geometria), alette.RetrieveCol(4).toInt(), alette.RetrieveCol(2).toDouble()},
+                    adLockReadOnly)
+        || rs.IsEOF())
+        return {0.0, 0.0};
+    return {rs.GetFieldValue(0).toDouble(), rs.GetFieldValue(1).toDouble()};
+}
+
+} // namespace
+// Each fin the user picks offers only the pitches the coil database admits
+// for it, as the coil screens offer them; the standard thin fin rates and
+// names its candidates on those pitches alone.
+TEST_F(VistaDrycoolerFendrix, EachFinOffersAndRatesOnlyThePitchesTheDatabaseAdmits)
+{
+    CDrycoolerView& v = *m_vista;
+    const long geometria = v.m_comboGeometria->RetrieveValue();
+    const long standard = v.m_comboAlette->RetrieveValue();
+    ASSERT_GT(v.m_comboAlette->count(), 1);
+    int limitate = 0;
+    for (int i = 0; i < v.m_comboAlette->count(); ++i) {
+        v.m_comboAlette->setCurrentIndex(i);
+        emit v.m_comboAlette->activated(i);
+        SCOPED_TRACE(v.m_comboAlette->currentText().toStdString());
+        const auto [minimo, massimo] = PassiAmmessi(geometria, *v.m_comboAlette);
+        if (massimo <= 0.0)
+            continue;
+        ++limitate;
+        ASSERT_GT(v.m_comboPassoAlette->count(), 0);
+        EXPECT_GE(v.m_comboPassoAlette->currentIndex(), 0);
+        for (int p = 0; p < v.m_comboPassoAlette->count(); ++p) {
+            const double passo = v.m_comboPassoAlette->itemData(p, Qt::UserRole).toDouble();
+            EXPECT_TRUE(passo >= minimo - 1e-9 && passo <= massimo + 1e-9)
+                << passo << " mm outside " << minimo << "-" << massimo;
+        }
+    }
+    EXPECT_GT(limitate, 0);
+
+    ASSERT_TRUE(v.m_comboAlette->SelectValue(standard));
+    emit v.m_comboAlette->activated(v.m_comboAlette->currentIndex());
+    const auto [minimo, massimo] = PassiAmmessi(geometria, *v.m_comboAlette);
+    ASSERT_GT(massimo, 0.0);
+    Duty(0);
+    v.OnEsegui();
+    ASSERT_GE(P()->NumeroRighe(), 2) << "no candidate listed";
+    for (int r = 2; r <= P()->NumeroRighe(); ++r) {
+        const double passo = N(r, CDrycoolerView::C_PASSO);
+        EXPECT_TRUE(passo >= minimo - 1e-9 && passo <= massimo + 1e-9)
+            << P()->Testo(r, CDrycoolerView::C_CODICE).toStdString() << ": " << passo << " mm outside " << minimo << "-"
+            << massimo;
+    }
+}
