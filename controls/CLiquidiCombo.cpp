@@ -14,15 +14,16 @@ bool CLiquidiCombo::ApriLingua(const QString& tabella, ADOConn* connessione)
     return m_lingua.Open(tabella, connessione);
 }
 
-QString CLiquidiCombo::ScelteGriglia(ADOConn* connessione)
+QString CLiquidiCombo::ScelteGriglia(ADOConn* connessione, const CLanguage* lingua)
 {
+    const CLanguage& testi = lingua ? *lingua : g_language;
     QString scelte;
     ADORecSet rs(connessione);
     if (!rs.OpenSql(adOpenStatic, QStringLiteral("SELECT TIPOLIQ, NOME FROM LIQUID ORDER BY TIPOLIQ"), {}, adLockReadOnly))
         return scelte;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const int codice = rs.GetFieldValue(0).toInt();
-        QString nome = g_language.GetText(TestoFluido(codice)).trimmed();
+        QString nome = testi.GetText(TestoFluido(codice)).trimmed();
         if (nome.isEmpty())
             nome = rs.GetFieldValue(1).toString().trimmed();
         scelte += QStringLiteral("%1\t%2\n").arg(codice).arg(nome);

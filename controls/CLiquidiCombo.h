@@ -18,9 +18,9 @@ public:
     // Text id of a fluid's name.
     static long TestoFluido(long codice) { return codice * 10 + 50000; }
     // Every fluid of table LIQUID on `connessione` as the choices of a grid's
-    // list: "code\tname" a line, by code, the name in the working language
-    // (the stored one where the language has none).
-    static QString ScelteGriglia(ADOConn* connessione);
+    // list: "code\tname" a line, by code, the name in `lingua` (the working
+    // language when none is given; the stored name where it has none).
+    static QString ScelteGriglia(ADOConn* connessione, const CLanguage* lingua = nullptr);
 
 protected:
     QString GetDescVal(const QVariant& valore, int riga, const QString& testo) override;

@@ -17,6 +17,8 @@ namespace {
 
 constexpr double kPressione = 1.013; // bar: the sheet's air is at standard pressure
 constexpr long TESTO_LATI_INGOMBRO = 280170; // "[LxHxP]": the three sides of the unit's bulk
+constexpr long TESTO_TEMPERATURA_ERRATA = 280400; // inlet air below the coils' range
+constexpr long TESTI_TOLLERANZA[] = {280410, 280420, 280430}; // standard, reduced, certified
 constexpr double kKcalhPerKwValori = 860.0;
 constexpr int kCodiciUnitaValori[] = {11, 12, 13, 31}; // the flow conversion's codes of the grid's units
 
@@ -292,7 +294,7 @@ QString CValoriRecuperi::Aria(int codice, bool& trovato) const
         const double t = std::min(m->tempIngresso, rr->tempIngresso);
         if (t >= -20.0) return QStringLiteral("-20/100 °C");
         if (t >= -40.0) return QStringLiteral("-40/100 °C");
-        return QStringLiteral("Wrong temperature");
+        return Testo(TESTO_TEMPERATURA_ERRATA);
     }
     case 323: {
         constexpr const char* kUnita[] = {"Sm³/h", "Nm³/h", "Em³/h", "kg/h"};
@@ -412,9 +414,7 @@ QString CValoriRecuperi::Offerta(int codice, bool& trovato) const
                                            CPluvinaApp::SezioneDitta(g_nDitta));
     case 167: {
         const int tipo = app.GetProfileInt(sezione, QStringLiteral("TipoCalcolo"), 0);
-        constexpr const char* kTipi[] = {"Standard calculation tolerance", "Reduced tolerance calculation",
-                                         "Certified calculation"};
-        return tipo >= 0 && tipo <= 2 ? QString::fromLatin1(kTipi[tipo]) : QString();
+        return tipo >= 0 && tipo <= 2 ? Testo(TESTI_TOLLERANZA[tipo]) : QString();
     }
     case 1101: return QString::asprintf("%d%%", g_sicurezzaSuperficie);
     case 1201: return g_sicurezzaPotenza != 0.0 ? F("%.0f%%", g_sicurezzaPotenza, 0) : QString();

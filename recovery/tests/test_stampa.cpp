@@ -180,6 +180,35 @@ TEST_F(StampaRecuperi, CodiciDelleDescrizioni)
     g_sicurezzaSuperficie = prima;
 }
 
+// The sheet's own words in the print language, whichever it is: the inlet air
+// below the coils' range and the calculation's tolerance.
+TEST_F(StampaRecuperi, ITestiDelFoglioNellaLinguaDiStampa)
+{
+    Calcola();
+    m_vista->m_arrMandata[0].tempIngresso = -45.0;
+    const QString sezione = CRecoveryView::SezioneOfferta(g_nDitta);
+    const struct {
+        const char* lingua;
+        const char* fuoriCampo;
+        const char* tolleranze[3];
+    } casi[] = {
+        {"Italiano", "Temperatura fuori campo",
+         {"Calcolo a tolleranza standard", "Calcolo a tolleranza ridotta", "Calcolo certificato"}},
+        {"English", "Wrong temperature",
+         {"Standard calculation tolerance", "Reduced tolerance calculation", "Certified calculation"}},
+    };
+    for (const auto& c : casi) {
+        CLanguage lingua;
+        ASSERT_TRUE(lingua.Open(QLatin1String(c.lingua), theApp().m_pConnLang));
+        const CValoriRecuperi v(*m_vista, {}, lingua);
+        EXPECT_EQ(v.Valore(189), QLatin1String(c.fuoriCampo)) << c.lingua;
+        for (int tipo = 0; tipo < 3; ++tipo) {
+            theApp().WriteProfileInt(sezione, QStringLiteral("TipoCalcolo"), tipo);
+            EXPECT_EQ(v.Valore(167), QLatin1String(c.tolleranze[tipo])) << c.lingua << " " << tipo;
+        }
+    }
+}
+
 // Each print is saved as the new project its dialog announces ("Nuovo
 // progetto"): a project printed before, or opened, is never written over.
 TEST_F(StampaRecuperi, OgniStampaSalvaUnProgettoNuovo)

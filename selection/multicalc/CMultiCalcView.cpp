@@ -516,8 +516,8 @@ void CMultiCalcView::Intestazioni(CParametriGriglia& p, CParametriGriglia& r,
     p.SetTesto(0, cd::NOTE, testo(g_nDitta == DITTA_LUMO ? 20010 : 20130));
     p.SetTesto(0, cd::RIFERIMENTO, testo(20030));
     p.SetTesto(0, cd::POSIZIONE, testo(20190));
-    p.SetTesto(0, cd::TIPO, TestoMultiCalc(TM_COLONNA_TIPO, "Kind"));
-    p.SetTesto(0, cd::FLUIDO, TestoMultiCalc(TM_COLONNA_FLUIDO, "Fluid"));
+    p.SetTesto(0, cd::TIPO, testo(TM_COLONNA_TIPO));
+    p.SetTesto(0, cd::FLUIDO, testo(TM_COLONNA_FLUIDO));
     p.SetTesto(0, cd::PORTATA_REFRIGERANTE, testo(72840));
     p.SetTesto(1, cd::PORTATA_REFRIGERANTE, QStringLiteral("kg/h"));
     p.SetTesto(0, cd::T_CONDENSAZIONE, testo(73010));

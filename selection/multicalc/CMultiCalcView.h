@@ -116,6 +116,8 @@ public:
     // The captions and units of the data grid `p` and the result grid `r`,
     // the captions in the language `testo` reads.
     void Intestazioni(CParametriGriglia& p, CParametriGriglia& r, const std::function<QString(long)>& testo) const;
+    // The caption of a column of the data grid (`dati`) or of the result grid in the language `testo` reads.
+    QString TitoloInLingua(bool dati, int colonna, const std::function<QString(long)>& testo) const;
     // Row 2 as the document's calculation (of batch kind `tipo`) fills it.
     QStringList RigaDelDocumento(int tipo) const;
     // Whether the user lets another calculation replace row 2 and the results.

@@ -16,9 +16,12 @@
 #include "Glicoli.h"
 #include "NumeriLingua.h"
 #include "CLanguage.h"
+#include "CValoreCella.h"
+#include "TestiMultiCalc.h"
 #include "TestiStampaRisultati.h"
 
 #include <QLineEdit>
+#include <map>
 
 namespace cr = colonne_risultati;
 
@@ -29,9 +32,9 @@ constexpr int PRIMA_ECO = cr::PORTATA_ARIA;
 constexpr int ULTIMA_ECO = cr::T_LIQUIDO;
 constexpr int LARGHEZZA_T_LIQUIDO = 50; // pixels at 96 per inch
 
-// Result titles printed in the print language (the capacity keeps the working language's).
+// Result titles printed in the print language.
 constexpr std::pair<int, long> TITOLI_STAMPA_MULTI[] = {
-    {cr::MARGINE, 72890},          {cr::T_ARIA_USCITA, 72900},   {cr::UR_USCITA, 72910},
+    {cr::POTENZA, 10040},          {cr::MARGINE, 72890},          {cr::T_ARIA_USCITA, 72900},   {cr::UR_USCITA, 72910},
     {cr::VEL_ARIA, 72950},         {cr::DP_ARIA, 72920},         {cr::T_LIQUIDO_USCITA, 72850},
     {cr::PORTATA_LIQUIDO, 72840},  {cr::VEL_LIQUIDO, 72960},     {cr::DP_LIQUIDO, 72930},
     {cr::INDICE_PREZZO, 72940},    {cr::RANGHI, 72810},          {cr::CIRCUITI, 72870},
@@ -102,7 +105,14 @@ bool CMultiCalcView::EsportaExcel(const QString& file)
 {
     // Each row of the workbook is a row of the screen: what was typed in it,
     // then its results with its own coil; the coil block above names the
-    // coil only when every row rated is that coil.
+    // coil only when every row rated is that coil. It speaks the print
+    // language: the captions, the coil block, and each row's coil kind and
+    // fluid by name, as the grid shows them.
+    CLanguage linguaStampa;
+    const QString nomeLingua = theApp().GetProfileString(QStringLiteral("Options"), QStringLiteral("StampaLang"));
+    const CLanguage& lingua =
+        !nomeLingua.isEmpty() && linguaStampa.Open(nomeLingua, theApp().m_pConnLang) ? linguaStampa : g_language;
+    const auto testo = [&lingua](long id) { return lingua.GetText(id).trimmed(); };
     CParametriGriglia libro;
     const CParametriGriglia& r = *m_gridRisultati->Parametri();
     std::vector<std::pair<const CParametriGriglia*, int>> colonne;
@@ -112,13 +122,37 @@ bool CMultiCalcView::EsportaExcel(const QString& file)
     for (int c = 1; c <= r.NumeroColonne(); ++c)
         if (!r.ColonnaNascosta(c))
             colonne.emplace_back(&r, c);
+    const std::map<int, CStileCella> nomi = {
+        {cd::TIPO, CStileCella().Elenco(ScelteTipoRiga(&lingua))},
+        {cd::FLUIDO, CStileCella().Elenco(CLiquidiCombo::ScelteGriglia(theApp().m_pConnBatterie, &lingua))}};
     libro.SetNumeroColonne(static_cast<int>(colonne.size()));
     libro.SetNumeroRighe(std::max(UltimaRiga(), r.NumeroRighe()));
-    for (int riga = 0; riga <= libro.NumeroRighe(); ++riga)
-        for (std::size_t i = 0; i < colonne.size(); ++i)
-            libro.SetTesto(riga, static_cast<int>(i) + 1, colonne[i].first->Testo(riga, colonne[i].second));
+    for (std::size_t i = 0; i < colonne.size(); ++i) {
+        const auto [griglia, colonna] = colonne[i];
+        const bool dati = griglia == &m_paramDati;
+        const QString titolo = TitoloInLingua(dati, colonna, testo);
+        libro.SetTesto(0, static_cast<int>(i) + 1, titolo.isEmpty() ? griglia->Testo(0, colonna) : titolo);
+        const auto nome = dati ? nomi.find(colonna) : nomi.end();
+        for (int riga = 1; riga <= libro.NumeroRighe(); ++riga) {
+            const QString scritto = griglia->Testo(riga, colonna);
+            libro.SetTesto(riga, static_cast<int>(i) + 1,
+                           riga >= 2 && nome != nomi.end() ? TestoCella(CValoreCella(scritto), nome->second) : scritto);
+        }
+    }
     const std::optional<int> unica = RigaBatteriaUnica();
-    return EsportaGrigliaExcel(libro, unica ? &m_valutate.at(*unica).g : nullptr, ColonneFoglio::Contigue, file, this);
+    return EsportaGrigliaExcel(libro, unica ? &m_valutate.at(*unica).g : nullptr, ColonneFoglio::Contigue, file, this,
+                               &lingua);
+}
+
+QString CMultiCalcView::TitoloInLingua(bool dati, int colonna, const std::function<QString(long)>& testo) const
+{
+    CParametriGriglia p, r;
+    for (auto [griglia, colonne] : {std::pair{&p, int(colonne_dati::NUMERO)}, std::pair{&r, int(cr::NUMERO)}}) {
+        griglia->SetNumeroRighe(2);
+        griglia->SetNumeroColonne(colonne);
+    }
+    Intestazioni(p, r, testo);
+    return (dati ? p : r).Testo(0, colonna);
 }
 
 std::optional<int> CMultiCalcView::RigaBatteriaUnica() const
@@ -168,13 +202,7 @@ void CMultiCalcView::OnStampaGriglia()
         return QStringLiteral("%1: %2    %3: %4 bar").arg(testo(10130), fluido, testo(20310), NumeroFisso(d.pressioneGas, 3));
     });
     m_pStampaGriglia->SetTitoli([this](bool dati, int colonna, const CStampaMultiCalcGrid::TestoStampa& testo) {
-        CParametriGriglia p, r;
-        for (auto [griglia, colonne] : {std::pair{&p, int(colonne_dati::NUMERO)}, std::pair{&r, int(cr::NUMERO)}}) {
-            griglia->SetNumeroRighe(2);
-            griglia->SetNumeroColonne(colonne);
-        }
-        Intestazioni(p, r, testo);
-        return (dati ? p : r).Testo(0, colonna);
+        return TitoloInLingua(dati, colonna, testo);
     });
     if (!m_pStampaGriglia->Stampa(0, 1, 0, 0))
         return;

@@ -12,11 +12,11 @@ QString TestoMultiCalc(long id, const char* predefinito)
     return QString::fromUtf8(predefinito);
 }
 
-QString ScelteTipoRiga()
+QString ScelteTipoRiga(const CLanguage* lingua)
 {
     static constexpr std::pair<int, long> TIPI[] = {{1, 201213}, {2, 110}, {3, 120}};
     QString scelte;
     for (const auto& [chiave, testo] : TIPI)
-        scelte += QStringLiteral("%1\t%2\n").arg(chiave).arg(TestoMultiCalc(testo));
+        scelte += QStringLiteral("%1\t%2\n").arg(chiave).arg(lingua ? lingua->GetText(testo).trimmed() : TestoMultiCalc(testo));
     return scelte;
 }

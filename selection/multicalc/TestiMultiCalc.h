@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class CLanguage;
+
 // A text of the working language by id, `predefinito` (English) when the
 // language has none. The texts this screen adds are in
 // data/db/nimblang/seed-6x-multicalc.sql
@@ -8,8 +10,9 @@
 QString TestoMultiCalc(long id, const char* predefinito = nullptr);
 
 // The coil kinds a batch row may be, as the choices of its grid list: key 1
-// single-phase, 2 evaporator, 3 condenser, each named in the working language.
-QString ScelteTipoRiga();
+// single-phase, 2 evaporator, 3 condenser, each named in `lingua` (the
+// working language when none is given).
+QString ScelteTipoRiga(const CLanguage* lingua = nullptr);
 
 enum TestoMultiCalcId : long {
     TM_NON_NUMERO = 199010,           // "%1: not a number"

@@ -151,9 +151,9 @@ void Bifase(CUtente& u, const char* scheda, const char* tAria, const char* rangh
     CUtente::Scrivi(v->m_numTAria, QLatin1String(tAria));
     CUtente::Scrivi(v->m_numUmidita, QStringLiteral("40"));
     CUtente::Scrivi(v->m_numPortataAria, QStringLiteral("6000"));
-    EXPECT_TRUE(CUtente::Scegli(v->m_tipoDato, QStringLiteral("Numero ranghi")));
+    EXPECT_TRUE(CUtente::Scegli(v->m_tipoDato, g_language.GetText(10200).trimmed()));
     CUtente::Scrivi(v->m_numValore, QLatin1String(ranghi));
-    EXPECT_TRUE(CUtente::Scegli(v->m_tipoDatoLiquido, QStringLiteral("Numero circuiti")));
+    EXPECT_TRUE(CUtente::Scegli(v->m_tipoDatoLiquido, g_language.GetText(10360).trimmed()));
     CUtente::Scrivi(v->m_numValoreLiquido, QStringLiteral("8"));
     EXPECT_TRUE(CUtente::Scegli(v->m_comboFluido, QLatin1String(refrigerante)));
 }

@@ -138,13 +138,34 @@ QStringList CLettoreDocumenti::Pdf(const QString& file) const
 {
     const QString testo = LeggiPdf({QStringLiteral("-layout"), file, QStringLiteral("-")});
     const QString scatole = LeggiPdf({QStringLiteral("-bbox"), file, QStringLiteral("-")});
-    return NumeriFuoriLingua(testo) + RigheSenzaValore(testo) + Impaginazione(scatole) + TestiTroncati(testo);
+    return NumeriFuoriLingua(testo) + DateFuoriForma(testo) + RigheSenzaValore(testo) + Impaginazione(scatole)
+           + TestiTroncati(testo);
 }
 
 QStringList CLettoreDocumenti::Libro(const QStringList& testi) const
 {
     const QString testo = testi.join(QLatin1Char('\n'));
-    return NumeriFuoriLingua(testo) + TestiTroncati(testo) + CelleDaRivedere(testi);
+    return NumeriFuoriLingua(testo) + DateFuoriForma(testo) + TestiTroncati(testo) + CelleDaRivedere(testi);
+}
+
+QStringList CLettoreDocumenti::DateFuoriForma(const QString& testo) const
+{
+    // Every document dates itself day/month/year in figures ("17/12/2026"),
+    // whatever its language: a month by name ("17 dic 2026", "Dec 17, 2026"),
+    // a year first ("2026-12-17") or a year of two figures is another form.
+    static const QRegularExpression altre(QStringLiteral(
+        "\\b(\\d{1,2}\\.? (gen|feb|mar|apr|mag|giu|lug|ago|set|ott|nov|dic|jan|may|jun|jul|aug|sep|oct|dec)\\w*\\.? \\d{4}"
+        "|(jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)\\w*\\.? \\d{1,2},? \\d{4}"
+        "|\\d{4}-\\d{2}-\\d{2}"
+        "|\\d{1,2}/\\d{1,2}/\\d{2}(?![\\d/]))\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList trovate;
+    for (QRegularExpressionMatchIterator it = altre.globalMatch(testo); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        trovate << QStringLiteral("date not written dd/mm/yyyy: \"%1\" in \"%2\"")
+                       .arg(m.captured(0), Intorno(testo, m.capturedStart(), m.capturedLength()));
+    }
+    return trovate;
 }
 
 QStringList CLettoreDocumenti::NumeriFuoriLingua(const QString& testo) const

@@ -24,6 +24,10 @@ public:
     // point in Italian ("3.03", "1,043.00"), a decimal comma in English
     // ("0,06", "1.413,00").
     QStringList NumeriFuoriLingua(const QString& testo) const;
+    // Dates written otherwise than every document writes them, day/month/year
+    // in figures ("17/12/2026"): with a month's name, year first, or a year
+    // of two figures.
+    QStringList DateFuoriForma(const QString& testo) const;
     // A row caption of the layouts printed with no value: nothing after it,
     // only its unit, or the next caption; or with 0 where no coil has 0 (its
     // surface).

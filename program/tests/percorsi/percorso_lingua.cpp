@@ -16,6 +16,7 @@
 #include "CMainFrame.h"
 #include "CLiquidiCombo.h"
 #include "CMonoView.h"
+#include "CPluvinaView.h"
 #include "CRisGenPage.h"
 #include "CTrackLookButton.h"
 #include "ComandiFrame.h"
@@ -38,6 +39,14 @@ using namespace ComandiFrame;
 namespace {
 
 constexpr int CONFRONTA_SOLUZIONI = 1145;
+
+// The lists of a coil screen filled from the coil database, whose entries
+// name materials or fluids in the working language.
+std::vector<QComboBox*> ListeDelDatabase(CPluvinaView& v)
+{
+    return {v.m_comboTubi, v.m_comboAlette, v.m_comboCollettori, v.m_comboTelaio, v.m_comboFluido};
+}
+
 // The batch screen's coil-kind button: finned, smooth tube, spiral fin.
 constexpr int TASTO_TIPO_BATTERIA = 1147;
 
@@ -164,9 +173,32 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
             EXPECT_TRUE(u.Menu(ID_RECUPERO));
             if (c.ditta == DITTA_LUMO)
                 EXPECT_TRUE(u.Menu(ID_REGISTRO_DISEGNI));
+            // What each coil screen's construction and fluid lists show before the switch.
+            QHash<QComboBox*, QVariant> scelte;
+            for (const char* scheda : {"Mono", "Evap", "Cond"}) {
+                ASSERT_TRUE(u.Scheda(QLatin1String(scheda)));
+                auto* v = qobject_cast<CPluvinaView*>(u.Schermata());
+                ASSERT_NE(v, nullptr);
+                for (QComboBox* lista : ListeDelDatabase(*v))
+                    scelte.insert(lista, lista->currentData());
+            }
             ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
             ASSERT_TRUE(u.Menu(ID_OPZIONI));
             EXPECT_EQ(g_strLanguage, lingua);
+            // Their lists in the new language, each with the same entry chosen.
+            const QSet<QString> nomiAltri = TestiSoloDiTra(lingua == QLatin1String("English") ? QStringLiteral("Italiano")
+                                                                                             : QStringLiteral("English"),
+                                                           50001, 51999);
+            for (auto it = scelte.cbegin(); it != scelte.cend(); ++it) {
+                QComboBox* lista = it.key();
+                EXPECT_EQ(lista->currentData(), it.value()) << IdControllo(lista) << " " << lista->currentText().toStdString();
+                for (int i = 0; i < lista->count(); ++i)
+                    for (const QString& nome : nomiAltri)
+                        if (QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(nome)))
+                                .match(lista->itemText(i))
+                                .hasMatch())
+                            ADD_FAILURE() << IdControllo(lista) << ": " << lista->itemText(i).toStdString();
+            }
             // What was said before the switch was said in the language of the start.
             m_messaggi.clear();
             // Every tab in the new language.

@@ -1092,6 +1092,57 @@ TEST_F(MultiCalc, TheResultGridPrintsToPdfAndExportsToAWorkbook)
     EXPECT_EQ(m_ambiente->m_mostrati.size(), 2u);
 }
 
+// The workbook speaks the print language whatever the screen speaks: its
+// captions, and each row's coil kind and fluid by name as the grid shows
+// them, not by their codes.
+TEST_F(MultiCalc, TheWorkbookNamesEachRowsKindAndFluidInThePrintLanguage)
+{
+    const std::vector<Caso> casi = BatchMisto(3);
+    for (std::size_t i = 0; i < casi.size(); ++i)
+        Scrivi(static_cast<int>(i) + 2, casi[i]);
+    m_vista->OnEseguiCalcolo();
+    CEsportaExcel::ApriFile() = [](const QString&) { return true; };
+    const QString xlsx = m_ambiente->Lavoro() + QStringLiteral("/lingua.xlsx");
+    for (const char* nome : {"English", "Italiano"}) {
+        SCOPED_TRACE(nome);
+        m_ambiente->App().WriteProfileString(QStringLiteral("Options"), QStringLiteral("StampaLang"), QLatin1String(nome));
+        CLanguage lingua;
+        ASSERT_TRUE(lingua.Open(QLatin1String(nome), theApp().m_pConnLang));
+        const auto testo = [&lingua](long id) { return lingua.GetText(id).trimmed(); };
+        ASSERT_TRUE(m_vista->EsportaExcel(xlsx));
+        CLibroExcel libro;
+        QString errore;
+        ASSERT_TRUE(libro.Leggi(xlsx, errore)) << errore.toStdString();
+        EXPECT_EQ(libro.Valore(QStringLiteral("B15")).toString(), testo(72720)) << "the length's caption";
+        QString tipo, fluido;
+        QStringList titoli;
+        for (char c = 'B'; c <= 'Z'; ++c) {
+            const QString titolo = libro.Valore(QLatin1Char(c) + QStringLiteral("15")).toString();
+            titoli << titolo;
+            if (titolo == testo(199140))
+                tipo = QLatin1Char(c);
+            if (titolo == testo(199150))
+                fluido = QLatin1Char(c);
+        }
+        ASSERT_FALSE(tipo.isEmpty()) << titoli.join(QLatin1Char('|')).toStdString();
+        ASSERT_FALSE(fluido.isEmpty()) << titoli.join(QLatin1Char('|')).toStdString();
+        constexpr std::pair<int, long> NOMI_TIPO[] = {{TB_MONOFASE, 201213}, {TB_EVAPORATORE, 110}, {TB_CONDENSATORE, 120}};
+        for (std::size_t i = 0; i < casi.size(); ++i) {
+            const QString riga = QString::number(17 + i);
+            long nomeTipo = 0;
+            for (const auto& [codice, id] : NOMI_TIPO)
+                if (codice == casi[i].tipo)
+                    nomeTipo = id;
+            EXPECT_EQ(libro.Valore(tipo + riga).toString(), testo(nomeTipo)) << riga.toStdString();
+            EXPECT_EQ(libro.Valore(fluido + riga).toString(), testo(CLiquidiCombo::TestoFluido(casi[i].fluido)))
+                << riga.toStdString();
+        }
+    }
+    // The screen keeps its codes and its own language's names.
+    EXPECT_EQ(Dati().Testo(2, cd::TIPO), QString::number(casi[0].tipo));
+    EXPECT_EQ(Dati().TestoMostrato(2, cd::TIPO), g_language.GetText(201213).trimmed());
+}
+
 // The print command: the dialog's fax choice goes to the fax printer, the
 // pages carry the inlet columns and the titles of the print language, and
 // the screen shows its own columns and titles again afterwards.
