@@ -36,7 +36,9 @@
 #include "PareteTubo.h"
 #include "PortataRefrigerante.h"
 #include "PrezzoGriglia.h"
+#include "RegoleMono.h"
 #include "RifiutoVelocita.h"
+#include "RegoleMono.h"
 #include "TestiVapore.h"
 #include "TestiVista.h"
 #include "bifase/Refrigeranti.h"
@@ -108,7 +110,7 @@ double CMultiCalcViewGen::DensitaLiquido(int riga, double t)
     return liquido ? liquido->Densita(t) : 0.0;
 }
 
-void CMultiCalcViewGen::LimitiVelocitaLiquido(liq& l)
+void CMultiCalcViewGen::LimitiVelocitaLiquido(liq& l, int materialeTubo, double tIngresso)
 {
     // A user's liquid or mixture has the screen's fixed window.
     if (l.id == 3 || l.id == 32) {
@@ -120,7 +122,7 @@ void CMultiCalcViewGen::LimitiVelocitaLiquido(liq& l)
     if (rs.OpenSql(adOpenStatic, QStringLiteral("SELECT VELMAXDIM, VELMINDIM FROM LIQUID WHERE TIPOLIQ = ?1"), {l.id},
                    adLockReadOnly)
         && !rs.IsEOF()) {
-        l.velMax = rs.GetFieldValue(0).toDouble();
+        l.velMax = VelocitaMaxLiquido(l.id, rs.GetFieldValue(0).toDouble(), materialeTubo, tIngresso);
         l.velMin = rs.GetFieldValue(1).toDouble();
     }
 }
@@ -441,9 +443,6 @@ int CMultiCalcViewGen::CaricaMonofase(int r)
 {
     dim& d = m_dim;
     geom& g = m_geom;
-    // The row's liquid is held to its own velocity window, as its coil screen
-    // holds it: never to that of whatever liquid the document last held.
-    LimitiVelocitaLiquido(d.liquido);
     const double tUscita = Numero(r, CD_T_USCITA);
     d.unitaPortataLiquido = tUscita == 0.0 ? 2 : 0;
     const auto fonti = FontiRiga(Testo(r, CD_FONTE));
@@ -498,6 +497,9 @@ int CMultiCalcViewGen::CaricaMonofase(int r)
         }
     }
 
+    // The row's liquid is held to its own velocity window at its inlet, as its
+    // coil screen holds it: never to that of whatever liquid the document last held.
+    LimitiVelocitaLiquido(d.liquido, g.tubo.tipoMateriale, d.tLiquidoIngresso);
     const double circuiti = Numero(r, CD_CIRCUITI);
     if (d.tipoDatoLiquido == 1) {
         g.circuiti = static_cast<int>(circuiti);

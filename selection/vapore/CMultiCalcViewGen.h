@@ -271,8 +271,9 @@ private:
     bool SistemaStabile() const;
     double DensitaLiquido(int riga, double t);
     // The velocity window (m/s) of the liquid `l.id` as the single-phase
-    // screen reads it from the liquid list; a code the list lacks keeps its own.
-    static void LimitiVelocitaLiquido(liq& l);
+    // screen holds it (the liquid list's, water's maximum by tube material and
+    // inlet temperature °C); a code the list lacks keeps its own.
+    static void LimitiVelocitaLiquido(liq& l, int materialeTubo, double tIngresso);
     int CaricaMonofase(int r);
     int CaricaBifase(int r);
     int CaricaEvaporatore(int r, double pressione, double tSaturazione);

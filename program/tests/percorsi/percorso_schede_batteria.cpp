@@ -278,15 +278,18 @@ struct CasoPeso {
     int ditta;
     const char* sezione; // the configuration section that turns prices on
     bool vapore;         // a steam heater on Cond, else the R404A evaporator
+    int vaschetta = -1;  // the tray chosen on the page and priced again (-1: the page as it opens)
+    bool dalMenu = false; // the page opened from the menu after the results sheet, the coil rated again to print
 };
 
 class PercorsoPeso : public PercorsoSchede, public ::testing::WithParamInterface<CasoPeso> {};
 
 } // namespace
 
-// The coil rated, its price page opened from the results sheet and
-// confirmed, then its data sheet printed: the page weighs the coil the
-// sheet prints, so both give one weight, in every edition.
+// The coil rated, its price page opened from the results sheet (or from
+// the menu after it) and confirmed, a tray chosen on it or not, then its data
+// sheet printed: the page weighs the coil the sheet prints, so both give one
+// weight, in every edition.
 TEST_P(PercorsoPeso, LaPaginaPrezziPesaLaBatteriaDellaScheda)
 {
     const CasoPeso caso = GetParam();
@@ -297,13 +300,22 @@ TEST_P(PercorsoPeso, LaPaginaPrezziPesaLaBatteriaDellaScheda)
     }
     QString pesoPagina;
     Rispondi("CRisultatoSheet", [&](QDialog& d) {
+        if (caso.dalMenu) {
+            CUtente::Premi(&d, pesoPagina.isEmpty() ? QStringLiteral("OK") : QStringLiteral("Stampa"));
+            return;
+        }
         if (pesoPagina.isEmpty())
             CUtente::Premi(&d, QStringLiteral("Calcolo Prezzi"));
         CUtente::Premi(&d, QStringLiteral("Stampa"));
     });
     Rispondi("CPrezziLumoSheet", [&](QDialog& d) {
-        if (auto* foglio = qobject_cast<CPrezziLumoSheet*>(&d))
+        if (auto* foglio = qobject_cast<CPrezziLumoSheet*>(&d)) {
+            if (caso.vaschetta >= 0) {
+                EXPECT_TRUE(CUtente::Scegli(foglio->Pagina()->m_form->m_tipoBacinella, caso.vaschetta));
+                CUtente::Clic(foglio->Pagina()->m_calcola);
+            }
             pesoPagina = foglio->Pagina()->m_peso->text();
+        }
         Fotografa(d, QStringLiteral("peso-%1").arg(QLatin1String(caso.nome)));
         CUtente::Premi(&d, QStringLiteral("OK"));
     });
@@ -319,6 +331,10 @@ TEST_P(PercorsoPeso, LaPaginaPrezziPesaLaBatteriaDellaScheda)
         else
             ASSERT_NO_FATAL_FAILURE(EvaporatoreDiProva(u));
         u.Tasto(Qt::Key_F3);
+        if (caso.dalMenu) {
+            ASSERT_TRUE(u.Menu(ComandiFrame::ID_CALCOLO_PREZZI));
+            u.Tasto(Qt::Key_F3);
+        }
     });
     ASSERT_FALSE(pesoPagina.isEmpty()) << "the price page showed no weight";
     const QString scheda = UltimoPdf();
@@ -329,7 +345,11 @@ INSTANTIATE_TEST_SUITE_P(Edizioni, PercorsoPeso,
                          ::testing::Values(CasoPeso{"EvaporatoreJov", DITTA_JOV, "JOV", false},
                                            CasoPeso{"VaporeJov", DITTA_JOV, "JOV", true},
                                            CasoPeso{"EvaporatoreFendrix", DITTA_FENDRIX, "FENDRIX", false},
-                                           CasoPeso{"EvaporatoreLumo", DITTA_LUMO, "LUMO", false}),
+                                           CasoPeso{"EvaporatoreLumo", DITTA_LUMO, "LUMO", false},
+                                           CasoPeso{"EvaporatoreJovBacinella", DITTA_JOV, "JOV", false, 2},
+                                           CasoPeso{"VaporeJovBacinella", DITTA_JOV, "JOV", true, 2},
+                                           CasoPeso{"EvaporatoreJovDalMenu", DITTA_JOV, "JOV", false, -1, true},
+                                           CasoPeso{"EvaporatoreLumoDalMenu", DITTA_LUMO, "LUMO", false, -1, true}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 // The offer printed with "Stampa disegno", then printed again with "Stampa

@@ -443,6 +443,40 @@ TEST_P(PercorsoSelezioni, SistemaVaporeRifiutaConLeCifreEStampa)
     }
 }
 
+// A water coil typed as a row of the steam-condensate system: water at 60
+// °C, 1265 kg/h through one circuit, faster than the 1.65 m/s the
+// single-phase screen holds water to in a copper tube at that temperature.
+// The system refuses the row as the coil screen refuses that coil, with the
+// same limit.
+TEST_P(PercorsoSelezioni, SistemaVaporeTieneLAcquaAlLimiteDellaSchermata)
+{
+    const EdizioneSelezioni e = GetParam();
+    using V = CMultiCalcViewGen;
+    QString rifiuto;
+    Avvia(e.ditta, [&](CUtente& u) {
+        ASSERT_TRUE(u.Scorciatoia(ID_SISTEMI_VAPORE));
+        auto* v = qobject_cast<CMultiCalcViewGen*>(u.Schermata());
+        ASSERT_NE(v, nullptr);
+        ScegliNellaCella(v->m_gridDati, 2, V::CD_TIPO, QStringLiteral("Monofase"));
+        ScegliNellaCella(v->m_gridDati, 2, V::CD_LIQUIDO, QStringLiteral("Acqua"));
+        ScegliNellaCella(v->m_gridDati, 2, V::CD_TIPO_CALCOLO, QStringLiteral("Ranghi"));
+        const std::pair<int, const char*> acqua[] = {
+            {V::CD_T_ARIA, "20"},       {V::CD_UMIDITA, "50"},     {V::CD_PORTATA_ARIA, "7000"}, {V::CD_VALORE, "2"},
+            {V::CD_LUNGHEZZA, "1000"},  {V::CD_ALTEZZA, "600"},    {V::CD_PASSO, "2"},           {V::CD_CIRCUITI, "1"},
+            {V::CD_T_INGRESSO, "60"},   {V::CD_PORTATA, "1265"}};
+        for (const auto& [colonna, testo] : acqua)
+            ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 2, colonna, QLatin1String(testo)));
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi();
+        EXPECT_EQ(v->RigaFallita(), 2);
+        rifiuto = v->MotivoFallimento();
+    });
+    static const QRegularExpression cifre(QStringLiteral("Velocità del liquido (\\d+[.,]\\d+) m/s oltre il massimo di 1,65 m/s"));
+    const QRegularExpressionMatch m = cifre.match(rifiuto);
+    ASSERT_TRUE(m.hasMatch()) << rifiuto.toStdString();
+    EXPECT_LT(Numero(m.captured(1)), 2.5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Selezioni, PercorsoSelezioni,
                          ::testing::Values(EdizioneSelezioni{"JOV", DITTA_JOV, "CJovDlgStampa", "2.5", "197"},
                                            EdizioneSelezioni{"FENDRIX", DITTA_FENDRIX, "CJovDlgStampa", "5", ""}),
