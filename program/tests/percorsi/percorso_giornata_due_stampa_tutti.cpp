@@ -7,7 +7,6 @@
 #include "ComandiFrame.h"
 #include "GiornataDue.h"
 
-#include <QFileInfo>
 #include <QProcess>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -93,10 +92,7 @@ TEST_F(GiornataDue, StampaTuttiImpaginaOgniCalcoloComeLaSuaStampa)
     QList<QStringList> tutti;
     // The sheets of the PDF the step wrote (read before a later one may replace it).
     const auto stampato = [&](const QString& passo) {
-        QStringList pdf;
-        for (const QString& f : File(QStringLiteral("*.[pP][dD][fF]")))
-            if (QFileInfo(f).lastModified() >= m_inizio)
-                pdf << f;
+        const QStringList pdf = ScrittiDopo(m_prima, QStringLiteral("*.[pP][dD][fF]"));
         EXPECT_EQ(pdf.size(), 1) << passo.toStdString() << ": " << pdf.join(QLatin1Char(' ')).toStdString();
         const QList<QStringList> fogli = pdf.isEmpty() ? QList<QStringList>() : Parole(pdf.front());
         Controlla(passo);
