@@ -747,7 +747,7 @@ TEST(CreaDatabaseServer, AggiornamentoDettoInUnaRigaPerDatabase)
               QStringList({QStringLiteral("zoza: brought up to this version's layout, its data kept: 1 table added (CALCOLICOND), "
                                           "9 columns added (CALCOLI.NOMELIQUIDO, CALCOLI.ORASALVATAGGIO, CALCOLI.TIMBRO, "
                                           "CALCOLIEVAP.TIMBRO, RISULTATI.DATICALCOLO, RISULTATI.LANGUAGE, "
-                                          "RISULTATI.REPORT, STAMPATEMP.ROWID, STAMPATEMP.SESSIONE), 1 column given a wider type "
+                                          "RISULTATI.REPORT, STAMPATEMP.ROWID and 1 more), 1 column given a wider type "
                                           "(RISULTATI.POTENZACAL); views and saved queries renewed"),
                            QStringLiteral("miscele: already of this version's layout, its data untouched; views and saved "
                                           "queries renewed")})

@@ -234,8 +234,6 @@ TEST_P(Coda, OgniProgrammaHaLaSuaCoda)
 // not yet brought up to date: the user's one queue works as it did.
 TEST_P(Coda, UnArchivioDiPrimaHaUnaCodaPerUtente)
 {
-    if (GetParam())
-        GTEST_SKIP() << "the server's layout is brought up to date by its administrator";
     ASSERT_TRUE(m_calcoli.Execute(QStringLiteral("ALTER TABLE STAMPATEMP DROP COLUMN SESSIONE")));
     ASSERT_FALSE(CodaStampa::ConSessione(m_calcoli));
     EXPECT_EQ(Accoda(1, "SIGLA").toString(), QStringLiteral("P3012-4R-1000"));
