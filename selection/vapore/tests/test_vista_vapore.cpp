@@ -422,17 +422,18 @@ TEST_F(VistaVapore, IRisultatiSiLegganoConILoroDecimali)
             EXPECT_FALSE(g->Testo(1, c).contains(QStringLiteral("//"))) << c;
 }
 
-// The condensate of a steam condenser at 2.5 bar(a) heating 10000 Sm3/h of
-// air from -5 °C (about 440 kg/h) feeds a water coil of 2 rows given with one
-// circuit: it is rated, the condensate running at its flow over one tube's
-// section, well above water's minimum velocity.
+// The condensate of a steam condenser at 2.5 bar(a) heating 3000 Sm3/h of
+// air from -5 °C feeds a water coil of 2 rows given with one circuit: it is
+// rated, the condensate running at its flow over one tube's section, well
+// above water's minimum velocity and within the 1.15 m/s the single-phase
+// screen allows water above 100 °C in copper.
 TEST_F(VistaVapore, LaBatteriaDellaCondensaAUnCircuitoSiCalcola)
 {
     Riga(2, {{V::CD_TIPO, "3"}, {V::CD_LIQUIDO, "9"}, {V::CD_T_ARIA, "-5"}, {V::CD_UMIDITA, "80"},
-             {V::CD_PORTATA_ARIA, "10000"}, {V::CD_TIPO_CALCOLO, "3"}, {V::CD_VALORE, "2"}, {V::CD_LUNGHEZZA, "600"},
+             {V::CD_PORTATA_ARIA, "3000"}, {V::CD_TIPO_CALCOLO, "3"}, {V::CD_VALORE, "2"}, {V::CD_LUNGHEZZA, "600"},
              {V::CD_ALTEZZA, "2100"}, {V::CD_PRESSIONE, "2.5"}});
     Riga(3, {{V::CD_TIPO, "1"}, {V::CD_LIQUIDO, "1"}, {V::CD_T_ARIA, "-5"}, {V::CD_UMIDITA, "80"},
-             {V::CD_PORTATA_ARIA, "10000"}, {V::CD_TIPO_CALCOLO, "3"}, {V::CD_VALORE, "2"}, {V::CD_LUNGHEZZA, "600"},
+             {V::CD_PORTATA_ARIA, "3000"}, {V::CD_TIPO_CALCOLO, "3"}, {V::CD_VALORE, "2"}, {V::CD_LUNGHEZZA, "600"},
              {V::CD_ALTEZZA, "2100"}, {V::CD_T_INGRESSO, "90"}, {V::CD_CIRCUITI, "1"}, {V::CD_FONTE, "2"}});
     m_vista->OnEsegui();
     ASSERT_EQ(m_vista->RigaFallita(), 0) << m_vista->MotivoFallimento().toStdString();
@@ -445,6 +446,7 @@ TEST_F(VistaVapore, LaBatteriaDellaCondensaAUnCircuitoSiCalcola)
     const double d = (condensa.g.tubo.diametroEsterno - 2.0 * condensa.g.tubo.spessore) / 1000.0;
     EXPECT_NEAR(condensa.r.velLiquido, portata / (3.14159265 * d * d / 4.0), 0.05 * condensa.r.velLiquido);
     EXPECT_GT(condensa.r.velLiquido, 0.3);
+    EXPECT_LE(condensa.r.velLiquido, 1.15);
 }
 
 // A steam condenser is held to the steam velocity the condenser screen
