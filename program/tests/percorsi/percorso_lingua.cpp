@@ -41,10 +41,10 @@ namespace {
 constexpr int CONFRONTA_SOLUZIONI = 1145;
 
 // The lists of a coil screen filled from the coil database, whose entries
-// name materials or fluids in the working language.
+// name geometries, materials or fluids in the working language.
 std::vector<QComboBox*> ListeDelDatabase(CPluvinaView& v)
 {
-    return {v.m_comboTubi, v.m_comboAlette, v.m_comboCollettori, v.m_comboTelaio, v.m_comboFluido};
+    return {v.m_comboGeometria, v.m_comboTubi, v.m_comboAlette, v.m_comboCollettori, v.m_comboTelaio, v.m_comboFluido};
 }
 
 // The batch screen's coil-kind button: finned, smooth tube, spiral fin.
@@ -189,15 +189,23 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
             const QSet<QString> nomiAltri = TestiSoloDiTra(lingua == QLatin1String("English") ? QStringLiteral("Italiano")
                                                                                              : QStringLiteral("English"),
                                                            50001, 51999);
+            // No word of the other language either, as a stored geometry's name may hold ("acciaio zincato").
+            const QSet<QString> paroleAltre = ParoleSoloDi(lingua == QLatin1String("English") ? QStringLiteral("Italiano")
+                                                                                             : QStringLiteral("English"));
+            static const QRegularExpression parola(QStringLiteral("\\b\\p{L}{4,}\\b"));
             for (auto it = scelte.cbegin(); it != scelte.cend(); ++it) {
                 QComboBox* lista = it.key();
                 EXPECT_EQ(lista->currentData(), it.value()) << IdControllo(lista) << " " << lista->currentText().toStdString();
-                for (int i = 0; i < lista->count(); ++i)
+                for (int i = 0; i < lista->count(); ++i) {
                     for (const QString& nome : nomiAltri)
                         if (QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(nome)))
                                 .match(lista->itemText(i))
                                 .hasMatch())
                             ADD_FAILURE() << IdControllo(lista) << ": " << lista->itemText(i).toStdString();
+                    for (auto p = parola.globalMatch(lista->itemText(i)); p.hasNext();)
+                        if (paroleAltre.contains(p.next().captured(0).toLower()))
+                            ADD_FAILURE() << IdControllo(lista) << ": " << lista->itemText(i).toStdString();
+                }
             }
             // What was said before the switch was said in the language of the start.
             m_messaggi.clear();
