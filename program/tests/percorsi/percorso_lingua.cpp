@@ -53,6 +53,7 @@ constexpr int TASTO_TIPO_BATTERIA = 1147;
 struct CasoLingua {
     int ditta;
     bool stampa;           // a coil rated and its data sheet printed too
+    bool selezioni;        // else a coil rated, the optimisation and the dry cooler run on it, the fans chosen
     const char* lingua;
     const char* anteprima; // the print window's choices in that language
     const char* pdf;
@@ -65,11 +66,11 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
 {
     // Every edition's screens, each started on the other language.
     const CasoLingua casi[] = {
-        {DITTA_JOV, true, "English", "Print preview", "Export to PDF", "Cancel"},
-        {DITTA_JOV, true, "Italiano", "Anteprima di stampa", "Esporta in PDF", "Annulla"},
-        {DITTA_LUMO, false, "English", "Print preview", "Export to PDF", "Cancel"},
-        {DITTA_FENDRIX, false, "Italiano", "Anteprima di stampa", "Esporta in PDF", "Annulla"},
-        {DITTA_FENDRIX, false, "English", "Print preview", "Export to PDF", "Cancel"},
+        {DITTA_JOV, true, false, "English", "Print preview", "Export to PDF", "Cancel"},
+        {DITTA_JOV, true, false, "Italiano", "Anteprima di stampa", "Esporta in PDF", "Annulla"},
+        {DITTA_LUMO, false, false, "English", "Print preview", "Export to PDF", "Cancel"},
+        {DITTA_FENDRIX, false, true, "Italiano", "Anteprima di stampa", "Esporta in PDF", "Annulla"},
+        {DITTA_FENDRIX, false, true, "English", "Print preview", "Export to PDF", "Cancel"},
     };
     for (const CasoLingua& c : casi) {
         SCOPED_TRACE(std::string(c.lingua) + " " + std::to_string(c.ditta));
@@ -290,6 +291,31 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
             // printed, its solutions compared; then each screen that prints on its own: the
             // multiple calculations of that coil, the dry cooler, the steam-condensate system and
             // the heat recovery.
+            // The selection screens on a rated coil, read with their candidates: the optimisation,
+            // the dry cooler and the fan selection of its first candidate.
+            const auto leggiDrycooler = [&](CUtente& u) {
+                auto* dry = qobject_cast<CDrycoolerView*>(u.Schermata());
+                ASSERT_NE(dry, nullptr);
+                visti << TestiVisibili(u.Frame());
+                tagliati << TestiTagliati(u.Frame());
+                Fotografa(u.Frame(), QStringLiteral("lingua-%1-%2-drycooler").arg(lingua).arg(c.ditta));
+                const int prima = fotografati.value(QStringLiteral("CDlgSelectFan"));
+                EXPECT_TRUE(CUtente::ClicCella(dry->Griglia(), 2, CDrycoolerView::C_VENTILATORE));
+                CUtente::Attendi(50);
+                EXPECT_GT(fotografati.value(QStringLiteral("CDlgSelectFan")), prima) << "the fan selection did not open";
+            };
+            if (c.selezioni) {
+                stampaScheda = false;
+                AcquaRefrigerata(u);
+                u.Tasto(Qt::Key_F3);
+                ASSERT_NE(OttimizzazioneCalcolata(u), nullptr);
+                visti << TestiVisibili(u.Frame());
+                tagliati << TestiTagliati(u.Frame());
+                Fotografa(u.Frame(), QStringLiteral("lingua-%1-%2-ottimizzazione").arg(lingua).arg(c.ditta));
+                ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                ASSERT_NE(DrycoolerCalcolato(u), nullptr);
+                ASSERT_NO_FATAL_FAILURE(leggiDrycooler(u));
+            }
             if (c.stampa) {
                 const int dato = mono->m_tipoDato->currentIndex(), datoLiquido = mono->m_tipoDatoLiquido->currentIndex();
                 AcquaRefrigerataPerRanghi(u);
@@ -339,12 +365,7 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
                 ASSERT_NO_FATAL_FAILURE(DrycoolerStampato(u));
                 leggiPdf("dry cooler");
-                // The fan selection of the first candidate.
-                auto* dry = qobject_cast<CDrycoolerView*>(u.Schermata());
-                ASSERT_NE(dry, nullptr);
-                EXPECT_TRUE(CUtente::ClicCella(dry->Griglia(), 2, CDrycoolerView::C_VENTILATORE));
-                CUtente::Attendi(50);
-                EXPECT_GT(fotografati.value(QStringLiteral("CDlgSelectFan")), 0) << "the fan selection did not open";
+                ASSERT_NO_FATAL_FAILURE(leggiDrycooler(u));
                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
                 ASSERT_NO_FATAL_FAILURE(SistemaVaporeStampato(u));
                 leggiPdf("steam-condensate system");
@@ -355,7 +376,7 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
         for (const MessaggioMostrato& m : m_messaggi)
             visti << m.testo << m.titolo;
         EXPECT_EQ(stampati > 0, c.stampa);
-        EXPECT_EQ(!imperiali.isEmpty(), c.stampa);
+        EXPECT_EQ(!imperiali.isEmpty(), c.stampa || c.selezioni);
         // In imperial units no figure is given in a metric unit.
         static const QRegularExpression metriche(QStringLiteral("(^|[\\s(\\[])(Pa|kPa|m/s|mm)($|[\\s)\\]])"));
         for (const QString& t : imperiali)
