@@ -301,7 +301,7 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
                 Fotografa(u.Frame(), QStringLiteral("lingua-%1-%2-drycooler").arg(lingua).arg(c.ditta));
                 const int prima = fotografati.value(QStringLiteral("CDlgSelectFan"));
                 EXPECT_TRUE(CUtente::ClicCella(dry->Griglia(), 2, CDrycoolerView::C_VENTILATORE));
-                CUtente::Attendi(50);
+                CUtente::Attendi();
                 EXPECT_GT(fotografati.value(QStringLiteral("CDlgSelectFan")), prima) << "the fan selection did not open";
             };
             if (c.selezioni) {
@@ -329,7 +329,7 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
                 tagliati << TestiTagliati(u.Frame());
                 Fotografa(u.Frame(), QStringLiteral("lingua-%1-analisi").arg(lingua));
                 ASSERT_TRUE(u.Barra(CAnalisiResaView::ID_STAMPA_BARRA));
-                CUtente::Attendi(100);
+                CUtente::Attendi();
                 leggiPdf("capacity analysis");
                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
                 EXPECT_TRUE(CUtente::Scegli(mono->m_tipoDato, dato));
