@@ -12,7 +12,7 @@ inline QString LeggiPdf(const QStringList& argomenti)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), argomenti);
-    if (!p.waitForFinished(30000))
+    if (!p.waitForFinished(-1))
         return {};
     QString testo = QString::fromUtf8(p.readAllStandardOutput());
     const std::pair<char16_t, const char*> legature[] = {

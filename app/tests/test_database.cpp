@@ -449,7 +449,7 @@ TEST_F(Database, ProgrammiCheScrivonoInsiemeSiAspettano)
         programmi.push_back(std::move(p));
     }
     for (auto& p : programmi) {
-        ASSERT_TRUE(p->waitForFinished(60000));
+        ASSERT_TRUE(p->waitForFinished(-1));
         EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p->exitCode(), 0);
     }

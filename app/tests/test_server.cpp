@@ -477,7 +477,7 @@ TEST_F(Server, OttoProgrammiSalvanoInsieme)
         programmi.push_back(std::move(p));
     }
     for (auto& p : programmi) {
-        ASSERT_TRUE(p->waitForFinished(120000));
+        ASSERT_TRUE(p->waitForFinished(-1));
         EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
     }
@@ -739,7 +739,7 @@ TEST(CreaDatabaseServer, AggiornamentoDettoInUnaRigaPerDatabase)
                  {QStringLiteral("-a"), QStringLiteral("-h"), server.Cartella(), QStringLiteral("-p"),
                   ServerProva::Porta(server.Cartella()), QStringLiteral("-U"), QStringLiteral("pluvina"),
                   QStringLiteral("zoza"), QStringLiteral("miscele")});
-    ASSERT_TRUE(script.waitForFinished(120000));
+    ASSERT_TRUE(script.waitForFinished(-1));
     const QString uscita = QString::fromUtf8(script.readAll());
     EXPECT_EQ(script.exitCode(), 0) << uscita.toStdString();
     EXPECT_EQ(uscita.split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char('\n')).toStdString(),

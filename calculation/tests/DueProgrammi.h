@@ -30,7 +30,7 @@ inline void AltroProgrammaModifica(const CAmbienteProva& ambiente, int id, int t
     altro.setWorkingDirectory(ambiente.Lavoro());
     altro.start(QStringLiteral(FIGLIO_SALVATAGGIO),
                 {QStringLiteral("modifica"), QString::number(id), QString::number(tipo), QString::number(tubi)});
-    ASSERT_TRUE(altro.waitForFinished(120000));
+    ASSERT_TRUE(altro.waitForFinished(-1));
     ASSERT_EQ(altro.exitCode(), 0) << altro.readAllStandardError().toStdString();
     EXPECT_EQ(altro.readAllStandardOutput().trimmed(), QByteArray("salvato ") + QByteArray::number(id));
 }

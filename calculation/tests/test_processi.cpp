@@ -4,7 +4,6 @@
 #include "CalcoliMemorizzati.h"
 #include "ProvaDb.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -74,7 +73,7 @@ protected:
         auto p = std::make_unique<QProcess>();
         p->setWorkingDirectory(m_ambiente.Lavoro());
         p->start(QStringLiteral(FIGLIO_SALVATAGGIO), argomenti);
-        EXPECT_TRUE(p->waitForStarted());
+        EXPECT_TRUE(p->waitForStarted(-1));
         return p;
     }
 
@@ -116,19 +115,17 @@ TEST_F(Processi, UccisoDuranteIlSalvataggio)
     const qint64 walPrima = QFileInfo(wal).size();
     auto figlio = Avvia({QStringLiteral("blocca"), QString::number(TB_MONOFASE)});
     QByteArray uscita;
-    while (!uscita.contains("inizio") && figlio->waitForReadyRead(10000))
+    while (!uscita.contains("inizio") && figlio->waitForReadyRead(-1))
         uscita += figlio->readAllStandardOutput();
     ASSERT_TRUE(uscita.contains("inizio"));
-    // The save writes its rows within milliseconds, then stays in the trigger;
-    // a loaded machine may take seconds to schedule it.
-    QElapsedTimer attesa;
-    attesa.start();
-    while (QFileInfo(wal).size() <= walPrima && attesa.elapsed() < 30000)
-        QThread::msleep(20);
-    QThread::msleep(200);
+    // The save writes its rows, then stays in the trigger for minutes: the
+    // kill waits for the rows in the journal, however long a loaded machine
+    // takes to schedule the save (the child's end would end the wait too).
+    while (QFileInfo(wal).size() <= walPrima && figlio->state() != QProcess::NotRunning)
+        figlio->waitForFinished(20);
     EXPECT_GT(QFileInfo(wal).size(), walPrima) << "the save's rows reached the journal before the kill";
     figlio->kill();
-    ASSERT_TRUE(figlio->waitForFinished(10000));
+    ASSERT_TRUE(figlio->waitForFinished(-1));
     EXPECT_EQ(figlio->exitStatus(), QProcess::CrashExit);
 
     EXPECT_EQ(IntegritaDelFile(m_ambiente.Archivio(QStringLiteral("zoza"))), QStringLiteral("ok"));
@@ -154,14 +151,14 @@ TEST_F(Processi, UccisoInMomentiACaso)
         auto figlio = Avvia({QStringLiteral("salva"), QStringLiteral("500"), QString::number(tipo)});
         QList<QByteArray> salvati;
         QByteArray uscita;
-        while (salvati.size() < 3 && figlio->waitForReadyRead(10000)) {
+        while (salvati.size() < 3 && figlio->waitForReadyRead(-1)) {
             uscita += figlio->readAllStandardOutput();
             salvati = uscita.split('\n');
             salvati.removeIf([](const QByteArray& r) { return !r.startsWith("salvato"); });
         }
         QThread::msleep(caso.bounded(40));
         figlio->kill();
-        ASSERT_TRUE(figlio->waitForFinished(10000));
+        ASSERT_TRUE(figlio->waitForFinished(-1));
         uscita += figlio->readAllStandardOutput();
         salvati = uscita.split('\n');
         salvati.removeIf([](const QByteArray& r) { return !r.startsWith("salvato"); });

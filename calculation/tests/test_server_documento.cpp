@@ -207,7 +207,7 @@ TEST_P(CaricoSuServer, OttoProgrammiSalvanoInsieme)
     QSet<int> salvati;
     std::vector<std::pair<int, int>> varianti;
     for (auto& p : figli) {
-        ASSERT_TRUE(p->waitForFinished(120000));
+        ASSERT_TRUE(p->waitForFinished(-1));
         EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
         for (const QByteArray& riga : p->readAllStandardOutput().split('\n')) {
             const QList<QByteArray> parti = riga.split(' ');

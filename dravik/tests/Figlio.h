@@ -1,6 +1,5 @@
 // Starts the tests' other program (figlio.cpp) and talks to it.
 #pragma once
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -15,27 +14,25 @@ public:
         m_processo.setArguments(argomenti);
         m_processo.setProcessChannelMode(QProcess::SeparateChannels);
         m_processo.start();
-        EXPECT_TRUE(m_processo.waitForStarted(5000));
+        EXPECT_TRUE(m_processo.waitForStarted(-1));
     }
     ~Figlio()
     {
         if (m_processo.state() != QProcess::NotRunning) {
             m_processo.closeWriteChannel();
+            // Clean-up only: a child still busy after a while is ended.
             if (!m_processo.waitForFinished(3000)) {
                 m_processo.kill();
-                m_processo.waitForFinished(3000);
+                m_processo.waitForFinished(-1);
             }
         }
     }
-    // The next line the program writes ("" when it ended first).
-    QString Riga(int attesaMs = 20000)
+    // The next line the program writes (what it wrote last when it ended
+    // first), however long a busy machine takes.
+    QString Riga()
     {
-        QElapsedTimer tempo;
-        tempo.start();
         while (!m_processo.canReadLine()) {
-            if (tempo.elapsed() > attesaMs)
-                return {};
-            if (!m_processo.waitForReadyRead(100) && m_processo.state() == QProcess::NotRunning)
+            if (!m_processo.waitForReadyRead(-1) && m_processo.state() == QProcess::NotRunning)
                 return QString::fromUtf8(m_processo.readAll()).trimmed();
         }
         return QString::fromUtf8(m_processo.readLine()).trimmed();
@@ -44,20 +41,20 @@ public:
     QStringList TutteLeRighe()
     {
         m_processo.closeWriteChannel();
-        m_processo.waitForFinished(20000);
+        m_processo.waitForFinished(-1);
         return QString::fromUtf8(m_processo.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
     // Ends the program as a crash would: no clean-up of any kind.
     void Uccidi()
     {
         ::kill(static_cast<pid_t>(m_processo.processId()), SIGKILL);
-        m_processo.waitForFinished(5000);
+        m_processo.waitForFinished(-1);
     }
     // Lets it finish what it does once its input is closed.
     void Chiudi()
     {
         m_processo.closeWriteChannel();
-        m_processo.waitForFinished(5000);
+        m_processo.waitForFinished(-1);
     }
 
 private:

@@ -113,7 +113,7 @@ protected:
         QProcess testo;
         testo.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QDir(cartella).filePath(pdf.first()),
                                                   QStringLiteral("-")});
-        EXPECT_TRUE(testo.waitForFinished(20000));
+        EXPECT_TRUE(testo.waitForFinished(-1));
         if (!foto.isEmpty()) {
             QDir().mkpath(QStringLiteral(PLUVINA_SCREENSHOT_DIR));
             QProcess::execute(QStringLiteral("pdftoppm"),

@@ -82,7 +82,7 @@ protected:
     {
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        p.waitForFinished(20000);
+        p.waitForFinished(-1);
         return QString::fromUtf8(p.readAllStandardOutput());
     }
 
@@ -477,7 +477,7 @@ TEST_F(StampaListino, TheRtfCopyShowsTheSameMoney)
     ASSERT_EQ(rtf.size(), 1);
     QProcess unrtf;
     unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--text"), m_cartella.filePath(QStringLiteral("rtf/") + rtf.front())});
-    unrtf.waitForFinished(20000);
+    unrtf.waitForFinished(-1);
     const QString testo = QString::fromLatin1(unrtf.readAllStandardOutput());
     if (testo.isEmpty())
         GTEST_SKIP() << "unrtf is not installed";

@@ -21,7 +21,7 @@ protected:
         QProcess p;
         // The Debian interpreter, which has the Debian openpyxl.
         p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), codice});
-        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_TRUE(p.waitForFinished(-1));
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
     }

@@ -126,7 +126,7 @@ inline QString Esegui(const QString& programma, const QStringList& argomenti, bo
 {
     QProcess p;
     p.start(programma, argomenti);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return {};
     const QByteArray uscita = p.readAllStandardOutput();
     return latino1 ? QString::fromLatin1(uscita) : QString::fromUtf8(uscita);

@@ -19,7 +19,7 @@ QByteArray Parte(const QString& libro, const char* parte)
 {
     QProcess p;
     p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), libro, QLatin1String(parte)});
-    p.waitForFinished();
+    p.waitForFinished(-1);
     return p.readAllStandardOutput();
 }
 

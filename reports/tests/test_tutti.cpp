@@ -80,7 +80,7 @@ protected:
         QProcess p;
         p.start(QStringLiteral("pdftotext"),
                 {QStringLiteral("-layout"), QDir(Cartella("pdf")).filePath(pdf.first()), QStringLiteral("-")});
-        p.waitForFinished();
+        p.waitForFinished(-1);
         return QString::fromUtf8(p.readAllStandardOutput());
     }
 

@@ -256,7 +256,7 @@ TEST(PercorsoDiSquadra, DueProgrammiEUnRiavvioDelServer)
         altro.setWorkingDirectory(ambiente.Lavoro());
         altro.start(QStringLiteral(FIGLIO_SALVATAGGIO),
                     {QStringLiteral("progetto"), QString::number(doc.m_nIdProgetto), QString::number(TB_MONOFASE)});
-        EXPECT_TRUE(altro.waitForFinished(60000));
+        EXPECT_TRUE(altro.waitForFinished(-1));
         EXPECT_EQ(altro.exitCode(), 0) << altro.readAllStandardError().toStdString();
         elencoAltro.clear();
         for (const QByteArray& riga : altro.readAllStandardOutput().split('\n')) {

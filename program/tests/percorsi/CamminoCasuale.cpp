@@ -861,7 +861,7 @@ void PercorsoCammino::MonoPronto(CUtente& u, const Passo& p)
         Digita(u, MONO, p.variante);
         m_risultatiStampa = false;
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(50);
+        CUtente::Attendi();
     }
     u.Scheda(QStringLiteral("Mono"));
 }
@@ -890,7 +890,7 @@ void PercorsoCammino::Calcola(CUtente& u, const Passo& p, bool stampa)
     m_schedeLette = 0;
     const std::size_t messaggi = m_messaggi.size();
     u.Tasto(Qt::Key_F3);
-    CUtente::Attendi(50);
+    CUtente::Attendi();
     m_risultatiStampa = false;
     // Refused, and told why: nothing rated, nothing printed.
     if (m_schedeLette == 0 && c.rifiutabile && m_messaggi.size() > messaggi)
@@ -983,9 +983,9 @@ void PercorsoCammino::CaricaAlbero(CUtente& u, const Passo& p)
     albero->scrollToItem(voce);
     const QRect riga = albero->visualItemRect(voce);
     QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, riga.center());
-    CUtente::Attendi(QApplication::doubleClickInterval() + 20);
+    CUtente::PausaTraClic();
     QTest::mouseDClick(albero->viewport(), Qt::LeftButton, {}, riga.center());
-    CUtente::Attendi(50);
+    CUtente::Attendi();
     if (bobina >= BOBINE)
         return;
     const auto& righe = m_archivio[QLatin1String(TABELLE[bobina])];
@@ -1037,7 +1037,7 @@ void PercorsoCammino::CaricaApri(CUtente& u, const Passo& p)
     ASSERT_TRUE(u.Scheda(QLatin1String(SCHEDE_BOBINE[p.bobina])));
     m_caricato = -1;
     u.Tasto(Qt::Key_O, Qt::ControlModifier);
-    CUtente::Attendi(50);
+    CUtente::Attendi();
     const qint64 scelto = m_caricato;
     if (scelto < 0)
         return;
@@ -1101,7 +1101,7 @@ void PercorsoCammino::Listino(CUtente& u, const Passo& p)
     m_finestra.scrivi = p.nuovaIntestazione && !ristampa;
     m_finestra.annulla = p.annulla;
     ASSERT_TRUE(u.Barra(CListiniView::ID_STAMPA));
-    CUtente::Attendi(50);
+    CUtente::Attendi();
     if (m_finestra.aperte == 0) {
         Differente(QStringLiteral("nessuna finestra di stampa"), QStringLiteral("listino"));
         return;
@@ -1151,7 +1151,7 @@ void PercorsoCammino::Multicalcolo(CUtente& u, const Passo& p)
     ASSERT_TRUE(CUtente::ScriviCella(m->GrigliaDati(), riga, colonne_dati::PORTATA_ARIA,
                                      QLatin1String(CASI[MONO][p.variante].portata)));
     u.Tasto(Qt::Key_F3);
-    CUtente::Attendi(100);
+    CUtente::Attendi();
     m_multi.portate.clear();
     for (int r = 2; r <= m->ParametriDati().NumeroRighe(); ++r)
         m_multi.portate << m->ParametriDati().Numero(r, colonne_dati::PORTATA_ARIA);
@@ -1216,7 +1216,7 @@ void PercorsoCammino::StampaTutti(CUtente& u, const Passo& p)
     m_finestra.scrivi = false;
     m_finestra.annulla = p.annulla;
     ASSERT_TRUE(u.Barra(CMultiCalcView::ID_STAMPA_TUTTI));
-    CUtente::Attendi(100);
+    CUtente::Attendi();
     const bool annullata = Annullata();
     const Intestazione testa{cliente, {}, {}};
     ControllaDocumento({}, testa, !annullata);
@@ -1275,7 +1275,7 @@ void PercorsoCammino::StampaTuttiBobina(CUtente& u, const Passo& p)
     m_finestra.salva = Salvataggio::Proposto;
     m_finestra.annulla = p.annulla;
     ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
-    CUtente::Attendi(100);
+    CUtente::Attendi();
     // The calculations of the project of the screen's own calculation, of every kind.
     QSet<qint64> progetti;
     std::set<std::pair<int, qint64>> delProgetto;
@@ -1357,7 +1357,7 @@ void PercorsoCammino::RigaDueNo(CUtente& u, const Passo& p)
     m_toccate << QLatin1String(VistaBobina(u, p.bobina)->metaObject()->className());
     m_risultatiStampa = false;
     u.Tasto(Qt::Key_F3);
-    CUtente::Attendi(50);
+    CUtente::Attendi();
     // The batch as it was before it comes to the front again.
     m_multiPrima = LeggiForma(*m);
     m_rigaDue = RigaDue::NonChiesta;
@@ -1366,7 +1366,7 @@ void PercorsoCammino::RigaDueNo(CUtente& u, const Passo& p)
         return;
     // Rated again, every row rates as before, as the kind it was typed for.
     u.Tasto(Qt::Key_F3);
-    CUtente::Attendi(100);
+    CUtente::Attendi();
     const int risultati = m->ParametriRisultati().NumeroRighe() - 1;
     const QSet<int> rifiutate = RigheRifiutate(*m);
     QStringList nuove;
@@ -1419,7 +1419,7 @@ bool PercorsoCammino::Ristampa(CUtente& u, Altra altra)
     const auto stampa = [&](QWidget* vista, int comando) {
         if (!vista || !VaiA(u, vista) || !u.Barra(comando))
             return false;
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         return true;
     };
     switch (altra) {
@@ -1510,7 +1510,7 @@ void PercorsoCammino::AltraStampa(CUtente& u, const Passo& p, Altra altra)
             ASSERT_NO_FATAL_FAILURE(Digita(u, MONO, 0));
             m_risultatiStampa = false;
             u.Tasto(Qt::Key_F3);
-            CUtente::Attendi(50);
+            CUtente::Attendi();
             CSelectCoilView* o = OttimizzazioneCalcolata(u);
             ASSERT_NE(o, nullptr);
             ASSERT_GE(o->Griglia()->NumeroRighe(), 3) << "candidates listed";
@@ -1519,7 +1519,7 @@ void PercorsoCammino::AltraStampa(CUtente& u, const Passo& p, Altra altra)
                 ASSERT_TRUE(CUtente::ClicCella(griglia, 3, CSelectCoilView::C_STAMPA));
             }
             ASSERT_TRUE(u.Barra(CSelectCoilView::ID_STAMPA_SELEZIONATE));
-            CUtente::Attendi(100);
+            CUtente::Attendi();
             chiave = Sulla(QStringLiteral("ottimizzazione"), p);
             break;
         }
@@ -1528,11 +1528,11 @@ void PercorsoCammino::AltraStampa(CUtente& u, const Passo& p, Altra altra)
             ASSERT_NO_FATAL_FAILURE(Digita(u, MONO, p.variante, true));
             m_risultatiStampa = false;
             u.Tasto(Qt::Key_F3);
-            CUtente::Attendi(50);
+            CUtente::Attendi();
             CAnalisiResaView* a = AnalisiResaCalcolata(u);
             ASSERT_NE(a, nullptr);
             ASSERT_TRUE(u.Barra(CAnalisiResaView::ID_STAMPA_BARRA));
-            CUtente::Attendi(100);
+            CUtente::Attendi();
             chiave = Sulla(QStringLiteral("analisi"), p);
             break;
         }

@@ -202,7 +202,7 @@ CDrycoolerView* DrycoolerCalcolato(CUtente& u)
     EXPECT_GE(v->m_comboGeometria->currentIndex(), 0);
     DrycoolerCentoKw(*v);
     u.Tasto(Qt::Key_F3);
-    CUtente::Attendi(100);
+    CUtente::Attendi();
     return v;
 }
 
@@ -224,7 +224,7 @@ CRecoveryView* RecuperoCalcolato(CUtente& u)
     CUtente::Scrivi(TrovaControllo<QLineEdit>(v, 1076), QStringLiteral("30"));
     CUtente::Scrivi(TrovaControllo<QLineEdit>(v, 1041), QStringLiteral("35"));
     u.Tasto(Qt::Key_F3);
-    CUtente::Attendi(100);
+    CUtente::Attendi();
     return v;
 }
 
@@ -242,7 +242,7 @@ CSelectCoilView* OttimizzazioneCalcolata(CUtente& u)
     CUtente::Scrivi(o->m_editLunghezzaMin, QStringLiteral("900"));
     CUtente::Scrivi(o->m_editLunghezzaMax, QStringLiteral("1800"));
     u.Tasto(Qt::Key_F3);
-    CUtente::Attendi(100);
+    CUtente::Attendi();
     return o;
 }
 
@@ -310,7 +310,7 @@ void DrycoolerStampato(CUtente& u)
     if (p->Numero(2, CDrycoolerView::C_SEGNO) == 0.0)
         ASSERT_TRUE(CUtente::ClicCella(v->Griglia(), 2, CDrycoolerView::C_SEGNO));
     ASSERT_TRUE(u.Barra(CDrycoolerView::ID_STAMPA_SELEZIONE));
-    CUtente::Attendi(100);
+    CUtente::Attendi();
 }
 
 void MulticalcoloStampato(CUtente& u, const QString& cliente)
@@ -321,12 +321,12 @@ void MulticalcoloStampato(CUtente& u, const QString& cliente)
     // The screen's customer is its stored rows' customer.
     CUtente::Scrivi(TrovaControllo<QLineEdit>(m, 1017), cliente);
     u.Tasto(Qt::Key_F3);
-    CUtente::Attendi(100);
+    CUtente::Attendi();
     ASSERT_GE(m->ParametriRisultati().NumeroRighe(), 2) << "no result";
     if (m->ParametriRisultati().Testo(2, colonne_risultati::SPUNTA) != QLatin1String("1"))
         ASSERT_TRUE(CUtente::ClicCella(m->GrigliaRisultati(), 2, colonne_risultati::SPUNTA));
     ASSERT_TRUE(u.Barra(CMultiCalcView::ID_STAMPA_TUTTI));
-    CUtente::Attendi(100);
+    CUtente::Attendi();
 }
 
 void SistemaVaporeStampato(CUtente& u)
@@ -340,10 +340,10 @@ void SistemaVaporeStampato(CUtente& u)
     ASSERT_TRUE(CUtente::ClicCella(v->m_gridDati, 2, CMultiCalcViewGen::CD_T_ARIA));
     ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 2, CMultiCalcViewGen::CD_PRESSIONE, QStringLiteral("5")));
     u.Tasto(Qt::Key_F3);
-    CUtente::Attendi(100);
+    CUtente::Attendi();
     ASSERT_EQ(v->RigaFallita(), 0) << v->MotivoFallimento().toStdString();
     ASSERT_TRUE(u.Barra(ComandiFrame::ID_STAMPA_TUTTI));
-    CUtente::Attendi(100);
+    CUtente::Attendi();
 }
 
 void RecuperoStampato(CUtente& u)
@@ -352,5 +352,5 @@ void RecuperoStampato(CUtente& u)
     ASSERT_NE(v, nullptr);
     ASSERT_TRUE(CUtente::ClicCella(TrovaControllo<CGenGridWnd>(v, 1159), 1, 2));
     ASSERT_TRUE(u.Barra(ComandiFrame::ID_STAMPA_TUTTI));
-    CUtente::Attendi(100);
+    CUtente::Attendi();
 }

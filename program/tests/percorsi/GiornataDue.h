@@ -9,15 +9,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QThread>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -94,7 +91,7 @@ protected:
             Rispondi(classe, [this](QDialog& d) { Finestra(d); });
         Rispondi("QPrintDialog", [](QDialog& d) { d.reject(); });
         m_archivi = std::make_unique<cammino::CArchivi>(QDir(Lavoro()).absoluteFilePath(QStringLiteral("..")));
-        m_inizio = QDateTime::currentDateTime();
+        m_prima = Stato(QStringLiteral("*.[pP][dD][fF]"));
     }
 
     // The print window as the user fills it: the save `m_salva` (0: as
@@ -142,9 +139,8 @@ protected:
     QString Controlla(const QString& passo, const QStringList& altri = {})
     {
         QStringList documenti;
-        for (const QString& f : File(QStringLiteral("*.[pP][dD][fF]")))
-            if (QFileInfo(f).lastModified() >= m_inizio)
-                documenti << TestoPdf(f);
+        for (const QString& f : ScrittiDopo(m_prima, QStringLiteral("*.[pP][dD][fF]")))
+            documenti << TestoPdf(f);
         for (const QString& f : altri)
             if (!f.isEmpty())
                 documenti << TestoPdf(f);
@@ -157,8 +153,7 @@ protected:
         for (const cammino::Differenza& d : m_invarianti.Documenti(*m_archivi, documenti))
             m_trovati << passo + QStringLiteral(": ") + d.tipo + QStringLiteral(" — ") + d.dettaglio;
         // The next step's documents are those written after this one.
-        QThread::msleep(1100);
-        m_inizio = QDateTime::currentDateTime();
+        m_prima = Stato(QStringLiteral("*.[pP][dD][fF]"));
         return documenti.join(QLatin1Char('\f'));
     }
 
@@ -185,5 +180,5 @@ protected:
     QSet<QString> m_detti;
     cammino::CInvarianti m_invarianti;
     std::unique_ptr<cammino::CArchivi> m_archivi;
-    QDateTime m_inizio;
+    StatoFile m_prima; // the documents as the step before left them
 };

@@ -199,6 +199,28 @@ QStringList Percorso::File(const QString& filtro) const
     return trovati;
 }
 
+Percorso::StatoFile Percorso::Stato(const QString& filtro) const
+{
+    StatoFile stato;
+    for (const QString& f : File(filtro)) {
+        const QFileInfo info(f);
+        stato.insert(f, {info.lastModified().toMSecsSinceEpoch(), info.size()});
+    }
+    return stato;
+}
+
+QStringList Percorso::ScrittiDopo(const StatoFile& prima, const QString& filtro) const
+{
+    QStringList scritti;
+    for (const QString& f : File(filtro)) {
+        const QFileInfo info(f);
+        const auto era = prima.constFind(f);
+        if (era == prima.constEnd() || *era != std::pair{info.lastModified().toMSecsSinceEpoch(), info.size()})
+            scritti << f;
+    }
+    return scritti;
+}
+
 void Percorso::Fotografa(QWidget& finestra, const QString& nome)
 {
     const QString cartella = QStringLiteral(PLUVINA_SCREENSHOT_DIR "/percorsi");

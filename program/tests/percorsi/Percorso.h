@@ -11,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // A journey through the program: a working folder prepared as `scripts/run`
@@ -58,6 +59,13 @@ protected:
     void CartellaNuova();
     // Files the program wrote (working folder, home, configuration) matching `filtro`, newest first.
     QStringList File(const QString& filtro) const;
+    // The files matching `filtro` as they stand: each one's time of last
+    // write (ms) and size, to tell what a step writes after it.
+    using StatoFile = QHash<QString, std::pair<qint64, qint64>>;
+    StatoFile Stato(const QString& filtro) const;
+    // The files matching `filtro` written since `prima` was taken (new, or
+    // written again), newest first: no pause between steps is needed.
+    QStringList ScrittiDopo(const StatoFile& prima, const QString& filtro) const;
     // A picture of `finestra` under build/screenshots/percorsi/<nome>.png.
     static void Fotografa(QWidget& finestra, const QString& nome);
     // The pages of a PDF as pictures under build/screenshots/percorsi/<nome>-N.png.

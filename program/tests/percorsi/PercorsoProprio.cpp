@@ -63,7 +63,7 @@ bool ApriDalProgetto(CUtente& u, int tipo, int id)
         albero->scrollToItem(*it);
         const QRect riga = albero->visualItemRect(*it);
         QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, riga.center());
-        CUtente::Attendi(QApplication::doubleClickInterval() + 20);
+        CUtente::PausaTraClic();
         QTest::mouseDClick(albero->viewport(), Qt::LeftButton, {}, riga.center());
         CUtente::Attendi();
         return true;

@@ -444,7 +444,7 @@ std::vector<CellaLibro> CelleDelLibro(const QString& libro)
     const auto parte = [&libro](const char* nome) {
         QProcess unzip;
         unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), libro, QLatin1String(nome)});
-        EXPECT_TRUE(unzip.waitForFinished()) << "unzip is needed to read a workbook";
+        EXPECT_TRUE(unzip.waitForFinished(-1)) << "unzip is needed to read a workbook";
         return unzip.readAllStandardOutput();
     };
     QStringList condivisi;

@@ -53,11 +53,17 @@ QAction* CUtente::Azione(int id) const
     return m_frame.Azione(id);
 }
 
-void CUtente::Attendi(int ms)
+void CUtente::Attendi()
 {
     QApplication::processEvents();
-    QTest::qWait(ms);
+    QTest::qWait(0);
     QApplication::processEvents();
+}
+
+void CUtente::PausaTraClic()
+{
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    Attendi();
 }
 
 bool CUtente::AttendiChe(const std::function<bool()>& condizione)
@@ -255,7 +261,7 @@ bool CUtente::Scegli(QComboBox* lista, int indice)
     elenco->scrollTo(riga);
     // A list ignores a click that comes as fast as a double click after it
     // opened; a person takes longer to find the entry.
-    Attendi(QApplication::doubleClickInterval() + 20);
+    PausaTraClic();
     const QPointer<QComboBox> aperta(lista);
     QTest::mouseClick(elenco->viewport(), Qt::LeftButton, {}, elenco->visualRect(riga).center());
     Attendi();

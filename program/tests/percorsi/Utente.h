@@ -58,8 +58,12 @@ public:
     static bool Spunta(QWidget* finestra, const QString& testo, bool spuntata = true);
     // Whether command `id` shows enabled now (menus, toolbars and keys alike).
     bool Abilitato(int id);
-    // Lets the program handle what it was given.
-    static void Attendi(int ms = 0);
+    // Lets the program handle what it was given: the events it has queued.
+    // What takes longer (a file, a state) is waited for by AttendiChe.
+    static void Attendi();
+    // The pause a person makes before clicking again: longer than a double
+    // click, so the next click is a click of its own.
+    static void PausaTraClic();
     // Lets the program work until `condizione` holds, however long a busy
     // machine takes (a program that never gets there meets the test's time
     // limit); false only then.

@@ -23,13 +23,10 @@
 #include "IdControllo.h"
 #include "PercorsoProprio.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QThread>
 #include <iostream>
 #include <string>
 
@@ -64,12 +61,11 @@ protected:
     }
 
     // What the action wrote and said, as one line.
-    void Riferisci(CUtente& u, const QDateTime& inizio)
+    void Riferisci(CUtente& u, const StatoFile& prima)
     {
         QStringList pdf, messaggi;
-        for (const QString& f : File(QStringLiteral("*.[pP][dD][fF]")))
-            if (QFileInfo(f).lastModified() >= inizio)
-                pdf << f;
+        for (const QString& f : ScrittiDopo(prima, QStringLiteral("*.[pP][dD][fF]")))
+            pdf << f;
         for (const MessaggioMostrato& m : m_messaggi)
             messaggi << m.testo;
         m_messaggi.clear();
@@ -97,9 +93,8 @@ TEST_F(Collega, AlComando)
             const QString comando = parti.front();
             if (comando == QLatin1String("fine"))
                 return;
-            // The files this action writes are those newer than its start.
-            QThread::msleep(1100);
-            const QDateTime inizio = QDateTime::currentDateTime();
+            // The files this action writes are those it adds or writes again.
+            const StatoFile prima = Stato(QStringLiteral("*.[pP][dD][fF]"));
             m_proposta.clear();
             if (comando == QLatin1String("apri")) {
                 // Asked whether to leave the screen's calculation for it: yes.
@@ -125,8 +120,8 @@ TEST_F(Collega, AlComando)
             } else {
                 ADD_FAILURE() << "unknown action " << linea;
             }
-            CUtente::Attendi(100);
-            Riferisci(u, inizio);
+            CUtente::Attendi();
+            Riferisci(u, prima);
         }
     });
 }

@@ -97,7 +97,7 @@ TEST_F(Percorso, CalcoloSalvatoRiapertoDopoIlRiavvio)
         ASSERT_EQ(calcoli.size(), 1) << "the saved calculation is not in the Progetti pane";
         const QRect riga = albero->visualItemRect(calcoli.front());
         QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, riga.center());
-        CUtente::Attendi(QApplication::doubleClickInterval() + 20);
+        CUtente::PausaTraClic();
         QTest::mouseDClick(albero->viewport(), Qt::LeftButton, {}, riga.center());
         CUtente::Attendi();
         u.Tasto(Qt::Key_F3);

@@ -201,7 +201,7 @@ TEST_F(PercorsoCiascuno, UnRecuperoRistampatoNonSiCopiaEUnaStampaAnnullataNonLas
 
             ASSERT_TRUE(CUtente::ScriviCella(TrovaControllo<CGenGridWnd>(v, 1158), 1, 2, QStringLiteral("12000")));
             u.Tasto(Qt::Key_F3);
-            CUtente::Attendi(100);
+            CUtente::Attendi();
             ASSERT_NO_FATAL_FAILURE(coppiaScelta(*v));
             m_stampa = [&](QDialog& d) {
                 propostaCambiato = SalvataggioScelto(d);
@@ -216,7 +216,7 @@ TEST_F(PercorsoCiascuno, UnRecuperoRistampatoNonSiCopiaEUnaStampaAnnullataNonLas
             ASSERT_NE(v, nullptr);
             ASSERT_TRUE(u.Menu(ID_CARICA));
             u.Tasto(Qt::Key_F3);
-            CUtente::Attendi(100);
+            CUtente::Attendi();
             ASSERT_NO_FATAL_FAILURE(coppiaScelta(*v));
             m_rispostaMessaggi = IDYES;
             m_stampa = [&](QDialog& d) {
@@ -310,7 +310,7 @@ TEST_F(PercorsoCiascuno, UnNoAllaRigaDueNonCambiaNulla)
                                              QLatin1String(portata)));
         }
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         prima = Batch(*m);
         ASSERT_EQ(m->ParametriRisultati().Testo(3, colonne_risultati::SPUNTA), QStringLiteral("1"));
         const auto rigaTre = [m] {
@@ -332,7 +332,7 @@ TEST_F(PercorsoCiascuno, UnNoAllaRigaDueNonCambiaNulla)
         }
         dopoIlNo = Batch(*m);
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         ricalcolato = Batch(*m);
         // Row 3 from its length to its fluid, copied.
         ASSERT_TRUE(CUtente::ClicCella(dati, 3, colonne_dati::LUNGHEZZA));
@@ -354,7 +354,7 @@ TEST_F(PercorsoCiascuno, UnNoAllaRigaDueNonCambiaNulla)
         QTest::keyClick(dati, Qt::Key_V, Qt::ControlModifier);
         CUtente::Attendi();
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         incollataAcqua = rigaTre();
 
     });
@@ -385,7 +385,7 @@ TEST_F(PercorsoCiascuno, UnaSchedaVuotaNonOffreNullaAllaRigaDue)
         ASSERT_NE(m, nullptr);
         ASSERT_TRUE(CUtente::ClicCella(m->GrigliaDati(), 2, colonne_dati::PULSANTE));
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         prima = Batch(*m);
         ASSERT_EQ(m->ParametriRisultati().Testo(2, colonne_risultati::SPUNTA), QStringLiteral("1"));
         ASSERT_TRUE(u.Scheda(QStringLiteral("Evap")));
@@ -399,7 +399,7 @@ TEST_F(PercorsoCiascuno, UnaSchedaVuotaNonOffreNullaAllaRigaDue)
         }
         dopo = Batch(*m);
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         ricalcolato = Batch(*m);
     });
     EXPECT_EQ(domande, 0u) << "asked to replace row 2 with a blank screen's coil";
@@ -462,7 +462,7 @@ TEST_F(PercorsoCiascuno, ILavoriDeiCalcoliMultipliNonSiPerdonoEOgniFileSiApreDov
         ASSERT_TRUE(CUtente::ClicCella(m->GrigliaDati(), 2, colonne_dati::PULSANTE));
         ASSERT_TRUE(CUtente::ScriviCella(m->GrigliaDati(), 3, colonne_dati::PORTATA_ARIA, QStringLiteral("4500")));
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         ASSERT_TRUE(u.Barra(CMultiCalcView::ID_STAMPA_GRIGLIA));
         // A file an earlier version saved: the rows alone.
         ASSERT_TRUE(CFileGriglia::Salva(m->ParametriDati(), vecchio).ok);
@@ -500,7 +500,7 @@ TEST_F(PercorsoCiascuno, ILavoriDeiCalcoliMultipliNonSiPerdonoEOgniFileSiApreDov
             CUtente::Premi(&d, QStringLiteral("Annulla"));
         });
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         ASSERT_TRUE(u.Barra(CMultiCalcView::ID_STAMPA_GRIGLIA));
 
         ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
@@ -594,7 +594,7 @@ TEST_F(PercorsoCiascuno, IDocumentiDeiCalcoliMultipliNomanoLaBatteriaDiOgniRiga)
         ASSERT_TRUE(CUtente::ClicCella(m->GrigliaDati(), 2, colonne_dati::PULSANTE));
         ASSERT_TRUE(CUtente::ScriviCella(m->GrigliaDati(), 3, colonne_dati::LUNGHEZZA, QStringLiteral("900")));
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         for (const int r : {2, 3}) {
             codici << m->ParametriRisultati().Testo(r, colonne_risultati::CODICE);
             lunghezze << m->ParametriDati().Testo(r, colonne_dati::LUNGHEZZA);
@@ -723,7 +723,7 @@ TEST_F(PercorsoCiascuno, UnaPareteAlzataPerUnaPressioneValeSoloPerQuelCalcolo)
                 CUtente::Scrivi(v->m_numPortataAria, QLatin1String(portata));
                 g_risultato = {};
                 u.Tasto(Qt::Key_F3);
-                CUtente::Attendi(50);
+                CUtente::Attendi();
                 rese.push_back({v->m_comboTubi->currentText(), g_risultato.potenza});
             }
         });

@@ -247,7 +247,7 @@ TEST_F(Percorso, IlReportEditorAbilitaISuoiComandiSecondoLaSelezione)
 
         // A whole row by its header (clicked away from its edges, which resize it).
         const int y = griglia->verticalHeader()->sectionViewportPosition(15) + griglia->rowHeight(15) / 2;
-        CUtente::Attendi(QApplication::doubleClickInterval() + 20); // not a double click of the first
+        CUtente::PausaTraClic(); // not a double click of the first
         QTest::mouseClick(griglia->verticalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, y));
         verifica("a row", Unione(cella, {R::ID_ELIMINA_RIGHE}));
     });

@@ -185,7 +185,7 @@ TEST_F(Percorso, OgniComandoNellaLinguaScelta)
             for (int i = 0; i < aperte; ++i) {
                 schede->setCurrentIndex(i);
                 // The user looks once the screen has laid itself out in the new words.
-                CUtente::Attendi(20);
+                CUtente::Attendi();
                 barre(schede->tabText(i), QString::number(i), [&] {
                     if (schede->currentIndex() != i) {
                         schede->setCurrentIndex(i);

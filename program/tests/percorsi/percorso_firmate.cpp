@@ -129,7 +129,7 @@ TEST_P(PercorsoFirmate, LOttimizzazioneStampaLaBatteriaComeLaSuaSchermata)
         auto* o = qobject_cast<CSelectCoilView*>(u.Schermata());
         ASSERT_NE(o, nullptr);
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         CParametriGriglia* p = o->Griglia();
         ASSERT_GE(p->NumeroRighe(), 2) << "no candidate listed";
         auto* griglia = TrovaControllo<CSelectCoilGridWnd>(o, 1159);
@@ -141,7 +141,7 @@ TEST_P(PercorsoFirmate, LOttimizzazioneStampaLaBatteriaComeLaSuaSchermata)
                 continue;
             ++viste;
             ASSERT_TRUE(CUtente::ClicCella(griglia, r, CSelectCoilView::C_RISULTATI));
-            CUtente::Attendi(20);
+            CUtente::Attendi();
             ASSERT_EQ(schede.size(), static_cast<std::size_t>(viste));
             EXPECT_FALSE(schede.back().rossi) << "row " << r << ": " << schede.back().testo.toStdString();
         }
@@ -155,7 +155,7 @@ TEST_P(PercorsoFirmate, LOttimizzazioneStampaLaBatteriaComeLaSuaSchermata)
         // Row 1 printed from its results sheet's "Stampa".
         stampa = true;
         ASSERT_TRUE(CUtente::ClicCella(griglia, 2, CSelectCoilView::C_RISULTATI));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         schedeOttimizzazione << UltimoPdf();
 
         // A condenser rated on Cond, then row 1 printed again.
@@ -163,11 +163,11 @@ TEST_P(PercorsoFirmate, LOttimizzazioneStampaLaBatteriaComeLaSuaSchermata)
         Bifase(u, "Cond", "35", "3", "R410A");
         CUtente::Scrivi(qobject_cast<CCondView*>(u.Schermata())->m_editTCondensazione, QStringLiteral("45"));
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(50);
+        CUtente::Attendi();
         ASSERT_TRUE(u.Scheda(g_language.GetText(129).trimmed()));
         stampa = true;
         ASSERT_TRUE(CUtente::ClicCella(griglia, 2, CSelectCoilView::C_RISULTATI));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         schedeOttimizzazione << UltimoPdf();
 
         // The same coil typed on the single-phase screen and printed from its results sheet.
@@ -179,7 +179,7 @@ TEST_P(PercorsoFirmate, LOttimizzazioneStampaLaBatteriaComeLaSuaSchermata)
         EXPECT_TRUE(CUtente::Scegli(mono->m_tipoDatoLiquido, g_language.GetText(10360).trimmed()));
         CUtente::Scrivi(mono->m_numValoreLiquido, QString::number(circuiti));
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
     });
     ASSERT_EQ(schedeOttimizzazione.size(), 2);
     const QString schedaMono = UltimoPdf();
@@ -224,7 +224,7 @@ TEST_P(PercorsoFirmate, IlDrycoolerMetteInCimaLeUnitaCompleteELeStampaConIVentil
         CUtente::Scrivi(campo(1018), QStringLiteral("50"));
         CUtente::Scrivi(campo(1020), QStringLiteral("30"));
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         CParametriGriglia* p = v->Griglia()->Parametri();
         ASSERT_GE(p->NumeroRighe(), 2) << "no candidate listed";
         bool senzaVentilatori = false;
@@ -247,7 +247,7 @@ TEST_P(PercorsoFirmate, IlDrycoolerMetteInCimaLeUnitaCompleteELeStampaConIVentil
         dpLiquido = p->Numero(2, CDrycoolerView::C_DP_LIQ);
         portataAria = p->Numero(2, CDrycoolerView::C_PORTATA_ARIA);
         ASSERT_TRUE(CUtente::ClicCella(v->Griglia(), 2, CDrycoolerView::C_RISULTATI));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
     });
     const QString scheda = UltimoPdf();
     EXPECT_TRUE(scheda.contains(codice)) << codice.toStdString() << "\n" << scheda.toStdString();

@@ -16,12 +16,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QTableView>
-#include <QThread>
 #include <iostream>
 #include <memory>
 
@@ -41,7 +38,7 @@ protected:
             Rispondi(classe, [this](QDialog& d) { Finestra(d); });
         Rispondi("QPrintDialog", [](QDialog& d) { d.reject(); });
         m_archivi = std::make_unique<cammino::CArchivi>(QDir(Lavoro()).absoluteFilePath(QStringLiteral("..")));
-        m_inizio = QDateTime::currentDateTime();
+        m_prima = Stato(QStringLiteral("*.[pP][dD][fF]"));
     }
 
     // The print window as the user fills it: the save choice `m_salva` (none:
@@ -73,9 +70,8 @@ protected:
     {
         QString testo;
         QStringList documenti;
-        for (const QString& f : File(QStringLiteral("*.[pP][dD][fF]")))
-            if (QFileInfo(f).lastModified() >= m_inizio)
-                documenti << TestoPdf(f);
+        for (const QString& f : ScrittiDopo(m_prima, QStringLiteral("*.[pP][dD][fF]")))
+            documenti << TestoPdf(f);
         for (const QString& t : documenti)
             testo += t + QLatin1Char('\f');
         const QStringList cambiate = m_archivi->Rileggi();
@@ -87,8 +83,7 @@ protected:
         for (const cammino::Differenza& d : m_invarianti.Documenti(*m_archivi, documenti, recupero))
             m_trovati << passo + QStringLiteral(": ") + d.tipo + QStringLiteral(" — ") + d.dettaglio;
         // The next step's documents are those written after this one.
-        QThread::msleep(1100);
-        m_inizio = QDateTime::currentDateTime();
+        m_prima = Stato(QStringLiteral("*.[pP][dD][fF]"));
         return testo;
     }
 
@@ -110,7 +105,7 @@ protected:
     QSet<QString> m_detti;
     cammino::CInvarianti m_invarianti;
     std::unique_ptr<cammino::CArchivi> m_archivi;
-    QDateTime m_inizio;
+    StatoFile m_prima; // the documents as the step before left them
 };
 
 } // namespace
@@ -141,7 +136,7 @@ TEST_P(PercorsoGiornata, UnaGiornata)
             if (o->Griglia()->Numero(3, CSelectCoilView::C_STAMPA) == 0.0)
                 CUtente::ClicCella(TrovaControllo<QTableView>(o, 1159), 3, CSelectCoilView::C_STAMPA);
             u.Barra(CSelectCoilView::ID_STAMPA_SELEZIONATE);
-            CUtente::Attendi(100);
+            CUtente::Attendi();
         }
         t = Controlla(QStringLiteral("2 ottimizzazione stampata"));
         annota(QStringLiteral("2 numeri %1 calcoli %2").arg(Numeri(t).join(','), Righe(QStringLiteral("SELECT IDCALCOLI FROM CALCOLI")).join(',')));
@@ -172,7 +167,7 @@ TEST_P(PercorsoGiornata, UnaGiornata)
 
         CUtente::Scrivi(v->m_numPortataAria, QStringLiteral("5500"));
         ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         t = Controlla(QStringLiteral("7 Stampa Tutti con la portata cambiata"));
         tutti = t;
         annota(QStringLiteral("7 schermo %1 numeri %2 calcoli %3 inglese %4").arg(v->m_numPortataAria->text(), Numeri(t).join(','), Righe(QStringLiteral("SELECT IDCALCOLI FROM CALCOLI")).join(',')).arg(t.contains(QStringLiteral("Air flow"))));
@@ -205,7 +200,7 @@ TEST_P(PercorsoGiornata, UnaGiornata)
             // A fresh installation has no price multiplier: the list says so and takes no line.
             if (u.Abilitato(CListiniView::ID_STAMPA))
                 u.Barra(CListiniView::ID_STAMPA);
-            CUtente::Attendi(100);
+            CUtente::Attendi();
             t = Controlla(QStringLiteral("9 listino stampato"));
             annota(QStringLiteral("9 numeri %1 calcoli %2").arg(Numeri(t).join(','), Righe(QStringLiteral("SELECT IDCALCOLI FROM CALCOLI")).join(',')));
             m_etichetta.clear();
@@ -225,7 +220,7 @@ TEST_P(PercorsoGiornata, UnaGiornata)
         QString r = Controlla(QStringLiteral("11 nuova revisione"));
         annota(QStringLiteral("11 numeri %1 calcoli %2 revisioni %3").arg(Numeri(r).join(','), Righe(QStringLiteral("SELECT IDCALCOLI FROM CALCOLI")).join(','), Righe(QStringLiteral("SELECT IDCALCOLI, IDCALCOLIFIRST, REVNO FROM REVISIONI")).join(',')));
         ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         t = Controlla(QStringLiteral("12 Stampa Tutti dopo la revisione"));
         annota(QStringLiteral("12 schermo %1 numeri %2 calcoli %3").arg(v->m_numPortataAria->text(), Numeri(t).join(','), Righe(QStringLiteral("SELECT IDCALCOLI FROM CALCOLI")).join(',')));
         annota(r.left(1500));

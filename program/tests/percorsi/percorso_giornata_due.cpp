@@ -103,7 +103,7 @@ TEST_F(GiornataDue, DueProgrammiSulloStessoArchivio)
         m_salva = 0;
         m_messaggi.clear();
         ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         for (const auto& m : m_messaggi)
             visto << QStringLiteral("7 A messaggio: ") + m.testo;
         const QString tuttiA = Controlla(QStringLiteral("7 A Stampa Tutti"));
@@ -121,6 +121,57 @@ TEST_F(GiornataDue, DueProgrammiSulloStessoArchivio)
     EXPECT_TRUE(m_trovati.isEmpty()) << m_trovati.join(QLatin1Char('\n')).toStdString();
     if (HasFailure())
         std::cout << visto.join(QLatin1Char('\n')).toStdString() << std::endl;
+}
+
+// A change printed with "Modifiche a calcolo corrente" onto a sheet already
+// there, and Annulla at the question whether to replace it: the stores and
+// the sheet stay as they were. Printed again and the sheet replaced, the
+// change is stored in place, with no question of another user's save.
+TEST_F(GiornataDue, AnnullaSulFileEsistenteNonTieneIlSalvataggio)
+{
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        m_archivi->Rileggi();
+        AcquaRefrigerata(u);
+        m_salva = NUOVO_PROGETTO;
+        m_etichetta = QStringLiteral("K201");
+        u.Tasto(Qt::Key_F3);
+        Controlla(QStringLiteral("1 stampa un nuovo progetto"));
+        const int id = Ultimo(Lavoro(), "CALCOLI");
+        ASSERT_GT(id, 0);
+        const auto portata = [&] {
+            return Valore(QStringLiteral("SELECT PORTATAARIA FROM CALCOLI WHERE IDCALCOLI = %1").arg(id)).toDouble();
+        };
+        const double prima = portata();
+
+        auto* v = qobject_cast<CMonoView*>(u.Schermata());
+        ASSERT_NE(v, nullptr);
+        CUtente::Scrivi(v->m_numPortataAria, QStringLiteral("5500"));
+        m_salva = MODIFICHE;
+        m_etichetta.clear();
+        m_messaggi.clear();
+        m_rispostaMessaggi = IDCANCEL;
+        u.Tasto(Qt::Key_F3);
+        m_rispostaMessaggi = IDOK;
+        ASSERT_EQ(m_messaggi.size(), 1u);
+        EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("esiste già"))) << m_messaggi[0].testo.toStdString();
+        EXPECT_EQ(ScrittiDopo(m_prima, QStringLiteral("*.[pP][dD][fF]")), QStringList()) << "a sheet was written";
+        EXPECT_EQ(m_archivi->Rileggi(), QStringList()) << "the cancelled print changed the stores";
+        EXPECT_EQ(portata(), prima);
+        EXPECT_EQ(Ultimo(Lavoro(), "CALCOLI"), id);
+        Controlla(QStringLiteral("2 annulla sul file esistente"));
+
+        m_messaggi.clear();
+        m_rispostaMessaggi = IDYES;
+        u.Tasto(Qt::Key_F3);
+        m_rispostaMessaggi = IDOK;
+        const QString t = Controlla(QStringLiteral("3 sostituisce il foglio"));
+        ASSERT_EQ(m_messaggi.size(), 1u);
+        EXPECT_TRUE(m_messaggi[0].testo.contains(QStringLiteral("esiste già"))) << m_messaggi[0].testo.toStdString();
+        EXPECT_EQ(portata(), 5500.0);
+        EXPECT_EQ(Ultimo(Lavoro(), "CALCOLI"), id);
+        EXPECT_EQ(Numeri(t), QList<qint64>{id});
+    });
+    EXPECT_TRUE(m_trovati.isEmpty()) << m_trovati.join(QLatin1Char('\n')).toStdString();
 }
 
 class GiornataDueListino : public GiornataDue, public ::testing::WithParamInterface<int> {};
@@ -206,7 +257,7 @@ TEST_P(GiornataDueListino, MoltiplicatoreEValutaSulFoglio)
 
         m_etichetta = QStringLiteral("K301");
         ASSERT_TRUE(u.Barra(CListiniView::ID_STAMPA));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         const QString t = Controlla(QStringLiteral("listino stampato"));
         visto << t.left(3000);
         ASSERT_FALSE(t.isEmpty()) << "nothing printed";
@@ -281,7 +332,7 @@ TEST_F(GiornataDue, CondensatoriLumoStampatiDueVolte)
         auto* multi = qobject_cast<CMultiCalcView*>(u.Schermata());
         ASSERT_NE(multi, nullptr);
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         CondensatoreLumo(u, "R134a");
         m_risultatiStampa = false;
         u.Tasto(Qt::Key_F3);
@@ -292,7 +343,7 @@ TEST_F(GiornataDue, CondensatoriLumoStampatiDueVolte)
         ASSERT_EQ(m_messaggi.size(), 1u) << "the batch did not ask to replace row 2";
         EXPECT_TRUE(m_messaggi.front().testo.contains(QStringLiteral("riga 2"))) << m_messaggi.front().testo.toStdString();
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         Controlla(QStringLiteral("3 calcoli multipli"));
 
         stampa("R134a", QStringLiteral("4 R134a di nuovo"));

@@ -115,7 +115,7 @@ TEST_P(GiornataDueLingua, LinguaCambiataTraLeStampe)
         EXPECT_EQ(Numeri(t), QList<qint64>{id2});
 
         ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         t = Controlla(QStringLiteral("6 Stampa Tutti"));
         visto << QStringLiteral("6: ") + t.left(2500);
         EXPECT_EQ(Numeri(t), (QList<qint64>{id1, id2}));

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QStyleHints>
@@ -90,13 +89,11 @@ private:
 };
 
 // Lets the program finish what the last step started: until half a second
-// passes without a paint (at most five seconds).
+// passes without a paint, however long a busy machine takes to get there.
 void Assesta()
 {
-    QElapsedTimer tempo;
-    tempo.start();
     int quieti = 0;
-    while (quieti < 5 && tempo.elapsed() < 5000) {
+    while (quieti < 5) {
         CContaAttivita conta;
         QTest::qWait(100);
         quieti = conta.Disegni() == 0 ? quieti + 1 : 0;

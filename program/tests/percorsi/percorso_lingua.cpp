@@ -295,7 +295,7 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
                 tagliati << TestiTagliati(u.Frame());
                 Fotografa(u.Frame(), QStringLiteral("lingua-%1-analisi").arg(lingua));
                 ASSERT_TRUE(u.Barra(CAnalisiResaView::ID_STAMPA_BARRA));
-                CUtente::Attendi(100);
+                CUtente::Attendi();
                 leggiPdf("capacity analysis");
                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
                 EXPECT_TRUE(CUtente::Scegli(mono->m_tipoDato, dato));
@@ -335,7 +335,7 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
                 auto* dry = qobject_cast<CDrycoolerView*>(u.Schermata());
                 ASSERT_NE(dry, nullptr);
                 EXPECT_TRUE(CUtente::ClicCella(dry->Griglia(), 2, CDrycoolerView::C_VENTILATORE));
-                CUtente::Attendi(50);
+                CUtente::Attendi();
                 EXPECT_GT(fotografati.value(QStringLiteral("CDlgSelectFan")), 0) << "the fan selection did not open";
                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
                 ASSERT_NO_FATAL_FAILURE(SistemaVaporeStampato(u));

@@ -74,7 +74,7 @@ TEST_F(Percorso, MulticalcoloDiSettantaRigheStampatoInGriglia)
             ASSERT_TRUE(ClicCella(m->GrigliaDati(), 2, colonne_dati::PULSANTE));
         ASSERT_EQ(m->ParametriDati().NumeroRighe(), calcoli + 1);
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         const CParametriGriglia& r = m->ParametriRisultati();
         for (int riga = 2; riga <= calcoli + 1; ++riga) {
             codici << r.Testo(riga, colonne_risultati::CODICE);
@@ -147,7 +147,7 @@ TEST_F(Percorso, GrigliaDeiCalcoliMultipliComeUnFoglioDiCalcolo)
         for (int c = colonne_dati::LUNGHEZZA; c <= colonne_dati::PASSO_ALETTE; ++c)
             EXPECT_EQ(p.TestoMostrato(3, c), p.TestoMostrato(2, c)) << "column " << c;
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         Fotografa(u.Frame(), QStringLiteral("multicalcolo-incollato"));
         const CParametriGriglia& r = m->ParametriRisultati();
         ASSERT_GE(r.NumeroRighe(), 3);
@@ -215,7 +215,7 @@ TEST_F(Percorso, UnClicSuUnaStampaDopoAverScrittoInUnaCellaStampa)
         auto* m = qobject_cast<CMultiCalcView*>(u.Schermata());
         ASSERT_NE(m, nullptr);
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         ASSERT_GE(m->ParametriRisultati().NumeroRighe(), 2);
         CMultiGridWnd* dati = m->GrigliaDati();
         const struct {
@@ -237,7 +237,7 @@ TEST_F(Percorso, UnClicSuUnaStampaDopoAverScrittoInUnaCellaStampa)
             }
             ASSERT_TRUE(dati->StaModificando());
             ASSERT_TRUE(u.Barra(c.comando));
-            CUtente::Attendi(50);
+            CUtente::Attendi();
             EXPECT_EQ(finestre, QStringList{QLatin1String(c.finestra)}) << "the first click prints";
             EXPECT_EQ(m->ParametriDati().Testo(2, colonne_dati::LUNGHEZZA), QLatin1String(c.lunghezza));
         }
@@ -252,7 +252,7 @@ TEST_F(Percorso, UnClicSuUnaStampaDopoAverScrittoInUnaCellaStampa)
         ASSERT_TRUE(CUtente::ClicCella(v->m_gridDati, 2, V::CD_T_ARIA));
         ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 2, V::CD_PRESSIONE, QStringLiteral("5")));
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         ASSERT_EQ(v->RigaFallita(), 0) << v->MotivoFallimento().toStdString();
         for (const auto& [comando, finestra] : {std::pair{int(V::ID_STAMPA), "CLumoDlgStampa"},
                                                 std::pair{int(V::ID_STAMPA_GRIGLIA), "CDlgStampaGen"}}) {
@@ -263,7 +263,7 @@ TEST_F(Percorso, UnClicSuUnaStampaDopoAverScrittoInUnaCellaStampa)
             CUtente::Attendi();
             ASSERT_TRUE(v->m_gridDati->StaModificando());
             ASSERT_TRUE(u.Barra(comando));
-            CUtente::Attendi(50);
+            CUtente::Attendi();
             EXPECT_EQ(finestre, QStringList{QLatin1String(finestra)}) << "the first click prints";
             EXPECT_EQ(v->m_gridDati->Parametri()->Testo(2, V::CD_T_ARIA), QStringLiteral("4"));
         }
@@ -288,7 +288,7 @@ TEST_F(Percorso, SistemaVaporeCondensaStampatoConLeBatterieDelleRighe)
     Avvia(DITTA_JOV, [&](CUtente& u) {
         AcquaRefrigerata(u);
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         // The Shortcuts bar is shown beside the coil screens.
         ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
         ASSERT_TRUE(u.Scorciatoia(ID_SISTEMI_VAPORE));
@@ -309,7 +309,7 @@ TEST_F(Percorso, SistemaVaporeCondensaStampatoConLeBatterieDelleRighe)
         ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 3, V::CD_VALORE, QStringLiteral("2")));
         ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 3, V::CD_CIRCUITI, QStringLiteral("1")));
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(200);
+        CUtente::Attendi();
         Fotografa(u.Frame(), QStringLiteral("vapore-condensa-risultati"));
         ASSERT_EQ(v->RigaFallita(), 0) << v->MotivoFallimento().toStdString();
         const CParametriGriglia& r = *v->m_gridRisultati->Parametri();
@@ -321,7 +321,7 @@ TEST_F(Percorso, SistemaVaporeCondensaStampatoConLeBatterieDelleRighe)
         tIngresso = r.Numero(3, V::CR_T_INGRESSO);
         tUscita = r.Numero(3, V::CR_T_LIQUIDO);
         ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
     });
     for (const auto& m : m_messaggi)
         ADD_FAILURE() << m.testo.toStdString();
@@ -398,7 +398,7 @@ TEST_F(Percorso, CondensatoreDelSistemaVaporeAllaPortataDigitata)
         portata = QStringLiteral("197");
         ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 2, V::CD_PORTATA, portata));
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(200);
+        CUtente::Attendi();
         ASSERT_EQ(v->RigaFallita(), 0) << v->MotivoFallimento().toStdString();
         const CParametriGriglia& r = *v->m_gridRisultati->Parametri();
         EXPECT_EQ(r.Testo(2, V::CR_PORTATA), portata);
@@ -414,21 +414,21 @@ TEST_F(Percorso, CondensatoreDelSistemaVaporeAllaPortataDigitata)
         Fotografa(u.Frame(), QStringLiteral("vapore-portata-digitata"));
         Fotografa(*v->m_gridRisultati, QStringLiteral("vapore-portata-digitata-note"));
         ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
 
         // The stored condenser on its own screen.
         ASSERT_TRUE(u.Scheda(QStringLiteral("Cond")));
         auto* c = qobject_cast<CCondView*>(u.Schermata());
         ASSERT_NE(c, nullptr);
         u.Tasto(Qt::Key_O, Qt::ControlModifier);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         EXPECT_EQ(c->m_numPortataLiquido->text(), portata);
         EXPECT_EQ(c->m_unitaPortata->currentIndex(), 0) << "kg/h";
         EXPECT_EQ(c->m_editTCondensazione->text(), QStringLiteral("127,42")) << "2.5 bar(a) of steam, to 2 decimals";
         EXPECT_DOUBLE_EQ(c->m_comboTubi->RetrieveCol(3).toDouble(), 0.75) << "the wall the row was stored with";
         Fotografa(u.Frame(), QStringLiteral("condensatore-portata-digitata"));
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         // The same coil: the same wall, circuits and steam velocity as its row.
         EXPECT_DOUBLE_EQ(c->m_pGeom->tubo.spessore, 0.75);
         EXPECT_EQ(c->m_pRisultati->circuiti, qRound(circuiti));

@@ -238,7 +238,7 @@ TEST_F(PercorsoProprio, UnCalcoloAltroveNonSvuotaICalcoliMultipli)
         ASSERT_NE(m, nullptr);
         ASSERT_TRUE(CUtente::ScriviCella(m->GrigliaDati(), 2, colonne_dati::PORTATA_ARIA, QStringLiteral("4500")));
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         const auto leggi = [m]() {
             QStringList testi;
             const CParametriGriglia& r = m->ParametriRisultati();
@@ -288,7 +288,7 @@ TEST_F(PercorsoProprio, StampaTuttiMemorizzaOgniRigaUnaVolta)
         ASSERT_TRUE(u.Barra(CMultiCalcView::ID_STAMPA_TUTTI));
         // Rated again just as it was.
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         auto* m = qobject_cast<CMultiCalcView*>(u.Schermata());
         ASSERT_NE(m, nullptr);
         if (m->ParametriRisultati().Testo(2, colonne_risultati::SPUNTA) != QLatin1String("1"))
@@ -513,7 +513,7 @@ TEST_F(PercorsoProprio, IPrezziDelDrycoolerNonDipendonoDaAltreSchermate)
         ASSERT_TRUE(u.Scorciatoia(ID_DRYCOOLER));
         ASSERT_EQ(u.Schermata(), v);
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         dopo = prezzi();
     });
     EXPECT_EQ(dopo, prima);
@@ -535,7 +535,7 @@ TEST_F(PercorsoProprio, LaSchedaDellOttimizzazioneNonDipendeDaCioCheVennePrima)
         if (o->Griglia()->Numero(2, CSelectCoilView::C_STAMPA) == 0.0)
             ASSERT_TRUE(CUtente::ClicCella(griglia, 2, CSelectCoilView::C_STAMPA));
         ASSERT_TRUE(u.Barra(CSelectCoilView::ID_STAMPA_SELEZIONATE));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
     };
     QStringList fresca, dopo;
     Avvia(DITTA_FENDRIX, [&](CUtente& u) { ottimizzaEStampa(u); });
@@ -583,7 +583,7 @@ TEST_F(PercorsoProprio, LaStampaDellAnalisiPartedaSeStessa)
     const auto analisi = [](CUtente& u) {
         ASSERT_NE(AnalisiResaCalcolata(u), nullptr);
         ASSERT_TRUE(u.Barra(CAnalisiResaView::ID_STAMPA_BARRA));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
     };
     Avvia(DITTA_JOV, [&](CUtente& u) {
         ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
@@ -592,7 +592,7 @@ TEST_F(PercorsoProprio, LaStampaDellAnalisiPartedaSeStessa)
         analisi(u);
         // Printed again: the analysis's own header comes back.
         ASSERT_TRUE(u.Barra(CAnalisiResaView::ID_STAMPA_BARRA));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         // And again after the coil it sweeps was rated anew.
         ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
         u.Tasto(Qt::Key_F3);
@@ -620,10 +620,10 @@ TEST_F(PercorsoProprio, UnRecuperoRiapertoTieneLaVerifica)
         ASSERT_NE(v, nullptr);
         ASSERT_TRUE(CUtente::Clic(TrovaControllo<QAbstractButton>(v, 1553)));
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         ASSERT_TRUE(CUtente::ClicCella(TrovaControllo<CGenGridWnd>(v, 1159), 1, 2));
         ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
     });
     Avvia(DITTA_JOV, [&](CUtente& u) {
         ASSERT_TRUE(u.Menu(ID_RECUPERO));
@@ -658,7 +658,7 @@ TEST_F(PercorsoProprio, StampaTuttiStampaCiascunCalcoloComeLaSuaStampa)
         };
         u.Tasto(Qt::Key_F3);
         ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
     });
     const QStringList pdf = File(QStringLiteral("*.PDF"));
     ASSERT_GE(pdf.size(), 3);

@@ -143,7 +143,7 @@ TEST_F(PercorsoNumeri, IlDrycoolerStampaIlNumeroDelSuoCalcolo)
         offertePrima = Righe(Lavoro(), QStringLiteral("SELECT IDOFFER FROM OFFERTE_TESTA"));
 
         ASSERT_TRUE(u.Barra(CDrycoolerView::ID_STAMPA_SELEZIONE));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         secondo = PdfNuovo();
         dopoSecondo = ProgettiECalcoli(Lavoro());
         offerteDopo = Righe(Lavoro(), QStringLiteral("SELECT IDOFFER FROM OFFERTE_TESTA"));
@@ -177,7 +177,7 @@ TEST_F(PercorsoNumeri, LOttimizzazioneStampaIlNumeroDelSuoCalcolo)
         }
         m_stampa = Stampa(QStringLiteral("Opti Fresh"), QStringLiteral("RIF-O"));
         ASSERT_TRUE(u.Barra(CSelectCoilView::ID_STAMPA_SELEZIONATE));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         primo = PdfNuovo();
         dopoPrimo = ProgettiECalcoli(Lavoro());
 
@@ -186,7 +186,7 @@ TEST_F(PercorsoNumeri, LOttimizzazioneStampaIlNumeroDelSuoCalcolo)
             StampaInPdf(d);
         };
         ASSERT_TRUE(u.Barra(CSelectCoilView::ID_STAMPA_SELEZIONATE));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         secondo = PdfNuovo();
         dopoSecondo = ProgettiECalcoli(Lavoro());
 
@@ -222,7 +222,7 @@ TEST_F(PercorsoNumeri, StampaTuttiNonCambiaLaSchermata)
         Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
         u.Tasto(Qt::Key_F3);
         ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         portata = mono->m_numPortataAria->text();
         Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("Stampa")); });
         m_stampa = [&](QDialog& d) {
@@ -255,11 +255,11 @@ TEST_F(PercorsoNumeri, StampaTuttiStampaOgniCalcoloDelProgettoComeLaSuaStampa)
         u.Tasto(Qt::Key_F3);
         cond = PdfNuovo();
         ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         tuttiDaCond = PdfNuovo();
         ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
         ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         tuttiDaMono = PdfNuovo();
     });
     const auto righe = [](const QString& testo) {
@@ -350,7 +350,7 @@ TEST_F(PercorsoNumeri, UnCalcoloCaricatoRestaInvariatoDopoAltroLavoro)
         Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("Stampa")); });
         ASSERT_NO_FATAL_FAILURE(proponi());
         ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         ASSERT_NO_FATAL_FAILURE(proponi());
         Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
         ASSERT_NE(OttimizzazioneCalcolata(u), nullptr);
@@ -451,7 +451,7 @@ TEST_F(PercorsoNumeri, StampaTuttiMemorizzaCioCheStampa)
         AcquaRefrigerata(u);
         u.Tasto(Qt::Key_F3);
         ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         tutti = PdfNuovo();
     });
     EXPECT_EQ(Righe(Lavoro(), QStringLiteral("SELECT CLIENTE, RIFERIMENTO, POSIZIONE FROM CALCOLI")),

@@ -212,13 +212,13 @@ TEST_F(PercorsoSchede, IlPrezzoDelDrycoolerEQuelloDellaGriglia)
         CUtente::Scrivi(TrovaControllo<QLineEdit>(v, 1018), QStringLiteral("50"));
         CUtente::Scrivi(TrovaControllo<QLineEdit>(v, 1020), QStringLiteral("30"));
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         CParametriGriglia* p = v->Griglia()->Parametri();
         ASSERT_GE(p->NumeroRighe(), 2) << "no candidate listed";
         codice = p->TestoMostrato(2, CDrycoolerView::C_CODICE).trimmed();
         prezzoGriglia = p->TestoMostrato(2, CDrycoolerView::C_PREZZO).trimmed();
         ASSERT_TRUE(CUtente::ClicCella(v->Griglia(), 2, CDrycoolerView::C_RISULTATI));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
     });
     SCOPED_TRACE(codice.toStdString());
     ASSERT_FALSE(prezzoPagina.isEmpty());
@@ -364,7 +364,7 @@ TEST_F(PercorsoSchede, StampaTuttiDaAlDisegnoIlFoglioDellaStampaDiretta)
         for (const QString& pdf : File(QStringLiteral("*.PDF")))
             QFile::remove(pdf);
         ASSERT_TRUE(u.Barra(ComandiFrame::ID_STAMPA_TUTTI));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         tutti = fogli(QStringLiteral("offerta-disegno-stampa-tutti"));
     });
     ASSERT_GE(diretta.size(), 2);

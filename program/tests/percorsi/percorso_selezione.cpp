@@ -54,7 +54,7 @@ TEST_F(Percorso, AnalisiResaDellaBatteriaCalcolata)
             for (const int c : {int(CAnalisiResaView::COL_POTENZA), int(CAnalisiResaView::COL_T_ARIA_USCITA)})
                 valori << QString::number(g->Numero(r, c), 'f', 2);
         ASSERT_TRUE(u.Barra(CAnalisiResaView::ID_STAMPA_BARRA));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
     });
     EXPECT_TRUE(m_messaggi.empty()) << m_messaggi.front().testo.toStdString();
     const QStringList pdf = File(QStringLiteral("*.PDF"));
@@ -97,7 +97,7 @@ TEST_F(Percorso, CalcoliMultipliDellaBatteriaDigitata)
         u.Tasto(Qt::Key_Return);
         EXPECT_EQ(m->ParametriDati().Testo(2, colonne_dati::PORTATA_ARIA), QStringLiteral("8000"));
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         Fotografa(u.Frame(), QStringLiteral("calcoli-multipli"));
         EXPECT_GE(m->ParametriRisultati().NumeroRighe(), 2);
         EXPECT_TRUE(u.Abilitato(32883)) << "the results print once rated";
@@ -125,7 +125,7 @@ TEST_F(Percorso, OttimizzazioneDellaBatteriaDigitata)
         EXPECT_EQ(p->Numero(2, CSelectCoilView::C_STAMPA), 1.0) << "the candidate is ticked for print";
         codice = p->TestoMostrato(2, colonneRisultati::CODICE).trimmed();
         ASSERT_TRUE(u.Barra(CSelectCoilView::ID_STAMPA_SELEZIONATE));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
     });
     for (const auto& m : m_messaggi)
         ADD_FAILURE() << m.testo.toStdString();
@@ -188,7 +188,7 @@ TEST_F(Percorso, SistemaVaporeCondensaFinoAiRisultati)
             ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 2, colonna, QLatin1String(testo)));
         Fotografa(u.Frame(), QStringLiteral("vapore-digitato"));
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(200);
+        CUtente::Attendi();
         Fotografa(u.Frame(), QStringLiteral("vapore-risultati"));
         EXPECT_EQ(v->RigaFallita(), 0) << v->MotivoFallimento().toStdString();
         const auto c = v->RigheCalcolate().find(2);

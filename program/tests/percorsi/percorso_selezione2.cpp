@@ -84,7 +84,7 @@ TEST_F(PercorsoStampato, DrycoolerDallaSceltaDelVentilatoreAllaScheda)
         CParametriGriglia* p = v->Griglia()->Parametri();
         ASSERT_GE(p->NumeroRighe(), 2) << "no candidate listed";
         ASSERT_TRUE(CUtente::ClicCella(v->Griglia(), 2, CDrycoolerView::C_VENTILATORE));
-        CUtente::Attendi(50);
+        CUtente::Attendi();
         ASSERT_FALSE(scelto.isEmpty());
         ventilatori = p->TestoMostrato(2, CDrycoolerView::C_VENTILATORI);
         EXPECT_TRUE(ventilatori.startsWith(scelto)) << ventilatori.toStdString();
@@ -94,12 +94,12 @@ TEST_F(PercorsoStampato, DrycoolerDallaSceltaDelVentilatoreAllaScheda)
         portata = p->Numero(2, CDrycoolerView::C_PORTATA_ARIA);
         Fotografa(u.Frame(), QStringLiteral("drycooler-scelto"));
         ASSERT_TRUE(u.Barra(CDrycoolerView::ID_STAMPA_SELEZIONE));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         // The offer the print stored comes back through "Carica offerta" (the picker opens on
         // projects, which offers have none of): the duty as it was, no candidates of the run before.
         CUtente::Scrivi(TrovaControllo<QLineEdit>(v, 1018), QStringLiteral("10"));
         ASSERT_TRUE(u.Barra(CDrycoolerView::ID_CARICA_OFFERTA));
-        CUtente::Attendi(50);
+        CUtente::Attendi();
         ASSERT_GT(offerte, 0) << "the picker listed no offer";
         EXPECT_EQ(Numero(TrovaControllo<QLineEdit>(v, 1018)->text()), 100.0);
         EXPECT_EQ(Numero(TrovaControllo<QLineEdit>(v, 1076)->text()), 30.0);
@@ -164,7 +164,7 @@ TEST_F(PercorsoStampato, DrycoolerUnPrezzoDallaGrigliaAlFoglioPrezziEAllOfferta)
         unita = p->TestoMostrato(1, CDrycoolerView::C_PREZZO);
         Fotografa(u.Frame(), QStringLiteral("drycooler-prezzi"));
         ASSERT_TRUE(CUtente::ClicCella(v->Griglia(), 2, CDrycoolerView::C_RISULTATI));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
     });
     EXPECT_EQ(cifre(unita), QStringLiteral("195")) << unita.toStdString();
     ASSERT_FALSE(cifre(prezzoGriglia).isEmpty());
@@ -205,7 +205,7 @@ TEST_F(PercorsoStampato, RecuperoDiCaloreDallaGrigliaAllaScheda)
         // With the verification at its second air conditions: four rows a pair.
         ASSERT_TRUE(CUtente::Clic(TrovaControllo<QCheckBox>(v, 1553)));
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         CParametriGriglia* r = TrovaControllo<CGenGridWnd>(v, 1159)->Parametri();
         ASSERT_GE(r->NumeroRighe(), 8) << "fewer than two pairs listed";
         // The second pair chosen: the coil lines above the grid name it, as its print will.
@@ -222,7 +222,7 @@ TEST_F(PercorsoStampato, RecuperoDiCaloreDallaGrigliaAllaScheda)
         EXPECT_NEAR(mandata, ripresa, 0.01 * mandata) << "both coils exchange the same heat";
         verificaMandata = QString::asprintf("%.2f", std::round(v->m_arrDettaglio[1].tAriaUscita * 100.0) / 100.0);
         ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
     });
     const QString testo = SchedaStampata();
     EXPECT_EQ(documenti, 0);
@@ -265,14 +265,14 @@ TEST_F(PercorsoStampato, OttimizzazioneDallaFormaAllaScheda)
         EXPECT_EQ(p->TestoMostrato(2, colonneRisultati::PREZZO_RELATIVO), QStringLiteral("100,0"));
         auto* griglia = TrovaControllo<CSelectCoilGridWnd>(o, 1159);
         ASSERT_TRUE(CUtente::ClicCella(griglia, 3, CSelectCoilView::C_RISULTATI));
-        CUtente::Attendi(50);
+        CUtente::Attendi();
         EXPECT_TRUE(titolo.startsWith(p->TestoMostrato(3, colonneRisultati::CODICE).trimmed()))
             << titolo.toStdString();
         ASSERT_TRUE(CUtente::ClicCella(griglia, 3, CSelectCoilView::C_STAMPA));
         codice = p->TestoMostrato(3, colonneRisultati::CODICE).trimmed();
         portata = p->Numero(3, colonneRisultati::PORTATA_ARIA);
         ASSERT_TRUE(u.Barra(CSelectCoilView::ID_STAMPA_SELEZIONATE));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
     });
     const QString testo = SchedaStampata();
     EXPECT_TRUE(testo.contains(codice)) << codice.toStdString() << "\n" << testo.toStdString();
@@ -305,7 +305,7 @@ TEST_F(PercorsoStampato, DrycoolerDalFoglioRisultatiAllaScheda)
         codice = p->TestoMostrato(2, CDrycoolerView::C_CODICE).trimmed();
         portata = p->Numero(2, CDrycoolerView::C_PORTATA_ARIA);
         ASSERT_TRUE(CUtente::ClicCella(v->Griglia(), 2, CDrycoolerView::C_RISULTATI));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         EXPECT_EQ(p->Numero(2, CDrycoolerView::C_SEGNO), 0.0) << "the ticks are as they were";
     });
     // Read as the user's locale writes it, whichever that is.

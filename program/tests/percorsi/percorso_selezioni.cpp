@@ -370,7 +370,7 @@ TEST_P(PercorsoSelezioni, SistemaVaporeRifiutaConLeCifreEStampa)
         ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 3, V::CD_VALORE, QStringLiteral("2")));
         ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 3, V::CD_CIRCUITI, QStringLiteral("1")));
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(200);
+        CUtente::Attendi();
         Fotografa(u.Frame(), QStringLiteral("selezioni-vapore-rifiuto-%1").arg(QLatin1String(e.nome)));
         EXPECT_EQ(v->RigaFallita(), 3);
         rifiuto = v->MotivoFallimento();
@@ -379,7 +379,7 @@ TEST_P(PercorsoSelezioni, SistemaVaporeRifiutaConLeCifreEStampa)
         ASSERT_TRUE(CUtente::ClicCella(v->m_gridDati, 3, V::CD_LUNGHEZZA));
         ASSERT_TRUE(CUtente::Scegli(v->m_comboGeometria, QStringLiteral("P25")));
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(200);
+        CUtente::Attendi();
         ASSERT_EQ(v->RigaFallita(), 0) << v->MotivoFallimento().toStdString();
         const CParametriGriglia& r = *v->m_gridRisultati->Parametri();
         for (int riga = 2; riga <= 3; ++riga) {
@@ -390,9 +390,9 @@ TEST_P(PercorsoSelezioni, SistemaVaporeRifiutaConLeCifreEStampa)
         ASSERT_TRUE(u.Abilitato(V::ID_STAMPA));
         ASSERT_TRUE(u.Abilitato(V::ID_STAMPA_GRIGLIA));
         ASSERT_TRUE(u.Barra(V::ID_STAMPA));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         ASSERT_TRUE(u.Barra(V::ID_STAMPA_GRIGLIA));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
     });
     ASSERT_FALSE(m_messaggi.empty());
     EXPECT_TRUE(m_messaggi.front().testo.contains(rifiuto)) << m_messaggi.front().testo.toStdString();

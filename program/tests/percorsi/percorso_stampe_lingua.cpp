@@ -306,7 +306,7 @@ TEST_P(PercorsoStampeLingua, OgniDocumentoNellaLinguaDiStampa)
         // "Stampa Tutti": every calculation of the project, on one print window.
         if (c.tutti) {
             ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
-            CUtente::Attendi(100);
+            CUtente::Attendi();
             leggi("print-all");
         }
         // The evaporator and the condenser.
@@ -333,13 +333,13 @@ TEST_P(PercorsoStampeLingua, OgniDocumentoNellaLinguaDiStampa)
         layout = 0;
         leggi("multiple calculations' data sheets");
         ASSERT_TRUE(u.Barra(CMultiCalcView::ID_STAMPA_GRIGLIA));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         leggi("multiple calculations' grid");
         // The result grid on paper and in its workbook, and the workbook of the
         // toolbar: each row's coil kind by its name in the print language.
         const QString monofase = TestoIn(stampa, TESTO_MONOFASE).trimmed();
         ASSERT_TRUE(u.Barra(CMultiCalcView::ID_STAMPA));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         leggi("multiple calculations' result grid", {}, false);
         ASSERT_TRUE(u.Barra(CMultiCalcView::ID_ESPORTA_EXCEL));
         leggi("multiple calculations' workbook", monofase, false);
@@ -350,7 +350,7 @@ TEST_P(PercorsoStampeLingua, OgniDocumentoNellaLinguaDiStampa)
         scheda = false;
         ASSERT_NE(OttimizzazioneCalcolata(u), nullptr);
         ASSERT_TRUE(u.Barra(CSelectCoilView::ID_STAMPA_PAGINA));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         // Its name is proposed in a save window, as the capacity analysis's is.
         leggi("optimisation", {}, false);
         // The capacity analysis of the coil given by its rows.
@@ -359,7 +359,7 @@ TEST_P(PercorsoStampeLingua, OgniDocumentoNellaLinguaDiStampa)
         u.Tasto(Qt::Key_F3);
         ASSERT_NE(AnalisiResaCalcolata(u), nullptr);
         ASSERT_TRUE(u.Barra(CAnalisiResaView::ID_STAMPA_BARRA));
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         leggi("capacity analysis", {}, false);
         scheda = true;
         ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
@@ -380,7 +380,7 @@ TEST_P(PercorsoStampeLingua, OgniDocumentoNellaLinguaDiStampa)
             CoilNelListino(*listini);
             ASSERT_TRUE(CUtente::Premi(listini, g_language.GetText(80230)));
             ASSERT_TRUE(u.Barra(CListiniView::ID_STAMPA));
-            CUtente::Attendi(100);
+            CUtente::Attendi();
             leggi("price list");
             ASSERT_TRUE(u.Barra(CListiniView::ID_ESPORTA_EXCEL));
             leggi("price list's workbook");

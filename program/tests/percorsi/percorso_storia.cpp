@@ -171,7 +171,7 @@ std::function<void(CUtente&)> Batteria(void (*digita)(CUtente&))
     return [digita](CUtente& u) {
         digita(u);
         u.Tasto(Qt::Key_F3);
-        CUtente::Attendi(50);
+        CUtente::Attendi();
     };
 }
 
@@ -211,13 +211,13 @@ void AnalisiResa(CUtente& u)
     // The coil's own results sheet is only looked at: the analysis prints.
     g_foglio.chiudi = true;
     u.Tasto(Qt::Key_F3);
-    CUtente::Attendi(50);
+    CUtente::Attendi();
     g_foglio.chiudi = false;
     CAnalisiResaView* a = AnalisiResaCalcolata(u);
     ASSERT_NE(a, nullptr);
     ASSERT_EQ(a->Righe().size(), 3u);
     ASSERT_TRUE(u.Barra(CAnalisiResaView::ID_STAMPA_BARRA));
-    CUtente::Attendi(100);
+    CUtente::Attendi();
     // The single-phase screen asks for the air outlet and pressure drop again, as the other cases type it.
     SchermataMono(u);
     EXPECT_TRUE(CUtente::Scegli(v->m_tipoDato, dato));
@@ -245,7 +245,7 @@ QString LimitiDrycooler(CUtente& u)
     QString letto;
     g_foglio.letto = &letto;
     EXPECT_TRUE(CUtente::ClicCella(v->Griglia(), 2, CDrycoolerView::C_RISULTATI));
-    CUtente::Attendi(50);
+    CUtente::Attendi();
     g_foglio.letto = nullptr;
     EXPECT_FALSE(letto.isEmpty()) << "no results sheet";
     return letto;
@@ -261,7 +261,7 @@ void Ottimizzazione(CUtente& u)
     if (o->Griglia()->Numero(3, CSelectCoilView::C_STAMPA) == 0.0)
         ASSERT_TRUE(CUtente::ClicCella(griglia, 3, CSelectCoilView::C_STAMPA));
     ASSERT_TRUE(u.Barra(CSelectCoilView::ID_STAMPA_SELEZIONATE));
-    CUtente::Attendi(100);
+    CUtente::Attendi();
 }
 
 
@@ -275,7 +275,7 @@ void MulticalcoloRestaComeDigitato(CUtente& u)
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(CUtente::ScriviCella(m->GrigliaDati(), 2, colonne_dati::PORTATA_ARIA, QStringLiteral("3000")));
     u.Tasto(Qt::Key_F3);
-    CUtente::Attendi(100);
+    CUtente::Attendi();
     const CParametriGriglia& r = m->ParametriRisultati();
     ASSERT_GE(r.NumeroRighe(), 2) << "no result";
     const QString potenza = r.Testo(2, colonne_risultati::POTENZA);

@@ -139,10 +139,10 @@ TEST_F(Percorso, OgniSchermataMostraITestiInteri)
             for (const Dimensione& d : DIMENSIONI) {
                 const QSize finestra = d.finestra.isEmpty() ? u.Frame().minimumSize() : d.finestra;
                 u.Frame().resize(finestra);
-                CUtente::Attendi(50);
+                CUtente::Attendi();
                 for (int i = 0; i < schede->count(); ++i) {
                     schede->setCurrentIndex(i);
-                    CUtente::Attendi(20);
+                    CUtente::Attendi();
                     SCOPED_TRACE(schede->tabText(i).toStdString() + " " + edizione + " " + lingua + " "
                                  + std::to_string(u.Frame().width()));
                     QScrollArea* pagina = Pagina(u.Schermata());

@@ -312,7 +312,7 @@ TEST_P(PercorsoRiapertura, OgniTipoERevisioneNelProgettoTornaUgualeDopoIlRiavvio
             albero->scrollToItem(voce);
             const QRect riga = albero->visualItemRect(voce);
             QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, riga.center());
-            CUtente::Attendi(QApplication::doubleClickInterval() + 20);
+            CUtente::PausaTraClic();
             QTest::mouseDClick(albero->viewport(), Qt::LeftButton, {}, riga.center());
             CUtente::Attendi();
             EXPECT_EQ(Modulo(*u.Schermata()).join(QLatin1Char('\n')).toStdString(), s.modulo.join(QLatin1Char('\n')).toStdString());
@@ -494,7 +494,7 @@ bool Apri(CUtente& u, const SchedaAperta& s)
             return false;
     }
     // Nested layouts settle over a few passes of the event loop.
-    CUtente::Attendi(100);
+    CUtente::Attendi();
     return true;
 }
 
@@ -543,7 +543,7 @@ TEST_F(Percorso, OgniSchedaBatteriaSiVedeInteraA1400EA1600)
             }
             for (const QSize& schermo : schermi) {
                 u.Frame().resize(schermo);
-                CUtente::Attendi(100);
+                CUtente::Attendi();
                 ASSERT_EQ(u.Frame().size(), schermo);
                 QStringList agganciati;
                 for (const QDockWidget* p : u.Frame().findChildren<QDockWidget*>())
@@ -606,7 +606,7 @@ TEST_F(Percorso, IlTabNonSpostaLaSchedaDiLato)
 {
     Avvia(DITTA_JOV, [&](CUtente& u) {
         u.Frame().resize(900, 1000);
-        CUtente::Attendi(100);
+        CUtente::Attendi();
         for (const SchedaAperta& s : SCHEDE_BATTERIA) {
             SCOPED_TRACE(std::string(s.nome) + (s.fluido ? " steam" : ""));
             ASSERT_TRUE(Apri(u, s));

@@ -473,7 +473,7 @@ QString EseguiProgramma(const QString& programma, const QStringList& argomenti)
 {
     QProcess p;
     p.start(programma, argomenti);
-    if (!p.waitForFinished(30000))
+    if (!p.waitForFinished(-1))
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
 }

@@ -629,7 +629,7 @@ TEST_F(VistaDrycooler, TheGridPrintsUnderItsDesignConditionsOnAsFewSheetsAsItNee
     QFile::copy(file, QStringLiteral(PLUVINA_SCREENSHOT_DIR "/drycooler_griglia.pdf"));
     QProcess testo;
     testo.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    if (!testo.waitForFinished(20000) || testo.exitCode() != 0)
+    if (!testo.waitForFinished(-1) || testo.exitCode() != 0)
         GTEST_SKIP() << "poppler-utils are not installed";
     QStringList pagine = QString::fromUtf8(testo.readAllStandardOutput()).split(QLatin1Char('\f'));
     while (!pagine.isEmpty() && pagine.last().trimmed().isEmpty())

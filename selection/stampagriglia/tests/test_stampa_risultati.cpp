@@ -85,7 +85,7 @@ QString Esegui(const QString& programma, const QStringList& argomenti)
 {
     QProcess p;
     p.start(programma, argomenti);
-    if (!p.waitForFinished(30000))
+    if (!p.waitForFinished(-1))
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
 }

@@ -217,7 +217,7 @@ protected:
     {
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        p.waitForFinished(30000);
+        p.waitForFinished(-1);
         return QString::fromUtf8(p.readAllStandardOutput());
     }
 
