@@ -8,7 +8,7 @@ class QPushButton;
 
 // Drawing page of the results sheet: the coil drawing painted by the drawing
 // library, its drawing picker and the "print drawing" choice. The sheet
-// builds it with its other pages but does not show it.
+// shows it where the print window offers no drawing choice (LUMO).
 class CRisDrawingPage : public QWidget {
     Q_OBJECT
 public:

@@ -89,6 +89,10 @@ void CRisultatoSheet::OnInitDialog()
     }
     m_info->Imposta(m_pRisultato, m_nTipo);
     m_schede->addTab(m_info, Testo(TESTO_ALTRE_INFORMAZIONI));
+    // LUMO's print window offers no drawing choice: its user picks the
+    // drawing of the screen's coil and asks for it on paper here.
+    if (g_nDitta == DITTA_LUMO && m_contesto.pStampaDisegno && m_contesto.pDisegno)
+        m_schede->addTab(m_disegno, Testo(TR_SELEZIONE_DISEGNO));
     m_schede->setCurrentIndex(0);
 
     QString titolo;
@@ -118,7 +122,8 @@ void CRisultatoSheet::Termina(int risultato)
 {
     if (m_info->Mostrata() && !m_info->SalvaDati())
         return;
-    if (risultato != IDOK && m_disegno->isVisible())
+    // The drawing choice made on the sheet stays with the calculation however the sheet closes.
+    if (m_schede->indexOf(m_disegno) >= 0)
         m_disegno->AggiornaDati();
     done(risultato);
 }

@@ -29,19 +29,25 @@ void CasoNoto(benchmark::State& state)
 // circuits were solved once: 3652 4.64 -> 4.15 billion (rows and circuits
 // searched on 3 passes, its circuits of unequal lengths), 2940 2.86 -> 1.10,
 // 2270 0.80 -> 0.17, 3468 0.59 -> 0.22; the refrigerant seeds as before.
+// The slowest of 3000 plausible seeds of the wider field (kPrimoLargo on):
+// a thermal-oil heater on 416 mm tubes whose trickle of oil settles at the
+// air's temperature within a few tubes, refused after its inlet search
+// (0.56 s), each circuit marched forwards again and again where its
+// shooting cannot resolve it.
 constexpr struct {
     casuali::Motore motore;
-    int seme;
+    std::uint64_t seme;
 } kSemiLenti[] = {
     {casuali::Motore::MONOFASE, 3652},    {casuali::Motore::MONOFASE, 2940},     {casuali::Motore::MONOFASE, 2270},
     {casuali::Motore::MONOFASE, 3468},    {casuali::Motore::EVAPORATORE, 2092}, {casuali::Motore::CONDENSATORE, 870},
+    {casuali::Motore::MONOFASE, casuali::kPrimoLargo + 1080},
 };
 
 void SemeLento(benchmark::State& state)
 {
     const auto& k = kSemiLenti[state.range(0)];
     casuali::Esito e;
-    for (auto _ : state) e = casuali::Esegui(k.motore, static_cast<std::uint64_t>(k.seme));
+    for (auto _ : state) e = casuali::Esegui(k.motore, k.seme);
     state.SetLabel(std::string(casuali::NomeMotore(k.motore)) + " " + std::to_string(k.seme) + ": status " + std::to_string(e.stato)
                    + " (target 500 ms)");
 }

@@ -4,10 +4,11 @@
 // are refused or jump, and the slowest ratings and sizings, to be kept as
 // regression cases.
 //
-//   vicini_casuali [-m mono|cond|evap|all] [-s FIRST] [-n SEEDS] [-j PROCESSES] [-l SLOWEST]
+//   vicini_casuali [-m mono|cond|evap|all] [-w] [-s FIRST] [-n SEEDS] [-j PROCESSES] [-l SLOWEST]
 //
 // Plausible seeds are the even ones: -s 0 -n 1000 checks seeds 0, 2, ... 1998
-// of each engine asked for. Each seed runs in a child process under a CPU
+// of each engine asked for; -w takes them from the wider field of coils
+// (casuali::kPrimoLargo + FIRST on). Each seed runs in a child process under a CPU
 // limit (a hang shows as such); -j children run side by side. Every fault is
 // printed as it is found; at the end, per engine, the coils that rated, those
 // with a fault, and the slowest calculations (CPU seconds of the coil's own
@@ -91,8 +92,9 @@ int main(int argc, char** argv)
     std::vector<Motore> motori{Motore::MONOFASE, Motore::CONDENSATORE, Motore::EVAPORATORE};
     std::uint64_t primo = 0;
     int semi = 200, processi = 4, lenti = 10;
+    bool largo = false;
     int o;
-    while ((o = getopt(argc, argv, "m:s:n:j:l:")) != -1) {
+    while ((o = getopt(argc, argv, "m:ws:n:j:l:")) != -1) {
         switch (o) {
         case 'm': {
             const std::string m = optarg;
@@ -102,15 +104,17 @@ int main(int argc, char** argv)
             else if (m != "all") return 2;
             break;
         }
+        case 'w': largo = true; break;
         case 's': primo = std::strtoull(optarg, nullptr, 10); break;
         case 'n': semi = std::atoi(optarg); break;
         case 'j': processi = std::max(1, std::atoi(optarg)); break;
         case 'l': lenti = std::atoi(optarg); break;
         default:
-            std::fprintf(stderr, "vicini_casuali [-m mono|cond|evap|all] [-s FIRST] [-n SEEDS] [-j PROCESSES] [-l SLOWEST]\n");
+            std::fprintf(stderr, "vicini_casuali [-m mono|cond|evap|all] [-w] [-s FIRST] [-n SEEDS] [-j PROCESSES] [-l SLOWEST]\n");
             return 2;
         }
     }
+    if (largo) primo += casuali::kPrimoLargo;
     int totaleGuasti = 0;
     for (const Motore motore : motori) {
         // Each of the processes takes every processi-th seed and sends its rows back on a pipe.

@@ -26,6 +26,7 @@
 #include "NumeriLingua.h"
 #include "TestiLingua.h"
 #include "PressioneGas.h"
+#include "RegoleMono.h"
 #include "ServiziVista.h"
 #include "TestiDrycooler.h"
 
@@ -641,7 +642,9 @@ void CDrycoolerView::LeggiFluido()
         l.tMin = m_comboFluido->RetrieveCol(3).toDouble();
         l.valoreLista4 = m_comboFluido->RetrieveCol(4).toDouble();
         l.valoreLista5 = m_comboFluido->RetrieveCol(5).toDouble();
-        l.velMax = m_comboFluido->RetrieveCol(6).toDouble();
+        // The velocity the unit's coil is held to on its own screen.
+        l.velMax = VelocitaMaxLiquido(l.id, m_comboFluido->RetrieveCol(6).toDouble(), m_geom.tubo.tipoMateriale,
+                                      m_tLiquido);
         l.velMin = m_comboFluido->RetrieveCol(7).toDouble();
         l.nome = m_comboFluido->RetrieveDesc().left(100).toStdString();
         l.coefficienti = {0.0, 0.0, 0.0, 0.0};

@@ -569,12 +569,11 @@ bool CMonoView::LeggiFluido()
         d.tipoGlicole = 0;
         d.pMiscelaLiquido = &doc.m_miscelaLiquido;
     } else {
-        l.velMax = m_comboFluido->RetrieveCol(6).toDouble();
+        l.velMax = VelocitaMaxLiquido(l.id, m_comboFluido->RetrieveCol(6).toDouble(), materialeTubo,
+                                      s == 0 ? d.tLiquidoIngresso : m_tLiquido);
         l.velMin = m_comboFluido->RetrieveCol(7).toDouble();
         l.valoreLista5 = m_comboFluido->RetrieveCol(5).toDouble();
         l.valoreLista4 = m_comboFluido->RetrieveCol(4).toDouble();
-        if (id == ACQUA && g_nDitta != DITTA_LUMO)
-            l.velMax = VelocitaMaxAcqua(materialeTubo, s == 0 ? d.tLiquidoIngresso : m_tLiquido);
         l.tMax = m_comboFluido->RetrieveCol(2).toDouble();
         l.tMin = m_comboFluido->RetrieveCol(3).toDouble();
         l.nome = m_comboFluido->RetrieveDesc().left(100).toStdString();

@@ -1,5 +1,6 @@
 #include "RegoleMono.h"
 
+#include "CPluvinaApp.h"
 #include "Numeri.h"
 
 #include <algorithm>
@@ -52,6 +53,12 @@ double VelocitaMaxAcqua(int materialeTubo, double t)
         }
     }
     return 2.5;
+}
+
+double VelocitaMaxLiquido(int idLiquido, double velMaxLista, int materialeTubo, double tIngresso)
+{
+    constexpr int ACQUA = 1;
+    return idLiquido == ACQUA && g_nDitta != DITTA_LUMO ? VelocitaMaxAcqua(materialeTubo, tIngresso) : velMaxLista;
 }
 
 bool StatoAccettato(int stato)

@@ -31,6 +31,11 @@ std::optional<int> VoceGlicole(int codice, double percentuale);
 // ---- Limits ----
 // Largest water velocity (m/s) by tube material and liquid inlet temperature.
 double VelocitaMaxAcqua(int materialeTubo, double tIngresso);
+// Largest velocity (m/s) the single-phase screen holds a listed liquid to:
+// water's (glycol or not) by tube material and inlet temperature, except in
+// LUMO, and any other liquid's `velMaxLista` from the liquid list. Every
+// screen that rates a single-phase coil holds it to the same.
+double VelocitaMaxLiquido(int idLiquido, double velMaxLista, int materialeTubo, double tIngresso);
 
 // Design limits of a coil between the air and liquid temperatures:
 // CalcolaLimitiProgetto of LimitiProgetto.h.

@@ -61,7 +61,7 @@ struct Caso {
 
 // ---- Plausible cases --------------------------------------------------------
 
-geom Geometria(Dadi& r, bool refrigerante)
+geom Geometria(Dadi& r, bool refrigerante, bool largo)
 {
     geom g;
     const double de = refrigerante ? r.Uno({7.0, 9.52, 12.0, 12.7, 15.88}) : r.Uno({7.0, 9.52, 12.0, 12.7, 15.88, 16.0, 19.05, 25.4});
@@ -99,9 +99,9 @@ geom Geometria(Dadi& r, bool refrigerante)
         break;
     }
     g.passoAletta = std::round(g.passoAletta * 10.0) / 10.0;
-    g.tubi = r.Intero(2, 40);
-    g.ranghi = r.Intero(1, 8);
-    g.lunghezza = r.Intero(250, 3500);
+    g.tubi = r.Intero(2, largo ? 80 : 40);
+    g.ranghi = r.Intero(1, largo ? 10 : 8);
+    g.lunghezza = r.Intero(250, largo ? 4000 : 3500);
     g.altezza = g.tubi * g.passoTubi;
     if (g.idCoeff == 1) {
         const double scala = r.Reale(0.6, 1.4);
@@ -125,12 +125,12 @@ double PortataAria(const geom& g, double velocita)
     return velocita * g.tubi * g.passoTubi * 1e-3 * g.lunghezza * 1e-3 * 3600.0;
 }
 
-void Comune(Dadi& r, Caso& c)
+void Comune(Dadi& r, Caso& c, bool largo)
 {
     dim& d = c.d;
     d.gas.id = 1;
     d.pressioneGas = r.Moneta(0.8) ? 1.013 : r.Reale(0.8, 3.0);
-    d.portataAria = PortataAria(c.g, r.Reale(0.5, 6.0));
+    d.portataAria = PortataAria(c.g, largo && r.Moneta(0.5) ? r.Reale(6.0, 20.0) : r.Reale(0.5, 6.0));
     d.tipoCorrenti = r.Uno({1, 1, 1, 2, 3});
     d.latoAttacchi = r.Uno({1, 1, 2});
     d.tipoDato = r.Uno({3, 3, 0, 1, 4, 2});
@@ -159,10 +159,10 @@ double Potenza(Dadi& r, const Caso& c, double tTubi)
     return mAria * 1010.0 * std::fabs(c.d.tAriaIngresso - tTubi) * r.Reale(0.05, 0.9) * 0.86;
 }
 
-void Monofase(Dadi& r, Caso& c)
+void Monofase(Dadi& r, Caso& c, bool largo)
 {
-    c.g = Geometria(r, false);
-    Comune(r, c);
+    c.g = Geometria(r, false, largo);
+    Comune(r, c, largo);
     dim& d = c.d;
     const int servizio = r.Uno({0, 0, 1, 1, 2});
     const int liquido = r.Uno({0, 0, 0, 1, 2, 3});
@@ -200,6 +200,15 @@ void Monofase(Dadi& r, Caso& c)
             d.umiditaIngresso = std::min(100.0, 100.0 * pSat(r.Reale(10.0, 70.0)) / pSat(d.tAriaIngresso));
         }
         d.tLiquidoIngresso = r.Reale(10.0, 45.0);
+        if (largo && r.Moneta(0.3)) {
+            // Saturated air up to 70 °C, or hot air on pressurised water up to 130 °C.
+            if (r.Moneta(0.5)) {
+                d.tAriaIngresso = r.Reale(50.0, 70.0);
+                d.umiditaIngresso = r.Reale(95.0, 100.0);
+            } else if (d.tAriaIngresso > 80.0) {
+                d.tLiquidoIngresso = r.Reale(60.0, std::min(130.0, d.tAriaIngresso - 10.0));
+            }
+        }
     }
     if (r.Moneta(0.1)) d.gas.id = r.Uno({2, 4, 6, 7, 8});
     const double tA = d.tAriaIngresso, tL = d.tLiquidoIngresso;
@@ -233,10 +242,10 @@ int Refrigerante(Dadi& r, bool condensatore)
     return r.Uno({4, 4, 4, 5, 12, 13, 14, 15, 16, 16, 36, 72, 78, 79, 80, 81, 82, 83});
 }
 
-void Condensatore(Dadi& r, Caso& c)
+void Condensatore(Dadi& r, Caso& c, bool largo)
 {
-    c.g = Geometria(r, true);
-    Comune(r, c);
+    c.g = Geometria(r, true, largo);
+    Comune(r, c, largo);
     dim& d = c.d;
     c.m.refrigerante = Refrigerante(r, true);
     auto freon = CreaRefrigerante(c.m.refrigerante);
@@ -256,10 +265,10 @@ void Condensatore(Dadi& r, Caso& c)
     c.m.dpMax = r.Uno({0.6, 0.6, 0.3, 1.0});
 }
 
-void Evaporatore(Dadi& r, Caso& c)
+void Evaporatore(Dadi& r, Caso& c, bool largo)
 {
-    c.g = Geometria(r, true);
-    Comune(r, c);
+    c.g = Geometria(r, true, largo);
+    Comune(r, c, largo);
     dim& d = c.d;
     c.m.refrigerante = Refrigerante(r, false);
     auto freon = CreaRefrigerante(c.m.refrigerante);
@@ -349,12 +358,13 @@ const std::vector<VoceGuasto>& Guasti()
 Caso Genera(Motore motore, std::uint64_t seme)
 {
     Dadi r(seme * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(motore));
+    const bool largo = seme >= kPrimoLargo;
     Caso c;
     c.motore = motore;
     switch (motore) {
-    case Motore::MONOFASE: Monofase(r, c); break;
-    case Motore::CONDENSATORE: Condensatore(r, c); break;
-    case Motore::EVAPORATORE: Evaporatore(r, c); break;
+    case Motore::MONOFASE: Monofase(r, c, largo); break;
+    case Motore::CONDENSATORE: Condensatore(r, c, largo); break;
+    case Motore::EVAPORATORE: Evaporatore(r, c, largo); break;
     }
     const geom& g = c.g;
     const dim& d = c.d;

@@ -19,6 +19,13 @@
 namespace casuali {
 
 enum class Motore { MONOFASE, CONDENSATORE, EVAPORATORE };
+
+// Seeds from here up draw from a wider field of plausible coils: up to 80
+// tubes a row, 10 rows and 4 m, face velocities up to 20 m/s (half of them
+// above 6 m/s), and single-phase coolers on saturated air up to 70 °C or on
+// hot air over pressurised water up to 130 °C. The seeds below keep the
+// cases they always gave.
+inline constexpr std::uint64_t kPrimoLargo = std::uint64_t{1} << 32;
 // The engine's name in the tests' names.
 inline const char* NomeMotore(Motore m)
 {

@@ -20,13 +20,15 @@ using casuali::Motore;
 
 constexpr int kGruppiVicini = 4;
 
-// Plausible seeds (the even ones) per engine.
-int Semi(Motore m)
+// Plausible seeds (the even ones) per engine, of the usual field and of the
+// wider one (casuali::kPrimoLargo: fast air, big coils, saturated and hot air
+// on single-phase coolers).
+int Semi(Motore m, bool largo)
 {
     switch (m) {
-    case Motore::MONOFASE: return 24;
-    case Motore::CONDENSATORE: return 16;
-    case Motore::EVAPORATORE: return 16;
+    case Motore::MONOFASE: return largo ? 80 : 24;
+    case Motore::CONDENSATORE: return largo ? 24 : 16;
+    case Motore::EVAPORATORE: return largo ? 24 : 16;
     }
     return 0;
 }
@@ -55,19 +57,32 @@ std::string NomeGruppo(const ::testing::TestParamInfo<std::tuple<Motore, int>>& 
 }
 
 class Continuita : public ::testing::TestWithParam<std::tuple<Motore, int>> {};
+class ContinuitaLarga : public Continuita {};
+
+// The group's share of the plausible seeds from `primo` on: every neighbour
+// of a coil that rates keeps the checks.
+void ControllaGruppo(Motore motore, int gruppo, bool largo)
+{
+    const std::uint64_t primo = largo ? casuali::kPrimoLargo : 0;
+    int centri = 0;
+    for (int i = gruppo; i < Semi(motore, largo); i += kGruppiVicini) {
+        const casuali::Vicinato v = casuali::ControllaVicini(motore, primo + 2 * static_cast<std::uint64_t>(i));
+        centri += v.centroValido;
+        EXPECT_EQ(v.guasti, "");
+    }
+    EXPECT_GT(centri, 0);
+}
 
 } // namespace
 
 TEST_P(Continuita, IViciniDiUnaBatteriaCheRendeRendono)
 {
-    const Motore motore = std::get<0>(GetParam());
-    int centri = 0;
-    for (int i = std::get<1>(GetParam()); i < Semi(motore); i += kGruppiVicini) {
-        const casuali::Vicinato v = casuali::ControllaVicini(motore, 2 * static_cast<std::uint64_t>(i));
-        centri += v.centroValido;
-        EXPECT_EQ(v.guasti, "");
-    }
-    EXPECT_GT(centri, 0);
+    ControllaGruppo(std::get<0>(GetParam()), std::get<1>(GetParam()), false);
+}
+
+TEST_P(ContinuitaLarga, IViciniDiUnaBatteriaCheRendeRendono)
+{
+    ControllaGruppo(std::get<0>(GetParam()), std::get<1>(GetParam()), true);
 }
 
 TEST(ContinuitaNota, ISemiTrovatiDaCorseLarghe)
@@ -147,6 +162,10 @@ TEST(ContinuitaNota, EvaporatoreR290SuiCircuitiScelti)
 }
 
 INSTANTIATE_TEST_SUITE_P(Gruppo, Continuita,
+                         ::testing::Combine(::testing::Values(Motore::MONOFASE, Motore::CONDENSATORE, Motore::EVAPORATORE),
+                                            ::testing::Range(0, kGruppiVicini)),
+                         NomeGruppo);
+INSTANTIATE_TEST_SUITE_P(Gruppo, ContinuitaLarga,
                          ::testing::Combine(::testing::Values(Motore::MONOFASE, Motore::CONDENSATORE, Motore::EVAPORATORE),
                                             ::testing::Range(0, kGruppiVicini)),
                          NomeGruppo);

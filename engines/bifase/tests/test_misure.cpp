@@ -72,7 +72,9 @@
 // the baseline points is not recorded. Near the refrigerant inlet the fin root
 // sits near 0 °C at the low-pressure points (+0.3 °C at point 5 by the lumped
 // resistances, colder along the coldest circuits): the engine frosts a surface
-// below 0 °C (saturation over ice) but does not model the frost's growth. The
+// below 0 °C (saturation over ice) but does not model the frost's growth; the
+// three points that frost are the three rated furthest above their
+// measurements, in the order of their frost (IPuntiPiuFreddiBrinanoEScostanoDiPiu). The
 // second set, rated with the same settings, agreed within -1 ... +32 % (mean
 // +20 %) before the penalty of the blend's glide on boiling, which lowers this
 // coil's ratings by 3-4 %. What leaves the baseline a larger gap these data do
@@ -91,6 +93,7 @@
 #include <cstdio>
 #include <iterator>
 #include <numbers>
+#include <vector>
 
 #include "CLatoAria.h"
 #include "MisurePurdue.h"
@@ -214,6 +217,63 @@ TEST(Misure, UnaSuperficieBagnataInParteCondensa)
         potenzaPrima = c.r.potenza;
     }
     EXPECT_GE(bagnate, 8);
+}
+
+TEST(Misure, IPuntiPiuFreddiBrinanoEScostanoDiPiu)
+{
+    // The cold end of the table: points 5, 6 and 8 (suction 361-388 kPa) take
+    // the refrigerant in at -7 to -8 °C, the others at -1 to +9 °C. Only those
+    // three freeze water on the coil (most of what they condense), and they
+    // are the three rated furthest above their measured capacities (+66 ...
+    // +98 % against +40 ... +56 %), in the order of their frost: the gap grows
+    // with the frost, as frost growth would make it. How much frost the rig's
+    // coil carried the data do not say (no test duration, no defrost): at
+    // point 5's rate, spread evenly over the whole outer surface at 100-300
+    // kg/m3 (an estimate: the usual range of young frost's density, not
+    // data of this rig), the layer would grow 0.9-2.7 mm an hour on each face
+    // of a 1.93 mm fin gap, closing it within about an hour: such a point
+    // cannot be held steady on a clean coil for long. Nothing is fitted to
+    // it: the engine rates the clean coil.
+    struct Esito {
+        double tIngresso, brina, condensa, scarto;
+    };
+    std::vector<Esito> esiti;
+    for (const PuntoPurdue& p : kPuntiPurdue) {
+        CasoEvaporatore c(12, 5.0);
+        ValutaPuntoPurdue(c, p, true);
+        refrigeranti::CFreon& f = *c.freon;
+        const double pIngresso = p.pAspirazione / 100.0 + c.r.dpLiquido / 100.0;
+        const double bolla = f.BubblePoint(pIngresso) - 273.15, rugiada = f.DewPoint(pIngresso) - 273.15;
+        esiti.push_back({bolla + c.d.titoloIngresso * (rugiada - bolla), c.r.brina, c.r.condensa, p.scarto});
+        const Esito& e = esiti.back();
+        SCOPED_TRACE(p.pAspirazione);
+        if (e.tIngresso < -5.0) {
+            EXPECT_GT(e.brina, 0.8 * e.condensa);
+        } else {
+            EXPECT_GT(e.tIngresso, -1.5);
+            EXPECT_EQ(e.brina, 0.0);
+        }
+        std::printf("%5.1f kPa: refrigerant in at %+5.2f C, condensate %5.2f kg/h, frost %5.2f kg/h, rated %+3.0f %%\n", p.pAspirazione,
+                    e.tIngresso, e.condensa, e.brina, e.scarto);
+    }
+    // The frosting points rate furthest above the measurements, in the order of their frost.
+    double scartoSenzaBrina = -100.0;
+    for (const Esito& e : esiti)
+        if (e.brina == 0.0) scartoSenzaBrina = std::max(scartoSenzaBrina, e.scarto);
+    for (const Esito& a : esiti) {
+        if (a.brina == 0.0) continue;
+        EXPECT_GT(a.scarto, scartoSenzaBrina + 5.0);
+        for (const Esito& b : esiti) {
+            if (b.brina > a.brina) {
+                EXPECT_GT(b.scarto, a.scarto);
+            }
+        }
+    }
+    // Point 5's frost as a layer over the whole outer surface (Ao = 93.2 m2 a m2 of face), mm an hour.
+    const double superficie = 93.2 * 18 * 31.75e-3 * 632e-3;
+    for (const double densita : {100.0, 300.0})
+        std::printf("point 5's frost at %.0f kg/m3: %.2f mm an hour\n", densita, esiti[4].brina / (densita * superficie) * 1000.0);
+    EXPECT_NEAR(esiti[4].brina / (300.0 * superficie) * 1000.0, 0.9, 0.1);
 }
 
 // Named: the engine tests build as one unit, where another file's hand calculation has its own constants.

@@ -200,6 +200,107 @@ TEST_P(PercorsoFirmate, LOttimizzazioneStampaLaBatteriaComeLaSuaSchermata)
         EXPECT_GT(*schermata, 0.0);
         EXPECT_NEAR(*ottimizzazione, *schermata, 1e-9 + 0.005 * std::fabs(*schermata));
     }
+    // A circuit runs through its share of the tubes, each as long as the coil.
+    const std::optional<double> circuito = NumeroDopo(schedeOttimizzazione[0], QStringLiteral("Lunghezza circuito"));
+    ASSERT_TRUE(circuito);
+    EXPECT_NEAR(*circuito, static_cast<double>(tubi * ranghi) / circuiti * lunghezza / 1000.0, 0.006)
+        << tubi << " x " << ranghi << " tubes in " << circuiti << " circuits of " << lunghezza << " mm";
+}
+
+// The same coil on two sheets: every figure both print of it agrees within
+// half a percent.
+void StesseCifre(const QString& selezione, const QString& schermata)
+{
+    for (const char* cifra : CIFRE_SCHEDA) {
+        SCOPED_TRACE(cifra);
+        const std::optional<double> s = NumeroDopo(selezione, QString::fromUtf8(cifra));
+        const std::optional<double> m = NumeroDopo(schermata, QString::fromUtf8(cifra));
+        ASSERT_TRUE(s && m) << selezione.toStdString() << "\n----\n" << schermata.toStdString();
+        EXPECT_GT(*m, 0.0);
+        EXPECT_NEAR(*s, *m, 1e-9 + 0.005 * std::fabs(*m));
+    }
+}
+
+// The batch: the chilled-water coil of 5 rows and 9 circuits rated and
+// printed on the single-phase screen, then rated as the multiple
+// calculations' row and printed with "Stampa Tutti": both sheets give the
+// same figures.
+TEST_P(PercorsoFirmate, IlCalcoloMultiploStampaLaBatteriaComeLaSuaSchermata)
+{
+    const Edizione e = GetParam();
+    Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, TrovaControllo<QPushButton>(&d, 2)->text()); });
+    Rispondi("CJovDlgStampa", StampaInPdf);
+    QString schedaMono;
+    Avvia(e.ditta, [&](CUtente& u) {
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        AcquaRefrigerataPerRanghi(u);
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi();
+        schedaMono = UltimoPdf();
+        ASSERT_NO_FATAL_FAILURE(MulticalcoloStampato(u, QStringLiteral("Ditta Verdi")));
+    });
+    for (const MessaggioMostrato& m : m_messaggi)
+        if (!m.testo.contains(QStringLiteral("esiste già")))
+            ADD_FAILURE() << m.testo.toStdString();
+    const QString schedaMulticalcolo = UltimoPdf();
+    ASSERT_NE(schedaMulticalcolo, schedaMono) << "the batch printed nothing";
+    StesseCifre(schedaMulticalcolo, schedaMono);
+}
+
+// The steam-condensate system's steam condenser, printed with "Stampa
+// Tutti", and the same coil typed on the condenser screen with steam and
+// printed from its results sheet: both sheets give the same figures.
+TEST_P(PercorsoFirmate, IlSistemaVaporeStampaLaBatteriaComeLaSuaSchermata)
+{
+    const Edizione e = GetParam();
+    using V = CMultiCalcViewGen;
+    Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, TrovaControllo<QPushButton>(&d, 2)->text()); });
+    Rispondi("CJovDlgStampa", StampaInPdf);
+    QString schedaSistema;
+    int ranghi = 0, circuiti = 0;
+    QString tubi;
+    Avvia(e.ditta, [&](CUtente& u) {
+        ASSERT_NO_FATAL_FAILURE(SistemaVaporeStampato(u));
+        schedaSistema = UltimoPdf();
+        auto* v = qobject_cast<CMultiCalcViewGen*>(u.Schermata());
+        ASSERT_NE(v, nullptr);
+        const CParametriGriglia& r = *v->m_gridRisultati->Parametri();
+        ranghi = static_cast<int>(r.Numero(2, V::CR_RANGHI));
+        circuiti = static_cast<int>(r.Numero(2, V::CR_CIRCUITI));
+        static const QRegularExpression tubiCodice(QStringLiteral(" \\d+R-(\\d+)T-"));
+        const QRegularExpressionMatch m = tubiCodice.match(r.Testo(2, V::CR_CODICE));
+        ASSERT_TRUE(m.hasMatch()) << r.Testo(2, V::CR_CODICE).toStdString();
+        tubi = m.captured(1);
+
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Cond")));
+        auto* c = qobject_cast<CCondView*>(u.Schermata());
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(CUtente::Scegli(c->m_comboFluido, QStringLiteral("Vapore")));
+        CUtente::Scrivi(c->m_numLunghezza, QStringLiteral("1000"));
+        CUtente::Scrivi(c->m_editTubi, tubi);
+        EXPECT_TRUE(CUtente::Scegli(c->m_comboPassoAlette, QStringLiteral("2")));
+        CUtente::Scrivi(c->m_numTAria, QStringLiteral("-5"));
+        CUtente::Scrivi(c->m_numUmidita, QStringLiteral("50"));
+        CUtente::Scrivi(c->m_numPortataAria, QStringLiteral("7000"));
+        EXPECT_TRUE(CUtente::Scegli(c->m_tipoDato, g_language.GetText(10200).trimmed()));
+        CUtente::Scrivi(c->m_numValore, QString::number(ranghi));
+        EXPECT_TRUE(CUtente::Scegli(c->m_tipoDatoLiquido, g_language.GetText(10360).trimmed()));
+        CUtente::Scrivi(c->m_numValoreLiquido, QString::number(circuiti));
+        CUtente::Scrivi(c->m_numTLiquido, QStringLiteral("5"));
+        Fotografa(u.Frame(), QStringLiteral("firmate-vapore-cond-%1").arg(QLatin1String(e.nome)));
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi();
+    });
+    for (const MessaggioMostrato& m : m_messaggi)
+        if (!m.testo.contains(QStringLiteral("esiste già")))
+            ADD_FAILURE() << m.testo.toStdString();
+    const QString schedaCond = UltimoPdf();
+    ASSERT_NE(schedaCond, schedaSistema) << "the condenser screen printed nothing";
+    // Word for word the same sheet, but for the tube wall the system's rows
+    // name in their designation when its rules changed it.
+    static const QRegularExpression parete(QStringLiteral(" \\d+[.,]\\d+X\\d+([.,]\\d+)?mm"));
+    EXPECT_EQ(Mascherato(QString(schedaSistema).remove(parete)), Mascherato(schedaCond))
+        << Differenze(schedaSistema, schedaCond);
 }
 
 // Item 3: the dry cooler of 50 kW, air at 30 °C and 40 %, water 45 -> 40 °C
@@ -215,7 +316,7 @@ TEST_P(PercorsoFirmate, IlDrycoolerMetteInCimaLeUnitaCompleteELeStampaConIVentil
                                                               : QStringLiteral("OK"));
     });
     Rispondi("CJovDlgStampa", StampaInPdf);
-    QString codice, ventilatori;
+    QString codice, ventilatori, scheda;
     double potenza = 0.0, dpLiquido = 0.0, portataAria = 0.0;
     Avvia(e.ditta, [&](CUtente& u) {
         CDrycoolerView* v = DrycoolerCalcolato(u);
@@ -248,8 +349,56 @@ TEST_P(PercorsoFirmate, IlDrycoolerMetteInCimaLeUnitaCompleteELeStampaConIVentil
         portataAria = p->Numero(2, CDrycoolerView::C_PORTATA_ARIA);
         ASSERT_TRUE(CUtente::ClicCella(v->Griglia(), 2, CDrycoolerView::C_RISULTATI));
         CUtente::Attendi();
+        scheda = UltimoPdf();
+
+        // The unit's coil typed on the single-phase screen: its geometry,
+        // tube, fin and pitch, rows, tubes, length and circuits, the air the
+        // unit moves and the glycol flow it was rated with.
+        static const QRegularExpression misure(QStringLiteral(" (\\d+)R-(\\d+)T-(\\d+)A-[0-9.]+pa (\\d+)C"));
+        const QRegularExpressionMatch m = misure.match(codice);
+        ASSERT_TRUE(m.hasMatch()) << codice.toStdString();
+        const double passo = p->Numero(2, CDrycoolerView::C_PASSO);
+        const QString geometria = v->m_comboGeometria->currentText(), tubo = v->m_comboTubi->currentText(),
+                      aletta = v->m_comboAlette->currentText();
+        const std::optional<double> aria = NumeroDopo(scheda, QStringLiteral("Portata aria standard"));
+        const std::optional<double> glicole = NumeroDopo(scheda, QStringLiteral("Portata fluido"));
+        ASSERT_TRUE(aria && glicole) << scheda.toStdString();
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        auto* mono = qobject_cast<CMonoView*>(u.Schermata());
+        ASSERT_NE(mono, nullptr);
+        EXPECT_TRUE(CUtente::Scegli(mono->m_comboGeometria, geometria));
+        EXPECT_TRUE(CUtente::Scegli(mono->m_comboTubi, tubo));
+        EXPECT_TRUE(CUtente::Scegli(mono->m_comboAlette, aletta));
+        const QString testoPasso = QString::number(passo);
+        EXPECT_TRUE(CUtente::Scegli(mono->m_comboPassoAlette,
+                                    mono->m_comboPassoAlette->findText(testoPasso, Qt::MatchStartsWith) >= 0
+                                        ? testoPasso
+                                        : QString(testoPasso).replace(QLatin1Char('.'), QLatin1Char(','))));
+        CUtente::Scrivi(mono->m_numLunghezza, m.captured(3));
+        CUtente::Scrivi(mono->m_editTubi, m.captured(2));
+        CUtente::Scrivi(mono->m_numTAria, QStringLiteral("30"));
+        CUtente::Scrivi(mono->m_numUmidita, QStringLiteral("40"));
+        CUtente::Scrivi(mono->m_numPortataAria, QString::number(*aria));
+        EXPECT_TRUE(CUtente::Scegli(mono->m_tipoDato, g_language.GetText(10200).trimmed()));
+        CUtente::Scrivi(mono->m_numValore, m.captured(1));
+        EXPECT_TRUE(CUtente::Scegli(mono->m_comboFluido, v->m_comboFluido->currentText()));
+        EXPECT_TRUE(CUtente::Scegli(mono->m_comboGlicole, v->m_comboGlicole->currentText()));
+        CUtente::Scrivi(mono->m_editGlicole, QStringLiteral("30"));
+        CUtente::Scrivi(mono->m_numTLiquido, QStringLiteral("45"));
+        EXPECT_TRUE(CUtente::Scegli(mono->m_unitaPortataLiquido, QStringLiteral("Portata (l/h)")));
+        CUtente::Scrivi(mono->m_numPortataLiquido, QString::number(*glicole));
+        EXPECT_TRUE(CUtente::Scegli(mono->m_tipoDatoLiquido, g_language.GetText(10360).trimmed()));
+        CUtente::Scrivi(mono->m_numValoreLiquido, m.captured(4));
+        Fotografa(u.Frame(), QStringLiteral("firmate-drycooler-mono-%1").arg(QLatin1String(e.nome)));
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi();
     });
-    const QString scheda = UltimoPdf();
+    for (const MessaggioMostrato& m : m_messaggi)
+        if (!m.testo.contains(QStringLiteral("esiste già")))
+            ADD_FAILURE() << m.testo.toStdString();
+    const QString schedaMono = UltimoPdf();
+    ASSERT_NE(schedaMono, scheda) << "the single-phase screen printed nothing";
+    StesseCifre(scheda, schedaMono);
     EXPECT_TRUE(scheda.contains(codice)) << codice.toStdString() << "\n" << scheda.toStdString();
     EXPECT_TRUE(scheda.simplified().contains(QStringLiteral("ventilatori ") + ventilatori.simplified()))
         << ventilatori.toStdString() << "\n" << scheda.toStdString();

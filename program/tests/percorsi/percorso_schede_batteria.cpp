@@ -13,6 +13,7 @@
 #include "CPrezziJov.h"
 #include "CPrezziLumoSheet.h"
 #include "CRisCondPage.h"
+#include "CRisDrawingPage.h"
 #include "CRisGenPage.h"
 #include "CRisultatoSheet.h"
 #include "CasiBatteria.h"
@@ -26,6 +27,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QDialog>
 #include <QDir>
@@ -373,4 +376,66 @@ TEST_F(PercorsoSchede, StampaTuttiDaAlDisegnoIlFoglioDellaStampaDiretta)
         EXPECT_EQ(Mascherato(tutti[i]), Mascherato(diretta[i])) << i;
     for (const char* sezione : {"Batteria", "Costruzione", "Note"})
         EXPECT_FALSE(tutti.back().contains(QLatin1String(sezione))) << tutti.back().toStdString();
+}
+
+// LUMO: the results sheet's drawing page, where the user ticks "Stampa
+// disegno" before "Stampa": the data sheet then carries the drawing on a
+// sheet after the coil's, which the same print without the tick leaves out;
+// the choice stays with the calculation, ticked again on the next sheet.
+TEST_F(PercorsoSchede, LumoSpuntaIlDisegnoSulFoglioRisultati)
+{
+    Rispondi("CLumoDlgStampa", [](QDialog& d) {
+        // The PDF alone, without the workbook.
+        if (auto* excel = TrovaControllo<QCheckBox>(&d, 1465); excel && excel->isChecked())
+            CUtente::Clic(excel);
+        StampaInPdf(d);
+    });
+    QStringList pagine[2];
+    bool spuntatoDopo = false;
+    for (const bool disegno : {false, true}) {
+        SCOPED_TRACE(disegno ? "with the drawing" : "without it");
+        int fogli = 0;
+        Rispondi("CRisultatoSheet", [&](QDialog& d) {
+            auto& foglio = static_cast<CRisultatoSheet&>(d);
+            ++fogli;
+            const int indice = foglio.Schede()->indexOf(foglio.PaginaDisegno());
+            ASSERT_GE(indice, 0) << "no drawing page";
+            QTabBar* schede = foglio.Schede()->tabBar();
+            QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(indice).center());
+            CUtente::Attendi();
+            auto* spunta = TrovaControllo<QCheckBox>(foglio.PaginaDisegno(), CRisDrawingPage::ID_STAMPA_DISEGNO);
+            ASSERT_NE(spunta, nullptr);
+            if (fogli == 1) {
+                if (spunta->isChecked() != disegno)
+                    CUtente::Clic(spunta);
+                Fotografa(d, disegno ? QStringLiteral("lumo-foglio-disegno") : QStringLiteral("lumo-foglio-senza-disegno"));
+                CUtente::Premi(&d, QStringLiteral("Stampa"));
+            } else {
+                spuntatoDopo = spunta->isChecked();
+                CUtente::Premi(&d, QStringLiteral("OK"));
+            }
+        });
+        Avvia(DITTA_LUMO, [&](CUtente& u) {
+            ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+            AcquaRefrigerata(u);
+            u.Tasto(Qt::Key_F3);
+            CUtente::Attendi();
+            // Rated again: its sheet shows the choice the print took.
+            if (disegno) {
+                u.Tasto(Qt::Key_F3);
+                CUtente::Attendi();
+            }
+        });
+        const QStringList pdf = File(QStringLiteral("*.PDF"));
+        ASSERT_FALSE(pdf.isEmpty());
+        FotografaPdf(pdf.front(), disegno ? QStringLiteral("lumo-disegno") : QStringLiteral("lumo-senza-disegno"));
+        pagine[disegno ? 1 : 0] = TestoPdfSulFoglio(pdf.front()).split(QLatin1Char('\f'));
+        for (QStringList& p : pagine)
+            if (!p.isEmpty() && p.back().trimmed().isEmpty())
+                p.removeLast();
+        CartellaNuova();
+    }
+    ASSERT_FALSE(pagine[0].isEmpty());
+    EXPECT_EQ(pagine[1].size(), pagine[0].size() + 1);
+    EXPECT_TRUE(spuntatoDopo) << "the choice did not stay with the calculation";
 }

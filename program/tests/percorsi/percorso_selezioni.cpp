@@ -425,6 +425,12 @@ TEST_P(PercorsoSelezioni, SistemaVaporeRifiutaConLeCifreEStampa)
             EXPECT_TRUE(testo.contains(codiceVapore)) << testo.toStdString();
             continue;
         }
+        FotografaPdf(file, QStringLiteral("selezioni-vapore-foglio-%1").arg(QLatin1String(e.nome)));
+        // The date stands in the header beside the customer, apart from every coil's designation.
+        static const QRegularExpression data(QStringLiteral("\\d{2}/\\d{2}/\\d{4}"));
+        for (const QString& riga : TestoPdfSulFoglio(file).split(QLatin1Char('\n')))
+            if (riga.contains(data))
+                EXPECT_TRUE(riga.startsWith(QStringLiteral("Cliente"))) << riga.toStdString();
         // The system's sheet: the reference typed in the window, each coil's
         // inputs (the steam's pressure, the air typed on coil 1) and where
         // coil 2 took its inputs from.
