@@ -1,6 +1,7 @@
 #include "CPluvinaApp.h"
 
 #include "ADORecSet.h"
+#include "CodaStampa.h"
 #include "DatiCalcolo.h"
 #include "Interazione.h"
 #include "LinguaQt.h"
@@ -244,6 +245,9 @@ void CPluvinaApp::ApriDatabase()
 int CPluvinaApp::ExitInstance()
 {
     g_bPdfPrinter = false;
+    // What this program queued and did not print stays for the user's next print-all.
+    if (m_pConnCalcoli && m_pConnCalcoli->IsOpen())
+        CodaStampa::Consegna(*m_pConnCalcoli);
     m_pMainWnd.reset();
     m_stampante.reset();
     if (m_profilo)

@@ -4,6 +4,7 @@
 #include "ADORecSet.h"
 #include "CPluvinaApp.h"
 #include "CTransazione.h"
+#include "CodaStampa.h"
 
 #include <vector>
 
@@ -39,6 +40,8 @@ std::optional<int> AccodaProgetto(ADOConn& conn, int idProgetto, QStringList* se
             calcoli.push_back(std::move(c));
         }
     }
+    // The rows are this program's (on a file whose queue keeps whose they are).
+    const bool sessione = CodaStampa::ConSessione(conn);
     CTransazione transazione(conn);
     if (!transazione.Aperta())
         return std::nullopt;
@@ -49,10 +52,14 @@ std::optional<int> AccodaProgetto(ADOConn& conn, int idProgetto, QStringList* se
                 *senzaStampa << QString::number(c.id);
             continue;
         }
-        if (!conn.Execute(QStringLiteral("INSERT INTO STAMPATEMP (TIPOST, OPERATORE, REPORT, LANGUAGE, IDCALCOLI, "
-                                         "DATICALCOLO) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
-                          {c.tipo, g_strUserName, c.stampa.report, c.stampa.lingua, c.id,
-                           QString::fromUtf8(c.stampa.foto)}))
+        QVariantList valori{c.tipo, g_strUserName, c.stampa.report, c.stampa.lingua, c.id, QString::fromUtf8(c.stampa.foto)};
+        if (sessione)
+            valori << CodaStampa::Sessione();
+        if (!conn.Execute(sessione ? QStringLiteral("INSERT INTO STAMPATEMP (TIPOST, OPERATORE, REPORT, LANGUAGE, IDCALCOLI, "
+                                                    "DATICALCOLO, SESSIONE) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")
+                                   : QStringLiteral("INSERT INTO STAMPATEMP (TIPOST, OPERATORE, REPORT, LANGUAGE, IDCALCOLI, "
+                                                    "DATICALCOLO) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
+                          valori))
             return std::nullopt;
         ++accodate;
     }
@@ -63,14 +70,17 @@ std::optional<int> AccodaProgetto(ADOConn& conn, int idProgetto, QStringList* se
 
 std::optional<qint64> UltimaInCoda(ADOConn& conn)
 {
+    const CodaStampa::Filtro coda = CodaStampa::RigheDelProgramma(conn);
     ADORecSet rs(&conn);
-    if (!rs.OpenSql(adOpenStatic, QStringLiteral("SELECT Max(rowid) FROM STAMPATEMP WHERE OPERATORE = ?1"), {g_strUserName},
-                    adLockReadOnly))
+    if (!rs.OpenSql(adOpenStatic, QStringLiteral("SELECT Max(rowid) FROM STAMPATEMP WHERE %1").arg(coda.condizione),
+                    coda.parametri, adLockReadOnly))
         return std::nullopt;
     return rs.IsEOF() ? 0 : rs.GetFieldValue(0).toLongLong();
 }
 
 bool TogliDallaCoda(ADOConn& conn, qint64 dopo)
 {
-    return conn.Execute(QStringLiteral("DELETE FROM STAMPATEMP WHERE OPERATORE = ?1 AND rowid > ?2"), {g_strUserName, dopo});
+    const CodaStampa::Filtro coda = CodaStampa::RigheDelProgramma(conn, 2);
+    return conn.Execute(QStringLiteral("DELETE FROM STAMPATEMP WHERE rowid > ?1 AND %1").arg(coda.condizione),
+                        QVariantList{dopo} + coda.parametri);
 }

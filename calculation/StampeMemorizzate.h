@@ -23,7 +23,7 @@ struct StampaMemorizzata {
 // the print). False, after the layer has said why, when it could not.
 bool MemorizzaStampa(ADOConn& conn, int tipo, int idCalcolo, const StampaMemorizzata& stampa);
 
-// Puts into the user's print queue the kept sheet of every calculation of
+// Puts into this program's print queue (CodaStampa.h) the kept sheet of every calculation of
 // project `idProgetto`, of every kind, in the project's order. The
 // calculations with no kept sheet (stored by a version that kept none) are
 // named by their ids in `senzaStampa`. Nothing, after the layer has said why,
@@ -31,7 +31,7 @@ bool MemorizzaStampa(ADOConn& conn, int tipo, int idCalcolo, const StampaMemoriz
 // The number of sheets queued.
 std::optional<int> AccodaProgetto(ADOConn& conn, int idProgetto, QStringList* senzaStampa);
 
-// The last row of the user's print queue (0 when it is empty), and the rows
+// The last row of this program's print queue (0 when it is empty), and the rows
 // queued after it taken back: a print-all that printed nothing leaves the
 // queue as it found it. Nothing, after the layer has said why, on failure.
 std::optional<qint64> UltimaInCoda(ADOConn& conn);

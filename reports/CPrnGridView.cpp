@@ -18,7 +18,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -86,7 +88,7 @@ bool CPrnGridView::OnInitialUpdate()
         return false;
     m_pParamModello = std::move(nuova);
     m_pDatiModello = nullptr;
-    m_pImpaginazione.reset();
+    m_impaginate.clear();
     m_nZoomTesti = 100;
     return true;
 }
@@ -392,15 +394,58 @@ int CPrnGridView::ProfiloIntero(const char* sezione, const char* valore, int pre
 
 void CPrnGridView::ImpostaProprietaStampa()
 {
-    CProprietaStampa& s = Griglia().Stampa();
-    s.margineSinistro = s.margineSuperiore = s.margineDestro = s.margineInferiore = 0.0;
-    s.lineeVerticali = false;
-    s.lineeOrizzontali = false;
-    s.centraOrizzontale = false;
-    s.cornice = false;
-    s.intestazioniColonne = false;
-    s.zoom = 100;
-    Griglia().SetNumerazione(false, false);
+    for (CParametriGriglia* g : GriglieDelLavoro()) {
+        CProprietaStampa& s = g->Stampa();
+        s.margineSinistro = s.margineSuperiore = s.margineDestro = s.margineInferiore = 0.0;
+        s.lineeVerticali = false;
+        s.lineeOrizzontali = false;
+        s.centraOrizzontale = false;
+        s.cornice = false;
+        s.intestazioniColonne = false;
+        s.zoom = 100;
+        g->SetNumerazione(false, false);
+    }
+}
+
+void CPrnGridView::AggiungiPaginaBatch(std::unique_ptr<CParametriGriglia> pagina)
+{
+    m_impaginate.clear();
+    m_pagineBatch.push_back({std::move(pagina), 100});
+}
+
+void CPrnGridView::TogliPagineBatch()
+{
+    m_impaginate.clear();
+    m_pagineBatch.clear();
+}
+
+std::vector<CParametriGriglia*> CPrnGridView::GriglieDelLavoro()
+{
+    if (m_pagineBatch.empty())
+        return {&Griglia()};
+    std::vector<CParametriGriglia*> griglie;
+    for (const PaginaBatch& p : m_pagineBatch)
+        griglie.push_back(p.griglia.get());
+    return griglie;
+}
+
+const CPrnGridView::Impaginata* CPrnGridView::ImpaginataDelFoglio(int foglio) const
+{
+    const auto dopo = std::upper_bound(m_impaginate.begin(), m_impaginate.end(), foglio,
+                                       [](int f, const Impaginata& i) { return f < i.primoFoglio; });
+    return dopo == m_impaginate.begin() ? nullptr : &*std::prev(dopo);
+}
+
+int CPrnGridView::PaginaDelFoglio(int foglio) const
+{
+    const Impaginata* i = ImpaginataDelFoglio(foglio);
+    return i ? static_cast<int>(i - m_impaginate.data()) : 0;
+}
+
+bool CPrnGridView::UltimoFoglioDellaPagina(int foglio) const
+{
+    const Impaginata* i = ImpaginataDelFoglio(foglio);
+    return !i || foglio >= i->primoFoglio + i->impaginazione->NumeroPagine() - 1;
 }
 
 CPrnGridView::IdentitaStampa CPrnGridView::Identita() const
@@ -522,19 +567,18 @@ QSizeF CPrnGridView::AreaFoglio(const CParametriGriglia& g)
             (mm.height() - s.margineSuperiore - s.margineInferiore) * scala};
 }
 
-void CPrnGridView::AdattaAiTesti()
+void CPrnGridView::AdattaAiTesti(CParametriGriglia& g, int& zoomTesti)
 {
     // Every text shows whole whatever font the machine gives the layout's
     // family; a page laid out one sheet wide stays one sheet wide, a little
     // smaller.
-    CParametriGriglia& g = Griglia();
     const double prima = LarghezzaGriglia(g);
     AllargaColonneAiTesti(g);
     const double dopo = LarghezzaGriglia(g);
     const double foglio = AreaFoglio(g).width();
     if (prima <= foglio && dopo > foglio)
-        m_nZoomTesti = std::min(m_nZoomTesti, static_cast<int>(std::floor(g.Stampa().zoom * foglio / dopo)));
-    g.Stampa().zoom = std::min(g.Stampa().zoom, m_nZoomTesti);
+        zoomTesti = std::min(zoomTesti, static_cast<int>(std::floor(g.Stampa().zoom * foglio / dopo)));
+    g.Stampa().zoom = std::min(g.Stampa().zoom, zoomTesti);
 }
 
 std::vector<int> CPrnGridView::FogliSuccessivi(const CParametriGriglia& g)
@@ -554,50 +598,70 @@ std::vector<int> CPrnGridView::FogliSuccessivi(const CParametriGriglia& g)
     return inizi;
 }
 
-void CPrnGridView::OnBeginPrinting(QPainter*, CPrintInfo& info)
+void CPrnGridView::Impagina(CParametriGriglia& g, const std::vector<unsigned>& primeRighe, int& zoomTesti)
 {
-    CParametriGriglia& g = Griglia();
     std::vector<int>& inizi = g.Stampa().righeInizioPagina;
-    inizi.assign(m_aPrimeRighe.begin(), m_aPrimeRighe.end());
+    inizi.assign(primeRighe.begin(), primeRighe.end());
     // A layout laid out sheet by sheet keeps its sheets when its texts make
     // it print smaller: a sheet's rows never move up onto the one before.
     if (inizi.empty())
         inizi = FogliSuccessivi(g);
-    AdattaAiTesti();
-    m_pImpaginazione = std::make_unique<CStampaGriglia>(g);
-    m_pImpaginazione->Impagina(AreaFoglio(g));
-    info.m_nMaxPage = m_pImpaginazione->NumeroPagine();
+    AdattaAiTesti(g, zoomTesti);
+    Impaginata i{&g, std::make_unique<CStampaGriglia>(g), 0};
+    if (!m_impaginate.empty())
+        i.primoFoglio = m_impaginate.back().primoFoglio + m_impaginate.back().impaginazione->NumeroPagine();
+    i.impaginazione->Impagina(AreaFoglio(g));
+    m_impaginate.push_back(std::move(i));
+}
+
+void CPrnGridView::OnBeginPrinting(QPainter*, CPrintInfo& info)
+{
+    m_impaginate.clear();
+    if (m_pagineBatch.empty()) {
+        Impagina(Griglia(), m_aPrimeRighe, m_nZoomTesti);
+    } else {
+        // Each page of a batch on sheets of its own, as it prints alone.
+        for (PaginaBatch& p : m_pagineBatch)
+            Impagina(*p.griglia, {}, p.zoomTesti);
+    }
+    const Impaginata& ultima = m_impaginate.back();
+    info.m_nMaxPage = ultima.primoFoglio + ultima.impaginazione->NumeroPagine();
 }
 
 void CPrnGridView::OnEndPrinting(QPainter*, CPrintInfo&)
 {
-    Griglia().Stampa().righeInizioPagina.clear();
+    for (CParametriGriglia* g : GriglieDelLavoro())
+        g->Stampa().righeInizioPagina.clear();
 }
 
 void CPrnGridView::OnPrint(QPainter& dc, CPrintInfo& info)
 {
-    if (!m_pImpaginazione)
+    const int foglio = info.m_nCurPage - 1;
+    const Impaginata* i = ImpaginataDelFoglio(foglio);
+    if (!i)
         return;
     const QPaintDevice* dispositivo = dc.device();
-    m_pImpaginazione->DisegnaPagina(dc, info.m_rectDraw, dispositivo ? dispositivo->logicalDpiX() : 96.0,
-                                    info.m_nCurPage - 1);
+    i->impaginazione->DisegnaPagina(dc, info.m_rectDraw, dispositivo ? dispositivo->logicalDpiX() : 96.0,
+                                    foglio - i->primoFoglio);
 }
 
 bool CPrnGridView::ScriviRtf(CPrintInfo& info)
 {
-    if (!m_pImpaginazione)
+    if (m_impaginate.empty())
         return false;
-    std::vector<CStampaGriglia::Pagina> pagine;
-    std::vector<QImage> aggiunte;
+    std::vector<CScrittoreRtf::Foglio> fogli;
     const int da = std::clamp(info.m_nFromPage, info.m_nMinPage, info.m_nMaxPage);
     const int a = std::clamp(info.m_nToPage, info.m_nMinPage, info.m_nMaxPage);
-    for (int i = da; i <= a; ++i) {
-        pagine.push_back(m_pImpaginazione->Pagine()[static_cast<std::size_t>(i - 1)]);
-        info.m_nCurPage = i;
-        aggiunte.push_back(ImmagineAggiunta(info));
+    for (int n = da; n <= a; ++n) {
+        const Impaginata* i = ImpaginataDelFoglio(n - 1);
+        if (!i)
+            continue;
+        info.m_nCurPage = n;
+        fogli.push_back({i->griglia, i->impaginazione->Pagine()[static_cast<std::size_t>(n - 1 - i->primoFoglio)],
+                         ImmagineAggiunta(info)});
     }
     QString errore;
-    if (!CScrittoreRtf::Scrivi(Griglia(), pagine, info.m_strFile, &errore, aggiunte)) {
+    if (!CScrittoreRtf::Scrivi(fogli, info.m_strFile, &errore)) {
         MessageBox(TestoControllo(TR_FILE_NON_SCRIVIBILE, "Cannot write %1: %2").arg(info.m_strFile, errore), {},
                    MB_OK | MB_ICONERROR, m_pWnd);
         return false;
@@ -612,7 +676,7 @@ QImage CPrnGridView::ImmagineAggiunta(const CPrintInfo&)
 
 void CPrnGridView::PreparaDispositivo(QPagedPaintDevice& dispositivo)
 {
-    CStampaGriglia(Griglia()).PreparaDispositivo(dispositivo);
+    CStampaGriglia(*GriglieDelLavoro().front()).PreparaDispositivo(dispositivo);
 }
 
 int CPrnGridView::NumeroFogli()

@@ -95,8 +95,20 @@ public:
     virtual QImage ImmagineAggiunta(const CPrintInfo& info);
     void PreparaDispositivo(QPagedPaintDevice& dispositivo) override;
 
-    // Print properties every report page prints with.
+    // Print properties every report page prints with (every page of a batch).
     void ImpostaProprietaStampa();
+
+    // A batch: filled pages printed one after another in one job, each laid
+    // out on its own (its column widths, the zoom its texts ask for, its
+    // sheets), so that each prints as it prints alone. Without any, the job
+    // is Griglia().
+    void AggiungiPaginaBatch(std::unique_ptr<CParametriGriglia> pagina);
+    void TogliPagineBatch();
+    std::size_t NumeroPagineBatch() const { return m_pagineBatch.size(); }
+    // The page (0-based, in the order added) that sheet `foglio` (0-based)
+    // of the last layout shows, and whether that sheet is the page's last.
+    int PaginaDelFoglio(int foglio) const;
+    bool UltimoFoglioDellaPagina(int foglio) const;
     // The number of sheets the filled grid prints on.
     int NumeroFogli();
     // The rows of `g` that start a new sheet at the layout's full size (zoom
@@ -159,16 +171,36 @@ protected:
     int ProfiloIntero(const char* sezione, const char* valore, int predefinito) const;
 
 private:
-    // Widens the columns whose texts the machine's fonts print wider than the
-    // layout allows, and sets the zoom at which the page keeps its sheets.
-    void AdattaAiTesti();
+    // Widens the columns of `g` whose texts the machine's fonts print wider
+    // than the layout allows, and sets the zoom (`zoomTesti`, kept between
+    // layouts of the same page) at which the page keeps its sheets.
+    static void AdattaAiTesti(CParametriGriglia& g, int& zoomTesti);
+    // Lays `g` out on its sheets after those already laid out: `primeRighe`
+    // its fixed sheet starts (none: where its rows no longer fit).
+    void Impagina(CParametriGriglia& g, const std::vector<unsigned>& primeRighe, int& zoomTesti);
+    // The grids of the job: the batch's pages, or Griglia().
+    std::vector<CParametriGriglia*> GriglieDelLavoro();
     void SpostaNelBlocco(int r, int c, bool seguace, int& rigaBersaglio, int primaRigaBlocco);
     void Prolunga(int r, int c, int codice, int colonneIniziali);
     // Takes `pixel` off the sheet's filling row below `daRiga`, if it has
     // one (a negative `pixel` gives room back).
     void AssorbiNelRiempimento(int daRiga, int pixel);
 
+    struct PaginaBatch {
+        std::unique_ptr<CParametriGriglia> griglia;
+        int zoomTesti = 100;
+    };
+    // A grid of the job laid out, and the job's sheet (0-based) its first
+    // sheet is.
+    struct Impaginata {
+        CParametriGriglia* griglia = nullptr;
+        std::unique_ptr<CStampaGriglia> impaginazione;
+        int primoFoglio = 0;
+    };
+    // The layout that holds sheet `foglio` (0-based) of the job, or null.
+    const Impaginata* ImpaginataDelFoglio(int foglio) const;
+
     CFileModello::Esito m_esito;
-    std::unique_ptr<CStampaGriglia> m_pImpaginazione;
-    std::vector<int> m_pagineGriglia; // sheets of the last layout, in print order
+    std::vector<PaginaBatch> m_pagineBatch;
+    std::vector<Impaginata> m_impaginate; // the last layout, in print order
 };

@@ -134,24 +134,40 @@ QByteArray Immagine(const QString& valore, double larghezza, double altezza)
     return naturale ? Figura(immagine, immagine.width(), immagine.height()) : Figura(immagine, larghezza, altezza);
 }
 
+// The pages of one grid, each with its picture.
+std::vector<CScrittoreRtf::Foglio> Fogli(const CParametriGriglia& griglia, const std::vector<CStampaGriglia::Pagina>& pagine,
+                                         const std::vector<QImage>& aggiunte)
+{
+    std::vector<CScrittoreRtf::Foglio> fogli;
+    for (std::size_t i = 0; i < pagine.size(); ++i)
+        fogli.push_back({&griglia, pagine[i], i < aggiunte.size() ? aggiunte[i] : QImage()});
+    return fogli;
+}
+
 } // namespace
 
-QByteArray CScrittoreRtf::Documento(const CParametriGriglia& g, const std::vector<CStampaGriglia::Pagina>& pagine,
+QByteArray CScrittoreRtf::Documento(const CParametriGriglia& griglia, const std::vector<CStampaGriglia::Pagina>& pagine,
                                     const std::vector<QImage>& aggiunte)
+{
+    return Documento(Fogli(griglia, pagine, aggiunte));
+}
+
+QByteArray CScrittoreRtf::Documento(const std::vector<Foglio>& fogli)
 {
     Tabelle tabelle;
     tabelle.Font(QStringLiteral("Arial"));
     QByteArray corpo;
     // A page's picture follows its table, as large as it is on paper.
     auto aggiunta = [&](std::size_t pagina) {
-        if (pagina >= aggiunte.size() || aggiunte[pagina].isNull())
+        const QImage& figura = fogli[pagina].aggiunta;
+        if (figura.isNull())
             return;
-        const QImage& figura = aggiunte[pagina];
         const double scala = PIXEL_PER_POLLICE / figura.dotsPerMeterX() * 39.37;
         corpo += "\\pard\\qc " + Figura(figura, figura.width() * scala, figura.height() * scala) + "\\par\n";
     };
-    for (std::size_t indice = 0; indice < pagine.size(); ++indice) {
-        const CStampaGriglia::Pagina& pg = pagine[indice];
+    for (std::size_t indice = 0; indice < fogli.size(); ++indice) {
+        const CParametriGriglia& g = *fogli[indice].griglia;
+        const CStampaGriglia::Pagina& pg = fogli[indice].pagina;
         if (indice > 0) {
             aggiunta(indice - 1);
             corpo += "\\pard\\page\n";
@@ -247,10 +263,11 @@ QByteArray CScrittoreRtf::Documento(const CParametriGriglia& g, const std::vecto
             corpo += riga + "\n" + celle + "\\row\n";
         }
     }
-    if (!pagine.empty())
-        aggiunta(pagine.size() - 1);
+    if (!fogli.empty())
+        aggiunta(fogli.size() - 1);
 
-    const CProprietaStampa& p = g.Stampa();
+    const CParametriGriglia senzaPagine;
+    const CProprietaStampa& p = (fogli.empty() ? senzaPagine : *fogli.front().griglia).Stampa();
     QPageSize carta(QPageSize::A4);
     for (const auto id : {QPageSize::A3, QPageSize::A4, QPageSize::A5, QPageSize::Letter, QPageSize::Legal})
         if (QPageSize(id).key().compare(p.formatoCarta, Qt::CaseInsensitive) == 0)
@@ -272,12 +289,17 @@ QByteArray CScrittoreRtf::Documento(const CParametriGriglia& g, const std::vecto
 bool CScrittoreRtf::Scrivi(const CParametriGriglia& griglia, const std::vector<CStampaGriglia::Pagina>& pagine,
                            const QString& file, QString* errore, const std::vector<QImage>& aggiunte)
 {
+    return Scrivi(Fogli(griglia, pagine, aggiunte), file, errore);
+}
+
+bool CScrittoreRtf::Scrivi(const std::vector<Foglio>& fogli, const QString& file, QString* errore)
+{
     if (!QDir().mkpath(QFileInfo(file).absolutePath())) {
         *errore = QFileInfo(file).absolutePath();
         return false;
     }
     QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly) || f.write(Documento(griglia, pagine, aggiunte)) < 0 || !f.commit()) {
+    if (!f.open(QIODevice::WriteOnly) || f.write(Documento(fogli)) < 0 || !f.commit()) {
         *errore = f.errorString();
         return false;
     }

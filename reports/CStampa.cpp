@@ -9,6 +9,7 @@
 #include "CParametriGriglia.h"
 #include "CPluvinaApp.h"
 #include "CProfilo.h"
+#include "CodaStampa.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
 #include "Glicoli.h"
@@ -150,6 +151,8 @@ bool CStampa::Stampa(int modo, int tipo, int id, int pagina)
 {
     m_bPdfDiretto = false;
     m_bInBatch = false;
+    // A run prints its own pages, never those of an earlier batch.
+    TogliPagineBatch();
     m_bSceltaAnnullata = false;
     if (m_pDoc) {
         m_pGeom = &m_pDoc->Geometria();
@@ -416,13 +419,7 @@ bool CStampa::StampaBatch(int n)
     m_bInBatch = true;
     if (!m_bBatch)
         return false;
-    m_nPagine = n;
-    m_aPrimeRighe.clear();
-    m_aPrimoFoglio.clear();
-    CParametriGriglia& g = Griglia();
-    g.BloccaAggiornamenti(true);
-    g.SetRegistraAnnulla(false);
-    g.SetNumeroRighe(0);
+    TogliPagineBatch();
     bool letti = true;
     {
         CursoreAttesa attesa;
@@ -432,22 +429,22 @@ bool CStampa::StampaBatch(int n)
             if (!QFileInfo::exists(file))
                 continue;
             pagina.m_strModello = file;
-            if (pagina.OnInitialUpdate()) {
-                AccodaPagina(pagina.Griglia());
-            } else {
+            if (!pagina.OnInitialUpdate()) {
                 MessageBox(TestoControllo(TR_ERRORE_FILE, "Error opening file: %1").arg(file) + QStringLiteral("\n")
                                + pagina.UltimoEsito().messaggio,
                            {}, MB_OK | MB_ICONERROR, m_pWnd);
                 letti = false;
+            } else if (pagina.Griglia().NumeroRighe() > 0 && pagina.Griglia().NumeroColonne() > 0) {
+                // Each page keeps its own column widths and zoom: it prints as it does alone.
+                AggiungiPaginaBatch(std::exchange(pagina.m_pParamModello, std::make_unique<CParametriGriglia>()));
             }
             QFile::remove(file);
         }
     }
     m_cartellaPagine.reset();
-    g.BloccaAggiornamenti(false);
-    if (m_aPrimeRighe.empty())
+    if (NumeroPagineBatch() == 0)
         return false;
-    m_nPagine = static_cast<int>(m_aPrimeRighe.size());
+    m_nPagine = static_cast<int>(NumeroPagineBatch());
 
     const CNumeriInLingua numeri(m_lingua.Tabella());
     bool riuscita = true;
@@ -463,55 +460,6 @@ bool CStampa::StampaBatch(int n)
         riuscita = Print(ID_FILE_PRINT_DIRECT);
     }
     return riuscita && letti;
-}
-
-int CStampa::AccodaPagina(const CParametriGriglia& pagina, int)
-{
-    const int righe = pagina.NumeroRighe();
-    const int colonne = pagina.NumeroColonne();
-    if (righe == 0 || colonne == 0)
-        return 0;
-    CParametriGriglia& g = Griglia();
-    const int base = g.NumeroRighe();
-    m_aPrimoFoglio.push_back(static_cast<int>(m_aPrimeRighe.size()));
-    g.InserisciRighe(base + 1, righe);
-    const int ultima = std::min(colonne, g.NumeroColonne());
-    for (int r = 1; r <= righe; ++r)
-        g.SetAltezzaRiga(base + r, pagina.AltezzaRiga(r));
-    for (int r = 1; r <= righe; ++r) {
-        for (int c = 1; c <= ultima; ++c) {
-            g.SetStile(CIntervalloCelle::Cella(base + r, c), pagina.StileCompleto(r, c),
-                       CParametriGriglia::ModoStile::Sostituisci);
-            g.SetValore(base + r, c, pagina.Valore(r, c));
-            const CIntervalloCelle* cop = pagina.Copertura(r, c);
-            if (!cop || cop->primaRiga != r || cop->primaColonna != c)
-                continue;
-            const CIntervalloCelle copertura = *cop;
-            g.Copri(CIntervalloCelle::Celle(base + copertura.primaRiga, c, base + copertura.ultimaRiga,
-                                            std::min(copertura.ultimaColonna, ultima)));
-            c = copertura.ultimaColonna;
-        }
-    }
-    // A page that runs over more than one sheet keeps its later sheets: they
-    // start where the page's rows no longer fit, as when it prints alone.
-    for (const int r : FogliSuccessivi(pagina))
-        m_aPrimeRighe.push_back(static_cast<unsigned>(base + r));
-    m_aPrimeRighe.push_back(static_cast<unsigned>(g.NumeroRighe() + 1));
-    return colonne;
-}
-
-int CStampa::PaginaDelFoglio(int foglio) const
-{
-    const auto dopo = std::upper_bound(m_aPrimoFoglio.begin(), m_aPrimoFoglio.end(), foglio);
-    return dopo == m_aPrimoFoglio.begin() ? 0 : static_cast<int>(dopo - m_aPrimoFoglio.begin()) - 1;
-}
-
-bool CStampa::UltimoFoglioDellaPagina(int foglio) const
-{
-    const auto pagina = static_cast<std::size_t>(PaginaDelFoglio(foglio));
-    const int ultimo = pagina + 1 < m_aPrimoFoglio.size() ? m_aPrimoFoglio[pagina + 1] - 1
-                                                           : static_cast<int>(m_aPrimeRighe.size()) - 1;
-    return foglio >= ultimo;
 }
 
 // ------------------------------------------------------------ print queue
@@ -676,6 +624,8 @@ bool CStampa::SalvaRigaCoda(const std::function<void(ADORecSet&)>& colonnePropri
         return false;
     rs.AddNew();
     SalvaStampaTempComune(rs);
+    if (CodaStampa::ConSessione(*m_ambiente.connCalcoli))
+        rs.SetFieldValue(QStringLiteral("SESSIONE"), CodaStampa::Sessione());
     if (colonneProprie)
         colonneProprie(rs);
     // The row is stored whole or not at all.
@@ -684,12 +634,16 @@ bool CStampa::SalvaRigaCoda(const std::function<void(ADORecSet&)>& colonnePropri
 
 bool CStampa::ApriCoda(ADORecSet& rs, int tipo)
 {
-    const QVariantList parametri{g_strUserName, tipo};
-    return rs.OpenQuery(adOpenKeyset, QStringLiteral("CODA DI STAMPA"), &parametri, adLockOptimistic);
+    if (!rs.Connessione())
+        return false;
+    const CodaStampa::Filtro coda = CodaStampa::RigheDelProgramma(*rs.Connessione(), 2);
+    return rs.OpenSql(adOpenKeyset, QStringLiteral("SELECT * FROM STAMPATEMP WHERE TIPOST = ?1 AND %1").arg(coda.condizione),
+                      QVariantList{tipo} + coda.parametri, adLockOptimistic);
 }
 
 bool CStampa::SvuotaCoda(ADOConn& conn, int tipo)
 {
-    return conn.Execute(QStringLiteral("DELETE FROM STAMPATEMP WHERE OPERATORE = ?1 AND TIPOST = ?2"),
-                        {g_strUserName, tipo});
+    const CodaStampa::Filtro coda = CodaStampa::RigheDelProgramma(conn, 2);
+    return conn.Execute(QStringLiteral("DELETE FROM STAMPATEMP WHERE TIPOST = ?1 AND %1").arg(coda.condizione),
+                        QVariantList{tipo} + coda.parametri);
 }

@@ -63,15 +63,9 @@ public:
     // The export of the calculation into the fixed cells of a workbook.
     virtual void EsportaExcel() {}
 
-    // Prints the batch's page files 1 to n (those that exist) as one job.
+    // Prints the batch's page files 1 to n (those that exist) as one job,
+    // each page on its own sheets as it prints alone.
     bool StampaBatch(int n);
-    // Appends all rows of a filled page below the report's rows and records
-    // where the next page starts. Returns the page's column count.
-    int AccodaPagina(const CParametriGriglia& pagina, int = 0);
-    // The page (0-based, in the order appended) that printed sheet `foglio`
-    // (0-based) of a batch shows, and whether that sheet is the page's last.
-    int PaginaDelFoglio(int foglio) const;
-    bool UltimoFoglioDellaPagina(int foglio) const;
 
     // The common columns of a print-queue row, into the current row of `rs`
     // (opened on STAMPATEMP with a new row started).
@@ -79,7 +73,7 @@ public:
     // A new print-queue row: the common columns, then the report's own
     // (`colonneProprie`), stored whole or not at all.
     bool SalvaRigaCoda(const std::function<void(ADORecSet&)>& colonneProprie);
-    // The queued rows of the current user and report type; emptying them.
+    // The queued rows of this program (CodaStampa.h) of one report type; emptying them.
     // The user and the type reach SQL as bound parameters.
     static bool ApriCoda(ADORecSet& rs, int tipo);
     static bool SvuotaCoda(ADOConn& conn, int tipo);
@@ -145,6 +139,5 @@ private:
     bool StampaSu(const QString& stampante);
 
     std::unique_ptr<CDlgStampa> m_dialogoProprio;
-    std::vector<int> m_aPrimoFoglio; // first sheet of each page appended to a batch
     std::unique_ptr<QTemporaryDir> m_cartellaPagine;
 };

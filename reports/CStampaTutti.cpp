@@ -6,6 +6,7 @@
 #include "CPluvinaApp.h"
 #include "CStampLumo.h"
 #include "CStampaJov.h"
+#include "CodaStampa.h"
 #include "Interazione.h"
 #include "LinguaQt.h"
 #include "ModelliReport.h"
@@ -75,11 +76,14 @@ void CStampaTutti::LeggiCoda()
     m_corrente = 0;
     if (!m_ambiente.connCalcoli)
         return;
+    // This program's queue: another program of the same user prints its own.
+    const CodaStampa::Filtro coda = CodaStampa::RigheDelProgramma(*m_ambiente.connCalcoli);
     ADORecSet rs(m_ambiente.connCalcoli);
     if (!rs.OpenSql(adOpenStatic,
                     QStringLiteral("SELECT rowid AS RIGA, TIPOST, IDCALCOLI, LANGUAGE, REPORT, DATICALCOLO, IDCALCOLO, "
-                                   "SIGLA FROM STAMPATEMP WHERE OPERATORE = ?1 ORDER BY rowid"),
-                    {g_strUserName}, adLockReadOnly))
+                                   "SIGLA FROM STAMPATEMP WHERE %1 ORDER BY rowid")
+                        .arg(coda.condizione),
+                    coda.parametri, adLockReadOnly))
         return;
     int numero = 0;
     for (; !rs.IsEOF(); rs.MoveNext()) {

@@ -724,6 +724,7 @@ TEST(CreaDatabaseServer, AggiornamentoDettoInUnaRigaPerDatabase)
                                 "ALTER TABLE calcoli DROP COLUMN timbro", "ALTER TABLE calcoli DROP COLUMN orasalvataggio",
                                 "ALTER TABLE calcolievap DROP COLUMN timbro", "ALTER TABLE risultati DROP COLUMN language",
                                 "ALTER TABLE risultati DROP COLUMN report", "ALTER TABLE risultati DROP COLUMN daticalcolo",
+                                "ALTER TABLE stampatemp DROP COLUMN sessione",
                                 "DROP TABLE calcolicond CASCADE", "ALTER TABLE risultati ALTER COLUMN potenzacal TYPE integer",
                                 "INSERT INTO stampatemp (operatore, sigla) VALUES ('rossi', 'prima'), ('rossi', 'seconda')"})
             ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql << q.lastError().text().toStdString();
@@ -744,9 +745,9 @@ TEST(CreaDatabaseServer, AggiornamentoDettoInUnaRigaPerDatabase)
     EXPECT_EQ(script.exitCode(), 0) << uscita.toStdString();
     EXPECT_EQ(uscita.split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char('\n')).toStdString(),
               QStringList({QStringLiteral("zoza: brought up to this version's layout, its data kept: 1 table added (CALCOLICOND), "
-                                          "8 columns added (CALCOLI.NOMELIQUIDO, CALCOLI.ORASALVATAGGIO, CALCOLI.TIMBRO, "
+                                          "9 columns added (CALCOLI.NOMELIQUIDO, CALCOLI.ORASALVATAGGIO, CALCOLI.TIMBRO, "
                                           "CALCOLIEVAP.TIMBRO, RISULTATI.DATICALCOLO, RISULTATI.LANGUAGE, "
-                                          "RISULTATI.REPORT, STAMPATEMP.ROWID), 1 column given a wider type "
+                                          "RISULTATI.REPORT, STAMPATEMP.ROWID and 1 more), 1 column given a wider type "
                                           "(RISULTATI.POTENZACAL); views and saved queries renewed"),
                            QStringLiteral("miscele: already of this version's layout, its data untouched; views and saved "
                                           "queries renewed")})

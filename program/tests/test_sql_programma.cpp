@@ -359,7 +359,7 @@ TEST_F(SqlDelProgramma, LeIstruzioniSiTrovanoNeiSorgenti)
             return i.file == QLatin1String(file) && i.testo.startsWith(QLatin1String(inizio));
         });
     };
-    EXPECT_TRUE(trovata("reports/CStampaTutti.cpp", "SELECT rowid AS RIGA, TIPOST, IDCALCOLI, LANGUAGE, REPORT, DATICALCOLO, IDCALCOLO, SIGLA FROM STAMPATEMP WHERE OPERATORE = ?1 ORDER BY rowid"));
+    EXPECT_TRUE(trovata("reports/CStampaTutti.cpp", "SELECT rowid AS RIGA, TIPOST, IDCALCOLI, LANGUAGE, REPORT, DATICALCOLO, IDCALCOLO, SIGLA FROM STAMPATEMP WHERE %1 ORDER BY rowid"));
     EXPECT_TRUE(trovata("reports/CStampaTutti.cpp", "DELETE FROM STAMPATEMP WHERE rowid = ?1"));
     EXPECT_TRUE(trovata("calculation/CElenchiCalcoli.cpp", "SELECT T.IDCALCOLI, REVNO, T.DATA, PROGETTI.CLIENTE"));
     EXPECT_TRUE(trovata("drawing/CRegistroDisegni.cpp", "UPDATE REVISIONI SET RANGHI = ?1"));

@@ -1,6 +1,7 @@
 #include "ADORecSet.h"
 #include "AmbienteProva.h"
 #include "CMaker.h"
+#include "CodaStampa.h"
 #include "ServerProva.h"
 #include "risultato.h"
 
@@ -72,6 +73,16 @@ protected:
         EXPECT_TRUE(CStampa::ApriCoda(rs, tipo));
         rs.MoveLast();
         return rs.GetFieldValue(QLatin1String(colonna));
+    }
+    // The coil of every queue row `sql` reads.
+    QStringList Sigle(const QString& sql)
+    {
+        QStringList s;
+        ADORecSet rs(&m_calcoli);
+        EXPECT_TRUE(rs.OpenSql(adOpenStatic, sql, {}, adLockReadOnly));
+        for (; !rs.IsEOF(); rs.MoveNext())
+            s << rs.GetFieldValue(0).toString();
+        return s;
     }
     int Righe(int tipo)
     {
@@ -181,6 +192,55 @@ TEST_P(Coda, OgniUtenteETipoHaLaSuaCodaAncheConNomiStrani)
     EXPECT_EQ(Righe(2), 1) << "other report types stay";
     g_strUserName = QStringLiteral("Anna");
     EXPECT_EQ(Righe(1), 1) << "other users' rows stay";
+}
+
+// Two programs of one user on one calculation file: each reads and empties
+// only the rows it queued, and those a program that ended handed on (or an
+// older version queued without a key); at its end its own rows pass on.
+TEST_P(Coda, OgniProgrammaHaLaSuaCoda)
+{
+    g_strUserName = QStringLiteral("Anna");
+    ASSERT_TRUE(m_calcoli.Execute(QStringLiteral("INSERT INTO STAMPATEMP (TIPOST, OPERATORE, SESSIONE, SIGLA) "
+                                                 "VALUES (1, 'Anna', 'altro programma', 'altrui')")));
+    ASSERT_TRUE(m_calcoli.Execute(QStringLiteral("INSERT INTO STAMPATEMP (TIPOST, OPERATORE, SIGLA) "
+                                                 "VALUES (1, 'Anna', 'consegnata')")));
+    m_report->m_nTipo = 1;
+    ASSERT_TRUE(m_report->SalvaRigaCoda(nullptr));
+    const auto sigle = [&] {
+        QStringList s;
+        ADORecSet rs(&m_calcoli);
+        EXPECT_TRUE(CStampa::ApriCoda(rs, 1));
+        for (; !rs.IsEOF(); rs.MoveNext())
+            s << rs.GetFieldValue(QStringLiteral("SIGLA")).toString();
+        s.sort();
+        return s;
+    };
+    EXPECT_EQ(sigle(), (QStringList{QStringLiteral("P3012-4R-1000"), QStringLiteral("consegnata")}));
+    ASSERT_TRUE(CStampa::SvuotaCoda(m_calcoli, 1));
+    EXPECT_EQ(sigle(), QStringList());
+    const auto altrui = [&] {
+        return Sigle(QStringLiteral("SELECT SIGLA FROM STAMPATEMP WHERE SESSIONE = 'altro programma'"));
+    };
+    EXPECT_EQ(altrui(), QStringList{QStringLiteral("altrui")}) << "the other program's row stays";
+
+    ASSERT_TRUE(m_report->SalvaRigaCoda(nullptr));
+    ASSERT_TRUE(CodaStampa::Consegna(m_calcoli));
+    EXPECT_EQ(Sigle(QStringLiteral("SELECT SIGLA FROM STAMPATEMP WHERE SESSIONE IS NULL")),
+              QStringList{QStringLiteral("P3012-4R-1000")});
+    EXPECT_EQ(altrui(), QStringList{QStringLiteral("altrui")});
+}
+
+// A calculation file of the layout before each program's queue was its own,
+// not yet brought up to date: the user's one queue works as it did.
+TEST_P(Coda, UnArchivioDiPrimaHaUnaCodaPerUtente)
+{
+    ASSERT_TRUE(m_calcoli.Execute(QStringLiteral("ALTER TABLE STAMPATEMP DROP COLUMN SESSIONE")));
+    ASSERT_FALSE(CodaStampa::ConSessione(m_calcoli));
+    EXPECT_EQ(Accoda(1, "SIGLA").toString(), QStringLiteral("P3012-4R-1000"));
+    EXPECT_EQ(Righe(1), 1);
+    EXPECT_TRUE(CodaStampa::Consegna(m_calcoli));
+    ASSERT_TRUE(CStampa::SvuotaCoda(m_calcoli, 1));
+    EXPECT_EQ(Righe(1), 0);
 }
 
 // Construction rules that give a known weight and internal volume.

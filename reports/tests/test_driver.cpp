@@ -462,38 +462,55 @@ TEST_F(Batch, RtfDaSoloScriveUnRtf)
     EXPECT_EQ(FileIn("rtf").size(), 1);
 }
 
+// Each row's page keeps its own column widths: a long word widens its
+// column on its own row's sheet only, and the next row's sheet is as that
+// row printed alone.
+TEST_F(Batch, OgniPaginaConLeSueLarghezze)
+{
+    m_dialogo->m_bRtf = 1;
+    // The right edges of the columns of each sheet's first table row.
+    const auto colonne = [&] {
+        const QStringList file = FileIn("rtf");
+        EXPECT_EQ(file.size(), 1);
+        QFile f(QDir(Cartella("rtf")).filePath(file.value(0)));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString rtf = QString::fromLatin1(f.readAll());
+        f.remove();
+        QList<QStringList> fogli;
+        static const QRegularExpression bordo(QStringLiteral("\\\\cellx(\\d+)"));
+        for (const QString& foglio : rtf.split(QStringLiteral("\\page"))) {
+            QStringList bordi;
+            for (const auto& m : bordo.globalMatch(foglio.section(QStringLiteral("\\row"), 0, 0)))
+                bordi << m.captured(1);
+            fogli << bordi;
+        }
+        return fogli;
+    };
+    const auto riga = [&](int i, const QString& testo) {
+        m_report->valori[1] = QString::number(i);
+        m_report->valori[2] = testo;
+        ASSERT_TRUE(m_report->Stampa(5, 1, 100 + i, i));
+    };
+    riga(1, QStringLiteral("corto"));
+    ASSERT_TRUE(m_report->StampaBatch(1));
+    const QList<QStringList> sola = colonne();
+    ASSERT_EQ(sola.size(), 1);
+
+    riga(1, QStringLiteral("Parolalunghissimachenonentrainnessunacolonnadellapagina"));
+    riga(2, QStringLiteral("corto"));
+    ASSERT_TRUE(m_report->StampaBatch(2));
+    const QList<QStringList> due = colonne();
+    ASSERT_EQ(due.size(), 2);
+    ASSERT_FALSE(due[0].isEmpty());
+    EXPECT_GT(due[0].back().toInt(), sola[0].back().toInt()) << "the long word's sheet is wider";
+    EXPECT_EQ(due[1], sola[0]) << "the short row's sheet as it prints alone";
+}
+
 TEST_F(Batch, SenzaPagineNienteDaStampare)
 {
     m_dialogo->m_bPdf = 1;
     EXPECT_FALSE(m_report->StampaBatch(3));
     EXPECT_TRUE(FileIn("pdf").isEmpty());
-}
-
-TEST(AccodaPagina, CoperturaATuttaLarghezzaEColonneInPiuTagliate)
-{
-    CStampa r(CAmbienteReport{});
-    r.Griglia().SetNumeroColonne(3);
-    CParametriGriglia pagina;
-    pagina.SetNumeroColonne(4);
-    pagina.SetNumeroRighe(3);
-    pagina.Copri({1, 1, 2, 4});
-    pagina.SetTesto(1, 1, QStringLiteral("titolo"));
-    pagina.SetTesto(3, 4, QStringLiteral("fuori"));
-    pagina.SetTesto(3, 3, QStringLiteral("dentro"));
-    pagina.SetAltezzaRiga(2, 33);
-    pagina.SetStile(CIntervalloCelle::Cella(3, 3), CStileCella().Grassetto());
-    EXPECT_EQ(r.AccodaPagina(pagina), 4);
-    EXPECT_EQ(r.AccodaPagina(pagina), 4);
-    CParametriGriglia& g = r.Griglia();
-    ASSERT_EQ(g.NumeroRighe(), 6);
-    EXPECT_EQ(g.NumeroColonne(), 3) << "the extra column is dropped";
-    EXPECT_EQ(g.Testo(4, 1), QStringLiteral("titolo"));
-    ASSERT_NE(g.Copertura(5, 2), nullptr);
-    EXPECT_EQ(*g.Copertura(5, 2), CIntervalloCelle::Celle(4, 1, 5, 3));
-    EXPECT_EQ(g.Testo(6, 3), QStringLiteral("dentro"));
-    EXPECT_EQ(g.StileCompleto(6, 3).m_peso, 700);
-    EXPECT_EQ(g.AltezzaRiga(5), 33);
-    EXPECT_EQ(r.m_aPrimeRighe, (std::vector<unsigned>{4, 7}));
 }
 
 } // namespace

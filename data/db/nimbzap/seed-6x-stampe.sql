@@ -9,3 +9,7 @@ ALTER TABLE STAMPATEMP ADD COLUMN DATICALCOLO TEXT;
 ALTER TABLE RISULTATI ADD COLUMN LANGUAGE TEXT;
 ALTER TABLE RISULTATI ADD COLUMN REPORT TEXT;
 ALTER TABLE RISULTATI ADD COLUMN DATICALCOLO TEXT;
+-- Each program's print-all queue is its own: the key of the program that
+-- queued the row. A program that ends empties the key of its rows, which then
+-- pass to the user's next print-all, as rows queued before the key was kept.
+ALTER TABLE STAMPATEMP ADD COLUMN SESSIONE TEXT;

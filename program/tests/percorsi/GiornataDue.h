@@ -157,6 +157,18 @@ protected:
         return documenti.join(QLatin1Char('\f'));
     }
 
+    // The chilled-water coil rated and printed as a new project with the
+    // header tagged `etichetta`, the stores and document read: its stored id.
+    int PrimoProgetto(CUtente& u, const QString& etichetta, const QString& passo)
+    {
+        AcquaRefrigerata(u);
+        m_salva = NUOVO_PROGETTO;
+        m_etichetta = etichetta;
+        u.Tasto(Qt::Key_F3);
+        Controlla(passo);
+        return Ultimo(Lavoro(), "CALCOLI");
+    }
+
     QStringList Righe(const QString& sql) const { return RigheArchivio(Lavoro(), sql); }
     QString Valore(const QString& sql) const { return Righe(sql).value(0); }
 

@@ -27,12 +27,7 @@ TEST_F(GiornataDue, DueProgrammiSulloStessoArchivio)
     QStringList visto;
     Avvia(DITTA_JOV, [&](CUtente& u) {
         m_archivi->Rileggi();
-        AcquaRefrigerata(u);
-        m_salva = NUOVO_PROGETTO;
-        m_etichetta = QStringLiteral("K101");
-        u.Tasto(Qt::Key_F3);
-        Controlla(QStringLiteral("1 A stampa un nuovo progetto"));
-        const int id1 = Ultimo(Lavoro(), "CALCOLI");
+        const int id1 = PrimoProgetto(u, QStringLiteral("K101"), QStringLiteral("1 A stampa un nuovo progetto"));
         ASSERT_GT(id1, 0);
         const QString progetto = Valore(QStringLiteral("SELECT IDPROGETTO FROM [CALCOLI PER PROGETTO] WHERE IDCALC = %1").arg(id1));
         const auto portata = [this](int id) {
