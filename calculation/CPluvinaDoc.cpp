@@ -282,6 +282,24 @@ void CPluvinaDoc::SalvaDatiComuni(CRigaScrittura& riga)
     CDatiComuni::Scrivi(riga, *this);
 }
 
+bool CPluvinaDoc::ComeMemorizzato(const CColonneCalcolo& colonne) const
+{
+    ADOConn* conn = theApp().m_pConnCalcoli;
+    const QString tabella = TabellaCalcolo(colonne.Tipo());
+    if (m_nIdCalcolo == -1 || m_bNuovoProgetto || !conn || !conn->IsOpen() || tabella.isEmpty()
+        || colonne.Tipo() != m_nTipoCalcolo)
+        return false;
+    CRigaScrittura riga(*conn, tabella);
+    if (!riga.Valida())
+        return false;
+    CDatiComuni::Scrivi(riga, *this);
+    colonne.SalvaCalcolo(riga, *this);
+    // When and by whom it was stored says nothing of the calculation.
+    static const QStringList incidentali = {QStringLiteral("IDCALCOLI"), QStringLiteral("DATA"), QStringLiteral("ANNO"),
+                                            COLONNA_ORA, COLONNA_TIMBRO};
+    return riga.GiaComeScritta(QStringLiteral("IDCALCOLI"), m_nIdCalcolo, incidentali).value_or(false);
+}
+
 bool CPluvinaDoc::RegistraIdCalcolo(ADOConn& conn, int idCalcolo, bool nuovaRiga)
 {
     m_nIdPrecedente = m_nIdCalcolo;

@@ -59,6 +59,9 @@ public:
     // When the row or its side rows cannot be read, nothing changes. Values
     // the row lacks keep theirs and are named to the user.
     bool CaricaCalcolo(CColonneCalcolo& colonne, int idCalcolo, int idProgetto = -2);
+    // The stored calculation already holds what a save of `colonne` and the
+    // document would write into its row: saved as new, it would be a copy.
+    bool ComeMemorizzato(const CColonneCalcolo& colonne) const;
 
     // Steps of a save, inside the caller's transaction on `conn`.
     bool SalvaProgetto(ADOConn& conn);

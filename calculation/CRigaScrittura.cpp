@@ -12,6 +12,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Column names of a table, read once per database file and table: saves
@@ -38,6 +41,22 @@ CRigaScrittura::Colonne ColonneDi(ADOConn& conn, const QString& tabella)
 QString Quota(const QString& nome)
 {
     return QLatin1Char('[') + nome + QLatin1Char(']');
+}
+
+// A value as written and as read back: the database may give a number back
+// as another type (or a float column a little rounded), a text padded.
+bool StessoValore(const QVariant& scritto, const QVariant& letto)
+{
+    const bool vuotoScritto = scritto.isNull() || scritto.toString().trimmed().isEmpty();
+    const bool vuotoLetto = letto.isNull() || letto.toString().trimmed().isEmpty();
+    if (vuotoScritto || vuotoLetto)
+        return vuotoScritto == vuotoLetto;
+    bool numeroScritto = false, numeroLetto = false;
+    const double a = scritto.toDouble(&numeroScritto);
+    const double b = letto.toDouble(&numeroLetto);
+    if (numeroScritto && numeroLetto)
+        return std::abs(a - b) <= 1e-6 * std::max({1.0, std::abs(a), std::abs(b)});
+    return scritto.toString().trimmed() == letto.toString().trimmed();
 }
 
 } // namespace
@@ -114,6 +133,27 @@ bool CRigaScrittura::Aggiorna(const QString& chiave, const QVariant& valore)
     if (q.numRowsAffected() != 1) {
         MostraAvvisoDatabase(TestoServer(TS_RIGA_NON_TROVATA), m_conn.Sorgente());
         return false;
+    }
+    return true;
+}
+
+std::optional<bool> CRigaScrittura::GiaComeScritta(const QString& chiave, const QVariant& valore,
+                                                   const QStringList& ignorate) const
+{
+    QSqlQuery q(m_conn.GetConnection());
+    if (EseguiLegata(q, QStringLiteral("SELECT * FROM %1 WHERE %2 = ?1").arg(Quota(m_tabella), Quota(chiave)), {valore})
+            .isValid())
+        return std::nullopt;
+    if (!q.next())
+        return false;
+    const QSqlRecord letta = q.record();
+    for (std::size_t i = 0; i < m_valori.size(); ++i) {
+        const QString& nome = m_colonne.nomi[static_cast<int>(i)];
+        if (!m_valori[i] || ignorate.contains(nome, Qt::CaseInsensitive))
+            continue;
+        const int posizione = letta.indexOf(nome);
+        if (posizione < 0 || !StessoValore(*m_valori[i], letta.value(posizione)))
+            return false;
     }
     return true;
 }

@@ -36,6 +36,11 @@ public:
     // Writes the columns set into the row whose `chiave` is `valore`; false
     // after a database error or when there is no such row (both shown).
     bool Aggiorna(const QString& chiave, const QVariant& valore);
+    // The row whose `chiave` is `valore` already holds every column set here
+    // (numbers within a part in a million, texts without their trailing
+    // blanks), the columns named in `ignorate` aside; nothing when the row
+    // cannot be read.
+    std::optional<bool> GiaComeScritta(const QString& chiave, const QVariant& valore, const QStringList& ignorate) const;
 
 private:
     ADOConn& m_conn;

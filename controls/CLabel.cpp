@@ -1,5 +1,7 @@
 #include "CLabel.h"
 
+#include "UnitaPortata.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMouseEvent>
@@ -49,6 +51,12 @@ CLabel& CLabel::SetText(const QString& testo)
 {
     setText(testo);
     m_strTesto = testo;
+    // A flow unit with its reference letter says what the letter means; a
+    // tooltip of the caller's own stays.
+    const QString spiegazione = SpiegazioneUnitaPortata(testo);
+    if (toolTip().isEmpty() || toolTip() == m_spiegazione)
+        setToolTip(spiegazione);
+    m_spiegazione = spiegazione;
     Ridisegna();
     return *this;
 }

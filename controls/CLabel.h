@@ -16,6 +16,8 @@ public:
 
     explicit CLabel(QWidget* genitore = nullptr);
 
+    // A text naming an air flow's unit with its reference letter (Sm³/h,
+    // Em³/h...) gets a tooltip saying what the letter means.
     CLabel& SetText(const QString& testo);
     CLabel& SetTextColor(const QColor& colore);
     CLabel& SetBkColor(const QColor& colore);
@@ -62,6 +64,7 @@ private:
     bool m_bStatoLampeggio = false;
     TipoLampeggio m_nTipoLampeggio = NESSUNO;
     QString m_strTesto; // the text that text blinking shows
+    QString m_spiegazione; // the tooltip SetText gave the flow unit in the text
     QBasicTimer m_timer;
     bool m_bApplicaInCorso = false;
 };

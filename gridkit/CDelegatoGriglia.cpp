@@ -3,6 +3,7 @@
 #include "CGrigliaWnd.h"
 #include "CParametriGriglia.h"
 #include "CPittoreCella.h"
+#include "UnitaPortata.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -56,6 +57,8 @@ QWidget* CDelegatoGriglia::createEditor(QWidget* genitore, const QStyleOptionVie
                 ? colonne.join(QStringLiteral("  "))
                 : colonne.value(testo, colonne.value(0));
             elenco->addItem(mostrato, colonne.value(chiave));
+            if (const QString spiegazione = SpiegazioneUnitaPortata(mostrato); !spiegazione.isEmpty())
+                elenco->setItemData(elenco->count() - 1, spiegazione, Qt::ToolTipRole);
         }
         // A choice picked is the cell's value at once.
         connect(elenco, &QComboBox::activated, m_griglia, [griglia = m_griglia] { griglia->ConcludiModifica(); });

@@ -2,6 +2,7 @@
 
 #include "Numeri.h"
 #include "TestiGriglia.h"
+#include "UnitaPortata.h"
 
 #include <algorithm>
 
@@ -725,6 +726,17 @@ void CParametriGriglia::SetDati(CDatiGriglia dati)
 
 // ---------------------------------------------------------------- item model
 
+namespace {
+
+// A cell or caption writing a flow unit with its reference letter says what the letter means.
+QVariant Spiegazione(const QString& testo)
+{
+    const QString spiegazione = SpiegazioneUnitaPortata(testo);
+    return spiegazione.isEmpty() ? QVariant() : QVariant(spiegazione);
+}
+
+} // namespace
+
 int CParametriGriglia::rowCount(const QModelIndex& genitore) const
 {
     return genitore.isValid() ? 0 : NumeroRighe();
@@ -744,6 +756,9 @@ QVariant CParametriGriglia::data(const QModelIndex& indice, int ruolo) const
     switch (ruolo) {
     case Qt::DisplayRole:
         return TestoMostrato(r, c);
+    case Qt::ToolTipRole:
+    case Qt::StatusTipRole:
+        return Spiegazione(TestoMostrato(r, c));
     case Qt::EditRole: {
         const CValoreCella& v = m_dati.Cella(r, c).valore;
         if (const double* n = v.NumeroSeNumero())
@@ -757,9 +772,16 @@ QVariant CParametriGriglia::data(const QModelIndex& indice, int ruolo) const
 
 QVariant CParametriGriglia::headerData(int sezione, Qt::Orientation orientamento, int ruolo) const
 {
-    if (ruolo != Qt::DisplayRole)
+    const QString testo = orientamento == Qt::Horizontal ? TestoMostrato(0, sezione + 1) : TestoMostrato(sezione + 1, 0);
+    switch (ruolo) {
+    case Qt::DisplayRole:
+        return testo;
+    case Qt::ToolTipRole:
+    case Qt::StatusTipRole:
+        return Spiegazione(testo);
+    default:
         return {};
-    return orientamento == Qt::Horizontal ? TestoMostrato(0, sezione + 1) : TestoMostrato(sezione + 1, 0);
+    }
 }
 
 Qt::ItemFlags CParametriGriglia::flags(const QModelIndex& indice) const

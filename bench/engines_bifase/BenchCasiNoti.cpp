@@ -29,18 +29,27 @@ void CasoNoto(benchmark::State& state)
 // circuits were solved once: 3652 4.64 -> 4.15 billion (rows and circuits
 // searched on 3 passes, its circuits of unequal lengths), 2940 2.86 -> 1.10,
 // 2270 0.80 -> 0.17, 3468 0.59 -> 0.22; the refrigerant seeds as before.
-// The slowest of 3000 plausible seeds of the wider field (kPrimoLargo on):
-// a thermal-oil heater on 416 mm tubes whose trickle of oil settles at the
-// air's temperature within a few tubes, refused after its inlet search
-// (0.56 s), each circuit marched forwards again and again where its
-// shooting cannot resolve it.
+// The slowest plausible seeds of the wider field (kPrimoLargo on; 3000
+// single-phase, 600 of each refrigerant engine, CPU seconds on a machine
+// loaded three times over): a thermal-oil heater on 416 mm tubes whose
+// trickle of oil settles at the air's temperature within a few tubes,
+// refused after its inlet search (0.56 s), each circuit marched forwards
+// again and again where its shooting cannot resolve it; an R134a evaporator
+// sized on rows and circuits (1.06 s) and a desuperheating condenser sized
+// on rows and circuits at a given flow (0.67 s). Seed 3652 rates 315 coils:
+// 52 of rows and circuits (the circuits chosen on the flow, which moves the
+// choice 30 -> 93 -> 27 before their search settles on 39), each with the
+// flow that gives both liquid temperatures (3-10 ratings), each rating two
+// passes over the air's properties, each pass its three liquid passes twice
+// over, 34 circuits not alike another solved by 3.3 marches each.
 constexpr struct {
     casuali::Motore motore;
     std::uint64_t seme;
 } kSemiLenti[] = {
     {casuali::Motore::MONOFASE, 3652},    {casuali::Motore::MONOFASE, 2940},     {casuali::Motore::MONOFASE, 2270},
     {casuali::Motore::MONOFASE, 3468},    {casuali::Motore::EVAPORATORE, 2092}, {casuali::Motore::CONDENSATORE, 870},
-    {casuali::Motore::MONOFASE, casuali::kPrimoLargo + 1080},
+    {casuali::Motore::MONOFASE, casuali::kPrimoLargo + 1080}, {casuali::Motore::EVAPORATORE, casuali::kPrimoLargo + 978},
+    {casuali::Motore::CONDENSATORE, casuali::kPrimoLargo + 78},
 };
 
 void SemeLento(benchmark::State& state)

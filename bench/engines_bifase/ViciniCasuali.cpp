@@ -4,11 +4,12 @@
 // are refused or jump, and the slowest ratings and sizings, to be kept as
 // regression cases.
 //
-//   vicini_casuali [-m mono|cond|evap|all] [-w] [-s FIRST] [-n SEEDS] [-j PROCESSES] [-l SLOWEST]
+//   vicini_casuali [-m mono|cond|evap|all] [-w] [-k] [-s FIRST] [-n SEEDS] [-j PROCESSES] [-l SLOWEST]
 //
 // Plausible seeds are the even ones: -s 0 -n 1000 checks seeds 0, 2, ... 1998
 // of each engine asked for; -w takes them from the wider field of coils
-// (casuali::kPrimoLargo + FIRST on). Each seed runs in a child process under a CPU
+// (casuali::kPrimoLargo + FIRST on); -k checks only the seeds of kSemiAperti,
+// those wider runs found with a fault not yet mended. Each seed runs in a child process under a CPU
 // limit (a hang shows as such); -j children run side by side. Every fault is
 // printed as it is found; at the end, per engine, the coils that rated, those
 // with a fault, and the slowest calculations (CPU seconds of the coil's own
@@ -33,6 +34,23 @@ using casuali::Motore;
 
 constexpr int kSecondi = 120; // CPU seconds of one seed's check (its coil and its 16 neighbours)
 constexpr long kMegabyte = 2048;
+
+// Seeds of the wider field (kPrimoLargo + the number) whose neighbours are
+// refused for convergence: condensers sized near the work one calculation
+// is given (600 000 tube parts, with automatic fin pitch or many rows), an
+// evaporator rated on given rows and circuits whose flow search meets one
+// rating whose sweeps do not settle (+342 at air temperature +1e-3, alone
+// in the steps from 2e-4 to 1e-2), and evaporators sized on rows or
+// circuits of their own choice (0.2-0.6 s each, not yet traced to one of
+// the two). Each moves to the CI table of test_continuita.cpp once mended.
+constexpr struct {
+    Motore motore;
+    std::uint64_t seme;
+} kSemiAperti[] = {
+    {Motore::CONDENSATORE, 342}, {Motore::CONDENSATORE, 492}, {Motore::CONDENSATORE, 544}, {Motore::CONDENSATORE, 724},
+    {Motore::CONDENSATORE, 924}, {Motore::EVAPORATORE, 342},  {Motore::EVAPORATORE, 454},  {Motore::EVAPORATORE, 458},
+    {Motore::EVAPORATORE, 470},  {Motore::EVAPORATORE, 768},  {Motore::EVAPORATORE, 790},  {Motore::EVAPORATORE, 818},
+};
 
 double SecondiCpu()
 {
@@ -92,9 +110,9 @@ int main(int argc, char** argv)
     std::vector<Motore> motori{Motore::MONOFASE, Motore::CONDENSATORE, Motore::EVAPORATORE};
     std::uint64_t primo = 0;
     int semi = 200, processi = 4, lenti = 10;
-    bool largo = false;
+    bool largo = false, aperti = false;
     int o;
-    while ((o = getopt(argc, argv, "m:ws:n:j:l:")) != -1) {
+    while ((o = getopt(argc, argv, "m:wks:n:j:l:")) != -1) {
         switch (o) {
         case 'm': {
             const std::string m = optarg;
@@ -105,18 +123,27 @@ int main(int argc, char** argv)
             break;
         }
         case 'w': largo = true; break;
+        case 'k': aperti = true; break;
         case 's': primo = std::strtoull(optarg, nullptr, 10); break;
         case 'n': semi = std::atoi(optarg); break;
         case 'j': processi = std::max(1, std::atoi(optarg)); break;
         case 'l': lenti = std::atoi(optarg); break;
         default:
-            std::fprintf(stderr, "vicini_casuali [-m mono|cond|evap|all] [-w] [-s FIRST] [-n SEEDS] [-j PROCESSES] [-l SLOWEST]\n");
+            std::fprintf(stderr, "vicini_casuali [-m mono|cond|evap|all] [-w] [-k] [-s FIRST] [-n SEEDS] [-j PROCESSES] [-l SLOWEST]\n");
             return 2;
         }
     }
     if (largo) primo += casuali::kPrimoLargo;
     int totaleGuasti = 0;
     for (const Motore motore : motori) {
+        std::vector<std::uint64_t> elenco;
+        if (aperti) {
+            for (const auto& k : kSemiAperti)
+                if (k.motore == motore) elenco.push_back(casuali::kPrimoLargo + k.seme);
+        } else {
+            for (int i = 0; i < semi; ++i) elenco.push_back(primo + 2 * static_cast<std::uint64_t>(i));
+        }
+        const int n = static_cast<int>(elenco.size());
         // Each of the processes takes every processi-th seed and sends its rows back on a pipe.
         std::vector<int> tubi;
         std::vector<pid_t> figli;
@@ -128,8 +155,8 @@ int main(int argc, char** argv)
             if (pid == 0) {
                 close(p[0]);
                 FILE* uscita = fdopen(p[1], "w");
-                for (int i = k; i < semi; i += processi) {
-                    const Riga r = EseguiSeme(motore, primo + 2 * static_cast<std::uint64_t>(i));
+                for (int i = k; i < n; i += processi) {
+                    const Riga r = EseguiSeme(motore, elenco[static_cast<std::size_t>(i)]);
                     std::fprintf(uscita, "%llu %d %.6f %zu\n%s", static_cast<unsigned long long>(r.seme), r.valido ? 1 : 0, r.secondi,
                                  r.guasti.size(), r.guasti.c_str());
                     std::fflush(uscita);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CCalcoloBatteria.h"
+#include "CColonneCalcolo.h"
 #include "CMultiCalc.h"
 #include "CRigheMemorizzate.h"
 #include "CStampaRigheBatch.h"
@@ -24,7 +25,6 @@
 class ADORecSet;
 class CAltezzaEdit;
 class CBandaIndicatori;
-class CColonneCalcolo;
 class CDAOCombo;
 class CDisegniCombo;
 class CRiquadroDisegno;
@@ -121,6 +121,8 @@ public:
     // Stores the calculation (its row, common part and results) in one
     // transaction; `motivo` is the reason of a new revision. Nothing here.
     virtual bool SalvaCalcolo(const QString& /*motivo*/ = {}) { return false; }
+    // The kind's own columns SalvaCalcolo would store now; null here.
+    virtual std::unique_ptr<CColonneCalcolo> ColonneDaMemorizzare() const { return nullptr; }
     // The results sheet after a run of `tempoMs` ms, and the print on request:
     // 0 with m_bIdPreimpostato, 3 closed with OK, else the print's result.
     virtual int MostraRisultati(int tempoMs);

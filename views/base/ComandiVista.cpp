@@ -238,7 +238,12 @@ bool CPluvinaView::CalcoloInvariato() const
         return false;
     if (m_formaValutataComeCaricata && *m_formaValutataComeCaricata == ImprontaForma())
         return true;
-    return !doc.m_improntaSalvata.isEmpty() && doc.m_improntaSalvata == ImprontaCalcolo();
+    if (!doc.m_improntaSalvata.isEmpty() && doc.m_improntaSalvata == ImprontaCalcolo())
+        return true;
+    // Typed again as it was, or left so by other work: what a save would
+    // write is what the stored row holds.
+    const std::unique_ptr<CColonneCalcolo> colonne = ColonneDaMemorizzare();
+    return colonne && doc.ComeMemorizzato(*colonne);
 }
 
 bool CPluvinaView::CaricaCalcoloMemorizzato(CColonneCalcolo& colonne, const double& umiditaInserita,

@@ -618,6 +618,11 @@ void CCondView::MostraVelocitaVapore(const risultato& r)
     EseguiModale(errore);
 }
 
+std::unique_ptr<CColonneCalcolo> CCondView::ColonneDaMemorizzare() const
+{
+    return std::make_unique<CColonneCond>(ColonneDalModulo());
+}
+
 CColonneCond CCondView::ColonneDalModulo() const
 {
     CColonneCond c;

@@ -99,6 +99,7 @@ private:
     bool LeggiModulo();
     bool CategoriaAmmessa();
     CColonneCond ColonneDalModulo() const;
+    std::unique_ptr<CColonneCalcolo> ColonneDaMemorizzare() const override;
 
     std::unique_ptr<refrigeranti::CFreon> m_freon;
     CColonneCond m_colonne;

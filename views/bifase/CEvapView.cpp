@@ -477,6 +477,11 @@ std::optional<CVistaTab::StatoComando> CEvapView::OnAggiornaComando(int id) cons
     return CPluvinaView::OnAggiornaComando(id);
 }
 
+std::unique_ptr<CColonneCalcolo> CEvapView::ColonneDaMemorizzare() const
+{
+    return std::make_unique<CColonneEvap>(ColonneDalModulo());
+}
+
 CColonneEvap CEvapView::ColonneDalModulo() const
 {
     CColonneEvap c;

@@ -83,6 +83,7 @@ private:
     // The form read and checked (the pairs in step first); refusals said.
     bool LeggiModulo();
     CColonneEvap ColonneDalModulo() const;
+    std::unique_ptr<CColonneCalcolo> ColonneDaMemorizzare() const override;
     bool Sovralimentato() const;
 
     std::unique_ptr<refrigeranti::CFreon> m_freon;

@@ -69,7 +69,9 @@ CDlgMisceleAria::CDlgMisceleAria(QWidget* genitore)
         griglia->addWidget(const_cast<CLabel*>(titoli[c]), 0, 1 + 2 * c, 1, 2);
         for (int r = 0; r < 3; ++r) {
             griglia->addWidget(m_campi[colonnaCampi[c][r]], 1 + r, 1 + 2 * c);
-            griglia->addWidget(new QLabel(unita[r], this), 1 + r, 2 + 2 * c);
+            auto* lblUnita = new CLabel(this);
+            lblUnita->SetText(unita[r]);
+            griglia->addWidget(lblUnita, 1 + r, 2 + 2 * c);
         }
     }
     griglia->addWidget(new QLabel(Testo(TESTO_PORTATA), this), 1, 0);

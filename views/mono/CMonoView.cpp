@@ -904,6 +904,11 @@ bool CMonoView::AdattaLunghezzaCliente()
     return true;
 }
 
+std::unique_ptr<CColonneCalcolo> CMonoView::ColonneDaMemorizzare() const
+{
+    return std::make_unique<CColonneMono>(ColonneDalModulo());
+}
+
 CColonneMono CMonoView::ColonneDalModulo() const
 {
     CColonneMono c;

@@ -103,6 +103,7 @@ private:
     void ListaUnita();
     // The screen's columns of the stored row from the form and the records.
     CColonneMono ColonneDalModulo() const;
+    std::unique_ptr<CColonneCalcolo> ColonneDaMemorizzare() const override;
     // The run after the engine: verification point, customer length, the
     // construction and pressure rules; false when the run stops there.
     bool DopoIlMotore();

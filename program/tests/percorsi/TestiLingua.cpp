@@ -186,6 +186,29 @@ QSet<QString> TestiSoloDiTra(const QString& lingua, long primo, long ultimo)
     return soloDi - altra;
 }
 
+QSet<QString> ParoleSoloDi(const QString& lingua)
+{
+    const QString nome = QStringLiteral("parole_percorso");
+    QSet<QString> mie, sue;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+        db.setDatabaseName(QStringLiteral(PLUVINA_TEMPLATE_DIR "/nimblang.db"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        EXPECT_TRUE(db.open());
+        const bool italiano = lingua == QLatin1String("Italiano");
+        static const QRegularExpression parola(QStringLiteral("\\b\\p{L}{4,}\\b"));
+        for (const QString& tabella : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+            QSqlQuery q(QStringLiteral("SELECT DESCR FROM %1").arg(tabella), db);
+            QSet<QString>& parole = (tabella == QLatin1String("Italiano")) == italiano ? mie : sue;
+            while (q.next())
+                for (auto it = parola.globalMatch(q.value(0).toString()); it.hasNext();)
+                    parole << it.next().captured(0).toLower();
+        }
+    }
+    QSqlDatabase::removeDatabase(nome);
+    return mie - sue;
+}
+
 QString TestoIn(const QString& lingua, long id)
 {
     const QString nome = QStringLiteral("testo_percorso");

@@ -15,6 +15,9 @@
 QSet<QString> TestiSoloDi(const QString& lingua);
 // The same among the texts with ids from `primo` to `ultimo`.
 QSet<QString> TestiSoloDiTra(const QString& lingua, long primo, long ultimo);
+// The words (four letters or more, in lower case) of the texts of `lingua`
+// that no text of the other language holds: "acciaio", "zincato"...
+QSet<QString> ParoleSoloDi(const QString& lingua);
 // The text `id` of `lingua`.
 QString TestoIn(const QString& lingua, long id);
 

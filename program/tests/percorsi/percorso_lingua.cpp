@@ -41,10 +41,10 @@ namespace {
 constexpr int CONFRONTA_SOLUZIONI = 1145;
 
 // The lists of a coil screen filled from the coil database, whose entries
-// name materials or fluids in the working language.
+// name geometries, materials or fluids in the working language.
 std::vector<QComboBox*> ListeDelDatabase(CPluvinaView& v)
 {
-    return {v.m_comboTubi, v.m_comboAlette, v.m_comboCollettori, v.m_comboTelaio, v.m_comboFluido};
+    return {v.m_comboGeometria, v.m_comboTubi, v.m_comboAlette, v.m_comboCollettori, v.m_comboTelaio, v.m_comboFluido};
 }
 
 // The batch screen's coil-kind button: finned, smooth tube, spiral fin.
@@ -53,6 +53,7 @@ constexpr int TASTO_TIPO_BATTERIA = 1147;
 struct CasoLingua {
     int ditta;
     bool stampa;           // a coil rated and its data sheet printed too
+    bool selezioni;        // else a coil rated, the optimisation and the dry cooler run on it, the fans chosen
     const char* lingua;
     const char* anteprima; // the print window's choices in that language
     const char* pdf;
@@ -65,11 +66,11 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
 {
     // Every edition's screens, each started on the other language.
     const CasoLingua casi[] = {
-        {DITTA_JOV, true, "English", "Print preview", "Export to PDF", "Cancel"},
-        {DITTA_JOV, true, "Italiano", "Anteprima di stampa", "Esporta in PDF", "Annulla"},
-        {DITTA_LUMO, false, "English", "Print preview", "Export to PDF", "Cancel"},
-        {DITTA_FENDRIX, false, "Italiano", "Anteprima di stampa", "Esporta in PDF", "Annulla"},
-        {DITTA_FENDRIX, false, "English", "Print preview", "Export to PDF", "Cancel"},
+        {DITTA_JOV, true, false, "English", "Print preview", "Export to PDF", "Cancel"},
+        {DITTA_JOV, true, false, "Italiano", "Anteprima di stampa", "Esporta in PDF", "Annulla"},
+        {DITTA_LUMO, false, false, "English", "Print preview", "Export to PDF", "Cancel"},
+        {DITTA_FENDRIX, false, true, "Italiano", "Anteprima di stampa", "Esporta in PDF", "Annulla"},
+        {DITTA_FENDRIX, false, true, "English", "Print preview", "Export to PDF", "Cancel"},
     };
     for (const CasoLingua& c : casi) {
         SCOPED_TRACE(std::string(c.lingua) + " " + std::to_string(c.ditta));
@@ -189,15 +190,23 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
             const QSet<QString> nomiAltri = TestiSoloDiTra(lingua == QLatin1String("English") ? QStringLiteral("Italiano")
                                                                                              : QStringLiteral("English"),
                                                            50001, 51999);
+            // No word of the other language either, as a stored geometry's name may hold ("acciaio zincato").
+            const QSet<QString> paroleAltre = ParoleSoloDi(lingua == QLatin1String("English") ? QStringLiteral("Italiano")
+                                                                                             : QStringLiteral("English"));
+            static const QRegularExpression parola(QStringLiteral("\\b\\p{L}{4,}\\b"));
             for (auto it = scelte.cbegin(); it != scelte.cend(); ++it) {
                 QComboBox* lista = it.key();
                 EXPECT_EQ(lista->currentData(), it.value()) << IdControllo(lista) << " " << lista->currentText().toStdString();
-                for (int i = 0; i < lista->count(); ++i)
+                for (int i = 0; i < lista->count(); ++i) {
                     for (const QString& nome : nomiAltri)
                         if (QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(nome)))
                                 .match(lista->itemText(i))
                                 .hasMatch())
                             ADD_FAILURE() << IdControllo(lista) << ": " << lista->itemText(i).toStdString();
+                    for (auto p = parola.globalMatch(lista->itemText(i)); p.hasNext();)
+                        if (paroleAltre.contains(p.next().captured(0).toLower()))
+                            ADD_FAILURE() << IdControllo(lista) << ": " << lista->itemText(i).toStdString();
+                }
             }
             // What was said before the switch was said in the language of the start.
             m_messaggi.clear();
@@ -282,6 +291,31 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
             // printed, its solutions compared; then each screen that prints on its own: the
             // multiple calculations of that coil, the dry cooler, the steam-condensate system and
             // the heat recovery.
+            // The selection screens on a rated coil, read with their candidates: the optimisation,
+            // the dry cooler and the fan selection of its first candidate.
+            const auto leggiDrycooler = [&](CUtente& u) {
+                auto* dry = qobject_cast<CDrycoolerView*>(u.Schermata());
+                ASSERT_NE(dry, nullptr);
+                visti << TestiVisibili(u.Frame());
+                tagliati << TestiTagliati(u.Frame());
+                Fotografa(u.Frame(), QStringLiteral("lingua-%1-%2-drycooler").arg(lingua).arg(c.ditta));
+                const int prima = fotografati.value(QStringLiteral("CDlgSelectFan"));
+                EXPECT_TRUE(CUtente::ClicCella(dry->Griglia(), 2, CDrycoolerView::C_VENTILATORE));
+                CUtente::Attendi();
+                EXPECT_GT(fotografati.value(QStringLiteral("CDlgSelectFan")), prima) << "the fan selection did not open";
+            };
+            if (c.selezioni) {
+                stampaScheda = false;
+                AcquaRefrigerata(u);
+                u.Tasto(Qt::Key_F3);
+                ASSERT_NE(OttimizzazioneCalcolata(u), nullptr);
+                visti << TestiVisibili(u.Frame());
+                tagliati << TestiTagliati(u.Frame());
+                Fotografa(u.Frame(), QStringLiteral("lingua-%1-%2-ottimizzazione").arg(lingua).arg(c.ditta));
+                ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                ASSERT_NE(DrycoolerCalcolato(u), nullptr);
+                ASSERT_NO_FATAL_FAILURE(leggiDrycooler(u));
+            }
             if (c.stampa) {
                 const int dato = mono->m_tipoDato->currentIndex(), datoLiquido = mono->m_tipoDatoLiquido->currentIndex();
                 AcquaRefrigerataPerRanghi(u);
@@ -331,12 +365,7 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
                 ASSERT_NO_FATAL_FAILURE(DrycoolerStampato(u));
                 leggiPdf("dry cooler");
-                // The fan selection of the first candidate.
-                auto* dry = qobject_cast<CDrycoolerView*>(u.Schermata());
-                ASSERT_NE(dry, nullptr);
-                EXPECT_TRUE(CUtente::ClicCella(dry->Griglia(), 2, CDrycoolerView::C_VENTILATORE));
-                CUtente::Attendi();
-                EXPECT_GT(fotografati.value(QStringLiteral("CDlgSelectFan")), 0) << "the fan selection did not open";
+                ASSERT_NO_FATAL_FAILURE(leggiDrycooler(u));
                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
                 ASSERT_NO_FATAL_FAILURE(SistemaVaporeStampato(u));
                 leggiPdf("steam-condensate system");
@@ -347,7 +376,7 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
         for (const MessaggioMostrato& m : m_messaggi)
             visti << m.testo << m.titolo;
         EXPECT_EQ(stampati > 0, c.stampa);
-        EXPECT_EQ(!imperiali.isEmpty(), c.stampa);
+        EXPECT_EQ(!imperiali.isEmpty(), c.stampa || c.selezioni);
         // In imperial units no figure is given in a metric unit.
         static const QRegularExpression metriche(QStringLiteral("(^|[\\s(\\[])(Pa|kPa|m/s|mm)($|[\\s)\\]])"));
         for (const QString& t : imperiali)

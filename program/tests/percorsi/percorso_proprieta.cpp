@@ -373,7 +373,8 @@ TEST_F(PercorsoProprio, UnaStampaMemorizzaIlCalcoloUnaVoltaSola)
 }
 
 // A calculation opened with Carica calcolo and rated as it was is the one
-// stored: its print proposes saving it in place and stores no copy. Changed
+// stored: its print proposes saving it in place and stores no copy, also
+// when a field was typed again with the same value in other digits. Changed
 // after the load, it is a new calculation again.
 TEST_F(PercorsoProprio, UnCalcoloCaricatoEStampatoComEraNonSiCopia)
 {
@@ -386,8 +387,8 @@ TEST_F(PercorsoProprio, UnCalcoloCaricatoEStampatoComEraNonSiCopia)
         CUtente::Premi(&d, QStringLiteral("OK"));
     });
     using Conteggio = std::pair<qsizetype, qsizetype>;
-    Conteggio stampato, ristampato, cambiato;
-    QString sceltaCaricato, sceltaCambiato;
+    Conteggio stampato, ristampato, riscritto, cambiato;
+    QString sceltaCaricato, sceltaRiscritto, sceltaCambiato;
     Avvia(DITTA_JOV, [&](CUtente& u) {
         ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
         AcquaRefrigerata(u);
@@ -409,6 +410,19 @@ TEST_F(PercorsoProprio, UnCalcoloCaricatoEStampatoComEraNonSiCopia)
         ASSERT_TRUE(u.Menu(ID_CARICA));
         auto* mono = qobject_cast<CMonoView*>(u.Schermata());
         ASSERT_NE(mono, nullptr);
+        const QString uscita = mono->m_numValore->text();
+        CUtente::Scrivi(mono->m_numValore, uscita.contains(QLatin1Char(',')) || uscita.contains(QLatin1Char('.'))
+                                               ? uscita + QStringLiteral("0")
+                                               : uscita + QStringLiteral(",00"));
+        ASSERT_NE(mono->m_numValore->text(), uscita);
+        m_stampa = [&](QDialog& d) {
+            sceltaRiscritto = SalvataggioProposto(d);
+            StampaInPdf(d);
+        };
+        u.Tasto(Qt::Key_F3);
+        riscritto = conta();
+
+        ASSERT_TRUE(u.Menu(ID_CARICA));
         CUtente::Scrivi(mono->m_numPortataAria, QStringLiteral("5600"));
         m_stampa = [&](QDialog& d) {
             sceltaCambiato = SalvataggioProposto(d);
@@ -420,6 +434,8 @@ TEST_F(PercorsoProprio, UnCalcoloCaricatoEStampatoComEraNonSiCopia)
     EXPECT_EQ(stampato, Conteggio(1, 1));
     EXPECT_EQ(sceltaCaricato, QStringLiteral("Modifiche a calcolo corrente"));
     EXPECT_EQ(ristampato, stampato);
+    EXPECT_EQ(sceltaRiscritto, QStringLiteral("Modifiche a calcolo corrente"));
+    EXPECT_EQ(riscritto, stampato);
     EXPECT_EQ(sceltaCambiato, QStringLiteral("Nuovo calcolo in progetto corrente"));
     EXPECT_EQ(cambiato, Conteggio(1, 2));
 }
