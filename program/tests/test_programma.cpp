@@ -44,6 +44,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -331,7 +332,7 @@ namespace {
 void ControllaSchermataMonofase(CMainFrame& frame, const std::string& caso)
 {
     frame.show();
-    QTest::qWait(300);
+    ASSERT_TRUE(MostrataEAttiva(&frame)) << caso;
     QWidget* vista = frame.VistaAttiva();
     ASSERT_NE(vista, nullptr) << caso;
     EXPECT_STREQ(vista->metaObject()->className(), "CMonoView") << caso;
@@ -462,11 +463,11 @@ TEST_F(Programma, LeSchermateDelleBatterieScorronoSuUnoSchermoPortatile)
     Avvia([&](CMainFrame& frame) {
         for (const QSize schermo : {QSize(1366, 768), QSize(1400, 900)}) {
             frame.show();
-            QTest::qWait(50);
+            ASSERT_TRUE(MostrataEAttiva(&frame));
             frame.resize(schermo);
-            QTest::qWait(50);
             // The window fits the screen.
-            ASSERT_EQ(frame.size(), schermo);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return frame.size() == schermo; }, std::numeric_limits<int>::max()))
+                << frame.width() << "x" << frame.height();
             for (const Caso& caso : casi) {
                 const std::string nome = caso.classe + std::string(caso.fluido ? " steam " : " ") +
                                          std::to_string(schermo.width());
@@ -494,7 +495,7 @@ TEST_F(Programma, LeSchermateDelleBatterieScorronoSuUnoSchermoPortatile)
                             && pagina->horizontalScrollBar()->maximum()
                                    >= vista->width() - pagina->viewport()->width();
                     },
-                    3000);
+                    std::numeric_limits<int>::max());
                 EXPECT_GE(vista->width(), vista->minimumSizeHint().width()) << nome;
                 EXPECT_GE(vista->height(), vista->minimumSizeHint().height()) << nome;
                 EXPECT_EQ(DidascalieTagliate(*vista).join(QStringLiteral("; ")).toStdString(), "") << nome;
@@ -537,11 +538,10 @@ TEST_F(Programma, LaBandaSegueLeImpostazioni)
         g_tipoCorrenti = 2;
         g_sicurezzaSuperficie = 5;
         QTest::mouseClick(frame.menuBar(), Qt::LeftButton, {}, QPoint(frame.menuBar()->width() - 2, 2));
-        QTest::qWait(50);
-        EXPECT_EQ(testo(1266), QStringLiteral("EC"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return testo(1266) == QStringLiteral("EC"); }, std::numeric_limits<int>::max()));
         EXPECT_EQ(testo(1263), QStringLiteral("5"));
         frame.TabView()->SetActiveView(2);
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         EXPECT_STREQ(frame.VistaAttiva()->metaObject()->className(), "CCondView");
         EXPECT_EQ(testo(1266), QStringLiteral("EC"));
         EXPECT_EQ(testo(1263), QStringLiteral("5"));

@@ -8,6 +8,7 @@
 #include "IdControllo.h"
 #include "TestiUi.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
@@ -76,10 +77,13 @@ struct Passo {
 };
 
 // Lets the program handle what the user did, as its event loop does between
-// two inputs: the commands' states are updated and closed screens go.
+// two inputs: the commands' states are updated and closed screens go (the
+// events queued, not a time).
 void Attendi()
 {
-    QTest::qWait(20);
+    QApplication::processEvents();
+    QTest::qWait(0);
+    QApplication::processEvents();
 }
 
 // Reaches command `id` as a user does: its button on the Shortcuts bar when
