@@ -1312,6 +1312,8 @@ void CMultiCalcView::FineCalcolo(int)
     m_freonPrimaRiga.reset();
     m_pFreon = nullptr;
     OnCopiaRisultati();
+    // Each row's coil code read whole, however narrow the user left its column.
+    AllargaColonneAiTesti(*m_gridRisultati->Parametri(), cr::CODICE, cr::CODICE);
     m_gridRisultati->Ridisegna();
     m_gridDati->Ridisegna();
     if (!m_paretiCambiate.empty()) {

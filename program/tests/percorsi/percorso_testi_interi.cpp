@@ -4,6 +4,8 @@
 // its text, and no button shows nothing.
 #include "CDrycoolerView.h"
 #include "CMainFrame.h"
+#include "CMultiCalcView.h"
+#include "ColonneMultiCalc.h"
 #include "CParametriGriglia.h"
 #include "CPittoreCella.h"
 #include "CSelectCoilGridWnd.h"
@@ -216,5 +218,29 @@ TEST_F(Percorso, OttimizzazioneEDrycoolerTengonoLeLoroLarghezze)
         ASSERT_NE(o, nullptr);
         EXPECT_EQ(larghezze(*o->Griglia()), ottimizzazione);
         codiciEVentilatoriInteri(u, QStringLiteral("larghezze-drycooler-riavviato"));
+    });
+}
+
+// The multiple calculations' results show each row's coil code whole after a
+// run, however narrow the column was.
+TEST_F(Percorso, ICalcoliMultipliMostranoICodiciInteri)
+{
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        AcquaRefrigerata(u);
+        ASSERT_TRUE(u.Menu(ID_CALCOLI_MULTIPLI));
+        auto* m = qobject_cast<CMultiCalcView*>(u.Schermata());
+        ASSERT_NE(m, nullptr);
+        u.Tasto(Qt::Key_F3);
+        ASSERT_TRUE(CUtente::AttendiChe([&] { return m->ParametriRisultati().NumeroRighe() >= 2; }));
+        const CParametriGriglia& p = m->ParametriRisultati();
+        const int larghezza = m->GrigliaRisultati()->horizontalHeader()->sectionSize(colonne_risultati::CODICE - 1);
+        for (int r = 2; r <= p.NumeroRighe(); ++r) {
+            const QString codice = p.TestoMostrato(r, colonne_risultati::CODICE).trimmed();
+            ASSERT_FALSE(codice.isEmpty());
+            const double serve = std::ceil(CPittoreCella::LarghezzaTesto(p.StileCompleto(r, colonne_risultati::CODICE), codice));
+            EXPECT_GE(larghezza, serve) << "row " << r << " '" << codice.toStdString() << "'";
+        }
+        Fotografa(*m->GrigliaRisultati(), QStringLiteral("calcoli-multipli-codici"));
     });
 }
