@@ -238,6 +238,19 @@ bool CalcoloEsiste(ADOConn& conn, const CalcoloMemorizzato& c)
     return !tabella.isEmpty() && UnaRiga(conn, QStringLiteral("SELECT 1 FROM %1 WHERE IDCALCOLI = ?1").arg(tabella), c.id);
 }
 
+bool CalcoloNonRiscritto(ADOConn& conn, const CalcoloMemorizzato& c, int timbro)
+{
+    const QString tabella = TabellaCalcolo(c.tipo);
+    if (timbro < 0 || tabella.isEmpty())
+        return CalcoloEsiste(conn, c);
+    if (!conn.Ripristina())
+        return false;
+    ADORecSet rs(&conn);
+    return rs.OpenSql(adOpenStatic, QStringLiteral("SELECT 1 FROM %1 WHERE IDCALCOLI = ?1 AND TIMBRO = ?2").arg(tabella),
+                      {c.id, timbro}, adLockReadOnly)
+           && !rs.IsEOF();
+}
+
 bool ProgettoEsiste(ADOConn& conn, int idProgetto)
 {
     return UnaRiga(conn, QStringLiteral("SELECT 1 FROM PROGETTI WHERE IDPROGETTO = ?1"), idProgetto);

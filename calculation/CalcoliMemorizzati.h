@@ -25,6 +25,9 @@ bool CancellaCalcoli(ADOConn& conn, const std::vector<CalcoloMemorizzato>& calco
 // Whether calculation `c`, or project `idProgetto`, is still stored (false
 // also when it cannot be read).
 bool CalcoloEsiste(ADOConn& conn, const CalcoloMemorizzato& c);
+// It exists and no save has written its row since it had the revision stamp
+// `timbro` (-1: a file without stamps, where only its existence is known).
+bool CalcoloNonRiscritto(ADOConn& conn, const CalcoloMemorizzato& c, int timbro);
 bool ProgettoEsiste(ADOConn& conn, int idProgetto);
 
 // Rows of some tables as they are now, each table's rows those a condition

@@ -40,17 +40,17 @@ std::optional<int> CRigheMemorizzate::Memorizzata(ADOConn& conn, const QByteArra
     });
     if (riga == m_righe.end())
         return std::nullopt;
-    // One removed since is stored anew.
-    if (!CalcoloEsiste(conn, riga->calcolo)) {
+    // One removed or written over since is stored anew.
+    if (!CalcoloNonRiscritto(conn, riga->calcolo, riga->timbro)) {
         m_righe.erase(riga);
         return std::nullopt;
     }
     return riga->calcolo.id;
 }
 
-void CRigheMemorizzate::Memorizzata(const QByteArray& impronta, CalcoloMemorizzato calcolo)
+void CRigheMemorizzate::Memorizzata(const QByteArray& impronta, CalcoloMemorizzato calcolo, int timbro)
 {
-    m_righe.push_back({impronta, calcolo});
+    m_righe.push_back({impronta, calcolo, timbro});
     m_stampa.push_back(calcolo);
 }
 

@@ -152,7 +152,7 @@ int CStampaRigheBatch::Memorizza(int tipo, const dim& d, const geom& g, const ri
     if (m_memorizzate) {
         if (m_nIdProgetto < 0)
             m_memorizzate->ProgettoAperto(doc.m_strCliente, doc.m_nIdProgetto);
-        m_memorizzate->Memorizzata(impronta, {tipo, doc.m_nIdCalcolo});
+        m_memorizzate->Memorizzata(impronta, {tipo, doc.m_nIdCalcolo}, doc.m_nTimbro);
     }
     m_nIdProgetto = doc.m_nIdProgetto;
     return doc.m_nIdCalcolo;

@@ -1479,8 +1479,16 @@ void PercorsoCammino::AltraStampa(CUtente& u, const Passo& p, Altra altra)
     m_finestra.salva = ristampa ? Salvataggio::Proposto : Salvataggio::NuovoProgetto;
     m_finestra.annulla = p.annulla;
     m_finestra.ristampa = ristampa;
-    // A print of what was printed before under the same header stores nothing new, with the same numbers.
-    const bool giaStampata = ristampa && ultima.stampata && c.testa == ultima.testa;
+    // A print of what was printed before under the same header stores nothing
+    // new, with the same numbers, while its stored rows stay as it left them.
+    const bool riscritte = std::any_of(ultima.proprie.begin(), ultima.proprie.end(), [this](const auto& propria) {
+        const auto tabella = m_archivio.find(propria.first.first);
+        if (tabella == m_archivio.end())
+            return true;
+        const auto riga = tabella->second.find(propria.first.second);
+        return riga == tabella->second.end() || riga->second != propria.second;
+    });
+    const bool giaStampata = ristampa && ultima.stampata && c.testa == ultima.testa && !riscritte;
     QString chiave;
     // A print stores what a first print does, unless it is the same print again;
     // one whose earlier print was cancelled stored nothing then.
@@ -1585,6 +1593,14 @@ void PercorsoCammino::AltraStampa(CUtente& u, const Passo& p, Altra altra)
             for (qint64 id : Nuove(dopo, QLatin1String(TABELLE[b])))
                 propri.insert({id, TIPI[b]});
         ControllaNumeri(dopo, propri);
+        UltimaStampa& ultima = m_ultime[altra];
+        ultima.proprie.clear();
+        for (const auto& [id, tipo] : propri) {
+            const QString tabella = QLatin1String(TABELLE[std::find(std::begin(TIPI), std::end(TIPI), tipo) - std::begin(TIPI)]);
+            if (const auto t = dopo.find(tabella); t != dopo.end())
+                if (const auto riga = t->second.find(id); riga != t->second.end())
+                    ultima.proprie[{tabella, id}] = riga->second;
+        }
     };
 }
 

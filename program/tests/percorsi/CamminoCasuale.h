@@ -272,6 +272,9 @@ private:
         int documento = 0;
         QString testo;          // its document, masked
         QSet<std::pair<qint64, int>> numeri;
+        // The rows of the calculations the screen stored, as its print left
+        // them: one written since by another screen is stored anew.
+        std::map<std::pair<QString, qint64>, cammino::Campi> proprie;
     } m_ultime[ALTRE];
     // Each stored coil calculation's last direct print: its layout, its
     // document masked, and its stored row then.

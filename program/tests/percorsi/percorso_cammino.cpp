@@ -57,3 +57,36 @@ TEST_P(Cammino, OgniCasoDelCamminoSiCalcola)
                                   << ": " << esito.differenze.front().tipo.toStdString() << "\n"
                                   << esito.messaggi.join(QLatin1Char('\n')).toStdString();
 }
+
+// Walks that once differed from the model, cut to the steps that showed it:
+// each keeps the class of fault it found closed.
+class CamminoRidotto : public PercorsoCammino {
+protected:
+    void CamminaPassi(int ditta, quint32 seme, int lunghezza, const std::vector<int>& numeri)
+    {
+        const std::vector<cammino::Passo> tutti = cammino::GeneraCammino(seme, ditta, lunghezza);
+        std::vector<cammino::Passo> passi;
+        for (const int n : numeri)
+            passi.push_back(tutti.at(static_cast<std::size_t>(n - 1)));
+        const Esito esito = Cammina(ditta, passi);
+        ASSERT_FALSE(esito.Fallito()) << passi[static_cast<std::size_t>(esito.passo)].Descrizione(ditta).toStdString() << ": "
+                                      << esito.differenze.front().tipo.toStdString() << "\n"
+                                      << esito.differenze.front().dettaglio.toStdString();
+    }
+};
+
+// An optimisation row stored, opened on Mono with Ctrl+O, the batch opened on
+// it, then printed from Mono unchanged: the window proposes saving in place,
+// not a copy of the stored calculation.
+TEST_F(CamminoRidotto, UnCalcoloRiapertoDopoIlLavoroDeiCalcoliMultipliNonSiCopia)
+{
+    CamminaPassi(DITTA_LUMO, 6325, 20, {10, 11, 17, 18, 20});
+}
+
+// A dry cooler row stored, opened on Mono and saved there in place under
+// another customer: the dry cooler's reprint stores its row anew instead of
+// printing the number of the calculation Mono rewrote.
+TEST_F(CamminoRidotto, UnDryCoolerRistampatoDopoCheMonoNeHaRiscrittoIlCalcoloLoMemorizzaDiNuovo)
+{
+    CamminaPassi(DITTA_LUMO, 6524, 38, {20, 34, 35, 38});
+}
