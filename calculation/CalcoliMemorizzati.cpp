@@ -222,12 +222,12 @@ bool CancellaCalcoli(ADOConn& conn, const std::vector<CalcoloMemorizzato>& calco
 
 namespace {
 
-bool UnaRiga(ADOConn& conn, const QString& sql, int id)
+bool UnaRiga(ADOConn& conn, const QString& sql, const QVariantList& valori)
 {
     if (!conn.Ripristina())
         return false;
     ADORecSet rs(&conn);
-    return rs.OpenSql(adOpenStatic, sql, {id}, adLockReadOnly) && !rs.IsEOF();
+    return rs.OpenSql(adOpenStatic, sql, valori, adLockReadOnly) && !rs.IsEOF();
 }
 
 } // namespace
@@ -235,7 +235,7 @@ bool UnaRiga(ADOConn& conn, const QString& sql, int id)
 bool CalcoloEsiste(ADOConn& conn, const CalcoloMemorizzato& c)
 {
     const QString tabella = TabellaCalcolo(c.tipo);
-    return !tabella.isEmpty() && UnaRiga(conn, QStringLiteral("SELECT 1 FROM %1 WHERE IDCALCOLI = ?1").arg(tabella), c.id);
+    return !tabella.isEmpty() && UnaRiga(conn, QStringLiteral("SELECT 1 FROM %1 WHERE IDCALCOLI = ?1").arg(tabella), {c.id});
 }
 
 bool CalcoloNonRiscritto(ADOConn& conn, const CalcoloMemorizzato& c, int timbro)
@@ -243,15 +243,10 @@ bool CalcoloNonRiscritto(ADOConn& conn, const CalcoloMemorizzato& c, int timbro)
     const QString tabella = TabellaCalcolo(c.tipo);
     if (timbro < 0 || tabella.isEmpty())
         return CalcoloEsiste(conn, c);
-    if (!conn.Ripristina())
-        return false;
-    ADORecSet rs(&conn);
-    return rs.OpenSql(adOpenStatic, QStringLiteral("SELECT 1 FROM %1 WHERE IDCALCOLI = ?1 AND TIMBRO = ?2").arg(tabella),
-                      {c.id, timbro}, adLockReadOnly)
-           && !rs.IsEOF();
+    return UnaRiga(conn, QStringLiteral("SELECT 1 FROM %1 WHERE IDCALCOLI = ?1 AND TIMBRO = ?2").arg(tabella), {c.id, timbro});
 }
 
 bool ProgettoEsiste(ADOConn& conn, int idProgetto)
 {
-    return UnaRiga(conn, QStringLiteral("SELECT 1 FROM PROGETTI WHERE IDPROGETTO = ?1"), idProgetto);
+    return UnaRiga(conn, QStringLiteral("SELECT 1 FROM PROGETTI WHERE IDPROGETTO = ?1"), {idProgetto});
 }
