@@ -90,3 +90,13 @@ TEST_F(CamminoRidotto, UnDryCoolerRistampatoDopoCheMonoNeHaRiscrittoIlCalcoloLoM
 {
     CamminaPassi(DITTA_LUMO, 6524, 38, {20, 34, 35, 38});
 }
+
+// The batch made on the single-phase coil and printed, a stored calculation
+// of another fin pitch opened from the project pane and taken into row 2
+// while row 3 stays selected; a coil rated, and back on the batch
+// "Sostituire la riga 2?" answered No: the selection and the construction
+// lists stay on row 3, not moved to row 2's pitch.
+TEST_F(CamminoRidotto, UnNoAllaRigaDueLasciaLaCostruzioneDellaRigaScelta)
+{
+    CamminaPassi(DITTA_JOV, 5500, 48, {19, 20, 24, 26, 33, 38, 40, 41, 47, 48});
+}
