@@ -91,11 +91,20 @@ TEST_F(CamminoRidotto, UnDryCoolerRistampatoDopoCheMonoNeHaRiscrittoIlCalcoloLoM
     CamminaPassi(DITTA_LUMO, 6524, 38, {20, 34, 35, 38});
 }
 
+// An evaporator rated and stored at 6500 m³/h, its air flow then changed to
+// 6000 and Stampa Tutti cancelled, rated again: the flow search passes a
+// state whose sweeps stall between wet and dry tubes, and still finds the
+// refrigerant flow beyond it instead of refusing the coil's four rows.
+TEST_F(CamminoRidotto, UnEvaporatoreAUnaPortataVicinaSiCalcolaAncoraSuiSuoiRanghi)
+{
+    CamminaPassi(DITTA_FENDRIX, 7519, 8, {3, 5, 8});
+}
+
 // The batch made on the single-phase coil and printed, a stored calculation
 // of another fin pitch opened from the project pane and taken into row 2
-// while row 3 stays selected; a coil rated, and back on the batch
+// while another row stays selected; a coil rated, and back on the batch
 // "Sostituire la riga 2?" answered No: the selection and the construction
-// lists stay on row 3, not moved to row 2's pitch.
+// lists stay on that row, not moved to row 2's pitch.
 TEST_F(CamminoRidotto, UnNoAllaRigaDueLasciaLaCostruzioneDellaRigaScelta)
 {
     CamminaPassi(DITTA_JOV, 5500, 48, {19, 20, 24, 26, 33, 38, 40, 41, 47, 48});
