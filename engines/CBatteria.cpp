@@ -452,10 +452,12 @@ CBatteria::Prova CBatteria::ValutaConCircuiti(const Richiesta& rq, int ranghi, d
     if (rq.liquido == Richiesta::PORTATA_DA_TEMPERATURE) {
         // The flow and the circuits swing each other when chosen in turn (a
         // faster liquid takes more heat and more flow): another row count's
-        // settled circuits, scaled, are nearer, and the settling starts there.
+        // settled circuits, scaled, are nearer, and the settling starts there
+        // (not from a liquid slower than its least velocity, which the choice
+        // on the flow never starts from either).
         if (const int c = CircuitiDaiVicini(rq, ranghi, passo); c > 0) {
             const Prova vicina = Valuta(rq, ranghi, c, passo, fattore);
-            if (!vicina.stato) {
+            if (!vicina.stato && vicina.es.velLiquido >= rq.vMin) {
                 p = AssestaCircuiti(rq, vicina, passo, fattore);
                 if (!p.stato) m_assestati = {ranghi, p.circuiti, passo};
                 return p;
