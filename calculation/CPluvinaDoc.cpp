@@ -71,6 +71,15 @@ bool Sonda(ADOConn* connessione, const QString& sql)
 // The revision stamp of a stored calculation and who stored it when.
 const QString COLONNA_TIMBRO = QStringLiteral("TIMBRO");
 const QString COLONNA_ORA = QStringLiteral("ORASALVATAGGIO");
+
+// When and by whom a calculation was stored says nothing of the calculation.
+const QStringList& ColonneIncidentali()
+{
+    static const QStringList incidentali = {QStringLiteral("IDCALCOLI"), QStringLiteral("DATA"), QStringLiteral("ANNO"),
+                                            COLONNA_ORA, COLONNA_TIMBRO};
+    return incidentali;
+}
+
 const QString FORMATO_ORA = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 // What a save in place finds stored under its id.
@@ -294,10 +303,7 @@ bool CPluvinaDoc::ComeMemorizzato(const CColonneCalcolo& colonne) const
         return false;
     CDatiComuni::Scrivi(riga, *this);
     colonne.SalvaCalcolo(riga, *this);
-    // When and by whom it was stored says nothing of the calculation.
-    static const QStringList incidentali = {QStringLiteral("IDCALCOLI"), QStringLiteral("DATA"), QStringLiteral("ANNO"),
-                                            COLONNA_ORA, COLONNA_TIMBRO};
-    return riga.GiaComeScritta(QStringLiteral("IDCALCOLI"), m_nIdCalcolo, incidentali).value_or(false);
+    return riga.GiaComeScritta(QStringLiteral("IDCALCOLI"), m_nIdCalcolo, ColonneIncidentali()).value_or(false);
 }
 
 bool CPluvinaDoc::RegistraIdCalcolo(ADOConn& conn, int idCalcolo, bool nuovaRiga)
@@ -434,13 +440,20 @@ bool CPluvinaDoc::SalvaCalcolo(const CColonneCalcolo& colonne, const risultato* 
                     altrui = memorizzata;
                     return false;
                 }
-                timbro = memorizzata->timbro + 1;
+                timbro = memorizzata->timbro;
             }
             if (!SalvaProgetto(*conn))
                 return false;
             SalvaDatiComuni(riga);
             colonne.SalvaCalcolo(riga, *this);
-            if (conTimbro) {
+            // Saved in place just as it is stored (a reprint): the row keeps
+            // its stamp and time, and another user's save of it is not
+            // refused for a save that changed nothing.
+            const bool invariata =
+                !nuovaRiga && riga.GiaComeScritta(QStringLiteral("IDCALCOLI"), m_nIdCalcolo, ColonneIncidentali()).value_or(false);
+            if (!nuovaRiga && !invariata)
+                ++timbro;
+            if (conTimbro && !invariata) {
                 riga.SetFieldValue(COLONNA_TIMBRO, timbro);
                 riga.SetFieldValue(COLONNA_ORA, QDateTime::currentDateTime().toString(FORMATO_ORA));
             }
@@ -450,9 +463,8 @@ bool CPluvinaDoc::SalvaCalcolo(const CColonneCalcolo& colonne, const risultato* 
                 if (!nuovo)
                     return false;
                 id = static_cast<int>(*nuovo);
-            } else {
-                if (!riga.Aggiorna(QStringLiteral("IDCALCOLI"), id))
-                    return false;
+            } else if (!invariata && !riga.Aggiorna(QStringLiteral("IDCALCOLI"), id)) {
+                return false;
             }
             if (!RegistraIdCalcolo(*conn, id, nuovaRiga))
                 return false;

@@ -26,6 +26,7 @@ constexpr double kLarghezzaMinima = 1e-2;  // of ln(flow), a bracket on the most
 constexpr int kPassiApertura = 8;          // steps of kPassoValvola a given flow may be opened from
 constexpr double kAllentamentoMax = 100.0; // of the model's tolerance, for a rating far from the asked outlet state
 constexpr double kScostamentoPieno = 100.0; // of the outlet tolerance: within it the model's tolerance is the full one
+constexpr double kAllentamentoStallo = 10.0; // of the model's tolerance, for sweeps that stall at the full one
 
 } // namespace
 
@@ -269,6 +270,11 @@ CBattRefrigerante::Prova CBattRefrigerante::Valuta(const Richiesta& rq, int rang
         ultima = ValutaRefrigerante(rq, std::exp(u), allentamento);
         if (ultima.es.valido && allentamento > 1.0 && std::fabs(Scostamento(ultima.es)) <= kScostamentoPieno * rq.tolleranzaUscita)
             ultima = ValutaRefrigerante(rq, std::exp(u));
+        // Sweeps that stall near the asked state (a tube between wet and dry,
+        // or between two flow patterns) are no flow the circuits cannot carry:
+        // they settle a few tolerances out, which still places the state.
+        if (!ultima.es.valido && !ultima.es.fuoriCampo && allentamento < kAllentamentoStallo)
+            ultima = ValutaRefrigerante(rq, std::exp(u), kAllentamentoStallo);
         if (!ultima.es.valido) {
             if (!ultima.es.fuoriCampo) nonConvergito = true;
             punto.f = -std::numeric_limits<double>::infinity();

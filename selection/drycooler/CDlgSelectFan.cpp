@@ -2,6 +2,7 @@
 
 #include "CDAOCombo.h"
 #include "CEditHNum.h"
+#include "CLabel.h"
 #include "CGenGridWnd.h"
 #include "CParametriGriglia.h"
 #include "CPluvinaApp.h"
@@ -68,7 +69,10 @@ CDlgSelectFan::CDlgSelectFan(QWidget* genitore) : QDialog(genitore)
         // The margins stand beside their value.
         const int riga = i <= 1 ? 0 : i <= 3 ? 1 : i - 2;
         const int colonna = (i == 1 || i == 3) ? 2 : 0;
-        campi->addWidget(new QLabel(c.testo ? g_language.GetText(c.testo) : QStringLiteral("+ %"), this), riga, colonna);
+        // The flow's caption names its reference (Sm³/h), explained under the pointer.
+        auto* didascalia = new CLabel(this);
+        didascalia->SetText(c.testo ? g_language.GetText(c.testo) : QStringLiteral("+ %"));
+        campi->addWidget(didascalia, riga, colonna);
         campi->addWidget(e, riga, colonna + 1);
         ++i;
     }

@@ -31,7 +31,7 @@ public:
     ~CDlgSelectFan() override;
 
     // The form as the caller sets it before opening the dialog.
-    double m_portata = 0.0;        // m3/h
+    double m_portata = 0.0;        // standard m3/h
     double m_maggPortata = 10.0;   // %
     double m_pressione = 0.0;      // Pa
     double m_maggPressione = 10.0; // %

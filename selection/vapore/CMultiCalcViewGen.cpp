@@ -55,7 +55,7 @@ struct IntestazioneDati {
     const char* unita;
 };
 constexpr IntestazioneDati INTESTAZIONI_DATI[] = {
-    {2, 213070, "1/2/3"},
+    {2, 213070, ""},
     {3, 20530, ""},
     {4, 222020, "°C"},
     {5, 222021, "%"},

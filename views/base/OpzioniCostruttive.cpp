@@ -213,8 +213,6 @@ void CPluvinaView::OnSelchangeDisegno()
 {
     CPluvinaDoc& doc = *m_pDoc;
     CDisegnoBatteria* disegno = Disegno();
-    if (disegno)
-        doc.m_nPosLavoro = disegno->PosizioneLavoro();
     if (m_comboDisegni->currentIndex() >= 0)
         doc.m_nIdDisegno = static_cast<int>(m_comboDisegni->RetrieveValue());
 
@@ -246,6 +244,10 @@ void CPluvinaView::OnSelchangeDisegno()
         return;
     disegno->SetDrawingType(doc.m_nCategoria, &doc.m_geom, doc.m_nIdDisegno, doc.m_nIdCaricato);
     CaricaDisegno();
+    // The working position is the chosen drawing's, read once it is loaded:
+    // the drawing object is the document's, and before then it holds the
+    // drawing another screen loaded last.
+    doc.m_nPosLavoro = disegno->PosizioneLavoro();
     if (m_pGeom->collettoreOut.dimensione != -1 && m_pGeom->ranghi > 0)
         disegno->CreaElencoQuote(&doc);
     RidisegnaDisegno();

@@ -100,6 +100,9 @@ protected:
     // then `m_durante` (what happens elsewhere while the window is open), PDF and OK.
     void Finestra(QDialog& d)
     {
+        ++m_finestre;
+        if (auto* cliente = TrovaControllo<QLineEdit>(&d, 1017); cliente && cliente->isVisible())
+            m_clienteVisto = cliente->text();
         m_proposta = 0;
         for (const int id : {NUOVO_PROGETTO, MODIFICHE, NUOVO_CALCOLO})
             if (auto* b = TrovaControllo<QRadioButton>(&d, id); b && b->isVisible() && b->isChecked())
@@ -126,17 +129,22 @@ protected:
         // Once, in the first window that opens.
         if (const std::function<void()> durante = std::exchange(m_durante, nullptr))
             durante();
-        // Whatever the interface language: no preview, to a PDF file, OK.
+        if (m_annulla == Annulla::Finestra) {
+            CUtente::Clic(TrovaControllo<QPushButton>(&d, IDCANCEL));
+            return;
+        }
+        // Whatever the interface language: no preview, to a PDF file (or to
+        // the printer, whose choice is then cancelled), OK.
         if (auto* anteprima = TrovaControllo<QCheckBox>(&d, 1222); anteprima && anteprima->isVisible() && anteprima->isChecked())
             CUtente::Clic(anteprima);
-        if (auto* pdf = TrovaControllo<QCheckBox>(&d, 1224); pdf && pdf->isVisible() && !pdf->isChecked())
+        if (auto* pdf = TrovaControllo<QCheckBox>(&d, 1224); pdf && pdf->isVisible() && pdf->isChecked() == (m_annulla == Annulla::Stampante))
             CUtente::Clic(pdf);
         CUtente::Clic(TrovaControllo<QPushButton>(&d, IDOK));
     }
 
     // The stores, and the documents the step wrote (with `altri`, documents
     // another program wrote), read against what always holds; their text.
-    QString Controlla(const QString& passo, const QStringList& altri = {})
+    QString Controlla(const QString& passo, const QStringList& altri = {}, bool recupero = false)
     {
         QStringList documenti;
         for (const QString& f : ScrittiDopo(m_prima, QStringLiteral("*.[pP][dD][fF]")))
@@ -145,12 +153,13 @@ protected:
             if (!f.isEmpty())
                 documenti << TestoPdf(f);
         const QStringList cambiate = m_archivi->Rileggi();
+        m_cambiate = cambiate;
         for (const cammino::Differenza& d : m_invarianti.Archivi(*m_archivi, cambiate))
             if (!m_detti.contains(d.tipo + d.dettaglio)) {
                 m_detti.insert(d.tipo + d.dettaglio);
                 m_trovati << passo + QStringLiteral(": ") + d.tipo + QStringLiteral(" — ") + d.dettaglio;
             }
-        for (const cammino::Differenza& d : m_invarianti.Documenti(*m_archivi, documenti))
+        for (const cammino::Differenza& d : m_invarianti.Documenti(*m_archivi, documenti, recupero))
             m_trovati << passo + QStringLiteral(": ") + d.tipo + QStringLiteral(" — ") + d.dettaglio;
         // The next step's documents are those written after this one.
         m_prima = Stato(QStringLiteral("*.[pP][dD][fF]"));
@@ -183,7 +192,15 @@ protected:
         return n;
     }
 
+    // Where the user cancels a print: nowhere, the print window's Annulla,
+    // the printer's choice (the window accepted without a PDF).
+    enum class Annulla { No, Finestra, Stampante };
+
     bool m_risultatiStampa = true;
+    Annulla m_annulla = Annulla::No;
+    int m_finestre = 0;      // print windows opened so far
+    QString m_clienteVisto;  // the customer the last print window started from
+    QStringList m_cambiate;  // the tables the last step read changed
     int m_salva = 0, m_proposta = 0;
     bool m_revisione = false;
     QString m_etichetta, m_lingua, m_linguaStampa;

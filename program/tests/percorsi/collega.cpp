@@ -10,6 +10,7 @@
 //                          header "Cliente ETICHETTA" / "Rif ETICHETTA" typed
 //                          (- leaves it), PDF, OK
 //   tutti                  Stampa Tutti to PDF
+//   utente NOME            Strumenti > Opzioni, the user name NOME typed, OK
 //   fine                   File > Esci
 // After each action one line on standard output: "fatto" and the fields
 // proposta=, id=, progetto=, pdf= (the PDF files it wrote), messaggi= (the
@@ -18,6 +19,8 @@
 #include "CEditHNum.h"
 #include "CMonoView.h"
 #include "CPluvinaDoc.h"
+#include "COptGenerale.h"
+#include "COptions.h"
 #include "CasiBatteria.h"
 #include "ComandiFrame.h"
 #include "IdControllo.h"
@@ -117,6 +120,13 @@ TEST_F(Collega, AlComando)
                 m_etichetta = QStringLiteral("-");
                 m_salva.clear();
                 ASSERT_TRUE(u.Barra(ComandiFrame::ID_STAMPA_TUTTI));
+            } else if (comando == QLatin1String("utente")) {
+                Rispondi("COptions", [nome = parti.value(1)](QDialog& d) {
+                    auto& foglio = static_cast<COptions&>(d);
+                    CUtente::Scrivi(static_cast<COptGenerale*>(foglio.Pagina(0))->m_utente, nome);
+                    CUtente::Premi(&d, QStringLiteral("OK"));
+                });
+                ASSERT_TRUE(u.Menu(ComandiFrame::ID_OPZIONI));
             } else {
                 ADD_FAILURE() << "unknown action " << linea;
             }

@@ -90,3 +90,12 @@ TEST_F(CamminoRidotto, UnDryCoolerRistampatoDopoCheMonoNeHaRiscrittoIlCalcoloLoM
 {
     CamminaPassi(DITTA_LUMO, 6524, 38, {20, 34, 35, 38});
 }
+
+// An evaporator rated and stored at 6500 m³/h, its air flow then changed to
+// 6000 and Stampa Tutti cancelled, rated again: the flow search passes a
+// state whose sweeps stall between wet and dry tubes, and still finds the
+// refrigerant flow beyond it instead of refusing the coil's four rows.
+TEST_F(CamminoRidotto, UnEvaporatoreAUnaPortataVicinaSiCalcolaAncoraSuiSuoiRanghi)
+{
+    CamminaPassi(DITTA_FENDRIX, 7519, 8, {3, 5, 8});
+}

@@ -1,6 +1,8 @@
 // What a screen writes tersely is explained where it is written: an air flow's
 // unit with its reference letter (Sm³/h, Em³/h) tells, under the pointer, what
-// the letter means, in the working language and after a switch of language.
+// the letter means, in the working language and after a switch of language; a
+// grid's units row holds units, never the codes behind a list column.
+#include "CDrycoolerView.h"
 #include "CGenGridWnd.h"
 #include "CMonoView.h"
 #include "CMultiCalcViewGen.h"
@@ -15,6 +17,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QToolTip>
 
@@ -86,6 +89,20 @@ TEST_F(Percorso, LeUnitaDellaPortataSiSpieganoDoveSiLeggono)
         Fotografa(d, QStringLiteral("spiegazioni-miscela-%1").arg(lingua));
         d.reject();
     });
+    // The dry cooler's fan selection: the flow it is given is standard, and its caption says so.
+    int ventilatori = 0;
+    Rispondi("CDlgSelectFan", [&](QDialog& d) {
+        ++ventilatori;
+        QStringList suggerimenti;
+        for (QLabel* l : d.findChildren<QLabel*>())
+            if (l->isVisible() && l->text().contains(sm3))
+                suggerimenti << Suggerimento(l, l->rect().center());
+        EXPECT_EQ(suggerimenti.size(), 1) << "the fan selection's flow does not say Sm³/h";
+        for (const QString& s : suggerimenti)
+            EXPECT_EQ(s.toStdString(), TestoIn(lingua, TESTO_STANDARD).arg(sm3).toStdString()) << "fan selection";
+        Fotografa(d, QStringLiteral("spiegazioni-ventilatori-%1").arg(lingua));
+        d.reject();
+    });
     Avvia(DITTA_JOV, [&](CUtente& u) {
         for (const QString& l : {g_strLanguage, g_strLanguage == QLatin1String("English") ? QStringLiteral("Italiano")
                                                                                            : QStringLiteral("English")}) {
@@ -110,6 +127,20 @@ TEST_F(Percorso, LeUnitaDellaPortataSiSpieganoDoveSiLeggono)
             auto* vapore = qobject_cast<CMultiCalcViewGen*>(u.Schermata());
             ASSERT_NE(vapore, nullptr);
             EXPECT_EQ(SuggerimentoCella(vapore->m_gridDati, sm3).toStdString(), standard.toStdString()) << "steam systems";
+            // Its units row: a unit or nothing under each caption (the coil kind is a list of words).
+            const QAbstractItemModel* dati = vapore->m_gridDati->model();
+            for (int c = 0; c < dati->columnCount(); ++c)
+                EXPECT_FALSE(dati->index(0, c).data().toString().contains(QRegularExpression(QStringLiteral("[0-9]"))))
+                    << dati->headerData(c, Qt::Horizontal).toString().toStdString() << ": "
+                    << dati->index(0, c).data().toString().toStdString();
+            Fotografa(u.Frame(), QStringLiteral("spiegazioni-vapore-%1").arg(l));
+            // The dry cooler's first candidate's fans, chosen again in the fan selection.
+            ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+            CDrycoolerView* dry = DrycoolerCalcolato(u);
+            ASSERT_NE(dry, nullptr);
+            const int prima = ventilatori;
+            EXPECT_TRUE(CUtente::ClicCella(dry->Griglia(), 2, CDrycoolerView::C_VENTILATORE));
+            EXPECT_GT(ventilatori, prima) << "the fan selection did not open";
             // The heat recovery's flow unit of each coil, and its list's entries.
             ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
             ASSERT_TRUE(u.Menu(ID_RECUPERO));
@@ -130,4 +161,5 @@ TEST_F(Percorso, LeUnitaDellaPortataSiSpieganoDoveSiLeggono)
         }
     });
     EXPECT_EQ(miscele, 2);
+    EXPECT_EQ(ventilatori, 2);
 }
