@@ -33,11 +33,13 @@ void CProfilo::CreaDa(const QString& chiaveDitta, const QString& origine, const 
 
 QString CProfilo::NomeFile() const
 {
+    const std::lock_guard accesso(m_accesso);
     return m_settings->fileName();
 }
 
 void CProfilo::Sincronizza()
 {
+    const std::lock_guard accesso(m_accesso);
     m_settings->sync();
 }
 
@@ -61,11 +63,13 @@ QString CProfilo::ChiaveEsistente(const QString& sezione, const QString& valore)
 
 bool CProfilo::Esiste(const QString& sezione, const QString& valore) const
 {
+    const std::lock_guard accesso(m_accesso);
     return !ChiaveEsistente(sezione, valore).isEmpty();
 }
 
 int CProfilo::GetProfileInt(const QString& sezione, const QString& valore, int predefinito) const
 {
+    const std::lock_guard accesso(m_accesso);
     const QString chiave = ChiaveEsistente(sezione, valore);
     if (chiave.isEmpty())
         return predefinito;
@@ -77,6 +81,7 @@ int CProfilo::GetProfileInt(const QString& sezione, const QString& valore, int p
 QString CProfilo::GetProfileString(const QString& sezione, const QString& valore,
                                    const QString& predefinito) const
 {
+    const std::lock_guard accesso(m_accesso);
     const QString chiave = ChiaveEsistente(sezione, valore);
     return chiave.isEmpty() ? predefinito : m_settings->value(chiave).toString();
 }
@@ -88,6 +93,7 @@ void CProfilo::WriteProfileInt(const QString& sezione, const QString& valore, in
 
 void CProfilo::WriteProfileString(const QString& sezione, const QString& valore, const QString& dato)
 {
+    const std::lock_guard accesso(m_accesso);
     QString chiave = ChiaveEsistente(sezione, valore);
     if (chiave.isEmpty()) {
         // A new value joins the section's existing spelling, if any.

@@ -2,6 +2,7 @@
 #include <QSettings>
 #include <QString>
 #include <memory>
+#include <mutex>
 
 // The program's configuration: one INI file per company key, holding the
 // sections and values of the original registry tree. Section and value names
@@ -35,5 +36,8 @@ private:
     QString ChiaveEsistente(const QString& sezione, const QString& valore) const;
 
     QString m_chiave;
+    // A batch's worker threads read the configuration too: one at a time, as
+    // a lookup moves the settings' current group.
+    mutable std::mutex m_accesso;
     std::unique_ptr<QSettings> m_settings;
 };

@@ -2,6 +2,8 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -17,6 +19,29 @@ TEST(Profilo, NomiSenzaRiguardoAlleMaiuscole)
     EXPECT_EQ(p.GetProfileInt(QStringLiteral("Jov"), QStringLiteral("Molt"), 0), 95);
     p.WriteProfileString(QStringLiteral("PATH"), QStringLiteral("PdfPath"), QStringLiteral("/tmp/pdf/"));
     EXPECT_EQ(p.GetProfileString(QStringLiteral("Path"), QStringLiteral("PDFPath")), "/tmp/pdf/");
+}
+
+// A batch's worker threads read the configuration while the screen's thread
+// writes it: every read finds the value, none breaks the others' lookups.
+TEST(Profilo, LettoDaPiuThreadMentreSiScrive)
+{
+    QTemporaryDir base;
+    CProfilo p(QStringLiteral("JOV"), base.path());
+    p.WriteProfileInt(QStringLiteral("JOV"), QStringLiteral("TipoCalcolo"), 1);
+    p.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Prezzi"), 1);
+    std::vector<int> sbagliate(6, 0);
+    std::vector<std::thread> lettori;
+    for (std::size_t t = 0; t < sbagliate.size(); ++t)
+        lettori.emplace_back([&p, &sbagliate, t] {
+            for (int i = 0; i < 3000; ++i)
+                sbagliate[t] += p.GetProfileInt(QStringLiteral("jov"), QStringLiteral("tipocalcolo"), 0) != 1;
+        });
+    for (int i = 0; i < 3000; ++i)
+        p.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Contatore"), i);
+    for (std::thread& t : lettori)
+        t.join();
+    for (const int n : sbagliate)
+        EXPECT_EQ(n, 0);
 }
 
 TEST(Profilo, PredefinitiESalvataggio)
