@@ -473,7 +473,7 @@ void CRisGenPage::Colori()
     const geom& g = *m_contesto.pGeom;
 
     // A red figure names the limit it breaks where the pointer rests on it,
-    // and among the page's warnings, in SI units as the limits are.
+    // and among the page's warnings, in the page's units.
     using F = FiguraFuoriLimite::Figura;
     const std::pair<F, int> campi[] = {
         {F::VelocitaAria, ID_VEL_ARIA}, {F::VelocitaFluido, ID_VEL_LIQ}, {F::Margine, ID_MARGINE},
@@ -485,7 +485,7 @@ void CRisGenPage::Colori()
     }
     const CLimitiProgetto& limiti = m_contesto.limiti;
     QStringList avvisi, note;
-    for (const FiguraFuoriLimite& f : FigureFuoriLimite(m_nTipo, d, g, ris, limiti.Presenti() ? limiti.tMax : nullptr)) {
+    for (const FiguraFuoriLimite& f : FigureFuoriLimite(m_nTipo, d, g, ris, limiti.Presenti() ? limiti.tMax : nullptr, m_bUnitaSI)) {
         // A note (a coil of whole rows above its duty) is said, not drawn red.
         (f.nota ? note : avvisi) << Testo(TR_VALORE_ROSSO).arg(f.nome, f.valore, f.perche);
         if (f.nota)

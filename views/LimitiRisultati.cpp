@@ -27,7 +27,6 @@ constexpr double VEL_VAPORE_CONDENSA_MAX = 20.0;
 constexpr double MARGINE_MINIMO = -3.0;
 
 QString Numero(double v) { return TestoArrotondato(v, 2); }
-QString Velocita(double v) { return Numero(v) + QStringLiteral(" m/s"); }
 
 // The margin (%) the safety factors of `d` ask of the surface.
 double MargineRichiesto(const dim& d)
@@ -47,34 +46,44 @@ QString ConsiglioSovradimensionata(const risultato& r)
 }
 
 std::vector<FiguraFuoriLimite> Figure(int tipo, const dim& d, const geom& g, const risultato& r, const double* tMax,
-                                      bool note)
+                                      bool note, bool si)
 {
     using F = FiguraFuoriLimite::Figura;
     std::vector<FiguraFuoriLimite> fuori;
-    const auto aggiungi = [&fuori](F figura, long nome, const QString& valore, const QString& perche, bool nota = false) {
-        fuori.push_back({figura, Testo(nome).trimmed(), valore.trimmed(), perche, nota});
+    // Velocities and temperatures in the page's units: a text that names
+    // m/s or °C names fpm or °F beside imperial figures.
+    const auto unita = [si](QString testo) {
+        return si ? testo
+                  : testo.replace(QStringLiteral("m/s"), QStringLiteral("fpm")).replace(QStringLiteral("°C"), QStringLiteral("°F"));
+    };
+    const auto velocita = [si](double v) { return si ? Numero(v) : TestoArrotondato(v * FPM_PER_MS, 1); };
+    const auto temperatura = [si](double t) { return Numero(si ? t : Fahrenheit(t)); };
+    const auto Velocita = [&velocita](double v) { return velocita(v) + QStringLiteral(" m/s"); };
+    const auto aggiungi = [&fuori, &unita](F figura, long nome, const QString& valore, const QString& perche,
+                                            bool nota = false) {
+        fuori.push_back({figura, unita(Testo(nome).trimmed()), unita(valore.trimmed()), unita(perche), nota});
     };
 
     const double ariaMax = VelocitaAriaMassima(d, r);
     if (r.velGas > ariaMax || r.velGas < VEL_ARIA_MIN)
         aggiungi(F::VelocitaAria, TESTO_VEL_ARIA, Velocita(r.velGas),
-                 Testo(TR_FUORI_LIMITI).arg(Numero(VEL_ARIA_MIN), Numero(ariaMax)));
+                 Testo(TR_FUORI_LIMITI).arg(velocita(VEL_ARIA_MIN), velocita(ariaMax)));
 
     if (tipo == TB_MONOFASE) {
         if (r.velLiquido > d.liquido.velMax || r.velLiquido < d.liquido.velMin)
             aggiungi(F::VelocitaFluido, TESTO_VEL_FLUIDO, Velocita(r.velLiquido),
-                     Testo(TR_FUORI_LIMITI).arg(Numero(d.liquido.velMin), Numero(d.liquido.velMax)));
+                     Testo(TR_FUORI_LIMITI).arg(velocita(d.liquido.velMin), velocita(d.liquido.velMax)));
     } else if (tipo == TB_EVAPORATORE) {
         const double minimo = d.bTempIngresso ? VEL_VAPORE_MIN : 0.0;
         if (r.velLiquido > VEL_VAPORE_MAX || r.velLiquido < minimo)
             aggiungi(F::VelocitaFluido, TESTO_VEL_FLUIDO, Velocita(r.velLiquido),
-                     d.bTempIngresso ? Testo(TR_VAPORE_FUORI_LIMITI).arg(Numero(minimo), Numero(VEL_VAPORE_MAX))
-                                     : Testo(TR_VAPORE_OLTRE_LIMITE).arg(Numero(VEL_VAPORE_MAX)));
+                     d.bTempIngresso ? Testo(TR_VAPORE_FUORI_LIMITI).arg(velocita(minimo), velocita(VEL_VAPORE_MAX))
+                                     : Testo(TR_VAPORE_OLTRE_LIMITE).arg(velocita(VEL_VAPORE_MAX)));
     } else if (tipo == TB_CONDENSATORE) {
         const double massimo = d.liquido.id == CODICE_VAPORE_GEN ? VEL_VAPORE_CONDENSA_MAX : d.liquido.velMax;
         if (r.velLiquido > massimo)
             aggiungi(F::VelocitaFluido, TESTO_VEL_FLUIDO, Velocita(r.velLiquido),
-                     Testo(TR_OLTRE_LIMITE).arg(Numero(massimo)));
+                     Testo(TR_OLTRE_LIMITE).arg(velocita(massimo)));
     }
 
     if (r.margine < MARGINE_MINIMO) {
@@ -87,7 +96,7 @@ std::vector<FiguraFuoriLimite> Figure(int tipo, const dim& d, const geom& g, con
         const bool limite = r.ranghi == 1 || (r.ranghiDovere > 0 && r.ranghi > r.ranghiDovere);
         if (Sovradimensionata(r.ranghi, r.margine, richiesto) && (limite || note)) {
             const QString dovere =
-                d.tipoDato == 2 ? Testo(TR_SOVRA_ARIA).arg(Numero(r.tUscitaGas), Numero(d.tAriaUscita))
+                d.tipoDato == 2 ? Testo(TR_SOVRA_ARIA).arg(temperatura(r.tUscitaGas), temperatura(d.tAriaUscita))
                                 : Testo(TR_SOVRA_POTENZA).arg(Numero(r.potenza / KCALH_PER_KW), Numero(d.potenza / KCALH_PER_KW));
             aggiungi(F::Margine, TESTO_MARGINE, Numero(r.margine),
                      Testo(TR_SOVRADIMENSIONATA).arg(Numero(r.margine), Numero(richiesto), dovere) + QLatin1Char(' ')
@@ -103,7 +112,7 @@ std::vector<FiguraFuoriLimite> Figure(int tipo, const dim& d, const geom& g, con
     // A condenser's superheated gas entering hotter than the design's maximum temperature.
     const double tGas = d.surriscaldamento + d.tCondensazione;
     if (tipo == TB_CONDENSATORE && tMax && tGas > *tMax)
-        aggiungi(F::TemperaturaMassima, TESTO_T_MAX, Numero(*tMax), Testo(TR_GAS_OLTRE_T_MAX).arg(Numero(tGas)));
+        aggiungi(F::TemperaturaMassima, TESTO_T_MAX, temperatura(*tMax), Testo(TR_GAS_OLTRE_T_MAX).arg(temperatura(tGas)));
     return fuori;
 }
 
@@ -115,12 +124,12 @@ double VelocitaAriaMassima(const dim& d, const risultato& r)
 }
 
 std::vector<FiguraFuoriLimite> FigureFuoriLimite(int tipo, const dim& d, const geom& g, const risultato& r,
-                                                 const double* tMax)
+                                                 const double* tMax, bool si)
 {
-    return Figure(tipo, d, g, r, tMax, true);
+    return Figure(tipo, d, g, r, tMax, true, si);
 }
 
 std::vector<FiguraFuoriLimite> LimitiSuperati(int tipo, const dim& d, const geom& g, const risultato& r)
 {
-    return Figure(tipo, d, g, r, nullptr, false);
+    return Figure(tipo, d, g, r, nullptr, false, true);
 }

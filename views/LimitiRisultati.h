@@ -9,7 +9,8 @@ struct risultato;
 // The limits a rated coil is held to wherever it is shown: the results
 // sheet draws the figures that break them red and names each limit, and the
 // selection screens list only the candidates that keep every one of them.
-// Each figure is said in SI units, in the working language.
+// Each figure is said in the working language, in SI units unless told
+// otherwise (a results sheet showing imperial units: fpm and °F).
 struct FiguraFuoriLimite {
     enum class Figura { VelocitaAria, VelocitaFluido, Margine, Circuiti, TemperaturaMassima };
     Figura figura;
@@ -34,7 +35,7 @@ double VelocitaAriaMassima(const dim& d, const risultato& r);
 // beyond a limit when no smaller coil exists (one row, or the rows its
 // circuits' limits ask for), as a note when one row less falls short.
 std::vector<FiguraFuoriLimite> FigureFuoriLimite(int tipo, const dim& d, const geom& g, const risultato& r,
-                                                 const double* tMax = nullptr);
+                                                 const double* tMax = nullptr, bool si = true);
 
 // The same, without the notes of an oversized coil: the limits a selection
 // keeps its candidates within.

@@ -77,6 +77,13 @@ bool CAnalisiResaView::EsportaExcel(const QString& file, const CLanguage* lingua
 void CAnalisiResaView::OnEsportaExcel()
 {
     const QString file = ChiediLibroAnalisi(this);
-    if (!file.isEmpty())
-        EsportaExcel(file);
+    if (file.isEmpty())
+        return;
+    // The header of the screen's last print, as its pages carry it.
+    const auto stampata = m_pDoc->m_intestazioniAnalisi.find(m_nTipo);
+    EsportaExcel(file, nullptr,
+                 stampata == m_pDoc->m_intestazioniAnalisi.end()
+                     ? IntestazioneLibro{}
+                     : IntestazioneLibro{stampata->second.cliente, stampata->second.riferimento,
+                                         stampata->second.posizione});
 }

@@ -107,7 +107,8 @@ bool CMultiCalcView::EsportaExcel(const QString& file)
     // then its results with its own coil; the coil block above names the
     // coil only when every row rated is that coil. It speaks the print
     // language: the captions, the coil block, and each row's coil kind and
-    // fluid by name, as the grid shows them.
+    // fluid by name, as the grid shows them. Its header is the pages': the
+    // screen's customer, the grid's reference and position.
     CLanguage linguaStampa;
     const QString nomeLingua = theApp().GetProfileString(QStringLiteral("Options"), QStringLiteral("StampaLang"));
     const CLanguage& lingua =
@@ -141,7 +142,8 @@ bool CMultiCalcView::EsportaExcel(const QString& file)
     }
     const std::optional<int> unica = RigaBatteriaUnica();
     return EsportaGrigliaExcel(libro, unica ? &m_valutate.at(*unica).g : nullptr, ColonneFoglio::Contigue, file, this,
-                               &lingua);
+                               &lingua,
+                               {m_editCliente->text(), m_intestazioneGriglia.riferimento, m_intestazioneGriglia.posizione});
 }
 
 QString CMultiCalcView::TitoloInLingua(bool dati, int colonna, const std::function<QString(long)>& testo) const

@@ -846,6 +846,28 @@ TEST_F(Risultati, ColoriDiAvviso)
     }
 }
 
+// In imperial units a red figure's limit is said in the page's units, and in SI again after.
+TEST_F(Risultati, IlLimiteDiUnValoreRossoNelleUnitaDellaPagina)
+{
+    Calcolo c = Monofase();
+    c.r.velGas = 3.2;
+    c.r.tUscitaGas = 15.0;
+    auto foglio = Apri(c, TB_MONOFASE);
+    CRisGenPage& gen = *foglio->PaginaGenerale();
+    auto* imperiali = TrovaControllo<QCheckBox>(&gen, CRisGenPage::ID_UNITA_IMPERIALI);
+    ASSERT_NE(imperiali, nullptr);
+    // The page's warnings, 1330.
+    const auto avvisi = [&gen] { return TrovaControllo<QLabel>(&gen, 1330)->text(); };
+    imperiali->click();
+    for (const QString& testo : {gen.Campo(1004)->toolTip(), avvisi()}) {
+        EXPECT_TRUE(testo.contains(QStringLiteral("98.4")) && testo.contains(QStringLiteral("590.5 fpm")))
+            << testo.toStdString();
+        EXPECT_FALSE(testo.contains(QStringLiteral("m/s"))) << testo.toStdString();
+    }
+    imperiali->click();
+    EXPECT_TRUE(gen.Campo(1004)->toolTip().contains(QStringLiteral("3 m/s"))) << gen.Campo(1004)->toolTip().toStdString();
+}
+
 // An evaporator's tube velocity is that of the vapour leaving the tubes: it
 // is held to a suction line's gas velocities (4.5 to 20 m/s), the lower one
 // for a direct expansion only, whose oil must return; the vapour of a normal

@@ -301,12 +301,14 @@ CServPage1* AriaUmida20e50(QDialog& foglio)
     return aria;
 }
 
-void DrycoolerStampato(CUtente& u)
+void DrycoolerStampato(CUtente& u, bool ventilatori)
 {
     CDrycoolerView* v = DrycoolerCalcolato(u);
     ASSERT_NE(v, nullptr);
     CParametriGriglia* p = v->Griglia()->Parametri();
     ASSERT_GE(p->NumeroRighe(), 2) << "no candidate listed";
+    if (ventilatori)
+        ASSERT_TRUE(CUtente::ClicCella(v->Griglia(), 2, CDrycoolerView::C_VENTILATORE));
     if (p->Numero(2, CDrycoolerView::C_SEGNO) == 0.0)
         ASSERT_TRUE(CUtente::ClicCella(v->Griglia(), 2, CDrycoolerView::C_SEGNO));
     ASSERT_TRUE(u.Barra(CDrycoolerView::ID_STAMPA_SELEZIONE));

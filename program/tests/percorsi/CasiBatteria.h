@@ -66,8 +66,10 @@ void CondensatoreAVapore(CMultiCalcViewGen& v);
 CAnalisiResaView* AnalisiResaCalcolata(CUtente& u);
 
 // The dry cooler rated as DrycoolerCalcolato does, its first candidate
-// ticked and printed with "Stampa selezione".
-void DrycoolerStampato(CUtente& u);
+// ticked and printed with "Stampa selezione"; with `ventilatori`, its fans
+// first chosen again in the fan selection its fan cell opens (the journey
+// answers that dialog).
+void DrycoolerStampato(CUtente& u, bool ventilatori = false);
 
 // The multi-calculation screen opened on the coil the single-phase screen
 // shows, `cliente` typed as its customer, rated with F3, its first result

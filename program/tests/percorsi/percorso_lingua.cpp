@@ -378,7 +378,7 @@ TEST_F(Percorso, OgniTestoNellaLinguaScelta)
         EXPECT_EQ(stampati > 0, c.stampa);
         EXPECT_EQ(!imperiali.isEmpty(), c.stampa || c.selezioni);
         // In imperial units no figure is given in a metric unit.
-        static const QRegularExpression metriche(QStringLiteral("(^|[\\s(\\[])(Pa|kPa|m/s|mm)($|[\\s)\\]])"));
+        static const QRegularExpression metriche(QStringLiteral("(^|[\\s(\\[])(Pa|kPa|m/s|mm|°C)($|[\\s)\\]])"));
         for (const QString& t : imperiali)
             EXPECT_FALSE(metriche.match(t).hasMatch()) << "metric in imperial units: " << t.toStdString();
         EXPECT_TRUE(File(QStringLiteral("*.PDF")).isEmpty());

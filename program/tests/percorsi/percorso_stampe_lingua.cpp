@@ -6,7 +6,7 @@
 // imperial units, the price printout, LUMO's workbooks, the multiple
 // calculations' data sheets, grid, result grid and workbook, the heat
 // recovery, the optimisation page, the capacity analysis's workbook, the dry
-// cooler's unit, the steam-condensate system, the price list and
+// cooler's unit with the fans chosen in the fan selection, the steam-condensate system, the price list and
 // its workbook, the property calculator's page (and the project's print-all
 // in some). Each is read back: no text of the other print language is on
 // paper or in a workbook, nor a material named in it, every number and date
@@ -14,6 +14,7 @@
 // the print language, and they and the messages speak the interface's.
 #include "CAnalisiResaView.h"
 #include "CCondView.h"
+#include "CDlgSelectFan.h"
 #include "CEvapView.h"
 #include "CFormBatteria.h"
 #include "CEsportaExcel.h"
@@ -156,7 +157,7 @@ TEST_P(PercorsoStampeLingua, OgniDocumentoNellaLinguaDiStampa)
     // Every document printed since the last look, each file read once;
     // `contiene`: a text every PDF and workbook of them must hold; `nominato`: the
     // program named its file (not a name the user gave in a save window).
-    const auto leggi = [&](const char* cosa, const QString& contiene = {}, bool nominato = true) {
+    const auto leggi = [&](const char* cosa, const QStringList& contiene = {}, bool nominato = true) {
         const QStringList pdf = File(QStringLiteral("*.PDF"));
         const QStringList libri = File(QStringLiteral("*.xlsx"));
         EXPECT_FALSE(pdf.isEmpty() && libri.isEmpty()) << cosa << ": nothing printed";
@@ -172,8 +173,9 @@ TEST_P(PercorsoStampeLingua, OgniDocumentoNellaLinguaDiStampa)
             nomi.insert(nome);
             const QStringList testi = libro ? TestiLibro(f) : QStringList{TestoPdf(f)};
             QStringList trovati = libro ? lettore.Libro(testi) : lettore.Pdf(f);
-            if (!contiene.isEmpty() && !testi.join(QLatin1Char('\n')).contains(contiene))
-                trovati << QStringLiteral("\"%1\" is not printed").arg(contiene);
+            for (const QString& t : contiene)
+                if (!t.isEmpty() && !testi.join(QLatin1Char('\n')).contains(t))
+                    trovati << QStringLiteral("\"%1\" is not printed").arg(t);
             for (const QString& t : trovati)
                 difetti << QStringLiteral("%1 (%2): %3").arg(QLatin1String(cosa), QFileInfo(f).fileName(), t);
             QStringList altri = DellAltraLingua(testi, altraStampa);
@@ -250,6 +252,17 @@ TEST_P(PercorsoStampeLingua, OgniDocumentoNellaLinguaDiStampa)
             c.imperiali && imperiali && imperiali->isVisible() && !imperiali->isChecked())
             CUtente::Clic(imperiali);
         CUtente::Clic(TrovaControllo<QAbstractButton>(&d, scheda ? CRisultatoSheet::ID_STAMPA : CRisultatoSheet::ID_OK));
+    });
+    // The fan selection of a dry-cooler candidate: read, its first fan chosen, OK.
+    int ventilatoriScelti = 0;
+    Rispondi("CDlgSelectFan", [&](QDialog& d) {
+        schermo << TestiVisibili(d);
+        auto* selezione = qobject_cast<CDlgSelectFan*>(&d);
+        ASSERT_NE(selezione, nullptr);
+        ASSERT_GE(selezione->Griglia()->model()->rowCount(), 1) << "no fan listed";
+        ASSERT_TRUE(CUtente::ClicCella(selezione->Griglia(), 1, CDlgSelectFan::C_DIAMETRO));
+        ASSERT_TRUE(CUtente::Premi(&d, QStringLiteral("OK")));
+        ++ventilatoriScelti;
     });
     Rispondi("CDlgCapillari", [&](QDialog& d) {
         schermo << TestiVisibili(d);
@@ -342,7 +355,8 @@ TEST_P(PercorsoStampeLingua, OgniDocumentoNellaLinguaDiStampa)
         CUtente::Attendi();
         leggi("multiple calculations' result grid", {}, false);
         ASSERT_TRUE(u.Barra(CMultiCalcView::ID_ESPORTA_EXCEL));
-        leggi("multiple calculations' workbook", monofase, false);
+        // The workbook of the toolbar carries the customer its pages carry.
+        leggi("multiple calculations' workbook", {monofase, QStringLiteral("ACME")}, false);
         ASSERT_NO_FATAL_FAILURE(RecuperoStampato(u));
         leggi("heat recovery");
         // The optimisation page of the rated coil.
@@ -363,11 +377,14 @@ TEST_P(PercorsoStampeLingua, OgniDocumentoNellaLinguaDiStampa)
         leggi("capacity analysis", {}, false);
         scheda = true;
         ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
-        ASSERT_NO_FATAL_FAILURE(DrycoolerStampato(u));
+        // Its first candidate's fans chosen again in the fan selection, then printed.
+        const int sceltiPrima = ventilatoriScelti;
+        ASSERT_NO_FATAL_FAILURE(DrycoolerStampato(u, true));
+        EXPECT_EQ(ventilatoriScelti, sceltiPrima + 1) << "no fan chosen in the fan selection";
         // The unit's sheet names its fans (LUMO's prints it on its coil data sheet).
-        leggi("dry cooler", c.ditta == DITTA_LUMO
-                                ? QString()
-                                : TestoIn(stampa, TESTO_VENTILATORI).section(QLatin1Char('%'), 0, 0).trimmed());
+        leggi("dry cooler", {c.ditta == DITTA_LUMO
+                                 ? QString()
+                                 : TestoIn(stampa, TESTO_VENTILATORI).section(QLatin1Char('%'), 0, 0).trimmed()});
         ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
         ASSERT_NO_FATAL_FAILURE(SistemaVaporeStampato(u));
         leggi("steam-condensate system");

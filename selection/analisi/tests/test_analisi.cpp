@@ -682,6 +682,37 @@ TEST_F(StampaAnalisi, LExcelDellaStampaScriveLaGrigliaCellaPerCella)
         }
 }
 
+// The toolbar's workbook carries the header the screen's last print carried.
+TEST_F(StampaAnalisi, IlLibroDellaBarraHaLaTestataDellUltimaStampa)
+{
+    Analizza();
+    const CEsportaExcel::Apritore apritore = CEsportaExcel::ApriFile();
+    CEsportaExcel::ApriFile() = [](const QString&) { return true; };
+    Scelte s;
+    s.pdf = true;
+    Stampa(s, m_ambiente->Lavoro() + QStringLiteral("/analisi.pdf"));
+    const QString file = m_ambiente->Lavoro() + QStringLiteral("/barra.xlsx");
+    {
+        CSostituisciModali modali([&](QDialog& d) -> int {
+            auto* dialogo = qobject_cast<QFileDialog*>(&d);
+            if (!dialogo) {
+                ADD_FAILURE() << "unexpected dialog " << d.metaObject()->className();
+                return static_cast<int>(QDialog::Rejected);
+            }
+            dialogo->selectFile(file);
+            return static_cast<int>(QDialog::Accepted);
+        });
+        m_analisi->OnComando(CAnalisiResaView::ID_ESPORTA_EXCEL);
+    }
+    CEsportaExcel::ApriFile() = apritore;
+    CLibroExcel libro;
+    QString errore;
+    ASSERT_TRUE(libro.Leggi(file, errore)) << errore.toStdString();
+    for (const auto& [cella, testo] : {std::pair{"D9", "Frigo Nord"}, std::pair{"D10", "Rif. 2024/77"},
+                                       std::pair{"D11", "Pos. 4"}})
+        EXPECT_EQ(libro.Valore(QString::fromLatin1(cella)).toString(), QLatin1String(testo)) << cella;
+}
+
 // The two print commands of the toolbar wait for a run's rows.
 TEST_F(StampaAnalisi, ComandiDiStampaAbilitati)
 {
