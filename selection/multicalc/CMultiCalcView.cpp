@@ -387,6 +387,7 @@ void CMultiCalcView::OnTabAttivato()
     // which mean nothing in it, go with the results. Until the user lets it
     // in, nothing of it shows: not in row 2, not in the captions. A coil
     // screen entered but never typed on (no coil length) has nothing to offer.
+    bool rigaDueNuova = false;
     if (m_pDoc && m_pDoc->m_geom.lunghezza > 0) {
         const int tipo = TipoBatch(m_pDoc->m_nTipoCalcolo);
         const bool altroTipo = m_base && tipo != m_nTipo;
@@ -408,6 +409,7 @@ void CMultiCalcView::OnTabAttivato()
             PrendiCalcoloDocumento(tipo);
             ScriviTestiRiga(2, documento);
             m_rigaDocumento = documento;
+            rigaDueNuova = true;
             m_rigaRifiutata.reset();
             m_gridRisultati->Parametri()->SetNumeroRighe(1);
             m_valutate.clear();
@@ -416,8 +418,16 @@ void CMultiCalcView::OnTabAttivato()
                 SegnaSalvato();
         }
     }
-    OnRigaCliccata(2);
-    m_gridDati->SetCellaCorrente(2, cd::LUNGHEZZA);
+    // A new row 2 is where the user goes on from; otherwise the row the user
+    // left stays selected, its construction in the lists (a question
+    // answered No moves nothing).
+    const int riga = m_gridDati->CellaCorrente().riga;
+    if (rigaDueNuova || riga < 2 || riga > UltimaRiga()) {
+        OnRigaCliccata(2);
+        m_gridDati->SetCellaCorrente(2, cd::LUNGHEZZA);
+    } else {
+        OnRigaCliccata(riga);
+    }
     m_gridDati->Ridisegna();
     m_gridRisultati->Ridisegna();
 }

@@ -99,3 +99,13 @@ TEST_F(CamminoRidotto, UnEvaporatoreAUnaPortataVicinaSiCalcolaAncoraSuiSuoiRangh
 {
     CamminaPassi(DITTA_FENDRIX, 7519, 8, {3, 5, 8});
 }
+
+// The batch made on the single-phase coil and printed, a stored calculation
+// of another fin pitch opened from the project pane and taken into row 2
+// while another row stays selected; a coil rated, and back on the batch
+// "Sostituire la riga 2?" answered No: the selection and the construction
+// lists stay on that row, not moved to row 2's pitch.
+TEST_F(CamminoRidotto, UnNoAllaRigaDueLasciaLaCostruzioneDellaRigaScelta)
+{
+    CamminaPassi(DITTA_JOV, 5500, 48, {19, 20, 24, 26, 33, 38, 40, 41, 47, 48});
+}

@@ -371,6 +371,55 @@ TEST_F(PercorsoCiascuno, UnNoAllaRigaDueNonCambiaNulla)
         << "the water row pasted into the evaporator batch";
 }
 
+// Water rows rated, row 3 given a fin pitch of its own in the construction
+// lists and left selected; an evaporator rated, and back on the batch
+// "Sostituire la riga 2?" answered No: row 3 is still the selected row and
+// the lists still show its pitch (not row 2's). Clicking row 2 shows row 2's
+// pitch, clicking row 3 its own again: each row keeps the pitch given it.
+TEST_F(PercorsoCiascuno, UnNoAllaRigaDueLasciaLaRigaSceltaESuaCostruzione)
+{
+    Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+    QString passoDue, passoTre, dopoIlNo, cliccataDue, cliccataTre;
+    int rigaDopoIlNo = 0;
+    QStringList prima, dopo;
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        CMultiCalcView* m = CalcoliMultipliDellAcqua(u);
+        ASSERT_NE(m, nullptr);
+        CMultiGridWnd* dati = m->GrigliaDati();
+        auto* passi = TrovaControllo<QComboBox>(m, 1013);
+        ASSERT_NE(passi, nullptr);
+        ASSERT_TRUE(CUtente::ClicCella(dati, 2, colonne_dati::PULSANTE));
+        ASSERT_TRUE(CUtente::ClicCella(dati, 3, colonne_dati::PORTATA_ARIA));
+        passoDue = passi->currentText();
+        ASSERT_GE(passi->count(), 2) << "one pitch only for the water coil's geometry";
+        ASSERT_TRUE(CUtente::Scegli(passi, (passi->currentIndex() + 1) % passi->count()));
+        passoTre = passi->currentText();
+        ASSERT_NE(passoTre, passoDue);
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi();
+        prima = Batch(*m);
+
+        ASSERT_NO_FATAL_FAILURE(Evaporatore(u, "6000"));
+        m_rispostaMessaggi = IDNO;
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Calcoli multipli")));
+        m_rispostaMessaggi = IDOK;
+        Fotografa(*m, QStringLiteral("multicalc-dopo-il-no"));
+        dopo = Batch(*m);
+        rigaDopoIlNo = dati->CellaCorrente().riga;
+        dopoIlNo = passi->currentText();
+        ASSERT_TRUE(CUtente::ClicCella(dati, 2, colonne_dati::PORTATA_ARIA));
+        cliccataDue = passi->currentText();
+        ASSERT_TRUE(CUtente::ClicCella(dati, 3, colonne_dati::PORTATA_ARIA));
+        cliccataTre = passi->currentText();
+    });
+    ASSERT_EQ(m_messaggi.size(), 1u) << "the batch did not ask to replace row 2";
+    EXPECT_TRUE(dopo == prima) << Differenze(prima.join(QLatin1Char('\n')), dopo.join(QLatin1Char('\n')));
+    EXPECT_EQ(rigaDopoIlNo, 3) << "No moved the selection";
+    EXPECT_EQ(dopoIlNo.toStdString(), passoTre.toStdString()) << "after No the lists do not show the selected row's pitch";
+    EXPECT_EQ(cliccataDue.toStdString(), passoDue.toStdString());
+    EXPECT_EQ(cliccataTre.toStdString(), passoTre.toStdString());
+}
+
 // Water rows rated, then the Evap tab entered for the first time and left
 // blank: it shows no coil, so back on the batch nothing is offered for row 2
 // and nothing is asked; the rows and results stay, and rated again they give
