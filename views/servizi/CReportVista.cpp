@@ -117,6 +117,7 @@ bool CReportVista::OpzioniBatch(int tipo, const QString& lingua)
         return false;
     m_nTipoOpzioni = tipo;
     m_strModelloOpzioni = dialogo->m_strNomeReport;
+    m_nTestoOpzioni = dialogo->m_nTestoReport;
     return true;
 }
 
@@ -138,8 +139,18 @@ void CReportVista::TipoPagina(int tipo)
     CDlgStampa* dialogo = m_report ? m_report->m_pDlg : nullptr;
     if (!dialogo || m_strModelloOpzioni.isEmpty())
         return;
-    dialogo->m_strNomeReport =
-        tipo == m_nTipoOpzioni ? m_strModelloOpzioni : ModelloDelTipo(theApp().m_pConnBatterie, m_strModelloOpzioni, m_nTipoOpzioni, tipo);
+    if (tipo == m_nTipoOpzioni) {
+        dialogo->m_strNomeReport = m_strModelloOpzioni;
+        dialogo->m_nTestoReport = m_nTestoOpzioni;
+        return;
+    }
+    dialogo->m_strNomeReport = ModelloDelTipo(theApp().m_pConnBatterie, m_strModelloOpzioni, m_nTipoOpzioni, tipo);
+    // The row's file is named after the layout it prints with, not the one chosen for another kind.
+    for (const auto& [testo, modello] : ModelliDelTipo(theApp().m_pConnBatterie, tipo))
+        if (modello == dialogo->m_strNomeReport) {
+            dialogo->m_nTestoReport = testo;
+            break;
+        }
 }
 
 // The report keeps the batch dialog's choices from one page to the next;

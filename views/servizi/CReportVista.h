@@ -44,9 +44,10 @@ private:
     std::unique_ptr<CDocumentoCalcolo> m_documento;
     std::unique_ptr<CVistaCalcolo> m_vistaReport;
     std::unique_ptr<CDisegnoStampa> m_disegno;
-    // The batch's print options: the kind they were chosen for and its layout.
+    // The batch's print options: the kind they were chosen for, its layout and the layout's name (a text id).
     int m_nTipoOpzioni = 0;
     QString m_strModelloOpzioni;
+    long m_nTestoOpzioni = 0;
     // What the options window starts with in place of what it remembers.
     std::optional<IntestazioneOfferta> m_intestazioneIniziale;
     std::optional<CondizioniOfferta> m_condizioniIniziali;

@@ -439,3 +439,56 @@ TEST_F(Percorso, CondensatoreDelSistemaVaporeAllaPortataDigitata)
     EXPECT_EQ(portataScheda, portata);
     EXPECT_NEAR(Numero(potenzaScheda), potenza, 0.005 * potenza) << potenzaScheda.toStdString();
 }
+
+// The steam-condensate grid's coil-kind list as a spreadsheet user handles
+// it: Escape on the open list of an empty row writes nothing, a kind chosen
+// is cleared with Delete, and a kind's name pasted with Ctrl+V is taken.
+TEST_F(Percorso, LElencoDelSistemaVaporeSiLasciaSiSvuotaESiIncolla)
+{
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        ASSERT_TRUE(u.Scorciatoia(ID_SISTEMI_VAPORE));
+        auto* v = qobject_cast<CMultiCalcViewGen*>(u.Schermata());
+        ASSERT_NE(v, nullptr);
+        CParametriGriglia& d = *v->m_gridDati->Parametri();
+        using V = CMultiCalcViewGen;
+        // The list a click on the cell opened, once it shows, or null.
+        const auto apri = [&] {
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(CUtente::ClicCella(v->m_gridDati, 2, V::CD_TIPO));
+            auto* lista = v->m_gridDati->viewport()->findChild<QComboBox*>();
+            EXPECT_TRUE(lista && QTest::qWaitFor([&] { return lista->view()->isVisible(); }))
+                << "no list opened";
+            return lista;
+        };
+        ASSERT_TRUE(d.TestoMostrato(2, V::CD_TIPO).isEmpty());
+        QComboBox* lista = apri();
+        ASSERT_NE(lista, nullptr);
+        QTest::keyClick(lista->view(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !lista->view()->isVisible(); }));
+        ASSERT_TRUE(CUtente::ClicCella(v->m_gridDati, 2, V::CD_T_ARIA));
+        EXPECT_TRUE(d.TestoMostrato(2, V::CD_TIPO).isEmpty())
+            << "Escape wrote " << d.TestoMostrato(2, V::CD_TIPO).toStdString();
+
+        ScegliNellaCella(v->m_gridDati, 2, V::CD_TIPO, QStringLiteral("Condensatore"));
+        ASSERT_TRUE(d.TestoMostrato(2, V::CD_TIPO).startsWith(QStringLiteral("Condensatore")));
+        lista = apri();
+        ASSERT_NE(lista, nullptr);
+        lista->hidePopup();
+        QTest::keyClick(lista, Qt::Key_Delete);
+        CUtente::Attendi();
+        EXPECT_TRUE(d.TestoMostrato(2, V::CD_TIPO).isEmpty())
+            << "Delete left " << d.TestoMostrato(2, V::CD_TIPO).toStdString();
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("Evaporatore"));
+        lista = apri();
+        ASSERT_NE(lista, nullptr);
+        lista->hidePopup();
+        QTest::keyClick(lista, Qt::Key_V, Qt::ControlModifier);
+        CUtente::Attendi();
+        EXPECT_TRUE(d.TestoMostrato(2, V::CD_TIPO).startsWith(QStringLiteral("Evaporatore")))
+            << "pasted: " << d.TestoMostrato(2, V::CD_TIPO).toStdString();
+        Fotografa(u.Frame(), QStringLiteral("vapore-elenco-incollato"));
+    });
+    for (const auto& messaggio : m_messaggi)
+        ADD_FAILURE() << messaggio.testo.toStdString();
+}

@@ -58,6 +58,8 @@ namespace {
 constexpr long TESTO_VENTILATORI = 215070;
 // "Monofase": the single-phase kind of a batch row.
 constexpr long TESTO_MONOFASE = 201213;
+// Each coil kind as a file name writes it, and the name of its data sheet.
+constexpr std::pair<const char*, long> SCHEDE_TIPO[] = {{"MONO", 73240}, {"EVAP", 73250}, {"COND", 73260}};
 
 struct CasoStampa {
     int ditta;
@@ -171,6 +173,13 @@ TEST_P(PercorsoStampeLingua, OgniDocumentoNellaLinguaDiStampa)
             if (nominato && !libro && !QFileInfo(f).completeBaseName().endsWith(QLatin1Char('-') + SiglaLingua(stampa)))
                 difetti << QStringLiteral("%1: %2 does not name its language").arg(QLatin1String(cosa), nome);
             nomi.insert(nome);
+            // A coil's data sheet is named as the sheet of its own kind of coil.
+            for (const auto& [tipo, _] : SCHEDE_TIPO)
+                for (const auto& [altro, scheda] : SCHEDE_TIPO)
+                    if (altro != tipo && QRegularExpression(QStringLiteral("(^|-)%1-").arg(QLatin1String(tipo))).match(nome).hasMatch()
+                        && nome.contains(TestoIn(stampa, scheda).trimmed()))
+                        difetti << QStringLiteral("%1: %2 names the data sheet of another kind of coil")
+                                       .arg(QLatin1String(cosa), nome);
             const QStringList testi = libro ? TestiLibro(f) : QStringList{TestoPdf(f)};
             QStringList trovati = libro ? lettore.Libro(testi) : lettore.Pdf(f);
             for (const QString& t : contiene)
