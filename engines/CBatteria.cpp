@@ -449,6 +449,21 @@ CBatteria::Prova CBatteria::ValutaConCircuiti(const Richiesta& rq, int ranghi, d
         const double dt = rq.dovere == Richiesta::TEMPERATURA ? std::fabs(m_aria.t - rq.tRichiesta) : 0.5 * std::fabs(m_aria.t - rq.tLiquido);
         m = m_aria.mSecca * cpA * dt / std::max(std::fabs(m_tabellaLiquido.DeltaEntalpia(rq.tLiquido, rq.tLiquidoUscita)), 1e-9);
     }
+    if (rq.liquido == Richiesta::PORTATA_DA_TEMPERATURE) {
+        // The flow and the circuits swing each other when chosen in turn (a
+        // faster liquid takes more heat and more flow): another row count's
+        // settled circuits, scaled, are nearer, and the settling starts there
+        // (not from a liquid slower than its least velocity, which the choice
+        // on the flow never starts from either).
+        if (const int c = CircuitiDaiVicini(rq, ranghi, passo); c > 0) {
+            const Prova vicina = Valuta(rq, ranghi, c, passo, fattore);
+            if (!vicina.stato && vicina.es.velLiquido >= rq.vMin) {
+                p = AssestaCircuiti(rq, vicina, passo, fattore);
+                if (!p.stato) m_assestati = {ranghi, p.circuiti, passo};
+                return p;
+            }
+        }
+    }
     int circuiti = -1;
     for (int giro = 0; giro < 3; ++giro) {
         bool fuori = false;
@@ -460,8 +475,23 @@ CBatteria::Prova CBatteria::ValutaConCircuiti(const Richiesta& rq, int ranghi, d
         if (p.stato || rq.liquido != Richiesta::PORTATA_DA_TEMPERATURE) break;
         m = p.mLiquido;
     }
-    if (!p.stato && rq.liquido == Richiesta::PORTATA_DA_TEMPERATURE) p = AssestaCircuiti(rq, p, passo, fattore);
+    if (!p.stato && rq.liquido == Richiesta::PORTATA_DA_TEMPERATURE) {
+        p = AssestaCircuiti(rq, p, passo, fattore);
+        if (!p.stato) m_assestati = {ranghi, p.circuiti, passo};
+    }
     return p;
+}
+
+int CBatteria::CircuitiDaiVicini(const Richiesta& rq, int ranghi, double passo) const
+{
+    if (m_assestati.ranghi <= 0 || m_assestati.passo != passo) return 0;
+    const int tubiTotali = m_geometria.geo.tubi * ranghi;
+    const double scalati = static_cast<double>(m_assestati.circuiti) * ranghi / m_assestati.ranghi;
+    int migliore = 0;
+    for (int c = CircuitiAmmessi(tubiTotali, rq.passaggi, rq.passaggi, rq.stessoLato); c > 0;
+         c = CircuitiAmmessi(tubiTotali, c + rq.passaggi, rq.passaggi, rq.stessoLato))
+        if (migliore == 0 || std::fabs(c - scalati) < std::fabs(migliore - scalati)) migliore = c;
+    return migliore;
 }
 
 double CBatteria::Scarto(const Richiesta& rq, const Prova& p, bool sicurezza) const
@@ -553,6 +583,7 @@ unsigned CBatteria::Calcolo()
     m_tenuta = {};
     m_lnPortata = std::numeric_limits<double>::quiet_NaN();
     m_pendenzaPortata = 0.0;
+    m_assestati = {};
 
     const std::vector<double> passi = rq.ranghiDati ? std::vector<double>{g.passoAletta} : CandidatiPasso();
     Prova migliore, minima;

@@ -137,6 +137,16 @@ private:
     // the slope of its residual there: the next coil's search starts from
     // them (none yet: NaN).
     double m_lnPortata = std::numeric_limits<double>::quiet_NaN(), m_pendenzaPortata = 0.0;
+    // The circuits the last settling of a flow from the temperatures ended on
+    // (none yet: 0 rows): another row count of the same fin pitch starts its
+    // own settling from them, scaled to its tubes.
+    struct CircuitiAssestati {
+        int ranghi = 0, circuiti = 0;
+        double passo = 0.0;
+    } m_assestati;
+    // The count of the kind the circuit choice prefers nearest m_assestati's
+    // scaled to `ranghi` rows (0: none to start from).
+    int CircuitiDaiVicini(const Richiesta& rq, int ranghi, double passo) const;
 
     CLiquido* m_pLiquidoEsterno = nullptr;
     std::unique_ptr<CLiquido> m_liquidoProprio;

@@ -41,7 +41,9 @@ void CasoNoto(benchmark::State& state)
 // choice 30 -> 93 -> 27 before their search settles on 39), each with the
 // flow that gives both liquid temperatures (3-10 ratings), each rating two
 // passes over the air's properties, each pass its three liquid passes twice
-// over, 34 circuits not alike another solved by 3.3 marches each.
+// over, 34 circuits not alike another solved by 3.3 marches each. Each row
+// count after the first now settles its circuits from the last count's,
+// scaled to its tubes: 3652 rates 27 coils (1.07 -> 0.30 s), 2940 0.27 -> 0.15 s.
 constexpr struct {
     casuali::Motore motore;
     std::uint64_t seme;
