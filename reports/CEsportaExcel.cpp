@@ -106,6 +106,13 @@ std::vector<CEsportaExcel::Cella> CEsportaExcel::Celle() const
     std::vector<Cella> celle;
     auto testo = [&](const char* nome, const QString& t) { celle.push_back({QLatin1String(nome), t}); };
     auto numero = [&](const char* nome, double v) { celle.push_back({QLatin1String(nome), Numero(v)}); };
+    // A figure as the data sheet prints it (its code `codice`), as a number; NaN when the sheet leaves it out.
+    auto stampato = [&c](int codice) {
+        const std::optional<CValoreCodice> v = c.Valore(codice);
+        bool letto = false;
+        const double n = v && v->problema.isEmpty() ? QString(v->testo).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&letto) : 0.0;
+        return letto ? n : std::nan("");
+    };
 
     const CDocumentoReport* doc = m_fonti.doc;
     QString revisione = doc ? doc->Revisione() : QString();
@@ -133,8 +140,8 @@ std::vector<CEsportaExcel::Cella> CEsportaExcel::Celle() const
                                           : QString();
     testo("L13", nome + QLatin1Char(' ') + nota.trimmed());
 
-    const double massa = c.PortataInMassa() ? std::trunc(r.portataLiquido)
-                                            : RoundTo(r.portataLiquido * d.liquido.densita() / 1000.0, 0);
+    // The mass flow the data sheet prints beside it, taken at the density it takes it at.
+    const double massa = stampato(42);
     // The flow as the tubes carry it: a liquid's in l/h, a refrigerant's or
     // steam's in kg/h; the mass flow of both has its own row.
     testo("I14", c.PortataInMassa() ? QStringLiteral("kg/h") : QStringLiteral("l/h"));
@@ -163,10 +170,7 @@ std::vector<CEsportaExcel::Cella> CEsportaExcel::Celle() const
     numero("AD25", RoundTo(g.tubo.fouling, 6));
 
     // The dry-air mass flow as the data sheet gives it, written as a number.
-    const std::optional<CValoreCodice> aria = c.Valore(27);
-    bool portataLetta = false;
-    const double portataAria = aria && aria->problema.isEmpty() ? QString(aria->testo).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&portataLetta) : 0.0;
-    numero("J27", portataLetta ? portataAria : std::nan(""));
+    numero("J27", stampato(27));
     const double p = d.pressioneGas;
     const double a = RoundTo(d.portataAria * 1.204 / DensitaAria(d.tAriaIngresso, d.umiditaIngresso, p) / 3600.0, 1);
     const double b = RoundTo(d.portataAria * 1.204 / DensitaAria(r.tUscitaGas, r.urUscitaGas, p) / 3600.0, 1);

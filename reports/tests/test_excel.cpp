@@ -1,6 +1,7 @@
 // The Excel export: the workbook read back cell by cell, a fresh workbook
 // on every export, and a failed export that keeps the previous workbook.
 #include "AmbienteProva.h"
+#include "CCodiciCalcolo.h"
 #include "CEsportaExcel.h"
 #include "CDlgStampa.h"
 #include "CPluvinaApp.h"
@@ -104,7 +105,11 @@ TEST_F(EsportaExcel, TheWorkbookHoldsEveryValueOfTheCalculation)
     EXPECT_DOUBLE_EQ(foglio.at(QStringLiteral("K10")).toDouble(), 50.0);
     EXPECT_DOUBLE_EQ(foglio.at(QStringLiteral("K9")).toDouble(), 50.0);
     EXPECT_DOUBLE_EQ(foglio.at(QStringLiteral("L14")).toDouble(), 5000.0);
-    EXPECT_DOUBLE_EQ(foglio.at(QStringLiteral("L17")).toDouble(), 4990.0);
+    // The mass flow as the data sheet prints it, from the flow at the liquid's inlet density.
+    const std::optional<CValoreCodice> massa = CCodiciCalcolo(calcolo.fonti).Valore(42);
+    ASSERT_TRUE(massa && massa->problema.isEmpty());
+    EXPECT_DOUBLE_EQ(foglio.at(QStringLiteral("L17")).toDouble(), massa->testo.toDouble()) << massa->testo.toStdString();
+    EXPECT_DOUBLE_EQ(foglio.at(QStringLiteral("P17")).toDouble(), massa->testo.toDouble());
     EXPECT_DOUBLE_EQ(foglio.at(QStringLiteral("W43")).toDouble(), 400.0);
 }
 

@@ -1,4 +1,5 @@
 #include "CStampaRigheBatch.h"
+#include "ADORecSet.h"
 
 #include "CColonneCond.h"
 #include "CColonneEvap.h"
@@ -79,6 +80,26 @@ std::unique_ptr<CColonneCalcolo> ColonneRigaBatch(int tipo, const dim& d, const 
     return c;
 }
 
+namespace {
+
+// The working position of drawing `disegno` as the drawing archive gives it;
+// nothing when it cannot be read.
+std::optional<int> PosizioneDelDisegno(int disegno)
+{
+    ADOConn* conn = theApp().m_pConnDiscfg;
+    if (!conn || !conn->Ripristina())
+        return std::nullopt;
+    ADORecSet rs(conn);
+    if (!rs.OpenSql(adOpenStatic, QStringLiteral("SELECT POSLAVORO FROM [ESECUZIONE DISEGNO] WHERE IDIMG = ?1"), {disegno},
+                    adLockReadOnly)
+        || rs.IsEOF())
+        return std::nullopt;
+    const QVariant posizione = rs.GetFieldValue(0);
+    return posizione.isNull() ? std::nullopt : std::optional<int>(posizione.toInt());
+}
+
+} // namespace
+
 CStampaRigheBatch::CStampaRigheBatch(CPluvinaDoc& doc, const std::optional<IntestazioneOfferta>& intestazione,
                                      CRigheMemorizzate* memorizzate)
     : m_doc(doc), m_stato(doc), m_memorizzate(memorizzate), m_intestazione(intestazione.value_or(IntestazioneOfferta{}))
@@ -105,6 +126,10 @@ void CStampaRigheBatch::Carica(int tipo, const dim& d, const geom& g)
     m_doc.m_tMax = limiti.tMax;
     m_doc.m_pressioneMax = limiti.pressioneMax;
     m_doc.m_pressioneLavoro = limiti.pressioneLavoro;
+    // The row is stored with the drawing the document names: its working
+    // position is that drawing's, not the one another screen left.
+    if (const std::optional<int> posizione = PosizioneDelDisegno(m_doc.m_nIdDisegno))
+        m_doc.m_nPosLavoro = *posizione;
     if (LiquidoDellUtente(d.liquido.id)) {
         liq& altro = m_doc.m_altroLiquido;
         if (!d.liquido.nome.empty() || altro.id != d.liquido.id)

@@ -721,3 +721,98 @@ TEST_F(GiornataTre, LumoCondensatori)
     });
     Riferisci();
 }
+
+class GiornataTreSelezioni : public GiornataTre, public ::testing::WithParamInterface<int> {};
+
+// The dry cooler and the optimisation printed, then printed again after other
+// coil screens were in front: each reprint is the same document with the same
+// number and stores no copy, and each stored row keeps the working position
+// of its own drawing.
+TEST_P(GiornataTreSelezioni, RistampeUgualiDopoAltroLavoro)
+{
+    QMap<QString, QString> prime; // each document's first print, masked
+    // The reprint `passo` of document `chiave` reads as its first print.
+    const auto uguale = [&](const QString& chiave, const QString& passo, const QString& t) {
+        if (!prime.contains(chiave)) {
+            prime.insert(chiave, Mascherato(t));
+            return;
+        }
+        if (Mascherato(t) != prime.value(chiave))
+            m_trovati << QStringLiteral("%1: %2 stampato diverso dalla prima volta:\n").arg(passo, chiave)
+                             + QString::fromStdString(Differenze(prime.value(chiave), Mascherato(t)));
+    };
+    Avvia(GetParam(), [&](CUtente& u) {
+        m_archivi->Rileggi();
+        AcquaRefrigerata(u);
+        Stampa(u, NUOVO_PROGETTO, QStringLiteral("K901"));
+        QString t = Passo(QStringLiteral("1 Mono nuovo progetto"));
+        const int mono = Ultimo(Lavoro(), "CALCOLI");
+        uguale(QStringLiteral("Mono"), QStringLiteral("1"), t);
+
+        Condensatore(u, "R134a");
+        Stampa(u, NUOVO_PROGETTO, QStringLiteral("K902"));
+        t = Passo(QStringLiteral("2 Cond nuovo progetto"));
+
+        m_etichetta = QStringLiteral("K903");
+        DrycoolerStampato(u);
+        t = Passo(QStringLiteral("3 dry cooler stampato"));
+        const QList<qint64> dry = Numeri(t);
+        uguale(QStringLiteral("dry cooler"), QStringLiteral("3"), t);
+        m_etichetta.clear();
+
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        Stampa(u, 0, {});
+        t = Passo(QStringLiteral("4 Mono ristampato"));
+        NessunaCopia(QStringLiteral("4"));
+        uguale(QStringLiteral("Mono"), QStringLiteral("4"), t);
+
+        ASSERT_TRUE(u.Scorciatoia(ID_DRYCOOLER));
+        ASSERT_TRUE(u.Barra(CDrycoolerView::ID_STAMPA_SELEZIONE));
+        CUtente::Attendi();
+        t = Passo(QStringLiteral("5 dry cooler ristampato dopo il Mono"));
+        NessunaCopia(QStringLiteral("5"));
+        NumeriSono(QStringLiteral("5"), t, dry);
+        uguale(QStringLiteral("dry cooler"), QStringLiteral("5"), t);
+
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        m_etichetta = QStringLiteral("K906");
+        CSelectCoilView* o = OttimizzazioneCalcolata(u);
+        ASSERT_NE(o, nullptr);
+        StampaOttimizzazione(u, *o);
+        t = Passo(QStringLiteral("6 ottimizzazione stampata"));
+        const QList<qint64> ottimo = Numeri(t);
+        uguale(QStringLiteral("ottimizzazione"), QStringLiteral("6"), t);
+        m_etichetta.clear();
+
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Cond")));
+        Stampa(u, 0, {});
+        t = Passo(QStringLiteral("7 Cond ristampato"));
+        NessunaCopia(QStringLiteral("7"));
+
+        ASSERT_TRUE(u.Scorciatoia(ID_DRYCOOLER));
+        ASSERT_TRUE(u.Barra(CDrycoolerView::ID_STAMPA_SELEZIONE));
+        CUtente::Attendi();
+        t = Passo(QStringLiteral("8 dry cooler ristampato dopo il Cond"));
+        NessunaCopia(QStringLiteral("8"));
+        NumeriSono(QStringLiteral("8"), t, dry);
+        uguale(QStringLiteral("dry cooler"), QStringLiteral("8"), t);
+
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        ASSERT_TRUE(u.Menu(ID_OTTIMIZZAZIONE));
+        StampaOttimizzazione(u, *o);
+        t = Passo(QStringLiteral("9 ottimizzazione ristampata dopo il Cond"));
+        NessunaCopia(QStringLiteral("9"));
+        NumeriSono(QStringLiteral("9"), t, ottimo);
+        uguale(QStringLiteral("ottimizzazione"), QStringLiteral("9"), t);
+
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        Stampa(u, 0, {});
+        t = Passo(QStringLiteral("10 Mono ristampato dopo le selezioni"));
+        NessunaCopia(QStringLiteral("10"));
+        NumeriSono(QStringLiteral("10"), t, {mono});
+        uguale(QStringLiteral("Mono"), QStringLiteral("10"), t);
+    });
+    Riferisci();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ditte, GiornataTreSelezioni, ::testing::Values(DITTA_JOV, DITTA_FENDRIX));
