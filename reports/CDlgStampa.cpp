@@ -347,12 +347,17 @@ bool CDlgStampa::eventFilter(QObject* oggetto, QEvent* evento)
     return QDialog::eventFilter(oggetto, evento);
 }
 
+void CDlgStampa::Prepara()
+{
+    if (m_bIniziato)
+        return;
+    m_bIniziato = true;
+    OnInitDialog();
+}
+
 void CDlgStampa::showEvent(QShowEvent* evento)
 {
-    if (!m_bIniziato) {
-        m_bIniziato = true;
-        OnInitDialog();
-    }
+    Prepara();
     QDialog::showEvent(evento);
 }
 

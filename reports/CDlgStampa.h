@@ -36,8 +36,11 @@ public:
     ~CDlgStampa() override;
 
     // Fills the lists and sets up the controls by the input members; run
-    // once when the dialog is first shown.
+    // once, by Prepara.
     virtual void OnInitDialog();
+    // Runs OnInitDialog unless it has run: before the dialog is shown, or
+    // as it is first shown.
+    void Prepara();
     // The save-as section is part of this dialog.
     virtual bool UsaSalvataggio() const { return true; }
     // Controls -> members, and back.

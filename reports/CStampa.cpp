@@ -170,6 +170,16 @@ bool CStampa::Stampa(int modo, int tipo, int id, int pagina)
     if (modo != 4 && modo != 5) {
         m_pDlg->m_bStampaTemp = modo == 2;
         m_pDlg->m_bCalcoloInvariato = m_pVista && m_pVista->CalcoloInvariato();
+        // A screen's print saves before it prints, and a save stores nothing
+        // once its action has told a failure (the database busy or out of
+        // reach, said to have changed nothing). The window reads what it
+        // offers (the drawing's dimension list among it) before it shows, so
+        // that such a failure opens no window whose OK would do nothing.
+        if (m_pVista && (modo == 0 || modo == 2)) {
+            m_pDlg->Prepara();
+            if (CAzioneUtente::GuastoDetto())
+                return false;
+        }
         if (EseguiModale(*m_pDlg) != QDialog::Accepted)
             return false;
         // The calculation keeps the header of its own print: its saves store it.

@@ -227,9 +227,9 @@ TEST_F(DueUtenti, SulServerNessunSalvataggioPerso)
 // A rated coil saved by its print, its drawing archive on the server too
 // (moved there by the Data Link file beside its local copy). A print while another session holds the drawing dimensions' table, which
 // is free again by the time the user reads the message: one message says
-// that the database is busy and that nothing was changed, and nothing is
-// stored or printed. The server stops while the next print's save is under
-// way there: one message says that nothing was saved. The server is back:
+// that the database is busy and that nothing was changed, no print window
+// opens, and nothing is stored or printed. The server stops while the next
+// print's save is under way there: one message says that nothing was saved. The server is back:
 // the first print saves, every table of the calculation (dimensions
 // included) holding what the first save stored. Stopped again, a print says
 // once that the server cannot be reached; back, a colleague saves into the
@@ -288,11 +288,15 @@ TEST_F(Percorso, SquadraSulServerCheSiRiavvia)
                 return IDOK;
             });
             const qsizetype pdf = File(QStringLiteral("*.pdf")).size();
+            const qsizetype finestre = m_dialoghi.count(QStringLiteral("CJovDlgStampa"));
             u.Tasto(Qt::Key_F3);
             CUtente::Attendi();
-            // A busy save stores nothing and says so, once; nothing printed.
+            // A busy save stores nothing and says so, once; nothing printed,
+            // and no print window asks for what it would not print.
             ASSERT_EQ(m_messaggi.size(), 1u) << Testi(m_messaggi).toStdString();
             EXPECT_EQ(m_messaggi.front().testo, TestoServer(TS_OCCUPATO));
+            EXPECT_EQ(m_dialoghi.count(QStringLiteral("CJovDlgStampa")), finestre)
+                << "the print window opened after the message said nothing was changed";
             EXPECT_EQ(doc.m_nIdCalcolo, primo) << "a save went on after saying nothing was changed";
             EXPECT_EQ(CalcoliNelDatabase(server.Cartella(), db.Nome()), 1);
             EXPECT_EQ(File(QStringLiteral("*.pdf")).size(), pdf) << "a sheet printed of what was not stored";
@@ -333,8 +337,11 @@ TEST_F(Percorso, SquadraSulServerCheSiRiavvia)
         ASSERT_TRUE(server.Ferma());
         const int ultimo = doc.m_nIdCalcolo;
         const qsizetype pdf = File(QStringLiteral("*.pdf")).size();
+        const qsizetype finestre = m_dialoghi.count(QStringLiteral("CJovDlgStampa"));
         u.Tasto(Qt::Key_F3);
         ASSERT_EQ(m_messaggi.size(), 1u) << Testi(m_messaggi).toStdString();
+        EXPECT_EQ(m_dialoghi.count(QStringLiteral("CJovDlgStampa")), finestre)
+            << "the print window opened after the message said the server cannot be reached";
         EXPECT_TRUE(m_messaggi.front().testo.contains(
             TestoServer(TS_NON_RAGGIUNGIBILE).section(QStringLiteral("%1"), 1, 1).section(QLatin1Char('\n'), 0, 0)))
             << m_messaggi.front().testo.toStdString();
