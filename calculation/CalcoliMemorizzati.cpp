@@ -222,12 +222,21 @@ bool CancellaCalcoli(ADOConn& conn, const std::vector<CalcoloMemorizzato>& calco
 
 namespace {
 
-bool UnaRiga(ADOConn& conn, const QString& sql, const QVariantList& valori)
+// The first column of the first row `sql` reads; nothing when there is none
+// or it cannot be read.
+std::optional<QVariant> PrimaColonna(ADOConn& conn, const QString& sql, const QVariantList& valori)
 {
     if (!conn.Ripristina())
-        return false;
+        return std::nullopt;
     ADORecSet rs(&conn);
-    return rs.OpenSql(adOpenStatic, sql, valori, adLockReadOnly) && !rs.IsEOF();
+    if (!rs.OpenSql(adOpenStatic, sql, valori, adLockReadOnly) || rs.IsEOF())
+        return std::nullopt;
+    return rs.GetFieldValue(0);
+}
+
+bool UnaRiga(ADOConn& conn, const QString& sql, const QVariantList& valori)
+{
+    return PrimaColonna(conn, sql, valori).has_value();
 }
 
 } // namespace
@@ -240,10 +249,38 @@ bool CalcoloEsiste(ADOConn& conn, const CalcoloMemorizzato& c)
 
 bool CalcoloNonRiscritto(ADOConn& conn, const CalcoloMemorizzato& c, int timbro)
 {
-    const QString tabella = TabellaCalcolo(c.tipo);
-    if (timbro < 0 || tabella.isEmpty())
+    if (timbro < 0)
         return CalcoloEsiste(conn, c);
-    return UnaRiga(conn, QStringLiteral("SELECT 1 FROM %1 WHERE IDCALCOLI = ?1 AND TIMBRO = ?2").arg(tabella), {c.id, timbro});
+    return TimbroCalcolo(conn, c) == timbro;
+}
+
+std::optional<int> TimbroCalcolo(ADOConn& conn, const CalcoloMemorizzato& c)
+{
+    const QString tabella = TabellaCalcolo(c.tipo);
+    if (tabella.isEmpty())
+        return std::nullopt;
+    const std::optional<QVariant> timbro =
+        PrimaColonna(conn, QStringLiteral("SELECT TIMBRO FROM %1 WHERE IDCALCOLI = ?1").arg(tabella), {c.id});
+    if (!timbro || timbro->isNull())
+        return std::nullopt;
+    return timbro->toInt();
+}
+
+std::optional<QVariantList> ContenutoCalcolo(ADOConn& conn, const CalcoloMemorizzato& c)
+{
+    const QString tabella = TabellaCalcolo(c.tipo);
+    if (tabella.isEmpty() || !conn.Ripristina())
+        return std::nullopt;
+    const auto righe = ::Leggi(conn, tabella, QStringLiteral("SELECT * FROM %1 WHERE IDCALCOLI = ?1").arg(tabella), {c.id});
+    if (!righe || righe->valori.empty())
+        return std::nullopt;
+    static const QStringList incidentali = {QStringLiteral("IDCALCOLI"), QStringLiteral("TIMBRO"), QStringLiteral("OPERATORE"),
+                                            QStringLiteral("ORASALVATAGGIO"), QStringLiteral("DATA"), QStringLiteral("ANNO")};
+    QVariantList contenuto;
+    for (qsizetype i = 0; i < righe->colonne.size(); ++i)
+        if (!incidentali.contains(righe->colonne[i], Qt::CaseInsensitive))
+            contenuto << righe->valori.front()[i];
+    return contenuto;
 }
 
 bool ProgettoEsiste(ADOConn& conn, int idProgetto)

@@ -28,6 +28,12 @@ bool CalcoloEsiste(ADOConn& conn, const CalcoloMemorizzato& c);
 // It exists and no save has written its row since it had the revision stamp
 // `timbro` (-1: a file without stamps, where only its existence is known).
 bool CalcoloNonRiscritto(ADOConn& conn, const CalcoloMemorizzato& c, int timbro);
+// The revision stamp of stored calculation `c`; nothing when it is gone,
+// has none or cannot be read.
+std::optional<int> TimbroCalcolo(ADOConn& conn, const CalcoloMemorizzato& c);
+// What stored calculation `c`'s row holds, when and by whom it was saved
+// aside; nothing when it is gone or cannot be read.
+std::optional<QVariantList> ContenutoCalcolo(ADOConn& conn, const CalcoloMemorizzato& c);
 bool ProgettoEsiste(ADOConn& conn, int idProgetto);
 
 // Rows of some tables as they are now, each table's rows those a condition

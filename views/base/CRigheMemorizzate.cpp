@@ -40,17 +40,20 @@ std::optional<int> CRigheMemorizzate::Memorizzata(ADOConn& conn, const QByteArra
     });
     if (riga == m_righe.end())
         return std::nullopt;
-    // One removed or written over since is stored anew.
     if (!CalcoloNonRiscritto(conn, riga->calcolo, riga->timbro)) {
-        m_righe.erase(riga);
-        return std::nullopt;
+        // One removed, or written over with another calculation, is stored anew.
+        if (!riga->contenuto || ContenutoCalcolo(conn, riga->calcolo) != riga->contenuto) {
+            m_righe.erase(riga);
+            return std::nullopt;
+        }
+        riga->timbro = TimbroCalcolo(conn, riga->calcolo).value_or(-1);
     }
     return riga->calcolo.id;
 }
 
-void CRigheMemorizzate::Memorizzata(const QByteArray& impronta, CalcoloMemorizzato calcolo, int timbro)
+void CRigheMemorizzate::Memorizzata(ADOConn& conn, const QByteArray& impronta, CalcoloMemorizzato calcolo, int timbro)
 {
-    m_righe.push_back({impronta, calcolo, timbro});
+    m_righe.push_back({impronta, calcolo, timbro, ContenutoCalcolo(conn, calcolo)});
     m_stampa.push_back(calcolo);
 }
 

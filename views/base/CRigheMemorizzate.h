@@ -23,11 +23,12 @@ public:
     // What tells a printed row apart from another.
     static QByteArray Impronta(int tipo, const dim& d, const geom& g, const risultato& r, const QStringList& testi);
 
-    // The id a row of `impronta` was stored under, while it still is and no
-    // other save (a coil screen's, in place) has written the row since.
+    // The id a row of `impronta` was stored under, while it still is and
+    // holds what it held then: a save since (a coil screen's, in place) that
+    // wrote it just as it was leaves it this row.
     std::optional<int> Memorizzata(ADOConn& conn, const QByteArray& impronta, int tipo);
     // A row this print stored, with the revision stamp it was stored with.
-    void Memorizzata(const QByteArray& impronta, CalcoloMemorizzato calcolo, int timbro);
+    void Memorizzata(ADOConn& conn, const QByteArray& impronta, CalcoloMemorizzato calcolo, int timbro);
     // The project of `cliente`'s rows, while it still exists; -1 none.
     int Progetto(ADOConn& conn, const QString& cliente);
     // The project this print opened for `cliente`'s rows.
@@ -40,6 +41,7 @@ private:
         QByteArray impronta;
         CalcoloMemorizzato calcolo;
         int timbro = -1;
+        std::optional<QVariantList> contenuto; // as stored
     };
     std::vector<Riga> m_righe;
     std::map<QString, int> m_progetti;

@@ -149,10 +149,10 @@ int CStampaRigheBatch::Memorizza(int tipo, const dim& d, const geom& g, const ri
     // stored with its results, as its page prints them.
     if (!doc.SalvaCalcolo(*colonne, StatoConRisultati(tipo, r.errore) ? &r : nullptr))
         return -1;
-    if (m_memorizzate) {
+    if (m_memorizzate && conn) {
         if (m_nIdProgetto < 0)
             m_memorizzate->ProgettoAperto(doc.m_strCliente, doc.m_nIdProgetto);
-        m_memorizzate->Memorizzata(impronta, {tipo, doc.m_nIdCalcolo}, doc.m_nTimbro);
+        m_memorizzate->Memorizzata(*conn, impronta, {tipo, doc.m_nIdCalcolo}, doc.m_nTimbro);
     }
     m_nIdProgetto = doc.m_nIdProgetto;
     return doc.m_nIdCalcolo;

@@ -324,6 +324,8 @@ bool Contiene(const Campi& riga, const Campi& attesi)
 Campi Riga(const Calcolo& c, const Intestazione& testa)
 {
     Campi r = c.ingressi;
+    // The revision stamp is the store's count of saves, not what the screen shows.
+    r.remove(QStringLiteral("TIMBRO"));
     r[QStringLiteral("CLIENTE")] = testa.cliente;
     r[QStringLiteral("RIFERIMENTO")] = testa.riferimento;
     r[QStringLiteral("POSIZIONE")] = testa.posizione;
@@ -440,7 +442,7 @@ Archivio PercorsoCammino::LeggiArchivio() const
             for (const char* t : TABELLE)
                 leggi(db, QLatin1String(t),
                       QStringLiteral("SELECT IDCALCOLI, CLIENTE, RIFERIMENTO, POSIZIONE, PORTATAARIA, TARIAIN, LUNGHEZZA, "
-                                     "TUBI, IDLIQUIDO FROM %1")
+                                     "TUBI, IDLIQUIDO, TIMBRO FROM %1")
                           .arg(QLatin1String(t)));
             leggi(db, PROGETTI, QStringLiteral("SELECT IDPROGETTO, CLIENTE, RIFERIMENTO FROM PROGETTI"));
             leggi(db, LEGAMI, QStringLiteral("SELECT IDCALCOLIPROG, TIPO, IDPROGETTO, IDCALC FROM [CALCOLI PER PROGETTO]"));
@@ -1068,6 +1070,9 @@ void PercorsoCammino::Scheda(CUtente& u, const Passo& p)
             etichette << barra->tabText(i);
     if (!etichette.isEmpty())
         u.Scheda(etichette[p.scelta % etichette.size()]);
+    // The optimisation comes to the front with the single-phase screen's coil as it is now.
+    if (qobject_cast<CSelectCoilView*>(u.Schermata()))
+        m_toccate << QStringLiteral("CSelectCoilView");
     DopoLaRisposta(u);
 }
 
@@ -1152,6 +1157,10 @@ void PercorsoCammino::Multicalcolo(CUtente& u, const Passo& p)
                                      QLatin1String(CASI[MONO][p.variante].portata)));
     u.Tasto(Qt::Key_F3);
     CUtente::Attendi();
+    // A run rates its rows with the construction options the coil screen has
+    // now: a row printed before may come out another coil.
+    m_multi.forse.unite(m_multi.stampate);
+    m_multi.stampate.clear();
     m_multi.portate.clear();
     for (int r = 2; r <= m->ParametriDati().NumeroRighe(); ++r)
         m_multi.portate << m->ParametriDati().Numero(r, colonne_dati::PORTATA_ARIA);
@@ -1232,23 +1241,27 @@ void PercorsoCammino::StampaTutti(CUtente& u, const Passo& p)
     };
     // Each calculation is stored once: a row printed before, or a copy of a
     // row printed with it, stores nothing new. A row is all it was typed with.
-    QSet<QString> nuove;
+    QSet<QString> nuove, incerte;
     for (int r : m_multi.spuntate) {
         QStringList testi;
         for (int colonna = 1; colonna <= m->ParametriDati().NumeroColonne(); ++colonna)
             testi << m->ParametriDati().Testo(r, colonna);
         const QString riga = testi.join(QLatin1Char('|')) + QLatin1Char('|') + cliente;
-        if (!m_multi.stampate.contains(riga))
+        if (m_multi.forse.contains(riga))
+            incerte.insert(riga);
+        else if (!m_multi.stampate.contains(riga))
             nuove.insert(riga);
     }
-    if (nuove.isEmpty())
-        return;
-    const int k = static_cast<int>(nuove.size());
-    const int bobina = static_cast<int>(std::find(std::begin(TIPI), std::end(TIPI), m_multi.tipo) - std::begin(TIPI));
-    m_effetto.nuove[QLatin1String(TABELLE[std::min(bobina, BOBINE - 1)])] = {k, k, {{QStringLiteral("CLIENTE"), cliente}}};
-    m_effetto.nuove[PROGETTI] = {0, 1, {{QStringLiteral("CLIENTE"), cliente}}};
-    m_effetto.nuove[LEGAMI] = {k, k, {{QStringLiteral("TIPO"), QString::number(m_multi.tipo)}}};
     m_multi.stampate.unite(nuove);
+    m_multi.stampate.unite(incerte);
+    m_multi.forse.subtract(incerte);
+    if (nuove.isEmpty() && incerte.isEmpty())
+        return;
+    const int k = static_cast<int>(nuove.size()), kMax = k + static_cast<int>(incerte.size());
+    const int bobina = static_cast<int>(std::find(std::begin(TIPI), std::end(TIPI), m_multi.tipo) - std::begin(TIPI));
+    m_effetto.nuove[QLatin1String(TABELLE[std::min(bobina, BOBINE - 1)])] = {k, kMax, {{QStringLiteral("CLIENTE"), cliente}}};
+    m_effetto.nuove[PROGETTI] = {0, 1, {{QStringLiteral("CLIENTE"), cliente}}};
+    m_effetto.nuove[LEGAMI] = {k, kMax, {{QStringLiteral("TIPO"), QString::number(m_multi.tipo)}}};
     c.testa = testa;
     c.intestato = true;
 }
@@ -1755,6 +1768,10 @@ void PercorsoCammino::ControllaMulti(CUtente& u)
     // kind, and the batch with it.
     if ((chiesto || soloRigaDue) && m->StatoRiga().marca != m_multi.tipo) {
         m_multi.tipo = m->StatoRiga().marca;
+        m_multi.stampate.clear();
+        m_multi.forse.clear();
+    } else if (chiesto) {
+        m_multi.forse.unite(m_multi.stampate);
         m_multi.stampate.clear();
     }
 }

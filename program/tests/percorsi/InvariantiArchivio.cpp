@@ -212,9 +212,9 @@ std::vector<Differenza> CInvarianti::Archivi(const CArchivi& a, const QStringLis
                            QStringLiteral("%1 %2: calcolo %3/%4").arg(QLatin1String(tabella)).arg(id).arg(r.value(QStringLiteral("IDCALCOLO")), r.value(QStringLiteral("TIPOCALCOLO"))));
 
     // Every calculation in a project, with its results; no two alike but for their ids.
-    // When and by whom a row was written says nothing of the calculation.
+    // When and by whom a row was written, and how often, says nothing of the calculation.
     static const QSet<QString> INCIDENTALI = {QStringLiteral("IDCALCOLI"), QStringLiteral("DATA"), QStringLiteral("ANNO"),
-                                              QStringLiteral("ORASALVATAGGIO")};
+                                              QStringLiteral("ORASALVATAGGIO"), QStringLiteral("TIMBRO")};
     std::map<QString, std::pair<int, qint64>> uguali;
     for (const auto& [chiave, riga] : calcoli) {
         const auto& [tipo, id] = chiave;

@@ -100,6 +100,29 @@ TEST_F(CamminoRidotto, UnEvaporatoreAUnaPortataVicinaSiCalcolaAncoraSuiSuoiRangh
     CamminaPassi(DITTA_FENDRIX, 7519, 8, {3, 5, 8});
 }
 
+// A steam system's row stored, opened on Cond from the tree and saved there
+// in place, the system printed again: the store's count of saves shows the
+// rewrite, and the reprint may store its row anew.
+TEST_F(CamminoRidotto, UnSistemaVaporeRistampatoDopoUnSalvataggioAlPostoDellaSuaRiga)
+{
+    CamminaPassi(DITTA_LUMO, 6601, 32, {5, 6, 28, 30, 32});
+}
+
+// A batch printed, then run again after another calculation was opened on
+// Mono: its rows are rated with that calculation's construction options, and
+// a row printed before may be stored again as the other coil it now is.
+TEST_F(CamminoRidotto, CalcoliMultipliRicalcolatiConLeOpzioniDiUnAltroCalcolo)
+{
+    CamminaPassi(DITTA_FENDRIX, 7715, 45, {36, 38, 41, 42, 43, 44, 45});
+}
+
+// The optimisation brought to the front after Mono's coil changed shows
+// Mono's coil as it is now.
+TEST_F(CamminoRidotto, LOttimizzazioneRiprendeLaBatteriaDelMonofase)
+{
+    CamminaPassi(DITTA_LUMO, 6637, 16, {1, 2, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16});
+}
+
 // The batch made on the single-phase coil and printed, a stored calculation
 // of another fin pitch opened from the project pane and taken into row 2
 // while another row stays selected; a coil rated, and back on the batch

@@ -18,6 +18,7 @@
 #include "CMultiCalcView.h"
 #include "CPluvinaDoc.h"
 #include "CReportVista.h"
+#include "CRigheMemorizzate.h"
 #include "CStampaRigheBatch.h"
 #include "ColonneMultiCalc.h"
 #include "CostruzioneCombo.h"
@@ -416,6 +417,32 @@ TEST_F(StampaTutti, ARowRatedWithAWarningIsStoredWithItsResults)
                                 {id, TB_MONOFASE}, adLockReadOnly));
         EXPECT_EQ(!ris.IsEOF(), c.conRisultati);
     }
+}
+
+// A row printed again after its stored calculation was saved in place keeps
+// its number while the calculation holds what the row stored; saved with
+// another value, the row is stored anew.
+TEST_F(StampaTutti, ARowPrintedAgainKeepsItsNumberWhileItsCalculationHoldsTheSame)
+{
+    const PaginaStampata rated = RigaMonoStampata(DITTA_JOV);
+    ADOConn& conn = *theApp().m_pConnCalcoli;
+    CRigheMemorizzate memorizzate;
+    const auto stampa = [&] {
+        CStampaRigheBatch riga(*m_doc, std::nullopt, &memorizzate);
+        const int id = riga.Memorizza(TB_MONOFASE, rated.d, rated.g, rated.r, DatiRigaStampa{});
+        memorizzate.Fine(&conn, true);
+        return id;
+    };
+    const int id = stampa();
+    ASSERT_GT(id, 0);
+    // Saved in place just as it was: only its stamp and time move.
+    ASSERT_TRUE(conn.Execute(QStringLiteral("UPDATE CALCOLI SET TIMBRO = TIMBRO + 1, ORASALVATAGGIO = '2026-01-01 08:00:00' "
+                                            "WHERE IDCALCOLI = ?1"),
+                             {id}));
+    EXPECT_EQ(stampa(), id);
+    ASSERT_TRUE(conn.Execute(QStringLiteral("UPDATE CALCOLI SET TIMBRO = TIMBRO + 1, LUNGHEZZA = LUNGHEZZA + 100 WHERE IDCALCOLI = ?1"),
+                             {id}));
+    EXPECT_GT(stampa(), id);
 }
 
 // In LUMO each stored row of a batch keeps its own customer, reference and
