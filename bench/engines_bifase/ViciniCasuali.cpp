@@ -47,8 +47,7 @@ constexpr struct {
     Motore motore;
     std::uint64_t seme;
 } kSemiAperti[] = {
-    {Motore::CONDENSATORE, 342}, {Motore::CONDENSATORE, 492}, {Motore::CONDENSATORE, 544}, {Motore::CONDENSATORE, 724},
-    {Motore::CONDENSATORE, 924}, {Motore::EVAPORATORE, 342},  {Motore::EVAPORATORE, 454},  {Motore::EVAPORATORE, 458},
+    {Motore::CONDENSATORE, 342}, {Motore::CONDENSATORE, 544}, {Motore::CONDENSATORE, 924}, {Motore::EVAPORATORE, 342},  {Motore::EVAPORATORE, 454},  {Motore::EVAPORATORE, 458},
     {Motore::EVAPORATORE, 470},  {Motore::EVAPORATORE, 768},  {Motore::EVAPORATORE, 790},  {Motore::EVAPORATORE, 818},
 };
 

@@ -8,6 +8,7 @@
 // sized on its circuits.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <tuple>
 
@@ -42,12 +43,14 @@ int Semi(Motore m, bool largo)
 // single-phase coils refused where the search of the liquid's inlet closed
 // its bracket a hair short of its tolerance, or whose capacity jumped, or
 // that rated again past a limit that refused a smaller step, or whose
-// steam-laden gas, cooled on a wet tube, came out warmer than it went in.
+// steam-laden gas, cooled on a wet tube, came out warmer than it went in;
+// condensers of the wider field sized near the work one calculation is given.
 constexpr struct {
     Motore motore;
-    int seme;
+    std::uint64_t seme;
 } kSemiNoti[] = {
     {Motore::EVAPORATORE, 42}, {Motore::EVAPORATORE, 392}, {Motore::CONDENSATORE, 48}, {Motore::CONDENSATORE, 518},
+    {Motore::CONDENSATORE, casuali::kPrimoLargo + 492}, {Motore::CONDENSATORE, casuali::kPrimoLargo + 724},
     {Motore::MONOFASE, 1084},  {Motore::MONOFASE, 1918},   {Motore::MONOFASE, 2056},  {Motore::MONOFASE, 13076},
 };
 
@@ -88,7 +91,7 @@ TEST_P(ContinuitaLarga, IViciniDiUnaBatteriaCheRendeRendono)
 TEST(ContinuitaNota, ISemiTrovatiDaCorseLarghe)
 {
     for (const auto& k : kSemiNoti) {
-        const casuali::Vicinato v = casuali::ControllaVicini(k.motore, static_cast<std::uint64_t>(k.seme));
+        const casuali::Vicinato v = casuali::ControllaVicini(k.motore, k.seme);
         EXPECT_TRUE(v.centroValido) << k.seme;
         EXPECT_EQ(v.guasti, "");
     }
