@@ -172,6 +172,22 @@ bool CPluvinaDoc::OnNewDocument()
     return true;
 }
 
+geom CPluvinaDoc::CostruzioneUtente() const
+{
+    geom g = m_geom;
+    // Only while the coil still holds the rule's entry: a calculation loaded
+    // since carries its own.
+    const auto dellUtente = [](int& voce, const SceltaRegolataDoc& s) {
+        if (s.regola != -1 && voce == s.regola)
+            voce = s.utente;
+    };
+    dellUtente(g.tubo.id, m_scelteRegolate.tubo);
+    if (!g.tuboLiscio)
+        dellUtente(g.aletta.id, m_scelteRegolate.aletta);
+    dellUtente(g.collettoreIn.materiale, m_scelteRegolate.collettore);
+    return g;
+}
+
 double CPluvinaDoc::ValoreVariabile(const QString& nome)
 {
     return nome == QLatin1String("COMPANY") ? static_cast<double>(g_nDitta) : -1.0;

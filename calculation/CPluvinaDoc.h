@@ -96,6 +96,20 @@ public:
     CMisceleLiq m_miscelaLiquido;  // tube-side liquid mixture (user liquid 32)
     CJov m_maker;                  // construction and cost rules; geom.pMaker points here in runs
 
+    // An entry of the coil last rated that a rule raised over the user's
+    // (a tube wall for a design pressure, a fin, the headers' material).
+    struct SceltaRegolataDoc {
+        int utente = -1; // the entry the user left
+        int regola = -1; // the entry the rules chose for that rating
+    };
+    struct ScelteRegolateDoc {
+        SceltaRegolataDoc tubo, aletta, collettore;
+    } m_scelteRegolate;
+    // The document's coil as its user chose it: a screen that starts a
+    // system of its own conditions from it takes the user's wall, not one
+    // raised for another screen's rating.
+    geom CostruzioneUtente() const;
+
     // Offer header of the calculation, from its own print window or its
     // stored row: what its saves store.
     QString m_strCliente;

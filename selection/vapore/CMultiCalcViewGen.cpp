@@ -550,7 +550,9 @@ void CMultiCalcViewGen::NuovoSistema()
 void CMultiCalcViewGen::OnTabAttivato()
 {
     m_nRigaCorrente = m_nColCorrente = -1;
-    const geom& doc = m_pDoc->m_geom;
+    // The rows have their own conditions and rules: a wall raised for the
+    // coil's own rating is not the user's choice.
+    const geom doc = m_pDoc->CostruzioneUtente();
     const bool primaVolta = !m_bAttivata;
     m_bAttivata = true;
     // The rows typed before are kept unless the user chooses a new system.

@@ -57,6 +57,10 @@ public:
         ID_SALVA_GRIGLIA = 57603, // save the system to a file
     };
 
+    // Whether the user typed any row: an empty system follows the coil in
+    // front each time it comes to the front.
+    bool RigheScritte() const;
+
     // Columns of the data grid (row 0 labels, row 1 units, rows from 2 coils).
     enum ColonnaDati : int {
         CD_COPIA = 1,
@@ -255,7 +259,6 @@ private:
     bool CategoriaRigaAmmessa(const geom& g) const;
     void CopiaCostruzioneRiga(bool avvio);
     void MostraTipoTubo();
-    bool RigheScritte() const;
     void NuovoSistema();
     void SalvaLarghezze();
     void ImpostaListaGlicoli();

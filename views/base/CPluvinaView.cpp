@@ -820,6 +820,7 @@ bool CPluvinaView::event(QEvent* evento)
         g.telaio.id = static_cast<int>(m_comboTelaio->RetrieveValue());
         g.collettoreIn.materiale = static_cast<int>(m_comboCollettori->RetrieveValue());
         g.passoAletta = g.tuboLiscio ? 0.0 : m_comboPassoAlette->RetrieveCol(1).toDouble();
+        LasciaScelteUtente();
         CollegaMaker();
         m->SetRisultato(1);
         return true;

@@ -221,6 +221,9 @@ public:
     // back in each list that still shows the rule's.
     void RicordaCambi(const ScelteListe& prima);
     void RiprendiScelteUtente();
+    // Leaving the screen: the document learns which of its coil's entries
+    // are a rule's, so that other screens can start from the user's.
+    void LasciaScelteUtente();
     // The tube, fin and header rules of the design temperature tMax; a
     // change of the user's choice is told on the warning line.
     int ControllaSpessori(double tMax);

@@ -667,6 +667,22 @@ void CPluvinaView::RiprendiScelteUtente()
     m_scelteRegolate.clear();
 }
 
+void CPluvinaView::LasciaScelteUtente()
+{
+    CPluvinaDoc::ScelteRegolateDoc lasciate;
+    for (const SceltaRegolata& r : m_scelteRegolate) {
+        if (r.lista->RetrieveValue() != r.regola)
+            continue;
+        auto* voce = r.lista == m_comboTubi         ? &lasciate.tubo
+                     : r.lista == m_comboAlette     ? &lasciate.aletta
+                     : r.lista == m_comboCollettori ? &lasciate.collettore
+                                                    : nullptr;
+        if (voce)
+            *voce = {static_cast<int>(r.utente), static_cast<int>(r.regola)};
+    }
+    m_pDoc->m_scelteRegolate = lasciate;
+}
+
 int CPluvinaView::ControllaSpessori(double tMax)
 {
     const ScelteListe prima = Scelte({m_comboTubi, m_comboAlette, m_comboCollettori});

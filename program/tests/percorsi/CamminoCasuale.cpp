@@ -1073,6 +1073,10 @@ void PercorsoCammino::Scheda(CUtente& u, const Passo& p)
     // The optimisation comes to the front with the single-phase screen's coil as it is now.
     if (qobject_cast<CSelectCoilView*>(u.Schermata()))
         m_toccate << QStringLiteral("CSelectCoilView");
+    // A steam-condensate system with no rows typed starts again from the
+    // coil in front (a filled one asks first, and the answer marks it).
+    if (auto* vapore = qobject_cast<CMultiCalcViewGen*>(u.Schermata()); vapore && !vapore->RigheScritte())
+        m_toccate << QStringLiteral("CMultiCalcViewGen");
     DopoLaRisposta(u);
 }
 

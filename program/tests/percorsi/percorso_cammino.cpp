@@ -132,3 +132,11 @@ TEST_F(CamminoRidotto, UnNoAllaRigaDueLasciaLaCostruzioneDellaRigaScelta)
 {
     CamminaPassi(DITTA_JOV, 5500, 48, {19, 20, 24, 26, 33, 38, 40, 41, 47, 48});
 }
+
+// A condenser opened with Ctrl+O whose stored construction has a thicker
+// tube wall, rated again: the empty steam-condensate system, brought to the
+// front, takes that coil (the wall is the calculation's own).
+TEST_F(CamminoRidotto, IlSistemaAVaporeVuotoSegueLaBatteriaDavanti)
+{
+    CamminaPassi(DITTA_JOV, 5927, 22, {4, 5, 6, 7, 8, 9, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22});
+}

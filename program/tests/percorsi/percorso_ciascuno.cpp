@@ -783,3 +783,30 @@ TEST_F(PercorsoCiascuno, UnaPareteAlzataPerUnaPressioneValeSoloPerQuelCalcolo)
         EXPECT_DOUBLE_EQ(rese[2].potenza, rese[0].potenza);
     }
 }
+
+// The steam-condensate system started from the condenser just rated for
+// R410A takes the tube the user chose: the thicker wall belonged to that
+// rating's pressure, and the system's rows apply their own rules.
+TEST_F(PercorsoCiascuno, IlSistemaAVaporePrendeLaPareteDellUtenteNonQuellaAlzata)
+{
+    Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+    CartellaNuova();
+    QString sceltaUtente, alzata, delSistema;
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        ASSERT_NO_FATAL_FAILURE(Bifase(u, "Cond", "25", "3", "R410A"));
+        auto* v = qobject_cast<CCondView*>(u.Schermata());
+        ASSERT_NE(v, nullptr);
+        sceltaUtente = v->m_comboTubi->currentText();
+        CUtente::Scrivi(v->m_editTCondensazione, QStringLiteral("45"));
+        CUtente::Scrivi(v->m_numPortataAria, QStringLiteral("5500"));
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi();
+        alzata = v->m_comboTubi->currentText();
+        ASSERT_TRUE(u.Scorciatoia(ID_SISTEMI_VAPORE));
+        auto* vapore = qobject_cast<CMultiCalcViewGen*>(u.Schermata());
+        ASSERT_NE(vapore, nullptr);
+        delSistema = vapore->m_comboTubo->currentText();
+    });
+    ASSERT_NE(alzata.toStdString(), sceltaUtente.toStdString()) << "R410A at 45 °C needs a thicker wall";
+    EXPECT_EQ(delSistema.toStdString(), sceltaUtente.toStdString());
+}
