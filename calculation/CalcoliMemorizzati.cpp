@@ -92,20 +92,18 @@ qsizetype Colonna(const QStringList& colonne, QLatin1String nome)
 
 } // namespace
 
-bool CCopiaCalcolo::NessunAltroSalvataggio(ADOConn& conn) const
+bool CCopiaCalcolo::NessunAltroSalvataggio(ADOConn& conn, int timbroLasciato) const
 {
-    // The row's stamp as copied (none in a file without stamps): the save
-    // being taken back wrote the next one.
+    // A file without stamps has nothing to compare.
     const CCopiaRighe::Righe& calcolo = m_righe.Tabelle().front();
     const qsizetype colonna = Colonna(calcolo.colonne, QLatin1String("TIMBRO"));
     if (colonna < 0 || calcolo.valori.empty())
         return true;
-    const int copiato = calcolo.valori.front()[colonna].toInt();
     ADORecSet rs(&conn);
     if (!rs.OpenSql(adOpenStatic, QStringLiteral("SELECT TIMBRO FROM %1 WHERE IDCALCOLI = ?1").arg(calcolo.tabella),
                     {m_calcolo.id}, adLockReadOnly))
         return false;
-    return !rs.IsEOF() && rs.GetFieldValue(0).toInt() == copiato + 1;
+    return !rs.IsEOF() && rs.GetFieldValue(0).toInt() == timbroLasciato;
 }
 
 bool CCopiaRighe::Aggiungi(ADOConn& conn, const QString& tabella, const QString& condizione, const QVariantList& chiave)
@@ -157,12 +155,12 @@ std::optional<CCopiaCalcolo> CCopiaCalcolo::Leggi(ADOConn& conn, const CalcoloMe
     return copia;
 }
 
-bool CCopiaCalcolo::Ripristina(ADOConn& conn) const
+bool CCopiaCalcolo::Ripristina(ADOConn& conn, int timbroLasciato) const
 {
     if (!conn.Ripristina())
         return false;
     CTransazione transazione(conn);
-    if (!transazione.Aperta() || !NessunAltroSalvataggio(conn) || !m_righe.Scrivi(conn))
+    if (!transazione.Aperta() || !NessunAltroSalvataggio(conn, timbroLasciato) || !m_righe.Scrivi(conn))
         return false;
     // The project's row is written over, not replaced: other calculations are linked to it.
     if (m_progetto && !m_progetto->valori.empty()) {

@@ -71,12 +71,14 @@ public:
     static std::optional<CCopiaCalcolo> Leggi(ADOConn& conn, const CalcoloMemorizzato& c);
     // Writes them back over the rows stored now, in one transaction: on
     // failure (told by the database layer) everything stays as it is. Only
-    // over the save being taken back: when another user has saved the
-    // calculation since (its stamp moved on), what is stored stays.
-    bool Ripristina(ADOConn& conn) const;
+    // over the save being taken back, which left the row with stamp
+    // `timbroLasciato` (the same stamp when it saved the calculation just as
+    // it was stored): when another user has saved it since (its stamp moved
+    // on), what is stored stays.
+    bool Ripristina(ADOConn& conn, int timbroLasciato) const;
 
 private:
-    bool NessunAltroSalvataggio(ADOConn& conn) const;
+    bool NessunAltroSalvataggio(ADOConn& conn, int timbroLasciato) const;
 
     CalcoloMemorizzato m_calcolo;
     CCopiaRighe m_righe; // in the order of the tables of a calculation

@@ -240,7 +240,7 @@ TEST_F(Processi, UnaStampaAnnullataNonCancellaIlSalvataggioDiUnAltro)
     m_doc.m_geom.tubi = 31;
     ASSERT_TRUE(m_doc.SalvaCalcolo(colonne, &r));
     ASSERT_NO_FATAL_FAILURE(AltroProgrammaModifica(m_ambiente, id, TB_MONOFASE, 22));
-    EXPECT_FALSE(copia->Ripristina(conn));
+    EXPECT_FALSE(copia->Ripristina(conn, m_doc.m_nTimbro));
     EXPECT_EQ(Tubi(TB_MONOFASE, id), 22);
 
     // With no other save in between, the rows go back.
@@ -250,7 +250,7 @@ TEST_F(Processi, UnaStampaAnnullataNonCancellaIlSalvataggioDiUnAltro)
     m_doc.m_geom.tubi = 40;
     ASSERT_TRUE(m_doc.SalvaCalcolo(colonne, &r));
     ASSERT_EQ(Tubi(TB_MONOFASE, id), 40);
-    EXPECT_TRUE(seconda->Ripristina(conn));
+    EXPECT_TRUE(seconda->Ripristina(conn, m_doc.m_nTimbro));
     EXPECT_EQ(Tubi(TB_MONOFASE, id), 22);
     EXPECT_TRUE(m_ambiente.m_mostrati.empty()) << m_ambiente.Mostrati();
 }

@@ -181,7 +181,7 @@ bool CPluvinaView::TogliCalcoloNonStampato(const CStatoIdentita& prima, const st
     if (!conn || doc.m_nIdCalcolo == -1)
         return false;
     if (doc.m_nIdCalcolo == prima.IdCalcolo()) {
-        if (!copia || !copia->Ripristina(*conn))
+        if (!copia || !copia->Ripristina(*conn, doc.m_nTimbro))
             return false;
     } else {
         const int progettoAperto =

@@ -149,3 +149,11 @@ TEST_F(CamminoRidotto, IlSistemaAVaporeVuotoSegueLaBatteriaDavanti)
 {
     CamminaPassi(DITTA_JOV, 5927, 22, {4, 5, 6, 7, 8, 9, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22});
 }
+
+// A condenser printed as its data sheet, printed again as it is as an offer
+// and that print cancelled at the printer choice: Stampa Tutti prints it as
+// its data sheet, the sheet kept with it before the cancelled print.
+TEST_F(CamminoRidotto, UnaRistampaAnnullataNonCambiaLaStampaDiStampaTutti)
+{
+    CamminaPassi(DITTA_FENDRIX, 8131, 37, {29, 30, 34, 37});
+}
