@@ -8,15 +8,19 @@
 #include "CDrycoolerView.h"
 #include "CEditHNum.h"
 #include "CListiniView.h"
+#include "CLoadCalcolo.h"
+#include "CLoadData.h"
 #include "CMonoView.h"
 #include "CMultiCalcView.h"
 #include "CRecoveryView.h"
 #include "CSelectCoilView.h"
 #include "CParametriGriglia.h"
 #include "ComandiFrame.h"
+#include "FormeSchermate.h"
 #include "GiornataDue.h"
 
 #include <QListWidget>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <iostream>
@@ -181,6 +185,43 @@ protected:
         EXPECT_TRUE(m_trovati.isEmpty()) << m_trovati.join(QLatin1Char('\n')).toStdString();
         if (HasFailure())
             std::cout << m_visto.join(QLatin1Char('\n')).toStdString() << std::endl;
+    }
+
+    // Ctrl+O on the screen in front, the picker's project view: project
+    // `progetto` clicked in the upper list, its calculation `id` in the lower
+    // one, OK. False when the picker does not list them.
+    bool ApriConCtrlO(CUtente& u, int progetto, int id)
+    {
+        bool elencato = false;
+        Rispondi("CLoadData", [&](QDialog& d) {
+            auto* dati = qobject_cast<CLoadData*>(&d);
+            auto* progetti = TrovaControllo<QCheckBox>(&d, 1222);
+            if (!dati || !progetti || (!progetti->isChecked() && !CUtente::Clic(progetti))) {
+                d.reject();
+                return;
+            }
+            const auto riga = [](CLoadCalcolo* g, int cercato) {
+                for (int r = 1; r <= g->Righe(); ++r)
+                    if (static_cast<int>(g->Parametri()->Numero(r, 1)) == cercato)
+                        return r;
+                return 0;
+            };
+            const int rigaProgetto = riga(dati->m_gridElenco, progetto);
+            if (rigaProgetto == 0 || !CUtente::ClicCella(dati->m_gridElenco, rigaProgetto, 1)) {
+                d.reject();
+                return;
+            }
+            const int rigaCalcolo = riga(dati->m_gridDettaglio, id);
+            if (rigaCalcolo == 0 || !CUtente::ClicCella(dati->m_gridDettaglio, rigaCalcolo, 1)) {
+                d.reject();
+                return;
+            }
+            elencato = true;
+            CUtente::Premi(&d, QStringLiteral("OK"));
+        });
+        u.Tasto(Qt::Key_O, Qt::ControlModifier);
+        CUtente::Attendi();
+        return elencato;
     }
 
     static constexpr const char* RISCRITTE[] = {"zoza/CALCOLI", "zoza/CALCOLIEVAP", "zoza/CALCOLICOND", "zoza/RISULTATI",
@@ -811,6 +852,108 @@ TEST_P(GiornataTreSelezioni, RistampeUgualiDopoAltroLavoro)
         NessunaCopia(QStringLiteral("10"));
         NumeriSono(QStringLiteral("10"), t, {mono});
         uguale(QStringLiteral("Mono"), QStringLiteral("10"), t);
+    });
+    Riferisci();
+}
+
+// A dry-cooler row and an optimisation candidate printed from their screens
+// with the condenser's screen in front before them, and again after the
+// single-phase screen: the same documents, and nothing stored again (not
+// even the stored sheet's drawing category). Then each opened with Ctrl+O
+// from its own project on the single-phase screen, printed there and with
+// Stampa Tutti: each document is that row's, with its number and customer,
+// nothing is stored again and no screen's form changes.
+TEST_P(GiornataTreSelezioni, RigheDelleSelezioniRiaperteDalLoroProgetto)
+{
+    Avvia(GetParam(), [&](CUtente& u) {
+        m_archivi->Rileggi();
+        AcquaRefrigerata(u);
+        Stampa(u, NUOVO_PROGETTO, QStringLiteral("K951"));
+        QString t = Passo(QStringLiteral("1 Mono nuovo progetto"));
+        Condensatore(u, "R134a");
+        Stampa(u, NUOVO_PROGETTO, QStringLiteral("K952"));
+        t = Passo(QStringLiteral("2 Cond nuovo progetto"));
+
+        m_etichetta = QStringLiteral("K953");
+        DrycoolerStampato(u);
+        t = Passo(QStringLiteral("3 dry cooler stampato"));
+        const QList<qint64> dry = Numeri(t);
+        ASSERT_EQ(dry.size(), 1) << t.toStdString();
+        m_visto << QStringLiteral("--- dry cooler:\n") + t;
+        const QString primoDry = t;
+
+        m_etichetta = QStringLiteral("K954");
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        CSelectCoilView* o = OttimizzazioneCalcolata(u);
+        ASSERT_NE(o, nullptr);
+        QTabBar* schede = u.Frame().TabView()->findChild<QTabBar*>();
+        ASSERT_NE(schede, nullptr);
+        const QString schedaOttimizzazione = schede->tabText(schede->currentIndex());
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Cond")));
+        ASSERT_TRUE(u.Scheda(schedaOttimizzazione));
+        StampaOttimizzazione(u, *o);
+        t = Passo(QStringLiteral("4 ottimizzazione stampata"));
+        const QList<qint64> ottimo = Numeri(t);
+        ASSERT_EQ(ottimo.size(), 1) << t.toStdString();
+        m_visto << QStringLiteral("--- ottimizzazione:\n") + t;
+        m_etichetta.clear();
+
+        // Printed again with the coil screen in front before them: the same documents.
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        ASSERT_TRUE(u.Scheda(schedaOttimizzazione));
+        StampaOttimizzazione(u, *o);
+        QString ancora = Passo(QStringLiteral("5 ottimizzazione ristampata dopo il Mono"));
+        NienteSalvato(QStringLiteral("5"));
+        if (Mascherato(ancora) != Mascherato(t))
+            m_trovati << QStringLiteral("5: l'ottimizzazione stampata diversa dopo il Mono:\n")
+                             + QString::fromStdString(Differenze(Mascherato(t), Mascherato(ancora)));
+        ASSERT_TRUE(u.Scorciatoia(ID_DRYCOOLER));
+        ASSERT_TRUE(u.Barra(CDrycoolerView::ID_STAMPA_SELEZIONE));
+        CUtente::Attendi();
+        ancora = Passo(QStringLiteral("6 dry cooler ristampato dopo il Mono"));
+        NienteSalvato(QStringLiteral("6"));
+        if (Mascherato(ancora) != Mascherato(primoDry))
+            m_trovati << QStringLiteral("6: il dry cooler stampato diverso dopo il Mono:\n")
+                             + QString::fromStdString(Differenze(Mascherato(primoDry), Mascherato(ancora)));
+
+        for (const auto& [nome, id, cliente] : {std::tuple{QStringLiteral("dry cooler"), dry.front(), QStringLiteral("Cliente K953")},
+                                                std::tuple{QStringLiteral("ottimizzazione"), ottimo.front(), QStringLiteral("Cliente K954")}}) {
+            m_visto << nome + QStringLiteral(" memorizzato con il disegno ")
+                           + Valore(QStringLiteral("SELECT IDDISEGNO FROM CALCOLI WHERE IDCALCOLI = %1").arg(id));
+            const int progetto =
+                Valore(QStringLiteral("SELECT IDPROGETTO FROM [CALCOLI PER PROGETTO] WHERE TIPO = 1 AND IDCALC = %1").arg(id)).toInt();
+            ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+            m_rispostaMessaggi = IDYES;
+            const bool aperto = ApriConCtrlO(u, progetto, static_cast<int>(id));
+            m_rispostaMessaggi = IDOK;
+            Passo(nome + QStringLiteral(" aperto con Ctrl+O"));
+            NienteSalvato(nome);
+            if (!aperto) {
+                m_trovati << nome + QStringLiteral(": la riga non si apre con Ctrl+O dal suo progetto %1").arg(progetto);
+                continue;
+            }
+            Stampa(u, 0, {});
+            t = Passo(nome + QStringLiteral(" ristampato dal Mono"));
+            m_visto << QStringLiteral("--- ") + nome + QStringLiteral(" dal Mono:\n") + t;
+            NessunaCopia(nome);
+            NumeriSono(nome, t, {id});
+            if (m_proposta != MODIFICHE)
+                m_trovati << nome + QStringLiteral(": proposta %1").arg(m_proposta);
+            if (m_clienteVisto != cliente)
+                m_trovati << nome + QStringLiteral(": la finestra parte dal cliente \"%1\"").arg(m_clienteVisto);
+
+            const std::map<QString, cammino::Forma> forme = cammino::LeggiForme(u.Frame());
+            ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
+            CUtente::Attendi();
+            t = Passo(nome + QStringLiteral(" Stampa Tutti"));
+            m_visto << QStringLiteral("--- ") + nome + QStringLiteral(" Stampa Tutti:\n") + t;
+            NienteSalvato(nome);
+            NumeriSono(nome, t, DelProgetto(TB_MONOFASE, static_cast<int>(id)));
+            for (const auto& [schermata, forma] : cammino::LeggiForme(u.Frame()))
+                if (const QString d = cammino::DifferenzeForma(forme.count(schermata) ? forme.at(schermata) : cammino::Forma{}, forma);
+                    !d.isEmpty())
+                    m_trovati << nome + QStringLiteral(": Stampa Tutti ha cambiato %1: %2").arg(schermata, d);
+        }
     });
     Riferisci();
 }
