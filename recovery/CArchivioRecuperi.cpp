@@ -83,14 +83,7 @@ void CArchivioRecuperi::SpacchettaFouling(double valore, double& gas, double& tu
 
 int CArchivioRecuperi::Salva(const ProgettoRecupero& progetto, int idProgetto)
 {
-    if (!m_conn.Ripristina()) return 0;
-    // Saved in place just as it is stored (a reprint): nothing is written, so
-    // the project keeps its date and its coils their rows.
-    if (ProgettoRecupero memorizzato; idProgetto > 0 && Carica(idProgetto, memorizzato) == CARICATO
-        && memorizzato.testi == progetto.testi && memorizzato.operatore == progetto.operatore
-        && Impronta(memorizzato) == Impronta(progetto))
-        return idProgetto;
-    if (m_conn.BeginTrans() != 0) return 0;
+    if (!m_conn.Ripristina() || m_conn.BeginTrans() != 0) return 0;
     const int id = ScriviProgetto(progetto, idProgetto);
     if (id <= 0 || !ScriviBatterie(progetto, id, false) || !ScriviBatterie(progetto, id, true)
         || m_conn.CommitTrans() != 0) {

@@ -31,8 +31,7 @@ public:
     // one the screen loaded or saved last) is rewritten when it exists: its
     // row updated, its coils replaced. Otherwise a new project is added. The
     // project's id, or 0 when nothing was stored (the transaction rolled back,
-    // the database as it was). A project that would be written just as it is
-    // stored is left untouched, its date too.
+    // the database as it was).
     int Salva(const ProgettoRecupero& progetto, int idProgetto);
 
     // Reads a whole project; `out` is written only when it is CARICATO.

@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <functional>
 
 #include "ADOConn.h"
 #include "ADORecSet.h"
@@ -91,45 +90,6 @@ TEST_F(ArchivioRecuperi, SalvareDiNuovoRiscriveIlProgettoCaricatoSenzaDuplicati)
     EXPECT_GT(nuovo, id);
     ASSERT_TRUE(m_conn.Execute(QStringLiteral("DELETE FROM PROGETTI WHERE IDPROGETTO = ?1"), {nuovo}));
     EXPECT_GT(m_archivio.Salva(Progetto(), nuovo), nuovo);
-    EXPECT_TRUE(m_messaggi.empty());
-}
-
-TEST_F(ArchivioRecuperi, SalvatoDiNuovoComEMemorizzatoNonRiscriveNulla)
-{
-    const int id = m_archivio.Salva(Progetto(), 0);
-    ASSERT_GT(id, 0);
-    const QByteArray prima = Contenuto();
-    // A reprint of the system as it is stored, days later: its date and coils stay.
-    ProgettoRecupero ristampa = Progetto();
-    ristampa.data = ristampa.data.addDays(3);
-    EXPECT_EQ(m_archivio.Salva(ristampa, id), id);
-    EXPECT_TRUE(Contenuto() == prima) << "the unchanged project was written again";
-
-    // Any stored value changed, the project is written, its new date too.
-    struct Caso {
-        const char* cosa;
-        std::function<void(ProgettoRecupero&)> cambia;
-    };
-    const Caso casi[] = {
-        {"offer text", [](ProgettoRecupero& p) { p.testi.note = QStringLiteral("nota nuova"); }},
-        {"operator", [](ProgettoRecupero& p) { p.operatore = QStringLiteral("Bruno"); }},
-        {"coil", [](ProgettoRecupero& p) { p.ripresa.batterie.front().portata = 9600.0; }},
-    };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.cosa);
-        ProgettoRecupero cambiato = Progetto();
-        c.cambia(cambiato);
-        cambiato.data = ristampa.data.addDays(1);
-        const QByteArray ora = Contenuto();
-        EXPECT_EQ(m_archivio.Salva(cambiato, id), id);
-        EXPECT_FALSE(Contenuto() == ora) << "the change was not written";
-        ProgettoRecupero letto;
-        ASSERT_EQ(m_archivio.Carica(id, letto), CArchivioRecuperi::CARICATO);
-        EXPECT_EQ(letto.data, cambiato.data);
-        EXPECT_EQ(CArchivioRecuperi::Impronta(letto), CArchivioRecuperi::Impronta(cambiato));
-        EXPECT_EQ(letto.testi, cambiato.testi);
-    }
-    EXPECT_EQ(Conta(QStringLiteral("PROGETTI")), 1);
     EXPECT_TRUE(m_messaggi.empty());
 }
 

@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QTest>
 #include <iostream>
+#include <random>
 
 using namespace ComandiFrame;
 
@@ -953,6 +954,177 @@ TEST_P(GiornataTreSelezioni, RigheDelleSelezioniRiaperteDalLoroProgetto)
                 if (const QString d = cammino::DifferenzeForma(forme.count(schermata) ? forme.at(schermata) : cammino::Forma{}, forma);
                     !d.isEmpty())
                     m_trovati << nome + QStringLiteral(": Stampa Tutti ha cambiato %1: %2").arg(schermata, d);
+        }
+    });
+    Riferisci();
+}
+
+// A short day in a random order (drawn from a seed of its own, the same each
+// run): the batch, the steam system, the dry cooler, the optimisation, the
+// heat recovery, revisions and Stampa Tutti, the coil screens edited and
+// printed between them. After every step the stores and documents are read:
+// each coil document names the stored calculation with the air flow typed,
+// a reprint stores no copy, a cancel leaves nothing, Stampa Tutti prints
+// the project's calculations and stores nothing, and no coil screen the
+// step did not act on changes its form.
+TEST_P(GiornataTreSelezioni, UnaGiornataInOrdineCasuale)
+{
+    Avvia(GetParam(), [&](CUtente& u) {
+        m_archivi->Rileggi();
+        const auto stampata = [&](const QString& passo, const char* tabella, CPluvinaView& v) {
+            const QString t = Passo(passo);
+            const QList<qint64> n = Numeri(t);
+            const QString portata = Valore(QStringLiteral("SELECT PORTATAARIA FROM %1 WHERE IDCALCOLI = %2")
+                                               .arg(QLatin1String(tabella))
+                                               .arg(n.value(0)));
+            if (n.size() != 1 || portata.toDouble() != v.m_numPortataAria->text().toDouble())
+                m_trovati << QStringLiteral("%1: il documento %2 non è il calcolo con la portata %3 (%4)")
+                                 .arg(passo, QString::number(n.value(0)), v.m_numPortataAria->text(), portata);
+            return static_cast<int>(n.value(0));
+        };
+        AcquaRefrigerata(u);
+        auto* mono = qobject_cast<CMonoView*>(u.Schermata());
+        ASSERT_NE(mono, nullptr);
+        Stampa(u, NUOVO_PROGETTO, QStringLiteral("K301"));
+        int idMono = stampata(QStringLiteral("0 Mono nuovo progetto"), "CALCOLI", *mono);
+        EvaporatoreDiProva(u);
+        auto* evap = qobject_cast<CPluvinaView*>(u.Schermata());
+        ASSERT_NE(evap, nullptr);
+        Stampa(u, NUOVO_PROGETTO, QStringLiteral("K302"));
+        int idEvap = stampata(QStringLiteral("0 Evap nuovo progetto"), "CALCOLIEVAP", *evap);
+        Condensatore(u, "R134a");
+        auto* cond = qobject_cast<CPluvinaView*>(u.Schermata());
+        ASSERT_NE(cond, nullptr);
+        Stampa(u, NUOVO_PROGETTO, QStringLiteral("K303"));
+        stampata(QStringLiteral("0 Cond nuovo progetto"), "CALCOLICOND", *cond);
+
+        // Air flows typed from here on: none of the starting coils' own.
+        int portata = 7000;
+        QList<qint64> dry, vapore;
+        int recuperi = -1;
+        struct Azione {
+            const char* nome;
+            QStringList schermate; // the coil screens it acts on
+            std::function<void(const QString&)> fai;
+        };
+        const std::vector<Azione> azioni = {
+            {"Mono cambiato e stampato", {QStringLiteral("CMonoView")}, [&](const QString& p) {
+                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                 CUtente::Scrivi(mono->m_numPortataAria, QString::number(portata += 100));
+                 Stampa(u, 0, {});
+                 idMono = stampata(p, "CALCOLI", *mono);
+             }},
+            {"Evap cambiato e stampato", {QStringLiteral("CEvapView")}, [&](const QString& p) {
+                 ASSERT_TRUE(u.Scheda(QStringLiteral("Evap")));
+                 CUtente::Scrivi(evap->m_numPortataAria, QString::number(portata += 100));
+                 Stampa(u, 0, {});
+                 idEvap = stampata(p, "CALCOLIEVAP", *evap);
+             }},
+            {"Cond cambiato, annullato nella finestra", {QStringLiteral("CCondView")}, [&](const QString& p) {
+                 ASSERT_TRUE(u.Scheda(QStringLiteral("Cond")));
+                 CUtente::Scrivi(cond->m_numPortataAria, QString::number(portata += 100));
+                 Stampa(u, 0, {}, Annulla::Finestra);
+                 Passo(p);
+                 NienteSalvato(p);
+             }},
+            {"Cond stampato", {QStringLiteral("CCondView")}, [&](const QString& p) {
+                 ASSERT_TRUE(u.Scheda(QStringLiteral("Cond")));
+                 Stampa(u, 0, {});
+                 stampata(p, "CALCOLICOND", *cond);
+             }},
+            {"dry cooler stampato", {}, [&](const QString& p) {
+                 // Its shortcut is on the coil screens' bar.
+                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                 DrycoolerStampato(u);
+                 const QString t = Passo(p);
+                 if (dry.isEmpty()) {
+                     dry = Numeri(t);
+                     return;
+                 }
+                 NessunaCopia(p);
+                 NumeriSono(p, t, dry);
+             }},
+            {"ottimizzazione stampata", {}, [&](const QString& p) {
+                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                 CSelectCoilView* o = OttimizzazioneCalcolata(u);
+                 ASSERT_NE(o, nullptr);
+                 StampaOttimizzazione(u, *o);
+                 const QString t = Passo(p);
+                 if (Numeri(t).size() != 1)
+                     m_trovati << p + QStringLiteral(": l'ottimizzazione non ha un numero suo");
+             }},
+            {"calcoli multipli stampati", {QStringLiteral("CMonoView")}, [&](const QString& p) {
+                 // Offered from the single-phase screen.
+                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                 MulticalcoloStampato(u, QStringLiteral("Cliente K3M"));
+                 Passo(p);
+             }},
+            {"sistema a vapore stampato", {}, [&](const QString& p) {
+                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                 SistemaVaporeStampato(u);
+                 const QString t = Passo(p);
+                 if (vapore.isEmpty()) {
+                     vapore = Numeri(t);
+                     return;
+                 }
+                 NessunaCopia(p);
+                 NumeriSono(p, t, vapore);
+             }},
+            {"recupero stampato", {}, [&](const QString& p) {
+                 RecuperoStampato(u);
+                 Passo(p, {}, true);
+                 if (recuperi < 0) {
+                     recuperi = Righe("hrecprj", "PROGETTI");
+                     return;
+                 }
+                 NienteSalvato(p);
+             }},
+            {"revisione del Mono", {QStringLiteral("CMonoView")}, [&](const QString& p) {
+                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                 m_rispostaMessaggi = IDYES;
+                 Stampa(u, MODIFICHE, {}, Annulla::No, true);
+                 m_rispostaMessaggi = IDOK;
+                 idMono = stampata(p, "CALCOLI", *mono);
+                 if (Righe(QStringLiteral("SELECT IDCALCOLI FROM REVISIONI WHERE IDCALCOLI = %1 AND TIPOCALCOLO = 1").arg(idMono)).size() != 1)
+                     m_trovati << QStringLiteral("%1: la revisione %2 non ha la sua riga").arg(p).arg(idMono);
+             }},
+            {"revisione dell'Evap annullata nella scelta della stampante", {QStringLiteral("CEvapView")}, [&](const QString& p) {
+                 ASSERT_TRUE(u.Scheda(QStringLiteral("Evap")));
+                 Stampa(u, MODIFICHE, {}, Annulla::Stampante, true);
+                 Passo(p);
+                 NienteSalvato(p);
+             }},
+            {"Stampa Tutti dal Mono cambiato", {QStringLiteral("CMonoView")}, [&](const QString& p) {
+                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                 const QString scritta = QString::number(portata += 100);
+                 CUtente::Scrivi(mono->m_numPortataAria, scritta);
+                 ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
+                 CUtente::Attendi();
+                 const QString t = Passo(p);
+                 NienteSalvato(p);
+                 NumeriSono(p, t, DelProgetto(TB_MONOFASE, idMono));
+                 if (mono->m_numPortataAria->text() != scritta)
+                     m_trovati << p + QStringLiteral(": la portata del Mono è diventata ") + mono->m_numPortataAria->text();
+             }},
+            {"Stampa Tutti dall'Evap", {}, [&](const QString& p) {
+                 ASSERT_TRUE(u.Scheda(QStringLiteral("Evap")));
+                 ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
+                 CUtente::Attendi();
+                 const QString t = Passo(p);
+                 NienteSalvato(p);
+                 NumeriSono(p, t, DelProgetto(TB_EVAPORATORE, idEvap));
+             }},
+        };
+        std::mt19937 caso(static_cast<unsigned>(GetParam()) * 7919u);
+        for (int passo = 1; passo <= 30 && !HasFatalFailure(); ++passo) {
+            const Azione& a = azioni[caso() % azioni.size()];
+            const std::map<QString, cammino::Forma> prima = cammino::LeggiForme(u.Frame());
+            a.fai(QStringLiteral("%1 %2").arg(passo).arg(QLatin1String(a.nome)));
+            const std::map<QString, cammino::Forma> dopo = cammino::LeggiForme(u.Frame());
+            for (const char* bobina : {"CMonoView", "CEvapView", "CCondView"})
+                if (const QString s = QLatin1String(bobina); !a.schermate.contains(s) && prima.count(s) && dopo.count(s))
+                    if (const QString d = cammino::DifferenzeForma(prima.at(s), dopo.at(s)); !d.isEmpty())
+                        m_trovati << QStringLiteral("%1 %2: %3 cambiato: %4").arg(passo).arg(QLatin1String(a.nome), s, d);
         }
     });
     Riferisci();
