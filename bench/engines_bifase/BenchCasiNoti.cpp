@@ -44,6 +44,13 @@ void CasoNoto(benchmark::State& state)
 // over, 34 circuits not alike another solved by 3.3 marches each. Each row
 // count after the first now settles its circuits from the last count's,
 // scaled to its tubes: 3652 rates 27 coils (1.07 -> 0.30 s), 2940 0.27 -> 0.15 s.
+// The refrigerant sizings rated every coil of their search twice (again for
+// the minimum coil, without the margins) and the chosen coil's flow searched
+// afresh from another coil's flow twice (before its results and after its
+// surface margin): 2092 rated 704 000 tube parts, 978 827 000; each coil is
+// now rated once and the chosen one from its own flow (473 000, 466 000;
+// CPU s at a load of 8-10 on 8 cores: 2092 0.70-0.71 -> 0.45, 978 0.84-0.85
+// -> 0.49, 870 0.34-0.35 -> 0.20-0.21).
 constexpr struct {
     casuali::Motore motore;
     std::uint64_t seme;

@@ -120,6 +120,7 @@ int CBattRefrigerante::Prepara(Richiesta& rq)
     m_modello.Dimentica();
     m_ultimaPortata = 0.0;
     m_circuitiScelti = m_ranghiScelti = 0;
+    m_dimensionate.clear();
     rq.ariaRaffreddata = !r.condensatore;
     // A surface colder than the gas's dew point with more vapour than the wet-surface model holds.
     if (!r.condensatore && UmiditaOltreModello(r.tIngresso)) return STATO_UMIDITA;
@@ -467,13 +468,14 @@ int CBattRefrigerante::Insufficiente(const Richiesta&, Prova&)
 CBattRefrigerante::Prova CBattRefrigerante::Dimensiona(const Richiesta& rq, double passo, bool sicurezza, int& stato)
 {
     const double fattore = sicurezza ? 1.0 - rq.sicurezzaSuperficie : 1.0;
-    // Ratings of this search, by rows and length factor (the largest coil is asked for more than once).
-    std::vector<Prova> fatte;
+    // Each coil is rated once in a calculation: the largest is asked for more
+    // than once, and the search for the minimum coil asks again for the coils
+    // of full length the search with the margins rated.
     auto valuta = [&](int r, double f) {
-        for (const Prova& p : fatte)
-            if (p.ranghi == r && p.fattore == f) return p;
-        fatte.push_back(ValutaConCircuiti(rq, r, passo, f));
-        return fatte.back();
+        for (const Prova& p : m_dimensionate)
+            if (p.ranghi == r && p.fattore == f && p.passo == passo) return p;
+        m_dimensionate.push_back(ValutaConCircuiti(rq, r, passo, f));
+        return m_dimensionate.back();
     };
     int valutazioni = 0, statoProva = STATO_OK;
     bool qualcunaValida = false;
@@ -625,6 +627,8 @@ unsigned CBattRefrigerante::Calcolo()
     const int ranghiDovere = migliore.ranghiDovere;
     if (!(rq.ranghiDati && rq.circuitiDati && passi.size() == 1)) {
         const bool dpFuori = migliore.dpFuori;
+        // Its flow search starts from the flow it was found at, not from the last coil's.
+        if (mFinale > 0.0) m_ultimaPortata = mFinale;
         migliore = Valuta(rq, migliore.ranghi, migliore.circuiti, migliore.passo, 1.0);
         migliore.dpFuori = dpFuori;
     }
@@ -685,6 +689,7 @@ void CBattRefrigerante::ScriviRisultati(const Richiesta& rq, const Prova& p, con
                 return q.stato ? std::numeric_limits<double>::quiet_NaN() : Scarto(rq, q, false);
             },
             kTolleranzaMargine);
+        if (base.mRefrigerante > 0.0) m_ultimaPortata = base.mRefrigerante;
         Valuta(rq, base.ranghi, base.circuiti, base.passo, 1.0);
     }
 

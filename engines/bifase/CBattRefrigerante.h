@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include "CCircuitazione.h"
 #include "CFreon.h"
@@ -218,6 +219,7 @@ private:
     Refrigerante m_refrigerante;
     double m_ultimaPortata = 0.0;      // kg/s, the last flow found, where the next search starts
     int m_circuitiScelti = 0, m_ranghiScelti = 0; // the last circuits chosen and their rows, where the next search starts
+    std::vector<Prova> m_dimensionate; // the coils the sizings of this calculation rated, with the circuits chosen
     CTabellaRefrigerante m_tabella;
     CCircuitazione m_circuiti;
     CModelloBifase m_modello;

@@ -1231,27 +1231,56 @@ void PercorsoCammino::StampaTutti(CUtente& u, const Passo& p)
     ControllaDocumento({}, testa, !annullata);
     if (annullata)
         return;
-    // A batch printed again prints the rows it stored before.
-    m_adotta = [this](const Archivio& dopo) {
-        ControllaNumeri(dopo, m_multi.memorizzati);
-        for (int b = 0; b < BOBINE; ++b)
-            if (TIPI[b] == m_multi.tipo)
-                for (qint64 id : Nuove(dopo, QLatin1String(TABELLE[b])))
-                    m_multi.memorizzati.insert({id, TIPI[b]});
-    };
     // Each calculation is stored once: a row printed before, or a copy of a
     // row printed with it, stores nothing new. A row is all it was typed with.
+    // One whose stored calculation another screen wrote since may be stored
+    // anew; it must be when that calculation now holds something else (its
+    // number would name it), as far as the model knows which one it is.
     QSet<QString> nuove, incerte;
+    QMap<QString, QString> portate; // the air flow of each row that may be stored
     for (int r : m_multi.spuntate) {
         QStringList testi;
         for (int colonna = 1; colonna <= m->ParametriDati().NumeroColonne(); ++colonna)
             testi << m->ParametriDati().Testo(r, colonna);
         const QString riga = testi.join(QLatin1Char('|')) + QLatin1Char('|') + cliente;
+        const auto memorizzata = m_multi.memorizzate.value(riga);
+        const bool stampata = m_multi.stampate.contains(riga);
         if (m_multi.forse.contains(riga))
             incerte.insert(riga);
-        else if (!m_multi.stampate.contains(riga))
+        else if (!stampata || (memorizzata.size() == 1 && Riscritte(memorizzata, true)))
             nuove.insert(riga);
+        else if (Riscritte(memorizzata))
+            incerte.insert(riga);
+        portate[riga] = Normale(m->ParametriDati().Testo(r, colonne_dati::PORTATA_ARIA));
     }
+    // A batch printed again prints the rows it stored before. Each row stored
+    // now is known by the calculations of its air flow among the print's new
+    // ones (any of them when none has it); one that may have kept its
+    // calculation may be either.
+    m_adotta = [this, nuove, incerte, portate](const Archivio& dopo) {
+        ControllaNumeri(dopo, m_multi.memorizzati);
+        for (int b = 0; b < BOBINE; ++b) {
+            if (TIPI[b] != m_multi.tipo)
+                continue;
+            const QString tabella = QLatin1String(TABELLE[b]);
+            const QList<qint64> ids = Nuove(dopo, tabella);
+            for (qint64 id : ids)
+                m_multi.memorizzati.insert({id, TIPI[b]});
+            for (const QString& riga : nuove + incerte) {
+                std::map<std::pair<QString, qint64>, Campi> proprie, tutte;
+                for (qint64 id : ids) {
+                    const Campi& campi = dopo.at(tabella).at(id);
+                    tutte[{tabella, id}] = campi;
+                    if (Normale(campi.value(QStringLiteral("PORTATAARIA"))) == portate.value(riga))
+                        proprie[{tabella, id}] = campi;
+                }
+                auto& memorizzata = m_multi.memorizzate[riga];
+                if (!incerte.contains(riga))
+                    memorizzata.clear();
+                memorizzata.merge(proprie.empty() ? tutte : proprie);
+            }
+        }
+    };
     m_multi.stampate.unite(nuove);
     m_multi.stampate.unite(incerte);
     m_multi.forse.subtract(incerte);
@@ -1264,6 +1293,22 @@ void PercorsoCammino::StampaTutti(CUtente& u, const Passo& p)
     m_effetto.nuove[LEGAMI] = {k, kMax, {{QStringLiteral("TIPO"), QString::number(m_multi.tipo)}}};
     c.testa = testa;
     c.intestato = true;
+}
+
+bool PercorsoCammino::Riscritte(const std::map<std::pair<QString, qint64>, Campi>& proprie, bool oltreIlTimbro) const
+{
+    const auto senzaTimbro = [oltreIlTimbro](Campi c) {
+        if (oltreIlTimbro)
+            c.remove(QStringLiteral("TIMBRO"));
+        return c;
+    };
+    return std::any_of(proprie.begin(), proprie.end(), [&](const auto& propria) {
+        const auto tabella = m_archivio.find(propria.first.first);
+        if (tabella == m_archivio.end())
+            return true;
+        const auto riga = tabella->second.find(propria.first.second);
+        return riga == tabella->second.end() || senzaTimbro(riga->second) != senzaTimbro(propria.second);
+    });
 }
 
 void PercorsoCammino::StampaTuttiBobina(CUtente& u, const Passo& p)
@@ -1494,14 +1539,7 @@ void PercorsoCammino::AltraStampa(CUtente& u, const Passo& p, Altra altra)
     m_finestra.ristampa = ristampa;
     // A print of what was printed before under the same header stores nothing
     // new, with the same numbers, while its stored rows stay as it left them.
-    const bool riscritte = std::any_of(ultima.proprie.begin(), ultima.proprie.end(), [this](const auto& propria) {
-        const auto tabella = m_archivio.find(propria.first.first);
-        if (tabella == m_archivio.end())
-            return true;
-        const auto riga = tabella->second.find(propria.first.second);
-        return riga == tabella->second.end() || riga->second != propria.second;
-    });
-    const bool giaStampata = ristampa && ultima.stampata && c.testa == ultima.testa && !riscritte;
+    const bool giaStampata = ristampa && ultima.stampata && c.testa == ultima.testa && !Riscritte(ultima.proprie);
     QString chiave;
     // A print stores what a first print does, unless it is the same print again;
     // one whose earlier print was cancelled stored nothing then.
@@ -1770,6 +1808,7 @@ void PercorsoCammino::ControllaMulti(CUtente& u)
         m_multi.tipo = m->StatoRiga().marca;
         m_multi.stampate.clear();
         m_multi.forse.clear();
+        m_multi.memorizzate.clear();
     } else if (chiesto) {
         m_multi.forse.unite(m_multi.stampate);
         m_multi.stampate.clear();

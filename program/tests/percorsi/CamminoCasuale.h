@@ -233,7 +233,14 @@ private:
         QList<int> spuntate;   // result rows marked
         QSet<int> rifiutate;   // result rows its last run refused
         QSet<std::pair<qint64, int>> memorizzati; // the calculations its prints stored
+        // The stored rows of the calculations each printed row was stored
+        // as, as its print left them.
+        QMap<QString, std::map<std::pair<QString, qint64>, cammino::Campi>> memorizzate;
     } m_multi;
+    // Whether any of `proprie` (stored rows, as a print left them) was
+    // written or removed since by another screen: its reprint may store it
+    // anew. `oltreIlTimbro`: written with other content, not just saved again.
+    bool Riscritte(const std::map<std::pair<QString, qint64>, cammino::Campi>& proprie, bool oltreIlTimbro = false) const;
     QMap<int, QSet<std::pair<qint64, int>>> m_numeriAltre; // the calculations each other screen's prints stored
 
     // The step under way.

@@ -132,3 +132,12 @@ TEST_F(CamminoRidotto, UnNoAllaRigaDueLasciaLaCostruzioneDellaRigaScelta)
 {
     CamminaPassi(DITTA_JOV, 5500, 48, {19, 20, 24, 26, 33, 38, 40, 41, 47, 48});
 }
+
+// A batch row printed and stored, that calculation opened on Mono with
+// Ctrl+O and saved there in place under another customer, the row printed
+// again by the batch's Stampa Tutti: its number would now name Mono's
+// calculation, so the row is stored anew.
+TEST_F(CamminoRidotto, UnaRigaDeiCalcoliMultipliRistampataDopoCheMonoNeHaRiscrittoIlCalcoloLaMemorizzaDiNuovo)
+{
+    CamminaPassi(DITTA_FENDRIX, 7912, 60, {3, 4, 16, 17, 18, 19, 20, 21, 24, 25, 26, 27});
+}
