@@ -304,11 +304,25 @@ bool CGenBatt::UmiditaOltreModello(double tSuperficie) const
 double CGenBatt::FattoreSuperficie(const std::function<double(double)>& scarto, double tolleranza)
 {
     // A shorter coil that does not rate falls short; a longer one ends the
-    // search, as a calculation stopped does.
+    // search, as a calculation stopped does. So does a longer coil that falls
+    // shorter than a shorter one that already fell short (a refrigerant coil
+    // whose pressure drop takes more flow than its surface gains): past the
+    // most the coil gives, no length meets the duty.
+    double lnCorto = 0.0, sCorto = 0.0; // the longest coil rated that fell short, and its shortfall
+    bool corto = false;
     auto f = [&](double lnF) {
         if (Interrotto()) return std::numeric_limits<double>::quiet_NaN();
         const double s = scarto(std::exp(lnF));
-        return std::isnan(s) && lnF < 0.0 ? -1.0 : s;
+        if (std::isnan(s)) return lnF < 0.0 ? -1.0 : s;
+        if (s < 0.0 && lnF >= 0.0) {
+            if (corto && lnF > lnCorto && s < sCorto - tolleranza) return std::numeric_limits<double>::quiet_NaN();
+            if (!corto || lnF > lnCorto) {
+                lnCorto = lnF;
+                sCorto = s;
+                corto = true;
+            }
+        }
+        return s;
     };
     // The duty grows less than in proportion with the surface: a first step
     // from the shortfall at the full length, then secants (the shortfall

@@ -250,7 +250,7 @@ protected:
     // Length factor f in [kFattoreMin, kFattoreMax] with scarto(f) = 0 (scarto
     // grows with f); the end of the range when even that falls short, or when
     // a longer coil on the way does not rate (scarto not a number; a shorter
-    // one that does not rate falls short).
+    // one that does not rate falls short) or falls shorter than a shorter one.
     static constexpr double kFattoreMin = 0.01, kFattoreMax = 100.0;
     double FattoreSuperficie(const std::function<double(double)>& scarto, double tolleranza);
 

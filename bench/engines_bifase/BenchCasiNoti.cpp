@@ -50,7 +50,11 @@ void CasoNoto(benchmark::State& state)
 // surface margin): 2092 rated 704 000 tube parts, 978 827 000; each coil is
 // now rated once and the chosen one from its own flow (473 000, 466 000;
 // CPU s at a load of 8-10 on 8 cores: 2092 0.70-0.71 -> 0.45, 978 0.84-0.85
-// -> 0.49, 870 0.34-0.35 -> 0.20-0.21).
+// -> 0.49, 870 0.34-0.35 -> 0.20-0.21). 2092 falls short of its duty at any
+// length (a longer coil's pressure drop takes more flow than its surface
+// gains): its surface margin went on to a coil 52 times as long, whose flow
+// search failed, after the one 4 times as long already fell shorter; it now
+// stops there (instructions: 2092 3.85 -> 1.98 billion, 978 4.71 -> 2.66).
 constexpr struct {
     casuali::Motore motore;
     std::uint64_t seme;

@@ -5,7 +5,6 @@
 #include "CalcoloProva.h"
 #include "Schermate.h"
 #include "ServerProva.h"
-#include "StampeMemorizzate.h"
 #include "TestiServer.h"
 
 #include <QLabel>
@@ -156,9 +155,6 @@ TEST_P(ProgettoSuArchivio, UnaCopiaRimetteIlCalcoloComEra)
     const std::optional<CCopiaCalcolo> copia = CCopiaCalcolo::Leggi(conn, {TB_EVAPORATORE, id});
     ASSERT_TRUE(copia);
 
-    const QString cliente = doc.m_strCliente, riferimento = doc.m_strRiferimento;
-    const risultato memorizzato = r;
-    const int timbro = doc.m_nTimbro;
     doc.m_strCliente = QStringLiteral("Un altro cliente");
     doc.m_strRiferimento = QStringLiteral("RIF-X");
     r.potenza *= 1.5;
@@ -170,20 +166,6 @@ TEST_P(ProgettoSuArchivio, UnaCopiaRimetteIlCalcoloComEra)
     ASSERT_TRUE(copia->Ripristina(conn, doc.m_nTimbro)) << Mostrati();
     EXPECT_EQ(righe(), prima);
     EXPECT_TRUE(m_ambiente->m_mostrati.empty()) << Mostrati();
-
-    // A reprint saves the calculation just as it is stored (its stamp stays)
-    // and keeps the sheet it prints with it; taken back, the sheet kept
-    // before is there again, which Stampa Tutti prints.
-    doc.m_strCliente = cliente;
-    doc.m_strRiferimento = riferimento;
-    r = memorizzato;
-    doc.m_nTimbro = timbro;
-    ASSERT_TRUE(doc.SalvaCalcolo(*colonne, &r, {})) << Mostrati();
-    ASSERT_EQ(doc.m_nTimbro, timbro) << "nothing changed: the stamp stays";
-    ASSERT_TRUE(MemorizzaStampa(conn, TB_EVAPORATORE, id, {QStringLiteral("English"), QStringLiteral("offerta.ogl"), "{}"}));
-    ASSERT_NE(righe(), prima);
-    ASSERT_TRUE(copia->Ripristina(conn, doc.m_nTimbro)) << Mostrati();
-    EXPECT_EQ(righe(), prima);
 }
 
 // A revision a print stored and then took back goes with every revision

@@ -157,3 +157,11 @@ TEST_F(CamminoRidotto, UnaRistampaAnnullataNonCambiaLaStampaDiStampaTutti)
 {
     CamminaPassi(DITTA_FENDRIX, 8131, 37, {29, 30, 34, 37});
 }
+
+// A condenser stored with its offer, printed again unchanged as a data sheet
+// and its print cancelled in the printer's choice: the cancel takes back the
+// sheet the save kept with it, so Stampa Tutti prints the offer as before.
+TEST_F(CamminoRidotto, UnaStampaAnnullataDiUnCalcoloInvariatoLasciaLaStampaCheAveva)
+{
+    CamminaPassi(DITTA_JOV, 6421, 23, {9, 16, 17, 18, 19, 20, 23});
+}
