@@ -95,7 +95,8 @@ qsizetype Colonna(const QStringList& colonne, QLatin1String nome)
 bool CCopiaCalcolo::NessunAltroSalvataggio(ADOConn& conn) const
 {
     // The row's stamp as copied (none in a file without stamps): the save
-    // being taken back wrote the next one.
+    // being taken back wrote the next one, or kept it when it found the row
+    // just as stored (its results and kept print are written all the same).
     const CCopiaRighe::Righe& calcolo = m_righe.Tabelle().front();
     const qsizetype colonna = Colonna(calcolo.colonne, QLatin1String("TIMBRO"));
     if (colonna < 0 || calcolo.valori.empty())
@@ -105,7 +106,8 @@ bool CCopiaCalcolo::NessunAltroSalvataggio(ADOConn& conn) const
     if (!rs.OpenSql(adOpenStatic, QStringLiteral("SELECT TIMBRO FROM %1 WHERE IDCALCOLI = ?1").arg(calcolo.tabella),
                     {m_calcolo.id}, adLockReadOnly))
         return false;
-    return !rs.IsEOF() && rs.GetFieldValue(0).toInt() == copiato + 1;
+    const int ora = rs.IsEOF() ? -1 : rs.GetFieldValue(0).toInt();
+    return !rs.IsEOF() && (ora == copiato || ora == copiato + 1);
 }
 
 bool CCopiaRighe::Aggiungi(ADOConn& conn, const QString& tabella, const QString& condizione, const QVariantList& chiave)

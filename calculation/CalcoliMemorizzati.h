@@ -71,8 +71,9 @@ public:
     static std::optional<CCopiaCalcolo> Leggi(ADOConn& conn, const CalcoloMemorizzato& c);
     // Writes them back over the rows stored now, in one transaction: on
     // failure (told by the database layer) everything stays as it is. Only
-    // over the save being taken back: when another user has saved the
-    // calculation since (its stamp moved on), what is stored stays.
+    // over the save being taken back (one that wrote the row anew, or found
+    // it unchanged): when another user has saved the calculation since (its
+    // stamp moved on), what is stored stays.
     bool Ripristina(ADOConn& conn) const;
 
 private:

@@ -494,6 +494,7 @@ void CRecoveryView::OnNuovo()
     // with the program's settings.
     m_nIdProgetto = 0;
     m_improntaSalvata.clear();
+    m_testiSalvati.reset();
     m_impostazioni.reset();
     m_testiOfferta.reset();
 }

@@ -87,6 +87,11 @@ bool CRecoveryView::SalvaProgetto(bool nuovo, bool messaggio)
     const CImpostazioniInUso impostazioni(m_impostazioni);
     LeggiDati();
     const ProgettoRecupero p = Progetto();
+    // Saved in place just as it is stored (a reprint): nothing is written, so
+    // the project keeps its date and its coils their rows.
+    if (!nuovo && m_nIdProgetto > 0 && !m_improntaSalvata.isEmpty() && m_testiSalvati == p.testi
+        && CArchivioRecuperi::Impronta(p) == m_improntaSalvata)
+        return true;
     int id = 0;
     if (ApriArchivio(m_connRecuperi))
         id = CArchivioRecuperi(m_connRecuperi).Salva(p, nuovo ? 0 : m_nIdProgetto);
@@ -96,6 +101,7 @@ bool CRecoveryView::SalvaProgetto(bool nuovo, bool messaggio)
     }
     m_nIdProgetto = id;
     m_improntaSalvata = CArchivioRecuperi::Impronta(p);
+    m_testiSalvati = p.testi;
     return true;
 }
 
@@ -109,6 +115,7 @@ bool CRecoveryView::ProgettoInvariato()
 }
 
 void CRecoveryView::TogliProgettoNonStampato(int idPrima, const QByteArray& improntaPrima,
+                                             const std::optional<TestiOfferta>& testiPrima,
                                              const std::optional<CCopiaRighe>& copia)
 {
     if (!ApriArchivio(m_connRecuperi))
@@ -122,6 +129,7 @@ void CRecoveryView::TogliProgettoNonStampato(int idPrima, const QByteArray& impr
         return;
     m_nIdProgetto = idPrima;
     m_improntaSalvata = improntaPrima;
+    m_testiSalvati = testiPrima;
 }
 
 void CRecoveryView::OnApri()
@@ -213,6 +221,7 @@ void CRecoveryView::ApplicaProgetto(const ProgettoRecupero& p)
     // offers to save over it.
     m_nIdProgetto = p.idProgetto;
     m_improntaSalvata = CArchivioRecuperi::Impronta(p);
+    m_testiSalvati = p.testi;
 
     if (QMainWindow* frame = theApp().FinestraPrincipale()) {
         PostMessage(frame, WM_AGGIORNA_STATO, static_cast<WPARAM>(-1), 0);
@@ -237,10 +246,11 @@ void CRecoveryView::OnStampa()
     // What a save in place would write over, to put back if nothing is printed.
     const int idPrima = m_nIdProgetto;
     const QByteArray improntaPrima = m_improntaSalvata;
+    const std::optional<TestiOfferta> testiPrima = m_testiSalvati;
     std::optional<CCopiaRighe> copia;
     if (idPrima > 0 && ApriArchivio(m_connRecuperi))
         copia = CArchivioRecuperi(m_connRecuperi).Copia(idPrima);
     m_pStampa = std::make_unique<CStampaRecuperi>(*this);
     if (!m_pStampa->Stampa(0, 1, 0, 0) && m_pStampa->Salvato())
-        TogliProgettoNonStampato(idPrima, improntaPrima, copia);
+        TogliProgettoNonStampato(idPrima, improntaPrima, testiPrima, copia);
 }

@@ -2,6 +2,7 @@
 #include "CalcoloProva.h"
 #include "DueProgrammi.h"
 #include "CalcoliMemorizzati.h"
+#include "StampeMemorizzate.h"
 #include "ProvaDb.h"
 
 #include <QFileInfo>
@@ -252,6 +253,33 @@ TEST_F(Processi, UnaStampaAnnullataNonCancellaIlSalvataggioDiUnAltro)
     ASSERT_EQ(Tubi(TB_MONOFASE, id), 40);
     EXPECT_TRUE(seconda->Ripristina(conn));
     EXPECT_EQ(Tubi(TB_MONOFASE, id), 22);
+    EXPECT_TRUE(m_ambiente.m_mostrati.empty()) << m_ambiente.Mostrati();
+}
+
+// A reprint saved in place just as it is stored keeps the row's stamp, yet
+// writes its results and the sheet kept with them: when it prints nothing,
+// those go back too, so that "Stampa Tutti" prints the sheet it had.
+TEST_F(Processi, UnaStampaAnnullataDiUnCalcoloInvariatoRimetteLaStampaConservata)
+{
+    CColonneMono colonne;
+    RiempiCalcolo(m_doc, colonne, 0);
+    const risultato r = RisultatoProva(TB_MONOFASE);
+    ASSERT_TRUE(m_doc.SalvaCalcolo(colonne, &r));
+    const int id = m_doc.m_nIdCalcolo;
+    m_doc.m_bNuovoCalcolo = false;
+    ADOConn& conn = *theApp().m_pConnCalcoli;
+    ASSERT_TRUE(MemorizzaStampa(conn, TB_MONOFASE, id, {QStringLiteral("Italiano"), QStringLiteral("offerta.ogl"), "{}"}));
+    const auto copia = CCopiaCalcolo::Leggi(conn, {TB_MONOFASE, id});
+    ASSERT_TRUE(copia);
+    const int timbro = Conta(QStringLiteral("SELECT TIMBRO FROM CALCOLI WHERE IDCALCOLI = ?1"), {id});
+    ASSERT_TRUE(m_doc.SalvaCalcolo(colonne, &r));
+    ASSERT_EQ(Conta(QStringLiteral("SELECT TIMBRO FROM CALCOLI WHERE IDCALCOLI = ?1"), {id}), timbro);
+    ASSERT_TRUE(MemorizzaStampa(conn, TB_MONOFASE, id, {QStringLiteral("English"), QStringLiteral("scheda.ogl"), "{}"}));
+    EXPECT_TRUE(copia->Ripristina(conn));
+    const QString riga = QStringLiteral("FROM RISULTATI WHERE IDCALCOLI = ?1 AND TIPOTABELLA = ?2");
+    EXPECT_EQ(Valore(QStringLiteral("SELECT REPORT ") + riga, {id, TB_MONOFASE}).toString(), QStringLiteral("offerta.ogl"));
+    EXPECT_EQ(Valore(QStringLiteral("SELECT LANGUAGE ") + riga, {id, TB_MONOFASE}).toString(), QStringLiteral("Italiano"));
+    EXPECT_EQ(Conta(QStringLiteral("SELECT TIMBRO FROM CALCOLI WHERE IDCALCOLI = ?1"), {id}), timbro);
     EXPECT_TRUE(m_ambiente.m_mostrati.empty()) << m_ambiente.Mostrati();
 }
 

@@ -80,6 +80,15 @@ std::unique_ptr<CColonneCalcolo> ColonneRigaBatch(int tipo, const dim& d, const 
     return c;
 }
 
+int CategoriaDisegniBatteria(int tipo, long fluido, int cliente)
+{
+    constexpr long FLUIDO_VAPORE = 9;    // steam
+    constexpr int CATEGORIA_VAPORE = 4; // the steam condensers' drawings
+    if (tipo == TB_CONDENSATORE && g_nDitta != DITTA_LUMO && (cliente == 3 || cliente == -1))
+        return fluido == FLUIDO_VAPORE ? CATEGORIA_VAPORE : TB_CONDENSATORE;
+    return tipo;
+}
+
 namespace {
 
 // The working position of drawing `disegno` as the drawing archive gives it;
@@ -96,6 +105,23 @@ std::optional<int> PosizioneDelDisegno(int disegno)
         return std::nullopt;
     const QVariant posizione = rs.GetFieldValue(0);
     return posizione.isNull() ? std::nullopt : std::optional<int>(posizione.toInt());
+}
+
+// The drawing category a coil screen gives a coil of kind `tipo`: the
+// customer's own when the customer has one, else the kind's.
+int CategoriaDellaRiga(int tipo, long fluido, int cliente)
+{
+    const bool standard = cliente == 3 || cliente == 10 || cliente == -1;
+    if (ADOConn* conn = theApp().m_pConnBatterie; !standard && conn && conn->Ripristina()) {
+        ADORecSet rs(conn);
+        if (rs.OpenSql(adOpenStatic,
+                       QStringLiteral("SELECT CATEGORIA FROM CLIENTI WHERE IDCLIENTE = ?1 ORDER BY (DITTA = ?2) DESC, DITTA"),
+                       {cliente, g_nDitta}, adLockReadOnly)
+            && !rs.IsEOF())
+            if (const int propria = rs.GetFieldValue(0).toInt(); propria != 0)
+                return propria;
+    }
+    return CategoriaDisegniBatteria(tipo, fluido, cliente);
 }
 
 } // namespace
@@ -126,6 +152,10 @@ void CStampaRigheBatch::Carica(int tipo, const dim& d, const geom& g)
     m_doc.m_tMax = limiti.tMax;
     m_doc.m_pressioneMax = limiti.pressioneMax;
     m_doc.m_pressioneLavoro = limiti.pressioneLavoro;
+    // The row's drawing category is the one its own coil screen gives it,
+    // not the one the coil screen last in front left: its page and stored
+    // sheet are the same whichever that was.
+    m_doc.m_nCategoria = CategoriaDellaRiga(tipo, d.liquido.id, m_doc.m_nIdCliente);
     // The row is stored with the drawing the document names: its working
     // position is that drawing's, not the one another screen left.
     if (const std::optional<int> posizione = PosizioneDelDisegno(m_doc.m_nIdDisegno))

@@ -59,6 +59,12 @@ private:
     int m_nIdProgetto = -1;
 };
 
+// The drawing category the coil screen of kind `tipo` (TB_MONOFASE,
+// TB_CONDENSATORE, TB_EVAPORATORE) gives a coil of fluid `fluido` for the
+// customer `cliente`: the kind's own, the steam coils' for a steam condenser
+// of a standard customer outside LUMO.
+int CategoriaDisegniBatteria(int tipo, long fluido, int cliente);
+
 // The kind's own columns of a rated row (TB_MONOFASE, TB_CONDENSATORE,
 // TB_EVAPORATORE), the tube side as the records hold it; null for another kind.
 std::unique_ptr<CColonneCalcolo> ColonneRigaBatch(int tipo, const dim& d, const geom& g, const DatiRigaStampa& dati);

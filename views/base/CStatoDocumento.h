@@ -16,14 +16,15 @@ struct CStatoDocumento {
     bool nuovoProgetto, nuovaRevisione, nuovoCalcolo, progettoCollegato;
     QString revisione;
     double tMin, tMax, pressioneMax, pressioneLavoro;
-    int posLavoro;
+    int posLavoro, categoria;
 
     explicit CStatoDocumento(const CPluvinaDoc& doc)
         : d(doc.m_dim), g(doc.m_geom), altroLiquido(doc.m_altroLiquido), intestazione(doc.Intestazione()), tipo(doc.m_nTipoCalcolo), idCalcolo(doc.m_nIdCalcolo),
           idProgetto(doc.m_nIdProgetto), idCaricato(doc.m_nIdCaricato), idPrecedente(doc.m_nIdPrecedente),
           nuovoProgetto(doc.m_bNuovoProgetto), nuovaRevisione(doc.m_bNuovaRevisione),
           nuovoCalcolo(doc.m_bNuovoCalcolo), progettoCollegato(doc.m_bProgettoCollegato), revisione(doc.m_strRevisione),
-          tMin(doc.m_tMin), tMax(doc.m_tMax), pressioneMax(doc.m_pressioneMax), pressioneLavoro(doc.m_pressioneLavoro), posLavoro(doc.m_nPosLavoro)
+          tMin(doc.m_tMin), tMax(doc.m_tMax), pressioneMax(doc.m_pressioneMax), pressioneLavoro(doc.m_pressioneLavoro), posLavoro(doc.m_nPosLavoro),
+          categoria(doc.m_nCategoria)
     {
     }
 
@@ -48,5 +49,6 @@ struct CStatoDocumento {
         doc.m_pressioneMax = pressioneMax;
         doc.m_pressioneLavoro = pressioneLavoro;
         doc.m_nPosLavoro = posLavoro;
+        doc.m_nCategoria = categoria;
     }
 };

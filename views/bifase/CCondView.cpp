@@ -12,6 +12,7 @@
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
 #include "CSelEdit.h"
+#include "CStampaRigheBatch.h"
 #include "DatiCalcolo.h"
 #include "Fluidi.h"
 #include "IdControllo.h"
@@ -41,7 +42,6 @@
 namespace {
 
 constexpr int GAS_VAPORE = 3;          // air-side entry: steam
-constexpr int CATEGORIA_VAPORE = 4;    // drawing category of the steam condensers
 constexpr double P_MIN_BAR = 0.1;
 constexpr int ERRORE_PRESSIONE_TUBO = 19;
 constexpr int ERRORE_ALIMENTAZIONI = 130;
@@ -695,11 +695,8 @@ int CCondView::CategoriaDisegni() const
     // The standard customers draw steam coils from their own category. While
     // a stored calculation is being loaded its fluid is in the record, not
     // yet in the list.
-    const int cliente = GetDocument()->m_nIdCliente;
     const long fluido = m_bCaricamento ? m_pDim->liquido.id : m_comboFluido->RetrieveValue();
-    if (g_nDitta != DITTA_LUMO && (cliente == 3 || cliente == -1))
-        return fluido == CODICE_VAPORE ? CATEGORIA_VAPORE : TB_CONDENSATORE;
-    return TB_CONDENSATORE;
+    return CategoriaDisegniBatteria(TB_CONDENSATORE, fluido, GetDocument()->m_nIdCliente);
 }
 
 void CCondView::CaricaOpzioni()

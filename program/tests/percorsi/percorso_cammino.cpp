@@ -141,3 +141,11 @@ TEST_F(CamminoRidotto, UnaRigaDeiCalcoliMultipliRistampataDopoCheMonoNeHaRiscrit
 {
     CamminaPassi(DITTA_FENDRIX, 7912, 60, {3, 4, 16, 17, 18, 19, 20, 21, 24, 25, 26, 27});
 }
+
+// A condenser stored with its offer, printed again unchanged as a data sheet
+// and its print cancelled in the printer's choice: the cancel takes back the
+// sheet the save kept with it, so Stampa Tutti prints the offer as before.
+TEST_F(CamminoRidotto, UnaStampaAnnullataDiUnCalcoloInvariatoLasciaLaStampaCheAveva)
+{
+    CamminaPassi(DITTA_JOV, 6421, 23, {9, 16, 17, 18, 19, 20, 23});
+}

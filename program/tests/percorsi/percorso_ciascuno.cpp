@@ -155,8 +155,8 @@ TEST_F(PercorsoCiascuno, UnaRevisioneAnnullataNonLasciaRighe)
 }
 
 // A heat-recovery pair printed, then printed again just as it is: the print
-// window proposes saving over its project ("Modifiche a calcolo corrente")
-// and hrecprj gains no copy. Saved over under another reference and the
+// window proposes saving over its project ("Modifiche a calcolo corrente"),
+// hrecprj gains no copy and the project keeps its date and coils. Saved over under another reference and the
 // "file exists" question cancelled, the project is as it was; changed and
 // printed as a new project with the printer's choice cancelled, the new
 // project goes. Reopened with Ctrl+O after a restart and printed as it is,
@@ -164,8 +164,17 @@ TEST_F(PercorsoCiascuno, UnaRevisioneAnnullataNonLasciaRighe)
 TEST_F(PercorsoCiascuno, UnRecuperoRistampatoNonSiCopiaEUnaStampaAnnullataNonLasciaNulla)
 {
     Rispondi("CLoadDataRec", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+    // Each project with its date (shown in the list Ctrl+O opens) and its coils' rows.
     const auto progetti = [this] {
-        return Righe(QStringLiteral("SELECT IDPROGETTO, CLIENTE, DESCR FROM PROGETTI ORDER BY IDPROGETTO"), "hrecprj.db");
+        return Righe(QStringLiteral("SELECT IDPROGETTO, DATA, (SELECT group_concat(IDBATTERIA) FROM [BATTERIE DI MANDATA] M "
+                                    "WHERE M.IDPROGETTO = P.IDPROGETTO), (SELECT group_concat(IDBATTERIA) FROM "
+                                    "[BATTERIE DI RIPRESA] R WHERE R.IDPROGETTO = P.IDPROGETTO), CLIENTE, DESCR "
+                                    "FROM PROGETTI P ORDER BY IDPROGETTO"),
+                     "hrecprj.db");
+    };
+    // The project saved on an earlier day: a print that stores it again shows today's date.
+    const auto salvatoIeri = [this] {
+        Righe(QStringLiteral("UPDATE PROGETTI SET DATA = '2020-02-03 08:00:00'"), "hrecprj.db");
     };
     const auto coppiaScelta = [](CRecoveryView& v) {
         ASSERT_TRUE(CUtente::ClicCella(TrovaControllo<CGenGridWnd>(&v, 1159), 1, 2));
@@ -181,6 +190,7 @@ TEST_F(PercorsoCiascuno, UnRecuperoRistampatoNonSiCopiaEUnaStampaAnnullataNonLas
             ASSERT_NO_FATAL_FAILURE(coppiaScelta(*v));
             m_stampa = Intestata(QStringLiteral("Lambda Spa"), QStringLiteral("RIF-L-HR"), StampaInPdf);
             ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
+            salvatoIeri();
             stampato = progetti();
 
             // The same sheet again: the program asks before replacing it.

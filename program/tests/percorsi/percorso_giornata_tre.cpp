@@ -8,18 +8,23 @@
 #include "CDrycoolerView.h"
 #include "CEditHNum.h"
 #include "CListiniView.h"
+#include "CLoadCalcolo.h"
+#include "CLoadData.h"
 #include "CMonoView.h"
 #include "CMultiCalcView.h"
 #include "CRecoveryView.h"
 #include "CSelectCoilView.h"
 #include "CParametriGriglia.h"
 #include "ComandiFrame.h"
+#include "FormeSchermate.h"
 #include "GiornataDue.h"
 
 #include <QListWidget>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <iostream>
+#include <random>
 
 using namespace ComandiFrame;
 
@@ -181,6 +186,43 @@ protected:
         EXPECT_TRUE(m_trovati.isEmpty()) << m_trovati.join(QLatin1Char('\n')).toStdString();
         if (HasFailure())
             std::cout << m_visto.join(QLatin1Char('\n')).toStdString() << std::endl;
+    }
+
+    // Ctrl+O on the screen in front, the picker's project view: project
+    // `progetto` clicked in the upper list, its calculation `id` in the lower
+    // one, OK. False when the picker does not list them.
+    bool ApriConCtrlO(CUtente& u, int progetto, int id)
+    {
+        bool elencato = false;
+        Rispondi("CLoadData", [&](QDialog& d) {
+            auto* dati = qobject_cast<CLoadData*>(&d);
+            auto* progetti = TrovaControllo<QCheckBox>(&d, 1222);
+            if (!dati || !progetti || (!progetti->isChecked() && !CUtente::Clic(progetti))) {
+                d.reject();
+                return;
+            }
+            const auto riga = [](CLoadCalcolo* g, int cercato) {
+                for (int r = 1; r <= g->Righe(); ++r)
+                    if (static_cast<int>(g->Parametri()->Numero(r, 1)) == cercato)
+                        return r;
+                return 0;
+            };
+            const int rigaProgetto = riga(dati->m_gridElenco, progetto);
+            if (rigaProgetto == 0 || !CUtente::ClicCella(dati->m_gridElenco, rigaProgetto, 1)) {
+                d.reject();
+                return;
+            }
+            const int rigaCalcolo = riga(dati->m_gridDettaglio, id);
+            if (rigaCalcolo == 0 || !CUtente::ClicCella(dati->m_gridDettaglio, rigaCalcolo, 1)) {
+                d.reject();
+                return;
+            }
+            elencato = true;
+            CUtente::Premi(&d, QStringLiteral("OK"));
+        });
+        u.Tasto(Qt::Key_O, Qt::ControlModifier);
+        CUtente::Attendi();
+        return elencato;
     }
 
     static constexpr const char* RISCRITTE[] = {"zoza/CALCOLI", "zoza/CALCOLIEVAP", "zoza/CALCOLICOND", "zoza/RISULTATI",
@@ -811,6 +853,279 @@ TEST_P(GiornataTreSelezioni, RistampeUgualiDopoAltroLavoro)
         NessunaCopia(QStringLiteral("10"));
         NumeriSono(QStringLiteral("10"), t, {mono});
         uguale(QStringLiteral("Mono"), QStringLiteral("10"), t);
+    });
+    Riferisci();
+}
+
+// A dry-cooler row and an optimisation candidate printed from their screens
+// with the condenser's screen in front before them, and again after the
+// single-phase screen: the same documents, and nothing stored again (not
+// even the stored sheet's drawing category). Then each opened with Ctrl+O
+// from its own project on the single-phase screen, printed there and with
+// Stampa Tutti: each document is that row's, with its number and customer,
+// nothing is stored again and no screen's form changes.
+TEST_P(GiornataTreSelezioni, RigheDelleSelezioniRiaperteDalLoroProgetto)
+{
+    Avvia(GetParam(), [&](CUtente& u) {
+        m_archivi->Rileggi();
+        AcquaRefrigerata(u);
+        Stampa(u, NUOVO_PROGETTO, QStringLiteral("K951"));
+        QString t = Passo(QStringLiteral("1 Mono nuovo progetto"));
+        Condensatore(u, "R134a");
+        Stampa(u, NUOVO_PROGETTO, QStringLiteral("K952"));
+        t = Passo(QStringLiteral("2 Cond nuovo progetto"));
+
+        m_etichetta = QStringLiteral("K953");
+        DrycoolerStampato(u);
+        t = Passo(QStringLiteral("3 dry cooler stampato"));
+        const QList<qint64> dry = Numeri(t);
+        ASSERT_EQ(dry.size(), 1) << t.toStdString();
+        m_visto << QStringLiteral("--- dry cooler:\n") + t;
+        const QString primoDry = t;
+
+        m_etichetta = QStringLiteral("K954");
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        CSelectCoilView* o = OttimizzazioneCalcolata(u);
+        ASSERT_NE(o, nullptr);
+        QTabBar* schede = u.Frame().TabView()->findChild<QTabBar*>();
+        ASSERT_NE(schede, nullptr);
+        const QString schedaOttimizzazione = schede->tabText(schede->currentIndex());
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Cond")));
+        ASSERT_TRUE(u.Scheda(schedaOttimizzazione));
+        StampaOttimizzazione(u, *o);
+        t = Passo(QStringLiteral("4 ottimizzazione stampata"));
+        const QList<qint64> ottimo = Numeri(t);
+        ASSERT_EQ(ottimo.size(), 1) << t.toStdString();
+        m_visto << QStringLiteral("--- ottimizzazione:\n") + t;
+        m_etichetta.clear();
+
+        // Printed again with the coil screen in front before them: the same documents.
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        ASSERT_TRUE(u.Scheda(schedaOttimizzazione));
+        StampaOttimizzazione(u, *o);
+        QString ancora = Passo(QStringLiteral("5 ottimizzazione ristampata dopo il Mono"));
+        NienteSalvato(QStringLiteral("5"));
+        if (Mascherato(ancora) != Mascherato(t))
+            m_trovati << QStringLiteral("5: l'ottimizzazione stampata diversa dopo il Mono:\n")
+                             + QString::fromStdString(Differenze(Mascherato(t), Mascherato(ancora)));
+        ASSERT_TRUE(u.Scorciatoia(ID_DRYCOOLER));
+        ASSERT_TRUE(u.Barra(CDrycoolerView::ID_STAMPA_SELEZIONE));
+        CUtente::Attendi();
+        ancora = Passo(QStringLiteral("6 dry cooler ristampato dopo il Mono"));
+        NienteSalvato(QStringLiteral("6"));
+        if (Mascherato(ancora) != Mascherato(primoDry))
+            m_trovati << QStringLiteral("6: il dry cooler stampato diverso dopo il Mono:\n")
+                             + QString::fromStdString(Differenze(Mascherato(primoDry), Mascherato(ancora)));
+
+        for (const auto& [nome, id, cliente] : {std::tuple{QStringLiteral("dry cooler"), dry.front(), QStringLiteral("Cliente K953")},
+                                                std::tuple{QStringLiteral("ottimizzazione"), ottimo.front(), QStringLiteral("Cliente K954")}}) {
+            m_visto << nome + QStringLiteral(" memorizzato con il disegno ")
+                           + Valore(QStringLiteral("SELECT IDDISEGNO FROM CALCOLI WHERE IDCALCOLI = %1").arg(id));
+            const int progetto =
+                Valore(QStringLiteral("SELECT IDPROGETTO FROM [CALCOLI PER PROGETTO] WHERE TIPO = 1 AND IDCALC = %1").arg(id)).toInt();
+            ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+            m_rispostaMessaggi = IDYES;
+            const bool aperto = ApriConCtrlO(u, progetto, static_cast<int>(id));
+            m_rispostaMessaggi = IDOK;
+            Passo(nome + QStringLiteral(" aperto con Ctrl+O"));
+            NienteSalvato(nome);
+            if (!aperto) {
+                m_trovati << nome + QStringLiteral(": la riga non si apre con Ctrl+O dal suo progetto %1").arg(progetto);
+                continue;
+            }
+            Stampa(u, 0, {});
+            t = Passo(nome + QStringLiteral(" ristampato dal Mono"));
+            m_visto << QStringLiteral("--- ") + nome + QStringLiteral(" dal Mono:\n") + t;
+            NessunaCopia(nome);
+            NumeriSono(nome, t, {id});
+            if (m_proposta != MODIFICHE)
+                m_trovati << nome + QStringLiteral(": proposta %1").arg(m_proposta);
+            if (m_clienteVisto != cliente)
+                m_trovati << nome + QStringLiteral(": la finestra parte dal cliente \"%1\"").arg(m_clienteVisto);
+
+            const std::map<QString, cammino::Forma> forme = cammino::LeggiForme(u.Frame());
+            ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
+            CUtente::Attendi();
+            t = Passo(nome + QStringLiteral(" Stampa Tutti"));
+            m_visto << QStringLiteral("--- ") + nome + QStringLiteral(" Stampa Tutti:\n") + t;
+            NienteSalvato(nome);
+            NumeriSono(nome, t, DelProgetto(TB_MONOFASE, static_cast<int>(id)));
+            for (const auto& [schermata, forma] : cammino::LeggiForme(u.Frame()))
+                if (const QString d = cammino::DifferenzeForma(forme.count(schermata) ? forme.at(schermata) : cammino::Forma{}, forma);
+                    !d.isEmpty())
+                    m_trovati << nome + QStringLiteral(": Stampa Tutti ha cambiato %1: %2").arg(schermata, d);
+        }
+    });
+    Riferisci();
+}
+
+// A short day in a random order (drawn from a seed of its own, the same each
+// run): the batch, the steam system, the dry cooler, the optimisation, the
+// heat recovery, revisions and Stampa Tutti, the coil screens edited and
+// printed between them. After every step the stores and documents are read:
+// each coil document names the stored calculation with the air flow typed,
+// a reprint stores no copy, a cancel leaves nothing, Stampa Tutti prints
+// the project's calculations and stores nothing, and no coil screen the
+// step did not act on changes its form.
+TEST_P(GiornataTreSelezioni, UnaGiornataInOrdineCasuale)
+{
+    Avvia(GetParam(), [&](CUtente& u) {
+        m_archivi->Rileggi();
+        const auto stampata = [&](const QString& passo, const char* tabella, CPluvinaView& v) {
+            const QString t = Passo(passo);
+            const QList<qint64> n = Numeri(t);
+            const QString portata = Valore(QStringLiteral("SELECT PORTATAARIA FROM %1 WHERE IDCALCOLI = %2")
+                                               .arg(QLatin1String(tabella))
+                                               .arg(n.value(0)));
+            if (n.size() != 1 || portata.toDouble() != v.m_numPortataAria->text().toDouble())
+                m_trovati << QStringLiteral("%1: il documento %2 non è il calcolo con la portata %3 (%4)")
+                                 .arg(passo, QString::number(n.value(0)), v.m_numPortataAria->text(), portata);
+            return static_cast<int>(n.value(0));
+        };
+        AcquaRefrigerata(u);
+        auto* mono = qobject_cast<CMonoView*>(u.Schermata());
+        ASSERT_NE(mono, nullptr);
+        Stampa(u, NUOVO_PROGETTO, QStringLiteral("K301"));
+        int idMono = stampata(QStringLiteral("0 Mono nuovo progetto"), "CALCOLI", *mono);
+        EvaporatoreDiProva(u);
+        auto* evap = qobject_cast<CPluvinaView*>(u.Schermata());
+        ASSERT_NE(evap, nullptr);
+        Stampa(u, NUOVO_PROGETTO, QStringLiteral("K302"));
+        int idEvap = stampata(QStringLiteral("0 Evap nuovo progetto"), "CALCOLIEVAP", *evap);
+        Condensatore(u, "R134a");
+        auto* cond = qobject_cast<CPluvinaView*>(u.Schermata());
+        ASSERT_NE(cond, nullptr);
+        Stampa(u, NUOVO_PROGETTO, QStringLiteral("K303"));
+        stampata(QStringLiteral("0 Cond nuovo progetto"), "CALCOLICOND", *cond);
+
+        // Air flows typed from here on: none of the starting coils' own.
+        int portata = 7000;
+        QList<qint64> dry, vapore;
+        int recuperi = -1;
+        struct Azione {
+            const char* nome;
+            QStringList schermate; // the coil screens it acts on
+            std::function<void(const QString&)> fai;
+        };
+        const std::vector<Azione> azioni = {
+            {"Mono cambiato e stampato", {QStringLiteral("CMonoView")}, [&](const QString& p) {
+                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                 CUtente::Scrivi(mono->m_numPortataAria, QString::number(portata += 100));
+                 Stampa(u, 0, {});
+                 idMono = stampata(p, "CALCOLI", *mono);
+             }},
+            {"Evap cambiato e stampato", {QStringLiteral("CEvapView")}, [&](const QString& p) {
+                 ASSERT_TRUE(u.Scheda(QStringLiteral("Evap")));
+                 CUtente::Scrivi(evap->m_numPortataAria, QString::number(portata += 100));
+                 Stampa(u, 0, {});
+                 idEvap = stampata(p, "CALCOLIEVAP", *evap);
+             }},
+            {"Cond cambiato, annullato nella finestra", {QStringLiteral("CCondView")}, [&](const QString& p) {
+                 ASSERT_TRUE(u.Scheda(QStringLiteral("Cond")));
+                 CUtente::Scrivi(cond->m_numPortataAria, QString::number(portata += 100));
+                 Stampa(u, 0, {}, Annulla::Finestra);
+                 Passo(p);
+                 NienteSalvato(p);
+             }},
+            {"Cond stampato", {QStringLiteral("CCondView")}, [&](const QString& p) {
+                 ASSERT_TRUE(u.Scheda(QStringLiteral("Cond")));
+                 Stampa(u, 0, {});
+                 stampata(p, "CALCOLICOND", *cond);
+             }},
+            {"dry cooler stampato", {}, [&](const QString& p) {
+                 // Its shortcut is on the coil screens' bar.
+                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                 DrycoolerStampato(u);
+                 const QString t = Passo(p);
+                 if (dry.isEmpty()) {
+                     dry = Numeri(t);
+                     return;
+                 }
+                 NessunaCopia(p);
+                 NumeriSono(p, t, dry);
+             }},
+            {"ottimizzazione stampata", {}, [&](const QString& p) {
+                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                 CSelectCoilView* o = OttimizzazioneCalcolata(u);
+                 ASSERT_NE(o, nullptr);
+                 StampaOttimizzazione(u, *o);
+                 const QString t = Passo(p);
+                 if (Numeri(t).size() != 1)
+                     m_trovati << p + QStringLiteral(": l'ottimizzazione non ha un numero suo");
+             }},
+            {"calcoli multipli stampati", {QStringLiteral("CMonoView")}, [&](const QString& p) {
+                 // Offered from the single-phase screen.
+                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                 MulticalcoloStampato(u, QStringLiteral("Cliente K3M"));
+                 Passo(p);
+             }},
+            {"sistema a vapore stampato", {}, [&](const QString& p) {
+                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                 SistemaVaporeStampato(u);
+                 const QString t = Passo(p);
+                 if (vapore.isEmpty()) {
+                     vapore = Numeri(t);
+                     return;
+                 }
+                 NessunaCopia(p);
+                 NumeriSono(p, t, vapore);
+             }},
+            {"recupero stampato", {}, [&](const QString& p) {
+                 RecuperoStampato(u);
+                 Passo(p, {}, true);
+                 if (recuperi < 0) {
+                     recuperi = Righe("hrecprj", "PROGETTI");
+                     return;
+                 }
+                 NienteSalvato(p);
+             }},
+            {"revisione del Mono", {QStringLiteral("CMonoView")}, [&](const QString& p) {
+                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                 m_rispostaMessaggi = IDYES;
+                 Stampa(u, MODIFICHE, {}, Annulla::No, true);
+                 m_rispostaMessaggi = IDOK;
+                 idMono = stampata(p, "CALCOLI", *mono);
+                 if (Righe(QStringLiteral("SELECT IDCALCOLI FROM REVISIONI WHERE IDCALCOLI = %1 AND TIPOCALCOLO = 1").arg(idMono)).size() != 1)
+                     m_trovati << QStringLiteral("%1: la revisione %2 non ha la sua riga").arg(p).arg(idMono);
+             }},
+            {"revisione dell'Evap annullata nella scelta della stampante", {QStringLiteral("CEvapView")}, [&](const QString& p) {
+                 ASSERT_TRUE(u.Scheda(QStringLiteral("Evap")));
+                 Stampa(u, MODIFICHE, {}, Annulla::Stampante, true);
+                 Passo(p);
+                 NienteSalvato(p);
+             }},
+            {"Stampa Tutti dal Mono cambiato", {QStringLiteral("CMonoView")}, [&](const QString& p) {
+                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                 const QString scritta = QString::number(portata += 100);
+                 CUtente::Scrivi(mono->m_numPortataAria, scritta);
+                 ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
+                 CUtente::Attendi();
+                 const QString t = Passo(p);
+                 NienteSalvato(p);
+                 NumeriSono(p, t, DelProgetto(TB_MONOFASE, idMono));
+                 if (mono->m_numPortataAria->text() != scritta)
+                     m_trovati << p + QStringLiteral(": la portata del Mono è diventata ") + mono->m_numPortataAria->text();
+             }},
+            {"Stampa Tutti dall'Evap", {}, [&](const QString& p) {
+                 ASSERT_TRUE(u.Scheda(QStringLiteral("Evap")));
+                 ASSERT_TRUE(u.Barra(ID_STAMPA_TUTTI));
+                 CUtente::Attendi();
+                 const QString t = Passo(p);
+                 NienteSalvato(p);
+                 NumeriSono(p, t, DelProgetto(TB_EVAPORATORE, idEvap));
+             }},
+        };
+        std::mt19937 caso(static_cast<unsigned>(GetParam()) * 7919u);
+        for (int passo = 1; passo <= 30 && !HasFatalFailure(); ++passo) {
+            const Azione& a = azioni[caso() % azioni.size()];
+            const std::map<QString, cammino::Forma> prima = cammino::LeggiForme(u.Frame());
+            a.fai(QStringLiteral("%1 %2").arg(passo).arg(QLatin1String(a.nome)));
+            const std::map<QString, cammino::Forma> dopo = cammino::LeggiForme(u.Frame());
+            for (const char* bobina : {"CMonoView", "CEvapView", "CCondView"})
+                if (const QString s = QLatin1String(bobina); !a.schermate.contains(s) && prima.count(s) && dopo.count(s))
+                    if (const QString d = cammino::DifferenzeForma(prima.at(s), dopo.at(s)); !d.isEmpty())
+                        m_trovati << QStringLiteral("%1 %2: %3 cambiato: %4").arg(passo).arg(QLatin1String(a.nome), s, d);
+        }
     });
     Riferisci();
 }
