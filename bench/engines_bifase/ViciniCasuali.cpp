@@ -41,14 +41,15 @@ constexpr long kMegabyte = 2048;
 // evaporator rated on given rows and circuits whose flow search meets one
 // rating whose sweeps do not settle (+342 at air temperature +1e-3, alone
 // in the steps from 2e-4 to 1e-2), and evaporators sized on rows or
-// circuits of their own choice (0.2-0.6 s each, not yet traced to one of
-// the two). Each moves to the CI table of test_continuita.cpp once mended.
+// circuits of their own choice (0.2-0.6 s each; +458, +790 and +818 rate
+// beside their neighbours since each coil is rated once in a calculation).
+// Each moves to the CI table of test_continuita.cpp once mended.
 constexpr struct {
     Motore motore;
     std::uint64_t seme;
 } kSemiAperti[] = {
-    {Motore::CONDENSATORE, 342}, {Motore::CONDENSATORE, 544}, {Motore::CONDENSATORE, 924}, {Motore::EVAPORATORE, 342},  {Motore::EVAPORATORE, 454},  {Motore::EVAPORATORE, 458},
-    {Motore::EVAPORATORE, 470},  {Motore::EVAPORATORE, 768},  {Motore::EVAPORATORE, 790},  {Motore::EVAPORATORE, 818},
+    {Motore::CONDENSATORE, 342}, {Motore::CONDENSATORE, 544}, {Motore::CONDENSATORE, 924}, {Motore::EVAPORATORE, 342},
+    {Motore::EVAPORATORE, 454},  {Motore::EVAPORATORE, 470},  {Motore::EVAPORATORE, 768},
 };
 
 double SecondiCpu()

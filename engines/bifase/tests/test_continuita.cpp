@@ -44,13 +44,17 @@ int Semi(Motore m, bool largo)
 // its bracket a hair short of its tolerance, or whose capacity jumped, or
 // that rated again past a limit that refused a smaller step, or whose
 // steam-laden gas, cooled on a wet tube, came out warmer than it went in;
-// condensers of the wider field sized near the work one calculation is given.
+// condensers of the wider field sized near the work one calculation is given;
+// evaporators sized on rows of their own choice whose neighbours were
+// refused for convergence while the sizing rated each coil twice.
 constexpr struct {
     Motore motore;
     std::uint64_t seme;
 } kSemiNoti[] = {
     {Motore::EVAPORATORE, 42}, {Motore::EVAPORATORE, 392}, {Motore::CONDENSATORE, 48}, {Motore::CONDENSATORE, 518},
     {Motore::CONDENSATORE, casuali::kPrimoLargo + 492}, {Motore::CONDENSATORE, casuali::kPrimoLargo + 724},
+    {Motore::EVAPORATORE, 2092}, {Motore::EVAPORATORE, casuali::kPrimoLargo + 458}, {Motore::EVAPORATORE, casuali::kPrimoLargo + 790},
+    {Motore::EVAPORATORE, casuali::kPrimoLargo + 818},
     {Motore::MONOFASE, 1084},  {Motore::MONOFASE, 1918},   {Motore::MONOFASE, 2056},  {Motore::MONOFASE, 13076},
 };
 
