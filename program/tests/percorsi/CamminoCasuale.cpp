@@ -874,6 +874,9 @@ void PercorsoCammino::Calcola(CUtente& u, const Passo& p, bool stampa)
 {
     Calcolo& c = m_bobine[p.bobina];
     const bool vuota = c.ingressi.isEmpty();
+    // Typed on a screen that holds no stored calculation: the program cannot
+    // know that the same coil may be stored already.
+    const bool digitata = c.id < 0;
     if (!stampa || vuota) {
         ASSERT_NO_FATAL_FAILURE(Digita(u, p.bobina, p.variante));
     } else {
@@ -947,10 +950,13 @@ void PercorsoCammino::Calcola(CUtente& u, const Passo& p, bool stampa)
     c.intestato = true;
     const int bobina = p.bobina;
     const int documento = p.documento;
-    m_adotta = [this, bobina, tabella, documento](const Archivio& dopo) {
+    m_adotta = [this, bobina, tabella, documento, digitata](const Archivio& dopo) {
         const QList<qint64> nuove = Nuove(dopo, tabella);
-        if (nuove.size() == 1)
+        if (nuove.size() == 1) {
             m_bobine[bobina].id = nuove.front();
+            if (digitata)
+                m_invarianti->Digitato(TIPI[bobina], nuove.front());
+        }
         // What "Stampa Tutti" must print of this calculation while its row stays as it is now.
         if (const auto t = dopo.find(tabella); t != dopo.end())
             if (const auto riga = t->second.find(m_bobine[bobina].id); riga != t->second.end())

@@ -231,7 +231,7 @@ std::vector<Differenza> CInvarianti::Archivi(const CArchivi& a, const QStringLis
             testi << QString::number(p);
         const QString impronta = QStringLiteral("%1#%2#%3#%4").arg(tipo).arg(testi.join(QLatin1Char(',')), revisioneDi[chiave], Impronta(*riga, INCIDENTALI));
         const auto [gia, nuovo] = uguali.emplace(impronta, chiave);
-        if (!nuovo)
+        if (!nuovo && !m_digitati.count(chiave) && !m_digitati.count(gia->second))
             differenza(QStringLiteral("due calcoli uguali ma per l'id"),
                        QStringLiteral("%1 e %2/%3, progetti %4").arg(nome).arg(gia->second.second).arg(tipo).arg(testi.join(QLatin1Char(','))));
     }

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <map>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -77,8 +78,14 @@ public:
     };
     std::vector<Numero> NumeriStampati(const QString& testo) const;
 
+    // Calculation `id` of kind `tipo` was stored by the print of a coil typed
+    // on a screen that held no stored calculation: one alike stored before
+    // it is the same coil typed again (after a restart, say), not a copy.
+    void Digitato(int tipo, qint64 id) { m_digitati.insert({tipo, id}); }
+
 private:
     QString m_utente;
+    std::set<std::pair<int, qint64>> m_digitati;
     // Each number printed so far: the tags its page carried and what its row held then.
     struct Stampa {
         QSet<QString> etichette;

@@ -165,3 +165,11 @@ TEST_F(CamminoRidotto, UnaStampaAnnullataDiUnCalcoloInvariatoLasciaLaStampaCheAv
 {
     CamminaPassi(DITTA_JOV, 6421, 23, {9, 16, 17, 18, 19, 20, 23});
 }
+
+// An evaporator rated and printed as a new calculation; after a restart the
+// same coil typed again and printed with the choice proposed: the program
+// cannot know it is stored already, and stores it as the user asks.
+TEST_F(CamminoRidotto, LaStessaBatteriaDigitataDopoUnRiavvioSiMemorizzaDiNuovo)
+{
+    CamminaPassi(DITTA_JOV, 6610, 20, {1, 2, 3, 4, 7, 8, 9, 10, 16, 17, 18, 19, 20});
+}
