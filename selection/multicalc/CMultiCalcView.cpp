@@ -31,6 +31,7 @@
 #include "Fluidi.h"
 #include "IdControllo.h"
 #include "LarghezzeColonne.h"
+#include "LiquidoUtente.h"
 #include "Materiali.h"
 #include "Interazione.h"
 #include "Messaggi.h"
@@ -120,10 +121,15 @@ CIntervalloCelle Righe(int da, int a, int colonne)
 }
 
 // The calculation's conditions with the units a fresh calculation leaves
-// unset taken as standard m3/h and relative humidity.
+// unset taken as standard m3/h and relative humidity. A catalogue liquid's
+// properties are the fluid library's at each row's own temperatures, as the
+// screen's form gives them: not those a print of the screen's calculation
+// wrote into its record.
 dim CondizioniSchermata(const dim& d)
 {
     dim c = d;
+    if (!LiquidoDellUtente(c.liquido.id))
+        c.liquido.coefficienti = {0.0, 0.0, 0.0, 0.0};
     if (c.unitaPortataAria < 11)
         c.unitaPortataAria = 11;
     if (c.tipoUmidita < 1 || c.tipoUmidita > 4)

@@ -45,6 +45,12 @@ int CollettoriManualiCorsa(CMaker& regole, geom& g)
 
 } // namespace
 
+void MaterialeAttacchiMonofase(CMaker& regole, geom& g)
+{
+    regole.SetMaterialeCollettore(g.collettoreIn, g.attaccoIn, g, true);
+    regole.SetMaterialeCollettore(g.collettoreOut, g.attaccoOut, g, true);
+}
+
 int DiametriCollettoriManuali(CMaker& regole, geom& g)
 {
     geom aggiornata = g;
@@ -144,6 +150,8 @@ int DimensionaUnaVolta(CMaker& regole, geom& g, const dim& d, risultato& r, int 
     }
     if (esito != REGOLE_OK)
         return esito;
+    if (tipo == TB_MONOFASE)
+        MaterialeAttacchiMonofase(regole, dimensionata);
     dimensionata.pMaker = g.pMaker;
     dimensionata.codiceBatteria = regole.CodiceBatteria(dimensionata, tipo, &d).toStdString();
     dimensionata.descrizioneBatteria = regole.DescrizioneBatteria(dimensionata, tipo, &d).toStdString();

@@ -63,6 +63,11 @@ RivalutazioneCorsa RivalutazioneCon(CGenBatt& motore, dim& d, int tipo);
 int DimensionaCollettoriCorsa(CMaker& regole, geom& g, const dim& d, risultato& r, int tipo,
                               refrigeranti::CFreon* freon, const RivalutazioneCorsa& rivaluta = {});
 
+// A single-phase coil's connections in the material the rules give them for
+// its tubes, frame and sized headers: what its rating leaves them, whatever
+// the construction they were copied from held.
+void MaterialeAttacchiMonofase(CMaker& regole, geom& g);
+
 // Header sizes typed by hand, before a rating: their diameters and walls from
 // the table, so that the engine rates the headers named (the header and
 // connection records of `g` change, nothing else). REGOLE_OK, or the rules'

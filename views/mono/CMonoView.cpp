@@ -734,8 +734,7 @@ int CMonoView::Calcola()
         }
         return esito;
     }
-    doc.m_maker.SetMaterialeCollettore(g.collettoreIn, g.attaccoIn, g, true);
-    doc.m_maker.SetMaterialeCollettore(g.collettoreOut, g.attaccoOut, g, true);
+    MaterialeAttacchiMonofase(doc.m_maker, g);
     if ((g.tubo.tipoMateriale == 1 || g.tubo.tipoMateriale == 5)
         && (d.tLiquidoIngresso < -50.0 || m_pRisultati->tUscitaLiquido < -50.0)) {
         doc.m_maker.m_bBassaTemperatura = true;

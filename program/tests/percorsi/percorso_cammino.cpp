@@ -173,3 +173,13 @@ TEST_F(CamminoRidotto, LaStessaBatteriaDigitataDopoUnRiavvioSiMemorizzaDiNuovo)
 {
     CamminaPassi(DITTA_JOV, 6610, 20, {1, 2, 3, 4, 7, 8, 9, 10, 16, 17, 18, 19, 20});
 }
+
+// Batch rows printed with Stampa Tutti; the single-phase coil then printed
+// and its print window cancelled; back on the batch by its tab, rated again
+// and printed: the row unchanged prints under the calculation it was stored
+// as, though the single-phase screen's record now holds its liquid's
+// properties and headers sized by that print.
+TEST_F(CamminoRidotto, UnaRigaRistampataDopoUnaStampaAnnullataDelMonofaseNonSiCopia)
+{
+    CamminaPassi(DITTA_JOV, 6703, 26, {17, 19, 21, 25, 26});
+}

@@ -9,6 +9,7 @@
 #include "CEvapView.h"
 #include "CFileGriglia.h"
 #include "CGenGridWnd.h"
+#include "CInitTabView.h"
 #include "CLoadCalcolo.h"
 #include "CMultiCalcView.h"
 #include "CMultiCalcViewGen.h"
@@ -33,6 +34,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QTest>
 #include <functional>
@@ -692,6 +694,62 @@ TEST_F(PercorsoCiascuno, IDocumentiDeiCalcoliMultipliNomanoLaBatteriaDiOgniRiga)
     const QStringList tabelle = File(QStringLiteral("*Calcoli multipli*.PDF"));
     ASSERT_EQ(tabelle.size(), 1) << File(QStringLiteral("*.PDF")).join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(TestoPdf(tabelle.front()).count(QStringLiteral("RIF-G1")), 2) << TestoPdf(tabelle.front()).toStdString();
+}
+
+// A batch row printed again just as it was stores nothing new, whatever the
+// single-phase screen did meanwhile. Row 2 of the chilled-water coil printed
+// with Stampa Tutti; the single-phase screen then rated at 26 °C and its
+// print window cancelled; back on the batch, rated again and printed: the
+// row prints under the calculation it was stored as, the only one stored.
+TEST_F(PercorsoCiascuno, UnaRigaDeiCalcoliMultipliRistampataDopoUnaStampaDelMonoNonSiCopia)
+{
+    const auto calcoli = [this] { return Righe(QStringLiteral("SELECT IDCALCOLI, CLIENTE FROM CALCOLI")); };
+    QStringList primaStampa, secondaStampa;
+    Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        CMultiCalcView* m = CalcoliMultipliDellAcqua(u);
+        ASSERT_NE(m, nullptr);
+        CUtente::Scrivi(TrovaControllo<QLineEdit>(m, 1017), QStringLiteral("Kappa Srl"));
+        const auto stampaTutti = [&] {
+            u.Tasto(Qt::Key_F3);
+            CUtente::Attendi();
+            ASSERT_GE(m->ParametriRisultati().NumeroRighe(), 2) << "no result";
+            if (m->ParametriRisultati().Testo(2, colonne_risultati::SPUNTA) != QLatin1String("1"))
+                ASSERT_TRUE(CUtente::ClicCella(m->GrigliaRisultati(), 2, colonne_risultati::SPUNTA));
+            m_stampa = StampaInPdf;
+            m_rispostaMessaggi = IDYES;
+            ASSERT_TRUE(u.Barra(CMultiCalcView::ID_STAMPA_TUTTI));
+            CUtente::Attendi();
+            m_rispostaMessaggi = IDOK;
+        };
+        ASSERT_NO_FATAL_FAILURE(stampaTutti());
+        primaStampa = calcoli();
+
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        auto* mono = qobject_cast<CMonoView*>(u.Schermata());
+        ASSERT_NE(mono, nullptr);
+        Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("Stampa")); });
+        m_stampa = [](QDialog& d) {
+            auto* documenti = d.findChild<QListWidget*>();
+            ASSERT_NE(documenti, nullptr);
+            const QList<QListWidgetItem*> offerta = documenti->findItems(QStringLiteral("Offerta"), Qt::MatchStartsWith);
+            ASSERT_FALSE(offerta.isEmpty());
+            QTest::mouseClick(documenti->viewport(), Qt::LeftButton, {}, documenti->visualItemRect(offerta.front()).center());
+            CUtente::Attendi();
+            CUtente::Premi(&d, QStringLiteral("Annulla"));
+        };
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi();
+
+        CInitTabView* schede = u.Frame().TabView();
+        ASSERT_TRUE(u.Scheda(schede->BarraTab()->tabText(schede->IndiceDi(m))));
+        ASSERT_EQ(u.Schermata(), m);
+        ASSERT_NO_FATAL_FAILURE(stampaTutti());
+        secondaStampa = calcoli();
+    });
+    ASSERT_EQ(primaStampa.size(), 1) << primaStampa.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(primaStampa.front().endsWith(QStringLiteral("|Kappa Srl"))) << primaStampa.front().toStdString();
+    EXPECT_EQ(secondaStampa, primaStampa);
 }
 
 // What the user typed and has not rated yet stays on the single-phase
