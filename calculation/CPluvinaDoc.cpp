@@ -12,6 +12,7 @@
 #include "CRisultatiCalcolo.h"
 #include "CStatoIdentita.h"
 #include "CTransazione.h"
+#include "CalcoliMemorizzati.h"
 #include "DatiCalcolo.h"
 #include "Interazione.h"
 #include "Messaggi.h"
@@ -109,22 +110,19 @@ std::optional<RigaMemorizzata> LeggiRigaMemorizzata(ADOConn& conn, const QString
     return r;
 }
 
-// Tells the user that calculation `id` was stored by someone else since it
-// was loaded here, and asks what to do: 0 reload it, 1 save as a new
-// calculation, 2 as a new revision, -1 nothing.
-int ChiediDopoSalvataggioAltrui(int id, const RigaMemorizzata& altrui)
-{
-    const QDateTime quando = QDateTime::fromString(altrui.ora, FORMATO_ORA);
-    const QString ora = quando.isValid() ? quando.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : altrui.ora;
-    return MessageBoxScelte(
-        Testo(TESTO_SALVATO_DA_ALTRI)
-            .arg(id)
-            .arg(altrui.operatore.isEmpty() ? Testo(TESTO_ALTRO_UTENTE) : altrui.operatore, ora),
-        {Testo(TESTO_RICARICA), Testo(TESTO_NUOVO_CALCOLO), Testo(TESTO_NUOVA_REVISIONE)},
-        Testo(TESTO_TITOLO_SALVATO_DA_ALTRI));
-}
-
 } // namespace
+
+int ChiediDopoSalvataggioAltrui(int id, const QString& operatore, const QString& ora, bool revisione)
+{
+    const QDateTime quando = QDateTime::fromString(ora, FORMATO_ORA);
+    const QString detta = quando.isValid() ? quando.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : ora;
+    QStringList scelte{Testo(TESTO_RICARICA), Testo(TESTO_NUOVO_CALCOLO)};
+    if (revisione)
+        scelte << Testo(TESTO_NUOVA_REVISIONE);
+    return MessageBoxScelte(
+        Testo(TESTO_SALVATO_DA_ALTRI).arg(id).arg(operatore.isEmpty() ? Testo(TESTO_ALTRO_UTENTE) : operatore, detta),
+        scelte, Testo(TESTO_TITOLO_SALVATO_DA_ALTRI));
+}
 
 void AzzeraDim(dim& d)
 {
@@ -497,7 +495,7 @@ bool CPluvinaDoc::SalvaCalcolo(const CColonneCalcolo& colonne, const risultato* 
         transazione.Annulla(); // before any message: the write lock is not held while it shows
         if (!altrui)
             return nonSalvato(TESTO_NON_SALVATO);
-        switch (ChiediDopoSalvataggioAltrui(m_nIdCalcolo, *altrui)) {
+        switch (ChiediDopoSalvataggioAltrui(m_nIdCalcolo, altrui->operatore, altrui->ora)) {
         case 0:
             // The screen takes the stored calculation as the user's next
             // step, once this save and whatever started it have ended.

@@ -36,6 +36,12 @@ std::optional<int> TimbroCalcolo(ADOConn& conn, const CalcoloMemorizzato& c);
 std::optional<QVariantList> ContenutoCalcolo(ADOConn& conn, const CalcoloMemorizzato& c);
 bool ProgettoEsiste(ADOConn& conn, int idProgetto);
 
+// Tells the user that stored calculation `id` was saved by `operatore`
+// (empty: another user) at `ora` (yyyy-MM-dd HH:mm:ss) since it was loaded
+// here, and that nothing was stored; asks what to do: 0 reload it, 1 save as
+// a new calculation, 2 as a new revision (offered when `revisione`), -1 nothing.
+int ChiediDopoSalvataggioAltrui(int id, const QString& operatore, const QString& ora, bool revisione = true);
+
 // Rows of some tables as they are now, each table's rows those a condition
 // on bound values finds, with every column they have: written back later
 // over what is stored then (what each condition finds then is deleted and

@@ -81,15 +81,42 @@ void CArchivioRecuperi::SpacchettaFouling(double valore, double& gas, double& tu
     tubi = RoundTo(std::max(0.0, valore - intero), 6);
 }
 
-int CArchivioRecuperi::Salva(const ProgettoRecupero& progetto, int idProgetto)
+int CArchivioRecuperi::Salva(const ProgettoRecupero& progetto, int idProgetto, SopraLetto* sopra)
 {
     if (!m_conn.Ripristina() || m_conn.BeginTrans() != 0) return 0;
-    const int id = ScriviProgetto(progetto, idProgetto);
-    if (id <= 0 || !ScriviBatterie(progetto, id, false) || !ScriviBatterie(progetto, id, true)
-        || m_conn.CommitTrans() != 0) {
+    const auto annulla = [this] {
         m_conn.RollbackTrans();
         return 0;
+    };
+    if (sopra && idProgetto > 0 && !sopra->timbro.isEmpty()) {
+        ProgettoRecupero memorizzato;
+        switch (Carica(idProgetto, memorizzato)) {
+        case CARICATO:
+            if (Timbro(memorizzato) != sopra->timbro) {
+                sopra->altrui = memorizzato;
+                return annulla();
+            }
+            if (sopra->invariato) {
+                m_conn.RollbackTrans(); // nothing written: the project keeps its date and its coils their rows
+                return idProgetto;
+            }
+            break;
+        case SENZA_PROGETTO:
+        case SENZA_MANDATA:
+            break; // gone, or no project a screen can open: written as before
+        case ERRORE:
+            return annulla();
+        }
     }
+    const int id = ScriviProgetto(progetto, idProgetto);
+    if (id <= 0 || !ScriviBatterie(progetto, id, false) || !ScriviBatterie(progetto, id, true))
+        return annulla();
+    if (sopra) {
+        ProgettoRecupero scritto;
+        if (Carica(id, scritto) == ERRORE) return annulla();
+        sopra->timbro = Timbro(scritto);
+    }
+    if (m_conn.CommitTrans() != 0) return annulla();
     return id;
 }
 
@@ -262,12 +289,27 @@ std::optional<CCopiaRighe> CArchivioRecuperi::Copia(int idProgetto)
     return copia;
 }
 
-bool CArchivioRecuperi::Ripristina(const CCopiaRighe& copia)
+bool CArchivioRecuperi::Ripristina(const CCopiaRighe& copia, int idProgetto, const QByteArray& timbroLasciato)
 {
     if (!m_conn.Ripristina())
         return false;
     CTransazione transazione(m_conn);
-    return transazione.Aperta() && copia.Scrivi(m_conn) && transazione.Conferma();
+    return transazione.Aperta() && (timbroLasciato.isEmpty() || TimbroMemorizzato(idProgetto) == timbroLasciato)
+        && copia.Scrivi(m_conn) && transazione.Conferma();
+}
+
+QByteArray CArchivioRecuperi::Timbro(const ProgettoRecupero& memorizzato)
+{
+    QStringList v{QString::fromLatin1(Impronta(memorizzato).toHex()), memorizzato.data.toString(Qt::ISODate),
+                  memorizzato.operatore};
+    for (const ColonnaTesto& t : kTestiOfferta) v << memorizzato.testi.*t.testo;
+    return QCryptographicHash::hash(v.join(QChar(0x1f)).toUtf8(), QCryptographicHash::Sha1);
+}
+
+QByteArray CArchivioRecuperi::TimbroMemorizzato(int idProgetto)
+{
+    ProgettoRecupero memorizzato;
+    return Carica(idProgetto, memorizzato) == CARICATO ? Timbro(memorizzato) : QByteArray();
 }
 
 bool CArchivioRecuperi::Cancella(int idProgetto)

@@ -27,12 +27,26 @@ public:
 
     explicit CArchivioRecuperi(ADOConn& connessione) : m_conn(connessione) {}
 
+    // A save over project `idProgetto` as a screen read it: `timbro`, the
+    // stamp of the project as loaded or last stored there (Timbro; empty:
+    // none known, the project is written over as it is). Another program's
+    // save since then is not written over: nothing is stored and `altrui`
+    // holds the project as it is stored now. With `invariato` (the screen
+    // holds the project just as it read it) nothing is written when no one
+    // saved it since. After a save, `timbro` is the stamp of what is stored.
+    struct SopraLetto {
+        QByteArray timbro;
+        bool invariato = false;
+        std::optional<ProgettoRecupero> altrui;
+    };
+
     // Stores the project in one transaction. The project `idProgetto` (the
     // one the screen loaded or saved last) is rewritten when it exists: its
-    // row updated, its coils replaced. Otherwise a new project is added. The
-    // project's id, or 0 when nothing was stored (the transaction rolled back,
-    // the database as it was).
-    int Salva(const ProgettoRecupero& progetto, int idProgetto);
+    // row updated, its coils replaced; with `sopra`, only over what the
+    // screen read. Otherwise a new project is added. The project's id, or 0
+    // when nothing was stored (the transaction rolled back, the database as
+    // it was).
+    int Salva(const ProgettoRecupero& progetto, int idProgetto, SopraLetto* sopra = nullptr);
 
     // Reads a whole project; `out` is written only when it is CARICATO.
     EsitoCarica Carica(int idProgetto, ProgettoRecupero& out);
@@ -40,15 +54,25 @@ public:
     // The stored rows of project `idProgetto` (its row and its coils) as
     // they are now, with every column; nothing when they cannot be read.
     std::optional<CCopiaRighe> Copia(int idProgetto);
-    // Puts such a copy back over what is stored now, in one transaction;
-    // false (the layer told why) when everything stayed as it was.
-    bool Ripristina(const CCopiaRighe& copia);
+    // Puts such a copy of project `idProgetto` back over what is stored
+    // now, in one transaction, only while the project still has stamp
+    // `timbroLasciato` (what the save being taken back left; empty: not
+    // checked); false when everything stayed as it was (another program
+    // saved it since, or a failure the layer told).
+    bool Ripristina(const CCopiaRighe& copia, int idProgetto = 0, const QByteArray& timbroLasciato = {});
     // Deletes project `idProgetto` with its coils, in one transaction.
     bool Cancella(int idProgetto);
 
     // What the database stores of a system apart from its id, offer texts,
     // date and operator: two systems with the same one are the same system.
     static QByteArray Impronta(const ProgettoRecupero& p);
+    // The stamp of a stored project as read: all it holds, with its date
+    // and operator. Any save over it changes it, but one that writes the
+    // very same project in the same second.
+    static QByteArray Timbro(const ProgettoRecupero& memorizzato);
+    // The stamp of project `idProgetto` as stored now; empty when it is
+    // gone, or cannot be read.
+    QByteArray TimbroMemorizzato(int idProgetto);
 
     // Both fouling factors in the one number older readers of FOULFACT
     // expect (gas x 100000 + tubes), and back; the two columns of their own

@@ -495,6 +495,7 @@ void CRecoveryView::OnNuovo()
     m_nIdProgetto = 0;
     m_improntaSalvata.clear();
     m_testiSalvati.reset();
+    m_timbro.clear();
     m_impostazioni.reset();
     m_testiOfferta.reset();
 }

@@ -197,11 +197,12 @@ private:
     // A print stored the project and then printed nothing: what it stored
     // is taken back and the screen holds the project it held before
     // (`idPrima`, what it held `improntaPrima`, its rows `copia`).
-    void TogliProgettoNonStampato(int idPrima, const QByteArray& improntaPrima,
-                                  const std::optional<TestiOfferta>& testiPrima, const std::optional<CCopiaRighe>& copia);
+    void TogliProgettoNonStampato(int idPrima, const QByteArray& improntaPrima, const std::optional<TestiOfferta>& testiPrima,
+                                  const QByteArray& timbroPrima, const std::optional<CCopiaRighe>& copia);
 
     QByteArray m_improntaSalvata; // what the project m_nIdProgetto holds (CArchivioRecuperi::Impronta)
     std::optional<TestiOfferta> m_testiSalvati; // the offer texts it holds
+    QByteArray m_timbro; // the stamp of project m_nIdProgetto as read or stored here (CArchivioRecuperi::Timbro)
     ADOConn m_connRecuperi;
     CPluvinaDoc* m_pDoc;
     std::unique_ptr<IRegoleRecupero> m_regoleDocumento;

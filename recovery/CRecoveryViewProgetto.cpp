@@ -2,6 +2,8 @@
 // printing, Open, and Print.
 #include <QCheckBox>
 #include <QMainWindow>
+#include <QTimer>
+#include <utility>
 
 #include "ADORecSet.h"
 #include "CArchivioRecuperi.h"
@@ -87,14 +89,35 @@ bool CRecoveryView::SalvaProgetto(bool nuovo, bool messaggio)
     const CImpostazioniInUso impostazioni(m_impostazioni);
     LeggiDati();
     const ProgettoRecupero p = Progetto();
-    // Saved in place just as it is stored (a reprint): nothing is written, so
-    // the project keeps its date and its coils their rows.
-    if (!nuovo && m_nIdProgetto > 0 && !m_improntaSalvata.isEmpty() && m_testiSalvati == p.testi
-        && CArchivioRecuperi::Impronta(p) == m_improntaSalvata)
-        return true;
+    // Saved in place, it goes only over the project as this screen read it;
+    // just as it is stored (a reprint), nothing is written, so the project
+    // keeps its date and its coils their rows.
+    CArchivioRecuperi::SopraLetto sopra{m_timbro,
+                                        !m_improntaSalvata.isEmpty() && m_testiSalvati == p.testi
+                                            && CArchivioRecuperi::Impronta(p) == m_improntaSalvata,
+                                        {}};
     int id = 0;
-    if (ApriArchivio(m_connRecuperi))
-        id = CArchivioRecuperi(m_connRecuperi).Salva(p, nuovo ? 0 : m_nIdProgetto);
+    for (;;) {
+        const bool inPosto = !nuovo && m_nIdProgetto > 0;
+        if (ApriArchivio(m_connRecuperi))
+            id = CArchivioRecuperi(m_connRecuperi).Salva(p, inPosto ? m_nIdProgetto : 0, &sopra);
+        if (id > 0 || !sopra.altrui)
+            break;
+        // Another program saved it since it was read here: not written over unasked.
+        const ProgettoRecupero altrui = *std::exchange(sopra.altrui, std::nullopt);
+        switch (ChiediDopoSalvataggioAltrui(m_nIdProgetto, altrui.operatore,
+                                            altrui.data.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), false)) {
+        case 0:
+            // The screen takes the stored project once this save and the print that started it have ended.
+            QTimer::singleShot(0, this, [this, altrui] { ApplicaProgetto(altrui); });
+            return false;
+        case 1:
+            nuovo = true;
+            continue;
+        default:
+            return false;
+        }
+    }
     if (id <= 0) {
         if (messaggio) MessageBox(TestoProgetto(78720), {}, MB_OK | MB_ICONWARNING, this);
         return false;
@@ -102,6 +125,7 @@ bool CRecoveryView::SalvaProgetto(bool nuovo, bool messaggio)
     m_nIdProgetto = id;
     m_improntaSalvata = CArchivioRecuperi::Impronta(p);
     m_testiSalvati = p.testi;
+    m_timbro = sopra.timbro;
     return true;
 }
 
@@ -116,7 +140,7 @@ bool CRecoveryView::ProgettoInvariato()
 
 void CRecoveryView::TogliProgettoNonStampato(int idPrima, const QByteArray& improntaPrima,
                                              const std::optional<TestiOfferta>& testiPrima,
-                                             const std::optional<CCopiaRighe>& copia)
+                                             const QByteArray& timbroPrima, const std::optional<CCopiaRighe>& copia)
 {
     if (!ApriArchivio(m_connRecuperi))
         return;
@@ -124,12 +148,16 @@ void CRecoveryView::TogliProgettoNonStampato(int idPrima, const QByteArray& impr
     // A project saved in place gets its rows back; a new one goes. Either
     // failing, the database layer has said why and the screen keeps what
     // was stored.
-    const bool tolto = m_nIdProgetto == idPrima ? copia && archivio.Ripristina(*copia) : archivio.Cancella(m_nIdProgetto);
+    // A project saved in place gets its rows back only over this save: when
+    // another program has saved it since, what is stored stays.
+    const bool tolto = m_nIdProgetto == idPrima ? copia && archivio.Ripristina(*copia, idPrima, m_timbro)
+                                                 : archivio.Cancella(m_nIdProgetto);
     if (!tolto)
         return;
     m_nIdProgetto = idPrima;
     m_improntaSalvata = improntaPrima;
     m_testiSalvati = testiPrima;
+    m_timbro = timbroPrima;
 }
 
 void CRecoveryView::OnApri()
@@ -222,6 +250,7 @@ void CRecoveryView::ApplicaProgetto(const ProgettoRecupero& p)
     m_nIdProgetto = p.idProgetto;
     m_improntaSalvata = CArchivioRecuperi::Impronta(p);
     m_testiSalvati = p.testi;
+    m_timbro = CArchivioRecuperi::Timbro(p);
 
     if (QMainWindow* frame = theApp().FinestraPrincipale()) {
         PostMessage(frame, WM_AGGIORNA_STATO, static_cast<WPARAM>(-1), 0);
@@ -247,10 +276,11 @@ void CRecoveryView::OnStampa()
     const int idPrima = m_nIdProgetto;
     const QByteArray improntaPrima = m_improntaSalvata;
     const std::optional<TestiOfferta> testiPrima = m_testiSalvati;
+    const QByteArray timbroPrima = m_timbro;
     std::optional<CCopiaRighe> copia;
     if (idPrima > 0 && ApriArchivio(m_connRecuperi))
         copia = CArchivioRecuperi(m_connRecuperi).Copia(idPrima);
     m_pStampa = std::make_unique<CStampaRecuperi>(*this);
     if (!m_pStampa->Stampa(0, 1, 0, 0) && m_pStampa->Salvato())
-        TogliProgettoNonStampato(idPrima, improntaPrima, testiPrima, copia);
+        TogliProgettoNonStampato(idPrima, improntaPrima, testiPrima, timbroPrima, copia);
 }

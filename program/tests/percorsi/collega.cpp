@@ -1,6 +1,7 @@
 // A colleague's program: the same program, started in a working folder of its
 // own whose calculation database is another folder's file (PLUVINA_ARCHIVIO_COLLEGA,
-// named by ARCHIVI/zoza.udl), driven as a user drives it by the lines a journey
+// named by ARCHIVI/zoza.udl; the heat-recovery projects are that folder's too,
+// by ARCHIVI/hrecprj.udl), driven as a user drives it by the lines a journey
 // writes to its standard input, one action a line:
 //   apri ID                opens Mono calculation ID from the Progetti pane
 //   portata M3H            types the air flow on the Mono screen
@@ -10,13 +11,20 @@
 //                          header "Cliente ETICHETTA" / "Rif ETICHETTA" typed
 //                          (- leaves it), PDF, OK
 //   tutti                  Stampa Tutti to PDF
+//   recupero               the heat-recovery screen, Ctrl+O on the most recent
+//                          project of the list, rated, its first pair picked
+//   aria ARIA              types the supply air flow of the heat recovery, rated
+//   stampa-recupero SALVA ETICHETTA  Stampa on the heat recovery (the screen in
+//                          front), the window as for stampa
 //   utente NOME            Strumenti > Opzioni, the user name NOME typed, OK
 //   fine                   File > Esci
 // After each action one line on standard output: "fatto" and the fields
-// proposta=, id=, progetto=, pdf= (the PDF files it wrote), messaggi= (the
+// proposta=, id=, progetto=, recupero= (the heat-recovery project), pdf= (the PDF files it wrote), messaggi= (the
 // messages shown), separated by tabs, line breaks inside them written as ¶.
 #include "CMainFrame.h"
 #include "CEditHNum.h"
+#include "CGenGridWnd.h"
+#include "CRecoveryView.h"
 #include "CMonoView.h"
 #include "CPluvinaDoc.h"
 #include "COptGenerale.h"
@@ -28,6 +36,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <iostream>
@@ -47,7 +56,12 @@ protected:
         QFile udl(Lavoro() + QStringLiteral("/ARCHIVI/zoza.udl"));
         ASSERT_TRUE(udl.open(QIODevice::WriteOnly));
         udl.write("Driver=QSQLITE;Database=" + archivio + "\n");
-        Rispondi("CLoadData", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+        QFile recuperi(Lavoro() + QStringLiteral("/ARCHIVI/hrecprj.udl"));
+        ASSERT_TRUE(recuperi.open(QIODevice::WriteOnly));
+        recuperi.write("Driver=QSQLITE;Database="
+                       + QFileInfo(QString::fromLocal8Bit(archivio)).dir().filePath(QStringLiteral("hrecprj.db")).toLocal8Bit() + "\n");
+        for (const char* elenco : {"CLoadData", "CLoadDataRec"})
+            Rispondi(elenco, [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
         Rispondi("QPrintDialog", [](QDialog& d) { d.reject(); });
         for (const char* classe : {"CJovDlgStampa", "CDlgStampaProgetto"})
             Rispondi(classe, [this](QDialog& d) {
@@ -73,16 +87,26 @@ protected:
             messaggi << m.testo;
         m_messaggi.clear();
         const CPluvinaDoc& doc = *u.Frame().Documento();
-        QString riga = QStringLiteral("fatto\tproposta=%1\tid=%2\tprogetto=%3\tpdf=%4\tmessaggi=%5")
+        QString riga = QStringLiteral("fatto\tproposta=%1\tid=%2\tprogetto=%3\trecupero=%4\tpdf=%5\tmessaggi=%6")
                            .arg(m_proposta)
                            .arg(doc.m_nIdCalcolo)
                            .arg(doc.m_nIdProgetto)
+                           .arg(m_recupero ? m_recupero->m_nIdProgetto : -1)
                            .arg(pdf.join(QLatin1Char(';')), messaggi.join(QStringLiteral(" | ")));
         riga.replace(QLatin1Char('\n'), QStringLiteral("¶"));
         std::cout << riga.toStdString() << std::endl;
     }
 
+    // Rated, the first pair of the heat recovery picked for its print.
+    void RecuperoCalcolato(CUtente& u)
+    {
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi();
+        ASSERT_TRUE(CUtente::ClicCella(TrovaControllo<CGenGridWnd>(m_recupero, 1159), 1, 2));
+    }
+
     QString m_salva, m_etichetta, m_proposta;
+    CRecoveryView* m_recupero = nullptr;
 };
 
 TEST_F(Collega, AlComando)
@@ -116,6 +140,21 @@ TEST_F(Collega, AlComando)
                 m_etichetta = parti.value(2, QStringLiteral("-"));
                 ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
                 u.Tasto(Qt::Key_F3);
+            } else if (comando == QLatin1String("recupero")) {
+                ASSERT_TRUE(u.Menu(ComandiFrame::ID_RECUPERO));
+                m_recupero = qobject_cast<CRecoveryView*>(u.Schermata());
+                ASSERT_NE(m_recupero, nullptr);
+                ASSERT_TRUE(u.Menu(ComandiFrame::ID_CARICA));
+                ASSERT_NO_FATAL_FAILURE(RecuperoCalcolato(u));
+            } else if (comando == QLatin1String("aria")) {
+                ASSERT_NE(m_recupero, nullptr);
+                ASSERT_TRUE(CUtente::ScriviCella(TrovaControllo<CGenGridWnd>(m_recupero, 1158), 1, 2, parti.value(1)));
+                ASSERT_NO_FATAL_FAILURE(RecuperoCalcolato(u));
+            } else if (comando == QLatin1String("stampa-recupero")) {
+                m_salva = parti.value(1);
+                m_etichetta = parti.value(2, QStringLiteral("-"));
+                ASSERT_NE(m_recupero, nullptr);
+                ASSERT_TRUE(u.Barra(ComandiFrame::ID_STAMPA_TUTTI));
             } else if (comando == QLatin1String("tutti")) {
                 m_etichetta = QStringLiteral("-");
                 m_salva.clear();
