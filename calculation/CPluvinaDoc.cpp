@@ -112,16 +112,18 @@ std::optional<RigaMemorizzata> LeggiRigaMemorizzata(ADOConn& conn, const QString
 
 } // namespace
 
-int ChiediDopoSalvataggioAltrui(int id, const QString& operatore, const QString& ora, bool revisione)
+int ChiediDopoSalvataggioAltrui(int id, const QString& operatore, const QString& ora, SalvatoDaAltri cosa)
 {
     const QDateTime quando = QDateTime::fromString(ora, FORMATO_ORA);
     const QString detta = quando.isValid() ? quando.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : ora;
-    QStringList scelte{Testo(TESTO_RICARICA), Testo(TESTO_NUOVO_CALCOLO)};
-    if (revisione)
-        scelte << Testo(TESTO_NUOVA_REVISIONE);
-    return MessageBoxScelte(
-        Testo(TESTO_SALVATO_DA_ALTRI).arg(id).arg(operatore.isEmpty() ? Testo(TESTO_ALTRO_UTENTE) : operatore, detta),
-        scelte, Testo(TESTO_TITOLO_SALVATO_DA_ALTRI));
+    const QString chi = operatore.isEmpty() ? Testo(TESTO_ALTRO_UTENTE) : operatore;
+    if (cosa == SalvatoDaAltri::ProgettoRecupero)
+        return MessageBoxScelte(Testo(TESTO_RECUPERO_SALVATO_DA_ALTRI).arg(id).arg(chi, detta),
+                                {Testo(TESTO_RICARICA_PROGETTO), Testo(TESTO_NUOVO_PROGETTO)},
+                                Testo(TESTO_TITOLO_PROGETTO_SALVATO_DA_ALTRI));
+    return MessageBoxScelte(Testo(TESTO_SALVATO_DA_ALTRI).arg(id).arg(chi, detta),
+                            {Testo(TESTO_RICARICA), Testo(TESTO_NUOVO_CALCOLO), Testo(TESTO_NUOVA_REVISIONE)},
+                            Testo(TESTO_TITOLO_SALVATO_DA_ALTRI));
 }
 
 void AzzeraDim(dim& d)

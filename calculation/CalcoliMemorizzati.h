@@ -36,11 +36,15 @@ std::optional<int> TimbroCalcolo(ADOConn& conn, const CalcoloMemorizzato& c);
 std::optional<QVariantList> ContenutoCalcolo(ADOConn& conn, const CalcoloMemorizzato& c);
 bool ProgettoEsiste(ADOConn& conn, int idProgetto);
 
-// Tells the user that stored calculation `id` was saved by `operatore`
-// (empty: another user) at `ora` (yyyy-MM-dd HH:mm:ss) since it was loaded
-// here, and that nothing was stored; asks what to do: 0 reload it, 1 save as
-// a new calculation, 2 as a new revision (offered when `revisione`), -1 nothing.
-int ChiediDopoSalvataggioAltrui(int id, const QString& operatore, const QString& ora, bool revisione = true);
+// What another user saved over: a calculation, or a heat-recovery project
+// (which has no revisions).
+enum class SalvatoDaAltri { Calcolo, ProgettoRecupero };
+// Tells the user that stored calculation (or project) `id` was saved by
+// `operatore` (empty: another user) at `ora` (yyyy-MM-dd HH:mm:ss) since it
+// was loaded here, and that nothing was stored; asks what to do: 0 reload
+// it, 1 save as a new one, 2 as a new revision (a calculation's), -1 nothing.
+int ChiediDopoSalvataggioAltrui(int id, const QString& operatore, const QString& ora,
+                                SalvatoDaAltri cosa = SalvatoDaAltri::Calcolo);
 
 // Rows of some tables as they are now, each table's rows those a condition
 // on bound values finds, with every column they have: written back later

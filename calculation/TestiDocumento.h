@@ -19,4 +19,9 @@ enum TestoDocumento : long {
     TESTO_NUOVA_REVISIONE = 271030,
     TESTO_TITOLO_SALVATO_DA_ALTRI = 271040,
     TESTO_ALTRO_UTENTE = 271050,
+    // The same over a heat-recovery project: no revisions.
+    TESTO_RECUPERO_SALVATO_DA_ALTRI = 271060, // %1 id, %2 who, %3 when
+    TESTO_RICARICA_PROGETTO = 271070,
+    TESTO_NUOVO_PROGETTO = 271080,
+    TESTO_TITOLO_PROGETTO_SALVATO_DA_ALTRI = 271090,
 };

@@ -106,7 +106,8 @@ bool CRecoveryView::SalvaProgetto(bool nuovo, bool messaggio)
         // Another program saved it since it was read here: not written over unasked.
         const ProgettoRecupero altrui = *std::exchange(sopra.altrui, std::nullopt);
         switch (ChiediDopoSalvataggioAltrui(m_nIdProgetto, altrui.operatore,
-                                            altrui.data.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), false)) {
+                                            altrui.data.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                                            SalvatoDaAltri::ProgettoRecupero)) {
         case 0:
             // The screen takes the stored project once this save and the print that started it have ended.
             QTimer::singleShot(0, this, [this, altrui] { ApplicaProgetto(altrui); });
