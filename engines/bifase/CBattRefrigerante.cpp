@@ -465,8 +465,9 @@ int CBattRefrigerante::Insufficiente(const Richiesta&, Prova&)
     return StatiMotore().resaNonRaggiunta;
 }
 
-CBattRefrigerante::Prova CBattRefrigerante::Dimensiona(const Richiesta& rq, double passo, bool sicurezza, int& stato)
+CBattRefrigerante::Prova CBattRefrigerante::Dimensiona(const Richiesta& rq, double passo, bool sicurezza, int massimo, int& stato)
 {
+    const int tetto = std::clamp(massimo, 1, m_maxRanghi);
     const double fattore = sicurezza ? 1.0 - rq.sicurezzaSuperficie : 1.0;
     // Each coil is rated once in a calculation: the largest is asked for more
     // than once, and the search for the minimum coil asks again for the coils
@@ -496,20 +497,20 @@ CBattRefrigerante::Prova CBattRefrigerante::Dimensiona(const Richiesta& rq, doub
         const int tubi = m_pGeom->tubi * r;
         return rq.circuitiDati ? CCircuitazione::Possibile(tubi, rq.circuiti, rq.stessoLato) : CircuitiAmmessi(tubi, 1, 1, rq.stessoLato) > 0;
     };
-    const int r = oltre ? m_maxRanghi + 1 : CercaRanghi(soddisfa, possibile, RanghiIniziali(), m_maxRanghi);
+    const int r = oltre ? m_maxRanghi + 1 : CercaRanghi(soddisfa, possibile, RanghiIniziali(), tetto);
     stato = STATO_OK;
     if (Interrotto()) {
         stato = StatiMotore().interrotto;
         return {};
     }
-    if (r <= m_maxRanghi) {
+    if (r <= tetto) {
         const int entro = RanghiEntroVelocita(rq, r, [&valuta](int ranghi) { return valuta(ranghi, 1.0); });
         Prova p = valuta(entro, 1.0);
         if (entro > r) p.ranghiDovere = r;
         stato = p.stato;
         return p;
     }
-    if (oltre && !RatingSeInsufficiente()) {
+    if (tetto < m_maxRanghi || (oltre && !RatingSeInsufficiente())) {
         stato = StatiMotore().resaNonRaggiunta;
         return {};
     }
@@ -582,7 +583,9 @@ unsigned CBattRefrigerante::Calcolo()
             p = ValutaConCircuiti(rq, rq.ranghi, passi[i], 1.0);
             stato = p.stato;
         } else {
-            p = Dimensiona(rq, passi[i], true, stato);
+            // A pitch after a coil found within every limit wins only with as few rows.
+            const bool battibile = statoMigliore == STATO_OK && !(m_velocitaMax > 0.0 && migliore.dpFuori);
+            p = Dimensiona(rq, passi[i], true, battibile ? migliore.ranghi : m_maxRanghi, stato);
         }
         if (stato == stati.interrotto) return errore(stato);
         if (!usabile(stato)) {
@@ -616,8 +619,13 @@ unsigned CBattRefrigerante::Calcolo()
             minima = migliore;
         } else {
             int stato = STATO_OK;
-            minima = Dimensiona(rq, migliore.passo, false, stato);
+            // Without the margins no more rows than with them. A search that
+            // runs out of the work left finds none, and gives that work back
+            // for the rating of the coil already found.
+            const long lavoro = m_modello.Lavoro();
+            minima = Dimensiona(rq, migliore.passo, false, migliore.ranghi, stato);
             if (stato == stati.interrotto) return errore(stato);
+            if (LavoroEsaurito()) m_modello.RipristinaLavoro(lavoro);
             if (!usabile(stato)) minima = migliore;
         }
     }
@@ -689,8 +697,14 @@ void CBattRefrigerante::ScriviRisultati(const Richiesta& rq, const Prova& p, con
                 return q.stato ? std::numeric_limits<double>::quiet_NaN() : Scarto(rq, q, false);
             },
             kTolleranzaMargine);
+        // The chosen coil is rated again from its own flow with work of its
+        // own: a margin search that ended near its allowance leaves it little
+        // (one that ran out still refuses the calculation).
+        const long lavoroMargine = m_modello.Lavoro();
+        m_modello.AzzeraLavoro();
         if (base.mRefrigerante > 0.0) m_ultimaPortata = base.mRefrigerante;
         Valuta(rq, base.ranghi, base.circuiti, base.passo, 1.0);
+        if (lavoroMargine > kLavoroMassimo) m_modello.RipristinaLavoro(lavoroMargine);
     }
 
     ScriviComuni(es, m_geometria, p.ranghi, p.circuiti, p.passo, fattore);

@@ -41,8 +41,11 @@
 //   exceed m_velocitaMax and whose circuits fed per tube of a row do not exceed
 //   m_circuitiPerTuboMax);
 // - fin pitch: with the automatic pitch every pitch of dim.passiAletta with
-//   coefficient rows is tried and the fewest rows win (the wider pitch on a tie).
-// The minimum coil is the same search without the safety margins; the surface
+//   coefficient rows is tried and the fewest rows win (the wider pitch on a tie;
+//   a pitch after one whose coil keeps every limit is searched up to that coil's rows only).
+// The minimum coil is the same search without the safety margins, up to the
+// chosen coil's rows (a search that runs out of the work left finds none: the
+// chosen coil stands for it, and is rated with the work that search took given back); the surface
 // margin is the finned surface over the surface that meets the duty exactly, less one, in %.
 // A calculation may rate kLavoroMassimo tube parts to find its coil (about twice
 // what the sizing of a large coil takes, a 40-tube, 2 m condenser for 60 kW;
@@ -205,7 +208,11 @@ private:
     double StimaPortata() const;
     // Upper bound of the capacity, W: what the air exchanges with an endless coil.
     double PotenzaMassima() const;
-    Prova Dimensiona(const Richiesta& rq, double passo, bool sicurezza, int& stato);
+    // The fewest rows (up to `massimo`, itself up to m_maxRanghi) that meet
+    // the duty at the fin pitch `passo`, with the safety margins or without.
+    // Below m_maxRanghi the cap is the rows of a coil already found, which a
+    // coil of more rows cannot beat: none within it is refused at once.
+    Prova Dimensiona(const Richiesta& rq, double passo, bool sicurezza, int massimo, int& stato);
     // From the fewest rows that meet the duty, the fewest whose circuits keep
     // m_velocitaMax (`valuta` rates a row count); those rows when none does.
     int RanghiEntroVelocita(const Richiesta& rq, int ranghi, const std::function<Prova(int)>& valuta) const;

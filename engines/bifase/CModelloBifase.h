@@ -131,6 +131,8 @@ public:
     // Tube parts rated since the last AzzeraLavoro (the unit of work of an evaluation).
     long Lavoro() const { return m_lavoro; }
     void AzzeraLavoro() { m_lavoro = 0; }
+    // Sets the count back to `lavoro`, what it was before a search whose work is given back.
+    void RipristinaLavoro(long lavoro) { m_lavoro = lavoro; }
     // Forgets the last evaluation, so that the next one starts afresh.
     void Dimentica()
     {

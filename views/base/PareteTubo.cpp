@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -184,16 +185,20 @@ QString TuboNellaDesignazione(const tuboGeom& tubo)
 
 QString EsitoPareti::Avviso() const
 {
+    // The texts are looked up only for a wall that changed: a batch asks
+    // every row it writes, on the screen's thread.
     QStringList avvisi;
-    const auto cambio = [&avvisi](double da, double a, const QString& motivo) {
+    const auto cambio = [&avvisi](double da, double a, const std::function<QString()>& motivo) {
         if (!StessaMisura(da, a))
-            avvisi << TestoVista(TV_PARETE_CAMBIATA, "Tube wall changed from %1 to %2 mm: %3").arg(TestoParete(da), TestoParete(a), motivo);
+            avvisi << TestoVista(TV_PARETE_CAMBIATA, "Tube wall changed from %1 to %2 mm: %3").arg(TestoParete(da), TestoParete(a), motivo());
     };
-    cambio(pareteIniziale, pareteTemperatura,
-           TestoVista(TV_PER_TEMPERATURE, "a design temperature of %1 °C needs it").arg(TestoNumero(RoundTo(tProgetto, 1))));
+    cambio(pareteIniziale, pareteTemperatura, [this] {
+        return TestoVista(TV_PER_TEMPERATURE, "a design temperature of %1 °C needs it").arg(TestoNumero(RoundTo(tProgetto, 1)));
+    });
     if (pressione)
-        cambio(pareteTemperatura, pareteFinale,
-               TestoVista(TV_PER_PRESSIONE, "a design pressure of %1 bar needs it").arg(TestoNumero(RoundTo(*pressione, 1))));
+        cambio(pareteTemperatura, pareteFinale, [this] {
+            return TestoVista(TV_PER_PRESSIONE, "a design pressure of %1 bar needs it").arg(TestoNumero(RoundTo(*pressione, 1)));
+        });
     return avvisi.join(QStringLiteral("; "));
 }
 

@@ -46,7 +46,9 @@ int Semi(Motore m, bool largo)
 // steam-laden gas, cooled on a wet tube, came out warmer than it went in;
 // condensers of the wider field sized near the work one calculation is given;
 // evaporators sized on rows of their own choice whose neighbours were
-// refused for convergence while the sizing rated each coil twice.
+// refused for convergence while the sizing rated each coil twice; condensers
+// of the wider field that ran out of that work sizing every fin pitch to the
+// most rows, or their least coil.
 constexpr struct {
     Motore motore;
     std::uint64_t seme;
@@ -54,7 +56,8 @@ constexpr struct {
     {Motore::EVAPORATORE, 42}, {Motore::EVAPORATORE, 392}, {Motore::CONDENSATORE, 48}, {Motore::CONDENSATORE, 518},
     {Motore::CONDENSATORE, casuali::kPrimoLargo + 492}, {Motore::CONDENSATORE, casuali::kPrimoLargo + 724},
     {Motore::EVAPORATORE, 2092}, {Motore::EVAPORATORE, casuali::kPrimoLargo + 458}, {Motore::EVAPORATORE, casuali::kPrimoLargo + 790},
-    {Motore::EVAPORATORE, casuali::kPrimoLargo + 818},
+    {Motore::EVAPORATORE, casuali::kPrimoLargo + 818}, {Motore::CONDENSATORE, casuali::kPrimoLargo + 342},
+    {Motore::CONDENSATORE, casuali::kPrimoLargo + 924},
     {Motore::MONOFASE, 1084},  {Motore::MONOFASE, 1918},   {Motore::MONOFASE, 2056},  {Motore::MONOFASE, 13076},
 };
 
@@ -99,6 +102,17 @@ TEST(ContinuitaNota, ISemiTrovatiDaCorseLarghe)
         EXPECT_TRUE(v.centroValido) << k.seme;
         EXPECT_EQ(v.guasti, "");
     }
+}
+
+TEST(ContinuitaNota, LaBatteriaSceltaSiValutaDopoUnMargineCheConsumaIlLavoro)
+{
+    // An evaporator of the wider field whose largest coil falls short (12
+    // rows, 120 circuits): at 1e-4 less air its surface margin ends near its
+    // allowance of work, and the chosen coil, rated again after it, rates.
+    const casuali::Valutazione v =
+        casuali::Vicino(Motore::EVAPORATORE, casuali::kPrimoLargo + 768, casuali::Ingresso::PORTATA_ARIA, -1e-4);
+    EXPECT_TRUE(v.valido) << v.stato;
+    EXPECT_EQ(v.violazione, "");
 }
 
 TEST(ContinuitaNota, LaBatteriaMisurataConICircuitiScelti)
