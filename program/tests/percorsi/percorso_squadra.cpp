@@ -101,6 +101,8 @@ void IlCollegaCambiaITubi(const QString& lavoro, int id, int tubi)
     ASSERT_EQ(collega.exitCode(), 0) << collega.readAllStandardError().toStdString();
 }
 
+} // namespace
+
 // Two users, one calculation: each program opens it with Ctrl+O, the
 // colleague's saves go in first.
 class DueUtenti : public Percorso {
@@ -154,8 +156,9 @@ protected:
             const MessaggioMostrato domanda = m_messaggi.front();
             EXPECT_EQ(domanda.scelte.size(), 3);
             EXPECT_TRUE(domanda.testo.contains(QStringLiteral(" %1 ").arg(id))) << domanda.testo.toStdString();
-            if (!g_strUserName.isEmpty())
+            if (!g_strUserName.isEmpty()) {
                 EXPECT_TRUE(domanda.testo.contains(g_strUserName)) << domanda.testo.toStdString();
+            }
             EXPECT_EQ(m_tubi(id), 22) << "the colleague's save was written over";
             EXPECT_EQ(File(QStringLiteral("*.pdf")).size(), pdf) << "a sheet printed of what was not stored";
             EXPECT_EQ(v->m_editTubi->text(), QStringLiteral("22")) << "the stored calculation was not reloaded";
@@ -185,8 +188,6 @@ protected:
         });
     }
 };
-
-} // namespace
 
 // Two programs on one calculation file: no save is lost, and the user who
 // would have written over the other's chooses a new calculation.
