@@ -644,7 +644,7 @@ void CPluvinaView::CollegaSegnali()
     scelta(m_comboAlette, &CPluvinaView::OnSelchangeAletta);
     scelta(m_tipoLunghezza, &CPluvinaView::OnSelchangeAltezza);
     scelta(m_tipoAltezza, &CPluvinaView::OnSelchangeTipoAltezza);
-    scelta(m_comboTubi, &CPluvinaView::OnSelchangeTubo);
+    connect(m_comboTubi, &QComboBox::activated, this, [this] { OnAggiornaPassoAlette(); });
     scelta(m_tipoDato, &CPluvinaView::OnSelchangeTipoCalcolo);
     scelta(m_comboTelaio, &CPluvinaView::OnSelchangeTelaio);
     scelta(m_comboPassoAlette, &CPluvinaView::OnSelchangePassoAlette);

@@ -349,7 +349,10 @@ void CPluvinaView::CaricaDatiComuni(double umiditaInserita, double portataInseri
         OnSelchangeAltezza();
     }
 
-    // Fin and fin pitch, tube, frame, header material.
+    // Fin and fin pitch, tube, frame, header material. The stored tube first:
+    // the fin's rules run for the tube the calculation has, not the one the
+    // list showed before (a stainless tube keeps its thicker fin).
+    m_comboTubi->SelectValue(g.tubo.id);
     if (g.aletta.id != -1) {
         m_comboAlette->SelectValue(g.aletta.id);
         OnAggiornaPassoAlette();
