@@ -246,13 +246,22 @@ CEfficienzaAletta::Bagnatura CEfficienzaAletta::Bagnata(double z, double quotaAl
         for (int i = 0; i < 4; ++i) {
             const double u = centro + semi * kNodo[i];
             const double tAria = tAriaIn + u * (tAriaOut - tAriaIn), radice = pIn + u * (pOut - pIn);
-            double s = 1.0;
+            // s and sinh(z (1 - s)): where the fin is partly wet z (1 - s) = acosh c,
+            // whose sinh is sqrt(c^2 - 1).
+            double s = 1.0, sinhResto = 0.0;
             if (tAria > rugiada && zz > 0.0) {
                 const double c = (rugiada - tAria) / (radice - tAria) * coshZ;
-                if (c > 1.0) s = std::clamp(1.0 - std::acosh(c) / zz, 0.0, 1.0);
+                if (c > 1.0) {
+                    const double a = std::acosh(c);
+                    if (a >= zz) {
+                        s = 0.0;
+                        sinhResto = sinhZ;
+                    } else {
+                        s = 1.0 - a / zz;
+                        sinhResto = std::sqrt((c - 1.0) * (c + 1.0));
+                    }
+                }
             }
-            // (sinh(z (1 - s)) is 0 on a wholly wet fin and sinh z on a dry one.)
-            const double sinhResto = s == 1.0 ? 0.0 : (s == 0.0 ? sinhZ : std::sinh(zz * (1.0 - s)));
             const double profilo = zz > 1e-6 ? (sinhZ - sinhResto) / (zz * coshZ) : s;
             b.aletta += kPeso[i] * semi * s;
             tAlette += kPeso[i] * semi * (s * tAria + (radice - tAria) * profilo);
