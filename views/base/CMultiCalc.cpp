@@ -539,8 +539,10 @@ void CMultiCalc::EseguiCalcolo()
         }
     } else {
         // Rows are loaded while a thread is free, rated at once and written
-        // in their order.
-        const std::size_t limite = 4 * esecuzione.m_lavoratori.size();
+        // in their order. A row that takes long holds back the writing of
+        // the rows after it, not their rating: the other threads go on with
+        // the rows after it, up to sixteen rows a thread.
+        const std::size_t limite = 16 * esecuzione.m_lavoratori.size();
         std::deque<std::unique_ptr<Lavoro>> coda;
         bool primaRiga = true;
         bool righeFinite = false;
