@@ -134,6 +134,7 @@ TEST_F(PercorsoInoxRiaperta, IlSistemaAVaporePrendeUnPassoCheLAlettaAmmette)
         CUtente::Attendi();
         ASSERT_EQ(v->RigaFallita(), 0) << v->MotivoFallimento().toStdString();
         passoRiga = v->m_gridDati->Parametri()->Numero(2, CMultiCalcViewGen::CD_PASSO);
+        Fotografa(u.Frame(), QStringLiteral("vapore-passo-aletta-inox"));
     });
     ASSERT_TRUE(aletta.startsWith(QStringLiteral("0,2mm"))) << aletta.toStdString();
     EXPECT_DOUBLE_EQ(passoRiga, 2.1);
