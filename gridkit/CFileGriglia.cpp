@@ -601,6 +601,29 @@ QByteArray Compatto(const QJsonObject& oggetto)
     return QJsonDocument(oggetto).toJson(QJsonDocument::Compact);
 }
 
+// The grid's and the document's bytes as the writer laid them in `testo`,
+// where it is laid out so: the fingerprint of what was written, also where
+// Qt's reader and writer do not give a number back as it was read (whole
+// numbers from 1e16 on).
+std::optional<QByteArray> ByteScritti(const QByteArray& testo, bool conDocumento)
+{
+    static const QByteArray griglia("\n    \"griglia\": ");
+    static const QByteArray documento(",\n    \"documento\": ");
+    static const QByteArray fine("\n}\n");
+    // A raw line break lies in no JSON text: these are the writer's own.
+    const qsizetype da = testo.indexOf(griglia);
+    if (da < 0 || !testo.endsWith(fine))
+        return std::nullopt;
+    const qsizetype inizio = da + griglia.size();
+    const qsizetype termine = testo.size() - fine.size();
+    if (!conDocumento)
+        return testo.mid(inizio, termine - inizio);
+    const qsizetype tra = testo.indexOf(documento, inizio);
+    if (tra < 0)
+        return std::nullopt;
+    return testo.mid(inizio, tra - inizio) + testo.mid(tra + documento.size(), termine - tra - documento.size());
+}
+
 QJsonObject ScriviDocumento(const CFileGriglia::Documento& d)
 {
     QJsonObject campi;
@@ -693,9 +716,12 @@ CParametriGriglia::Esito CFileGriglia::Deserializza(const QByteArray& contenuto,
     const QJsonObject oggetto = radice.value(QStringLiteral("griglia")).toObject();
     const QJsonValue accanto = radice.value(QStringLiteral("documento"));
     const QByteArray improntaDocumento = conDocumento && accanto.isObject() ? Compatto(accanto.toObject()) : QByteArray();
-    if (radice.contains(QStringLiteral("impronta"))
-        && radice.value(QStringLiteral("impronta")).toString().toLatin1() != Impronta(Compatto(oggetto) + improntaDocumento))
-        return {false, TestoGriglia(TG_FILE_DANNEGGIATO).arg(nome, TestoGriglia(TG_FILE_IMPRONTA))};
+    if (radice.contains(QStringLiteral("impronta"))) {
+        const QByteArray impronta = radice.value(QStringLiteral("impronta")).toString().toLatin1();
+        const std::optional<QByteArray> scritti = ByteScritti(contenuto, conDocumento);
+        if (impronta != Impronta(Compatto(oggetto) + improntaDocumento) && (!scritti || impronta != Impronta(*scritti)))
+            return {false, TestoGriglia(TG_FILE_DANNEGGIATO).arg(nome, TestoGriglia(TG_FILE_IMPRONTA))};
+    }
 
     CFileGriglia::Contenuto letta;
     std::optional<Documento> documentoLetto;

@@ -164,6 +164,36 @@ TEST(FileGriglia, OgniNumeroETestoDiCellaSiScriveComeLoScriveIlJson)
     AttendiUguali(g, letta);
 }
 
+// Whole numbers Qt's reader and writer do not give back as they were read
+// (1e16 and up, before the exponent form) load from the file they were saved
+// to, with and without what a screen keeps beside the grid.
+TEST(FileGriglia, INumeriInteriGrandiSiRicaricano)
+{
+    CParametriGriglia g;
+    g.SetNumeroColonne(4);
+    g.SetNumeroRighe(3);
+    const double numeri[] = {1e16, 1e17, -1e16, 2e16, 1e18, 123e16, 1e20, 4.5e15};
+    for (int i = 0; i < 8; ++i)
+        g.SetValore(1 + i / 4, 1 + i % 4, CValoreCella(numeri[i]));
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath(QStringLiteral("grandi.gr1"));
+    for (const bool conDocumento : {false, true}) {
+        SCOPED_TRACE(conDocumento);
+        const std::optional<CFileGriglia::Documento> documento =
+            conDocumento ? std::optional(CFileGriglia::Documento{QStringLiteral("calcoli-multipli"), {}}) : std::nullopt;
+        CParametriGriglia letta;
+        std::optional<CFileGriglia::Documento> tornato;
+        const auto esito = CFileGriglia::Deserializza(CFileGriglia::Serializza(g, documento), file, letta, &tornato);
+        ASSERT_TRUE(esito.ok) << esito.motivo.toStdString();
+        AttendiUguali(g, letta);
+    }
+    ASSERT_TRUE(CFileGriglia::Salva(g, file).ok);
+    CParametriGriglia letta;
+    const auto esito = CFileGriglia::Carica(letta, file);
+    ASSERT_TRUE(esito.ok) << esito.motivo.toStdString();
+    AttendiUguali(g, letta);
+}
+
 // The grid is written once: the fingerprint is that of the very bytes the
 // file holds for it, and a copy of the grid writes the same file.
 TEST(FileGriglia, ImprontaDeiByteScrittiEStessoFileDaUnaCopia)
