@@ -26,7 +26,10 @@ constexpr double kLarghezzaMinima = 1e-2;  // of ln(flow), a bracket on the most
 constexpr int kPassiApertura = 8;          // steps of kPassoValvola a given flow may be opened from
 constexpr double kAllentamentoMax = 100.0; // of the model's tolerance, for a rating far from the asked outlet state
 constexpr double kScostamentoPieno = 100.0; // of the outlet tolerance: within it the model's tolerance is the full one
-constexpr double kAllentamentoStallo = 10.0; // of the model's tolerance, for sweeps that stall at the full one
+constexpr double kAllentamentoStallo = 1e3; // of the model's tolerance, the most for sweeps that stall at a tighter one
+constexpr double kAllentamentoRipresa = 1e2; // ... and the least they are rated at again
+constexpr double kAllentamentoVicino = 10.0; // a rating below it is near the asked state
+constexpr long kQuotaRipresa = 20;           // of the work allowance: a stall that took less is rated again wherever it is
 
 } // namespace
 
@@ -199,7 +202,23 @@ CBattRefrigerante::Prova CBattRefrigerante::ValutaRefrigerante(const Richiesta& 
     }
     CModelloBifase::Dati md = DatiModello(rq, mRefrigerante);
     md.tolleranza *= allentamento;
+    const long lavoro = m_modello.Lavoro();
     p.es = m_modello.Valuta(md);
+    // Sweeps that stall (a tube between wet and dry, a condenser's flow
+    // dividing between circuits of unequal lengths) are no flow the circuits
+    // cannot carry: they settle some tolerances out, at the noise of their
+    // stall. Rated so once more where the rating is near the asked state
+    // (at a tolerance below kAllentamentoVicino times the model's) or the
+    // stall took less than kQuotaRipresa of a calculation's work: a far,
+    // costly one (a coil many times as long as the one chosen, in the search
+    // for its surface margin) only guides its search, which goes on without it.
+    const long costo = m_modello.Lavoro() - lavoro;
+    if (!p.es.valido && !p.es.fuoriCampo && allentamento < kAllentamentoStallo && !LavoroEsaurito()
+        && (allentamento < kAllentamentoVicino || costo <= kLavoroMassimo / kQuotaRipresa)) {
+        const double ripresa = std::min(kAllentamentoStallo, std::max(kAllentamentoRipresa, 10.0 * allentamento));
+        md.tolleranza = DatiModello(rq, mRefrigerante).tolleranza * ripresa;
+        p.es = m_modello.Valuta(md);
+    }
     const Stati& stati = StatiMotore();
     const bool data = m_refrigerante.mData > 0.0;
     if (!p.es.valido) p.stato = !p.es.fuoriCampo ? stati.convergenza : data ? stati.portataEccessiva : stati.portataImpossibile;
@@ -229,7 +248,7 @@ CBattRefrigerante::Prova CBattRefrigerante::ValutaPortataData(const Richiesta& r
     return ValutaRefrigerante(rq, mRefrigerante);
 }
 
-CBattRefrigerante::Prova CBattRefrigerante::Valuta(const Richiesta& rq, int ranghi, int circuiti, double passo, double fattore)
+CBattRefrigerante::Prova CBattRefrigerante::Valuta(const Richiesta& rq, int ranghi, int circuiti, double passo, double fattore, bool soloLimiti)
 {
     Prova p;
     auto esito = [&](Prova q) {
@@ -255,15 +274,15 @@ CBattRefrigerante::Prova CBattRefrigerante::Valuta(const Richiesta& rq, int rang
     // secants (in the flow) on the engine's residual, nearly straight in the flow,
     // each first step the flow that would carry the asked enthalpy change at the
     // capacity just rated. A flow the circuits cannot carry (a pressure leaves
-    // the tables), or at which the sweeps do not settle (near that limit), counts
-    // as too much flow.
+    // the tables), or at which the sweeps do not settle even at the loosest
+    // tolerance (ValutaRefrigerante), counts as too much flow.
     // A rating far from the asked state only guides the valve: its sweeps stop
     // at a tolerance loosened in proportion to the distance of the last rating
     // from that state (kAllentamentoMax times at most, as much for the first
     // of a search), and a rating that gives the state within its tolerance is
     // converged fully before it is accepted.
     Prova ultima;
-    bool nonConvergito = false;
+    bool nonConvergito = false, deciso = false;
     double allentamento = kAllentamentoMax;
     auto valuta = [&](double u) {
         risolutori::Punto punto;
@@ -271,11 +290,6 @@ CBattRefrigerante::Prova CBattRefrigerante::Valuta(const Richiesta& rq, int rang
         ultima = ValutaRefrigerante(rq, std::exp(u), allentamento);
         if (ultima.es.valido && allentamento > 1.0 && std::fabs(Scostamento(ultima.es)) <= kScostamentoPieno * rq.tolleranzaUscita)
             ultima = ValutaRefrigerante(rq, std::exp(u));
-        // Sweeps that stall near the asked state (a tube between wet and dry,
-        // or between two flow patterns) are no flow the circuits cannot carry:
-        // they settle a few tolerances out, which still places the state.
-        if (!ultima.es.valido && !ultima.es.fuoriCampo && allentamento < kAllentamentoStallo)
-            ultima = ValutaRefrigerante(rq, std::exp(u), kAllentamentoStallo);
         if (!ultima.es.valido) {
             if (!ultima.es.fuoriCampo) nonConvergito = true;
             punto.f = -std::numeric_limits<double>::infinity();
@@ -285,6 +299,13 @@ CBattRefrigerante::Prova CBattRefrigerante::Valuta(const Richiesta& rq, int rang
         allentamento = std::clamp(scostamento / (kScostamentoPieno * rq.tolleranzaUscita), 1.0, kAllentamentoMax);
         punto.f = Residuo(ultima.es);
         punto.accettato = scostamento <= rq.tolleranzaUscita;
+        // The pressure drop, the load and the velocity of the circuits grow
+        // with the flow: beyond a limit with too little flow, or within them
+        // with too much, they are so at the flow asked too.
+        if (soloLimiti && !punto.accettato && scostamento > rq.tolleranzaUscita) {
+            Prova q = esito(ultima);
+            if (CircuitiAccettati(q) == (punto.f < 0.0)) deciso = punto.accettato = true;
+        }
         return punto;
     };
     auto prossimo = [&](double uA, double fA, double u, double f, bool haPrima) {
@@ -308,6 +329,13 @@ CBattRefrigerante::Prova CBattRefrigerante::Valuta(const Richiesta& rq, int rang
     if (Interrotto() || !trovata.convergito) return fallita();
     const double u = trovata.x;
     m_ultimaPortata = std::exp(u);
+    if (deciso) {
+        // The next search starts from the flow that carries the asked
+        // enthalpy change at the capacity rated, not from this rating's flow.
+        const double stima = prossimo(u, 0.0, u, 0.0, false);
+        if (std::isfinite(stima) && std::fabs(stima - u) < std::log(kSpanPortata)) m_ultimaPortata = std::exp(stima);
+    }
+    ultima.soloLimiti = deciso;
     return esito(ultima);
 }
 
@@ -353,7 +381,7 @@ CBattRefrigerante::Prova CBattRefrigerante::ValutaConCircuiti(const Richiesta& r
     std::vector<char> fatte(n, 0);
     auto accetta = [&](std::size_t i) {
         if (!fatte[i]) {
-            prove[i] = Valuta(rq, ranghi, candidati[i], passo, fattore);
+            prove[i] = Valuta(rq, ranghi, candidati[i], passo, fattore, true);
             fatte[i] = 1;
         }
         return !Interrotto() && CircuitiAccettati(prove[i]);
@@ -383,10 +411,19 @@ CBattRefrigerante::Prova CBattRefrigerante::ValutaConCircuiti(const Richiesta& r
     std::size_t lo = 0, hi = n; // every index below lo is refused; hi is the fewest accepted known (n: none)
     double uPrima = 0.0, vPrima = 0.0;
     bool conPrima = false;
+    // Widths of the bracket of counts after the last two ratings: a fit that
+    // has not halved it in two steps gives way to its (geometric) middle, so
+    // that counts whose pressure drop follows no power law are still
+    // bracketed in a few ratings.
+    std::size_t larghezze[2] = {n + 1, n + 1};
     while (lo < hi && !Interrotto()) {
         if (accetta(s)) hi = std::min(hi, s);
         else lo = std::max(lo, s + 1);
         if (lo >= hi) break;
+        const std::size_t larghezza = hi - lo;
+        const bool dimezza = lo > 0 && hi < n && 2 * larghezza > larghezze[0];
+        larghezze[0] = larghezze[1];
+        larghezze[1] = larghezza;
         const double r = rapporto(prove[s]);
         double prossimo;
         if (std::isfinite(r)) {
@@ -400,20 +437,29 @@ CBattRefrigerante::Prova CBattRefrigerante::ValutaConCircuiti(const Richiesta& r
         } else {
             prossimo = hi < n ? 0.5 * (lo + hi) : 2.0 * s + 1.0;
         }
+        if (dimezza) {
+            prossimo = static_cast<double>(indice(std::sqrt(static_cast<double>(candidati[lo]) * candidati[hi])));
+            larghezze[0] = larghezze[1] = n + 1;
+        }
         s = static_cast<std::size_t>(std::clamp(prossimo, static_cast<double>(lo), static_cast<double>(std::min(hi, n) - 1)));
     }
     if (Interrotto()) {
         p.stato = StatiMotore().interrotto;
         return p;
     }
+    // The count chosen is rated at the flow asked.
+    auto completa = [&](std::size_t i) {
+        if (prove[i].soloLimiti) prove[i] = Valuta(rq, ranghi, candidati[i], passo, fattore);
+        return prove[i];
+    };
     if (hi < n) {
         m_circuitiScelti = candidati[hi];
         m_ranghiScelti = ranghi;
-        return prove[hi];
+        return completa(hi);
     }
     // No count keeps within the limits: the most circuits, which come nearest.
     accetta(n - 1);
-    Prova ultima = prove[n - 1];
+    Prova ultima = completa(n - 1);
     ultima.dpFuori = ultima.stato == STATO_OK;
     return ultima;
 }
@@ -497,7 +543,13 @@ CBattRefrigerante::Prova CBattRefrigerante::Dimensiona(const Richiesta& rq, doub
         const int tubi = m_pGeom->tubi * r;
         return rq.circuitiDati ? CCircuitazione::Possibile(tubi, rq.circuiti, rq.stessoLato) : CircuitiAmmessi(tubi, 1, 1, rq.stessoLato) > 0;
     };
-    const int r = oltre ? m_maxRanghi + 1 : CercaRanghi(soddisfa, possibile, RanghiIniziali(), tetto);
+    // Capped by a coil already found, the search starts from its rows: they are
+    // usually met again, or the answer lies a row or two below. A start
+    // without circuits would be rated as the next count that has them, and
+    // the search's fits would take that rating for the start's: it starts there.
+    int partenza = tetto < m_maxRanghi ? tetto : RanghiIniziali();
+    while (partenza < tetto && !possibile(partenza)) ++partenza;
+    const int r = oltre ? m_maxRanghi + 1 : CercaRanghi(soddisfa, possibile, partenza, tetto);
     stato = STATO_OK;
     if (Interrotto()) {
         stato = StatiMotore().interrotto;
