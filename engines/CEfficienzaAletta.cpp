@@ -219,7 +219,15 @@ CEfficienzaAletta::Bagnatura CEfficienzaAletta::Bagnata(double z, double quotaAl
     if (quotaAlette > 0.0) {
         // The fin's tip along the path is linear in u too: below the dew point
         // at both ends, the whole surface is wet.
-        const double zz = std::min(z, kZMassimo), coshZ = std::cosh(zz), sinhZ = std::sinh(zz);
+        // A rating asks with one z (its coil's dry fin) again and again.
+        thread_local double zPrima = -1.0, coshPrima = 1.0, sinhPrima = 0.0;
+        const double zz = std::min(z, kZMassimo);
+        if (zz != zPrima) {
+            zPrima = zz;
+            coshPrima = std::cosh(zz);
+            sinhPrima = std::sinh(zz);
+        }
+        const double coshZ = coshPrima, sinhZ = sinhPrima;
         const double puntaIn = tAriaIn - (tAriaIn - pIn) / coshZ, puntaOut = tAriaOut - (tAriaOut - pOut) / coshZ;
         if (std::max(puntaIn, puntaOut) < rugiada) {
             b.tubo = b.aletta = b.quota = 1.0;
@@ -238,12 +246,23 @@ CEfficienzaAletta::Bagnatura CEfficienzaAletta::Bagnata(double z, double quotaAl
         for (int i = 0; i < 4; ++i) {
             const double u = centro + semi * kNodo[i];
             const double tAria = tAriaIn + u * (tAriaOut - tAriaIn), radice = pIn + u * (pOut - pIn);
-            double s = 1.0;
+            // s and sinh(z (1 - s)): where the fin is partly wet z (1 - s) = acosh c,
+            // whose sinh is sqrt(c^2 - 1).
+            double s = 1.0, sinhResto = 0.0;
             if (tAria > rugiada && zz > 0.0) {
                 const double c = (rugiada - tAria) / (radice - tAria) * coshZ;
-                if (c > 1.0) s = std::clamp(1.0 - std::acosh(c) / zz, 0.0, 1.0);
+                if (c > 1.0) {
+                    const double a = std::acosh(c);
+                    if (a >= zz) {
+                        s = 0.0;
+                        sinhResto = sinhZ;
+                    } else {
+                        s = 1.0 - a / zz;
+                        sinhResto = std::sqrt((c - 1.0) * (c + 1.0));
+                    }
+                }
             }
-            const double profilo = zz > 1e-6 ? (sinhZ - std::sinh(zz * (1.0 - s))) / (zz * coshZ) : s;
+            const double profilo = zz > 1e-6 ? (sinhZ - sinhResto) / (zz * coshZ) : s;
             b.aletta += kPeso[i] * semi * s;
             tAlette += kPeso[i] * semi * (s * tAria + (radice - tAria) * profilo);
         }

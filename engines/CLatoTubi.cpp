@@ -15,9 +15,10 @@ double Laminare(double re, double pr, double dSuL)
     const double gz = re * pr * dSuL;
     const double nu1 = 3.66;
     const double nu2 = 1.615 * std::cbrt(gz);
-    const double nu3 = std::pow(2.0 / (1.0 + 22.0 * pr), 1.0 / 6.0) * std::sqrt(gz);
+    // nu3 = (2 / (1 + 22 Pr))^1/6 gz^1/2 enters cubed only: gz (2 gz / (1 + 22 Pr))^1/2, no power.
+    const double nu3Cubo = gz * std::sqrt(2.0 * gz / (1.0 + 22.0 * pr));
     const double d2 = std::max(nu2 - 0.7, 0.0);
-    return std::cbrt(nu1 * nu1 * nu1 + 0.7 * 0.7 * 0.7 + d2 * d2 * d2 + nu3 * nu3 * nu3);
+    return std::cbrt(nu1 * nu1 * nu1 + 0.7 * 0.7 * 0.7 + d2 * d2 * d2 + nu3Cubo);
 }
 
 double Turbolento(int correlazione, double re, double pr, const Tubo& tubo, bool riscaldato)

@@ -39,17 +39,6 @@ void CTabellaGas::Prepara(const IProprietaGas& gas, double tMin, double tMax)
     }
 }
 
-int CTabellaGas::Indice(double t, double& f) const
-{
-    const int n = static_cast<int>(m_hd.size());
-    double u = (t - m_t0) / kPasso;
-    // (A temperature that is not a number reads the first node rather than outside the table.)
-    u = u >= 0.0 ? std::min(u, static_cast<double>(n - 1)) : 0.0;
-    int i = std::min(static_cast<int>(u), n - 2);
-    f = u - i;
-    return i;
-}
-
 double CTabellaGas::Entalpia(double t, double x) const
 {
     // Beyond the table the enthalpy goes on with the end slope, so that it stays invertible.
@@ -197,7 +186,25 @@ double CTabellaLiquido::TemperaturaDopo(double t, double dh) const
     const double h = Entalpia(t) + dh;
     if (h >= m_h.back()) return TFine() + (h - m_h.back()) / m_cp.back();
     if (!(h > 0.0)) return m_t0 + h / m_cp.front();
-    const int i = std::clamp(static_cast<int>(std::upper_bound(m_h.begin(), m_h.end(), h) - m_h.begin()) - 1, 0, m_nodi - 2);
+    // The nodes around h: a tube moves its liquid by a few cells at most, so
+    // steps doubling from the cell of t close the span searched.
+    const auto inizio = m_h.begin(), fine = m_h.end();
+    double u = (t - m_t0) / m_passo;
+    u = u > 0.0 ? std::min(u, static_cast<double>(m_nodi - 1)) : 0.0;
+    int lo = static_cast<int>(u), hi = lo + 1;
+    if (m_h[lo] > h) {
+        hi = lo;
+        for (int passo = 1; lo > 0 && m_h[lo] > h; passo *= 2) {
+            hi = lo;
+            lo = std::max(lo - passo, 0);
+        }
+    } else {
+        for (int passo = 1; hi < m_nodi && !(m_h[hi] > h); passo *= 2) {
+            lo = hi;
+            hi = std::min(hi + passo, m_nodi);
+        }
+    }
+    const int i = std::clamp(static_cast<int>(std::upper_bound(inizio + lo, hi < m_nodi ? inizio + hi + 1 : fine, h) - inizio) - 1, 0, m_nodi - 2);
     const double resto = h - m_h[i], cp0 = m_cp[i], pendenza = (m_cp[i + 1] - cp0) / m_passo;
     // cp0 d + pendenza d^2 / 2 = resto, in the form without cancellation.
     const double d = 2.0 * resto / (cp0 + std::sqrt(std::max(cp0 * cp0 + 2.0 * pendenza * resto, 0.0)));

@@ -59,7 +59,17 @@ public:
     double Rugiada(double x) const;               // inverse of XSatura
 
 private:
-    int Indice(double t, double& f) const;
+    // (Inline: every property read and every step of the searches takes it.)
+    int Indice(double t, double& f) const
+    {
+        const int n = static_cast<int>(m_hd.size());
+        double u = (t - m_t0) / kPasso;
+        // (A temperature that is not a number reads the first node rather than outside the table.)
+        u = u >= 0.0 ? std::min(u, static_cast<double>(n - 1)) : 0.0;
+        const int i = std::min(static_cast<int>(u), n - 2);
+        f = u - i;
+        return i;
+    }
     double EntalpiaTabella(double t, double x) const; // clamped to the table span
     double VaporeTabella(double t) const;             // J per kg of vapour, clamped likewise
     double Fuori(double t) const;                     // how far t lies beyond the table, K

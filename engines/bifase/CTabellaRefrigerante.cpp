@@ -24,14 +24,23 @@ int Pesi4(double u, int n, double w[4])
     return i;
 }
 
-// Linear interpolation on n nodes from x0, held at the end values beyond them.
-template <class V>
-double LineareNodi(V v, double x0, double passo, int n, double x)
+// Where x lies on n nodes from x0 (node i and the share t of the way to the
+// next), held at the ends beyond them: found once for the several values read there.
+struct Tratto {
+    int i;
+    double t;
+    template <class V>
+    double Valore(const V& v) const
+    {
+        return v[i] + t * (v[i + 1] - v[i]);
+    }
+};
+
+Tratto TrattoNodi(double x0, double passo, int n, double x)
 {
     const double u = std::clamp((x - x0) / passo, 0.0, static_cast<double>(n - 1));
     const int i = std::min(static_cast<int>(u), n - 2);
-    const double t = u - i;
-    return v(i) + t * (v(i + 1) - v(i));
+    return {i, u - i};
 }
 
 // Cubic Hermite of the nodes (values h, slopes d) on one interval, t in 0..1.
@@ -339,56 +348,52 @@ double CTabellaRefrigerante::HLiquido(double t, const Saturo& s) const
 
 void CTabellaRefrigerante::Liquido(double t, Fase& f) const
 {
-    auto valore = [&](int k) { return LineareNodi([&](int i) { return m_liq[k][i]; }, m_tL0, kPassoLiquido, m_nL, t); };
+    const Tratto tr = TrattoNodi(m_tL0, kPassoLiquido, m_nL, t);
     f.t = t;
-    f.cp = valore(L_CP);
-    f.rho = valore(L_RHO);
-    f.mu = valore(L_MU);
-    f.k = valore(L_K);
+    f.cp = tr.Valore(m_liq[L_CP]);
+    f.rho = tr.Valore(m_liq[L_RHO]);
+    f.mu = tr.Valore(m_liq[L_MU]);
+    f.k = tr.Valore(m_liq[L_K]);
 }
 
-void CTabellaRefrigerante::NodoVapore(const Saturo& s, int i, double& h, double& cp) const
+void CTabellaRefrigerante::NodoVapore(const Nodi::Livello& a, const Nodi::Livello& b, double peso, int i, double& h, double& cp)
 {
-    const Nodi::Livello& a = Livello(s.livello);
-    const Nodi::Livello& b = Livello(s.livello + 1);
-    h = a.v[Nodi::V_H][i] + s.peso * (b.v[Nodi::V_H][i] - a.v[Nodi::V_H][i]);
-    cp = a.v[Nodi::V_CP][i] + s.peso * (b.v[Nodi::V_CP][i] - a.v[Nodi::V_CP][i]);
-}
-
-double CTabellaRefrigerante::ValoreVapore(int k, const Saturo& s, double dt) const
-{
-    const Nodi::Livello& la = Livello(s.livello);
-    const Nodi::Livello& lb = Livello(s.livello + 1);
-    const double passo = Nodi::kPassoSurriscaldamento;
-    const double a = LineareNodi([&](int i) { return la.v[k][i]; }, 0.0, passo, m_nV, dt);
-    const double b = LineareNodi([&](int i) { return lb.v[k][i]; }, 0.0, passo, m_nV, dt);
-    return a + s.peso * (b - a);
+    h = a.v[Nodi::V_H][i] + peso * (b.v[Nodi::V_H][i] - a.v[Nodi::V_H][i]);
+    cp = a.v[Nodi::V_CP][i] + peso * (b.v[Nodi::V_CP][i] - a.v[Nodi::V_CP][i]);
 }
 
 double CTabellaRefrigerante::TVapore(double h, const Saturo& s) const
 {
-    auto nodo = [&](int i, double& hi, double& cp) { NodoVapore(s, i, hi, cp); };
+    // The two levels are looked up once, not at every node the search reads.
+    const Nodi::Livello& a = Livello(s.livello);
+    const Nodi::Livello& b = Livello(s.livello + 1);
+    auto nodo = [&](int i, double& hi, double& cp) { NodoVapore(a, b, s.peso, i, hi, cp); };
     return s.tRugiada + HermiteNodiInverso(nodo, 0.0, Nodi::kPassoSurriscaldamento, m_nV, h - s.hV);
 }
 
 double CTabellaRefrigerante::HVapore(double t, const Saturo& s) const
 {
-    auto nodo = [&](int i, double& hi, double& cp) { NodoVapore(s, i, hi, cp); };
+    const Nodi::Livello& a = Livello(s.livello);
+    const Nodi::Livello& b = Livello(s.livello + 1);
+    auto nodo = [&](int i, double& hi, double& cp) { NodoVapore(a, b, s.peso, i, hi, cp); };
     return s.hV + HermiteNodi(nodo, 0.0, Nodi::kPassoSurriscaldamento, m_nV, t - s.tRugiada);
 }
 
 void CTabellaRefrigerante::Vapore(double t, double p, const Saturo& s, Fase& f) const
 {
-    const double dt = t - s.tRugiada;
-    f.t = t;
-    f.cp = ValoreVapore(Nodi::V_CP, s, dt);
-    f.mu = ValoreVapore(Nodi::V_MU, s, dt);
-    f.k = ValoreVapore(Nodi::V_K, s, dt);
-    // The density over the pressure, between the levels.
     const Nodi::Livello& la = Livello(s.livello);
     const Nodi::Livello& lb = Livello(s.livello + 1);
-    const double passo = Nodi::kPassoSurriscaldamento;
-    const double a = LineareNodi([&](int i) { return la.v[Nodi::V_RHO][i]; }, 0.0, passo, m_nV, dt) / la.p;
-    const double b = LineareNodi([&](int i) { return lb.v[Nodi::V_RHO][i]; }, 0.0, passo, m_nV, dt) / lb.p;
+    const Tratto tr = TrattoNodi(0.0, Nodi::kPassoSurriscaldamento, m_nV, t - s.tRugiada);
+    auto valore = [&](int k) {
+        const double a = tr.Valore(la.v[k]), b = tr.Valore(lb.v[k]);
+        return a + s.peso * (b - a);
+    };
+    f.t = t;
+    f.cp = valore(Nodi::V_CP);
+    f.mu = valore(Nodi::V_MU);
+    f.k = valore(Nodi::V_K);
+    // The density over the pressure, between the levels.
+    const double a = tr.Valore(la.v[Nodi::V_RHO]) / la.p;
+    const double b = tr.Valore(lb.v[Nodi::V_RHO]) / lb.p;
     f.rho = p * (a + s.peso * (b - a));
 }

@@ -98,9 +98,9 @@ private:
     double PosizioneBolla(double t, int& tratto) const;
     // Vapour level l of the table (a level the fluid cannot give stands in for by its neighbour towards the reference).
     const Nodi::Livello& Livello(int l) const;
-    // Vapour enthalpy above the saturated vapour and cp at node i, at the pressure of s.
-    void NodoVapore(const Saturo& s, int i, double& h, double& cp) const;
-    double ValoreVapore(int k, const Saturo& s, double dt) const;
+    // Vapour enthalpy above the saturated vapour and cp at node i, between the
+    // levels a and b (the share peso of the way to b).
+    static void NodoVapore(const Nodi::Livello& a, const Nodi::Livello& b, double peso, int i, double& h, double& cp);
 
     std::shared_ptr<CNodiRefrigerante> m_nodi;
     refrigeranti::CFreon* m_f = nullptr;
