@@ -207,17 +207,25 @@ CBattRefrigerante::Prova CBattRefrigerante::ValutaRefrigerante(const Richiesta& 
     // Sweeps that stall (a tube between wet and dry, a condenser's flow
     // dividing between circuits of unequal lengths) are no flow the circuits
     // cannot carry: they settle some tolerances out, at the noise of their
-    // stall. Rated so once more where the rating is near the asked state
-    // (at a tolerance below kAllentamentoVicino times the model's) or the
-    // stall took less than kQuotaRipresa of a calculation's work: a far,
-    // costly one (a coil many times as long as the one chosen, in the search
-    // for its surface margin) only guides its search, which goes on without it.
-    const long costo = m_modello.Lavoro() - lavoro;
-    if (!p.es.valido && !p.es.fuoriCampo && allentamento < kAllentamentoStallo && !LavoroEsaurito()
-        && (allentamento < kAllentamentoVicino || costo <= kLavoroMassimo / kQuotaRipresa)) {
-        const double ripresa = std::min(kAllentamentoStallo, std::max(kAllentamentoRipresa, 10.0 * allentamento));
-        md.tolleranza = DatiModello(rq, mRefrigerante).tolleranza * ripresa;
+    // stall. Rated so again, each time ten times looser, where the rating is
+    // near the asked state (at a tolerance below kAllentamentoVicino times
+    // the model's) or the stall took less than kQuotaRipresa of a
+    // calculation's work: a far, costly one (a coil many times as long as the
+    // one chosen, in the search for its surface margin) only guides its
+    // search, which goes on without it. Each rating again may take the work
+    // of the stall, or kQuotaRipresa of a calculation's.
+    long costo = m_modello.Lavoro() - lavoro;
+    md.lavoroMassimo = std::max(costo, kLavoroMassimo / kQuotaRipresa);
+    const double tolleranza = md.tolleranza / allentamento;
+    for (double a = std::min(kAllentamentoStallo, std::max(kAllentamentoRipresa, 10.0 * allentamento));
+         !p.es.valido && !p.es.fuoriCampo && allentamento < kAllentamentoStallo && !LavoroEsaurito()
+         && (allentamento < kAllentamentoVicino || costo <= kLavoroMassimo / kQuotaRipresa);
+         a = std::min(kAllentamentoStallo, 10.0 * a)) {
+        const long prima = m_modello.Lavoro();
+        md.tolleranza = tolleranza * a;
         p.es = m_modello.Valuta(md);
+        costo = m_modello.Lavoro() - prima;
+        if (a >= kAllentamentoStallo) break;
     }
     const Stati& stati = StatiMotore();
     const bool data = m_refrigerante.mData > 0.0;
@@ -258,11 +266,7 @@ CBattRefrigerante::Prova CBattRefrigerante::Valuta(const Richiesta& rq, int rang
         q.fattore = fattore;
         return q;
     };
-    if ((p.stato = PreparaGeometria(m_geometria, ranghi, passo, fattore))) return esito(p);
-    if (!m_circuiti.Imposta(m_geometria.geo.tubi, ranghi, circuiti, 1, rq.correnti, rq.stessoLato)) {
-        p.stato = STATO_CIRCUITI;
-        return esito(p);
-    }
+    if ((p.stato = ImpostaBatteria(rq, ranghi, circuiti, passo, fattore))) return esito(p);
     if (m_refrigerante.mData > 0.0) return esito(ValutaPortataData(rq, m_refrigerante.mData));
 
     // The flow that leaves the coil in the asked state, as the valve reaches it
@@ -337,6 +341,20 @@ CBattRefrigerante::Prova CBattRefrigerante::Valuta(const Richiesta& rq, int rang
     }
     ultima.soloLimiti = deciso;
     return esito(ultima);
+}
+
+CBattRefrigerante::Prova CBattRefrigerante::ValutaRipiego(const Richiesta& rq, double mRefrigerante)
+{
+    // The model last held another coil (a longer one of the margin search, or
+    // the last of the sizing): a loose rating first brings its states near.
+    const Prova guida = ValutaRefrigerante(rq, mRefrigerante, kAllentamentoMax);
+    return guida.stato ? guida : ValutaRefrigerante(rq, mRefrigerante);
+}
+
+int CBattRefrigerante::ImpostaBatteria(const Richiesta& rq, int ranghi, int circuiti, double passo, double fattore)
+{
+    if (const int s = PreparaGeometria(m_geometria, ranghi, passo, fattore)) return s;
+    return m_circuiti.Imposta(m_geometria.geo.tubi, ranghi, circuiti, 1, rq.correnti, rq.stessoLato) ? STATO_OK : STATO_CIRCUITI;
 }
 
 bool CBattRefrigerante::CircuitiAccettati(const Prova& p) const
@@ -685,23 +703,27 @@ unsigned CBattRefrigerante::Calcolo()
     // geometry, circuits and model hold it.
     const double mFinale = migliore.mRefrigerante;
     const int ranghiDovere = migliore.ranghiDovere;
-    if (!(rq.ranghiDati && rq.circuitiDati && passi.size() == 1)) {
+    const bool ripiego = !usabile(statoMigliore) && m_refrigerante.mData <= 0.0 && mFinale > 0.0;
+    if (ripiego) {
+        // The fallback was rated at a flow of its own: rated there again.
+        Prova p = migliore;
+        if (!(p.stato = ImpostaBatteria(rq, migliore.ranghi, migliore.circuiti, migliore.passo, 1.0))) {
+            p = ValutaRipiego(rq, mFinale);
+            p.ranghi = migliore.ranghi;
+            p.circuiti = migliore.circuiti;
+            p.passo = migliore.passo;
+            p.fattore = 1.0;
+        }
+        migliore = p;
+    } else if (!(rq.ranghiDati && rq.circuitiDati && passi.size() == 1)) {
         const bool dpFuori = migliore.dpFuori;
         // Its flow search starts from the flow it was found at, not from the last coil's.
         if (mFinale > 0.0) m_ultimaPortata = mFinale;
         migliore = Valuta(rq, migliore.ranghi, migliore.circuiti, migliore.passo, 1.0);
         migliore.dpFuori = dpFuori;
     }
-    if (statoMigliore != STATO_OK && !usabile(statoMigliore) && m_refrigerante.mData <= 0.0 && mFinale > 0.0 && !migliore.stato) {
-        // The fallback was rated at a flow of its own: rate it there again.
-        Prova p = ValutaRefrigerante(rq, mFinale);
-        p.ranghi = migliore.ranghi;
-        p.circuiti = migliore.circuiti;
-        p.passo = migliore.passo;
-        migliore = p;
-    }
     if (migliore.stato) return errore(migliore.stato);
-    ScriviRisultati(rq, migliore, conMinima ? &minima : nullptr);
+    ScriviRisultati(rq, migliore, conMinima ? &minima : nullptr, ripiego);
     m_pRisultato->ranghiDovere = ranghiDovere;
     if (LavoroEsaurito()) return errore(stati.convergenza);
     int stato = statoMigliore;
@@ -731,7 +753,7 @@ bool CBattRefrigerante::Coerente(const Prova& p) const
     return (r.condensatore ? es.q > 0.0 : es.q < 0.0) && std::fabs(qRefrigerante - es.q) <= 1e-6 * std::fabs(es.q) + 1e-6;
 }
 
-void CBattRefrigerante::ScriviRisultati(const Richiesta& rq, const Prova& p, const Prova* minima)
+void CBattRefrigerante::ScriviRisultati(const Richiesta& rq, const Prova& p, const Prova* minima, bool ripiego)
 {
     risultato& r = *m_pRisultato;
     const CModelloBifase::Esito& es = p.es;
@@ -754,8 +776,12 @@ void CBattRefrigerante::ScriviRisultati(const Richiesta& rq, const Prova& p, con
         // (one that ran out still refuses the calculation).
         const long lavoroMargine = m_modello.Lavoro();
         m_modello.AzzeraLavoro();
-        if (base.mRefrigerante > 0.0) m_ultimaPortata = base.mRefrigerante;
-        Valuta(rq, base.ranghi, base.circuiti, base.passo, 1.0);
+        if (ripiego) {
+            if (!ImpostaBatteria(rq, base.ranghi, base.circuiti, base.passo, 1.0)) ValutaRipiego(rq, base.mRefrigerante);
+        } else {
+            if (base.mRefrigerante > 0.0) m_ultimaPortata = base.mRefrigerante;
+            Valuta(rq, base.ranghi, base.circuiti, base.passo, 1.0);
+        }
         if (lavoroMargine > kLavoroMassimo) m_modello.RipristinaLavoro(lavoroMargine);
     }
 

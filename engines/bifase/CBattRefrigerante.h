@@ -199,8 +199,8 @@ protected:
     Prova Valuta(const Richiesta& rq, int ranghi, int circuiti, double passo, double fattore, bool soloLimiti = false);
     // A rating at the flow mRefrigerante; `allentamento` (at least 1) loosens
     // the model's tolerance, for a rating that only guides a search. Sweeps
-    // that stall are rated once more, their tolerance loosened to at least
-    // kAllentamentoRipresa and at most kAllentamentoStallo times the model's.
+    // that stall are rated again, their tolerance loosened ten times each
+    // time from at least kAllentamentoRipresa to kAllentamentoStallo times the model's.
     Prova ValutaRefrigerante(const Richiesta& rq, double mRefrigerante, double allentamento = 1.0);
     // A flow given, as the valve reaches it (the same state the flow search finds at that flow).
     Prova ValutaPortataData(const Richiesta& rq, double mRefrigerante);
@@ -215,6 +215,10 @@ protected:
 private:
     int Prepara(Richiesta& rq);
     Prova ValutaConCircuiti(const Richiesta& rq, int ranghi, double passo, double fattore);
+    // A fallback's rating at its own flow, after the model held another coil.
+    Prova ValutaRipiego(const Richiesta& rq, double mRefrigerante);
+    // Sets the geometry and the circuits of a coil for its ratings (a status when it has none).
+    int ImpostaBatteria(const Richiesta& rq, int ranghi, int circuiti, double passo, double fattore);
     double Scarto(const Richiesta& rq, const Prova& p, bool sicurezza) const;
     bool CircuitiAccettati(const Prova& p) const;
     double StimaPortata() const;
@@ -230,7 +234,9 @@ private:
     int RanghiEntroVelocita(const Richiesta& rq, int ranghi, const std::function<Prova(int)>& valuta) const;
     // The engine's own check of the rating it wrote, before any status with results.
     bool Coerente(const Prova& p) const;
-    void ScriviRisultati(const Richiesta& rq, const Prova& finale, const Prova* minima);
+    // `ripiego`: the coil was rated at a flow of its own (an evaporator's
+    // largest coil at the flow of the required capacity), where it is rated again.
+    void ScriviRisultati(const Richiesta& rq, const Prova& finale, const Prova* minima, bool ripiego);
     CModelloBifase::Dati DatiModello(const Richiesta& rq, double mRefrigerante) const;
     // Whether the known pressure lies where the two-phase model holds (the limits above).
     bool PressioneNelModello(const Refrigerante& r) const;
