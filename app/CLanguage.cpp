@@ -1,6 +1,7 @@
 #include "CLanguage.h"
 
 #include "ADOConn.h"
+#include "CPluvinaApp.h"
 #include "TestiThread.h"
 #include "ErroriDatabase.h"
 
@@ -16,6 +17,14 @@ thread_local const CLanguage* t_testiDelThread = nullptr;
 void TestiDelThread(const CLanguage* testi)
 {
     t_testiDelThread = testi;
+}
+
+const QString& CTestiLetti::operator()(long id)
+{
+    auto letto = m_testi.find(id);
+    if (letto == m_testi.end())
+        letto = m_testi.emplace(id, g_language.GetText(id)).first;
+    return letto->second;
 }
 
 CLanguage::CLanguage() = default;

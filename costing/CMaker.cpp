@@ -219,12 +219,14 @@ void CMaker::SetMaterialeCollettore(const collettore& h, attacco& c, const geom&
     switch (g.tubo.tipoMateriale) {
     case 1:
     case 5:
-        c.materiale = 18;
-        c.descrizione = g_language.GetText(51180).toStdString();
+        // (The language is asked only for a header it names: a batch sizes headers row after row.)
         if (h.dimensione >= 0) {
             const bool zincato = g.telaio.tipoMateriale == 7;
             c.materiale = zincato ? 6 : 17;
             c.descrizione = zincato ? "Fe" : "Inox316";
+        } else {
+            c.materiale = 18;
+            c.descrizione = g_language.GetText(51180).toStdString();
         }
         break;
     case 10:

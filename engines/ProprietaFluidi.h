@@ -147,3 +147,67 @@ private:
     std::vector<double> m_cp, m_rho, m_mu, m_k;
     std::vector<double> m_h; // Entalpia at each node
 };
+
+// The table reads every rating makes at each tube, inline.
+inline double CTabellaGas::VaporeTabella(double t) const
+{
+    double f;
+    const int i = Indice(t, f);
+    return m_hv[i] + f * (m_hv[i + 1] - m_hv[i]);
+}
+
+inline double CTabellaGas::Cp(double t, double x) const
+{
+    // Central difference over one grid step: continuous in t (the slope of a
+    // single segment would jump at the nodes and upset the iterations); beyond
+    // the table, the slope at its end.
+    t = std::clamp(t, m_t0 + 0.5 * kPasso, m_tFine - 0.5 * kPasso);
+    return (EntalpiaTabella(t + 0.5 * kPasso, x) - EntalpiaTabella(t - 0.5 * kPasso, x)) / kPasso;
+}
+
+inline double CTabellaGas::EntalpiaTabella(double t, double x) const
+{
+    double f;
+    const int i = Indice(t, f);
+    return m_hd[i] + f * (m_hd[i + 1] - m_hd[i]) + x * (m_hv[i] + f * (m_hv[i + 1] - m_hv[i]));
+}
+
+inline double CTabellaGas::XSatura(double t) const
+{
+    double f;
+    const int i = Indice(t, f);
+    return m_xs[i] + f * (m_xs[i + 1] - m_xs[i]);
+}
+
+inline double CTabellaGas::EntalpiaSatura(double t) const
+{
+    double f;
+    const int i = Indice(t, f);
+    return m_hs[i] + f * (m_hs[i + 1] - m_hs[i]);
+}
+
+inline double CTabellaGas::PendenzaSatura(double t) const
+{
+    t = std::clamp(t, m_t0 + 0.5 * kPasso, m_tFine - 0.5 * kPasso);
+    return (EntalpiaSatura(t + 0.5 * kPasso) - EntalpiaSatura(t - 0.5 * kPasso)) / kPasso;
+}
+
+inline double CTabellaLiquido::Interpola(const std::vector<double>& v, double t) const
+{
+    // (A temperature that is not a number reads the first node rather than outside the table.)
+    double u = (t - m_t0) / m_passo;
+    u = u > 0.0 ? std::min(u, static_cast<double>(m_nodi - 1)) : 0.0;
+    const int i = std::min(static_cast<int>(u), m_nodi - 2);
+    const double f = u - i;
+    return v[i] + f * (v[i + 1] - v[i]);
+}
+
+inline double CTabellaLiquido::Entalpia(double t) const
+{
+    const double tFine = TFine();
+    if (t >= tFine) return m_h.back() + (t - tFine) * m_cp.back();
+    if (!(t > m_t0)) return (t - m_t0) * m_cp.front();
+    const int i = std::min(static_cast<int>((t - m_t0) / m_passo), m_nodi - 2);
+    const double d = t - (m_t0 + i * m_passo);
+    return m_h[i] + d * (m_cp[i] + 0.5 * d * (m_cp[i + 1] - m_cp[i]) / m_passo);
+}

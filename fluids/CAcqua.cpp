@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstddef>
 
 #include "if97.h"
 
@@ -32,7 +34,24 @@ constexpr std::array<Tipo, CAcqua::kNumeroTipi> kTipi{{
 constexpr std::array<double, 15> kFlashEtanolo{10, 49, 20, 36, 30, 29, 40, 26, 50, 24, 60, 22, -99, 0, 0};
 constexpr std::array<double, 15> kFlashMetanolo{10, 60, 20, 46, 30, 39, 40, 32, 50, 27, 60, 24, -99, 0, 0};
 
+constexpr int kNodiAcqua = 401; // 0 to 200 °C every 0.5 K
+
 } // namespace
+
+const ProprietaAcquaPura* AcquaPuraAlNodo(double t) {
+    static const std::array<ProprietaAcquaPura, kNodiAcqua> nodi = [] {
+        std::array<ProprietaAcquaPura, kNodiAcqua> n{};
+        for (int i = 0; i < kNodiAcqua; ++i) {
+            const if97::Stato s = if97::AcquaLiquida(i * 0.5);
+            n[static_cast<std::size_t>(i)] = {s.rho, s.cp, if97::Viscosita(s.rho, s.T), if97::Conducibilita(s)};
+        }
+        return n;
+    }();
+    // Twice a node's temperature is a whole number, and exact.
+    const double u = t * 2.0;
+    if (!(u >= 0.0 && u <= kNodiAcqua - 1) || u != std::floor(u)) return nullptr;
+    return &nodi[static_cast<std::size_t>(u)];
+}
 
 CAcqua::CAcqua() { SetRange(0.0, kTMaxAcqua); }
 
@@ -66,24 +85,31 @@ int CAcqua::SetGlicole(unsigned tipo, double percentuale) {
 
 double CAcqua::Densita(double t) const {
     t = Limita(t);
-    return m_frazione > 0.0 ? m_soluzione.Densita(t) : if97::AcquaLiquida(t).rho;
+    if (m_frazione > 0.0) return m_soluzione.Densita(t);
+    const ProprietaAcquaPura* nodo = AcquaPuraAlNodo(t);
+    return nodo ? nodo->rho : if97::AcquaLiquida(t).rho;
 }
 
 double CAcqua::CaloreSpecifico(double t) const {
     t = Limita(t);
-    return m_frazione > 0.0 ? m_soluzione.CaloreSpecifico(t) : if97::AcquaLiquida(t).cp;
+    if (m_frazione > 0.0) return m_soluzione.CaloreSpecifico(t);
+    const ProprietaAcquaPura* nodo = AcquaPuraAlNodo(t);
+    return nodo ? nodo->cp : if97::AcquaLiquida(t).cp;
 }
 
 double CAcqua::Viscosita(double t) const {
     t = Limita(t);
     if (m_frazione > 0.0) return m_soluzione.Viscosita(t);
+    if (const ProprietaAcquaPura* nodo = AcquaPuraAlNodo(t)) return nodo->mu;
     const if97::Stato s = if97::AcquaLiquida(t);
     return if97::Viscosita(s.rho, s.T);
 }
 
 double CAcqua::Conducivita(double t) const {
     t = Limita(t);
-    return m_frazione > 0.0 ? m_soluzione.Conducibilita(t) : if97::Conducibilita(if97::AcquaLiquida(t));
+    if (m_frazione > 0.0) return m_soluzione.Conducibilita(t);
+    const ProprietaAcquaPura* nodo = AcquaPuraAlNodo(t);
+    return nodo ? nodo->k : if97::Conducibilita(if97::AcquaLiquida(t));
 }
 
 double CAcqua::GetIcePoint() const { return m_frazione > 0.0 ? m_soluzione.TGelo() : 0.0; }

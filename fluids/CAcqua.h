@@ -53,3 +53,14 @@ private:
     double m_frazione = 0.0; // 0 = pure water
     SoluzioneAcquosa m_soluzione;
 };
+
+// Pure water at a temperature: density kg/m3, specific heat J/(kg K),
+// viscosity Pa s and conductivity W/(m K), as its IF97 functions give them.
+struct ProprietaAcquaPura {
+    double rho, cp, mu, k;
+};
+// Those at t (°C) when t is a multiple of 0.5 K from 0 to 200 °C, worked out
+// once for the program and shared by every thread; null at any other t. The
+// engines tabulate a liquid on such nodes for every coil they rate: a batch
+// no longer solves the IF97 equations again for each row.
+const ProprietaAcquaPura* AcquaPuraAlNodo(double t);

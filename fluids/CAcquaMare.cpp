@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CAcqua.h"
 #include "if97.h"
 
 namespace {
@@ -16,7 +17,8 @@ CAcquaMare::CAcquaMare() { SetRange(-1.92, 120.0); }
 double CAcquaMare::Densita(double t) const {
     t = Limita(t);
     const double s = kS / 1000.0;
-    return if97::AcquaLiquida(t).rho +
+    const ProprietaAcquaPura* nodo = AcquaPuraAlNodo(t);
+    return (nodo ? nodo->rho : if97::AcquaLiquida(t).rho) +
            s * (8.020e2 - 2.001 * t + 1.677e-2 * t * t - 3.060e-5 * t * t * t - 1.613e-5 * s * t * t);
 }
 
@@ -32,11 +34,17 @@ double CAcquaMare::CaloreSpecifico(double t) const {
 
 double CAcquaMare::Viscosita(double t) const {
     t = Limita(t);
-    const if97::Stato w = if97::AcquaLiquida(t);
     const double s = kS / 1000.0;
     const double A = 1.541 + 1.998e-2 * t - 9.52e-5 * t * t;
     const double B = 7.974 - 7.561e-2 * t + 4.724e-4 * t * t;
-    return if97::Viscosita(w.rho, w.T) * (1.0 + A * s + B * s * s);
+    double acqua = 0.0;
+    if (const ProprietaAcquaPura* nodo = AcquaPuraAlNodo(t)) {
+        acqua = nodo->mu;
+    } else {
+        const if97::Stato w = if97::AcquaLiquida(t);
+        acqua = if97::Viscosita(w.rho, w.T);
+    }
+    return acqua * (1.0 + A * s + B * s * s);
 }
 
 double CAcquaMare::Conducivita(double t) const {

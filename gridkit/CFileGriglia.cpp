@@ -408,11 +408,14 @@ QJsonObject ScriviGriglia(const CFileGriglia::Contenuto& g)
             const CCellaGriglia& cella = d.Cella(r, c);
             if (cella.valore.Vuoto() && cella.stile == 0)
                 continue;
-            QJsonObject o{{QStringLiteral("r"), r}, {QStringLiteral("c"), c}};
-            if (!cella.valore.Vuoto())
-                o[QStringLiteral("v")] = ScriviValore(cella.valore);
+            // (Inserted in the order the object keeps its keys: a grid has cells by the ten thousand.)
+            QJsonObject o;
+            o.insert(QStringLiteral("c"), c);
+            o.insert(QStringLiteral("r"), r);
             if (cella.stile)
-                o[QStringLiteral("s")] = indice(cella.stile);
+                o.insert(QStringLiteral("s"), indice(cella.stile));
+            if (!cella.valore.Vuoto())
+                o.insert(QStringLiteral("v"), ScriviValore(cella.valore));
             celle.append(o);
         }
     QJsonArray coperture;

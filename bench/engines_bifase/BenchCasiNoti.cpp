@@ -55,6 +55,9 @@ void CasoNoto(benchmark::State& state)
 // gains): its surface margin went on to a coil 52 times as long, whose flow
 // search failed, after the one 4 times as long already fell shorter; it now
 // stops there (instructions: 2092 3.85 -> 1.98 billion, 978 4.71 -> 2.66).
+// A wider run (seeds 1200-1598 of the wider field) found two evaporators
+// slower still, both refused after searching rows, circuits and flow:
+// 1550 (1.5 s CPU) and 1316 (0.9-1.1 s).
 constexpr struct {
     casuali::Motore motore;
     std::uint64_t seme;
@@ -62,7 +65,8 @@ constexpr struct {
     {casuali::Motore::MONOFASE, 3652},    {casuali::Motore::MONOFASE, 2940},     {casuali::Motore::MONOFASE, 2270},
     {casuali::Motore::MONOFASE, 3468},    {casuali::Motore::EVAPORATORE, 2092}, {casuali::Motore::CONDENSATORE, 870},
     {casuali::Motore::MONOFASE, casuali::kPrimoLargo + 1080}, {casuali::Motore::EVAPORATORE, casuali::kPrimoLargo + 978},
-    {casuali::Motore::CONDENSATORE, casuali::kPrimoLargo + 78},
+    {casuali::Motore::CONDENSATORE, casuali::kPrimoLargo + 78},  {casuali::Motore::EVAPORATORE, casuali::kPrimoLargo + 1550},
+    {casuali::Motore::EVAPORATORE, casuali::kPrimoLargo + 1316},
 };
 
 void SemeLento(benchmark::State& state)

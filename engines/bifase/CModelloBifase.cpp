@@ -225,19 +225,25 @@ void CModelloBifase::CalcolaParte(const Costanti& k, const Contesto& ctx, Zona z
     const double m = k.mCircuito, g = k.g, di = k.diametro;
     auto resistenza = [&](double hi) { return 1.0 / (hi * k.aInterna) + k.rFoulingInterno; };
     if (z != BIFASE) {
-        CTabellaRefrigerante::Fase fase;
-        double tR;
-        if (z == SURRISCALDATO) {
-            tR = tab.TVapore(h, s);
-            tab.Vapore(tR, p, s, fase);
-        } else {
-            tR = tab.TLiquido(h, s);
-            tab.Liquido(tR, fase);
+        TuboFase& tf = m_tuboFase;
+        const bool riscaldato = ctx.verso < 0;
+        if (!(tf.valido && tf.z == z && tf.p == p && tf.h == h && tf.g == g && tf.di == di && tf.dSuL == k.tubo.dSuL && tf.riscaldato == riscaldato)) {
+            CTabellaRefrigerante::Fase fase;
+            double tR;
+            if (z == SURRISCALDATO) {
+                tR = tab.TVapore(h, s);
+                tab.Vapore(tR, p, s, fase);
+            } else {
+                tR = tab.TLiquido(h, s);
+                tab.Liquido(tR, fase);
+            }
+            const double re = g * di / fase.mu;
+            const double hi = latoTubi::Nusselt(latoTubi::GNIELINSKI, re, fase.mu * fase.cp / fase.k, k.tubo, riscaldato, 1.0) * fase.k / di;
+            tf = {true, z, p, h, g, di, k.tubo.dSuL, riscaldato, tR, fase.cp, hi, latoBifase::AttritoFase(re) * g * g / (2.0 * fase.rho * di)};
         }
-        const double re = g * di / fase.mu;
-        pt.hi = latoTubi::Nusselt(latoTubi::GNIELINSKI, re, fase.mu * fase.cp / fase.k, k.tubo, ctx.verso < 0, 1.0) * fase.k / di;
-        Elemento(k, ctx, tR, m * fase.cp, resistenza(pt.hi), f, pt);
-        pt.dp = latoBifase::AttritoFase(re) * g * g / (2.0 * fase.rho * di) * k.lunghezza * f;
+        pt.hi = tf.hi;
+        Elemento(k, ctx, tf.tR, m * tf.cp, resistenza(pt.hi), f, pt);
+        pt.dp = tf.attrito * k.lunghezza * f;
         return;
     }
     const latoBifase::Fattori& fat = ctx.fattori;
@@ -645,6 +651,7 @@ bool CModelloBifase::Accelera()
 CModelloBifase::Esito CModelloBifase::Valuta(const Dati& d)
 {
     m_d = &d;
+    m_tuboFase.valido = false;
     Esito es;
     const CGeometriaBatteria& g = *d.geometria;
     const CCircuitazione& circ = *d.circuiti;

@@ -224,6 +224,18 @@ private:
     Storico m_storico[2];
     latoBifase::GruppiEbollizione m_gruppi; // of the evaluation under way
     mutable long m_lavoro = 0;           // tube parts rated
+    // The tube side of the single-phase part rated last: the search for the
+    // length at which a part reaches a saturation line rates it at the same
+    // state for every length it tries (CalcolaParte).
+    struct TuboFase {
+        bool valido = false;
+        Zona z = SOTTORAFFREDDATO;
+        double p = 0.0, h = 0.0, g = 0.0, di = 0.0, dSuL = 0.0;
+        bool riscaldato = false;
+        double tR = 0.0, cp = 0.0, hi = 0.0; // °C, J/kg K, W/m2 K
+        double attrito = 0.0;                // Pa per m of tube
+    };
+    mutable TuboFase m_tuboFase;
     double m_tFilm = 0.0;                // air film temperature of the last evaluation
     double m_tMinAria = 0.0, m_tMaxAria = 0.0; // span of the air temperatures
 };

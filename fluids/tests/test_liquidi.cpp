@@ -6,6 +6,10 @@
 #include "CAcqua.h"
 #include "CLiquido.h"
 #include "Fluidi.h"
+#include "if97.h"
+
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -29,6 +33,36 @@ TEST(Acqua, ValoriIapwsA1Atm) {
     }
     EXPECT_EQ(a.GetIcePoint(), 0.0);
     EXPECT_EQ(a.GetFlashTemp(), CLiquido::kNonInfiammabile);
+}
+
+// Pure water's properties on the shared nodes (and between them) are its
+// equations' to the last bit, whichever thread first asks for them.
+TEST(Acqua, INodiCondivisiDannoLeEquazioni) {
+    const auto diretta = [](double t) {
+        const if97::Stato s = if97::AcquaLiquida(t);
+        return ProprietaAcquaPura{s.rho, s.cp, if97::Viscosita(s.rho, s.T), if97::Conducibilita(s)};
+    };
+    std::vector<std::thread> thread;
+    std::vector<int> diversi(4, 0);
+    for (std::size_t n = 0; n < diversi.size(); ++n)
+        thread.emplace_back([&, n] {
+            const CAcqua acqua;
+            for (double t = 0.0; t <= 200.0; t += 0.25) {
+                const ProprietaAcquaPura e = diretta(t);
+                diversi[n] += acqua.Densita(t) != e.rho || acqua.CaloreSpecifico(t) != e.cp
+                              || acqua.Viscosita(t) != e.mu || acqua.Conducivita(t) != e.k;
+            }
+        });
+    for (auto& t : thread)
+        t.join();
+    for (const int d : diversi)
+        EXPECT_EQ(d, 0);
+    const ProprietaAcquaPura* nodo = AcquaPuraAlNodo(42.5);
+    ASSERT_NE(nodo, nullptr);
+    EXPECT_EQ(nodo->rho, diretta(42.5).rho);
+    EXPECT_EQ(AcquaPuraAlNodo(42.25), nullptr);
+    EXPECT_EQ(AcquaPuraAlNodo(-0.5), nullptr);
+    EXPECT_EQ(AcquaPuraAlNodo(200.5), nullptr);
 }
 
 // Melinder (2010): the tabulated values at each fit's reference point;

@@ -59,6 +59,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <cmath>
+#include <functional>
 #include <future>
 #include <set>
 #include <utility>
@@ -893,6 +894,8 @@ bool CMultiCalcView::InizioCalcolo()
     m_dPrezzoRiferimento = 0.0;
     const QString sezione = g_nDitta == DITTA_LUMO ? QStringLiteral("LUMO") : CPluvinaApp::SezioneDitta(g_nDitta);
     m_bPrezzi = theApp().GetProfileInt(sezione, QStringLiteral("Prezzi"), 0) != 0;
+    // The texts the rows' cells name are those of the language in force now.
+    m_testiRun = {};
     m_valutate.clear();
     m_daConservare.reset();
     m_motiviRifiuto.clear();
@@ -961,7 +964,7 @@ int CMultiCalcView::CaricaRiga(int, int)
         }
         // The tube wall and design pressure the row's own coil screen gives
         // it at the row's temperatures and pressures.
-        const EsitoPareti pareti = ApplicaRegolePareti(letta.g, letta.d, letta.tipo);
+        const EsitoPareti pareti = ApplicaRegolePareti(letta.g, letta.d, letta.tipo, ConfigurazioneRun().saltaControlli);
         if (pareti.esito != EsitoPareti::Ammessa) {
             ScriviRifiuto(r, TestoMultiCalc(TM_CALCOLO_FALLITO, "Not rated: %1").arg(pareti.Rifiuto()));
             continue;
@@ -1153,14 +1156,18 @@ void CMultiCalcView::CompletaRigaSulThread(CRegoleThread& regole, RigaSulThread&
         riga.prezzo = PrezzoGriglia(maker, m_pDoc->m_nIdCliente, riga.g, riga.d, riga.tipo, 0.0,
                                     CategoriaRiga(maker, riga.tipo, riga.d, riga.g))
                           .prezzo;
+    // Its result cells too: the screen's thread only puts them in the grid.
+    if (valutata)
+        riga.preparato = CelleRisultatiRiga(riga.tipo, riga.d, riga.g, riga.r, riga.g.pMaker ? &maker : nullptr,
+                                            std::ref(regole.Testi()));
 }
 
-bool CMultiCalcView::RivalutaSulThread(CRegoleThread& regole, const RigaSulThread& riga, geom& g, risultato& r)
+bool CMultiCalcView::RivalutaSulThread(CRegoleThread& regole, const RigaSulThread& riga, geom& g, risultato& r) const
 {
     std::unique_ptr<CGenBatt> motore = CreaMotore(riga.tipo);
     if (!motore)
         return false;
-    ImpostaMotore(*motore, riga.tipo, riga.d, UsoMotore::Batch);
+    ImpostaMotore(*motore, riga.tipo, riga.d, UsoMotore::Batch, ConfigurazioneRun());
     if (auto* refrigerante = dynamic_cast<CBattRefrigerante*>(motore.get()))
         refrigerante->SetFreon(regole.Refrigerante(riga.d.liquido.id));
     ImpostaLimitiCircuiti(*motore, riga.limiti);
@@ -1190,7 +1197,7 @@ void CMultiCalcView::PreparaRiga(CGenBatt* batt, int, int stato)
         motore = m_nTipo == TB_EVAPORATORE ? m_pBattEvap : m_nTipo == TB_CONDENSATORE ? m_pBattCond : m_pBatteria;
     if (!motore)
         return;
-    ImpostaMotore(*motore, m_nTipo, *m_pDim, UsoMotore::Batch);
+    ImpostaMotore(*motore, m_nTipo, *m_pDim, UsoMotore::Batch, ConfigurazioneRun());
     if (auto* refrigerante = dynamic_cast<CBattRefrigerante*>(motore)) {
         // Each engine has its own object of the row's refrigerant.
         auto& f = m_refrigerantiMotori[{motore, m_pDim->liquido.id}];
@@ -1288,7 +1295,12 @@ void CMultiCalcView::ConservaRiga(dim&& d, geom&& g, const risultato& r)
 
 void CMultiCalcView::ScriviRigaRisultati(int riga)
 {
-    ScriviRisultatiRiga(*m_gridRisultati->Parametri(), riga, m_nTipo, *m_pDim, *m_pGeom, *m_pRisultati);
+    CParametriGriglia& p = *m_gridRisultati->Parametri();
+    // A row of a liquid series searched by flow has its inlet found here, after its thread.
+    if (const auto* celle = std::any_cast<CelleRisultati>(&PreparatoRiga()); celle && !m_ricercaSerie)
+        return ScriviCelleRisultati(p, riga, *celle);
+    ScriviCelleRisultati(p, riga,
+                         CelleRisultatiRiga(m_nTipo, *m_pDim, *m_pGeom, *m_pRisultati, m_pGeom->pMaker, std::ref(m_testiRun)));
 }
 
 void CMultiCalcView::CalcolaPrezzo(int)

@@ -17,6 +17,7 @@
 #include "CVistaTab.h"
 #include "RicercaPortataSerie.h"
 #include "RigaMultiCalc.h"
+#include "TestiThread.h"
 #include "dim.h"
 #include "geom.h"
 #include "risultato.h"
@@ -201,7 +202,7 @@ private:
     const CLiquido* LiquidoSerie(const dim& d);
     refrigeranti::CFreon* RefrigeranteSchermata(int codice);
     // RivalutaRiga on a batch thread: the row rated again on an engine of that thread's own.
-    static bool RivalutaSulThread(CRegoleThread& regole, const RigaSulThread& riga, geom& g, risultato& r);
+    bool RivalutaSulThread(CRegoleThread& regole, const RigaSulThread& riga, geom& g, risultato& r) const;
     // The shared print of the result grid, on this screen's grid and coil.
     CStampaRisultati StampaRisultati();
     // The first row rated, when every row rated is the same coil (its
@@ -287,6 +288,7 @@ private:
     double m_dPrezzoRiferimento = 0.0;
     QElapsedTimer m_aggiornamento; // since the result grid last showed the rows written
     bool m_bPrezzi = false;        // the edition prices its coils (read once a run)
+    CTestiLetti m_testiRun;        // the language's texts the rows written on this thread name, read once a run
 
     // Print-all: the records each result row was rated with, by grid row.
     struct RigaValutata {

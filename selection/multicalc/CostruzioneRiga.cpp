@@ -5,6 +5,8 @@
 #include "geom.h"
 
 #include <QString>
+#include <QStringView>
+#include <algorithm>
 
 namespace cd = colonne_dati;
 
@@ -24,8 +26,17 @@ CostruzioneRiga CostruzioneDi(const geom& g)
 std::optional<CostruzioneRiga> LeggiCostruzioneRiga(const CParametriGriglia& dati, int riga)
 {
     const auto intero = [&](int colonna) {
+        const QString testo = dati.Testo(riga, colonna);
+        const QStringView t = QStringView(testo).trimmed();
+        // The lists write whole ids: their digits are read at once (a batch reads them by the thousand).
+        if (!t.isEmpty() && t.size() <= 9 && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+            int v = 0;
+            for (const QChar c : t)
+                v = v * 10 + (c.unicode() - u'0');
+            return v;
+        }
         bool ok = false;
-        const double v = dati.Testo(riga, colonna).trimmed().toDouble(&ok);
+        const double v = t.toDouble(&ok);
         return ok ? static_cast<int>(v) : 0;
     };
     CostruzioneRiga c;

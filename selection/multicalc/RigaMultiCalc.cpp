@@ -11,15 +11,60 @@
 #include "TestiMultiCalc.h"
 #include "risultato.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstddef>
 
 namespace cd = colonne_dati;
 
+namespace {
+
+// A number written plainly (a minus, digits, at most one point or comma
+// between digits) read straight from its characters, as Qt would read it
+// with a point: the cells of a batch are read by the thousand. Nothing for
+// any other text.
+std::optional<double> DecimaleSemplice(QStringView t)
+{
+    std::array<char, 32> c{};
+    const auto n = static_cast<std::size_t>(t.size());
+    if (n == 0 || n >= c.size())
+        return std::nullopt;
+    std::size_t i = 0;
+    bool separatore = false;
+    for (const QChar q : t) {
+        const char16_t u = q.unicode();
+        const bool cifra = u >= u'0' && u <= u'9';
+        const bool dopoCifra = i > 0 && c[i - 1] >= '0' && c[i - 1] <= '9';
+        if (cifra)
+            c[i] = static_cast<char>(u);
+        else if (u == u'-' && i == 0)
+            c[i] = '-';
+        else if ((u == u'.' || u == u',') && !separatore && dopoCifra && i + 1 < n)
+            c[i] = '.', separatore = true;
+        else
+            return std::nullopt;
+        ++i;
+    }
+    if (!(c[n - 1] >= '0' && c[n - 1] <= '9'))
+        return std::nullopt;
+    double v = 0.0;
+    const auto [fine, errore] = std::from_chars(c.data(), c.data() + n, v);
+    if (errore != std::errc() || fine != c.data() + n)
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
 std::optional<double> NumeroCella(const QString& testo)
 {
-    QString t = testo.trimmed();
-    if (t.isEmpty())
+    const QStringView vista = QStringView(testo).trimmed();
+    if (vista.isEmpty())
         return 0.0;
+    if (const auto semplice = DecimaleSemplice(vista))
+        return semplice;
+    QString t = vista.toString();
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double v = t.toDouble(&ok);

@@ -44,6 +44,7 @@ struct Lavoro {
     bool fatto = false; // guarded by the batch's mutex
     bool completata = false; // finished on its thread (CompletaRigaSulThread)
     double prezzo = 0.0;
+    std::any preparato; // what the screen worked out on the thread for writing the row
     dim d;
     geom g;
     risultato r;
@@ -206,10 +207,11 @@ private:
                 if (regole && m_pVista) {
                     // This thread's block is the one the row was loaded with.
                     g_datiCalcolo = j->impostazioni;
-                    CMultiCalc::RigaSulThread riga{j->tipo, j->d, j->g, j->r, j->limiti};
+                    CMultiCalc::RigaSulThread riga{j->tipo, j->d, j->g, j->r, j->limiti, 0.0, {}};
                     m_pVista->CompletaRigaSulThread(*regole, riga);
                     j->completata = true;
                     j->prezzo = riga.prezzo;
+                    j->preparato = std::move(riga.preparato);
                 }
             }
             lk.lock();
@@ -271,7 +273,7 @@ bool CMultiCalc::RivalutaRiga(geom& g, risultato& r)
     std::unique_ptr<CGenBatt> motore = CreaMotore(m_nTipo);
     if (!motore)
         return false;
-    ImpostaMotore(*motore, m_nTipo, *m_pDim, UsoMotore::Batch);
+    ImpostaMotore(*motore, m_nTipo, *m_pDim, UsoMotore::Batch, m_configurazioneMotore);
     if (auto* refrigerante = dynamic_cast<CBattRefrigerante*>(motore.get()))
         refrigerante->SetFreon(m_pFreon);
     ImpostaBatteria(motore.get(), m_nTipo);
@@ -287,6 +289,7 @@ bool CMultiCalc::RivalutaRiga(geom& g, risultato& r)
 void CMultiCalc::EseguiCalcolo()
 {
     m_pLiquido = nullptr;
+    m_configurazioneMotore = LeggiConfigurazioneMotore();
     if (!InizioCalcolo())
         return;
     QElapsedTimer tempo;
@@ -322,7 +325,7 @@ void CMultiCalc::EseguiCalcolo()
         for (const auto& [b, tipo] : motori) {
             if (!b)
                 continue;
-            ImpostaMotore(*b, tipo, *m_pDim, UsoMotore::Batch);
+            ImpostaMotore(*b, tipo, *m_pDim, UsoMotore::Batch, m_configurazioneMotore);
             if (auto* refrigerante = dynamic_cast<CBattRefrigerante*>(b))
                 refrigerante->SetFreon(freon);
         }
@@ -346,6 +349,7 @@ void CMultiCalc::EseguiCalcolo()
         esecuzione.Ferma();
         m_bRigaCompletata = false;
         m_dPrezzoRiga = 0.0;
+        m_preparatoRiga.reset();
         m_pEsecuzione = nullptr;
         m_liquidiFuoriBatch.clear();
         m_bMisto = false;
@@ -389,6 +393,8 @@ void CMultiCalc::EseguiCalcolo()
     bool chiusura = false;
     QElapsedTimer risposta;
     risposta.start();
+    QElapsedTimer avanzamento;
+    avanzamento.start();
     // While rows are under way the window answers a hundred times a second too.
     QElapsedTimer ascolto;
     ascolto.start();
@@ -410,6 +416,7 @@ void CMultiCalc::EseguiCalcolo()
             j->fatto = false;
             j->completata = false;
             j->prezzo = 0.0;
+            j->preparato.reset();
         }
         j->riga = riga;
         j->stato = stato;
@@ -447,6 +454,7 @@ void CMultiCalc::EseguiCalcolo()
         m_nRigaConsegnata = j.riga;
         m_bRigaCompletata = j.completata;
         m_dPrezzoRiga = j.prezzo;
+        m_preparatoRiga = std::move(j.preparato);
         if (j.calcola) {
             *m_pRisultati = std::move(j.r);
             if (!j.completata) {
@@ -465,10 +473,14 @@ void CMultiCalc::EseguiCalcolo()
             if (consegnaRecord)
                 ConservaRiga(std::move(j.d), std::move(j.g), *m_pRisultati);
         }
-        // The window answers a hundred times a second: not after every row.
+        // The window answers a hundred times a second, not after every row;
+        // its bars, painted at once when they move, ten times a second.
         if (risposta.elapsed() >= 10) {
             risposta.restart();
-            attesa.SetPercentComplete(GetPercentuale(j.riga), GetPercentualeFase(j.riga));
+            if (avanzamento.elapsed() >= 100) {
+                avanzamento.restart();
+                attesa.SetPercentComplete(GetPercentuale(j.riga), GetPercentualeFase(j.riga));
+            }
             if (!attesa.Pump())
                 chiusura = true;
         }
@@ -527,8 +539,10 @@ void CMultiCalc::EseguiCalcolo()
         }
     } else {
         // Rows are loaded while a thread is free, rated at once and written
-        // in their order.
-        const std::size_t limite = 4 * esecuzione.m_lavoratori.size();
+        // in their order. A row that takes long holds back the writing of
+        // the rows after it, not their rating: the other threads go on with
+        // the rows after it, up to sixteen rows a thread.
+        const std::size_t limite = 16 * esecuzione.m_lavoratori.size();
         std::deque<std::unique_ptr<Lavoro>> coda;
         bool primaRiga = true;
         bool righeFinite = false;

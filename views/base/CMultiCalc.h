@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -118,6 +119,8 @@ public:
         risultato& r;
         const LimitiCircuiti& limiti;
         double prezzo = 0.0; // the row's price when the screen prices it there (0: none)
+        // What else the screen worked out there for writing the row (its result cells, say).
+        std::any preparato;
     };
     // With independent rows on several threads: the rules object whose
     // twins finish the rated rows on those threads in this batch (asked once
@@ -132,9 +135,12 @@ public:
     // The row being delivered was finished on its thread, with its price.
     bool RigaCompletataSulThread() const { return m_bRigaCompletata; }
     double PrezzoRiga() const { return m_dPrezzoRiga; }
+    const std::any& PreparatoRiga() const { return m_preparatoRiga; }
 
     void SetDati(dim* d, geom* g, risultato* r);
     void EseguiCalcolo();
+    // The configuration the engines of this run are set up with, read as the run starts.
+    const ConfigurazioneMotore& ConfigurazioneRun() const { return m_configurazioneMotore; }
     void StampaCalcoli(int modo);
 
     // Gives a liquid to an engine of the batch (ImpostaBatteria): the batch
@@ -165,9 +171,11 @@ public:
 
 private:
     class CEsecuzione;
+    ConfigurazioneMotore m_configurazioneMotore;
     bool m_bRecordConsegnati = false;
     bool m_bRigaCompletata = false;
     double m_dPrezzoRiga = 0.0;
+    std::any m_preparatoRiga;
     CEsecuzione* m_pEsecuzione = nullptr;
     std::vector<std::unique_ptr<CLiquido>> m_liquidiFuoriBatch;
 };

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 
+#include "TestiThread.h"
+
 class ADOConn;
 class CArchivioRegole;
 class CLanguage;
@@ -39,6 +41,8 @@ public:
     CMaker& Regole() { return *m_regole; }
     // This thread's object of a refrigerant (null for an unknown code).
     refrigeranti::CFreon* Refrigerante(int codice);
+    // The working language's texts as this thread reads them, each looked up once.
+    CTestiLetti& Testi() { return m_testiLetti; }
 
 private:
     CRegoleThread();
@@ -47,4 +51,5 @@ private:
     std::unique_ptr<CLanguage> m_testi;
     std::unique_ptr<CMaker> m_regole;
     std::map<int, std::unique_ptr<refrigeranti::CFreon>> m_refrigeranti;
+    CTestiLetti m_testiLetti;
 };

@@ -138,9 +138,20 @@ int16_t BacinellaMotore()
     return g_bacinellaInclinata ? 1 : 0;
 }
 
+ConfigurazioneMotore LeggiConfigurazioneMotore()
+{
+    return {ModoCalcoloEdizione(),
+            theApp().GetProfileInt(QStringLiteral("Options"), QStringLiteral("SKIPCHECK"), 999) == 1};
+}
+
 void ImpostaMotore(CGenBatt& batt, int tipo, const dim& d, UsoMotore uso)
 {
-    batt.m_modoCalcolo = static_cast<int16_t>(ModoCalcoloEdizione());
+    ImpostaMotore(batt, tipo, d, uso, LeggiConfigurazioneMotore());
+}
+
+void ImpostaMotore(CGenBatt& batt, int tipo, const dim& d, UsoMotore uso, const ConfigurazioneMotore& configurazione)
+{
+    batt.m_modoCalcolo = static_cast<int16_t>(configurazione.modoCalcolo);
     batt.m_bacinella = BacinellaMotore();
     batt.m_opzioneTelaio = g_spessTelaio != 0;
     batt.m_satMode = g_satMode;
@@ -158,7 +169,7 @@ void ImpostaMotore(CGenBatt& batt, int tipo, const dim& d, UsoMotore uso)
         mono->m_opzioneBatch = false;
         mono->m_piuPassaggi = g_nPassaggi > 1;
         mono->m_passaggi = g_nPassaggi;
-        mono->m_saltaControlli = theApp().GetProfileInt(QStringLiteral("Options"), QStringLiteral("SKIPCHECK"), 999) == 1;
+        mono->m_saltaControlli = configurazione.saltaControlli;
         mono->m_tabellaCoeffARI = g_nDitta != DITTA_LUMO && g_coeffARI != 0;
     } else if (auto* cond = dynamic_cast<CBattCond*>(&batt)) {
         cond->m_dpMax = g_dpMaxCond;

@@ -17,12 +17,22 @@ std::unique_ptr<CGenBatt> CreaMotore(int tipo);
 // tolerance, the batch does not.
 enum class UsoMotore { Dialogo, Batch };
 
+// What the engines' set-up reads from the configuration, which a batch
+// reads once when its run starts rather than for each row.
+struct ConfigurazioneMotore {
+    int modoCalcolo = 0;         // ModoCalcoloEdizione
+    bool saltaControlli = false; // Options\SKIPCHECK = 1: the single-phase engine skips its input checks
+};
+ConfigurazioneMotore LeggiConfigurazioneMotore();
+
 // Writes the set-up members of an engine of `tipo` from the calculation
 // settings (tolerances, pressure-drop limits, convergence, tube passes,
 // correlation, calculation mode, drip tray, settings block, equal circuits
 // where the engine chooses them); `d` gives the
-// fluid that decides the evaporator's load limit.
+// fluid that decides the evaporator's load limit. The configuration is
+// read now unless given.
 void ImpostaMotore(CGenBatt& batt, int tipo, const dim& d, UsoMotore uso);
+void ImpostaMotore(CGenBatt& batt, int tipo, const dim& d, UsoMotore uso, const ConfigurazioneMotore& configurazione);
 
 // Further limits of the circuits a refrigerant engine chooses and rates
 // (0: none): the tube velocity, m/s, and the circuits fed per tube of a row.

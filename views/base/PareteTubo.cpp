@@ -137,6 +137,12 @@ double TemperaturaPareti(const dim& d, int tipo)
 
 EsitoPareti ApplicaRegolePareti(geom& g, const dim& d, int tipo)
 {
+    return ApplicaRegolePareti(g, d, tipo,
+                               theApp().GetProfileInt(QStringLiteral("Options"), QStringLiteral("SKIPCHECK"), 999) == 1);
+}
+
+EsitoPareti ApplicaRegolePareti(geom& g, const dim& d, int tipo, bool saltaControlli)
+{
     EsitoPareti e;
     e.tProgetto = TemperaturaPareti(d, tipo);
     e.pareteIniziale = e.pareteTemperatura = e.pareteFinale = g.tubo.spessore;
@@ -144,7 +150,7 @@ EsitoPareti ApplicaRegolePareti(geom& g, const dim& d, int tipo)
     // screens keep the wall for the temperature (not for the pressure).
     const double tLiquido = tipo == TB_EVAPORATORE ? d.tEvaporazione : d.tLiquidoIngresso;
     const RegolaTemperatura regola =
-        theApp().GetProfileInt(QStringLiteral("Options"), QStringLiteral("SKIPCHECK"), 999) == 1
+        saltaControlli
             ? RegolaTemperatura{}
             : PareteDaTemperatura(g.tipoGeometria, g.tubo.tipoMateriale, g.tubo.spessore, e.tProgetto,
                                   std::min(tLiquido, d.tAriaIngresso));

@@ -51,6 +51,9 @@ struct EsitoPareti {
     QString Rifiuto() const;
 };
 EsitoPareti ApplicaRegolePareti(geom& g, const dim& d, int tipo);
+// The same with the setting that switches the temperature checks off
+// (Options\SKIPCHECK = 1) as read already: a batch reads it once a run.
+EsitoPareti ApplicaRegolePareti(geom& g, const dim& d, int tipo, bool saltaControlli);
 
 // The tube as a coil's designation names it where a rule changed its wall
 // ("15.88X0.75mm"): a batch row shows the construction lists' tube, not the

@@ -401,6 +401,96 @@ TEST_F(MultiCalc, RowsRunOnOneCoreGiveTheSameResultsAsOnSeveral)
     StesseCelle(molti, uno);
 }
 
+// A cell's number is the one Qt reads from its text with a comma taken for
+// the point, however plainly it is written; a text that is no number, none.
+TEST(NumeroCella, ReadsEveryTextAsQtReadsItWithACommaForThePoint)
+{
+    const auto comeQt = [](QString t) -> std::optional<double> {
+        t = t.trimmed();
+        if (t.isEmpty())
+            return 0.0;
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const double v = t.toDouble(&ok);
+        return ok && std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+    };
+    for (const char* testo : {"2.5", "2,5", " 12 ", "-3", "-0", "007", "1500", "0.1", "3.14159265358979323846",
+                              "123456789012345678901234567.5", "1e3", "1.", ".5", "-.5", "+4", "-", "", "  ", "abc",
+                              "1,2,3", "1.2.3", "12a", "inf", "nan", "1e999", "2,"}) {
+        SCOPED_TRACE(testo);
+        const auto letto = NumeroCella(QString::fromLatin1(testo));
+        const auto atteso = comeQt(QString::fromLatin1(testo));
+        ASSERT_EQ(letto.has_value(), atteso.has_value());
+        if (atteso) {
+            EXPECT_EQ(*letto, *atteso);
+            EXPECT_EQ(std::signbit(*letto), std::signbit(*atteso));
+        }
+    }
+}
+
+// The rows name their frame's and headers' materials in the working
+// language of the run: a run after the language changed names them in the
+// new one, whether its rows are finished on the batch's threads or, in an
+// air series, on the screen's.
+TEST_F(MultiCalc, EachRunNamesTheMaterialsInTheLanguageInForceWhenItStarts)
+{
+    // The edition's P25 geometry, copper tube, aluminium fin, galvanised frame and copper headers.
+    geom& g = m_doc->m_geom;
+    g.idGeometria = 113;
+    g.tubo.id = 102;
+    g.aletta.id = 11;
+    g.telaio.id = 11;
+    g.collettoreIn.materiale = g.collettoreOut.materiale = 1;
+    const std::vector<Caso> casi = BatchMisto(3);
+    for (std::size_t i = 0; i < casi.size(); ++i)
+        Scrivi(static_cast<int>(i) + 2, casi[i]);
+    const auto materiali = [&] {
+        m_vista->OnEseguiCalcolo();
+        EXPECT_EQ(Risultati().Testo(2, cr::SPUNTA), QStringLiteral("1")) << Risultati().Testo(2, cr::POTENZA).toStdString();
+        return QStringList{Risultati().Testo(2, cr::TELAIO), Risultati().Testo(2, cr::MATERIALE_COLLETTORE)};
+    };
+    for (const bool serie : {false, true}) {
+        SCOPED_TRACE(serie ? "air series" : "rows on threads");
+        TrovaControllo<QCheckBox>(m_vista.get(), 1414)->setChecked(serie);
+        ASSERT_TRUE(g_language.Open(QStringLiteral("English"), theApp().m_pConnLang));
+        const QStringList inglese = materiali();
+        ASSERT_TRUE(g_language.Open(QStringLiteral("Italiano"), theApp().m_pConnLang));
+        const QStringList italiano = materiali();
+        // The frame's material: the name of the same material type in each language.
+        const auto tipo = [&](const CLanguage& lingua, const QString& cella) {
+            for (long t = 1; t < 100; ++t)
+                if (const QString nome = lingua.GetText(51000 + 10 * t).trimmed(); !nome.isEmpty() && cella.startsWith(nome + QLatin1Char(' ')))
+                    return t;
+            return 0L;
+        };
+        CLanguage en, it;
+        ASSERT_TRUE(en.Open(QStringLiteral("English"), theApp().m_pConnLang));
+        ASSERT_TRUE(it.Open(QStringLiteral("Italiano"), theApp().m_pConnLang));
+        const long telaio = tipo(en, inglese[0]);
+        ASSERT_GT(telaio, 0) << inglese[0].toStdString();
+        EXPECT_NE(en.GetText(51000 + 10 * telaio).trimmed(), it.GetText(51000 + 10 * telaio).trimmed());
+        EXPECT_EQ(tipo(it, italiano[0]), telaio) << italiano[0].toStdString();
+        EXPECT_NE(inglese[1], italiano[1]);
+    }
+    ASSERT_TRUE(g_language.Open(QStringLiteral("English"), theApp().m_pConnLang));
+}
+
+// The setting that switches the engines' liquid checks off counts from the
+// run that starts after it changed, for the rows rated on the batch's threads
+// and for their tube walls read on the screen's.
+TEST_F(MultiCalc, EachRunChecksTheLiquidAsTheSettingsSayWhenItStarts)
+{
+    Scrivi(2, Acqua("210"));
+    const auto valutata = [&](int saltaControlli) {
+        m_ambiente->App().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("SKIPCHECK"), saltaControlli);
+        m_vista->OnEseguiCalcolo();
+        return Risultati().Testo(2, cr::SPUNTA) == QLatin1String("1");
+    };
+    EXPECT_FALSE(valutata(999)) << Risultati().Testo(2, cr::POTENZA).toStdString();
+    EXPECT_TRUE(valutata(1)) << Risultati().Testo(2, cr::POTENZA).toStdString();
+    EXPECT_FALSE(valutata(999)) << Risultati().Testo(2, cr::POTENZA).toStdString();
+}
+
 // A price lays its coil's options over the settings block for a moment, as
 // the price screens' path does, while the other cores go on rating rows:
 // those rows keep the settings they were loaded with, and every result but
