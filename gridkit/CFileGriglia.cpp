@@ -9,7 +9,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <stdexcept>
@@ -274,6 +276,32 @@ QJsonValue ScriviValore(const CValoreCella& v)
     return QJsonValue::Null;
 }
 
+// A cell's value as the JSON writer writes ScriviValore's: a whole number
+// up to 2^53 as an integer, any other number in its shortest form, a text of
+// plain printable ASCII between quotes, and anything else through the
+// writer itself.
+void AggiungiValoreJson(QByteArray& json, const CValoreCella& v)
+{
+    if (const double* n = v.NumeroSeNumero(); n && std::isfinite(*n)) {
+        if (*n == std::trunc(*n) && std::abs(*n) <= 9007199254740992.0)
+            json += QByteArray::number(static_cast<qint64>(*n));
+        else
+            json += QByteArray::number(*n, 'g', QLocale::FloatingPointShortest);
+        return;
+    }
+    if (const QString* t = v.TestoSeTesto()) {
+        const bool semplice = std::all_of(t->begin(), t->end(), [](QChar c) {
+            return c.unicode() >= 0x20 && c.unicode() < 0x7f && c != u'"' && c != u'\\';
+        });
+        if (semplice) {
+            json.append('"').append(t->toLatin1()).append('"');
+            return;
+        }
+    }
+    const QByteArray scritto = QJsonDocument(QJsonArray{ScriviValore(v)}).toJson(QJsonDocument::Compact);
+    json += QByteArrayView(scritto).sliced(1, scritto.size() - 2);
+}
+
 CValoreCella LeggiValore(const QJsonValue& v, const QString& dove)
 {
     if (v.isNull() || v.isUndefined())
@@ -358,7 +386,8 @@ CProprietaStampa LeggiStampa(const QJsonValue& v, int numeroRighe, const QString
 
 // ------------------------------------------------------------ the grid
 
-QJsonObject ScriviGriglia(const CFileGriglia::Contenuto& g)
+// The grid's object, but for its cells' array: its JSON text goes into `celleJson`.
+QJsonObject ScriviGriglia(const CFileGriglia::Contenuto& g, QByteArray& celleJson)
 {
     const CDatiGriglia& d = g.dati;
     // Only the styles in use are written, numbered from 1 in order of use.
@@ -402,22 +431,26 @@ QJsonObject ScriviGriglia(const CFileGriglia::Contenuto& g)
             o[QStringLiteral("s")] = indice(colonna.stile);
         colonne.append(o);
     }
-    QJsonArray celle;
+    // The cells, by the ten thousand, are written as text here, each as the
+    // JSON writer writes it; the object holds an empty array in their place.
+    celleJson = "[";
     for (int r = 0; r <= d.NumeroRighe(); ++r)
         for (int c = 0; c <= d.NumeroColonne(); ++c) {
             const CCellaGriglia& cella = d.Cella(r, c);
             if (cella.valore.Vuoto() && cella.stile == 0)
                 continue;
-            // (Inserted in the order the object keeps its keys: a grid has cells by the ten thousand.)
-            QJsonObject o;
-            o.insert(QStringLiteral("c"), c);
-            o.insert(QStringLiteral("r"), r);
+            if (celleJson.size() > 1)
+                celleJson += ',';
+            celleJson.append("{\"c\":").append(QByteArray::number(c)).append(",\"r\":").append(QByteArray::number(r));
             if (cella.stile)
-                o.insert(QStringLiteral("s"), indice(cella.stile));
-            if (!cella.valore.Vuoto())
-                o.insert(QStringLiteral("v"), ScriviValore(cella.valore));
-            celle.append(o);
+                celleJson.append(",\"s\":").append(QByteArray::number(indice(cella.stile)));
+            if (!cella.valore.Vuoto()) {
+                celleJson.append(",\"v\":");
+                AggiungiValoreJson(celleJson, cella.valore);
+            }
+            celleJson += '}';
         }
+    celleJson += ']';
     QJsonArray coperture;
     for (const auto& c : d.Coperture())
         coperture.append(QJsonArray{c.primaRiga, c.primaColonna, c.ultimaRiga, c.ultimaColonna});
@@ -436,7 +469,7 @@ QJsonObject ScriviGriglia(const CFileGriglia::Contenuto& g)
             {QStringLiteral("stili"), stili},
             {QStringLiteral("proprietaRighe"), righe},
             {QStringLiteral("proprietaColonne"), colonne},
-            {QStringLiteral("celle"), celle},
+            {QStringLiteral("celle"), QJsonArray()},
             {QStringLiteral("coperture"), coperture},
             {QStringLiteral("stampa"), ScriviStampa(g.stampa)}};
 }
@@ -608,7 +641,11 @@ QByteArray CFileGriglia::Serializza(const Contenuto& griglia, const std::optiona
     // very bytes the file holds (a reader finds the same bytes writing the
     // object it read compactly). A grid with nothing beside it is a file of
     // version 1, as it always was.
-    const QByteArray contenuto = Compatto(ScriviGriglia(griglia));
+    QByteArray celle;
+    QByteArray contenuto = Compatto(ScriviGriglia(griglia, celle));
+    // The empty array in the cells' place: no text holds these bytes (a quote within a text is escaped).
+    const QByteArray vuote("\"celle\":[]");
+    contenuto.replace(contenuto.indexOf(vuote) + vuote.size() - 2, 2, celle);
     const QByteArray accanto = documento ? Compatto(ScriviDocumento(*documento)) : QByteArray();
     QByteArray testo;
     testo.reserve(contenuto.size() + accanto.size() + 200);

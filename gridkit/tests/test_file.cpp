@@ -11,7 +11,9 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -111,6 +113,55 @@ TEST(FileGriglia, SalvataERicaricataIdentica)
     AttendiUguali(originale, letta);
     // Saved again it is the same file, byte for byte.
     EXPECT_EQ(CFileGriglia::Serializza(letta), CFileGriglia::Serializza(originale));
+}
+
+// Every number and text a cell may hold is written as the JSON writer
+// writes it: the file holds the cells' array Qt gives them, loads (its
+// fingerprint holds) and gives the same cells back.
+TEST(FileGriglia, OgniNumeroETestoDiCellaSiScriveComeLoScriveIlJson)
+{
+    std::vector<CValoreCella> valori;
+    for (const double v : {0.1 + 0.2, 3.0, -2.5, 0.0, 1.0 / 3.0, 1e21, 1e-7, 123456789012345678.0, 9007199254740992.0,
+                           9007199254740994.0, -9007199254740992.0, 5e-324, 1.7976931348623157e308, -1e-300, 1e15,
+                           -1e15, 1e19, 100.0, 0.001, 12.5e-5})
+        valori.emplace_back(v);
+    std::uint64_t x = 88172645463325252ull; // xorshift, a fixed sequence
+    for (int i = 0; i < 400; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        const double mantissa = static_cast<double>(x % 10000000007ull) / 10000000007.0;
+        valori.emplace_back((i % 2 ? -1.0 : 1.0) * mantissa * std::pow(10.0, static_cast<int>(x % 61) - 30));
+        valori.emplace_back(static_cast<double>(static_cast<std::int64_t>(x % 100000000000000ull) - 50000000000000));
+    }
+    for (const QString& t : {QStringLiteral("plain 12.5 kW"), QStringLiteral("a \"quoted\" name"), QStringLiteral("back\\slash"),
+                             QStringLiteral("tab\tnew\nline\r"), QStringLiteral("\x01\x1f control"), QStringLiteral("del \x7f"),
+                             QStringLiteral("°C m³/h Ø ü — «»"), QString::fromUtf8("\xF0\x9F\x98\x80 face"),
+                             QString(QChar(0xD800)) + QStringLiteral(" lone"), QStringLiteral(" spaces "),
+                             QStringLiteral("\"celle\":[]"), QStringLiteral("/slash/")})
+        valori.emplace_back(t);
+    CParametriGriglia g;
+    const int colonne = 7;
+    g.SetNumeroColonne(colonne);
+    g.SetNumeroRighe(static_cast<int>(valori.size()) / colonne + 1);
+    QJsonArray attese;
+    for (std::size_t i = 0; i < valori.size(); ++i) {
+        const int r = static_cast<int>(i) / colonne + 1, c = static_cast<int>(i) % colonne + 1;
+        g.SetValore(r, c, valori[i]);
+        const double* n = valori[i].NumeroSeNumero();
+        attese.append(QJsonObject{{QStringLiteral("c"), c}, {QStringLiteral("r"), r},
+                                  {QStringLiteral("v"), n ? QJsonValue(*n) : QJsonValue(*valori[i].TestoSeTesto())}});
+    }
+    const QByteArray testo = CFileGriglia::Serializza(g);
+    EXPECT_TRUE(testo.contains("\"celle\":" + QJsonDocument(attese).toJson(QJsonDocument::Compact) + ",\"colonne\":"));
+
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath(QStringLiteral("valori.gr1"));
+    ASSERT_TRUE(CFileGriglia::Salva(g, file).ok);
+    CParametriGriglia letta;
+    const auto esito = CFileGriglia::Carica(letta, file);
+    ASSERT_TRUE(esito.ok) << esito.motivo.toStdString();
+    AttendiUguali(g, letta);
 }
 
 // The grid is written once: the fingerprint is that of the very bytes the

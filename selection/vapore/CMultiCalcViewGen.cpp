@@ -41,7 +41,9 @@
 #include <QLocale>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <cmath>
 #include <iterator>
+#include <limits>
 #include <span>
 
 namespace {
@@ -224,7 +226,9 @@ void CMultiCalcViewGen::CreaControlli()
 
     for (CDAOCombo* combo : {m_comboTubo, m_comboAletta, m_comboTelaio, m_comboCollettore, m_comboPassoAlette,
                              static_cast<CDAOCombo*>(m_comboGeometria)})
-        connect(combo, &QComboBox::activated, this, [this] {
+        connect(combo, &QComboBox::activated, this, [this, combo] {
+            if (combo == m_comboAletta || combo == m_comboGeometria)
+                LimitaPassi();
             const int riga = m_gridDati->CellaCorrente().riga;
             if (riga >= 2)
                 SalvaCostruzioneRiga(riga);
@@ -473,11 +477,31 @@ void CMultiCalcViewGen::OnRigaCliccata(int riga)
     m_comboCollettore->SelectValue(static_cast<long>(Numero(riga, CD_COLLETTORE)));
     if (liscio)
         return;
-    if (!m_comboPassoAlette->SelectColValue(1, Numero(riga, CD_PASSO)) && m_comboPassoAlette->count() > 0) {
-        // A pitch the geometry does not offer: its first pitch, written back.
-        m_comboPassoAlette->setCurrentIndex(0);
+    LimitaPassi();
+    const double passo = Numero(riga, CD_PASSO); // mm
+    if (!m_comboPassoAlette->SelectColValue(1, passo) && m_comboPassoAlette->count() > 0) {
+        // A pitch the geometry or the row's fin does not offer: the nearest
+        // one offered, written back, so that the row is rated, stored and
+        // reopened on its coil screen as a coil that can be built.
+        int vicino = 0;
+        double scarto = std::numeric_limits<double>::max();
+        for (int i = 0; i < m_comboPassoAlette->count(); ++i) {
+            const int r = m_comboPassoAlette->RigaElemento(i);
+            const double d = r >= 0 ? std::fabs(m_comboPassoAlette->Records().Valore(r, 1).toDouble() - passo) : scarto;
+            if (d < scarto) {
+                scarto = d;
+                vicino = i;
+            }
+        }
+        m_comboPassoAlette->setCurrentIndex(vicino);
         Dati().SetNumero(riga, CD_PASSO, m_comboPassoAlette->RetrieveCol(1).toDouble());
     }
+}
+
+void CMultiCalcViewGen::LimitaPassi()
+{
+    m_comboGeometria->CaricaPassiAlette();
+    m_comboGeometria->LimitaPassiAlette();
 }
 
 void CMultiCalcViewGen::CopiaRiga(int riga)
@@ -577,6 +601,7 @@ void CMultiCalcViewGen::OnTabAttivato()
             m_comboAletta->SelectValue(doc.aletta.id);
             m_comboTelaio->SelectValue(doc.telaio.id);
             m_comboCollettore->SelectValue(doc.collettoreIn.materiale);
+            LimitaPassi();
             m_comboPassoAlette->SelectColValue(1, doc.passoAletta);
         } else if (m_comboGeometria->count() > 0) {
             // No coil on the document yet: the edition's first geometry.

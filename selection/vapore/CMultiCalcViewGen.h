@@ -170,6 +170,9 @@ public:
     // The form's construction choices into data row `riga` / from it.
     void SalvaCostruzioneRiga(int riga);
     void OnRigaCliccata(int riga);
+    // The pitch list of the geometry, limited to the pitches the fin shown
+    // can be built with, as on every coil screen.
+    void LimitaPassi();
     // Appends a copy of data row `riga` (its push button).
     void CopiaRiga(int riga);
     // Rows of the data grid (the last row's number).

@@ -133,6 +133,22 @@ const CasoBobina CASI[BOBINE][VARIANTI] = {
      {"6500", "27", "R407C"}, {"6500", "28", "R404A"}},
 };
 
+// The construction entries the walk picks, as the user reads them in their
+// lists: materials whose rules change the fin or the tube wall, and the
+// screen's own copper tube back.
+struct SceltaCostruzione {
+    enum Lista { NESSUNA, TUBI, ALETTE, TELAIO } lista;
+    const char* voce;
+};
+const SceltaCostruzione SCELTE_COSTRUZIONE[COSTRUZIONI] = {
+    {SceltaCostruzione::NESSUNA, ""},
+    {SceltaCostruzione::TUBI, "15,88X1mm Acciaio inox AISI 316"},
+    {SceltaCostruzione::TUBI, "15,88X0,6mm Acciaio inox AISI 304"},
+    {SceltaCostruzione::ALETTE, "0,15mm Rame D16,18 ondulata"},
+    {SceltaCostruzione::TELAIO, "2mm Acciaio inox AISI 304"},
+    {SceltaCostruzione::TUBI, "15,88X0,4mm Rame"},
+};
+
 QString Passo::Descrizione(int ditta) const
 {
     QString d = QStringLiteral("%1. %2").arg(numero).arg(QLatin1String(NomeAzione(azione)));
@@ -145,11 +161,16 @@ QString Passo::Descrizione(int ditta) const
     };
     const auto caso = [&] {
         const CasoBobina& c = CASI[bobina][variante];
+        static const char* const liste[] = {"", "tubo", "aletta", "telaio"};
+        const SceltaCostruzione& s = SCELTE_COSTRUZIONE[costruzione];
         return QStringLiteral(" %1: aria %2 m³/h a %3 °C%4").arg(QLatin1String(SCHEDE_BOBINE[bobina]), QLatin1String(c.portata),
                                                                QLatin1String(c.tAria),
                                                                *c.fluido ? QStringLiteral(", %1%2").arg(QLatin1String(c.fluido),
                                                                                                          bobina == MONO ? QStringLiteral(" % glicole") : QString())
-                                                                         : QString());
+                                                                         : QString())
+               + (s.lista == SceltaCostruzione::NESSUNA
+                      ? QString()
+                      : QStringLiteral(", %1 \"%2\" scelto").arg(QLatin1String(liste[s.lista]), QLatin1String(s.voce)));
     };
     const QString documentoStampato = documento == 0 ? QStringLiteral(", scheda tecnica") : QStringLiteral(", offerta");
     // The question a tab change may ask, answered No where the step says so.
@@ -195,9 +216,10 @@ QString Passo::Descrizione(int ditta) const
     return d;
 }
 
-std::vector<Passo> GeneraCammino(quint32 seme, int ditta, int passi)
+std::vector<Passo> GeneraCammino(quint32 seme, int ditta, int passi, bool costruzioni)
 {
     std::mt19937 generatore(seme);
+    std::mt19937 generatoreCostruzioni(seme ^ 0x9e3779b9u);
     const auto caso = [&generatore](int n) { return std::uniform_int_distribution<int>(0, n - 1)(generatore); };
     std::vector<Azione> giro = {Azione::Calcola,      Azione::Stampa,        Azione::Stampa,     Azione::Stampa,
                                 Azione::Stampa,       Azione::CaricaAlbero,  Azione::CaricaApri, Azione::Scheda,
@@ -228,6 +250,10 @@ std::vector<Passo> GeneraCammino(quint32 seme, int ditta, int passi)
             p.scelta = caso(1000);
             p.nuovaIntestazione = caso(4) != 0;
             p.numero = static_cast<int>(cammino.size()) + 1;
+            // A third of the coils typed get another tube, fin or frame.
+            const int costruzione = std::uniform_int_distribution<int>(0, 3 * (COSTRUZIONI - 1) - 1)(generatoreCostruzioni);
+            if (costruzioni && costruzione < COSTRUZIONI - 1)
+                p.costruzione = 1 + costruzione;
             cammino.push_back(p);
         }
     }
@@ -442,7 +468,7 @@ Archivio PercorsoCammino::LeggiArchivio() const
             for (const char* t : TABELLE)
                 leggi(db, QLatin1String(t),
                       QStringLiteral("SELECT IDCALCOLI, CLIENTE, RIFERIMENTO, POSIZIONE, PORTATAARIA, TARIAIN, LUNGHEZZA, "
-                                     "TUBI, IDLIQUIDO, TIMBRO FROM %1")
+                                     "TUBI, IDLIQUIDO, IDTUBO, IDALETTA, PASSOALETTA, SPESSTELAIO, TIPOTELAIO, TIMBRO FROM %1")
                           .arg(QLatin1String(t)));
             leggi(db, PROGETTI, QStringLiteral("SELECT IDPROGETTO, CLIENTE, RIFERIMENTO FROM PROGETTI"));
             leggi(db, LEGAMI, QStringLiteral("SELECT IDCALCOLIPROG, TIPO, IDPROGETTO, IDCALC FROM [CALCOLI PER PROGETTO]"));
@@ -804,12 +830,16 @@ Campi PercorsoCammino::IngressiMostrati(int bobina, CUtente& u) const
     c[QStringLiteral("TARIAIN")] = Normale(v->m_numTAria->text());
     c[QStringLiteral("LUNGHEZZA")] = Normale(v->m_numLunghezza->text());
     c[QStringLiteral("TUBI")] = Normale(v->m_editTubi->text());
+    c[QStringLiteral("IDTUBO")] = QString::number(v->m_comboTubi->RetrieveValue());
+    c[QStringLiteral("IDALETTA")] = QString::number(v->m_comboAlette->RetrieveValue());
+    // The pitch list reads "2,5mm"; the store holds the number.
+    c[QStringLiteral("PASSOALETTA")] = Normale(v->m_comboPassoAlette->currentText().remove(QStringLiteral("mm")));
     if (bobina != MONO)
         c[QStringLiteral("IDLIQUIDO")] = QString::number(v->m_comboFluido->RetrieveValue());
     return c;
 }
 
-void PercorsoCammino::Digita(CUtente& u, int bobina, int variante, bool perRanghi)
+void PercorsoCammino::Digita(CUtente& u, int bobina, int variante, int costruzione, bool perRanghi)
 {
     const CasoBobina& caso = CASI[bobina][variante];
     if (bobina == MONO) {
@@ -850,9 +880,32 @@ void PercorsoCammino::Digita(CUtente& u, int bobina, int variante, bool perRangh
         CUtente::Scegli(v->m_unitaPortataAria, 0);
     CUtente::Scrivi(v->m_numPortataAria, QLatin1String(caso.portata));
     CUtente::Scrivi(v->m_numTAria, QLatin1String(caso.tAria));
+    const SceltaCostruzione& scelta = SCELTE_COSTRUZIONE[costruzione];
+    CDAOCombo* const liste[] = {nullptr, v->m_comboTubi, v->m_comboAlette, v->m_comboTelaio};
+    if (scelta.lista != SceltaCostruzione::NESSUNA) {
+        ASSERT_TRUE(CUtente::Scegli(liste[scelta.lista], QLatin1String(scelta.voce))) << scelta.voce;
+    }
     Calcolo& c = m_bobine[bobina];
     c.ingressi = IngressiMostrati(bobina, u);
     c.variante = perRanghi ? VARIANTI + variante : variante;
+    c.costruzione = QStringList{v->m_comboTubi->currentText(), v->m_comboAlette->currentText(),
+                                v->m_comboPassoAlette->currentText(), v->m_comboTelaio->currentText()}
+                        .join(QLatin1String(", "));
+}
+
+void PercorsoCammino::CalcolaBobina(CUtente& u, int bobina)
+{
+    u.Tasto(Qt::Key_F3);
+    CUtente::Attendi();
+    // A rating may raise the tube wall or the fin its rules ask for, and the
+    // screen shows the coil it rated.
+    Calcolo& c = m_bobine[bobina];
+    if (c.ingressi.isEmpty())
+        return;
+    const Campi mostrati = IngressiMostrati(bobina, u);
+    for (const char* campo : {"IDTUBO", "IDALETTA", "PASSOALETTA"})
+        if (const auto m = mostrati.find(QLatin1String(campo)); m != mostrati.end())
+            c.ingressi[QLatin1String(campo)] = *m;
 }
 
 void PercorsoCammino::MonoPronto(CUtente& u, const Passo& p)
@@ -860,10 +913,9 @@ void PercorsoCammino::MonoPronto(CUtente& u, const Passo& p)
     // The optimisation and the multi-calculation start from a coil rated for its duty.
     auto* mono = qobject_cast<CMonoView*>(VistaBobina(u, MONO));
     if (m_bobine[MONO].ingressi.isEmpty() || !mono || mono->m_tipoDato->currentIndex() == 3) {
-        Digita(u, MONO, p.variante);
+        Digita(u, MONO, p.variante, p.costruzione);
         m_risultatiStampa = false;
-        u.Tasto(Qt::Key_F3);
-        CUtente::Attendi();
+        CalcolaBobina(u, MONO);
     }
     u.Scheda(QStringLiteral("Mono"));
 }
@@ -878,7 +930,7 @@ void PercorsoCammino::Calcola(CUtente& u, const Passo& p, bool stampa)
     // know that the same coil may be stored already.
     const bool digitata = c.id < 0;
     if (!stampa || vuota) {
-        ASSERT_NO_FATAL_FAILURE(Digita(u, p.bobina, p.variante));
+        ASSERT_NO_FATAL_FAILURE(Digita(u, p.bobina, p.variante, p.costruzione));
     } else {
         ASSERT_TRUE(u.Scheda(QLatin1String(SCHEDE_BOBINE[p.bobina])));
     }
@@ -894,8 +946,7 @@ void PercorsoCammino::Calcola(CUtente& u, const Passo& p, bool stampa)
     m_finestra.annulla = p.annulla;
     m_schedeLette = 0;
     const std::size_t messaggi = m_messaggi.size();
-    u.Tasto(Qt::Key_F3);
-    CUtente::Attendi();
+    CalcolaBobina(u, p.bobina);
     m_risultatiStampa = false;
     // Refused, and told why: nothing rated, nothing printed.
     if (m_schedeLette == 0 && c.rifiutabile && m_messaggi.size() > messaggi)
@@ -941,7 +992,11 @@ void PercorsoCammino::Calcola(CUtente& u, const Passo& p, bool stampa)
     }
     // Only a screen that has shown nothing but typed cases keeps a print to compare with.
     const QString chiave = c.variante >= 0 && m_pulite[p.bobina]
-                               ? QStringLiteral("%1 caso %2 documento %3").arg(QLatin1String(SCHEDE_BOBINE[p.bobina])).arg(c.variante).arg(p.documento)
+                               ? QStringLiteral("%1 caso %2 (%3) documento %4")
+                                     .arg(QLatin1String(SCHEDE_BOBINE[p.bobina]))
+                                     .arg(c.variante)
+                                     .arg(c.costruzione)
+                                     .arg(p.documento)
                                : QString();
     ControllaDocumento(chiave, m_finestra.usata, !annullata);
     if (annullata)
@@ -1421,11 +1476,10 @@ void PercorsoCammino::RigaDueNo(CUtente& u, const Passo& p)
         if (!m || !m_differenze.empty() || m_multi.risultati <= 0)
             return;
     }
-    ASSERT_NO_FATAL_FAILURE(Digita(u, p.bobina, p.variante));
+    ASSERT_NO_FATAL_FAILURE(Digita(u, p.bobina, p.variante, p.costruzione));
     m_toccate << QLatin1String(VistaBobina(u, p.bobina)->metaObject()->className());
     m_risultatiStampa = false;
-    u.Tasto(Qt::Key_F3);
-    CUtente::Attendi();
+    CalcolaBobina(u, p.bobina);
     // The batch as it was before it comes to the front again.
     m_multiPrima = LeggiForma(*m);
     m_rigaDue = RigaDue::NonChiesta;
@@ -1478,7 +1532,7 @@ QString PercorsoCammino::Sulla(const QString& schermata, const Passo& p) const
 {
     const Calcolo& mono = m_bobine[MONO];
     return mono.variante >= 0 && m_pulite[MONO]
-               ? QStringLiteral("%1 sul caso Mono %2 documento %3").arg(schermata).arg(mono.variante).arg(p.documento)
+               ? QStringLiteral("%1 sul caso Mono %2 (%3) documento %4").arg(schermata).arg(mono.variante).arg(mono.costruzione).arg(p.documento)
                : QString();
 }
 
@@ -1576,10 +1630,9 @@ void PercorsoCammino::AltraStampa(CUtente& u, const Passo& p, Altra altra)
             break;
         case OTTIMIZZAZIONE: {
             // The optimisation's window (2-3 m/s, 900-1800 mm) has candidates for the first case in every edition.
-            ASSERT_NO_FATAL_FAILURE(Digita(u, MONO, 0));
+            ASSERT_NO_FATAL_FAILURE(Digita(u, MONO, 0, 0));
             m_risultatiStampa = false;
-            u.Tasto(Qt::Key_F3);
-            CUtente::Attendi();
+            CalcolaBobina(u, MONO);
             CSelectCoilView* o = OttimizzazioneCalcolata(u);
             ASSERT_NE(o, nullptr);
             ASSERT_GE(o->Griglia()->NumeroRighe(), 3) << "candidates listed";
@@ -1594,10 +1647,9 @@ void PercorsoCammino::AltraStampa(CUtente& u, const Passo& p, Altra altra)
         }
         case ANALISI: {
             // The analysis sweeps a coil rated by its rows and circuits.
-            ASSERT_NO_FATAL_FAILURE(Digita(u, MONO, p.variante, true));
+            ASSERT_NO_FATAL_FAILURE(Digita(u, MONO, p.variante, p.costruzione, true));
             m_risultatiStampa = false;
-            u.Tasto(Qt::Key_F3);
-            CUtente::Attendi();
+            CalcolaBobina(u, MONO);
             CAnalisiResaView* a = AnalisiResaCalcolata(u);
             ASSERT_NE(a, nullptr);
             ASSERT_TRUE(u.Barra(CAnalisiResaView::ID_STAMPA_BARRA));

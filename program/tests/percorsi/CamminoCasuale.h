@@ -70,12 +70,18 @@ struct Passo {
     int scelta = 0;          // which row, tab or copy, modulo what there is
     bool nuovaIntestazione = true; // customer and reference typed, else left as the window shows them
     int numero = 0;          // the step's number in its walk: the tag of what it types
+    int costruzione = 0;     // the tube, fin or frame picked after the case is typed (0: the screen's as they are)
     QString Descrizione(int ditta) const;
 };
 
+// The construction entries a step may pick on a coil screen, 1 on; 0 picks none.
+constexpr int COSTRUZIONI = 6;
+
 // A walk of `passi` steps for edition `ditta`: rounds in which every kind of
-// step comes once, in a random order, with random inputs and choices.
-std::vector<Passo> GeneraCammino(quint32 seme, int ditta, int passi);
+// step comes once, in a random order, with random inputs and choices. The
+// construction picks come from a stream of their own, so that a walk
+// without them (`costruzioni` false) is the one an older seed named.
+std::vector<Passo> GeneraCammino(quint32 seme, int ditta, int passi, bool costruzioni = true);
 
 // Delta debugging: a sublist of `passi` for which `fallisce` still holds and
 // from which no single step can be dropped; `fallisce` is asked about
@@ -100,6 +106,7 @@ struct Calcolo {
     Intestazione testa;
     bool intestato = false; // printed or loaded
     int variante = -1;      // the case typed; -1 loaded from the store
+    QString costruzione;    // the tube, fin, pitch and frame the case was typed with
     // A stored calculation the walk did not type, with a field changed by
     // it: the change may take it beyond what its coil can do.
     bool rifiutabile = false;
@@ -181,7 +188,9 @@ private:
     // The single-phase screen typed and rated when it shows no coil yet:
     // the screens opened on its coil need one.
     void MonoPronto(CUtente& u, const Passo& p);
-    void Digita(CUtente& u, int bobina, int variante, bool perRanghi = false);
+    void Digita(CUtente& u, int bobina, int variante, int costruzione, bool perRanghi = false);
+    // F3 on the coil screen in front, the screen `bobina`.
+    void CalcolaBobina(CUtente& u, int bobina);
     // The coil screen's inputs as the model keeps them.
     cammino::Campi IngressiMostrati(int bobina, CUtente& u) const;
     QWidget* VistaBobina(CUtente& u, int bobina) const;

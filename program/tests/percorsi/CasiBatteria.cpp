@@ -337,10 +337,12 @@ void SistemaVaporeStampato(CUtente& u)
     auto* v = qobject_cast<CMultiCalcViewGen*>(u.Schermata());
     ASSERT_NE(v, nullptr);
     ASSERT_NO_FATAL_FAILURE(CondensatoreAVapore(*v));
-    // Steam at 5 bar(a): through every edition's standard tubes below its velocity limit.
+    // Steam at 6 bar(a) (159 °C, within copper's 160 °C): below its velocity
+    // limit through every edition's standard tubes, and through the thicker
+    // walls of the stainless tubes the coil in front may lend the system.
     // Another cell first, so that the pressure's is typed over rather than edited.
     ASSERT_TRUE(CUtente::ClicCella(v->m_gridDati, 2, CMultiCalcViewGen::CD_T_ARIA));
-    ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 2, CMultiCalcViewGen::CD_PRESSIONE, QStringLiteral("5")));
+    ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 2, CMultiCalcViewGen::CD_PRESSIONE, QStringLiteral("6")));
     u.Tasto(Qt::Key_F3);
     CUtente::Attendi();
     ASSERT_EQ(v->RigaFallita(), 0) << v->MotivoFallimento().toStdString();

@@ -38,8 +38,9 @@ INSTANTIATE_TEST_SUITE_P(Edizioni, Cammino,
                                            Edizione{"FENDRIX", DITTA_FENDRIX, 3}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-// Every case the walk types rates on its screen in the edition, so that a
-// walk that finds no result has found a fault, not a case the engines refuse.
+// Every case and construction entry the walk types rates on its screen in
+// the edition, so that a walk that finds no result has found a fault, not a
+// case the engines refuse.
 TEST_P(Cammino, OgniCasoDelCamminoSiCalcola)
 {
     std::vector<cammino::Passo> passi;
@@ -52,9 +53,21 @@ TEST_P(Cammino, OgniCasoDelCamminoSiCalcola)
             p.numero = static_cast<int>(passi.size()) + 1;
             passi.push_back(p);
         }
+    // And each construction entry the walk picks, on each screen, after the entry before it.
+    for (int bobina = 0; bobina < cammino::BOBINE; ++bobina)
+        for (int costruzione = 1; costruzione < cammino::COSTRUZIONI; ++costruzione) {
+            cammino::Passo p;
+            p.azione = cammino::Azione::Calcola;
+            p.bobina = bobina;
+            p.variante = costruzione % cammino::VARIANTI;
+            p.costruzione = costruzione;
+            p.numero = static_cast<int>(passi.size()) + 1;
+            passi.push_back(p);
+        }
     const Esito esito = Cammina(GetParam().ditta, passi);
     ASSERT_FALSE(esito.Fallito()) << passi[static_cast<std::size_t>(esito.passo)].Descrizione(GetParam().ditta).toStdString()
                                   << ": " << esito.differenze.front().tipo.toStdString() << "\n"
+                                  << esito.differenze.front().dettaglio.toStdString() << "\n"
                                   << esito.messaggi.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -62,9 +75,10 @@ TEST_P(Cammino, OgniCasoDelCamminoSiCalcola)
 // each keeps the class of fault it found closed.
 class CamminoRidotto : public PercorsoCammino {
 protected:
-    void CamminaPassi(int ditta, quint32 seme, int lunghezza, const std::vector<int>& numeri)
+    // `costruzioni` false: the walk as seeds named it before coils were typed with other construction entries.
+    void CamminaPassi(int ditta, quint32 seme, int lunghezza, const std::vector<int>& numeri, bool costruzioni = false)
     {
-        const std::vector<cammino::Passo> tutti = cammino::GeneraCammino(seme, ditta, lunghezza);
+        const std::vector<cammino::Passo> tutti = cammino::GeneraCammino(seme, ditta, lunghezza, costruzioni);
         std::vector<cammino::Passo> passi;
         for (const int n : numeri)
             passi.push_back(tutti.at(static_cast<std::size_t>(n - 1)));

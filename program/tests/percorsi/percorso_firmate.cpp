@@ -286,7 +286,7 @@ TEST_P(PercorsoFirmate, IlSistemaVaporeStampaLaBatteriaComeLaSuaSchermata)
         CUtente::Scrivi(c->m_numValore, QString::number(ranghi));
         EXPECT_TRUE(CUtente::Scegli(c->m_tipoDatoLiquido, g_language.GetText(10360).trimmed()));
         CUtente::Scrivi(c->m_numValoreLiquido, QString::number(circuiti));
-        CUtente::Scrivi(c->m_numTLiquido, QStringLiteral("5"));
+        CUtente::Scrivi(c->m_numTLiquido, QStringLiteral("6"));
         Fotografa(u.Frame(), QStringLiteral("firmate-vapore-cond-%1").arg(QLatin1String(e.nome)));
         u.Tasto(Qt::Key_F3);
         CUtente::Attendi();

@@ -3,8 +3,10 @@
 #include "CLoadCalcolo.h"
 #include "CLoadData.h"
 #include "CMonoView.h"
+#include "CMultiCalcViewGen.h"
 #include "CParametriGriglia.h"
 #include "CasiBatteria.h"
+#include "ComandiFrame.h"
 #include "PercorsoProprio.h"
 
 #include <QJsonDocument>
@@ -104,4 +106,35 @@ TEST_F(PercorsoInoxRiaperta, UnaBatteriaInoxRiapertaTieneLeSueAlette)
         EXPECT_EQ(calcoli, QStringList{QString::number(m_carica)});
         EXPECT_EQ(ristampata.toStdString(), stampata.toStdString());
     }
+}
+
+// A steam system started from a stainless coil takes its 0,2 mm fin, which
+// is built from 2,1 mm pitch up: the 2 mm typed in the row becomes 2,1 mm,
+// shown in the row and rated, so that the condenser rated and stored is one
+// its fin can be built with (its coil screen offers no other pitch).
+TEST_F(PercorsoInoxRiaperta, IlSistemaAVaporePrendeUnPassoCheLAlettaAmmette)
+{
+    CartellaNuova();
+    double passoRiga = 0.0;
+    QString aletta;
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        AcquaRefrigerata(u);
+        auto* mono = qobject_cast<CMonoView*>(u.Schermata());
+        ASSERT_NE(mono, nullptr);
+        ASSERT_TRUE(CUtente::Scegli(mono->m_comboTubi, QStringLiteral("15,88X1mm Acciaio inox AISI 316")));
+        aletta = mono->m_comboAlette->currentText();
+        ASSERT_TRUE(u.Scorciatoia(ComandiFrame::ID_SISTEMI_VAPORE));
+        auto* v = qobject_cast<CMultiCalcViewGen*>(u.Schermata());
+        ASSERT_NE(v, nullptr);
+        ASSERT_NO_FATAL_FAILURE(CondensatoreAVapore(*v));
+        ASSERT_TRUE(CUtente::ClicCella(v->m_gridDati, 2, CMultiCalcViewGen::CD_T_ARIA));
+        ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 2, CMultiCalcViewGen::CD_PRESSIONE, QStringLiteral("6")));
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi();
+        ASSERT_EQ(v->RigaFallita(), 0) << v->MotivoFallimento().toStdString();
+        passoRiga = v->m_gridDati->Parametri()->Numero(2, CMultiCalcViewGen::CD_PASSO);
+    });
+    ASSERT_TRUE(aletta.startsWith(QStringLiteral("0,2mm"))) << aletta.toStdString();
+    EXPECT_DOUBLE_EQ(passoRiga, 2.1);
 }
