@@ -61,7 +61,9 @@ struct TestiErroreCond {
 TestiErroreCond TestiErrore(int codice)
 {
     switch (codice) {
-    case 1: case 19: return {70020, 0};
+    case 1: return {70020, 0};
+    // No wall of the tube's material holds the design pressure: said as the evaporator says it.
+    case ERRORE_PRESSIONE_TUBO: return {70900, 70910};
     case 5: return {70030, 0};
     case 15: return {70085, 70086};
     case 101: return {70010, 0};

@@ -1168,6 +1168,27 @@ TEST_F(VistaCond, IngressiRifiutati)
     }
 }
 
+// A condensing pressure no wall of the tube's material can be built for is
+// refused as such, as the evaporator says it: cupronickel, built for 16 bar,
+// at 45 °C of R410A.
+TEST_F(VistaCond, PressioneCheNessunaPareteReggeDettaComeTale)
+{
+    CCondView& v = *m_vista;
+    v.OnNuovo();
+    Batteria(v, "30", "3", "8");
+    Fluido(v, 16);
+    ASSERT_TRUE(v.m_comboTubi->Find(QStringLiteral("IDMATER = 10 AND SPES = 0.75")));
+    Digita(v.m_editTCondensazione, "45");
+    m_schede.clear();
+    m_testiErrori.clear();
+    v.Calcola();
+    EXPECT_TRUE(m_schede.empty());
+    ASSERT_EQ(m_testiErrori.size(), 1u);
+    EXPECT_EQ(m_testiErrori.front().toStdString(),
+              "Pressione di progetto troppo alta per la costruzione scelta|Nessun tubo di spessore adatto alla "
+              "pressione di progetto");
+}
+
 // Values no condenser takes are refused on their field with the limit, in
 // the interface language: the engine's refusals of the circuits and of the
 // air flow included, and circuits the tubes take only with the connections
