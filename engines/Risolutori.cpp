@@ -246,11 +246,16 @@ Esito Valvola(const std::function<Punto(double)>& valuta, const Predittore& pros
         // position (Illinois), or halving next to a flow the circuits cannot
         // carry; closing in on that flow, the valve still opening, what lies
         // behind comes from the closed side.
-        int lato = 0;
+        // Secants that have not halved the step in two points (a residual
+        // flat on one side of a cliff) give way to a halving.
+        int lato = 0, passi = 0;
+        double ampiezza = hi - lo;
         while (tra && n < maxValutazioni && hi - lo >= (std::isfinite(fHi) ? 1e-12 : larghezzaMinima)) {
             const double margine = 1e-3 * (hi - lo);
-            double c = haPrima && std::isfinite(p.f) && p.f != fA ? prossimo(uA, fA, u, p.f, true) : lo - 1.0;
-            if (!(c > lo + margine && c < hi - margine)) c = std::isfinite(fHi) ? lo + fLo * (hi - lo) / (fLo - fHi) : 0.5 * (lo + hi);
+            const bool lente = passi % 2 == 0 && passi > 0 && hi - lo > 0.5 * ampiezza;
+            if (passi++ % 2 == 0) ampiezza = hi - lo;
+            double c = haPrima && std::isfinite(p.f) && p.f != fA && !lente ? prossimo(uA, fA, u, p.f, true) : lo - 1.0;
+            if (!(c > lo + margine && c < hi - margine)) c = std::isfinite(fHi) && !lente ? lo + fLo * (hi - lo) / (fLo - fHi) : 0.5 * (lo + hi);
             if (!(c > lo && c < hi)) c = 0.5 * (lo + hi);
             const Punto pc = prova(c);
             if (pc.accettato) return e;

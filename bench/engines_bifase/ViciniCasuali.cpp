@@ -36,30 +36,21 @@ constexpr int kSecondi = 120; // CPU seconds of one seed's check (its coil and i
 constexpr long kMegabyte = 2048;
 
 // Seeds of the wider field (kPrimoLargo + the number) whose neighbours are
-// refused for convergence: a condenser of 390 tubes rated on given rows
-// whose circuit search needs about the work one calculation is given
-// (600 000 tube parts; its first count, from a low mass flux, costs 385 000),
-// an evaporator rated on given rows and circuits whose flow search meets one
-// rating whose sweeps do not settle (+342 at air temperature +1e-3, alone
-// in the steps from 2e-4 to 1e-2), and evaporators sized on rows or
-// circuits of their own choice (0.2-0.6 s each; +458, +790 and +818 rate
-// beside their neighbours since each coil is rated once in a calculation;
-// condensers +342 and +924 since later fin pitches and the least coil are
-// searched up to the rows already found; +768 rates at 1e-4 less air, its
-// chosen coil rated again with work of its own after the margin, but its
-// other neighbours still run out of work in the margin search, which rates
-// a coil 100 times as long; +454 starts its row search at 2 rows, which
-// have no circuits and are rated as 3, and the search's fits take that
-// result for 2 rows: they see no gain to 4 rows and send it to the largest
-// coil, 437 000 tube parts; starting from 3 rows mends it, but moves other
-// searches onto a flow whose sweeps do not settle, which the flow search
-// takes for more than the circuits carry).
+// refused for convergence: a condenser sized on rows and circuits over three
+// fin pitches whose circuit searches each meet counts whose pressure drop
+// lies at its limit, so that each count's flow search runs to its end (+362,
+// air temperature -1e-3, out of work), an evaporator sized on rows and
+// circuits, bare tubes, 1.2 s of CPU (+152, air temperature -1e-3), and an
+// evaporator whose largest coil falls short (+768: at 1e-4 and 1e-3 less
+// air temperature its surface margin is searched on a coil 100 times as
+// long whose sweeps stall, each stall taking about 200 000 tube parts).
 // Each moves to the CI table of test_continuita.cpp once mended.
 constexpr struct {
     Motore motore;
     std::uint64_t seme;
 } kSemiAperti[] = {
-    {Motore::CONDENSATORE, 544}, {Motore::EVAPORATORE, 342}, {Motore::EVAPORATORE, 454}, {Motore::EVAPORATORE, 470},
+    {Motore::CONDENSATORE, 362},
+    {Motore::EVAPORATORE, 152},
     {Motore::EVAPORATORE, 768},
 };
 

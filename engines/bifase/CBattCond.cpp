@@ -81,8 +81,11 @@ double CBattCond::Scostamento(const CModelloBifase::Esito& es) const
 
 double CBattCond::Residuo(const CModelloBifase::Esito& es) const
 {
+    // The reach of the subcooling on the scale of the inlet pressure: the
+    // outlet's, falling with the pressure drop, would fold the residual into
+    // a cliff where a large flow drops the outlet's bubble point towards the air.
     CTabellaRefrigerante::Saturo s;
-    Tabella().Saturazione(es.pUscita, s);
+    Tabella().Saturazione(RefrigeranteCorrente().pNota, s);
     return ResiduoAvvicinamento(Scostamento(es) + m_sottoraffreddamento, m_sottoraffreddamento, s.tBolla - m_aria.t);
 }
 

@@ -26,7 +26,10 @@ constexpr double kLarghezzaMinima = 1e-2;  // of ln(flow), a bracket on the most
 constexpr int kPassiApertura = 8;          // steps of kPassoValvola a given flow may be opened from
 constexpr double kAllentamentoMax = 100.0; // of the model's tolerance, for a rating far from the asked outlet state
 constexpr double kScostamentoPieno = 100.0; // of the outlet tolerance: within it the model's tolerance is the full one
-constexpr double kAllentamentoStallo = 10.0; // of the model's tolerance, for sweeps that stall at the full one
+constexpr double kAllentamentoStallo = 1e3; // of the model's tolerance, the most for sweeps that stall at a tighter one
+constexpr double kAllentamentoRipresa = 1e2; // ... and the least they are rated at again
+constexpr double kAllentamentoVicino = 10.0; // a rating below it is near the asked state
+constexpr long kQuotaRipresa = 20;           // of the work allowance: a stall that took less is rated again wherever it is
 
 } // namespace
 
@@ -199,7 +202,31 @@ CBattRefrigerante::Prova CBattRefrigerante::ValutaRefrigerante(const Richiesta& 
     }
     CModelloBifase::Dati md = DatiModello(rq, mRefrigerante);
     md.tolleranza *= allentamento;
+    const long lavoro = m_modello.Lavoro();
     p.es = m_modello.Valuta(md);
+    // Sweeps that stall (a tube between wet and dry, a condenser's flow
+    // dividing between circuits of unequal lengths) are no flow the circuits
+    // cannot carry: they settle some tolerances out, at the noise of their
+    // stall. Rated so again, each time ten times looser, where the rating is
+    // near the asked state (at a tolerance below kAllentamentoVicino times
+    // the model's) or the stall took less than kQuotaRipresa of a
+    // calculation's work: a far, costly one (a coil many times as long as the
+    // one chosen, in the search for its surface margin) only guides its
+    // search, which goes on without it. Each rating again may take the work
+    // of the stall, or kQuotaRipresa of a calculation's.
+    long costo = m_modello.Lavoro() - lavoro;
+    md.lavoroMassimo = std::max(costo, kLavoroMassimo / kQuotaRipresa);
+    const double tolleranza = md.tolleranza / allentamento;
+    for (double a = std::min(kAllentamentoStallo, std::max(kAllentamentoRipresa, 10.0 * allentamento));
+         !p.es.valido && !p.es.fuoriCampo && allentamento < kAllentamentoStallo && !LavoroEsaurito()
+         && (allentamento < kAllentamentoVicino || costo <= kLavoroMassimo / kQuotaRipresa);
+         a = std::min(kAllentamentoStallo, 10.0 * a)) {
+        const long prima = m_modello.Lavoro();
+        md.tolleranza = tolleranza * a;
+        p.es = m_modello.Valuta(md);
+        costo = m_modello.Lavoro() - prima;
+        if (a >= kAllentamentoStallo) break;
+    }
     const Stati& stati = StatiMotore();
     const bool data = m_refrigerante.mData > 0.0;
     if (!p.es.valido) p.stato = !p.es.fuoriCampo ? stati.convergenza : data ? stati.portataEccessiva : stati.portataImpossibile;
@@ -229,7 +256,7 @@ CBattRefrigerante::Prova CBattRefrigerante::ValutaPortataData(const Richiesta& r
     return ValutaRefrigerante(rq, mRefrigerante);
 }
 
-CBattRefrigerante::Prova CBattRefrigerante::Valuta(const Richiesta& rq, int ranghi, int circuiti, double passo, double fattore)
+CBattRefrigerante::Prova CBattRefrigerante::Valuta(const Richiesta& rq, int ranghi, int circuiti, double passo, double fattore, bool soloLimiti)
 {
     Prova p;
     auto esito = [&](Prova q) {
@@ -239,11 +266,7 @@ CBattRefrigerante::Prova CBattRefrigerante::Valuta(const Richiesta& rq, int rang
         q.fattore = fattore;
         return q;
     };
-    if ((p.stato = PreparaGeometria(m_geometria, ranghi, passo, fattore))) return esito(p);
-    if (!m_circuiti.Imposta(m_geometria.geo.tubi, ranghi, circuiti, 1, rq.correnti, rq.stessoLato)) {
-        p.stato = STATO_CIRCUITI;
-        return esito(p);
-    }
+    if ((p.stato = ImpostaBatteria(rq, ranghi, circuiti, passo, fattore))) return esito(p);
     if (m_refrigerante.mData > 0.0) return esito(ValutaPortataData(rq, m_refrigerante.mData));
 
     // The flow that leaves the coil in the asked state, as the valve reaches it
@@ -255,15 +278,15 @@ CBattRefrigerante::Prova CBattRefrigerante::Valuta(const Richiesta& rq, int rang
     // secants (in the flow) on the engine's residual, nearly straight in the flow,
     // each first step the flow that would carry the asked enthalpy change at the
     // capacity just rated. A flow the circuits cannot carry (a pressure leaves
-    // the tables), or at which the sweeps do not settle (near that limit), counts
-    // as too much flow.
+    // the tables), or at which the sweeps do not settle even at the loosest
+    // tolerance (ValutaRefrigerante), counts as too much flow.
     // A rating far from the asked state only guides the valve: its sweeps stop
     // at a tolerance loosened in proportion to the distance of the last rating
     // from that state (kAllentamentoMax times at most, as much for the first
     // of a search), and a rating that gives the state within its tolerance is
     // converged fully before it is accepted.
     Prova ultima;
-    bool nonConvergito = false;
+    bool nonConvergito = false, deciso = false;
     double allentamento = kAllentamentoMax;
     auto valuta = [&](double u) {
         risolutori::Punto punto;
@@ -271,11 +294,6 @@ CBattRefrigerante::Prova CBattRefrigerante::Valuta(const Richiesta& rq, int rang
         ultima = ValutaRefrigerante(rq, std::exp(u), allentamento);
         if (ultima.es.valido && allentamento > 1.0 && std::fabs(Scostamento(ultima.es)) <= kScostamentoPieno * rq.tolleranzaUscita)
             ultima = ValutaRefrigerante(rq, std::exp(u));
-        // Sweeps that stall near the asked state (a tube between wet and dry,
-        // or between two flow patterns) are no flow the circuits cannot carry:
-        // they settle a few tolerances out, which still places the state.
-        if (!ultima.es.valido && !ultima.es.fuoriCampo && allentamento < kAllentamentoStallo)
-            ultima = ValutaRefrigerante(rq, std::exp(u), kAllentamentoStallo);
         if (!ultima.es.valido) {
             if (!ultima.es.fuoriCampo) nonConvergito = true;
             punto.f = -std::numeric_limits<double>::infinity();
@@ -285,6 +303,13 @@ CBattRefrigerante::Prova CBattRefrigerante::Valuta(const Richiesta& rq, int rang
         allentamento = std::clamp(scostamento / (kScostamentoPieno * rq.tolleranzaUscita), 1.0, kAllentamentoMax);
         punto.f = Residuo(ultima.es);
         punto.accettato = scostamento <= rq.tolleranzaUscita;
+        // The pressure drop, the load and the velocity of the circuits grow
+        // with the flow: beyond a limit with too little flow, or within them
+        // with too much, they are so at the flow asked too.
+        if (soloLimiti && !punto.accettato && scostamento > rq.tolleranzaUscita) {
+            Prova q = esito(ultima);
+            if (CircuitiAccettati(q) == (punto.f < 0.0)) deciso = punto.accettato = true;
+        }
         return punto;
     };
     auto prossimo = [&](double uA, double fA, double u, double f, bool haPrima) {
@@ -308,7 +333,28 @@ CBattRefrigerante::Prova CBattRefrigerante::Valuta(const Richiesta& rq, int rang
     if (Interrotto() || !trovata.convergito) return fallita();
     const double u = trovata.x;
     m_ultimaPortata = std::exp(u);
+    if (deciso) {
+        // The next search starts from the flow that carries the asked
+        // enthalpy change at the capacity rated, not from this rating's flow.
+        const double stima = prossimo(u, 0.0, u, 0.0, false);
+        if (std::isfinite(stima) && std::fabs(stima - u) < std::log(kSpanPortata)) m_ultimaPortata = std::exp(stima);
+    }
+    ultima.soloLimiti = deciso;
     return esito(ultima);
+}
+
+CBattRefrigerante::Prova CBattRefrigerante::ValutaRipiego(const Richiesta& rq, double mRefrigerante)
+{
+    // The model last held another coil (a longer one of the margin search, or
+    // the last of the sizing): a loose rating first brings its states near.
+    const Prova guida = ValutaRefrigerante(rq, mRefrigerante, kAllentamentoMax);
+    return guida.stato ? guida : ValutaRefrigerante(rq, mRefrigerante);
+}
+
+int CBattRefrigerante::ImpostaBatteria(const Richiesta& rq, int ranghi, int circuiti, double passo, double fattore)
+{
+    if (const int s = PreparaGeometria(m_geometria, ranghi, passo, fattore)) return s;
+    return m_circuiti.Imposta(m_geometria.geo.tubi, ranghi, circuiti, 1, rq.correnti, rq.stessoLato) ? STATO_OK : STATO_CIRCUITI;
 }
 
 bool CBattRefrigerante::CircuitiAccettati(const Prova& p) const
@@ -353,7 +399,7 @@ CBattRefrigerante::Prova CBattRefrigerante::ValutaConCircuiti(const Richiesta& r
     std::vector<char> fatte(n, 0);
     auto accetta = [&](std::size_t i) {
         if (!fatte[i]) {
-            prove[i] = Valuta(rq, ranghi, candidati[i], passo, fattore);
+            prove[i] = Valuta(rq, ranghi, candidati[i], passo, fattore, true);
             fatte[i] = 1;
         }
         return !Interrotto() && CircuitiAccettati(prove[i]);
@@ -383,10 +429,19 @@ CBattRefrigerante::Prova CBattRefrigerante::ValutaConCircuiti(const Richiesta& r
     std::size_t lo = 0, hi = n; // every index below lo is refused; hi is the fewest accepted known (n: none)
     double uPrima = 0.0, vPrima = 0.0;
     bool conPrima = false;
+    // Widths of the bracket of counts after the last two ratings: a fit that
+    // has not halved it in two steps gives way to its (geometric) middle, so
+    // that counts whose pressure drop follows no power law are still
+    // bracketed in a few ratings.
+    std::size_t larghezze[2] = {n + 1, n + 1};
     while (lo < hi && !Interrotto()) {
         if (accetta(s)) hi = std::min(hi, s);
         else lo = std::max(lo, s + 1);
         if (lo >= hi) break;
+        const std::size_t larghezza = hi - lo;
+        const bool dimezza = lo > 0 && hi < n && 2 * larghezza > larghezze[0];
+        larghezze[0] = larghezze[1];
+        larghezze[1] = larghezza;
         const double r = rapporto(prove[s]);
         double prossimo;
         if (std::isfinite(r)) {
@@ -400,20 +455,29 @@ CBattRefrigerante::Prova CBattRefrigerante::ValutaConCircuiti(const Richiesta& r
         } else {
             prossimo = hi < n ? 0.5 * (lo + hi) : 2.0 * s + 1.0;
         }
+        if (dimezza) {
+            prossimo = static_cast<double>(indice(std::sqrt(static_cast<double>(candidati[lo]) * candidati[hi])));
+            larghezze[0] = larghezze[1] = n + 1;
+        }
         s = static_cast<std::size_t>(std::clamp(prossimo, static_cast<double>(lo), static_cast<double>(std::min(hi, n) - 1)));
     }
     if (Interrotto()) {
         p.stato = StatiMotore().interrotto;
         return p;
     }
+    // The count chosen is rated at the flow asked.
+    auto completa = [&](std::size_t i) {
+        if (prove[i].soloLimiti) prove[i] = Valuta(rq, ranghi, candidati[i], passo, fattore);
+        return prove[i];
+    };
     if (hi < n) {
         m_circuitiScelti = candidati[hi];
         m_ranghiScelti = ranghi;
-        return prove[hi];
+        return completa(hi);
     }
     // No count keeps within the limits: the most circuits, which come nearest.
     accetta(n - 1);
-    Prova ultima = prove[n - 1];
+    Prova ultima = completa(n - 1);
     ultima.dpFuori = ultima.stato == STATO_OK;
     return ultima;
 }
@@ -497,7 +561,13 @@ CBattRefrigerante::Prova CBattRefrigerante::Dimensiona(const Richiesta& rq, doub
         const int tubi = m_pGeom->tubi * r;
         return rq.circuitiDati ? CCircuitazione::Possibile(tubi, rq.circuiti, rq.stessoLato) : CircuitiAmmessi(tubi, 1, 1, rq.stessoLato) > 0;
     };
-    const int r = oltre ? m_maxRanghi + 1 : CercaRanghi(soddisfa, possibile, RanghiIniziali(), tetto);
+    // Capped by a coil already found, the search starts from its rows: they are
+    // usually met again, or the answer lies a row or two below. A start
+    // without circuits would be rated as the next count that has them, and
+    // the search's fits would take that rating for the start's: it starts there.
+    int partenza = tetto < m_maxRanghi ? tetto : RanghiIniziali();
+    while (partenza < tetto && !possibile(partenza)) ++partenza;
+    const int r = oltre ? m_maxRanghi + 1 : CercaRanghi(soddisfa, possibile, partenza, tetto);
     stato = STATO_OK;
     if (Interrotto()) {
         stato = StatiMotore().interrotto;
@@ -633,23 +703,27 @@ unsigned CBattRefrigerante::Calcolo()
     // geometry, circuits and model hold it.
     const double mFinale = migliore.mRefrigerante;
     const int ranghiDovere = migliore.ranghiDovere;
-    if (!(rq.ranghiDati && rq.circuitiDati && passi.size() == 1)) {
+    const bool ripiego = !usabile(statoMigliore) && m_refrigerante.mData <= 0.0 && mFinale > 0.0;
+    if (ripiego) {
+        // The fallback was rated at a flow of its own: rated there again.
+        Prova p = migliore;
+        if (!(p.stato = ImpostaBatteria(rq, migliore.ranghi, migliore.circuiti, migliore.passo, 1.0))) {
+            p = ValutaRipiego(rq, mFinale);
+            p.ranghi = migliore.ranghi;
+            p.circuiti = migliore.circuiti;
+            p.passo = migliore.passo;
+            p.fattore = 1.0;
+        }
+        migliore = p;
+    } else if (!(rq.ranghiDati && rq.circuitiDati && passi.size() == 1)) {
         const bool dpFuori = migliore.dpFuori;
         // Its flow search starts from the flow it was found at, not from the last coil's.
         if (mFinale > 0.0) m_ultimaPortata = mFinale;
         migliore = Valuta(rq, migliore.ranghi, migliore.circuiti, migliore.passo, 1.0);
         migliore.dpFuori = dpFuori;
     }
-    if (statoMigliore != STATO_OK && !usabile(statoMigliore) && m_refrigerante.mData <= 0.0 && mFinale > 0.0 && !migliore.stato) {
-        // The fallback was rated at a flow of its own: rate it there again.
-        Prova p = ValutaRefrigerante(rq, mFinale);
-        p.ranghi = migliore.ranghi;
-        p.circuiti = migliore.circuiti;
-        p.passo = migliore.passo;
-        migliore = p;
-    }
     if (migliore.stato) return errore(migliore.stato);
-    ScriviRisultati(rq, migliore, conMinima ? &minima : nullptr);
+    ScriviRisultati(rq, migliore, conMinima ? &minima : nullptr, ripiego);
     m_pRisultato->ranghiDovere = ranghiDovere;
     if (LavoroEsaurito()) return errore(stati.convergenza);
     int stato = statoMigliore;
@@ -679,7 +753,7 @@ bool CBattRefrigerante::Coerente(const Prova& p) const
     return (r.condensatore ? es.q > 0.0 : es.q < 0.0) && std::fabs(qRefrigerante - es.q) <= 1e-6 * std::fabs(es.q) + 1e-6;
 }
 
-void CBattRefrigerante::ScriviRisultati(const Richiesta& rq, const Prova& p, const Prova* minima)
+void CBattRefrigerante::ScriviRisultati(const Richiesta& rq, const Prova& p, const Prova* minima, bool ripiego)
 {
     risultato& r = *m_pRisultato;
     const CModelloBifase::Esito& es = p.es;
@@ -702,8 +776,12 @@ void CBattRefrigerante::ScriviRisultati(const Richiesta& rq, const Prova& p, con
         // (one that ran out still refuses the calculation).
         const long lavoroMargine = m_modello.Lavoro();
         m_modello.AzzeraLavoro();
-        if (base.mRefrigerante > 0.0) m_ultimaPortata = base.mRefrigerante;
-        Valuta(rq, base.ranghi, base.circuiti, base.passo, 1.0);
+        if (ripiego) {
+            if (!ImpostaBatteria(rq, base.ranghi, base.circuiti, base.passo, 1.0)) ValutaRipiego(rq, base.mRefrigerante);
+        } else {
+            if (base.mRefrigerante > 0.0) m_ultimaPortata = base.mRefrigerante;
+            Valuta(rq, base.ranghi, base.circuiti, base.passo, 1.0);
+        }
         if (lavoroMargine > kLavoroMassimo) m_modello.RipristinaLavoro(lavoroMargine);
     }
 

@@ -20,7 +20,9 @@
 //   superheat, outlet quality), found by secants on a measure of that state
 //   nearly straight in the flow (the number of transfer units of the
 //   subcooling or superheating zone; the logarithm of the enthalpy gained for a
-//   quality), inside the bracket of the flows tried; it comes down from the
+//   quality), inside the bracket of the flows tried (halving it where two
+//   secants did not); a rating whose sweeps stall is rated once more at a
+//   looser tolerance, not taken for more flow than the circuits carry; it comes down from the
 //   flow of an effective coil (each first step the flow that would carry the
 //   asked enthalpy change at the capacity just rated), so that where a starved
 //   coil, its flow stratified, would give the asked state again at a lower
@@ -39,12 +41,15 @@
 //   whose refrigerant pressure drop does not exceed m_dpMax (and, for an evaporator, whose load per circuit does not
 //   exceed its limit; where the caller sets them, whose tube velocity does not
 //   exceed m_velocitaMax and whose circuits fed per tube of a row do not exceed
-//   m_circuitiPerTuboMax);
+//   m_circuitiPerTuboMax); a count's flow search stops at the first rating
+//   that tells whether the count keeps those limits (they grow with the
+//   flow), and only the count chosen is rated at the flow asked;
 // - fin pitch: with the automatic pitch every pitch of dim.passiAletta with
 //   coefficient rows is tried and the fewest rows win (the wider pitch on a tie;
-//   a pitch after one whose coil keeps every limit is searched up to that coil's rows only).
-// The minimum coil is the same search without the safety margins, up to the
-// chosen coil's rows (a search that runs out of the work left finds none: the
+//   a pitch after one whose coil keeps every limit is searched up to that
+//   coil's rows only, starting from them).
+// The minimum coil is the same search without the safety margins, up to (and
+// starting from) the chosen coil's rows (a search that runs out of the work left finds none: the
 // chosen coil stands for it, and is rated with the work that search took given back); the surface
 // margin is the finned surface over the surface that meets the duty exactly, less one, in %.
 // A calculation may rate kLavoroMassimo tube parts to find its coil (about twice
@@ -143,6 +148,7 @@ protected:
         double mRefrigerante = 0.0;
         bool dpFuori = false;          // circuits chosen outside their limit
         int ranghiDovere = 0;          // rows the duty alone asked, when the circuits' limits asked for more
+        bool soloLimiti = false;       // rated only until its flow search told whether the circuits keep their limits
         CModelloBifase::Esito es;
     };
 
@@ -186,9 +192,15 @@ protected:
     // The tube velocity the results report for a rating, m/s.
     virtual double Velocita(const Prova& p) const = 0;
 
-    Prova Valuta(const Richiesta& rq, int ranghi, int circuiti, double passo, double fattore);
+    // With `soloLimiti` the flow search stops as soon as a rating tells
+    // whether the circuits keep their limits at the flow it will find (see
+    // Prova::soloLimiti): a rating with too little flow beyond them, or one
+    // with too much within them.
+    Prova Valuta(const Richiesta& rq, int ranghi, int circuiti, double passo, double fattore, bool soloLimiti = false);
     // A rating at the flow mRefrigerante; `allentamento` (at least 1) loosens
-    // the model's tolerance, for a rating that only guides a search.
+    // the model's tolerance, for a rating that only guides a search. Sweeps
+    // that stall are rated again, their tolerance loosened ten times each
+    // time from at least kAllentamentoRipresa to kAllentamentoStallo times the model's.
     Prova ValutaRefrigerante(const Richiesta& rq, double mRefrigerante, double allentamento = 1.0);
     // A flow given, as the valve reaches it (the same state the flow search finds at that flow).
     Prova ValutaPortataData(const Richiesta& rq, double mRefrigerante);
@@ -203,6 +215,10 @@ protected:
 private:
     int Prepara(Richiesta& rq);
     Prova ValutaConCircuiti(const Richiesta& rq, int ranghi, double passo, double fattore);
+    // A fallback's rating at its own flow, after the model held another coil.
+    Prova ValutaRipiego(const Richiesta& rq, double mRefrigerante);
+    // Sets the geometry and the circuits of a coil for its ratings (a status when it has none).
+    int ImpostaBatteria(const Richiesta& rq, int ranghi, int circuiti, double passo, double fattore);
     double Scarto(const Richiesta& rq, const Prova& p, bool sicurezza) const;
     bool CircuitiAccettati(const Prova& p) const;
     double StimaPortata() const;
@@ -218,7 +234,9 @@ private:
     int RanghiEntroVelocita(const Richiesta& rq, int ranghi, const std::function<Prova(int)>& valuta) const;
     // The engine's own check of the rating it wrote, before any status with results.
     bool Coerente(const Prova& p) const;
-    void ScriviRisultati(const Richiesta& rq, const Prova& finale, const Prova* minima);
+    // `ripiego`: the coil was rated at a flow of its own (an evaporator's
+    // largest coil at the flow of the required capacity), where it is rated again.
+    void ScriviRisultati(const Richiesta& rq, const Prova& finale, const Prova* minima, bool ripiego);
     CModelloBifase::Dati DatiModello(const Richiesta& rq, double mRefrigerante) const;
     // Whether the known pressure lies where the two-phase model holds (the limits above).
     bool PressioneNelModello(const Refrigerante& r) const;

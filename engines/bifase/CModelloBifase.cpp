@@ -772,6 +772,7 @@ CModelloBifase::Esito CModelloBifase::Valuta(const Dati& d)
     // kGiriStallo sweeps.
     double scartoRiferimento = kInfinito;
     int giroRiferimento = 0;
+    const long lavoroIniziale = m_lavoro;
     for (es.giri = 1; es.giri <= kMaxGiri && !convergito; ++es.giri) {
         Raccogli(tFilm, m_statoX);
         AggiornaAria(k, tFilm, es);
@@ -821,6 +822,7 @@ CModelloBifase::Esito CModelloBifase::Valuta(const Dati& d)
             break;
         }
         if (convergito) break;
+        if (d.lavoroMassimo > 0 && m_lavoro - lavoroIniziale > d.lavoroMassimo) break;
         if (Accelera()) Applica(m_statoX, tFilm);
     }
     m_tFilm = tFilm;

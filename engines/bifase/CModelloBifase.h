@@ -78,6 +78,7 @@ public:
         double foulingInterno = 0.0; // m2 K/W
         double foulingEsterno = 0.0; // m2 K/W
         double tolleranza = 1e-9;    // relative change of the states that ends the sweeps
+        long lavoroMassimo = 0;      // tube parts the sweeps may rate before they are given up (0: no limit)
     };
 
     struct Esito {

@@ -61,6 +61,32 @@ constexpr struct {
     {Motore::MONOFASE, 1084},  {Motore::MONOFASE, 1918},   {Motore::MONOFASE, 2056},  {Motore::MONOFASE, 13076},
 };
 
+// Refrigerant coils of the wider field whose neighbours were refused for
+// convergence where a search took a rating whose sweeps stall for more flow
+// than the circuits carry, walked a circuit count's flow search to its end
+// only to refuse the count, crept along a condenser's residual that folds
+// where the pressure drop brings the outlet's bubble point near the air, or
+// fitted the rows of a coil that has no circuits as if it had been rated: an
+// evaporator on given rows and circuits (+342), a condenser on given
+// circuits (+62), evaporators and a condenser on given rows (+454, +470,
+// +544), a condenser sized on its rows (+142) and an evaporator sized on
+// rows and circuits (+206).
+struct SemeLargo {
+    Motore motore;
+    std::uint64_t seme;
+};
+constexpr SemeLargo kSemiRicerche[] = {
+    {Motore::EVAPORATORE, 342},  {Motore::CONDENSATORE, 62},  {Motore::EVAPORATORE, 454}, {Motore::EVAPORATORE, 470},
+    {Motore::CONDENSATORE, 544}, {Motore::CONDENSATORE, 142}, {Motore::EVAPORATORE, 206},
+};
+
+std::string NomeSemeLargo(const ::testing::TestParamInfo<SemeLargo>& info)
+{
+    return casuali::NomeMotore(info.param.motore) + std::to_string(info.param.seme);
+}
+
+class RicercheNote : public ::testing::TestWithParam<SemeLargo> {};
+
 std::string NomeGruppo(const ::testing::TestParamInfo<std::tuple<Motore, int>>& info)
 {
     return casuali::NomeMotore(std::get<0>(info.param)) + std::to_string(std::get<1>(info.param));
@@ -102,6 +128,13 @@ TEST(ContinuitaNota, ISemiTrovatiDaCorseLarghe)
         EXPECT_TRUE(v.centroValido) << k.seme;
         EXPECT_EQ(v.guasti, "");
     }
+}
+
+TEST_P(RicercheNote, IViciniRendonoAccantoAllaBatteria)
+{
+    const casuali::Vicinato v = casuali::ControllaVicini(GetParam().motore, casuali::kPrimoLargo + GetParam().seme);
+    EXPECT_TRUE(v.centroValido);
+    EXPECT_EQ(v.guasti, "");
 }
 
 TEST(ContinuitaNota, LaBatteriaSceltaSiValutaDopoUnMargineCheConsumaIlLavoro)
@@ -190,3 +223,4 @@ INSTANTIATE_TEST_SUITE_P(Gruppo, ContinuitaLarga,
                          ::testing::Combine(::testing::Values(Motore::MONOFASE, Motore::CONDENSATORE, Motore::EVAPORATORE),
                                             ::testing::Range(0, kGruppiVicini)),
                          NomeGruppo);
+INSTANTIATE_TEST_SUITE_P(Largo, RicercheNote, ::testing::ValuesIn(kSemiRicerche), NomeSemeLargo);
