@@ -301,6 +301,9 @@ void CPluvinaView::CaricaDatiComuni(double umiditaInserita, double portataInseri
     geom& g = *m_pGeom;
     dim& d = *m_pDim;
     const int idCaricato = doc.m_nIdCaricato;
+    // The tube and fin rules run below set the frame the tube asks for into
+    // the record being shown: the stored frame is the one selected.
+    const int telaioMemorizzato = g.telaio.id;
 
     // Inputs as they were entered.
     m_nTubi = g.tubi;
@@ -360,6 +363,7 @@ void CPluvinaView::CaricaDatiComuni(double umiditaInserita, double portataInseri
             m_comboPassoAlette->setCurrentIndex(0);
     }
     m_comboTubi->SelectValue(g.tubo.id);
+    g.telaio.id = telaioMemorizzato;
     if (g.telaio.id != 0)
         m_comboTelaio->SelectValue(g.telaio.id);
     else

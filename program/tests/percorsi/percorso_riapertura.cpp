@@ -39,7 +39,8 @@ protected:
         });
     }
 
-    // The stored coil: fin, rows, circuits, headers and price, as its data record holds them.
+    // The stored coil: fin, frame, rows, circuits, headers and price, as its
+    // data record and its row hold them.
     QString Batteria(qint64 id) const
     {
         const QStringList r =
@@ -48,10 +49,14 @@ protected:
             return {};
         const QJsonObject dati = QJsonDocument::fromJson(r.front().toUtf8()).object();
         const QJsonObject g = dati.value(QStringLiteral("geom")).toObject();
-        return QStringLiteral("%1 | %2 | %3")
-            .arg(g.value(QStringLiteral("aletta")).toObject().value(QStringLiteral("descrizione")).toString(),
-                 g.value(QStringLiteral("codiceBatteria")).toString())
-            .arg(dati.value(QStringLiteral("prezzo")).toDouble());
+        const auto descrizione = [&g](const char* parte) {
+            return g.value(QLatin1String(parte)).toObject().value(QStringLiteral("descrizione")).toString();
+        };
+        return QStringLiteral("%1 | %2 | %3 | %4 | %5")
+            .arg(descrizione("aletta"), descrizione("telaio"), g.value(QStringLiteral("codiceBatteria")).toString())
+            .arg(dati.value(QStringLiteral("prezzo")).toDouble())
+            .arg(RigheArchivio(Lavoro(), QStringLiteral("SELECT TIPOTELAIO FROM CALCOLI WHERE IDCALCOLI = %1").arg(id))
+                     .join(QLatin1Char(',')));
     }
 
     qint64 m_carica = -1;
@@ -60,16 +65,18 @@ protected:
 } // namespace
 
 // A stainless-steel tube picked on the single-phase screen takes the 0.2 mm
-// fin the construction rules give it; the coil rated and printed is stored.
-// Another air flow typed, the calculation reopened with Ctrl+O shows its
-// 0.2 mm fin, and printed again as it is stores the same coil over itself:
-// same fin, rows, circuits, headers and price. In JOV and FENDRIX.
-TEST_F(PercorsoInoxRiaperta, UnaBatteriaInoxRiapertaTieneLeSueAlette)
+// fin the construction rules give it, and an AISI 304 frame is picked over
+// the AISI 316 one the tube's rules give; the coil rated and printed is
+// stored. Another air flow typed, the calculation reopened with Ctrl+O shows
+// its 0.2 mm fin and its AISI 304 frame, and printed again as it is stores
+// the same coil over itself: same fin, frame, rows, circuits, headers and
+// price. In JOV and FENDRIX.
+TEST_F(PercorsoInoxRiaperta, UnaBatteriaInoxRiapertaTieneLeSueAletteEIlSuoTelaio)
 {
     for (const int ditta : {DITTA_JOV, DITTA_FENDRIX}) {
         SCOPED_TRACE(ditta);
         CartellaNuova();
-        QString stampata, ristampata, aletteStampate, aletteRiaperte;
+        QString stampata, ristampata, aletteStampate, aletteRiaperte, telaioRiaperto;
         QStringList calcoli;
         Avvia(ditta, [&](CUtente& u) {
             if (ditta == DITTA_FENDRIX) {
@@ -82,6 +89,7 @@ TEST_F(PercorsoInoxRiaperta, UnaBatteriaInoxRiapertaTieneLeSueAlette)
             ASSERT_NE(mono, nullptr);
             ASSERT_TRUE(CUtente::Scegli(mono->m_comboTubi, QStringLiteral("15,88X1mm Acciaio inox AISI 316")));
             aletteStampate = mono->m_comboAlette->currentText();
+            ASSERT_TRUE(CUtente::Scegli(mono->m_comboTelaio, QStringLiteral("2mm Acciaio inox AISI 304")));
             m_stampa = Stampa(QStringLiteral("Inox Srl"), QStringLiteral("RIF-INOX"));
             u.Tasto(Qt::Key_F3);
             CUtente::Attendi();
@@ -94,6 +102,7 @@ TEST_F(PercorsoInoxRiaperta, UnaBatteriaInoxRiapertaTieneLeSueAlette)
             u.Tasto(Qt::Key_O, Qt::ControlModifier);
             CUtente::Attendi();
             aletteRiaperte = mono->m_comboAlette->currentText();
+            telaioRiaperto = mono->m_comboTelaio->currentText();
             m_stampa = StampaInPdf;
             u.Tasto(Qt::Key_F3);
             CUtente::Attendi();
@@ -103,6 +112,7 @@ TEST_F(PercorsoInoxRiaperta, UnaBatteriaInoxRiapertaTieneLeSueAlette)
         });
         ASSERT_TRUE(aletteStampate.startsWith(QStringLiteral("0,2mm"))) << aletteStampate.toStdString();
         EXPECT_EQ(aletteRiaperte.toStdString(), aletteStampate.toStdString());
+        EXPECT_EQ(telaioRiaperto.toStdString(), "2mm Acciaio inox AISI 304");
         EXPECT_EQ(calcoli, QStringList{QString::number(m_carica)});
         EXPECT_EQ(ristampata.toStdString(), stampata.toStdString());
     }
