@@ -39,9 +39,8 @@ constexpr long kMegabyte = 2048;
 // refused for convergence: a condenser sized on rows and circuits over three
 // fin pitches whose circuit searches each meet counts whose pressure drop
 // lies at its limit, so that each count's flow search runs to its end (+362,
-// air temperature -1e-3, out of work), an evaporator sized on rows and
-// circuits, bare tubes, 1.2 s of CPU (+152, air temperature -1e-3), and an
-// evaporator whose largest coil falls short (+768: at 1e-4 and 1e-3 less
+// air temperature -1e-3, out of work), and an evaporator whose largest coil
+// falls short (+768: at 1e-4 and 1e-3 less
 // air temperature its surface margin is searched on a coil 100 times as
 // long whose sweeps stall, each stall taking about 200 000 tube parts).
 // Each moves to the CI table of test_continuita.cpp once mended.
@@ -50,7 +49,6 @@ constexpr struct {
     std::uint64_t seme;
 } kSemiAperti[] = {
     {Motore::CONDENSATORE, 362},
-    {Motore::EVAPORATORE, 152},
     {Motore::EVAPORATORE, 768},
 };
 

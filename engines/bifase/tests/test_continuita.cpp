@@ -69,15 +69,16 @@ constexpr struct {
 // fitted the rows of a coil that has no circuits as if it had been rated: an
 // evaporator on given rows and circuits (+342), a condenser on given
 // circuits (+62), evaporators and a condenser on given rows (+454, +470,
-// +544), a condenser sized on its rows (+142) and an evaporator sized on
-// rows and circuits (+206).
+// +544), a condenser sized on its rows (+142), evaporators sized on rows
+// and circuits (+206, and +152 on bare tubes, whose largest coil falls
+// short).
 struct SemeLargo {
     Motore motore;
     std::uint64_t seme;
 };
 constexpr SemeLargo kSemiRicerche[] = {
     {Motore::EVAPORATORE, 342},  {Motore::CONDENSATORE, 62},  {Motore::EVAPORATORE, 454}, {Motore::EVAPORATORE, 470},
-    {Motore::CONDENSATORE, 544}, {Motore::CONDENSATORE, 142}, {Motore::EVAPORATORE, 206},
+    {Motore::CONDENSATORE, 544}, {Motore::CONDENSATORE, 142}, {Motore::EVAPORATORE, 206}, {Motore::EVAPORATORE, 152},
 };
 
 std::string NomeSemeLargo(const ::testing::TestParamInfo<SemeLargo>& info)
