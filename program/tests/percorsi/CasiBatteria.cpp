@@ -331,21 +331,39 @@ void MulticalcoloStampato(CUtente& u, const QString& cliente)
     CUtente::Attendi();
 }
 
-void SistemaVaporeStampato(CUtente& u)
+CMultiCalcViewGen* SistemaVaporeCalcolato(CUtente& u)
 {
-    ASSERT_TRUE(u.Scorciatoia(ComandiFrame::ID_SISTEMI_VAPORE));
+    if (!u.Scorciatoia(ComandiFrame::ID_SISTEMI_VAPORE)) {
+        ADD_FAILURE() << "the steam-condensate screen did not open";
+        return nullptr;
+    }
     auto* v = qobject_cast<CMultiCalcViewGen*>(u.Schermata());
-    ASSERT_NE(v, nullptr);
-    ASSERT_NO_FATAL_FAILURE(CondensatoreAVapore(*v));
+    if (!v) {
+        ADD_FAILURE() << "the steam-condensate screen is not in front";
+        return nullptr;
+    }
+    CondensatoreAVapore(*v);
     // Steam at 6 bar(a) (159 °C, within copper's 160 °C): below its velocity
     // limit through every edition's standard tubes, and through the thicker
     // walls of the stainless tubes the coil in front may lend the system.
     // Another cell first, so that the pressure's is typed over rather than edited.
-    ASSERT_TRUE(CUtente::ClicCella(v->m_gridDati, 2, CMultiCalcViewGen::CD_T_ARIA));
-    ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 2, CMultiCalcViewGen::CD_PRESSIONE, QStringLiteral("6")));
+    if (::testing::Test::HasFatalFailure() || !CUtente::ClicCella(v->m_gridDati, 2, CMultiCalcViewGen::CD_T_ARIA)
+        || !CUtente::ScriviCella(v->m_gridDati, 2, CMultiCalcViewGen::CD_PRESSIONE, QStringLiteral("6"))) {
+        ADD_FAILURE() << "the steam condenser could not be typed";
+        return nullptr;
+    }
     u.Tasto(Qt::Key_F3);
     CUtente::Attendi();
-    ASSERT_EQ(v->RigaFallita(), 0) << v->MotivoFallimento().toStdString();
+    if (v->RigaFallita() != 0) {
+        ADD_FAILURE() << "row " << v->RigaFallita() << " not rated: " << v->MotivoFallimento().toStdString();
+        return nullptr;
+    }
+    return v;
+}
+
+void SistemaVaporeStampato(CUtente& u)
+{
+    ASSERT_NE(SistemaVaporeCalcolato(u), nullptr);
     ASSERT_TRUE(u.Barra(ComandiFrame::ID_STAMPA_TUTTI));
     CUtente::Attendi();
 }

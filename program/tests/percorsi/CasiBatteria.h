@@ -76,8 +76,12 @@ void DrycoolerStampato(CUtente& u, bool ventilatori = false);
 // ticked and every row printed with "Stampa Tutti".
 void MulticalcoloStampato(CUtente& u, const QString& cliente);
 
-// A steam condenser rated on the steam-condensate screen (opened from the
-// Shortcuts bar) and printed with "Stampa Tutti".
+// The steam-condensate screen opened from the Shortcuts bar, row 2 typed as
+// CondensatoreAVapore does with steam at 6 bar(a), and rated with F3; the
+// screen, or null (and a failure) when a step or the row failed.
+CMultiCalcViewGen* SistemaVaporeCalcolato(CUtente& u);
+
+// The steam condenser of SistemaVaporeCalcolato printed with "Stampa Tutti".
 void SistemaVaporeStampato(CUtente& u);
 
 // The heat-recovery pair rated as RecuperoCalcolato does, its first pair

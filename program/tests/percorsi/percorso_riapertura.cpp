@@ -6,7 +6,6 @@
 #include "CMultiCalcViewGen.h"
 #include "CParametriGriglia.h"
 #include "CasiBatteria.h"
-#include "ComandiFrame.h"
 #include "PercorsoProprio.h"
 
 #include <QJsonDocument>
@@ -134,15 +133,8 @@ TEST_F(PercorsoInoxRiaperta, IlSistemaAVaporePrendeUnPassoCheLAlettaAmmette)
         ASSERT_NE(mono, nullptr);
         ASSERT_TRUE(CUtente::Scegli(mono->m_comboTubi, QStringLiteral("15,88X1mm Acciaio inox AISI 316")));
         aletta = mono->m_comboAlette->currentText();
-        ASSERT_TRUE(u.Scorciatoia(ComandiFrame::ID_SISTEMI_VAPORE));
-        auto* v = qobject_cast<CMultiCalcViewGen*>(u.Schermata());
+        CMultiCalcViewGen* v = SistemaVaporeCalcolato(u);
         ASSERT_NE(v, nullptr);
-        ASSERT_NO_FATAL_FAILURE(CondensatoreAVapore(*v));
-        ASSERT_TRUE(CUtente::ClicCella(v->m_gridDati, 2, CMultiCalcViewGen::CD_T_ARIA));
-        ASSERT_TRUE(CUtente::ScriviCella(v->m_gridDati, 2, CMultiCalcViewGen::CD_PRESSIONE, QStringLiteral("6")));
-        u.Tasto(Qt::Key_F3);
-        CUtente::Attendi();
-        ASSERT_EQ(v->RigaFallita(), 0) << v->MotivoFallimento().toStdString();
         passoRiga = v->m_gridDati->Parametri()->Numero(2, CMultiCalcViewGen::CD_PASSO);
         Fotografa(u.Frame(), QStringLiteral("vapore-passo-aletta-inox"));
     });
