@@ -905,8 +905,9 @@ TEST_F(VistaCond, ParetePiuSpessaDettaSulloSchermo)
         EXPECT_EQ(riga.tubo.codice, v.m_pGeom->tubo.codice);
         EXPECT_NEAR(riga.tubo.diametroInterno, v.m_pGeom->tubo.diametroInterno, 1e-9);
         EXPECT_EQ(pareti.Avviso().isEmpty(), !c.motivo) << pareti.Avviso().toStdString();
-        if (c.motivo)
+        if (c.motivo) {
             EXPECT_TRUE(pareti.Avviso().contains(QString::fromUtf8(c.motivo))) << pareti.Avviso().toStdString();
+        }
         const QString avviso = v.m_lblAvviso->text();
         if (!c.motivo) {
             EXPECT_TRUE(avviso.isEmpty()) << avviso.toStdString();
@@ -1143,7 +1144,8 @@ TEST_F(VistaCond, IngressiRifiutati)
          &CCondView::m_editTCondensazione, "30 °C"},
         {"sottoraffreddamento negativo", [](CCondView& v) { Digita(v.m_editSottoraffreddamento, "-2"); }},
         {"sottoraffreddamento impossibile", [](CCondView& v) { Digita(v.m_editSottoraffreddamento, "120"); }},
-        {"pressione oltre il tubo", [](CCondView& v) { Digita(v.m_editTCondensazione, "70"); }},
+        // R410A condensing at 70 °C is above 0.9 of its critical pressure.
+        {"condensazione presso il punto critico", [](CCondView& v) { Digita(v.m_editTCondensazione, "70"); }},
         {"piu circuiti che tubi", [](CCondView& v) { Digita(v.m_numValoreLiquido, "100"); }},
         // The air a condenser warms cannot leave colder than it came.
         {"aria in uscita sotto l'ingresso",
