@@ -159,6 +159,6 @@ void CCalcoloSchermata::Lascia(CPluvinaDoc& doc)
 
 void CCalcoloSchermata::PrendiCostruzione(CPluvinaDoc& doc)
 {
-    m_costruzione = m_costruzioneTrovata.value_or(CostruzioneDi(doc));
+    m_costruzione = CostruzioneDelDocumento(doc);
     ImpostaCostruzione(doc, *m_costruzione);
 }

@@ -75,8 +75,12 @@ public:
     void PrendiCostruzione(CPluvinaDoc& doc);
     // The construction the screen holds as its own, if any.
     const std::optional<Costruzione>& CostruzionePropria() const { return m_costruzione; }
-    // The construction the document held as the screen came to the front.
-    std::optional<Costruzione> CostruzioneTrovata() const { return m_costruzioneTrovata; }
+    // The construction of the coil calculation the document holds: as it
+    // held it when the screen came to the front.
+    Costruzione CostruzioneDelDocumento(const CPluvinaDoc& doc) const
+    {
+        return m_costruzioneTrovata.value_or(CostruzioneDi(doc));
+    }
 
     // The calculation's identity as the document holds it while the screen
     // is in front; `idProgetto` is the stored calculation's project (-1 while

@@ -403,8 +403,8 @@ void CMultiCalcView::OnTabAttivato()
         // The calculation row 2 was filled from is the same only with the
         // same construction: another one would rate its rows as other coils.
         const auto& propria = CalcoloProprio().CostruzionePropria();
-        const auto trovata = CalcoloProprio().CostruzioneTrovata();
-        const bool stessa = !altroTipo && m_rigaDocumento && *m_rigaDocumento == documento && (!propria || propria == trovata);
+        const CCalcoloSchermata::Costruzione trovata = CalcoloProprio().CostruzioneDelDocumento(*m_pDoc);
+        const bool stessa = !altroTipo && m_rigaDocumento && *m_rigaDocumento == documento && (!propria || *propria == trovata);
         const bool rifiutata = m_rigaRifiutata && *m_rigaRifiutata == std::pair{documento, trovata};
         const bool daPerdere =
             m_rigaDocumento && (m_bRisultati || digitata != *m_rigaDocumento || (altroTipo && UltimaRiga() > 2));

@@ -251,7 +251,7 @@ private:
     // Row 2 as the document's calculation last filled it.
     std::optional<QStringList> m_rigaDocumento;
     // The calculation the user kept out of row 2 (answered No): its row and construction.
-    std::optional<std::pair<QStringList, std::optional<CCalcoloSchermata::Costruzione>>> m_rigaRifiutata;
+    std::optional<std::pair<QStringList, CCalcoloSchermata::Costruzione>> m_rigaRifiutata;
     // The customer and rows as last saved (Contenuto), and whether a run came since.
     QStringList m_contenutoSalvato;
     bool m_bCalcolatoDopoSalvataggio = false;
