@@ -30,6 +30,12 @@ constexpr double kAllentamentoStallo = 1e3; // of the model's tolerance, the mos
 constexpr double kAllentamentoRipresa = 1e2; // ... and the least they are rated at again
 constexpr double kAllentamentoVicino = 10.0; // a rating below it is near the asked state
 constexpr long kQuotaRipresa = 20;           // of the work allowance: a stall that took less is rated again wherever it is
+constexpr double kMarginePortata = 1e-3;     // relative, of the most heat a given flow gives (the tables' resolution)
+// Most growth of a step of the surface margin's search: near the most a coil
+// gives, the shortfall hardly changes with the length, and a secant there
+// points to coils many times as long or short as any rated, whose sweeps may
+// not settle within the margin's work.
+constexpr double kCrescitaMargine = 2.0;
 
 } // namespace
 
@@ -618,6 +624,22 @@ double CBattRefrigerante::PotenzaMassima() const
     return m_aria.mSecca * (hIn - m_adattatoreGas.Entalpia(s.tBolla, x));
 }
 
+bool CBattRefrigerante::DovereOltrePortata(const Richiesta& rq) const
+{
+    const Refrigerante& r = m_refrigerante;
+    if (!r.condensatore || !(r.mData > 0.0) || rq.dovere == Richiesta::NESSUNO) return false;
+    // The liquid's enthalpy at a temperature follows the bubble line at every
+    // pressure (CTabellaRefrigerante), and a flow expanding past the air's
+    // temperature gives no more heat.
+    CTabellaRefrigerante::Saturo s;
+    m_tabella.Saturazione(r.pNota, s);
+    const double qMassima = r.mData * (r.hIngresso - m_tabella.HLiquido(m_aria.t, s));
+    const double q = rq.dovere == Richiesta::POTENZA
+                         ? rq.qRichiesta
+                         : m_aria.mSecca * (m_adattatoreGas.Entalpia(rq.tRichiesta, m_aria.x) - m_adattatoreGas.Entalpia(m_aria.t, m_aria.x));
+    return q > qMassima * (1.0 + kMarginePortata);
+}
+
 unsigned CBattRefrigerante::Calcolo()
 {
     if (!m_pRisultato) return 0;
@@ -689,18 +711,18 @@ unsigned CBattRefrigerante::Calcolo()
             minima = migliore;
         } else {
             int stato = STATO_OK;
-            // Without the margins no more rows than with them. A search that
-            // runs out of the work left finds none, and gives that work back
-            // for the rating of the coil already found.
-            const long lavoro = m_modello.Lavoro();
+            // Without the margins no more rows than with them, with the work
+            // left. A search that runs out of it finds none.
             minima = Dimensiona(rq, migliore.passo, false, migliore.ranghi, stato);
             if (stato == stati.interrotto) return errore(stato);
-            if (LavoroEsaurito()) m_modello.RipristinaLavoro(lavoro);
             if (!usabile(stato)) minima = migliore;
         }
     }
     // The rating of the chosen coil is the last one evaluated, so that the
-    // geometry, circuits and model hold it.
+    // geometry, circuits and model hold it. The coil is found: it is rated
+    // with work of its own, as its surface margin is (a search that found it
+    // near the end of its allowance leaves it little).
+    m_modello.AzzeraLavoro();
     const double mFinale = migliore.mRefrigerante;
     const int ranghiDovere = migliore.ranghiDovere;
     const bool ripiego = !usabile(statoMigliore) && m_refrigerante.mData <= 0.0 && mFinale > 0.0;
@@ -765,12 +787,14 @@ void CBattRefrigerante::ScriviRisultati(const Richiesta& rq, const Prova& p, con
         // so that a search that found it near the end of its own is not refused.
         m_modello.AzzeraLavoro();
         const Prova base = p;
-        fattore = FattoreSuperficie(
+        // A duty the given flow cannot give is not searched for: no coil
+        // however long (a hundred times as long rates sweeps that do not settle) meets it.
+        fattore = DovereOltrePortata(rq) ? kFattoreMax : FattoreSuperficie(
             [&](double f) {
                 const Prova q = Valuta(rq, base.ranghi, base.circuiti, base.passo, f);
                 return q.stato ? std::numeric_limits<double>::quiet_NaN() : Scarto(rq, q, false);
             },
-            kTolleranzaMargine);
+            kTolleranzaMargine, kCrescitaMargine);
         // The chosen coil is rated again from its own flow with work of its
         // own: a margin search that ended near its allowance leaves it little
         // (one that ran out still refuses the calculation).
