@@ -1635,10 +1635,13 @@ void PercorsoCammino::AltraStampa(CUtente& u, const Passo& p, Altra altra)
             CalcolaBobina(u, MONO);
             CSelectCoilView* o = OttimizzazioneCalcolata(u);
             ASSERT_NE(o, nullptr);
-            ASSERT_GE(o->Griglia()->NumeroRighe(), 3) << "candidates listed";
+            ASSERT_GE(o->Griglia()->NumeroRighe(), 2) << "candidates listed";
             auto* griglia = TrovaControllo<CSelectCoilGridWnd>(o, 1159);
-            if (o->Griglia()->Numero(3, CSelectCoilView::C_STAMPA) == 0.0) {
-                ASSERT_TRUE(CUtente::ClicCella(griglia, 3, CSelectCoilView::C_STAMPA));
+            // The second candidate, unless there is none shown: a coil over 110 % of the
+            // cheapest is hidden (a copper fin often puts every other one there).
+            const int riga = o->Griglia()->NumeroRighe() < 3 || griglia->isRowHidden(2) ? 2 : 3;
+            if (o->Griglia()->Numero(riga, CSelectCoilView::C_STAMPA) == 0.0) {
+                ASSERT_TRUE(CUtente::ClicCella(griglia, riga, CSelectCoilView::C_STAMPA));
             }
             ASSERT_TRUE(u.Barra(CSelectCoilView::ID_STAMPA_SELEZIONATE));
             CUtente::Attendi();

@@ -197,3 +197,11 @@ TEST_F(CamminoRidotto, UnaRigaRistampataDopoUnaStampaAnnullataDelMonofaseNonSiCo
 {
     CamminaPassi(DITTA_JOV, 6703, 26, {17, 19, 21, 25, 26});
 }
+
+// Mono printed with a copper fin, then optimised and printed: every candidate
+// but the cheapest costs over 110 % of it and is hidden, so the one shown is
+// printed and stored as its own calculation.
+TEST_F(CamminoRidotto, LOttimizzazioneConAlettaDiRameStampaLUnicaCandidataMostrata)
+{
+    CamminaPassi(DITTA_JOV, 8113, 36, {31, 32, 36}, true);
+}

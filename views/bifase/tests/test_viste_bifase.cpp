@@ -1143,7 +1143,8 @@ TEST_F(VistaCond, IngressiRifiutati)
          &CCondView::m_editTCondensazione, "30 °C"},
         {"sottoraffreddamento negativo", [](CCondView& v) { Digita(v.m_editSottoraffreddamento, "-2"); }},
         {"sottoraffreddamento impossibile", [](CCondView& v) { Digita(v.m_editSottoraffreddamento, "120"); }},
-        {"pressione oltre il tubo", [](CCondView& v) { Digita(v.m_editTCondensazione, "70"); }},
+        // R410A condensing at 70 °C is above 0.9 of its critical pressure.
+        {"condensazione presso il punto critico", [](CCondView& v) { Digita(v.m_editTCondensazione, "70"); }},
         {"piu circuiti che tubi", [](CCondView& v) { Digita(v.m_numValoreLiquido, "100"); }},
         // The air a condenser warms cannot leave colder than it came.
         {"aria in uscita sotto l'ingresso",
