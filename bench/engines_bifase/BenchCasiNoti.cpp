@@ -66,7 +66,8 @@ constexpr struct {
     {casuali::Motore::MONOFASE, 3468},    {casuali::Motore::EVAPORATORE, 2092}, {casuali::Motore::CONDENSATORE, 870},
     {casuali::Motore::MONOFASE, casuali::kPrimoLargo + 1080}, {casuali::Motore::EVAPORATORE, casuali::kPrimoLargo + 978},
     {casuali::Motore::CONDENSATORE, casuali::kPrimoLargo + 78},  {casuali::Motore::EVAPORATORE, casuali::kPrimoLargo + 1550},
-    {casuali::Motore::EVAPORATORE, casuali::kPrimoLargo + 1316},
+    {casuali::Motore::EVAPORATORE, casuali::kPrimoLargo + 1316}, {casuali::Motore::EVAPORATORE, casuali::kPrimoLargo + 28},
+    {casuali::Motore::EVAPORATORE, casuali::kPrimoLargo + 152},
 };
 
 void SemeLento(benchmark::State& state)

@@ -36,6 +36,8 @@ constexpr double kMarginePortata = 1e-3;     // relative, of the most heat a giv
 // points to coils many times as long or short as any rated, whose sweeps may
 // not settle within the margin's work.
 constexpr double kCrescitaMargine = 2.0;
+constexpr double kEsponenteSuperficie = 0.8; // the flow of the asked outlet state grows about as the finned surface^0.8
+constexpr double kPassoMargine = 2.0;        // most factor between the flows of two lengths of the surface margin's search
 
 } // namespace
 
@@ -127,7 +129,7 @@ int CBattRefrigerante::Prepara(Richiesta& rq)
     if (!PressioneNelModello(r)) return StatiMotore().refrigerante;
     m_refrigerante = r;
     m_modello.Dimentica();
-    m_ultimaPortata = 0.0;
+    m_ultimaPortata = m_superficiePortata = 0.0;
     m_circuitiScelti = m_ranghiScelti = 0;
     m_dimensionate.clear();
     rq.ariaRaffreddata = !r.condensatore;
@@ -333,12 +335,19 @@ CBattRefrigerante::Prova CBattRefrigerante::Valuta(const Richiesta& rq, int rang
         m_ultimaPortata = 0.0;
         return esito(p);
     };
-    const double u0 = std::log(m_ultimaPortata > 0.0 ? m_ultimaPortata : StimaPortata());
+    // The last flow found, on a coil of another surface (another row count
+    // or length) scaled to this one's: a search that starts near its answer
+    // takes fewer of the loose ratings a start afresh takes.
+    const double superficie = ranghi * fattore;
+    double partenza = m_ultimaPortata > 0.0 ? m_ultimaPortata : StimaPortata();
+    if (m_ultimaPortata > 0.0 && m_superficiePortata > 0.0) partenza *= std::pow(superficie / m_superficiePortata, kEsponenteSuperficie);
+    const double u0 = std::log(partenza);
     const risolutori::Esito trovata = risolutori::Valvola(valuta, prossimo, u0, kPassoValvola, std::log(kSpanPortata), kLarghezzaMinima,
                                                           kMaxValutazioniPortata);
     if (Interrotto() || !trovata.convergito) return fallita();
     const double u = trovata.x;
     m_ultimaPortata = std::exp(u);
+    m_superficiePortata = superficie;
     if (deciso) {
         // The next search starts from the flow that carries the asked
         // enthalpy change at the capacity rated, not from this rating's flow.
@@ -740,7 +749,10 @@ unsigned CBattRefrigerante::Calcolo()
     } else if (!(rq.ranghiDati && rq.circuitiDati && passi.size() == 1)) {
         const bool dpFuori = migliore.dpFuori;
         // Its flow search starts from the flow it was found at, not from the last coil's.
-        if (mFinale > 0.0) m_ultimaPortata = mFinale;
+        if (mFinale > 0.0) {
+            m_ultimaPortata = mFinale;
+            m_superficiePortata = migliore.ranghi * migliore.fattore;
+        }
         migliore = Valuta(rq, migliore.ranghi, migliore.circuiti, migliore.passo, 1.0);
         migliore.dpFuori = dpFuori;
     }
@@ -787,25 +799,35 @@ void CBattRefrigerante::ScriviRisultati(const Richiesta& rq, const Prova& p, con
         // so that a search that found it near the end of its own is not refused.
         m_modello.AzzeraLavoro();
         const Prova base = p;
+        // The model holds the chosen coil's rating: put back once the margin
+        // is found, as a rating again of that coil from its own flow would leave it.
+        const CModelloBifase scelta = m_modello;
+        // Each length's flow search starts from the flow that meets the duty
+        // exactly as the last length rated tells (its flow over its share of
+        // the duty), the flow the search closes in on.
+        double mUltima = ripiego ? 0.0 : base.mRefrigerante, scartoUltimo = Scarto(rq, base, false);
         // A duty the given flow cannot give is not searched for: no coil
         // however long (a hundred times as long rates sweeps that do not settle) meets it.
         fattore = DovereOltrePortata(rq) ? kFattoreMax : FattoreSuperficie(
             [&](double f) {
+                // The full length is the coil just rated (a fallback was rated at a flow of its own).
+                if (f == 1.0 && !ripiego) return Scarto(rq, base, false);
+                if (mUltima > 0.0 && scartoUltimo > -1.0) {
+                    m_ultimaPortata = std::clamp(mUltima / (1.0 + scartoUltimo), mUltima / kPassoMargine, mUltima * kPassoMargine);
+                    m_superficiePortata = base.ranghi * f;
+                }
                 const Prova q = Valuta(rq, base.ranghi, base.circuiti, base.passo, f);
-                return q.stato ? std::numeric_limits<double>::quiet_NaN() : Scarto(rq, q, false);
+                if (q.stato) return std::numeric_limits<double>::quiet_NaN();
+                mUltima = q.mRefrigerante;
+                scartoUltimo = Scarto(rq, q, false);
+                return scartoUltimo;
             },
             kTolleranzaMargine, kCrescitaMargine);
-        // The chosen coil is rated again from its own flow with work of its
-        // own: a margin search that ended near its allowance leaves it little
-        // (one that ran out still refuses the calculation).
+        // A margin search that ran out of its allowance still refuses the calculation.
         const long lavoroMargine = m_modello.Lavoro();
+        m_modello = scelta;
         m_modello.AzzeraLavoro();
-        if (ripiego) {
-            if (!ImpostaBatteria(rq, base.ranghi, base.circuiti, base.passo, 1.0)) ValutaRipiego(rq, base.mRefrigerante);
-        } else {
-            if (base.mRefrigerante > 0.0) m_ultimaPortata = base.mRefrigerante;
-            Valuta(rq, base.ranghi, base.circuiti, base.passo, 1.0);
-        }
+        ImpostaBatteria(rq, base.ranghi, base.circuiti, base.passo, 1.0);
         if (lavoroMargine > kLavoroMassimo) m_modello.RipristinaLavoro(lavoroMargine);
     }
 

@@ -247,6 +247,7 @@ private:
 
     Refrigerante m_refrigerante;
     double m_ultimaPortata = 0.0;      // kg/s, the last flow found, where the next search starts
+    double m_superficiePortata = 0.0;  // rows x length factor of the coil it was found on (0: not known)
     int m_circuitiScelti = 0, m_ranghiScelti = 0; // the last circuits chosen and their rows, where the next search starts
     std::vector<Prova> m_dimensionate; // the coils the sizings of this calculation rated, with the circuits chosen
     CTabellaRefrigerante m_tabella;

@@ -327,16 +327,7 @@ bool CEvapView::LeggiFluido()
         MostraErroreCalcolo(1);
         return false;
     }
-    liq& l = d.liquido;
-    l.id = codice;
-    l.nome = m_comboFluido->RetrieveDesc().left(99).toStdString();
-    l.coefficienti = {0.0, 0.0, 0.0, 0.0};
-    l.tMax = m_comboFluido->RetrieveCol(2).toDouble();
-    l.tMin = m_comboFluido->RetrieveCol(3).toDouble();
-    l.velMin = m_comboFluido->RetrieveCol(4).toDouble();
-    l.velMax = m_comboFluido->RetrieveCol(5).toDouble();
-    d.glicole = 0.0;
-    d.tipoGlicole = 0;
+    RefrigeranteScelto(*m_comboFluido, d);
     g.configurazioneGas = std::max(0, m_configCircuiti->currentIndex());
     // Each pair is rated on the value typed last: a pressure at its own
     // saturation temperature (the temperature field shows it rounded), a

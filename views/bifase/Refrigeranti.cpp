@@ -2,8 +2,10 @@
 
 #include "CCircuitazione.h"
 #include "CGenBatt.h"
+#include "CDAOCombo.h"
 #include "CPluvinaApp.h"
 #include "NumeriLingua.h"
+#include "dim.h"
 #include "geom.h"
 #include "risultato.h"
 #include "Numeri.h"
@@ -18,6 +20,20 @@ QString SqlRefrigeranti(bool conVapore)
     return QStringLiteral("SELECT LIQUID.TIPOLIQ, LIQUID.NOME, LIQUID.TMAX, LIQUID.TMIN, LIQUID.VELMIN, LIQUID.VELMAX, "
                           "LIQUID.VELMAXDIM, LIQUID.VELMINDIM FROM LIQUID WHERE LIQUID.FASI= 2%1 ORDER BY LIQUID.[ORDER]")
         .arg(conVapore ? QString() : QStringLiteral(" AND LIQUID.TIPOLIQ <> 9"));
+}
+
+void RefrigeranteScelto(const CDAOCombo& lista, dim& d)
+{
+    liq& l = d.liquido;
+    l.id = static_cast<int>(lista.RetrieveValue());
+    l.nome = lista.RetrieveDesc().left(99).toStdString();
+    l.coefficienti = {0.0, 0.0, 0.0, 0.0};
+    l.tMax = lista.RetrieveCol(2).toDouble();
+    l.tMin = lista.RetrieveCol(3).toDouble();
+    l.velMin = lista.RetrieveCol(4).toDouble();
+    l.velMax = lista.RetrieveCol(5).toDouble();
+    d.glicole = 0.0;
+    d.tipoGlicole = 0;
 }
 
 std::optional<double> TemperaturaSaturazione(refrigeranti::CFreon& freon, double pBar)

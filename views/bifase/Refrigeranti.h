@@ -11,6 +11,8 @@
 namespace refrigeranti {
 class CFreon;
 }
+class CDAOCombo;
+struct dim;
 struct geom;
 struct risultato;
 
@@ -40,6 +42,8 @@ constexpr double NON_VALUTABILE = -9999.0;
 // without steam for the evaporator. Columns 0 TIPOLIQ, 1 NOME, 2 TMAX,
 // 3 TMIN, 4 VELMIN, 5 VELMAX, 6 VELMAXDIM, 7 VELMINDIM.
 QString SqlRefrigeranti(bool conVapore);
+// The refrigerant chosen in that list as the run's fluid, with no glycol.
+void RefrigeranteScelto(const CDAOCombo& lista, dim& d);
 
 // The saturation temperature (°C) of a pressure (bar abs) and the pressure
 // of a temperature, on the dew line (the condensing and evaporating

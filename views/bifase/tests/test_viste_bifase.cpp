@@ -905,8 +905,9 @@ TEST_F(VistaCond, ParetePiuSpessaDettaSulloSchermo)
         EXPECT_EQ(riga.tubo.codice, v.m_pGeom->tubo.codice);
         EXPECT_NEAR(riga.tubo.diametroInterno, v.m_pGeom->tubo.diametroInterno, 1e-9);
         EXPECT_EQ(pareti.Avviso().isEmpty(), !c.motivo) << pareti.Avviso().toStdString();
-        if (c.motivo)
+        if (c.motivo) {
             EXPECT_TRUE(pareti.Avviso().contains(QString::fromUtf8(c.motivo))) << pareti.Avviso().toStdString();
+        }
         const QString avviso = v.m_lblAvviso->text();
         if (!c.motivo) {
             EXPECT_TRUE(avviso.isEmpty()) << avviso.toStdString();
