@@ -209,6 +209,16 @@ double CPittoreCella::LarghezzaTesto(const CStileCella& s, const QString& testo)
     return FontPer(s, &pagina).metriche->horizontalAdvance(testo) + 2 * MARGINE_X;
 }
 
+double CPittoreCella::LarghezzaMassima(const CStileCella& s, const QStringList& testi)
+{
+    const QImage pagina(1, 1, QImage::Format_RGB32);
+    const QFontMetricsF metriche(Font(s, &pagina), &pagina);
+    double larghezza = 0.0;
+    for (const QString& testo : testi)
+        larghezza = std::max(larghezza, metriche.horizontalAdvance(testo) + 2 * MARGINE_X);
+    return larghezza;
+}
+
 QSizeF CPittoreCella::SpazioTesto(const CStileCella& s, const QString& testo, double larghezza)
 {
     static const QImage pagina(1, 1, QImage::Format_RGB32);

@@ -37,6 +37,9 @@ public:
     // The width in grid pixels a cell of `stile` needs to show `testo` whole
     // on one line, with the painter's margins.
     static double LarghezzaTesto(const CStileCella& stile, const QString& testo);
+    // The same width for the widest of `testi`, on any thread: with font
+    // objects of its own (LarghezzaTesto shares the GUI thread's).
+    static double LarghezzaMassima(const CStileCella& stile, const QStringList& testi);
     // The size in grid pixels a cell of `stile` needs to show `testo` whole,
     // with the painter's margins: on one line, or, where the style wraps,
     // wrapped within a cell `larghezza` wide (wider where a word is longer).

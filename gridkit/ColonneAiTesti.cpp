@@ -31,16 +31,22 @@ bool HaTesto(const CStileCella& s)
     }
 }
 
-// The width a cell of `s` needs for `testo`: the whole text, or its longest
-// word when the text wraps (no word is ever cut).
-double LarghezzaNecessaria(const CStileCella& s, const QString& testo)
+// What a cell of `s` must show of `testo` on one line: the whole text, or
+// each word when the text wraps (no word is ever cut).
+QStringList PartiIntere(const CStileCella& s, const QString& testo)
 {
     if (!s.m_aCapo.value_or(false))
-        return CPittoreCella::LarghezzaTesto(s, testo);
-    double piuLunga = 0.0;
-    for (const QString& parola : testo.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-        piuLunga = std::max(piuLunga, CPittoreCella::LarghezzaTesto(s, parola));
-    return piuLunga;
+        return {testo};
+    return testo.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+// LarghezzaTestoCella on the GUI thread, with the font objects it shares.
+int LarghezzaSuQuestoThread(const CStileCella& s, const QString& testo)
+{
+    double larghezza = 0.0;
+    for (const QString& parte : PartiIntere(s, testo))
+        larghezza = std::max(larghezza, CPittoreCella::LarghezzaTesto(s, parte));
+    return static_cast<int>(std::ceil(larghezza));
 }
 
 bool Visibile(const CParametriGriglia& g, int colonna)
@@ -50,7 +56,12 @@ bool Visibile(const CParametriGriglia& g, int colonna)
 
 } // namespace
 
-void AllargaColonneAiTesti(CParametriGriglia& g, int da, int a)
+int LarghezzaTestoCella(const CStileCella& stile, const QString& testo)
+{
+    return static_cast<int>(std::ceil(CPittoreCella::LarghezzaMassima(stile, PartiIntere(stile, testo))));
+}
+
+void AllargaColonneAiTesti(CParametriGriglia& g, int da, int a, const LarghezzaGiaMisurata& misurata)
 {
     const int prima = std::max(da, 1);
     const int ultimaMisurata = a < 0 ? g.NumeroColonne() : std::min(a, g.NumeroColonne());
@@ -74,7 +85,8 @@ void AllargaColonneAiTesti(CParametriGriglia& g, int da, int a)
             const CStileCella& stile = g.StileCompleto(r, c);
             if (!HaTesto(stile))
                 continue;
-            const int serve = static_cast<int>(std::ceil(LarghezzaNecessaria(stile, testo)));
+            const std::optional<int> nota = misurata ? misurata(r, c, stile, testo) : std::nullopt;
+            const int serve = nota ? *nota : LarghezzaSuQuestoThread(stile, testo);
             if (ultima == c) {
                 if (g.LarghezzaColonna(c) < serve)
                     g.SetLarghezzaColonna(c, serve);

@@ -19,6 +19,9 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -485,6 +488,59 @@ TEST(Finestra, ParametriPrestatiDistruttiPrimaDellaGriglia)
 }
 
 } // namespace
+
+// A text's width measured on another thread (a batch's) is the width the
+// grid widens a column to for it on its own thread, in every style; a width
+// known already is taken as it is, the other cells are measured.
+TEST(Finestra, UnTestoMisuratoSuUnAltroThreadAllargaLaColonnaComeSullaGriglia)
+{
+    struct Caso {
+        const char* testo;
+        const char* font;
+        double punti;
+        int peso;
+        bool corsivo;
+        bool aCapo;
+    };
+    const Caso casi[] = {
+        {"BV-3R-16T-1000-2.5-CU/AL", nullptr, 8.0, 400, false, false},
+        {"BV-3R-16T-1000-2.5-CU/AL", "DejaVu Sans", 12.0, 700, false, false},
+        {"Batteria ad acqua calda 3 ranghi", "DejaVu Serif", 9.0, 400, true, true},
+        {"WWWWWWWWWW iiiiiiii", "DejaVu Sans Mono", 10.0, 400, false, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        CParametriGriglia g;
+        g.SetNumeroRighe(3);
+        g.SetNumeroColonne(2);
+        CStileCella stile;
+        if (c.font)
+            stile.m_font = QString::fromLatin1(c.font);
+        stile.m_dimensione = c.punti;
+        stile.m_peso = c.peso;
+        stile.m_corsivo = c.corsivo;
+        stile.m_aCapo = c.aCapo;
+        g.SetStile(CIntervalloCelle::Celle(2, 1, 3, 1), stile);
+        g.SetTesto(2, 1, QString::fromLatin1(c.testo));
+        g.SetLarghezzaColonna(1, 1);
+        int suAltroThread = 0;
+        std::thread([&] { suAltroThread = LarghezzaTestoCella(g.StileCompleto(2, 1), QString::fromLatin1(c.testo)); })
+            .join();
+        AllargaColonneAiTesti(g, 1, 1);
+        EXPECT_EQ(g.LarghezzaColonna(1), suAltroThread);
+
+        // Known for row 2, measured for row 3.
+        g.SetTesto(3, 1, QStringLiteral("W"));
+        g.SetLarghezzaColonna(1, 1);
+        std::vector<int> chieste;
+        AllargaColonneAiTesti(g, 1, 1, [&](int riga, int, const CStileCella&, const QString&) -> std::optional<int> {
+            chieste.push_back(riga);
+            return riga == 2 ? std::optional<int>(suAltroThread + 7) : std::nullopt;
+        });
+        EXPECT_EQ(g.LarghezzaColonna(1), suAltroThread + 7);
+        EXPECT_EQ(chieste, (std::vector<int>{2, 3}));
+    }
+}
 
 // Headers fitted to their texts: a wrapping one takes its longest word's
 // width and as many lines as it needs; one on a single line takes its whole

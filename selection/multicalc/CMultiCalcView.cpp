@@ -898,6 +898,9 @@ bool CMultiCalcView::InizioCalcolo()
     m_testiRun = {};
     m_valutate.clear();
     m_daConservare.reset();
+    // The code cells of the rows about to be written, as they are after the grid was emptied.
+    m_stileCodice = m_gridRisultati->Parametri()->StileCompleto(2, cr::CODICE);
+    m_codiciMisurati.assign(static_cast<std::size_t>(UltimaRiga()) + 1, {});
     m_motiviRifiuto.clear();
     m_dpSuperate.clear();
     m_paretiCambiate.clear();
@@ -1156,10 +1159,18 @@ void CMultiCalcView::CompletaRigaSulThread(CRegoleThread& regole, RigaSulThread&
         riga.prezzo = PrezzoGriglia(maker, m_pDoc->m_nIdCliente, riga.g, riga.d, riga.tipo, 0.0,
                                     CategoriaRiga(maker, riga.tipo, riga.d, riga.g))
                           .prezzo;
-    // Its result cells too: the screen's thread only puts them in the grid.
-    if (valutata)
-        riga.preparato = CelleRisultatiRiga(riga.tipo, riga.d, riga.g, riga.r, riga.g.pMaker ? &maker : nullptr,
-                                            std::ref(regole.Testi()));
+    // Its result cells too, and the width of its code: the screen's thread
+    // only puts them in the grid.
+    if (valutata) {
+        CellePreparate preparate{CelleRisultatiRiga(riga.tipo, riga.d, riga.g, riga.r, riga.g.pMaker ? &maker : nullptr,
+                                                    std::ref(regole.Testi())),
+                                 {}, 0};
+        if (riga.g.pMaker) {
+            preparate.codice = QString::fromStdString(riga.g.codiceBatteria).trimmed();
+            preparate.larghezzaCodice = LarghezzaTestoCella(m_stileCodice, preparate.codice);
+        }
+        riga.preparato = std::move(preparate);
+    }
 }
 
 bool CMultiCalcView::RivalutaSulThread(CRegoleThread& regole, const RigaSulThread& riga, geom& g, risultato& r) const
@@ -1197,14 +1208,21 @@ void CMultiCalcView::PreparaRiga(CGenBatt* batt, int, int stato)
         motore = m_nTipo == TB_EVAPORATORE ? m_pBattEvap : m_nTipo == TB_CONDENSATORE ? m_pBattCond : m_pBatteria;
     if (!motore)
         return;
-    ImpostaMotore(*motore, m_nTipo, *m_pDim, UsoMotore::Batch, ConfigurazioneRun());
-    if (auto* refrigerante = dynamic_cast<CBattRefrigerante*>(motore)) {
-        // Each engine has its own object of the row's refrigerant.
-        auto& f = m_refrigerantiMotori[{motore, m_pDim->liquido.id}];
+    // Each engine has its own object of the row's refrigerant.
+    PreparaRigaSulThread(*motore, m_nTipo, *m_pDim, [&](int codice) {
+        auto& f = m_refrigerantiMotori[{motore, codice}];
         if (!f)
-            f = CreaRefrigerante(m_pDim->liquido.id);
-        refrigerante->SetFreon(f.get());
-    }
+            f = CreaRefrigerante(codice);
+        return f.get();
+    });
+}
+
+void CMultiCalcView::PreparaRigaSulThread(CGenBatt& batt, int tipo, const dim& d,
+                                          const std::function<refrigeranti::CFreon*(int)>& refrigerante) const
+{
+    ImpostaMotore(batt, tipo, d, UsoMotore::Batch, ConfigurazioneRun());
+    if (auto* motore = dynamic_cast<CBattRefrigerante*>(&batt))
+        motore->SetFreon(refrigerante(d.liquido.id));
 }
 
 void CMultiCalcView::ScriviRifiuto(int riga, const QString& motivo)
@@ -1290,15 +1308,19 @@ void CMultiCalcView::ScriviRisultati(int, int stato)
 void CMultiCalcView::ConservaRiga(dim&& d, geom&& g, const risultato& r)
 {
     if (const auto riga = std::exchange(m_daConservare, std::nullopt))
-        m_valutate[riga->first] = {riga->second, std::move(d), std::move(g), r};
+        // Rows come in their order: each goes in at the end, built once.
+        m_valutate.insert_or_assign(m_valutate.end(), riga->first, RigaValutata{riga->second, std::move(d), std::move(g), r});
 }
 
 void CMultiCalcView::ScriviRigaRisultati(int riga)
 {
     CParametriGriglia& p = *m_gridRisultati->Parametri();
     // A row of a liquid series searched by flow has its inlet found here, after its thread.
-    if (const auto* celle = std::any_cast<CelleRisultati>(&PreparatoRiga()); celle && !m_ricercaSerie)
-        return ScriviCelleRisultati(p, riga, *celle);
+    if (const auto* preparate = std::any_cast<CellePreparate>(&PreparatoRiga()); preparate && !m_ricercaSerie) {
+        if (riga < static_cast<int>(m_codiciMisurati.size()))
+            m_codiciMisurati[static_cast<std::size_t>(riga)] = {preparate->codice, preparate->larghezzaCodice};
+        return ScriviCelleRisultati(p, riga, preparate->celle);
+    }
     ScriviCelleRisultati(p, riga,
                          CelleRisultatiRiga(m_nTipo, *m_pDim, *m_pGeom, *m_pRisultati, m_pGeom->pMaker, std::ref(m_testiRun)));
 }
@@ -1341,7 +1363,16 @@ void CMultiCalcView::FineCalcolo(int)
     m_pFreon = nullptr;
     OnCopiaRisultati();
     // Each row's coil code read whole, however narrow the user left its column.
-    AllargaColonneAiTesti(*m_gridRisultati->Parametri(), cr::CODICE, cr::CODICE);
+    AllargaColonneAiTesti(*m_gridRisultati->Parametri(), cr::CODICE, cr::CODICE,
+                          [this](int riga, int, const CStileCella& stile, const QString& testo) -> std::optional<int> {
+                              if (riga >= static_cast<int>(m_codiciMisurati.size()))
+                                  return std::nullopt;
+                              const auto& [codice, larghezza] = m_codiciMisurati[static_cast<std::size_t>(riga)];
+                              if (codice.isEmpty() || codice != testo || stile != m_stileCodice)
+                                  return std::nullopt;
+                              return larghezza;
+                          });
+    m_codiciMisurati.clear();
     m_gridRisultati->Ridisegna();
     m_gridDati->Ridisegna();
     if (!m_paretiCambiate.empty()) {

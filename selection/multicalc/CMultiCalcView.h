@@ -16,6 +16,7 @@
 #include "CRigheMemorizzate.h"
 #include "CVistaTab.h"
 #include "RicercaPortataSerie.h"
+#include "RisultatiRigaMultiCalc.h"
 #include "RigaMultiCalc.h"
 #include "TestiThread.h"
 #include "dim.h"
@@ -144,6 +145,8 @@ public:
 
     // ---- CMultiCalc ----
     void PreparaRiga(CGenBatt* batt, int riga, int stato) override;
+    void PreparaRigaSulThread(CGenBatt& batt, int tipo, const dim& d,
+                              const std::function<refrigeranti::CFreon*(int)>& refrigerante) const override;
     void CompletaRigaCalcolata() override;
     LimitiCircuiti LimitiCircuitiRiga() const override;
     bool InizioCalcolo() override;
@@ -289,6 +292,18 @@ private:
     QElapsedTimer m_aggiornamento; // since the result grid last showed the rows written
     bool m_bPrezzi = false;        // the edition prices its coils (read once a run)
     CTestiLetti m_testiRun;        // the language's texts the rows written on this thread name, read once a run
+    // A row's result cells worked out on its batch thread, with its coil
+    // code (trimmed) and the width that code needs in a cell of m_stileCodice.
+    struct CellePreparate {
+        CelleRisultati celle;
+        QString codice;
+        int larghezzaCodice = 0;
+    };
+    // The style of the code cells of this run's result rows, and the codes
+    // written so far with their widths, by grid row: the code column is
+    // widened from them as the run ends, without measuring each code again.
+    CStileCella m_stileCodice;
+    std::vector<std::pair<QString, int>> m_codiciMisurati;
 
     // Print-all: the records each result row was rated with, by grid row.
     struct RigaValutata {

@@ -25,6 +25,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -41,6 +42,7 @@ struct Lavoro {
     int stato = 0;
     int tipo = TB_MONOFASE;
     bool calcola = false;
+    bool prepara = false; // its thread sets the engine up for it (PreparaRigaSulThread)
     bool fatto = false; // guarded by the batch's mutex
     bool completata = false; // finished on its thread (CompletaRigaSulThread)
     double prezzo = 0.0;
@@ -62,7 +64,9 @@ int ThreadDisponibili(int richiesti)
 
 } // namespace
 
-// The engines of one batch and the threads that run them.
+// The engines of one batch and the threads that run them. Loaded rows wait
+// in one queue; a thread free takes the first of them at once, without
+// waiting for the screen's thread to hand it one.
 class CMultiCalc::CEsecuzione {
 public:
     // One thread with its own engines and the fluid objects they use.
@@ -70,9 +74,10 @@ public:
         std::unique_ptr<CGenBatt> mono, cond, evap;
         std::unique_ptr<CFreon> freonProprio;
         std::vector<std::unique_ptr<CLiquido>> liquidi;
+        // The refrigerant objects each engine was given for its rows, by code.
+        std::map<std::pair<const CGenBatt*, int>, std::unique_ptr<CFreon>> refrigerantiRighe;
         std::thread thread;
-        Lavoro* lavoro = nullptr; // guarded by the mutex
-        std::condition_variable cv; // wakes this thread alone
+        Lavoro* lavoro = nullptr; // the row under way, guarded by the mutex
 
         CGenBatt* Motore(int tipo) const
         {
@@ -99,9 +104,9 @@ public:
         {
             std::lock_guard lk(m_mutex);
             m_fine = true;
+            m_coda.clear();
         }
-        for (auto& l : m_lavoratori)
-            l->cv.notify_one();
+        m_cvLavoro.notify_all();
         for (auto& l : m_lavoratori) {
             if (l->thread.joinable())
                 l->thread.join();
@@ -112,22 +117,24 @@ public:
         m_lavoratori.clear();
     }
 
-    Lavoratore* Libero()
+    // The row goes to the first thread free.
+    void Accoda(Lavoro* lavoro)
     {
-        std::lock_guard lk(m_mutex);
-        for (auto& l : m_lavoratori)
-            if (!l->lavoro)
-                return l.get();
-        return nullptr;
-    }
-
-    void Assegna(Lavoratore& l, Lavoro* lavoro)
-    {
+        bool attende;
         {
             std::lock_guard lk(m_mutex);
-            l.lavoro = lavoro;
+            m_coda.push_back(lavoro);
+            attende = m_inAttesa > 0;
         }
-        l.cv.notify_one();
+        if (attende)
+            m_cvLavoro.notify_one();
+    }
+
+    // Rows loaded that no thread has taken yet.
+    std::size_t InCoda()
+    {
+        std::lock_guard lk(m_mutex);
+        return m_coda.size();
     }
 
     bool Fatto(const Lavoro& lavoro)
@@ -136,27 +143,36 @@ public:
         return lavoro.fatto;
     }
 
-    // Waits a little for row `j` to finish or, with `oUnoLibero`, for a
-    // thread to be free.
-    void AttendiRiga(const Lavoro& j, bool oUnoLibero = false)
+    // Waits a little for row `j` to finish or, with `finoA`, for the rows
+    // no thread has taken to be fewer than it.
+    void AttendiRiga(const Lavoro& j, std::size_t finoA = 0)
     {
         std::unique_lock lk(m_mutex);
-        m_cvFatto.wait_for(lk, std::chrono::milliseconds(15), [&] { return j.fatto || (oUnoLibero && UnoLibero()); });
+        ++m_vistaInAttesa;
+        m_cvFatto.wait_for(lk, std::chrono::milliseconds(15), [&] { return j.fatto || m_coda.size() < finoA; });
+        --m_vistaInAttesa;
     }
 
-    // Waits for every thread to end its row.
+    // Waits for every thread to end its row; the rows no thread took are dropped.
     void AttendiTutti()
     {
         std::unique_lock lk(m_mutex);
+        m_coda.clear();
+        ++m_vistaInAttesa;
         m_cvFatto.wait(lk, [&] {
             return std::none_of(m_lavoratori.begin(), m_lavoratori.end(), [](const auto& l) { return l->lavoro; });
         });
+        --m_vistaInAttesa;
     }
 
-    // The program is closing: every engine stops at once.
+    // The program is closing: every engine stops at once, and no other row
+    // starts (the rows no thread took end there, unrated and not delivered).
     void Interrompi()
     {
         std::lock_guard lk(m_mutex);
+        for (Lavoro* j : m_coda)
+            j->fatto = true;
+        m_coda.clear();
         for (auto& l : m_lavoratori)
             if (l->lavoro)
                 if (CGenBatt* b = l->Motore(l->lavoro->tipo))
@@ -168,15 +184,12 @@ public:
     // finishes the rows it rated.
     const CMultiCalc* m_pVista = nullptr;
     std::optional<CRegoleThread::Origine> m_origine;
+    // The screen, which sets each engine up for its row on the thread.
+    const CMultiCalc* m_pPreparazione = nullptr;
     // The screen thread's settings block, which the engines are handed.
     const ImpostazioniCalcolo* m_pProgramma = nullptr;
 
 private:
-    bool UnoLibero() const
-    {
-        return std::any_of(m_lavoratori.begin(), m_lavoratori.end(), [](const auto& l) { return l->lavoro == nullptr; });
-    }
-
     void Ciclo(Lavoratore& l)
     {
         std::unique_ptr<CRegoleThread> regole;
@@ -187,14 +200,28 @@ private:
         }
         std::unique_lock lk(m_mutex);
         for (;;) {
-            l.cv.wait(lk, [&] { return m_fine || l.lavoro; });
-            if (!l.lavoro)
+            ++m_inAttesa;
+            m_cvLavoro.wait(lk, [&] { return m_fine || !m_coda.empty(); });
+            --m_inAttesa;
+            if (m_fine)
                 return;
-            Lavoro* j = l.lavoro;
+            Lavoro* j = m_coda.front();
+            m_coda.pop_front();
+            l.lavoro = j;
             lk.unlock();
             if (CGenBatt* b = l.Motore(j->tipo)) {
+                if (j->prepara && m_pPreparazione) {
+                    // The engine set up under the block the row was loaded with.
+                    g_datiCalcolo = j->impostazioni;
+                    m_pPreparazione->PreparaRigaSulThread(*b, j->tipo, j->d, [&](int codice) {
+                        auto& f = l.refrigerantiRighe[{b, codice}];
+                        if (!f)
+                            f = CreaRefrigerante(codice);
+                        return f.get();
+                    });
+                }
                 ImpostazioniCalcolo* const programma = b->m_pImpostazioni;
-                if (programma == m_pProgramma)
+                if (programma == m_pProgramma || programma == &g_datiCalcolo)
                     b->m_pImpostazioni = &j->impostazioni;
                 b->SetInit(&j->d, &j->g);
                 b->m_pRisultato = &j->r;
@@ -217,12 +244,18 @@ private:
             lk.lock();
             j->fatto = true;
             l.lavoro = nullptr;
-            m_cvFatto.notify_all();
+            // The screen's thread is woken only when it waits.
+            if (m_vistaInAttesa > 0)
+                m_cvFatto.notify_all();
         }
     }
 
     std::mutex m_mutex;
-    std::condition_variable m_cvFatto;
+    std::condition_variable m_cvLavoro; // a row is queued, or the batch ends
+    std::condition_variable m_cvFatto;  // a row is done
+    std::deque<Lavoro*> m_coda;         // rows loaded that no thread has taken
+    int m_inAttesa = 0;                 // threads waiting for a row
+    int m_vistaInAttesa = 0;            // the screen's thread waits for a row
     bool m_fine = false;
 };
 
@@ -334,6 +367,7 @@ void CMultiCalc::EseguiCalcolo()
     m_pEsecuzione = &esecuzione;
     esecuzione.m_pProgramma = &g_datiCalcolo;
     if (parallelo) {
+        esecuzione.m_pPreparazione = this;
         if (CMaker* regole = RegoleSulThread()) {
             esecuzione.m_pVista = this;
             esecuzione.m_origine = CRegoleThread::OrigineDi(*regole);
@@ -440,16 +474,25 @@ void CMultiCalc::EseguiCalcolo()
     // and its price; with rows loaded ahead, the screen's records go back to
     // where the loading left them (the records trade places: a row's are
     // not needed once it is delivered).
+    // Records handed over are not traded: the screen's pointers are set to
+    // the row's own while it is delivered.
+    dim* const dimSchermata = m_pDim;
+    geom* const geomSchermata = m_pGeom;
     const auto consegna = [&](Lavoro& j) {
         StatoRigaBatch statoCaricato;
-        if (parallelo) {
+        if (consegnaRecord) {
+            m_pDim = &j.d;
+            m_pGeom = &j.g;
+        } else if (parallelo) {
             std::swap(*m_pDim, j.d);
             std::swap(*m_pGeom, j.g);
-            statoCaricato = StatoRiga();
-            RipristinaStatoRiga(j.s);
         } else if (j.calcola) {
             *m_pDim = std::move(j.d);
             *m_pGeom = std::move(j.g);
+        }
+        if (parallelo) {
+            statoCaricato = StatoRiga();
+            RipristinaStatoRiga(j.s);
         }
         m_nRigaConsegnata = j.riga;
         m_bRigaCompletata = j.completata;
@@ -466,13 +509,17 @@ void CMultiCalc::EseguiCalcolo()
         ScriviRisultati(j.riga, j.stato);
         if (j.stato != RIGA_SALTA)
             CalcolaPrezzo(j.riga);
-        if (parallelo) {
+        if (consegnaRecord) {
+            m_pDim = dimSchermata;
+            m_pGeom = geomSchermata;
+        } else if (parallelo) {
             std::swap(*m_pDim, j.d);
             std::swap(*m_pGeom, j.g);
-            RipristinaStatoRiga(statoCaricato);
-            if (consegnaRecord)
-                ConservaRiga(std::move(j.d), std::move(j.g), *m_pRisultati);
         }
+        if (parallelo)
+            RipristinaStatoRiga(statoCaricato);
+        if (consegnaRecord)
+            ConservaRiga(std::move(j.d), std::move(j.g), *m_pRisultati);
         // The window answers a hundred times a second, not after every row;
         // its bars, painted at once when they move, ten times a second.
         if (risposta.elapsed() >= 10) {
@@ -514,7 +561,7 @@ void CMultiCalc::EseguiCalcolo()
             const auto j = istantanea(riga, stato);
             if (j->calcola && m_pBatt) {
                 j->tipo = m_nTipo;
-                esecuzione.Assegna(primo, j.get());
+                esecuzione.Accoda(j.get());
                 attendi(*j);
                 if (chiusura)
                     break;
@@ -538,19 +585,18 @@ void CMultiCalc::EseguiCalcolo()
             }
         }
     } else {
-        // Rows are loaded while a thread is free, rated at once and written
-        // in their order. A row that takes long holds back the writing of
-        // the rows after it, not their rating: the other threads go on with
-        // the rows after it, up to sixteen rows a thread.
+        // Rows are loaded ahead, a few for each thread, rated as soon as a
+        // thread is free and written in their order. A row that takes long
+        // holds back the writing of the rows after it, not their rating: the
+        // other threads go on with the rows after it, up to sixteen rows a thread.
         const std::size_t limite = 16 * esecuzione.m_lavoratori.size();
+        const std::size_t avanti = 2 * esecuzione.m_lavoratori.size();
         std::deque<std::unique_ptr<Lavoro>> coda;
         bool primaRiga = true;
         bool righeFinite = false;
+        const auto caricaAncora = [&] { return !righeFinite && continua && !chiusura && coda.size() < limite; };
         for (;;) {
-            while (!righeFinite && continua && !chiusura && coda.size() < limite) {
-                CEsecuzione::Lavoratore* l = esecuzione.Libero();
-                if (!l)
-                    break;
+            while (caricaAncora() && esecuzione.InCoda() < avanti) {
                 if (!primaRiga) {
                     if (!coda.empty() && AttendeRighePrecedenti())
                         break;
@@ -558,12 +604,13 @@ void CMultiCalc::EseguiCalcolo()
                         righeFinite = true;
                         break;
                     }
-                    PreparaRiga(l->Motore(m_nTipo), riga, stato);
                 }
-                primaRiga = false;
                 auto j = istantanea(riga, stato);
+                // The first row's engine was set up as the batch started.
+                j->prepara = !primaRiga;
+                primaRiga = false;
                 if (j->calcola)
-                    esecuzione.Assegna(*l, j.get());
+                    esecuzione.Accoda(j.get());
                 else
                     j->fatto = true;
                 coda.push_back(std::move(j));
@@ -580,7 +627,8 @@ void CMultiCalc::EseguiCalcolo()
             if (coda.empty() && (righeFinite || !continua))
                 break;
             if (!coda.empty()) {
-                esecuzione.AttendiRiga(*coda.front(), !righeFinite && continua && coda.size() < limite);
+                // Woken too, a row done, when there is room to load another.
+                esecuzione.AttendiRiga(*coda.front(), caricaAncora() && !AttendeRighePrecedenti() ? avanti : 0);
                 if (ascolto.elapsed() >= 10) {
                     ascolto.restart();
                     if (!attesa.Pump()) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,7 +40,8 @@ class CFreon;
 // screen's (SetDati) before ScriviRisultati. A screen whose rows do not depend on the results of the
 // rows before them (RigheIndipendenti) has its rows loaded ahead and rated
 // on several cores at once, one engine with its own fluid objects per
-// thread; ScriviRisultati and CalcolaPrezzo still see the rows one by one in
+// thread: each thread takes the next row loaded as soon as it is free and
+// sets its engine up for it (PreparaRigaSulThread); ScriviRisultati and CalcolaPrezzo still see the rows one by one in
 // their order, with the records (and the StatoRiga) each row was loaded with.
 // A screen that names its rules (RegoleSulThread) has the rows it rated
 // finished on those threads too (CompletaRigaSulThread: headers, coil code,
@@ -62,8 +64,18 @@ public:
 
     // Slots in their order.
     virtual void LeggiGeometria(int /*colonna*/) {}
-    // After a row was loaded, before the engine that will rate it takes it.
+    // After a row was loaded, before the engine that will rate it takes it
+    // (rows rated one at a time).
     virtual void PreparaRiga(CGenBatt* /*batt*/, int /*riga*/, int /*stato*/) {}
+    // The same for independent rows, on the thread that takes the row, just
+    // before its engine rates it: from the row's own records, the settings
+    // block it was loaded with in force, and `refrigerante` giving that
+    // engine's own object of a refrigerant code. It reads nothing the
+    // screen's thread changes while the batch runs.
+    virtual void PreparaRigaSulThread(CGenBatt& /*batt*/, int /*tipo*/, const dim& /*d*/,
+                                      const std::function<refrigeranti::CFreon*(int)>& /*refrigerante*/) const
+    {
+    }
     // Per-engine options after its first SetInit (the screen may hand it a
     // liquid with AffidaLiquido).
     virtual void ImpostaBatteria(CGenBatt* /*batt*/, int /*tipo*/) {}

@@ -31,6 +31,7 @@
 #include "PrezzoCalcolo.h"
 #include "CPluvinaDoc.h"
 #include "CollettoriCorsa.h"
+#include "ColonneAiTesti.h"
 #include "ColonneMultiCalc.h"
 #include "CostruzioneRiga.h"
 #include "DatiCalcolo.h"
@@ -399,6 +400,49 @@ TEST_F(MultiCalc, RowsRunOnOneCoreGiveTheSameResultsAsOnSeveral)
         for (int c = 1; c <= cr::NUMERO; ++c)
             uno << Risultati().Testo(r, c);
     StesseCelle(molti, uno);
+}
+
+// As a run ends the code column is widened to the longest code its rows
+// show, in the column's own style: the same width, however many threads
+// measured the codes, as every code measured again on the screen's thread.
+TEST_F(MultiCalc, TheCodeColumnTakesTheWidthItsLongestCodeNeedsInTheColumnsStyle)
+{
+    const std::vector<Caso> casi = BatchMisto(12);
+    for (std::size_t i = 0; i < casi.size(); ++i)
+        Scrivi(static_cast<int>(i) + 2, casi[i]);
+    struct Stile {
+        const char* nome;
+        const char* font;
+        double punti;
+        int peso;
+        bool aCapo;
+    };
+    const Stile stili[] = {
+        {"as it is", nullptr, 0.0, 0, false},
+        {"bold, 12 pt", "DejaVu Sans", 12.0, 700, false},
+        {"wrapping", "DejaVu Serif", 9.0, 400, true},
+    };
+    for (const Stile& s : stili) {
+        SCOPED_TRACE(s.nome);
+        CStileCella stile;
+        if (s.font) {
+            stile.m_font = QString::fromLatin1(s.font);
+            stile.m_dimensione = s.punti;
+            stile.m_peso = s.peso;
+            stile.m_aCapo = s.aCapo;
+        }
+        Risultati().SetStile({0, cr::CODICE, Risultati().NumeroRighe(), cr::CODICE, CIntervalloCelle::Tipo::Colonne},
+                             stile);
+        Risultati().SetLarghezzaColonna(cr::CODICE, 5);
+        m_vista->m_nThread = 4;
+        m_vista->OnEseguiCalcolo();
+        ASSERT_FALSE(Risultati().Testo(2, cr::CODICE).trimmed().isEmpty());
+        const int dopoLaCorsa = Risultati().LarghezzaColonna(cr::CODICE);
+        EXPECT_GT(dopoLaCorsa, 5);
+        Risultati().SetLarghezzaColonna(cr::CODICE, 5);
+        AllargaColonneAiTesti(Risultati(), cr::CODICE, cr::CODICE);
+        EXPECT_EQ(dopoLaCorsa, Risultati().LarghezzaColonna(cr::CODICE));
+    }
 }
 
 // A cell's number is the one Qt reads from its text with a comma taken for
