@@ -117,6 +117,14 @@ bool CCopiaRighe::Aggiungi(ADOConn& conn, const QString& tabella, const QString&
     return true;
 }
 
+bool CCopiaRighe::Ripristina(ADOConn& conn, const std::function<bool()>& nessunAltroSalvataggio) const
+{
+    if (!conn.Ripristina())
+        return false;
+    CTransazione transazione(conn);
+    return transazione.Aperta() && nessunAltroSalvataggio() && Scrivi(conn) && transazione.Conferma();
+}
+
 bool CCopiaRighe::Scrivi(ADOConn& conn) const
 {
     for (const Righe& t : m_tabelle)
@@ -140,42 +148,12 @@ std::optional<CCopiaCalcolo> CCopiaCalcolo::Leggi(ADOConn& conn, const CalcoloMe
     for (const RigheDelCalcolo& t : TabelleDelCalcolo(c.tipo))
         if (!copia.m_righe.Aggiungi(conn, t.tabella, t.condizione, Chiave(t, c)))
             return std::nullopt;
-    // The project it is linked to: a save in place writes its customer too.
-    const CCopiaRighe::Righe& legami = copia.m_righe.Tabelle()[2];
-    const qsizetype colonna = Colonna(legami.colonne, QLatin1String("IDPROGETTO"));
-    if (colonna >= 0 && !legami.valori.empty() && !legami.valori.front()[colonna].isNull()) {
-        const QVariant progetto = legami.valori.front()[colonna];
-        auto riga = ::Leggi(conn, QStringLiteral("PROGETTI"), QStringLiteral("SELECT * FROM PROGETTI WHERE IDPROGETTO = ?1"),
-                            {progetto});
-        if (!riga)
-            return std::nullopt;
-        copia.m_idProgetto = progetto.toInt();
-        copia.m_progetto = std::move(*riga);
-    }
     return copia;
 }
 
 bool CCopiaCalcolo::Ripristina(ADOConn& conn, int timbroLasciato) const
 {
-    if (!conn.Ripristina())
-        return false;
-    CTransazione transazione(conn);
-    if (!transazione.Aperta() || !NessunAltroSalvataggio(conn, timbroLasciato) || !m_righe.Scrivi(conn))
-        return false;
-    // The project's row is written over, not replaced: other calculations are linked to it.
-    if (m_progetto && !m_progetto->valori.empty()) {
-        QStringList assegna;
-        for (qsizetype i = 0; i < m_progetto->colonne.size(); ++i)
-            assegna << QStringLiteral("[%1] = ?%2").arg(m_progetto->colonne[i]).arg(i + 1);
-        QVariantList valori = m_progetto->valori.front();
-        valori << m_idProgetto;
-        if (!conn.Execute(QStringLiteral("UPDATE PROGETTI SET %1 WHERE IDPROGETTO = ?%2")
-                              .arg(assegna.join(QStringLiteral(", ")))
-                              .arg(valori.size()),
-                          valori))
-            return false;
-    }
-    return transazione.Conferma();
+    return m_righe.Ripristina(conn, [&] { return NessunAltroSalvataggio(conn, timbroLasciato); });
 }
 
 bool CancellaCalcoli(ADOConn& conn, const std::vector<CalcoloMemorizzato>& calcoli, int idProgetto)

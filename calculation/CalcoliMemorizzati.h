@@ -1,6 +1,7 @@
 #pragma once
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -66,15 +67,22 @@ public:
     // Writes them back, inside a transaction of the caller's; false at the
     // first failure (told by the database layer).
     bool Scrivi(ADOConn& conn) const;
+    // Writes them back over what is stored now to take back a save, in one
+    // transaction, only while `nessunAltroSalvataggio` (asked inside it)
+    // holds: a save another program made since stays. False when everything
+    // stayed as it was (another program saved since, or a failure the
+    // database layer told).
+    bool Ripristina(ADOConn& conn, const std::function<bool()>& nessunAltroSalvataggio) const;
     const std::vector<Righe>& Tabelle() const { return m_tabelle; }
 
 private:
     std::vector<Righe> m_tabelle;
 };
 
-// The stored rows of a calculation as they were (its row, every row kept
-// beside it and its project's row): put back over what a print saved in
-// place and then did not print.
+// The stored rows of a calculation as they were (its row and every row kept
+// beside it): put back over what a print saved in place and then did not
+// print. Its project's row is not among them: a save in place never writes
+// it, and what another program changed there stays.
 class CCopiaCalcolo {
 public:
     // Reads them; nothing when they cannot be read.
@@ -92,6 +100,4 @@ private:
 
     CalcoloMemorizzato m_calcolo;
     CCopiaRighe m_righe; // in the order of the tables of a calculation
-    int m_idProgetto = -1;
-    std::optional<CCopiaRighe::Righe> m_progetto;
 };

@@ -291,11 +291,8 @@ std::optional<CCopiaRighe> CArchivioRecuperi::Copia(int idProgetto)
 
 bool CArchivioRecuperi::Ripristina(const CCopiaRighe& copia, int idProgetto, const QByteArray& timbroLasciato)
 {
-    if (!m_conn.Ripristina())
-        return false;
-    CTransazione transazione(m_conn);
-    return transazione.Aperta() && (timbroLasciato.isEmpty() || TimbroMemorizzato(idProgetto) == timbroLasciato)
-        && copia.Scrivi(m_conn) && transazione.Conferma();
+    return copia.Ripristina(m_conn,
+                            [&] { return timbroLasciato.isEmpty() || TimbroMemorizzato(idProgetto) == timbroLasciato; });
 }
 
 QByteArray CArchivioRecuperi::Timbro(const ProgettoRecupero& memorizzato)

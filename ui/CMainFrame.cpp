@@ -635,7 +635,7 @@ void CMainFrame::OnCambiandoTab(int nuovo)
     if (QWidget* attiva = VistaAttiva()) {
         SendMessage(attiva, WM_TAB_DISATTIVATO, m_nTabPrecedente, m_nTabCorrente);
         if (CVistaTab* v = VistaTab(attiva))
-            v->CalcoloProprio().Esce(*m_pDoc);
+            v->CalcoloProprio().Lascia(*m_pDoc);
     }
     m_nTabPrecedente = m_nTabCorrente;
     m_nTabCorrente = nuovo + 1;

@@ -721,6 +721,10 @@ void CDrycoolerView::OnTabAttivato()
 {
     if (QWidget* frame = window(); frame && frame != this)
         SendMessage(frame, WM_MOSTRA_PANNELLI, 1, 0);
+    // The screen's own construction options and customer are those it was
+    // first opened with, whatever coil screen is in front later.
+    if (!CalcoloProprio().CostruzionePropria())
+        CalcoloProprio().PrendiCostruzione(*m_pDoc);
     m_geom.pMaker = &m_pDoc->m_maker;
     m_pDoc->m_maker.m_nIdCliente = m_pDoc->m_nIdCliente;
 }

@@ -400,14 +400,18 @@ void CMultiCalcView::OnTabAttivato()
         const bool altroTipo = m_base && tipo != m_nTipo;
         const QStringList digitata = TestiRiga(2);
         const QStringList documento = RigaDelDocumento(tipo);
-        const bool stessa = !altroTipo && m_rigaDocumento && *m_rigaDocumento == documento;
-        const bool rifiutata = m_rigaRifiutata && *m_rigaRifiutata == documento;
+        // The calculation row 2 was filled from is the same only with the
+        // same construction: another one would rate its rows as other coils.
+        const auto& propria = CalcoloProprio().CostruzionePropria();
+        const CCalcoloSchermata::Costruzione trovata = CalcoloProprio().CostruzioneDelDocumento(*m_pDoc);
+        const bool stessa = !altroTipo && m_rigaDocumento && *m_rigaDocumento == documento && (!propria || *propria == trovata);
+        const bool rifiutata = m_rigaRifiutata && *m_rigaRifiutata == std::pair{documento, trovata};
         const bool daPerdere =
             m_rigaDocumento && (m_bRisultati || digitata != *m_rigaDocumento || (altroTipo && UltimaRiga() > 2));
         if (stessa) {
             PrendiCalcoloDocumento(tipo);
         } else if (rifiutata || (daPerdere && !SostituireRigaDue())) {
-            m_rigaRifiutata = documento;
+            m_rigaRifiutata = {documento, trovata};
         } else {
             // A batch with no work of the user's in it has none after: row 2 is the calculation's.
             const bool intatta = !DaSalvare();
@@ -462,6 +466,7 @@ void CMultiCalcView::PrendiCalcoloDocumento(int tipo)
     if (tipo != TB_MONOFASE && m_base)
         monofase = m_nTipo == TB_MONOFASE ? std::optional<dim>(m_base->d) : m_base->monofase;
     m_base = CalcoloBatch{CondizioniSchermata(m_pDoc->m_dim), m_pDoc->m_geom, m_pDoc->m_altroLiquido, monofase};
+    CalcoloProprio().PrendiCostruzione(*m_pDoc);
     m_nTipo = tipo;
     if (stessoTipo)
         SvuotaCelleSenzaSignificato(prima, m_base->d);
@@ -1509,8 +1514,10 @@ bool CMultiCalcView::ApriGriglia(const QString& file)
     m_editCliente->setText(i.cliente);
     // Its rows mean what they meant when it was saved.
     if (documento && m_pDoc) {
-        if (!m_base)
+        if (!m_base) {
             m_base = CalcoloBatch{Condizioni(), m_pDoc->m_geom, m_pDoc->m_altroLiquido};
+            CalcoloProprio().PrendiCostruzione(*m_pDoc);
+        }
         for (const ModoColonne& m : kModiColonne)
             if (const QString v = documento->campi.value(QLatin1String(m.nome)); !v.isEmpty())
                 m_base->d.*m.modo = v.toInt();

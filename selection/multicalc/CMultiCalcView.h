@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "CMultiCalc.h"
@@ -252,8 +253,8 @@ private:
     void ImpostaGriglie();
     // Row 2 as the document's calculation last filled it.
     std::optional<QStringList> m_rigaDocumento;
-    // The calculation the user kept out of row 2 (answered No).
-    std::optional<QStringList> m_rigaRifiutata;
+    // The calculation the user kept out of row 2 (answered No): its row and construction.
+    std::optional<std::pair<QStringList, CCalcoloSchermata::Costruzione>> m_rigaRifiutata;
     // The customer and rows as last saved (Contenuto), and whether a run came since.
     QStringList m_contenutoSalvato;
     bool m_bCalcolatoDopoSalvataggio = false;

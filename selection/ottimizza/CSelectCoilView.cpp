@@ -344,11 +344,13 @@ void CSelectCoilView::PrendiBatteria()
     if (!m_pDimCalcolo)
         return;
     // The document holds the calculation of the coil screen last in front:
-    // a condenser's or an evaporator's is not the coil this screen optimises.
+    // a condenser's or an evaporator's is not the coil this screen optimises,
+    // nor are its construction options and customer those it prices with.
     if (!m_bBatteriaPresa || m_pDoc->m_nTipoCalcolo == TB_MONOFASE) {
         m_dimBatteria = *m_pDimCalcolo;
         m_geomBatteria = *m_pGeomCalcolo;
         m_bBatteriaPresa = true;
+        CalcoloProprio().PrendiCostruzione(*m_pDoc);
     }
     m_dim = m_dimBatteria;
     m_geom = m_geomBatteria;

@@ -168,6 +168,46 @@ TEST_P(ProgettoSuArchivio, UnaCopiaRimetteIlCalcoloComEra)
     EXPECT_TRUE(m_ambiente->m_mostrati.empty()) << Mostrati();
 }
 
+// A copy put back over a save in place takes back only what that save
+// wrote: the calculation's rows. Its project's row, renamed by another
+// program after the save, keeps the new names.
+TEST_P(ProgettoSuArchivio, UnaCopiaRimessaLasciaIlProgettoCambiatoDaUnAltro)
+{
+    CPluvinaDoc& doc = *F().Documento();
+    doc.m_pDisegno = std::make_unique<CDisegnoFinto>(std::vector<valoreQuota>{{1, {}, 1500.0}});
+    ADOConn& conn = m_ambiente->App().m_connCalcoli;
+    auto colonne = ColonnePerTipo(TB_EVAPORATORE);
+    risultato r = RisultatoProva(TB_EVAPORATORE);
+    RiempiCalcolo(doc, *colonne, 0);
+    doc.m_bNuovoCalcolo = true;
+    ASSERT_TRUE(doc.SalvaCalcolo(*colonne, &r, {})) << Mostrati();
+    const int id = doc.m_nIdCalcolo;
+    const int progetto = doc.m_nIdProgetto;
+    const std::optional<CCopiaCalcolo> copia = CCopiaCalcolo::Leggi(conn, {TB_EVAPORATORE, id});
+    ASSERT_TRUE(copia);
+    const auto letto = [&conn](const QString& sql, const QVariantList& valori) {
+        ADORecSet rs(&conn);
+        EXPECT_TRUE(rs.OpenSql(adOpenStatic, sql, valori, adLockReadOnly));
+        return rs.IsOpen() && !rs.IsEOF() ? rs.GetFieldValue(0) : QVariant();
+    };
+    const QVariant potenza = letto(QStringLiteral("SELECT POTENZACAL FROM RISULTATI WHERE IDCALCOLI = ?1"), {id});
+
+    r.potenza *= 1.5;
+    doc.m_bNuovoCalcolo = doc.m_bNuovoProgetto = doc.m_bNuovaRevisione = false;
+    ASSERT_TRUE(doc.SalvaCalcolo(*colonne, &r, {})) << Mostrati();
+    ASSERT_EQ(doc.m_nIdCalcolo, id);
+    ASSERT_TRUE(conn.Execute(QStringLiteral("UPDATE PROGETTI SET CLIENTE = ?1, RIFERIMENTO = ?2 WHERE IDPROGETTO = ?3"),
+                             {QStringLiteral("Cliente del collega"), QStringLiteral("Rif del collega"), progetto}));
+
+    ASSERT_TRUE(copia->Ripristina(conn, doc.m_nTimbro)) << Mostrati();
+    EXPECT_EQ(letto(QStringLiteral("SELECT POTENZACAL FROM RISULTATI WHERE IDCALCOLI = ?1"), {id}), potenza);
+    EXPECT_EQ(letto(QStringLiteral("SELECT CLIENTE FROM PROGETTI WHERE IDPROGETTO = ?1"), {progetto}).toString(),
+              QStringLiteral("Cliente del collega"));
+    EXPECT_EQ(letto(QStringLiteral("SELECT RIFERIMENTO FROM PROGETTI WHERE IDPROGETTO = ?1"), {progetto}).toString(),
+              QStringLiteral("Rif del collega"));
+    EXPECT_TRUE(m_ambiente->m_mostrati.empty()) << Mostrati();
+}
+
 // A revision a print stored and then took back goes with every revision
 // row it wrote: the first of a chain also wrote the row of the calculation it
 // revises (revision 0), which goes with it; a later one leaves the chain as

@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <array>
 
 #include "CCalcoloSchermata.h"
 #include "CMisceleLiq.h"
@@ -9,11 +8,11 @@
 #include "liq.h"
 #include "risultato.h"
 
-// The calculation of a coil screen: besides its identity and offer, the
-// records it rates (operating conditions, geometry, fluids, the customer's
-// model, the design limits, the drawing) and its last results. They are in
-// the document and the program's results records while the screen is in
-// front, and with the screen while another is.
+// The calculation of a coil screen: besides its identity, offer and
+// construction, the records it rates (operating conditions, geometry,
+// fluids, the customer's model sizes, the design limits) and its last
+// results. They are in the document and the program's results records while
+// the screen is in front, and with the screen while another is.
 class CCalcoloBatteria : public CCalcoloSchermata {
 public:
     void Entra(CPluvinaDoc& doc) override;
@@ -30,11 +29,6 @@ private:
     liq m_altroLiquido, m_liquidoCalcolo;
     bool m_fahrenheit = false;
     bool m_bassaTemperatura = false;
-    int m_idClienteCostruttore = 3;
-    int m_idCliente = 3, m_categoria = 0, m_opzione = 0, m_opzione2 = 0, m_opzione3 = 0;
-    int m_idModello = -999, m_posLavoro = 9, m_idDisegno = 121, m_idImg = -1;
-    QString m_modelloCliente;
-    std::array<double, 4> m_valoriCliente{};
     int m_larghezzaModello = -1, m_altezzaModello = -1;
     double m_telaioX = 0.0, m_fuoriTuttoH = 0.0, m_fuoriTuttoL = 0.0, m_attacchi = 0.0;
     double m_pressioneLavoro = -1.0, m_pressioneMax = -1.0, m_pressioneMax2 = -1.0, m_tMax = -1.0, m_tMin = -45.0;

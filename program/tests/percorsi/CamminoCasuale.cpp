@@ -1222,10 +1222,6 @@ void PercorsoCammino::Multicalcolo(CUtente& u, const Passo& p)
                                      QLatin1String(CASI[MONO][p.variante].portata)));
     u.Tasto(Qt::Key_F3);
     CUtente::Attendi();
-    // A run rates its rows with the construction options the coil screen has
-    // now: a row printed before may come out another coil.
-    m_multi.forse.unite(m_multi.stampate);
-    m_multi.stampate.clear();
     m_multi.portate.clear();
     for (int r = 2; r <= m->ParametriDati().NumeroRighe(); ++r)
         m_multi.portate << m->ParametriDati().Numero(r, colonne_dati::PORTATA_ARIA);

@@ -234,9 +234,8 @@ private:
         QList<double> portate; // air flow of each row
         int risultati = 0;     // result rows
         QSet<QString> stampate; // the rows its prints stored: their typed texts and customer
-        // Rows printed before the batch ran again or row 2 took the coil
-        // screen's coil: they may now be built with other construction
-        // options, as other coils.
+        // Rows printed before row 2 took the coil screen's coil (answered
+        // Yes): they may now be built on that calculation, as other coils.
         QSet<QString> forse;
         int tipo = 1;           // the kind of coil its rows are (TipoBatteria)
         QList<int> spuntate;   // result rows marked

@@ -123,9 +123,9 @@ TEST_F(CamminoRidotto, UnSistemaVaporeRistampatoDopoUnSalvataggioAlPostoDellaSua
 }
 
 // A batch printed, then run again after another calculation was opened on
-// Mono: its rows are rated with that calculation's construction options, and
-// a row printed before may be stored again as the other coil it now is.
-TEST_F(CamminoRidotto, CalcoliMultipliRicalcolatiConLeOpzioniDiUnAltroCalcolo)
+// Mono: its rows are rated with the batch's own construction options, not
+// that calculation's, and a row printed before is not stored again.
+TEST_F(CamminoRidotto, CalcoliMultipliRicalcolatiConLeLoroOpzioni)
 {
     CamminaPassi(DITTA_FENDRIX, 7715, 45, {36, 38, 41, 42, 43, 44, 45});
 }

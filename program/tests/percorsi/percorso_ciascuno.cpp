@@ -14,6 +14,11 @@
 #include "CMultiCalcView.h"
 #include "CMultiCalcViewGen.h"
 #include "CMultiGridWnd.h"
+#include "CMainFrame.h"
+#include "CSelectCoilView.h"
+#include "CDrycoolerView.h"
+#include "CSelectCoilGridWnd.h"
+#include "ColonneRisultati.h"
 #include "ColonneMultiCalc.h"
 #include "CMonoView.h"
 #include "CParametriGriglia.h"
@@ -28,6 +33,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -877,4 +883,145 @@ TEST_F(PercorsoCiascuno, IlSistemaAVaporePrendeLaPareteDellUtenteNonQuellaAlzata
     });
     ASSERT_NE(alzata.toStdString(), sceltaUtente.toStdString()) << "R410A at 45 °C needs a thicker wall";
     EXPECT_EQ(delSistema.toStdString(), sceltaUtente.toStdString());
+}
+
+namespace {
+
+// Construction options and a customer ticked and chosen on the coil screen
+// in front: the intermediate drip tray and the droplet separator, and a unit maker as the customer (the journey answers the
+// customer's window).
+void AltreOpzioniECliente(CPluvinaView& v)
+{
+    for (QCheckBox* casella : {v.m_checkBacinellaIntermedia, v.m_checkSeparato})
+        if (!casella->isChecked())
+            ASSERT_TRUE(CUtente::Clic(casella));
+    ASSERT_TRUE(CUtente::Clic(v.m_btnCliente));
+}
+
+void ScegliKalventra(QDialog& d)
+{
+    EXPECT_TRUE(CUtente::Scegli(TrovaControllo<QComboBox>(&d, 1010), QStringLiteral("Kalventra")));
+    CUtente::Premi(&d, QStringLiteral("OK"));
+}
+
+} // namespace
+
+// The optimisation prices its candidates with the construction options and
+// customer of the single-phase coil it optimises: the evaporator screen
+// brought to the front meanwhile, with accessories ticked and another
+// customer chosen there, leaves the candidates' prices as they were.
+TEST_F(PercorsoCiascuno, LOttimizzazionePrezzaConLeOpzioniDellaSuaBatteria)
+{
+    Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+    Rispondi("CDlgCliente", ScegliKalventra);
+    const auto prezzi = [](CSelectCoilView& o) {
+        QStringList t;
+        for (int r = 2; r <= o.Griglia()->NumeroRighe(); ++r)
+            t << o.Griglia()->TestoMostrato(r, colonneRisultati::PREZZO_RELATIVO);
+        return t;
+    };
+    QStringList prima, dopo;
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        AcquaRefrigerata(u);
+        u.Tasto(Qt::Key_F3);
+        CSelectCoilView* o = OttimizzazioneCalcolata(u);
+        ASSERT_NE(o, nullptr);
+        prima = prezzi(*o);
+        ASSERT_NO_FATAL_FAILURE(EvaporatoreDiProva(u));
+        auto* evap = qobject_cast<CEvapView*>(u.Schermata());
+        ASSERT_NE(evap, nullptr);
+        ASSERT_NO_FATAL_FAILURE(AltreOpzioniECliente(*evap));
+        CInitTabView* schede = u.Frame().TabView();
+        ASSERT_TRUE(u.Scheda(schede->BarraTab()->tabText(schede->IndiceDi(o))));
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi();
+        dopo = prezzi(*o);
+    });
+    ASSERT_GT(prima.size(), 1);
+    ASSERT_GT(prima.size(), 1);
+    EXPECT_EQ(dopo.join(QLatin1Char(' ')).toStdString(), prima.join(QLatin1Char(' ')).toStdString());
+}
+
+// A batch filled from the single-phase coil and rated; then that screen's
+// coil takes other construction options and another customer, and the batch,
+// told it no longer holds that calculation, keeps its row 2 ("No"), is rated
+// again and printed: it rates, prices and stores its row with the options of
+// the calculation it was filled from, as that calculation was stored.
+TEST_F(PercorsoCiascuno, ICalcoliMultipliTengonoLeOpzioniDelLoroCalcolo)
+{
+    bool stampa = true;
+    Rispondi("CRisultatoSheet", [&stampa](QDialog& d) { CUtente::Premi(&d, stampa ? QStringLiteral("Stampa") : QStringLiteral("OK")); });
+    Rispondi("CDlgCliente", ScegliKalventra);
+    m_stampa = StampaInPdf;
+    const auto memorizzate = [this] {
+        return Righe(QStringLiteral("SELECT BACINTERMEDIA, SEPARATORI, PIASTREEST, BOX, poslavoro, IDDISEGNO "
+                                    "FROM CALCOLI ORDER BY IDCALCOLI"));
+    };
+    QStringList dopo;
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        auto* mono = qobject_cast<CMonoView*>(u.Schermata());
+        ASSERT_NE(mono, nullptr);
+        AcquaRefrigerata(u);
+        u.Tasto(Qt::Key_F3);
+        stampa = false;
+        ASSERT_TRUE(u.Menu(ID_CALCOLI_MULTIPLI));
+        auto* m = qobject_cast<CMultiCalcView*>(u.Schermata());
+        ASSERT_NE(m, nullptr);
+        CUtente::Scrivi(TrovaControllo<QLineEdit>(m, 1017), QStringLiteral("Cliente Opzioni"));
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi();
+
+        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+        ASSERT_NO_FATAL_FAILURE(AltreOpzioniECliente(*mono));
+        m_rispostaMessaggi = IDNO;
+        CInitTabView* schede = u.Frame().TabView();
+        ASSERT_TRUE(u.Scheda(schede->BarraTab()->tabText(schede->IndiceDi(m))));
+        m_rispostaMessaggi = IDOK;
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi();
+        ASSERT_GE(m->ParametriRisultati().NumeroRighe(), 2) << "no result";
+        if (m->ParametriRisultati().Testo(2, colonne_risultati::SPUNTA) != QLatin1String("1"))
+            ASSERT_TRUE(CUtente::ClicCella(m->GrigliaRisultati(), 2, colonne_risultati::SPUNTA));
+        ASSERT_TRUE(u.Barra(CMultiCalcView::ID_STAMPA_TUTTI));
+        CUtente::Attendi();
+        dopo = memorizzate();
+    });
+    // The single-phase calculation, then the batch's row stored as it.
+    ASSERT_EQ(dopo.size(), 2);
+    EXPECT_EQ(dopo.back().toStdString(), dopo.front().toStdString());
+}
+
+// The dry cooler prices its units with the construction options and
+// customer it was opened with: the evaporator screen brought to the front
+// meanwhile, with accessories ticked and another customer chosen there,
+// leaves the units' prices as they were.
+TEST_F(PercorsoCiascuno, IlDryCoolerPrezzaConLeSueOpzioniEIlSuoCliente)
+{
+    Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+    Rispondi("CDlgCliente", ScegliKalventra);
+    QStringList prima, dopo;
+    Avvia(DITTA_JOV, [&](CUtente& u) {
+        const auto colonna = [](CParametriGriglia* p) {
+            QStringList t;
+            for (int r = 2; r <= p->NumeroRighe(); ++r)
+                t << p->TestoMostrato(r, CDrycoolerView::C_PREZZO);
+            return t;
+        };
+        CDrycoolerView* dry = DrycoolerCalcolato(u);
+        ASSERT_NE(dry, nullptr);
+        prima = colonna(dry->Griglia()->Parametri());
+        ASSERT_NO_FATAL_FAILURE(EvaporatoreDiProva(u));
+        auto* evap = qobject_cast<CEvapView*>(u.Schermata());
+        ASSERT_NE(evap, nullptr);
+        ASSERT_NO_FATAL_FAILURE(AltreOpzioniECliente(*evap));
+        CInitTabView* schede = u.Frame().TabView();
+        ASSERT_TRUE(u.Scheda(schede->BarraTab()->tabText(schede->IndiceDi(dry))));
+        ASSERT_TRUE(u.Barra(ID_ESEGUI_CALCOLO));
+        CUtente::Attendi();
+        dopo = colonna(dry->Griglia()->Parametri());
+    });
+    ASSERT_GT(prima.size(), 1);
+    EXPECT_EQ(dopo.join(QLatin1Char(' ')).toStdString(), prima.join(QLatin1Char(' ')).toStdString());
 }
