@@ -847,6 +847,8 @@ void CMultiCalcView::OnEseguiCalcolo()
     r.SetTesto(1, cr::PORTATA_LIQUIDO, m_unitaPortataRisultati);
     r.NascondiColonne(cr::SOTTORAFFREDDAMENTO, cr::TITOLO_USCITA, !refrigeranti);
 
+    // The whole table, with the flow caption of this run's rows, goes to the clipboard and the file.
+    OnCopiaRisultati();
     SalvaRisultati();
 }
 
@@ -1366,7 +1368,6 @@ void CMultiCalcView::FineCalcolo(int)
     m_refrigerantiMotori.clear();
     m_freonPrimaRiga.reset();
     m_pFreon = nullptr;
-    OnCopiaRisultati();
     // Each row's coil code read whole, however narrow the user left its column.
     AllargaColonneAiTesti(*m_gridRisultati->Parametri(), cr::CODICE, cr::CODICE,
                           [this](int riga, int, const CStileCella& stile, const QString& testo) -> std::optional<int> {

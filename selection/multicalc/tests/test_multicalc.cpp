@@ -357,8 +357,12 @@ TEST_F(MultiCalc, EveryRowOfAMixedBatchEqualsItsCoilRatedAlone)
     // The computed saturation pressure goes back into the condenser's row.
     const double p = Dati().Numero(3, cd::LATO_TUBI_1);
     EXPECT_NEAR(p, RoundTo(CreaRefrigerante(casi[1].fluido)->psat(casi[1].lato2.toDouble(), 2.0f), 3), 1e-9);
-    // The whole result grid went to the clipboard and the results file.
-    EXPECT_TRUE(QApplication::clipboard()->text().contains(Risultati().Testo(2, cr::POTENZA)));
+    // The whole result grid went to the clipboard and the results file, with
+    // the flow caption of a batch of liquids and refrigerants.
+    EXPECT_EQ(Risultati().Testo(1, cr::PORTATA_LIQUIDO), QStringLiteral("dm³/h | kg/h"));
+    const QString appunti = QApplication::clipboard()->text();
+    EXPECT_TRUE(appunti.contains(Risultati().Testo(2, cr::POTENZA)));
+    EXPECT_TRUE(appunti.contains(Risultati().Testo(1, cr::PORTATA_LIQUIDO)));
     EXPECT_TRUE(QFile::exists(m_vista->FileRisultati()));
     EXPECT_TRUE(m_vista->OnAggiornaComando(CMultiCalcView::ID_STAMPA)->abilitato);
 
