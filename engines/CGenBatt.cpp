@@ -301,7 +301,7 @@ bool CGenBatt::UmiditaOltreModello(double tSuperficie) const
     return rugiada == CGas::kErrore || !(tSuperficie >= rugiada);
 }
 
-double CGenBatt::FattoreSuperficie(const std::function<double(double)>& scarto, double tolleranza)
+double CGenBatt::FattoreSuperficie(const std::function<double(double)>& scarto, double tolleranza, double crescitaMassima)
 {
     // A shorter coil that does not rate falls short; a longer one ends the
     // search, as a calculation stopped does. So does a longer coil that falls
@@ -332,7 +332,7 @@ double CGenBatt::FattoreSuperficie(const std::function<double(double)>& scarto, 
     if (std::fabs(f1) <= tolleranza || !std::isfinite(f1)) return 1.0;
     const double passo = std::max(std::fabs(-1.5 * std::log1p(std::max(f1, -0.9))), 0.01);
     double pendenza = 1.2 * std::fabs(f1) / passo;
-    const risolutori::Esito e = risolutori::RadiceDaStima(f, 0.0, pendenza, passo, lnMin, lnMax, 1e-7, tolleranza, 40, f1, false);
+    const risolutori::Esito e = risolutori::RadiceDaStima(f, 0.0, pendenza, passo, lnMin, lnMax, 1e-7, tolleranza, 40, f1, false, crescitaMassima);
     if (!e.racchiusa) return std::exp(f1 < 0.0 ? lnMax : lnMin);
     return std::exp(std::isfinite(e.residuo) ? e.x : 0.0);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -251,8 +252,11 @@ protected:
     // grows with f); the end of the range when even that falls short, or when
     // a longer coil on the way does not rate (scarto not a number; a shorter
     // one that does not rate falls short) or falls shorter than a shorter one.
+    // Each step of the search on one side is at most `crescitaMassima` times
+    // the last (in ln f).
     static constexpr double kFattoreMin = 0.01, kFattoreMax = 100.0;
-    double FattoreSuperficie(const std::function<double(double)>& scarto, double tolleranza);
+    double FattoreSuperficie(const std::function<double(double)>& scarto, double tolleranza,
+                             double crescitaMassima = std::numeric_limits<double>::infinity());
 
     // Writes the results every coil engine shares from a rating `es` (any model
     // outcome with the air-side fields of CModelloBatteria::Esito) of the coil

@@ -97,7 +97,7 @@ bool CercaIntervallo(const std::function<double(double)>& f, double x0, double f
 }
 
 Esito RadiceDaStima(const std::function<double(double)>& f, double x0, double& pendenza, double passo, double xMin, double xMax,
-                    double tolX, double tolF, int maxValutazioni, double f0, bool dueVersi)
+                    double tolX, double tolF, int maxValutazioni, double f0, bool dueVersi, double crescitaMassima)
 {
     // The last two points evaluated: the secant of the next step, and the
     // slope for the next search.
@@ -155,8 +155,9 @@ Esito RadiceDaStima(const std::function<double(double)>& f, double x0, double& p
         // Still on the same side: on by the secant where f came nearer to
         // zero, else by twice the last step.
         const double ultimo = std::fabs(x - a);
-        salto = std::fabs(fx) < std::fabs(fa) ? std::max(1.2 * std::fabs(fx) * ultimo / (std::fabs(fa) - std::fabs(fx)), 0.1 * ultimo)
-                                              : 2.0 * ultimo;
+        salto = std::fabs(fx) < std::fabs(fa)
+                    ? std::min(std::max(1.2 * std::fabs(fx) * ultimo / (std::fabs(fa) - std::fabs(fx)), 0.1 * ultimo), crescitaMassima * ultimo)
+                    : 2.0 * ultimo;
         a = x;
         fa = fx;
     }

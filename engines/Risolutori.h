@@ -40,10 +40,13 @@ bool CercaIntervallo(const std::function<double(double)>& f, double x0, double f
 // the last (unless not dueVersi). Converged only when |f| <=
 // tolF; `racchiusa` tells a change of sign found; the point returned is the
 // last one evaluated. `pendenza` gets the slope of the last two points
-// evaluated (kept when there were not two).
+// evaluated (kept when there were not two). Each step on the same side is at
+// most `crescitaMassima` times the last (a secant through two points whose
+// residuals barely differ points far beyond where the function was seen).
 Esito RadiceDaStima(const std::function<double(double)>& f, double x0, double& pendenza, double passo, double xMin, double xMax,
                     double tolX, double tolF, int maxValutazioni = 60,
-                    double f0 = std::numeric_limits<double>::quiet_NaN(), bool dueVersi = true);
+                    double f0 = std::numeric_limits<double>::quiet_NaN(), bool dueVersi = true,
+                    double crescitaMassima = std::numeric_limits<double>::infinity());
 
 // A point of the residual a valve follows: its value, and whether the point
 // already gives what is asked (within its tolerance).

@@ -30,6 +30,12 @@ constexpr double kAllentamentoStallo = 1e3; // of the model's tolerance, the mos
 constexpr double kAllentamentoRipresa = 1e2; // ... and the least they are rated at again
 constexpr double kAllentamentoVicino = 10.0; // a rating below it is near the asked state
 constexpr long kQuotaRipresa = 20;           // of the work allowance: a stall that took less is rated again wherever it is
+constexpr double kMarginePortata = 1e-3;     // relative, of the most heat a given flow gives (the tables' resolution)
+// Most growth of a step of the surface margin's search: near the most a coil
+// gives, the shortfall hardly changes with the length, and a secant there
+// points to coils many times as long or short as any rated, whose sweeps may
+// not settle within the margin's work.
+constexpr double kCrescitaMargine = 2.0;
 constexpr double kEsponenteSuperficie = 0.8; // the flow of the asked outlet state grows about as the finned surface^0.8
 constexpr double kPassoMargine = 2.0;        // most factor between the flows of two lengths of the surface margin's search
 
@@ -627,6 +633,22 @@ double CBattRefrigerante::PotenzaMassima() const
     return m_aria.mSecca * (hIn - m_adattatoreGas.Entalpia(s.tBolla, x));
 }
 
+bool CBattRefrigerante::DovereOltrePortata(const Richiesta& rq) const
+{
+    const Refrigerante& r = m_refrigerante;
+    if (!r.condensatore || !(r.mData > 0.0) || rq.dovere == Richiesta::NESSUNO) return false;
+    // The liquid's enthalpy at a temperature follows the bubble line at every
+    // pressure (CTabellaRefrigerante), and a flow expanding past the air's
+    // temperature gives no more heat.
+    CTabellaRefrigerante::Saturo s;
+    m_tabella.Saturazione(r.pNota, s);
+    const double qMassima = r.mData * (r.hIngresso - m_tabella.HLiquido(m_aria.t, s));
+    const double q = rq.dovere == Richiesta::POTENZA
+                         ? rq.qRichiesta
+                         : m_aria.mSecca * (m_adattatoreGas.Entalpia(rq.tRichiesta, m_aria.x) - m_adattatoreGas.Entalpia(m_aria.t, m_aria.x));
+    return q > qMassima * (1.0 + kMarginePortata);
+}
+
 unsigned CBattRefrigerante::Calcolo()
 {
     if (!m_pRisultato) return 0;
@@ -698,18 +720,18 @@ unsigned CBattRefrigerante::Calcolo()
             minima = migliore;
         } else {
             int stato = STATO_OK;
-            // Without the margins no more rows than with them. A search that
-            // runs out of the work left finds none, and gives that work back
-            // for the rating of the coil already found.
-            const long lavoro = m_modello.Lavoro();
+            // Without the margins no more rows than with them, with the work
+            // left. A search that runs out of it finds none.
             minima = Dimensiona(rq, migliore.passo, false, migliore.ranghi, stato);
             if (stato == stati.interrotto) return errore(stato);
-            if (LavoroEsaurito()) m_modello.RipristinaLavoro(lavoro);
             if (!usabile(stato)) minima = migliore;
         }
     }
     // The rating of the chosen coil is the last one evaluated, so that the
-    // geometry, circuits and model hold it.
+    // geometry, circuits and model hold it. The coil is found: it is rated
+    // with work of its own, as its surface margin is (a search that found it
+    // near the end of its allowance leaves it little).
+    m_modello.AzzeraLavoro();
     const double mFinale = migliore.mRefrigerante;
     const int ranghiDovere = migliore.ranghiDovere;
     const bool ripiego = !usabile(statoMigliore) && m_refrigerante.mData <= 0.0 && mFinale > 0.0;
@@ -784,7 +806,9 @@ void CBattRefrigerante::ScriviRisultati(const Richiesta& rq, const Prova& p, con
         // exactly as the last length rated tells (its flow over its share of
         // the duty), the flow the search closes in on.
         double mUltima = ripiego ? 0.0 : base.mRefrigerante, scartoUltimo = Scarto(rq, base, false);
-        fattore = FattoreSuperficie(
+        // A duty the given flow cannot give is not searched for: no coil
+        // however long (a hundred times as long rates sweeps that do not settle) meets it.
+        fattore = DovereOltrePortata(rq) ? kFattoreMax : FattoreSuperficie(
             [&](double f) {
                 // The full length is the coil just rated (a fallback was rated at a flow of its own).
                 if (f == 1.0 && !ripiego) return Scarto(rq, base, false);
@@ -798,7 +822,7 @@ void CBattRefrigerante::ScriviRisultati(const Richiesta& rq, const Prova& p, con
                 scartoUltimo = Scarto(rq, q, false);
                 return scartoUltimo;
             },
-            kTolleranzaMargine);
+            kTolleranzaMargine, kCrescitaMargine);
         // A margin search that ran out of its allowance still refuses the calculation.
         const long lavoroMargine = m_modello.Lavoro();
         m_modello = scelta;

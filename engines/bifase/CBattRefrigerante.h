@@ -50,11 +50,12 @@
 //   coil's rows only, starting from them).
 // The minimum coil is the same search without the safety margins, up to (and
 // starting from) the chosen coil's rows (a search that runs out of the work left finds none: the
-// chosen coil stands for it, and is rated with the work that search took given back); the surface
+// chosen coil stands for it); the surface
 // margin is the finned surface over the surface that meets the duty exactly, less one, in %.
 // A calculation may rate kLavoroMassimo tube parts to find its coil (about twice
 // what the sizing of a large coil takes, a 40-tube, 2 m condenser for 60 kW;
-// about half a second) and as many again for its surface margin: a search
+// about half a second), as many again to rate the coil found, and as many for
+// its surface margin: a search
 // that needs more (a coil fed so little air, or asked for a state so near the
 // flow at which the sweeps stop settling, that every step is slow) ends with the engine's convergence status instead of running on.
 // A refrigerant coil has one tube-side pass; its circuits are fed by one header
@@ -224,6 +225,9 @@ private:
     double StimaPortata() const;
     // Upper bound of the capacity, W: what the air exchanges with an endless coil.
     double PotenzaMassima() const;
+    // Whether a condenser's given flow, cooled to the air's inlet temperature,
+    // gives less heat than the duty asks: then no length meets it.
+    bool DovereOltrePortata(const Richiesta& rq) const;
     // The fewest rows (up to `massimo`, itself up to m_maxRanghi) that meet
     // the duty at the fin pitch `passo`, with the safety margins or without.
     // Below m_maxRanghi the cap is the rows of a coil already found, which a

@@ -71,6 +71,13 @@ constexpr struct {
 // circuits (+62), evaporators and a condenser on given rows (+454, +470,
 // +544), a condenser sized on its rows (+142), evaporators sized on rows
 // and circuits (+206, and +152 on bare tubes, whose largest coil falls
+// short). Coils whose search left the rating of the coil it found too little
+// of its allowance of work: a condenser and an evaporator sized on rows and
+// circuits (+1400, +1202). Coils whose surface margin was searched on coils
+// many times as long or short as the one found, whose sweeps did not settle
+// within the margin's work: a condenser on a given flow that no length lets
+// give its duty (+520), evaporators whose capacity hardly changes with the
+// length near the most they give (+500 meets its duty, +524 and +768 fall
 // short).
 struct SemeLargo {
     Motore motore;
@@ -79,6 +86,8 @@ struct SemeLargo {
 constexpr SemeLargo kSemiRicerche[] = {
     {Motore::EVAPORATORE, 342},  {Motore::CONDENSATORE, 62},  {Motore::EVAPORATORE, 454}, {Motore::EVAPORATORE, 470},
     {Motore::CONDENSATORE, 544}, {Motore::CONDENSATORE, 142}, {Motore::EVAPORATORE, 206}, {Motore::EVAPORATORE, 152},
+    {Motore::CONDENSATORE, 1400}, {Motore::EVAPORATORE, 1202}, {Motore::CONDENSATORE, 520},  {Motore::EVAPORATORE, 500},
+    {Motore::EVAPORATORE, 524},   {Motore::EVAPORATORE, 768},
 };
 
 std::string NomeSemeLargo(const ::testing::TestParamInfo<SemeLargo>& info)
