@@ -150,9 +150,10 @@ void DisegnaImmagine(QPainter& p, const QRectF& r, const QString& valore, Qt::Al
         p.drawImage(r, immagine);
 }
 
-// The font and metrics of the last style painted: most cells of a grid
-// share one font, and making a font and its metrics for each cell would cost
-// more than drawing it.
+// The font and metrics of the last style painted or measured: most cells of
+// a grid share one font, and making a font and its metrics for each cell
+// would cost more than drawing it. One a thread: a batch's threads measure
+// texts too.
 struct FontInUso {
     QString famiglia;
     double punti = -1;
@@ -166,7 +167,7 @@ struct FontInUso {
 
 const FontInUso& FontPer(const CStileCella& s, const QPaintDevice* dispositivo)
 {
-    static FontInUso ultimo;
+    static thread_local FontInUso ultimo;
     const double dpi = dispositivo ? dispositivo->logicalDpiY() : 96.0;
     const QString& famiglia = s.m_font ? *s.m_font : QStringLiteral("Arial");
     const double punti = s.m_dimensione.value_or(8.0);
@@ -207,16 +208,6 @@ double CPittoreCella::LarghezzaTesto(const CStileCella& s, const QString& testo)
     // Measured on a 96 dpi image, where a grid pixel is a device pixel.
     static const QImage pagina(1, 1, QImage::Format_RGB32);
     return FontPer(s, &pagina).metriche->horizontalAdvance(testo) + 2 * MARGINE_X;
-}
-
-double CPittoreCella::LarghezzaMassima(const CStileCella& s, const QStringList& testi)
-{
-    const QImage pagina(1, 1, QImage::Format_RGB32);
-    const QFontMetricsF metriche(Font(s, &pagina), &pagina);
-    double larghezza = 0.0;
-    for (const QString& testo : testi)
-        larghezza = std::max(larghezza, metriche.horizontalAdvance(testo) + 2 * MARGINE_X);
-    return larghezza;
 }
 
 QSizeF CPittoreCella::SpazioTesto(const CStileCella& s, const QString& testo, double larghezza)

@@ -35,11 +35,8 @@ public:
     // The style's font for painting on `dispositivo` in grid pixels.
     static QFont Font(const CStileCella& stile, const QPaintDevice* dispositivo);
     // The width in grid pixels a cell of `stile` needs to show `testo` whole
-    // on one line, with the painter's margins.
+    // on one line, with the painter's margins. Any thread may measure.
     static double LarghezzaTesto(const CStileCella& stile, const QString& testo);
-    // The same width for the widest of `testi`, on any thread: with font
-    // objects of its own (LarghezzaTesto shares the GUI thread's).
-    static double LarghezzaMassima(const CStileCella& stile, const QStringList& testi);
     // The size in grid pixels a cell of `stile` needs to show `testo` whole,
     // with the painter's margins: on one line, or, where the style wraps,
     // wrapped within a cell `larghezza` wide (wider where a word is longer).

@@ -40,15 +40,6 @@ QStringList PartiIntere(const CStileCella& s, const QString& testo)
     return testo.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
-// LarghezzaTestoCella on the GUI thread, with the font objects it shares.
-int LarghezzaSuQuestoThread(const CStileCella& s, const QString& testo)
-{
-    double larghezza = 0.0;
-    for (const QString& parte : PartiIntere(s, testo))
-        larghezza = std::max(larghezza, CPittoreCella::LarghezzaTesto(s, parte));
-    return static_cast<int>(std::ceil(larghezza));
-}
-
 bool Visibile(const CParametriGriglia& g, int colonna)
 {
     return !g.ColonnaNascosta(colonna) && g.LarghezzaColonna(colonna) > 0;
@@ -58,7 +49,10 @@ bool Visibile(const CParametriGriglia& g, int colonna)
 
 int LarghezzaTestoCella(const CStileCella& stile, const QString& testo)
 {
-    return static_cast<int>(std::ceil(CPittoreCella::LarghezzaMassima(stile, PartiIntere(stile, testo))));
+    double larghezza = 0.0;
+    for (const QString& parte : PartiIntere(stile, testo))
+        larghezza = std::max(larghezza, CPittoreCella::LarghezzaTesto(stile, parte));
+    return static_cast<int>(std::ceil(larghezza));
 }
 
 void AllargaColonneAiTesti(CParametriGriglia& g, int da, int a, const LarghezzaGiaMisurata& misurata)
@@ -86,7 +80,7 @@ void AllargaColonneAiTesti(CParametriGriglia& g, int da, int a, const LarghezzaG
             if (!HaTesto(stile))
                 continue;
             const std::optional<int> nota = misurata ? misurata(r, c, stile, testo) : std::nullopt;
-            const int serve = nota ? *nota : LarghezzaSuQuestoThread(stile, testo);
+            const int serve = nota ? *nota : LarghezzaTestoCella(stile, testo);
             if (ultima == c) {
                 if (g.LarghezzaColonna(c) < serve)
                     g.SetLarghezzaColonna(c, serve);
