@@ -617,7 +617,18 @@ CBattRefrigerante::Prova CBattRefrigerante::Dimensiona(const Richiesta& rq, doub
         stato = p.stato;
         return p;
     }
-    stato = entro ? StatiMotore().entroTolleranza : Insufficiente(rq, p);
+    if (entro) {
+        stato = StatiMotore().entroTolleranza;
+        return p;
+    }
+    // The engine's own rating of the coil that falls short is of that coil:
+    // the geometry and circuits hold the last coil the search rated.
+    stato = ImpostaBatteria(rq, p.ranghi, p.circuiti, p.passo, p.fattore);
+    if (stato != STATO_OK) return p;
+    const Prova chiesta = p;
+    stato = Insufficiente(rq, p);
+    p.mChiesto = chiesta.mRefrigerante;
+    p.scartoChiesto = Scarto(rq, chiesta, false);
     return p;
 }
 
@@ -740,6 +751,8 @@ unsigned CBattRefrigerante::Calcolo()
         Prova p = migliore;
         if (!(p.stato = ImpostaBatteria(rq, migliore.ranghi, migliore.circuiti, migliore.passo, 1.0))) {
             p = ValutaRipiego(rq, mFinale);
+            p.mChiesto = migliore.mChiesto;
+            p.scartoChiesto = migliore.scartoChiesto;
             p.ranghi = migliore.ranghi;
             p.circuiti = migliore.circuiti;
             p.passo = migliore.passo;
@@ -810,8 +823,13 @@ void CBattRefrigerante::ScriviRisultati(const Richiesta& rq, const Prova& p, con
         // however long (a hundred times as long rates sweeps that do not settle) meets it.
         fattore = DovereOltrePortata(rq) ? kFattoreMax : FattoreSuperficie(
             [&](double f) {
-                // The full length is the coil just rated (a fallback was rated at a flow of its own).
+                // The full length is the coil just rated, or a fallback's rating at the asked outlet state.
                 if (f == 1.0 && !ripiego) return Scarto(rq, base, false);
+                if (f == 1.0 && std::isfinite(base.scartoChiesto)) {
+                    mUltima = base.mChiesto;
+                    scartoUltimo = base.scartoChiesto;
+                    return scartoUltimo;
+                }
                 if (mUltima > 0.0 && scartoUltimo > -1.0) {
                     m_ultimaPortata = std::clamp(mUltima / (1.0 + scartoUltimo), mUltima / kPassoMargine, mUltima * kPassoMargine);
                     m_superficiePortata = base.ranghi * f;

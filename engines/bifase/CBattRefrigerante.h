@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "CCircuitazione.h"
@@ -150,6 +151,10 @@ protected:
         bool dpFuori = false;          // circuits chosen outside their limit
         int ranghiDovere = 0;          // rows the duty alone asked, when the circuits' limits asked for more
         bool soloLimiti = false;       // rated only until its flow search told whether the circuits keep their limits
+        // A largest coil that falls short (rated by Insufficiente, maybe at a
+        // flow of its own): its flow and shortfall of the duty at the asked
+        // outlet state (NaN: none).
+        double mChiesto = 0.0, scartoChiesto = std::numeric_limits<double>::quiet_NaN();
         CModelloBifase::Esito es;
     };
 

@@ -681,16 +681,39 @@ CModelloBifase::Esito CModelloBifase::Valuta(const Dati& d)
     // one; of the same tubes on other circuits, from the last states of its
     // tubes (the air leaving a tube depends mostly on its place in the coil),
     // the circuits starting afresh from the mean inlet pressure of the last.
+    // Of another row count of the same tubes a row, each row from the last
+    // states of the row as deep in the last coil (the share of the rows the
+    // air has crossed), so that the sweeps start near the coil's own profile
+    // rather than from the inlet air in every tube.
     const int chiave[5] = {tubi, ranghi, circuiti, circ.TubiMax(), d.uscitaNota ? 1 : 0};
     if (!std::equal(chiave, chiave + 5, m_chiave)) {
-        const bool stessiTubi = chiave[0] == m_chiave[0] && chiave[1] == m_chiave[1] && chiave[4] == m_chiave[4];
+        const bool stessaFila = chiave[0] == m_chiave[0] && chiave[4] == m_chiave[4] && m_chiave[1] > 0;
+        const bool stessiTubi = stessaFila && chiave[1] == m_chiave[1];
+        const int ranghiPrima = m_chiave[1];
         std::copy(chiave, chiave + 5, m_chiave);
         double pIngresso = d.pNota;
-        if (stessiTubi) {
+        if (stessaFila) {
             double somma = 0.0;
             for (double pc : m_pIngresso) somma += pc;
             pIngresso = std::clamp(somma / static_cast<double>(m_pIngresso.size()), d.pNota, tab.PMax());
-        } else {
+        }
+        if (stessaFila && !stessiTubi) {
+            auto riporta = [&](auto& v) {
+                const auto prima = v;
+                v.resize(static_cast<std::size_t>(n));
+                for (int r = 0; r < ranghi; ++r) {
+                    const int rp = std::clamp(static_cast<int>(std::lround((r + 1.0) * ranghiPrima / ranghi)) - 1, 0, ranghiPrima - 1);
+                    std::copy_n(prima.begin() + static_cast<std::ptrdiff_t>(rp) * tubi, tubi, v.begin() + static_cast<std::ptrdiff_t>(r) * tubi);
+                }
+            };
+            riporta(m_uscita);
+            riporta(m_tubi);
+            riporta(m_condensa);
+            riporta(m_brina);
+            riporta(m_hi);
+            riporta(m_stima);
+            riporta(m_bagnato);
+        } else if (!stessiTubi) {
             m_uscita.assign(n, m_ariaIngresso);
             m_tubi.assign(n, StatoTubo{});
             m_condensa.assign(n, 0.0);

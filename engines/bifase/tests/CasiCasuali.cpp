@@ -683,7 +683,7 @@ void ControllaRefrigerante(const Caso& c, const risultato& r, Violazioni& v)
     v.Se(std::fabs(qRef - q) > 0.02 * q + 1.0, "refrigerant-side duty", qRef, "against the capacity", q);
 }
 
-int Calcola(Caso& c, risultato& r)
+int Calcola(Caso& c, risultato& r, CBattEvap* evaporatore = nullptr)
 {
     const Impostazioni& m = c.m;
     auto comuni = [&](CGenBatt& b) {
@@ -721,7 +721,8 @@ int Calcola(Caso& c, risultato& r)
         refrigerante(b);
         return comuni(b);
     }
-    CBattEvap b;
+    CBattEvap proprio;
+    CBattEvap& b = evaporatore ? *evaporatore : proprio;
     refrigerante(b);
     b.m_caricoMax = m.caricoMax;
     b.m_dd = m.distributori;
@@ -730,6 +731,12 @@ int Calcola(Caso& c, risultato& r)
 }
 
 } // namespace
+
+int CalcolaEvaporatore(std::uint64_t seme, CBattEvap& b, risultato& r)
+{
+    Caso c = Genera(Motore::EVAPORATORE, seme);
+    return Calcola(c, r, &b);
+}
 
 std::string Descrivi(Motore motore, std::uint64_t seme)
 {

@@ -16,6 +16,8 @@
 
 #include "risultato.h"
 
+class CBattEvap;
+
 namespace casuali {
 
 enum class Motore { MONOFASE, CONDENSATORE, EVAPORATORE };
@@ -46,6 +48,9 @@ Esito Esegui(Motore motore, std::uint64_t seme);
 std::string Descrivi(Motore motore, std::uint64_t seme);
 // Every input of the case, one per line (to rebuild a failing case by hand).
 std::string Dettagli(Motore motore, std::uint64_t seme);
+// Rates the evaporator case of `seme` on the engine given (a test's own
+// subclass of the engine) as Esegui would, without the checks: its status.
+int CalcolaEvaporatore(std::uint64_t seme, CBattEvap& b, risultato& r);
 
 // The figures of a rating, to compare two builds of the engines: its status,
 // then the coil and the results a screen shows (rows, circuits, fin pitch,

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "CasiBifase.h"
+#include "CasiCasuali.h"
 #include "Verifiche.h"
 
 namespace {
@@ -384,4 +385,40 @@ TEST(Evaporatore, PortataDataRitrovaLoStatoDellaRicerca)
         EXPECT_NEAR(data->r.dpLiquido, trovata->r.dpLiquido, 2e-3 * trovata->r.dpLiquido);
         VerificaEvaporatore(*data);
     }
+}
+
+namespace {
+
+// An evaporator that notes which coil its model holds when the largest coil
+// of a sizing falls short and is rated at the flow of the required capacity.
+class EvaporatoreSonda : public CBattEvap {
+public:
+    int ranghiProva = 0, circuitiProva = 0, ranghiModello = 0, circuitiModello = 0;
+
+protected:
+    int Insufficiente(const Richiesta& rq, Prova& p) override
+    {
+        ranghiProva = p.ranghi;
+        circuitiProva = p.circuiti;
+        ranghiModello = Circuitazione().Ranghi();
+        circuitiModello = Circuitazione().Circuiti();
+        return CBattEvap::Insufficiente(rq, p);
+    }
+};
+
+} // namespace
+
+TEST(Evaporatore, LaBatteriaCheNonBastaSiValutaSuSeStessa)
+{
+    // 16 rows of 52 bare tubes asked for more than they give, their circuits
+    // chosen for the pressure drop: the search rates 48 circuits after the 49
+    // it keeps, and the coil rated at the flow of the capacity (whose outlet
+    // quality tells an incomplete evaporation) must be the one it keeps.
+    EvaporatoreSonda sonda;
+    risultato r;
+    ASSERT_EQ(casuali::CalcolaEvaporatore(casuali::kPrimoLargo + 152, sonda, r), EVAP_EVAPORAZIONE_INCOMPLETA);
+    EXPECT_EQ(sonda.ranghiModello, sonda.ranghiProva);
+    EXPECT_EQ(sonda.circuitiModello, sonda.circuitiProva);
+    EXPECT_EQ(sonda.circuitiProva, r.circuiti);
+    EXPECT_LT(r.titoloUscita, 1.0);
 }
