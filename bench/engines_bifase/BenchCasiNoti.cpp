@@ -57,7 +57,19 @@ void CasoNoto(benchmark::State& state)
 // stops there (instructions: 2092 3.85 -> 1.98 billion, 978 4.71 -> 2.66).
 // A wider run (seeds 1200-1598 of the wider field) found two evaporators
 // slower still, both refused after searching rows, circuits and flow:
-// 1550 (1.5 s CPU) and 1316 (0.9-1.1 s).
+// 1550 (1.5 s CPU) and 1316 (0.9-1.1 s); with +28 and +152 (0.8-0.9 s) they
+// spent their time on flow searches started far from their answers (each
+// row count from the last one's flow, each length of the surface margin from
+// the flow of another length, a new row count's sweeps from the inlet air in
+// every tube) and on rating the chosen coil again. Instructions (callgrind)
+// before and after these start nearer: +1316 3.71 -> 2.19 billion, +28 3.68
+// -> 2.21, +152 4.82 -> 4.08, 2092 2.30 -> 1.72, +978 2.02 -> 1.50, 870 1.02
+// -> 0.67, +78 2.20 -> 1.86; +1550 3.86 -> 4.51 (refused as before: its
+// surface margin stalls on a coil many times as long until that search's
+// allowance is spent). Seeds 1600-1998 of the wider field add the slowest
+// evaporators that rate (+1698, now rating: 3.64; +1874 2.23 -> 2.19), two
+// refused once the sizing's or the margin's allowance is spent (+1866 3.04
+// -> 3.19, +1790 4.28 -> 3.25) and the slowest condenser (+1900 2.24 -> 1.87).
 constexpr struct {
     casuali::Motore motore;
     std::uint64_t seme;
@@ -67,7 +79,9 @@ constexpr struct {
     {casuali::Motore::MONOFASE, casuali::kPrimoLargo + 1080}, {casuali::Motore::EVAPORATORE, casuali::kPrimoLargo + 978},
     {casuali::Motore::CONDENSATORE, casuali::kPrimoLargo + 78},  {casuali::Motore::EVAPORATORE, casuali::kPrimoLargo + 1550},
     {casuali::Motore::EVAPORATORE, casuali::kPrimoLargo + 1316}, {casuali::Motore::EVAPORATORE, casuali::kPrimoLargo + 28},
-    {casuali::Motore::EVAPORATORE, casuali::kPrimoLargo + 152},
+    {casuali::Motore::EVAPORATORE, casuali::kPrimoLargo + 152},  {casuali::Motore::EVAPORATORE, casuali::kPrimoLargo + 1698},
+    {casuali::Motore::EVAPORATORE, casuali::kPrimoLargo + 1874}, {casuali::Motore::EVAPORATORE, casuali::kPrimoLargo + 1866},
+    {casuali::Motore::EVAPORATORE, casuali::kPrimoLargo + 1790}, {casuali::Motore::CONDENSATORE, casuali::kPrimoLargo + 1900},
 };
 
 void SemeLento(benchmark::State& state)

@@ -815,10 +815,10 @@ void CBattRefrigerante::ScriviRisultati(const Richiesta& rq, const Prova& p, con
         // The model holds the chosen coil's rating: put back once the margin
         // is found, as a rating again of that coil from its own flow would leave it.
         const CModelloBifase scelta = m_modello;
-        // Each length's flow search starts from the flow that meets the duty
-        // exactly as the last length rated tells (its flow over its share of
-        // the duty), the flow the search closes in on.
-        double mUltima = ripiego ? 0.0 : base.mRefrigerante, scartoUltimo = Scarto(rq, base, false);
+        // Each length's flow search starts from the flow of the last length
+        // rated, moved along the power of the length that the last two give
+        // (a coil near the most it gives hardly changes its flow).
+        double mUltima = ripiego ? 0.0 : base.mRefrigerante, fUltima = 1.0, mPrima = 0.0, fPrima = 1.0;
         // A duty the given flow cannot give is not searched for: no coil
         // however long (a hundred times as long rates sweeps that do not settle) meets it.
         fattore = DovereOltrePortata(rq) ? kFattoreMax : FattoreSuperficie(
@@ -827,18 +827,24 @@ void CBattRefrigerante::ScriviRisultati(const Richiesta& rq, const Prova& p, con
                 if (f == 1.0 && !ripiego) return Scarto(rq, base, false);
                 if (f == 1.0 && std::isfinite(base.scartoChiesto)) {
                     mUltima = base.mChiesto;
-                    scartoUltimo = base.scartoChiesto;
-                    return scartoUltimo;
+                    return base.scartoChiesto;
                 }
-                if (mUltima > 0.0 && scartoUltimo > -1.0) {
-                    m_ultimaPortata = std::clamp(mUltima / (1.0 + scartoUltimo), mUltima / kPassoMargine, mUltima * kPassoMargine);
+                if (mUltima > 0.0) {
+                    double m = mUltima;
+                    if (mPrima > 0.0 && fPrima != fUltima)
+                        m *= std::pow(f / fUltima, std::clamp(std::log(mUltima / mPrima) / std::log(fUltima / fPrima), -1.0, 1.0));
+                    m_ultimaPortata = std::clamp(m, mUltima / kPassoMargine, mUltima * kPassoMargine);
                     m_superficiePortata = base.ranghi * f;
                 }
                 const Prova q = Valuta(rq, base.ranghi, base.circuiti, base.passo, f);
                 if (q.stato) return std::numeric_limits<double>::quiet_NaN();
+                if (mUltima > 0.0) {
+                    mPrima = mUltima;
+                    fPrima = fUltima;
+                }
                 mUltima = q.mRefrigerante;
-                scartoUltimo = Scarto(rq, q, false);
-                return scartoUltimo;
+                fUltima = f;
+                return Scarto(rq, q, false);
             },
             kTolleranzaMargine, kCrescitaMargine);
         // A margin search that ran out of its allowance still refuses the calculation.

@@ -825,6 +825,7 @@ CModelloBifase::Esito CModelloBifase::Valuta(const Dati& d)
             m_pUscita[c] = m_pUscita[r];
             m_hUscita[c] = m_hUscita[r];
         }
+        m_quotaMarcia.assign(m_quota.begin(), m_quota.end());
         if (m_ripartizione) RipartisciPortata();
         double q = 0.0;
         for (int i = 0; i < n; ++i) q += m_tubi[i].q;
@@ -902,13 +903,15 @@ CModelloBifase::Esito CModelloBifase::Valuta(const Dati& d)
     }
     es.qSensibile = condensa > 0.0 ? d.mAria * (d.gas->Entalpia(es.tAriaUscita, d.xAria) - m_ariaIngresso.h) : q;
 
-    // Refrigerant outlet: the circuits' flows mix in the outlet header.
+    // Refrigerant outlet: the circuits' flows mix in the outlet header, each
+    // the flow it was marched with (the shares moved after the last sweep by
+    // less than its tolerance), so that the flow gives the air exactly its heat.
     double pIn = 0.0, pOut = 0.0, hOut = 0.0;
     es.hUscitaLimite = -kInfinito;
     for (int c = 0; c < circuiti; ++c) {
         pIn += m_pIngresso[c];
         pOut += m_pUscita[c];
-        hOut += m_quota[c] * m_hUscita[c];
+        hOut += m_quotaMarcia[c] * m_hUscita[c];
         if (m_hUscita[c] > es.hUscitaLimite) {
             es.hUscitaLimite = m_hUscita[c];
             es.circuitoLimite = c;

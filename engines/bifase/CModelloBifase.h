@@ -202,6 +202,7 @@ private:
     std::vector<double> m_hUscita;       // outlet enthalpy of each circuit, J/kg
     double m_dpCollettoriIngresso = 0.0; // bar, lost in the inlet headers before the circuits
     std::vector<double> m_quota;         // each circuit's flow over the mean (1 but for a condenser's unequal circuits)
+    std::vector<double> m_quotaMarcia;   // ... those the last sweep marched with
     bool m_ripartizione = false;         // the flow divides by pressure drop (m_quota)
     // State of the sweeps (air enthalpy and humidity of every tube, circuit
     // inlet pressures, film temperature, scaled): at the start of the last

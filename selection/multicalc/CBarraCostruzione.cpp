@@ -1,4 +1,5 @@
 #include "CBarraCostruzione.h"
+#include "CostruzioneDaListe.h"
 
 #include "CColonneACapo.h"
 #include "CDAOCombo.h"
@@ -72,13 +73,7 @@ CBarraCostruzione::CBarraCostruzione(QWidget* genitore) : QFrame(genitore)
 
 void CBarraCostruzione::Inizializza(ADOConn* connessione)
 {
-    m_telaio->SetColumns(connessione, 0, 2);
-    m_telaio->SetLangCol(1, 2);
-    if (m_telaio->Open(QStringLiteral("TELAIO: SPESSORE E MATERIALE"), CDAOCombo::SORGENTE_QUERY, g_nDitta)) {
-        const int colonne[] = {4, 2};
-        const QString decorazioni[] = {QStringLiteral(";mm"), {}};
-        m_telaio->Load(2, colonne, decorazioni);
-    }
+    CaricaListaTelai(m_telaio, connessione, g_nDitta);
     m_geometria->Init(connessione, m_passi, m_tubi, m_alette, nullptr, m_telaio, m_collettori, false);
     m_geometria->SetDestinatario(this);
     MostraTipo(false, false);

@@ -1,4 +1,5 @@
 #include "CPluvinaView.h"
+#include "CostruzioneDaListe.h"
 
 #include "ADORecSet.h"
 #include "CAltezzaEdit.h"
@@ -448,15 +449,6 @@ void Riempi(CSelEdit* lista, const QStringList& testi)
 
 // The edition's frames as "1.5mm Galvanised steel", the material in the
 // working language.
-void CaricaTelai(CDAOCombo& telai)
-{
-    if (telai.Open(QStringLiteral("TELAIO: SPESSORE E MATERIALE"), CDAOCombo::SORGENTE_QUERY, g_nDitta)) {
-        const int colonne[] = {4, 2};
-        const QString decorazioni[] = {QStringLiteral(";mm"), {}};
-        telai.Load(2, colonne, decorazioni);
-    }
-}
-
 } // namespace
 
 void CPluvinaView::ImpostaTestiListe()
@@ -690,9 +682,7 @@ void CPluvinaView::OnInitialUpdate()
     SetDati(&m_pDoc->m_dim, &m_pDoc->m_geom, &g_risultato);
 
     // Frame list of the edition; geometry list and its dependants; fluids.
-    m_comboTelaio->SetColumns(app.m_pConnBatterie, 0, 2);
-    m_comboTelaio->SetLangCol(1, 2);
-    CaricaTelai(*m_comboTelaio);
+    CaricaListaTelai(m_comboTelaio, app.m_pConnBatterie, g_nDitta);
     m_comboGeometria->Init(app.m_pConnBatterie, m_comboPassoAlette, m_comboTubi, m_comboAlette, m_editTubi,
                            m_comboTelaio, m_comboCollettori, false);
     m_editTubi->SetAltezza(m_editAltezza);
@@ -762,7 +752,7 @@ bool CPluvinaView::event(QEvent* evento)
         const double passo = m_comboPassoAlette->RetrieveCol(1).toDouble(); // mm
         if (m_comboFluido->Riapri())
             m_comboFluido->Load();
-        CaricaTelai(*m_comboTelaio);
+        CaricaListaTelai(m_comboTelaio, theApp().m_pConnBatterie, g_nDitta);
         ScriviCliente();
         // The construction option and the drawing keep the choice, not the words.
         for (CDAOCombo* lista : {static_cast<CDAOCombo*>(m_comboOpzione), static_cast<CDAOCombo*>(m_comboDisegni)}) {
@@ -783,7 +773,7 @@ bool CPluvinaView::event(QEvent* evento)
         return true;
     }
     case WM_DITTA_CAMBIATA:
-        CaricaTelai(*m_comboTelaio);
+        CaricaListaTelai(m_comboTelaio, theApp().m_pConnBatterie, g_nDitta);
         m_comboGeometria->Ricarica(true);
         update(0, 0, 100, 200);
         theApp().ResetDatiCalcolo();

@@ -7,6 +7,7 @@
 #include "CPluvinaApp.h"
 #include "CPluvinaDoc.h"
 #include "CRigheMemorizzate.h"
+#include "DatiCalcolo.h"
 #include "Fluidi.h"
 #include "LimitiProgetto.h"
 #include "LiquidoUtente.h"
@@ -128,7 +129,8 @@ int CategoriaDellaRiga(int tipo, long fluido, int cliente)
 
 CStampaRigheBatch::CStampaRigheBatch(CPluvinaDoc& doc, const std::optional<IntestazioneOfferta>& intestazione,
                                      CRigheMemorizzate* memorizzate)
-    : m_doc(doc), m_stato(doc), m_memorizzate(memorizzate), m_intestazione(intestazione.value_or(IntestazioneOfferta{}))
+    : m_doc(doc), m_stato(doc), m_materialeTubi(g_idMaterialeTubi), m_materialeAlette(g_idMaterialeAlette),
+      m_memorizzate(memorizzate), m_intestazione(intestazione.value_or(IntestazioneOfferta{}))
 {
     if (intestazione)
         m_doc.ImpostaIntestazione(*intestazione);
@@ -137,6 +139,8 @@ CStampaRigheBatch::CStampaRigheBatch(CPluvinaDoc& doc, const std::optional<Intes
 CStampaRigheBatch::~CStampaRigheBatch()
 {
     m_stato.Ripristina(m_doc);
+    g_idMaterialeTubi = m_materialeTubi;
+    g_idMaterialeAlette = m_materialeAlette;
 }
 
 void CStampaRigheBatch::Carica(int tipo, const dim& d, const geom& g)
@@ -152,6 +156,13 @@ void CStampaRigheBatch::Carica(int tipo, const dim& d, const geom& g)
     m_doc.m_tMax = limiti.tMax;
     m_doc.m_pressioneMax = limiti.pressioneMax;
     m_doc.m_pressioneLavoro = limiti.pressioneLavoro;
+    // Stored as its coil screen stores it: the geometry with its design
+    // pressure, the settings with the materials picking its tube and fin set.
+    if (limiti.pressioneMax > 0.0)
+        m_doc.m_geom.pressioneProgetto = limiti.pressioneMax;
+    g_idMaterialeTubi = g.tubo.tipoMateriale;
+    if (!g.tuboLiscio)
+        g_idMaterialeAlette = g.aletta.tipoMateriale;
     // The row's drawing category is the one its own coil screen gives it,
     // not the one the coil screen last in front left: its page and stored
     // sheet are the same whichever that was.

@@ -31,7 +31,8 @@ struct DatiRigaStampa {
 // their customer's earlier print. While it lives the document holds the
 // offer header of the print's own options (when the print has one), the
 // rows' own customer, reference and position aside; it is put back as the
-// print found it when the object goes.
+// print found it when the object goes, and so are the settings' tube and fin
+// materials, which each row's own tube and fin set while it is stored.
 class CStampaRigheBatch {
 public:
     explicit CStampaRigheBatch(CPluvinaDoc& doc, const std::optional<IntestazioneOfferta>& intestazione = std::nullopt,
@@ -54,6 +55,7 @@ public:
 private:
     CPluvinaDoc& m_doc;
     CStatoDocumento m_stato;
+    int m_materialeTubi, m_materialeAlette; // the settings' as the print found them
     CRigheMemorizzate* m_memorizzate;
     IntestazioneOfferta m_intestazione; // the print window's
     int m_nIdProgetto = -1;

@@ -66,14 +66,24 @@ void CompletaCostruzioneDaListe(geom& g)
         telaioGeom& f = g.telaio;
         f.tipoMateriale = rs.GetFieldValue(1).toInt();
         f.materiale = TestoListaCostruzione(rs, 2);
-        // Shown as the frame list shows it: the material's name in the interface language.
-        const QString nome = g_language.GetText(51000 + 10L * f.tipoMateriale).trimmed();
-        f.descrizione = nome.isEmpty() ? f.materiale : nome.toStdString();
         f.codice = TestoListaCostruzione(rs, 3);
         f.spessore = rs.GetFieldValue(4).toDouble();
         f.valore2 = rs.GetFieldValue(6).toDouble();
         f.costoKg = rs.GetFieldValue(QStringLiteral("costokg")).toDouble();
     });
+    // Named as the frame list shows it, as a coil screen names the frame it picks.
+    g.telaio.descrizione = NomeDaLista(&CaricaListaTelai, conn, g_nDitta, g.telaio.id, g.telaio.descrizione).toStdString();
+}
+
+void CaricaListaTelai(CDAOCombo* telai, ADOConn* conn, long ditta)
+{
+    telai->SetColumns(conn, 0, 2);
+    telai->SetLangCol(1, 2);
+    if (telai->Open(QStringLiteral("TELAIO: SPESSORE E MATERIALE"), CDAOCombo::SORGENTE_QUERY, ditta)) {
+        const int colonne[] = {4, 2};
+        const QString decorazioni[] = {QStringLiteral(";mm"), {}};
+        telai->Load(2, colonne, decorazioni);
+    }
 }
 
 NomiCostruzione NomiDaListe(const geom& g)

@@ -1,10 +1,18 @@
 #pragma once
 #include <QString>
 
+class ADOConn;
+class CDAOCombo;
 struct geom;
 
+// The frame list of edition `ditta` as the coil screens and the batch show
+// it: each frame's thickness and material, the material's name in the
+// interface language ("1,5mm Acciaio zincato"), read on `conn`.
+void CaricaListaTelai(CDAOCombo* telai, ADOConn* conn, long ditta);
+
 // The tube, fin and frame codes the coil code is made of, and the frame the
-// data sheet and the weight read, from the same construction lists the coil
+// data sheet and the weight read (named as the frame list shows it), from
+// the same construction lists the coil
 // screens choose them in, by the ids `g` carries. A calculation loaded from
 // the store carries only those ids (its names may still be a former
 // calculation's): a batch screen that rates rows on the open calculation's

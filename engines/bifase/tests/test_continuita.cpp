@@ -78,7 +78,10 @@ constexpr struct {
 // within the margin's work: a condenser on a given flow that no length lets
 // give its duty (+520), evaporators whose capacity hardly changes with the
 // length near the most they give (+500 meets its duty, +524 and +768 fall
-// short).
+// short). A condenser of circuits of unequal lengths whose outlet mixed the
+// circuits' flows in the shares the last sweep moved them to, not those it
+// marched with, so that the flow's heat missed the air's by more than the
+// engine accepts (+1222).
 struct SemeLargo {
     Motore motore;
     std::uint64_t seme;
@@ -87,7 +90,7 @@ constexpr SemeLargo kSemiRicerche[] = {
     {Motore::EVAPORATORE, 342},  {Motore::CONDENSATORE, 62},  {Motore::EVAPORATORE, 454}, {Motore::EVAPORATORE, 470},
     {Motore::CONDENSATORE, 544}, {Motore::CONDENSATORE, 142}, {Motore::EVAPORATORE, 206}, {Motore::EVAPORATORE, 152},
     {Motore::CONDENSATORE, 1400}, {Motore::EVAPORATORE, 1202}, {Motore::CONDENSATORE, 520},  {Motore::EVAPORATORE, 500},
-    {Motore::EVAPORATORE, 524},   {Motore::EVAPORATORE, 768},
+    {Motore::EVAPORATORE, 524},   {Motore::EVAPORATORE, 768},   {Motore::CONDENSATORE, 1222},
 };
 
 std::string NomeSemeLargo(const ::testing::TestParamInfo<SemeLargo>& info)

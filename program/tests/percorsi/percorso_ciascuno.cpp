@@ -39,6 +39,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -904,6 +907,25 @@ void ScegliKalventra(QDialog& d)
     CUtente::Premi(&d, QStringLiteral("OK"));
 }
 
+// The paths (a.b.c) at which two stored records differ, with both values.
+QStringList Differenze(const QJsonValue& a, const QJsonValue& b, const QString& via = {})
+{
+    if (a.isObject() && b.isObject()) {
+        QStringList d;
+        QStringList chiavi = a.toObject().keys() + b.toObject().keys();
+        chiavi.removeDuplicates();
+        for (const QString& k : chiavi)
+            d << Differenze(a.toObject().value(k), b.toObject().value(k), via + QLatin1Char('.') + k);
+        return d;
+    }
+    if (a == b)
+        return {};
+    const auto testo = [](const QJsonValue& v) {
+        return QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact));
+    };
+    return {via + QStringLiteral(": ") + testo(a) + QStringLiteral(" | ") + testo(b)};
+}
+
 } // namespace
 
 // The optimisation prices its candidates with the construction options and
@@ -1024,4 +1046,64 @@ TEST_F(PercorsoCiascuno, IlDryCoolerPrezzaConLeSueOpzioniEIlSuoCliente)
     });
     ASSERT_GT(prima.size(), 1);
     EXPECT_EQ(dopo.join(QLatin1Char(' ')).toStdString(), prima.join(QLatin1Char(' ')).toStdString());
+}
+
+// The single-phase screen prints a coil, then a batch filled from it rates
+// and prints it as its row 2 after a stainless tube was picked on the
+// evaporator screen (the batch, asked, keeps its row): the row's stored record, from which its
+// sheet is printed again, is the screen's but for its number, project and
+// customer: the same design pressure, frame name and settings (the tube
+// and fin materials its own tube and fin give). In JOV and FENDRIX.
+TEST_F(PercorsoCiascuno, UnaRigaDeiCalcoliMultipliSiMemorizzaComeDallaSchermata)
+{
+    bool stampa = true;
+    Rispondi("CRisultatoSheet", [&stampa](QDialog& d) { CUtente::Premi(&d, stampa ? QStringLiteral("Stampa") : QStringLiteral("OK")); });
+    m_stampa = StampaInPdf;
+    for (const int ditta : {DITTA_JOV, DITTA_FENDRIX}) {
+        SCOPED_TRACE(ditta);
+        CartellaNuova();
+        stampa = true;
+        Avvia(ditta, [&](CUtente& u) {
+            ditta == DITTA_JOV ? AcquaRefrigerata(u) : AcquaFendrix(u);
+            u.Tasto(Qt::Key_F3);
+            stampa = false;
+            ASSERT_TRUE(u.Menu(ID_CALCOLI_MULTIPLI));
+            auto* m = qobject_cast<CMultiCalcView*>(u.Schermata());
+            ASSERT_NE(m, nullptr);
+            CUtente::Scrivi(TrovaControllo<QLineEdit>(m, 1017), QStringLiteral("Cliente Riga"));
+            u.Tasto(Qt::Key_F3);
+            CUtente::Attendi();
+            ASSERT_TRUE(CUtente::ClicCella(m->GrigliaDati(), 2, colonne_dati::PORTATA_ARIA));
+
+            ASSERT_NO_FATAL_FAILURE(EvaporatoreDiProva(u));
+            auto* evap = qobject_cast<CEvapView*>(u.Schermata());
+            ASSERT_NE(evap, nullptr);
+            int inox = -1;
+            for (int i = 0; i < evap->m_comboTubi->count() && inox < 0; ++i)
+                if (evap->m_comboTubi->itemText(i).contains(QStringLiteral("inox")))
+                    inox = i;
+            ASSERT_GE(inox, 0) << "no stainless tube on the evaporator screen";
+            ASSERT_TRUE(CUtente::Scegli(evap->m_comboTubi, inox));
+
+            m_rispostaMessaggi = IDNO;
+            CInitTabView* schede = u.Frame().TabView();
+            ASSERT_TRUE(u.Scheda(schede->BarraTab()->tabText(schede->IndiceDi(m))));
+            m_rispostaMessaggi = IDOK;
+            u.Tasto(Qt::Key_F3);
+            CUtente::Attendi();
+            if (m->ParametriRisultati().Testo(2, colonne_risultati::SPUNTA) != QLatin1String("1"))
+                ASSERT_TRUE(CUtente::ClicCella(m->GrigliaRisultati(), 2, colonne_risultati::SPUNTA));
+            ASSERT_TRUE(u.Barra(CMultiCalcView::ID_STAMPA_TUTTI));
+            CUtente::Attendi();
+        });
+        const QStringList memorizzati = Righe(QStringLiteral("SELECT DATICALCOLO FROM RISULTATI ORDER BY IDCALCOLI"));
+        ASSERT_EQ(memorizzati.size(), 2);
+        QJsonObject schermata = QJsonDocument::fromJson(memorizzati.front().toUtf8()).object();
+        QJsonObject riga = QJsonDocument::fromJson(memorizzati.back().toUtf8()).object();
+        for (const char* proprio : {"idCalcolo", "idCalcoloSalvato", "idProgetto", "offerta"}) {
+            schermata.remove(QLatin1String(proprio));
+            riga.remove(QLatin1String(proprio));
+        }
+        EXPECT_EQ(Differenze(schermata, riga).join(QLatin1Char('\n')).toStdString(), "");
+    }
 }

@@ -63,6 +63,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <memory>
 #include <optional>
 #include <set>
@@ -1813,10 +1814,15 @@ TEST_F(CostruzioneRighe, AHotWaterRowIsRatedAndPricedOnTheWallItsCoilScreenGives
         ASSERT_TRUE(sceltaDove(tubi, [&] { return tubi->RetrieveCol(5).toInt() == 1 && tubi->RetrieveCol(3).toDouble() == 0.4; }));
     }
     const CostruzioneRiga scelta = *LeggiCostruzioneRiga(Dati(), 2);
+    // The rows are priced on the batch's threads at once.
     std::map<int, tuboGeom> prezzati;
+    std::mutex prezzatiInUso;
     theApp().WriteProfileInt(QStringLiteral("JOV"), QStringLiteral("Prezzi"), 1);
-    RegistraPrezzoCalcolo([&prezzati](CMaker&, const geom& g, const dim& d, int, const rigaOfferta&, dettaglioCosti*) {
-        prezzati[static_cast<int>(std::lround(d.tLiquidoIngresso))] = g.tubo;
+    RegistraPrezzoCalcolo([&](CMaker&, const geom& g, const dim& d, int, const rigaOfferta&, dettaglioCosti*) {
+        {
+            const std::lock_guard blocco(prezzatiInUso);
+            prezzati[static_cast<int>(std::lround(d.tLiquidoIngresso))] = g.tubo;
+        }
         infoPrezzo p;
         p.prezzo = 1000.0 + 10.0 * g.tubo.spessore;
         return p;
