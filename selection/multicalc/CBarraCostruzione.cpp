@@ -64,15 +64,22 @@ CBarraCostruzione::CBarraCostruzione(QWidget* genitore) : QFrame(genitore)
             colonne->AggiungiCampo(etichetta, {liste[i]});
     }
 
-    connect(m_geometria, &QComboBox::activated, this, [this] { emit sceltaCambiata(true); });
+    connect(m_geometria, &QComboBox::activated, this, [this] {
+        m_mostrata.reset();
+        emit sceltaCambiata(true);
+    });
     connect(m_passi, &QComboBox::activated, this, [this] { emit sceltaCambiata(true); });
     for (CDAOCombo* combo : {m_tubi, m_alette, m_collettori, m_telaio})
-        connect(combo, &QComboBox::activated, this, [this] { emit sceltaCambiata(false); });
+        connect(combo, &QComboBox::activated, this, [this] {
+            m_mostrata.reset();
+            emit sceltaCambiata(false);
+        });
     connect(m_tipo, &QAbstractButton::clicked, this, &CBarraCostruzione::OnTipo);
 }
 
 void CBarraCostruzione::Inizializza(ADOConn* connessione)
 {
+    m_mostrata.reset();
     CaricaListaTelai(m_telaio, connessione, g_nDitta);
     m_geometria->Init(connessione, m_passi, m_tubi, m_alette, nullptr, m_telaio, m_collettori, false);
     m_geometria->SetDestinatario(this);
@@ -89,6 +96,7 @@ void CBarraCostruzione::ImpostaTesti()
 
 void CBarraCostruzione::CaricaTesti()
 {
+    m_mostrata.reset();
     for (CDAOCombo* lista : {m_tubi, m_alette, m_collettori, m_telaio})
         lista->Ricarica();
     ImpostaTesti();
@@ -131,6 +139,7 @@ void CBarraCostruzione::MostraTipo(bool liscio, bool spiroidale)
 
 void CBarraCostruzione::OnTipo()
 {
+    m_mostrata.reset();
     // Finned, smooth tube, then spiral fin in the LUMO edition (finned again in the others).
     if (m_bLiscio)
         MostraTipo(false, g_nDitta == DITTA_LUMO);
@@ -148,6 +157,14 @@ void CBarraCostruzione::OnTipo()
 
 QString CBarraCostruzione::Mostra(const CostruzioneRiga& c)
 {
+    // Lists that show it already, as this loaded them last and nobody has
+    // changed them since, are not loaded again from the database: a run asks
+    // for the construction of its rows and then for the current row's, most
+    // often the one the lists show.
+    if (m_mostrata && *m_mostrata == c && Scelta() == c)
+        return {};
+    m_mostrata.reset();
+    ++m_nCaricamenti;
     MostraTipo(c.liscio, c.spiroidale);
     const auto manca = [](long testo, int id) {
         return TestoMultiCalc(TM_COSTRUZIONE_MANCANTE, "%1 %2 is not in the construction lists")
@@ -164,6 +181,7 @@ QString CBarraCostruzione::Mostra(const CostruzioneRiga& c)
         return manca(70410, c.telaio);
     if (!m_collettori->SelectValue(c.collettore))
         return manca(70420, c.collettore);
+    m_mostrata = c;
     return {};
 }
 

@@ -31,8 +31,11 @@ public:
     void CaricaTesti();
 
     // Shows construction `c`; empty when every list holds its id, else what
-    // is missing (the lists then show what they could select).
+    // is missing (the lists then show what they could select). Lists it
+    // loaded for `c` last, unchanged since, stay as they are (the fin pitch too).
     QString Mostra(const CostruzioneRiga& c);
+    // How many times the lists were loaded for a construction to show.
+    int Caricamenti() const { return m_nCaricamenti; }
     // Selects pitch `passo` (mm); false when the geometry does not offer it.
     bool MostraPasso(double passo);
     double Passo() const;
@@ -72,6 +75,10 @@ private:
     QPushButton* m_tipo = nullptr;
     bool m_bLiscio = false;
     bool m_bSpiroidale = false;
+    int m_nCaricamenti = 0;
+    // The construction the lists were last loaded to show (Mostra), until
+    // they are changed or loaded otherwise.
+    std::optional<CostruzioneRiga> m_mostrata;
 
     struct Caricata {
         std::optional<geom> g;

@@ -1726,6 +1726,59 @@ TEST_F(CostruzioneRighe, EachRowIsRatedOnItsOwnGeometryTubeAndFin)
     Fotografa(*m_vista, QStringLiteral("multicalc_costruzione"));
 }
 
+// A run loads the construction lists from the database only for the
+// constructions they do not show: once for each such construction, however
+// many rows name it, and once to show the current row's again; rows of the
+// construction the lists show load them no time. The rows are rated on their
+// own constructions all the same.
+TEST_F(CostruzioneRighe, TheListsAreLoadedOnceForEachConstructionTheyDoNotShowHoweverManyRowsNameIt)
+{
+    CBarraCostruzione& barra = *m_vista->BarraCostruzione();
+    const std::vector<int> geometrie = AltreGeometrie(2);
+    ASSERT_EQ(geometrie.size(), 2u);
+    const Caso c = Acqua();
+    for (int r = 2; r <= 13; ++r)
+        Scrivi(r, c);
+    RigaCorrente(2);
+    Scegli(barra.ListaGeometrie(), geometrie[1]);
+    for (int r = 3; r <= 13; ++r)
+        m_vista->SalvaScelteRiga(r);
+    RigaCorrente(2);
+    const CostruzioneRiga mostrata = barra.Scelta();
+    int prima = barra.Caricamenti();
+    m_vista->OnEseguiCalcolo();
+    EXPECT_EQ(barra.Caricamenti() - prima, 0);
+    EXPECT_EQ(barra.Scelta(), mostrata);
+    for (int r = 2; r <= 13; ++r)
+        ASSERT_EQ(Risultati().Testo(r, cr::SPUNTA), QStringLiteral("1")) << "row " << r;
+    const QString potenzaMostrata = Risultati().Testo(2, cr::POTENZA);
+
+    // Rows 8 to 13 on another geometry: its lists are loaded once in the run.
+    RigaCorrente(8);
+    Scegli(barra.ListaGeometrie(), geometrie[0]);
+    const CostruzioneRiga altra = barra.Scelta();
+    ASSERT_NE(altra, mostrata);
+    for (int r = 9; r <= 13; ++r) {
+        ScriviCostruzioneRiga(Dati(), r, altra);
+        Dati().SetTesto(r, cd::PASSO_ALETTE, Dati().Testo(8, cd::PASSO_ALETTE));
+    }
+    RigaCorrente(2);
+    prima = barra.Caricamenti();
+    m_vista->OnEseguiCalcolo();
+    EXPECT_EQ(barra.Caricamenti() - prima, 2);
+    EXPECT_EQ(barra.Scelta(), mostrata);
+    EXPECT_EQ(Risultati().Testo(2, cr::POTENZA), potenzaMostrata);
+    const geom costruzione = DaListe(altra);
+    Caso riga = c;
+    riga.passo = Dati().Numero(8, cd::PASSO_ALETTE);
+    const risultato sola = DaSola(riga, &costruzione);
+    ASSERT_TRUE(StatoConRisultati(TB_MONOFASE, sola.errore)) << sola.errore;
+    for (int r = 8; r <= 13; ++r) {
+        ASSERT_EQ(Risultati().Testo(r, cr::SPUNTA), QStringLiteral("1")) << "row " << r;
+        EXPECT_EQ(Risultati().Testo(r, cr::POTENZA), AttesoColonna(cr::POTENZA, sola)) << "row " << r;
+    }
+}
+
 // The coil-kind button: finned, smooth tube, spiral fin (LUMO edition only),
 // finned again; the current row takes each kind with the kind's first
 // geometry, and a smooth-tube row is rated without fin pitch.
