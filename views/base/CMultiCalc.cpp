@@ -117,8 +117,9 @@ public:
         m_lavoratori.clear();
     }
 
-    // The row goes to the first thread free.
-    void Accoda(Lavoro* lavoro)
+    // The row goes to the first thread free; with `sveglia` false no thread
+    // waiting is woken for it yet (Sveglia).
+    void Accoda(Lavoro* lavoro, bool sveglia = true)
     {
         bool attende;
         {
@@ -126,7 +127,26 @@ public:
             m_coda.push_back(lavoro);
             attende = m_inAttesa > 0;
         }
-        if (attende)
+        if (attende && sveglia)
+            m_cvLavoro.notify_one();
+    }
+
+    // Wakes as many waiting threads as `righe` rows just queued need: all of
+    // them with one call when the rows are as many.
+    void Sveglia(std::size_t righe)
+    {
+        std::size_t inAttesa;
+        {
+            std::lock_guard lk(m_mutex);
+            inAttesa = static_cast<std::size_t>(m_inAttesa);
+        }
+        if (righe == 0 || inAttesa == 0)
+            return;
+        if (righe >= inAttesa) {
+            m_cvLavoro.notify_all();
+            return;
+        }
+        for (std::size_t i = 0; i < righe; ++i)
             m_cvLavoro.notify_one();
     }
 
@@ -145,11 +165,17 @@ public:
 
     // Waits a little for row `j` to finish or, with `finoA`, for the rows
     // no thread has taken to be fewer than it.
+    // The threads wake the screen's only for what it waits for: that row,
+    // or the rows no thread has taken fewer than `finoA`.
     void AttendiRiga(const Lavoro& j, std::size_t finoA = 0)
     {
         std::unique_lock lk(m_mutex);
         ++m_vistaInAttesa;
+        m_rigaAttesa = &j;
+        m_sogliaAttesa = finoA;
         m_cvFatto.wait_for(lk, std::chrono::milliseconds(15), [&] { return j.fatto || m_coda.size() < finoA; });
+        m_rigaAttesa = nullptr;
+        m_sogliaAttesa = 0;
         --m_vistaInAttesa;
     }
 
@@ -159,9 +185,11 @@ public:
         std::unique_lock lk(m_mutex);
         m_coda.clear();
         ++m_vistaInAttesa;
+        m_attesaTutti = true;
         m_cvFatto.wait(lk, [&] {
             return std::none_of(m_lavoratori.begin(), m_lavoratori.end(), [](const auto& l) { return l->lavoro; });
         });
+        m_attesaTutti = false;
         --m_vistaInAttesa;
     }
 
@@ -244,8 +272,8 @@ private:
             lk.lock();
             j->fatto = true;
             l.lavoro = nullptr;
-            // The screen's thread is woken only when it waits.
-            if (m_vistaInAttesa > 0)
+            // The screen's thread is woken only when it waits, and for what it waits for.
+            if (m_vistaInAttesa > 0 && (m_attesaTutti || j == m_rigaAttesa || m_coda.size() < m_sogliaAttesa))
                 m_cvFatto.notify_all();
         }
     }
@@ -256,6 +284,9 @@ private:
     std::deque<Lavoro*> m_coda;         // rows loaded that no thread has taken
     int m_inAttesa = 0;                 // threads waiting for a row
     int m_vistaInAttesa = 0;            // the screen's thread waits for a row
+    const Lavoro* m_rigaAttesa = nullptr; // the row it waits for (AttendiRiga)
+    std::size_t m_sogliaAttesa = 0;     // or for fewer rows waiting than these
+    bool m_attesaTutti = false;         // or for every thread to end its row (AttendiTutti)
     bool m_fine = false;
 };
 
@@ -589,14 +620,20 @@ void CMultiCalc::EseguiCalcolo()
         // thread is free and written in their order. A row that takes long
         // holds back the writing of the rows after it, not their rating: the
         // other threads go on with the rows after it, up to sixteen rows a thread.
+        // Rows waiting for a thread are topped up to four a thread once they
+        // are two a thread or fewer: the threads waiting are woken once for
+        // the rows of a top-up, not once a row.
         const std::size_t limite = 16 * esecuzione.m_lavoratori.size();
-        const std::size_t avanti = 2 * esecuzione.m_lavoratori.size();
+        const std::size_t avanti = 4 * esecuzione.m_lavoratori.size();
+        const std::size_t rabbocco = 2 * esecuzione.m_lavoratori.size();
         std::deque<std::unique_ptr<Lavoro>> coda;
         bool primaRiga = true;
         bool righeFinite = false;
         const auto caricaAncora = [&] { return !righeFinite && continua && !chiusura && coda.size() < limite; };
         for (;;) {
-            while (caricaAncora() && esecuzione.InCoda() < avanti) {
+            std::size_t accodate = 0;
+            const bool rabboccare = esecuzione.InCoda() <= rabbocco;
+            while (rabboccare && caricaAncora() && esecuzione.InCoda() < avanti) {
                 if (!primaRiga) {
                     if (!coda.empty() && AttendeRighePrecedenti())
                         break;
@@ -609,12 +646,15 @@ void CMultiCalc::EseguiCalcolo()
                 // The first row's engine was set up as the batch started.
                 j->prepara = !primaRiga;
                 primaRiga = false;
-                if (j->calcola)
-                    esecuzione.Accoda(j.get());
-                else
+                if (j->calcola) {
+                    esecuzione.Accoda(j.get(), false);
+                    ++accodate;
+                } else {
                     j->fatto = true;
+                }
                 coda.push_back(std::move(j));
             }
+            esecuzione.Sveglia(accodate);
             while (!coda.empty() && !chiusura && esecuzione.Fatto(*coda.front())) {
                 consegna(*coda.front());
                 posti.push_back(std::move(coda.front()));
@@ -628,7 +668,7 @@ void CMultiCalc::EseguiCalcolo()
                 break;
             if (!coda.empty()) {
                 // Woken too, a row done, when there is room to load another.
-                esecuzione.AttendiRiga(*coda.front(), caricaAncora() && !AttendeRighePrecedenti() ? avanti : 0);
+                esecuzione.AttendiRiga(*coda.front(), caricaAncora() && !AttendeRighePrecedenti() ? rabbocco + 1 : 0);
                 if (ascolto.elapsed() >= 10) {
                     ascolto.restart();
                     if (!attesa.Pump()) {
