@@ -9,7 +9,17 @@ const QString TESTO = QStringLiteral("text/plain");
 } // namespace
 
 CTestoGrigliaDifferito::CTestoGrigliaDifferito(CFileGriglia::Contenuto griglia)
-    : m_testo(std::async(std::launch::async, [g = std::move(griglia)] { return Testo(g); }))
+    : CTestoGrigliaDifferito(std::make_shared<const CFileGriglia::Contenuto>(std::move(griglia)))
+{
+}
+
+CTestoGrigliaDifferito::CTestoGrigliaDifferito(std::shared_ptr<const CFileGriglia::Contenuto> griglia)
+    : m_testo(std::async(std::launch::async, [g = std::move(griglia)]() mutable {
+        QString testo = Testo(*g);
+        // The copy is let go here: the last of its readers frees it off the screen's thread.
+        g.reset();
+        return testo;
+    }))
 {
 }
 

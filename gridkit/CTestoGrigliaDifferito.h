@@ -1,6 +1,7 @@
 #pragma once
 #include <QMimeData>
 #include <future>
+#include <memory>
 
 #include "CFileGriglia.h"
 
@@ -13,6 +14,8 @@ class CTestoGrigliaDifferito : public QMimeData {
     Q_OBJECT
 public:
     explicit CTestoGrigliaDifferito(CFileGriglia::Contenuto griglia);
+    // From a copy of the grid that others read too (none changes it).
+    explicit CTestoGrigliaDifferito(std::shared_ptr<const CFileGriglia::Contenuto> griglia);
     ~CTestoGrigliaDifferito() override;
 
     QStringList formats() const override;

@@ -847,12 +847,14 @@ void CMultiCalcView::OnEseguiCalcolo()
     r.SetTesto(1, cr::PORTATA_LIQUIDO, m_unitaPortataRisultati);
     r.NascondiColonne(cr::SOTTORAFFREDDAMENTO, cr::TITOLO_USCITA, !refrigeranti);
 
-    // The whole table, with the flow caption of this run's rows, goes to the clipboard and the file.
-    OnCopiaRisultati();
-    SalvaRisultati();
+    // The whole table, with the flow caption of this run's rows, goes to the
+    // clipboard and the file, both made from one copy of it.
+    auto copia = std::make_shared<const CFileGriglia::Contenuto>(CFileGriglia::CopiaDi(ParametriRisultati()));
+    QApplication::clipboard()->setMimeData(new CTestoGrigliaDifferito(copia));
+    SalvaRisultati(std::move(copia));
 }
 
-void CMultiCalcView::SalvaRisultati()
+void CMultiCalcView::SalvaRisultati(std::shared_ptr<const CFileGriglia::Contenuto> copia)
 {
     // The file is written on a thread of its own from a copy of the grid, while
     // the screen shows the rows; a write still under way from the run before ends first.
@@ -860,8 +862,10 @@ void CMultiCalcView::SalvaRisultati()
         m_scritturaRisultati.wait();
     const QString file = PercorsoRisultati();
     QDir().mkpath(QFileInfo(file).absolutePath());
-    m_scritturaRisultati = std::async(std::launch::async, [this, file, copia = CFileGriglia::CopiaDi(ParametriRisultati())] {
-        const auto esito = CFileGriglia::Salva(copia, file);
+    m_scritturaRisultati = std::async(std::launch::async, [this, file, copia = std::move(copia)]() mutable {
+        const auto esito = CFileGriglia::Salva(*copia, file);
+        // The last of the copy's readers frees it, off the screen's thread.
+        copia.reset();
         if (esito.ok)
             return;
         QMetaObject::invokeMethod(
@@ -903,7 +907,9 @@ bool CMultiCalcView::InizioCalcolo()
     m_bPrezzi = theApp().GetProfileInt(sezione, QStringLiteral("Prezzi"), 0) != 0;
     // The texts the rows' cells name are those of the language in force now.
     m_testiRun = {};
-    m_valutate.clear();
+    // The rows of the run before leave their places to this run's rows.
+    while (!m_valutate.empty())
+        m_postiValutate.push_back(m_valutate.extract(m_valutate.begin()));
     m_daConservare.reset();
     // The code cells of the rows about to be written, as they are after the grid was emptied.
     m_stileCodice = m_gridRisultati->Parametri()->StileCompleto(2, cr::CODICE);
@@ -1314,9 +1320,25 @@ void CMultiCalcView::ScriviRisultati(int, int stato)
 
 void CMultiCalcView::ConservaRiga(dim&& d, geom&& g, const risultato& r)
 {
-    if (const auto riga = std::exchange(m_daConservare, std::nullopt))
-        // Rows come in their order: each goes in at the end, built once.
+    const auto riga = std::exchange(m_daConservare, std::nullopt);
+    if (!riga)
+        return;
+    // Rows come in their order: each goes in at the end, in a place the run
+    // before left free when there is one.
+    const bool inCoda = m_valutate.empty() || std::prev(m_valutate.end())->first < riga->first;
+    if (!inCoda || m_postiValutate.empty()) {
         m_valutate.insert_or_assign(m_valutate.end(), riga->first, RigaValutata{riga->second, std::move(d), std::move(g), r});
+        return;
+    }
+    auto posto = std::move(m_postiValutate.back());
+    m_postiValutate.pop_back();
+    posto.key() = riga->first;
+    RigaValutata& v = posto.mapped();
+    v.tipo = riga->second;
+    v.d = std::move(d);
+    v.g = std::move(g);
+    v.r = r;
+    m_valutate.insert(m_valutate.end(), std::move(posto));
 }
 
 void CMultiCalcView::ScriviRigaRisultati(int riga)
@@ -1362,6 +1384,7 @@ void CMultiCalcView::CalcolaPrezzo(int)
 
 void CMultiCalcView::FineCalcolo(int)
 {
+    m_postiValutate.clear();
     m_ricercaSerie.reset();
     m_contesto.portataSerieInversa = 0.0;
     m_liquidiSerie.clear();

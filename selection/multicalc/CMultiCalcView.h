@@ -185,8 +185,8 @@ private:
     void CreaControlli();
     void PreparaGriglie();
     void ScriviRifiuto(int riga, const QString& motivo);
-    // The result grid as the run left it into its file.
-    void SalvaRisultati();
+    // The result grid as the run left it (`copia`) into its file.
+    void SalvaRisultati(std::shared_ptr<const CFileGriglia::Contenuto> copia);
     static QString PercorsoRisultati();
     void ScriviRigaRisultati(int riga);
     // End of a pass of a liquid series: true when a new pass starts.
@@ -314,6 +314,8 @@ private:
         risultato r;
     };
     std::map<int, RigaValutata> m_valutate;
+    // The places of the run before's rows while a run fills them again.
+    std::vector<std::map<int, RigaValutata>::node_type> m_postiValutate;
     // The row whose records the batch hands over next (ConservaRiga): its grid row and kind.
     std::optional<std::pair<int, int>> m_daConservare;
     // "Not rated" texts of this run by coil kind and engine status.
