@@ -914,6 +914,10 @@ bool CMultiCalcView::InizioCalcolo()
     // The code cells of the rows about to be written, as they are after the grid was emptied.
     m_stileCodice = m_gridRisultati->Parametri()->StileCompleto(2, cr::CODICE);
     m_codiciMisurati.assign(static_cast<std::size_t>(UltimaRiga()) + 1, {});
+    {
+        const std::lock_guard blocco(m_mutexLarghezze);
+        m_larghezzeCodici.clear();
+    }
     m_motiviRifiuto.clear();
     m_dpSuperate.clear();
     m_paretiCambiate.clear();
@@ -1180,10 +1184,25 @@ void CMultiCalcView::CompletaRigaSulThread(CRegoleThread& regole, RigaSulThread&
                                  {}, 0};
         if (riga.g.pMaker) {
             preparate.codice = QString::fromStdString(riga.g.codiceBatteria).trimmed();
-            preparate.larghezzaCodice = LarghezzaTestoCella(m_stileCodice, preparate.codice);
+            preparate.larghezzaCodice = LarghezzaCodice(preparate.codice);
         }
         riga.preparato = std::move(preparate);
     }
+}
+
+int CMultiCalcView::LarghezzaCodice(const QString& codice) const
+{
+    // Rows of the same size share their code: each code is measured once a run,
+    // by whichever thread meets it first (the width is the same on every thread).
+    {
+        const std::lock_guard blocco(m_mutexLarghezze);
+        if (const auto trovata = m_larghezzeCodici.find(codice); trovata != m_larghezzeCodici.end())
+            return trovata->second;
+    }
+    const int larghezza = LarghezzaTestoCella(m_stileCodice, codice);
+    const std::lock_guard blocco(m_mutexLarghezze);
+    m_larghezzeCodici.emplace(codice, larghezza);
+    return larghezza;
 }
 
 bool CMultiCalcView::RivalutaSulThread(CRegoleThread& regole, const RigaSulThread& riga, geom& g, risultato& r) const

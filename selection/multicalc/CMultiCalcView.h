@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <future>
 #include <map>
+#include <mutex>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -305,6 +306,11 @@ private:
     // widened from them as the run ends, without measuring each code again.
     CStileCella m_stileCodice;
     std::vector<std::pair<QString, int>> m_codiciMisurati;
+    // The width of a code in a cell of m_stileCodice, measured once a run
+    // whatever thread asks (the batch's threads ask at once).
+    int LarghezzaCodice(const QString& codice) const;
+    mutable std::mutex m_mutexLarghezze;
+    mutable std::map<QString, int> m_larghezzeCodici;
 
     // Print-all: the records each result row was rated with, by grid row.
     struct RigaValutata {
