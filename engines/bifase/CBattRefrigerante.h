@@ -58,7 +58,10 @@
 // about half a second), as many again to rate the coil found, and as many for
 // its surface margin: a search
 // that needs more (a coil fed so little air, or asked for a state so near the
-// flow at which the sweeps stop settling, that every step is slow) ends with the engine's convergence status instead of running on.
+// flow at which the sweeps stop settling, that every step is slow) ends with the engine's convergence status instead of running on:
+// where that refusal is certain (the search for the coil, its surface margin,
+// a rating without a duty) the sweeps of the rating under way stop at the
+// allowance, within a sweep of it.
 // A refrigerant coil has one tube-side pass; its circuits are fed by one header
 // (a condenser's inlet pressure, an evaporator's outlet pressure is given).
 //
@@ -255,6 +258,10 @@ private:
     double m_superficiePortata = 0.0;  // rows x length factor of the coil it was found on (0: not known)
     int m_circuitiScelti = 0, m_ranghiScelti = 0; // the last circuits chosen and their rows, where the next search starts
     std::vector<Prova> m_dimensionate; // the coils the sizings of this calculation rated, with the circuits chosen
+    // Whether running out of the allowance of work refuses the calculation
+    // (the search for the coil, the surface margin, a rating without a duty):
+    // then every rating stops where the allowance ends.
+    bool m_esaurimentoRifiuta = false;
     CTabellaRefrigerante m_tabella;
     CCircuitazione m_circuiti;
     CModelloBifase m_modello;

@@ -422,3 +422,26 @@ TEST(Evaporatore, LaBatteriaCheNonBastaSiValutaSuSeStessa)
     EXPECT_EQ(sonda.circuitiProva, r.circuiti);
     EXPECT_LT(r.titoloUscita, 1.0);
 }
+
+TEST(Evaporatore, UnaRicercaCheEsaurisceIlLavoroSiFermaAlSuoLimite)
+{
+    // Evaporators of the wider field sized on rows and circuits that run out
+    // of their allowance of work, refused for convergence: +1866 in the search
+    // for its coil (it rated 648 000 tube parts), +1550 in the search for its
+    // surface margin (1 259 000: a stalled rating of a coil 22 times as long
+    // as the one found, rated again looser past the allowance). The same
+    // refusal comes at the allowance: the rating under way stops at the end
+    // of the sweep that passes it (+1866's sweeps rate about 3 500 tube
+    // parts, those of +1550's long coil about 38 000).
+    constexpr struct {
+        std::uint64_t seme;
+        long sweep;
+    } kCasi[] = {{1866, 5000}, {1550, 50000}};
+    for (const auto& k : kCasi) {
+        CBattEvap b;
+        risultato r;
+        EXPECT_EQ(casuali::CalcolaEvaporatore(casuali::kPrimoLargo + k.seme, b, r), EVAP_CONVERGENZA) << k.seme;
+        EXPECT_GT(b.Modello().Lavoro(), CBattRefrigerante::kLavoroMassimo) << k.seme;
+        EXPECT_LE(b.Modello().Lavoro(), CBattRefrigerante::kLavoroMassimo + k.sweep) << k.seme;
+    }
+}
