@@ -36,23 +36,21 @@ constexpr int kSecondi = 120; // CPU seconds of one seed's check (its coil and i
 constexpr long kMegabyte = 2048;
 
 // Seeds of the wider field (kPrimoLargo + the number) whose neighbours are
-// refused or jump. Searches that run out of their allowance of work:
-// condensers sized on rows and circuits (+362, +1288, and +1102, +1414 on a
-// given flow) or on given rows (+514, +712) whose circuit searches meet many
-// counts whose pressure drop lies near its limit, so that each count's flow
-// search runs to its end, or whose last rating runs past the allowance
-// (+712, +1436); evaporators sized on rows and circuits (+478, +612, +652).
-// Evaporators refused where no work runs out (+1014, +1556) or whose
-// capacity moves more than its air flow (+1246). Each moves to the CI table
-// of test_continuita.cpp once mended.
+// refused or jump. A surface margin whose search runs out of its allowance
+// of work, which refuses the calculation: a condenser on a given flow whose
+// largest coil falls short within the tolerance (+1634) and an evaporator
+// whose largest coil falls short beyond it (+1616), both searching coils
+// many times as long. A condenser sized on its circuits whose count's flow
+// search meets sweeps that settle on either side of the asked subcooling at
+// one flow, as they start (+1826). Each moves to the CI table of
+// test_continuita.cpp once mended.
 constexpr struct {
     Motore motore;
     std::uint64_t seme;
 } kSemiAperti[] = {
-    {Motore::CONDENSATORE, 362},  {Motore::CONDENSATORE, 514},  {Motore::CONDENSATORE, 712},  {Motore::CONDENSATORE, 1102},
-    {Motore::CONDENSATORE, 1288}, {Motore::CONDENSATORE, 1414}, {Motore::CONDENSATORE, 1436}, {Motore::EVAPORATORE, 478},
-    {Motore::EVAPORATORE, 612},   {Motore::EVAPORATORE, 652},   {Motore::EVAPORATORE, 1014},  {Motore::EVAPORATORE, 1246},
-    {Motore::EVAPORATORE, 1556},
+    {Motore::CONDENSATORE, 1634},
+    {Motore::CONDENSATORE, 1826},
+    {Motore::EVAPORATORE, 1616},
 };
 
 double SecondiCpu()

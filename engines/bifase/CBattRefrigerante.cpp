@@ -10,6 +10,12 @@ namespace {
 
 constexpr double kKcalhPerW = 0.86;        // 860 kcal/h = 1 kW
 constexpr double kTolleranzaUscita = 1e-2; // K (or quality x 100): the asked outlet state
+// Of the outlet tolerance, for the rating of the coil chosen: the flow
+// within the tolerance may lie anywhere within about a tenth of a percent
+// of the flow of the asked state (an evaporator's superheat near the air's
+// temperature), so that a search started elsewhere (the inputs moved a
+// hair) found another: the coil chosen is rated that much nearer the state.
+constexpr double kAffinamentoFinale = 10.0;
 constexpr double kTolleranzaModello = 1e-5;
 constexpr double kTolleranzaMargine = 1e-4; // relative, of the duty the surface margin meets (a hundredth of a percent of margin)
 constexpr double kSpanPortata = 1e3;       // the flow search stays within this factor of its estimate
@@ -20,6 +26,7 @@ constexpr double kEsponenteRanghi = 0.7;   // circuits ~ rows^0.7 at an even pre
 constexpr double kEsponenteMinimo = 0.5;   // bounds of the fitted exponent of dp ~ circuits^-e
 constexpr double kEsponenteMassimo = 6.0;
 constexpr int kMaxValutazioniPortata = 40;
+constexpr int kValutazioniAffinamento = 6; // of the coil chosen's flow, from the flow at the searches' tolerance
 constexpr double kPassoValvola = 0.25;     // largest step of ln(flow) before the asked state is passed
 constexpr double kNtuMassimo = 30.0;       // of the subcooling or superheating zone, in the flow search
 constexpr double kLarghezzaMinima = 1e-2;  // of ln(flow), a bracket on the most flow the circuits carry
@@ -57,6 +64,7 @@ struct CBattRefrigerante::Richiesta {
     double foulingInterno = 0.0, foulingEsterno = 0.0;
     double tolleranzaModello = kTolleranzaModello;
     double tolleranzaUscita = kTolleranzaUscita;
+    int valutazioniPortata = kMaxValutazioniPortata; // most ratings of a flow search
 };
 
 CBattRefrigerante::CBattRefrigerante() = default;
@@ -352,7 +360,7 @@ CBattRefrigerante::Prova CBattRefrigerante::Valuta(const Richiesta& rq, int rang
     if (m_ultimaPortata > 0.0 && m_superficiePortata > 0.0) partenza *= std::pow(superficie / m_superficiePortata, kEsponenteSuperficie);
     const double u0 = std::log(partenza);
     const risolutori::Esito trovata = risolutori::Valvola(valuta, prossimo, u0, kPassoValvola, std::log(kSpanPortata), kLarghezzaMinima,
-                                                          kMaxValutazioniPortata);
+                                                          rq.valutazioniPortata);
     if (Interrotto() || !trovata.convergito) return fallita();
     const double u = trovata.x;
     m_ultimaPortata = std::exp(u);
@@ -365,6 +373,40 @@ CBattRefrigerante::Prova CBattRefrigerante::Valuta(const Richiesta& rq, int rang
     }
     ultima.soloLimiti = deciso;
     return esito(ultima);
+}
+
+CBattRefrigerante::Prova CBattRefrigerante::ValutaAffinata(const Richiesta& rq, int ranghi, int circuiti, double passo)
+{
+    const Prova p = Valuta(rq, ranghi, circuiti, passo, 1.0);
+    if (p.stato || m_refrigerante.mData > 0.0 || std::fabs(Scostamento(p.es)) <= rq.tolleranzaUscita / kAffinamentoFinale) return p;
+    // From its flow, in a few steps. Where the outlet does not come so near
+    // (sweeps that settle on either side of the asked state at one flow, as
+    // they start), the rating at the searches' tolerance stands, as the
+    // model held it.
+    const CModelloBifase modello = m_modello;
+    const double portata = m_ultimaPortata, superficie = m_superficiePortata;
+    Richiesta fine = rq;
+    fine.tolleranzaUscita = rq.tolleranzaUscita / kAffinamentoFinale;
+    fine.valutazioniPortata = kValutazioniAffinamento;
+    const Prova q = Valuta(fine, ranghi, circuiti, passo, 1.0);
+    if (!q.stato) return q;
+    if (q.stato == StatiMotore().interrotto) return q;
+    const long lavoro = m_modello.Lavoro();
+    m_modello = modello;
+    m_modello.RipristinaLavoro(lavoro);
+    m_ultimaPortata = portata;
+    m_superficiePortata = superficie;
+    ImpostaBatteria(rq, ranghi, circuiti, passo, 1.0);
+    return p;
+}
+
+CBattRefrigerante::Prova CBattRefrigerante::ConLavoroProprio(const std::function<Prova()>& valuta)
+{
+    const long speso = m_modello.Lavoro();
+    m_modello.AzzeraLavoro();
+    const Prova p = valuta();
+    m_modello.RipristinaLavoro(speso + m_modello.Lavoro());
+    return p;
 }
 
 CBattRefrigerante::Prova CBattRefrigerante::ValutaRipiego(const Richiesta& rq, double mRefrigerante)
@@ -489,9 +531,18 @@ CBattRefrigerante::Prova CBattRefrigerante::ValutaConCircuiti(const Richiesta& r
         p.stato = StatiMotore().interrotto;
         return p;
     }
-    // The count chosen is rated at the flow asked.
+    // The count chosen is rated at the flow asked, on work of its own. A
+    // search that ran out of the calculation's work holding a count within
+    // its limits keeps that count (the counts it could not rate count as
+    // refused), rated from the flow that told its limits.
     auto completa = [&](std::size_t i) {
-        if (prove[i].soloLimiti) prove[i] = Valuta(rq, ranghi, candidati[i], passo, fattore);
+        if (prove[i].soloLimiti) {
+            if (LavoroEsaurito()) {
+                m_ultimaPortata = prove[i].mRefrigerante;
+                m_superficiePortata = ranghi * fattore;
+            }
+            prove[i] = ConLavoroProprio([&] { return Valuta(rq, ranghi, candidati[i], passo, fattore); });
+        }
         return prove[i];
     };
     if (hi < n) {
@@ -599,7 +650,8 @@ CBattRefrigerante::Prova CBattRefrigerante::Dimensiona(const Richiesta& rq, doub
     }
     if (r <= tetto) {
         const int entro = RanghiEntroVelocita(rq, r, [&valuta](int ranghi) { return valuta(ranghi, 1.0); });
-        Prova p = valuta(entro, 1.0);
+        // The coil found, at its full length, on work of its own.
+        Prova p = ConLavoroProprio([&] { return valuta(entro, 1.0); });
         if (entro > r) p.ranghiDovere = r;
         stato = p.stato;
         return p;
@@ -692,8 +744,6 @@ unsigned CBattRefrigerante::Calcolo()
     m_modello.AzzeraLavoro();
 
     const std::vector<double> passi = rq.ranghiDati ? std::vector<double>{g.passoAletta} : CandidatiPasso();
-    // A search for the coil that runs out of its allowance is refused.
-    m_esaurimentoRifiuta = true;
     Prova migliore, minima;
     int statoMigliore = -1, ultimoErrore = STATO_COEFFICIENTI;
     Prova insufficiente;
@@ -704,7 +754,9 @@ unsigned CBattRefrigerante::Calcolo()
         Prova p;
         int stato = STATO_OK;
         if (rq.ranghiDati) {
-            p = ValutaConCircuiti(rq, rq.ranghi, passi[i], 1.0);
+            // A coil given whole is rated once: as the coil chosen.
+            p = rq.circuitiDati && passi.size() == 1 ? ValutaAffinata(rq, rq.ranghi, rq.circuiti, passi[i])
+                                                     : ValutaConCircuiti(rq, rq.ranghi, passi[i], 1.0);
             stato = p.stato;
         } else {
             // A pitch after a coil found within every limit wins only with as few rows.
@@ -730,8 +782,11 @@ unsigned CBattRefrigerante::Calcolo()
             statoMigliore = stato;
         }
     }
-    m_esaurimentoRifiuta = false;
-    if (LavoroEsaurito()) return errore(stati.convergenza);
+    // A search that ran out of work refuses the calculation unless it holds
+    // a coil that meets the duty within every limit: that coil stands, as
+    // the best the search found (the pitches and rows it could not rate are
+    // left out), and is rated with work of its own below.
+    if (LavoroEsaurito() && !usabile(statoMigliore)) return errore(stati.convergenza);
     if (statoMigliore < 0) {
         if (statoInsufficiente == 0) return errore(ultimoErrore);
         migliore = insufficiente;
@@ -782,7 +837,7 @@ unsigned CBattRefrigerante::Calcolo()
             m_ultimaPortata = mFinale;
             m_superficiePortata = migliore.ranghi * migliore.fattore;
         }
-        migliore = Valuta(rq, migliore.ranghi, migliore.circuiti, migliore.passo, 1.0);
+        migliore = ValutaAffinata(rq, migliore.ranghi, migliore.circuiti, migliore.passo);
         migliore.dpFuori = dpFuori;
     }
     m_esaurimentoRifiuta = false;

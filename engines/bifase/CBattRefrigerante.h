@@ -58,10 +58,17 @@
 // about half a second), as many again to rate the coil found, and as many for
 // its surface margin: a search
 // that needs more (a coil fed so little air, or asked for a state so near the
-// flow at which the sweeps stop settling, that every step is slow) ends with the engine's convergence status instead of running on:
-// where that refusal is certain (the search for the coil, its surface margin,
-// a rating without a duty) the sweeps of the rating under way stop at the
-// allowance, within a sweep of it.
+// flow at which the sweeps stop settling, that every step is slow) ends with the engine's convergence status instead of running on,
+// unless it holds a coil that meets the duty within every limit: the fewest
+// rows and circuits it found so by then stand (the counts, rows and pitches
+// it could not rate left out). The rating that completes a coil a search
+// chose (the circuit count chosen at the flow asked, the rows chosen at
+// their full length) runs on an allowance of its own, counted into the
+// search's once done. The coil chosen is rated at a tenth of the searches'
+// outlet tolerance, where its sweeps settle so near. Where running out
+// refuses the calculation whatever the rating under way gives (the search
+// for the surface margin, the rating of a coil without a duty), the sweeps
+// of that rating stop at the allowance, within a sweep of it.
 // A refrigerant coil has one tube-side pass; its circuits are fed by one header
 // (a condenser's inlet pressure, an evaporator's outlet pressure is given).
 //
@@ -224,6 +231,17 @@ protected:
 private:
     int Prepara(Richiesta& rq);
     Prova ValutaConCircuiti(const Richiesta& rq, int ranghi, double passo, double fattore);
+    // The coil chosen at its full length, its flow found nearer the asked
+    // outlet state than a search's (at the searches' tolerance where the
+    // sweeps do not settle so near).
+    Prova ValutaAffinata(const Richiesta& rq, int ranghi, int circuiti, double passo);
+    // The rating that completes a coil a search has chosen (the circuit count
+    // chosen at the flow asked, the rows chosen at their full length), on work
+    // of its own: it may run from the calculation's allowance, or from one
+    // of its own where that one is spent. Its work is counted into the
+    // calculation's once done, so that the searches after it wind down
+    // where the two together pass the allowance.
+    Prova ConLavoroProprio(const std::function<Prova()>& valuta);
     // A fallback's rating at its own flow, after the model held another coil.
     Prova ValutaRipiego(const Richiesta& rq, double mRefrigerante);
     // Sets the geometry and the circuits of a coil for its ratings (a status when it has none).
@@ -259,8 +277,9 @@ private:
     int m_circuitiScelti = 0, m_ranghiScelti = 0; // the last circuits chosen and their rows, where the next search starts
     std::vector<Prova> m_dimensionate; // the coils the sizings of this calculation rated, with the circuits chosen
     // Whether running out of the allowance of work refuses the calculation
-    // (the search for the coil, the surface margin, a rating without a duty):
-    // then every rating stops where the allowance ends.
+    // whatever the rating under way gives (the search for the surface margin,
+    // the rating of a coil without a duty): then every rating stops where the
+    // allowance ends.
     bool m_esaurimentoRifiuta = false;
     CTabellaRefrigerante m_tabella;
     CCircuitazione m_circuiti;

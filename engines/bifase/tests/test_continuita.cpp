@@ -81,7 +81,17 @@ constexpr struct {
 // short). A condenser of circuits of unequal lengths whose outlet mixed the
 // circuits' flows in the shares the last sweep moved them to, not those it
 // marched with, so that the flow's heat missed the air's by more than the
-// engine accepts (+1222).
+// engine accepts (+1222). Sizings whose search ran out of its allowance of
+// work beside a coil that rated, holding a coil within every limit that
+// now stands: circuit counts searched on given rows near the pressure
+// drop's limit, where circuits of unequal lengths make the drop rise and
+// fall from count to count (condensers +514, +712; evaporators +478, +612,
+// and +652, whose fewer circuits stall), rows and circuits searched
+// (condensers +362, +380, +1288, +1414, +1436; an evaporator +1390), and the
+// coil found rated at its full length after the search with the surface
+// margin had spent the work (condensers +1102 on a given flow, +1868). An
+// evaporator whose capacity moved 0.12 % at 1e-4 more air: its flow lay
+// anywhere within the outlet tolerance of its superheat (+1246).
 struct SemeLargo {
     Motore motore;
     std::uint64_t seme;
@@ -91,6 +101,10 @@ constexpr SemeLargo kSemiRicerche[] = {
     {Motore::CONDENSATORE, 544}, {Motore::CONDENSATORE, 142}, {Motore::EVAPORATORE, 206}, {Motore::EVAPORATORE, 152},
     {Motore::CONDENSATORE, 1400}, {Motore::EVAPORATORE, 1202}, {Motore::CONDENSATORE, 520},  {Motore::EVAPORATORE, 500},
     {Motore::EVAPORATORE, 524},   {Motore::EVAPORATORE, 768},   {Motore::CONDENSATORE, 1222},
+    {Motore::CONDENSATORE, 514},  {Motore::CONDENSATORE, 712},  {Motore::EVAPORATORE, 478},   {Motore::EVAPORATORE, 612},
+    {Motore::EVAPORATORE, 652},   {Motore::CONDENSATORE, 362},  {Motore::CONDENSATORE, 380},  {Motore::CONDENSATORE, 1288},
+    {Motore::CONDENSATORE, 1414}, {Motore::CONDENSATORE, 1436}, {Motore::EVAPORATORE, 1390},  {Motore::CONDENSATORE, 1102},
+    {Motore::CONDENSATORE, 1868}, {Motore::EVAPORATORE, 1246},
 };
 
 std::string NomeSemeLargo(const ::testing::TestParamInfo<SemeLargo>& info)

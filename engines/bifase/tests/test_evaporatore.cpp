@@ -425,18 +425,18 @@ TEST(Evaporatore, LaBatteriaCheNonBastaSiValutaSuSeStessa)
 
 TEST(Evaporatore, UnaRicercaCheEsaurisceIlLavoroSiFermaAlSuoLimite)
 {
-    // Evaporators of the wider field sized on rows and circuits that run out
-    // of their allowance of work, refused for convergence: +1866 in the search
-    // for its coil (it rated 648 000 tube parts), +1550 in the search for its
-    // surface margin (1 259 000: a stalled rating of a coil 22 times as long
-    // as the one found, rated again looser past the allowance). The same
-    // refusal comes at the allowance: the rating under way stops at the end
-    // of the sweep that passes it (+1866's sweeps rate about 3 500 tube
-    // parts, those of +1550's long coil about 38 000).
+    // Evaporators of the wider field sized on rows and circuits whose search
+    // for their surface margin runs out of its allowance of work, refused
+    // for convergence: +1550 rated 1 259 000 tube parts in it (a stalled
+    // rating of a coil 22 times as long as the one found, rated again looser
+    // past the allowance), +1790 661 000. The same refusal comes at the
+    // allowance: the rating under way stops at the end of the sweep that
+    // passes it (a sweep of +1550's long coil rates about 38 000 tube parts,
+    // of +1790's about 9 000).
     constexpr struct {
         std::uint64_t seme;
         long sweep;
-    } kCasi[] = {{1866, 5000}, {1550, 50000}};
+    } kCasi[] = {{1550, 50000}, {1790, 12000}};
     for (const auto& k : kCasi) {
         CBattEvap b;
         risultato r;
