@@ -37,20 +37,27 @@ constexpr long kMegabyte = 2048;
 
 // Seeds of the wider field (kPrimoLargo + the number) whose neighbours are
 // refused or jump. A surface margin whose search runs out of its allowance
-// of work, which refuses the calculation: a condenser on a given flow whose
-// largest coil falls short within the tolerance (+1634) and an evaporator
-// whose largest coil falls short beyond it (+1616), both searching coils
-// many times as long. A condenser sized on its circuits whose count's flow
-// search meets sweeps that settle on either side of the asked subcooling at
-// one flow, as they start (+1826). Each moves to the CI table of
-// test_continuita.cpp once mended.
+// of work, which refuses the calculation: condensers whose largest coil
+// falls short within the tolerance (+1634 on a given flow, +1174), an
+// evaporator whose largest coil falls short beyond it (+1616), both
+// searching coils many times as long, and an evaporator that meets its duty
+// (+1008). Sizings that run out of their work before they hold any coil
+// within every limit (where the coil rated holds one): a pitch's rows
+// search (condenser +1808), a rows search whose coil one row short falls
+// short by a hair (condenser +1810, evaporators +1852, +1948), a count
+// search on 16 rows that climbs count by count through drops just above
+// the limit (evaporator +1030), a count whose flow search stalls (evaporator
+// +252). A condenser sized on its circuits whose count's flow search meets
+// sweeps that settle on either side of the asked subcooling at one flow, as
+// they start (+1826). Each moves to the CI table of test_continuita.cpp once
+// mended.
 constexpr struct {
     Motore motore;
     std::uint64_t seme;
 } kSemiAperti[] = {
-    {Motore::CONDENSATORE, 1634},
-    {Motore::CONDENSATORE, 1826},
-    {Motore::EVAPORATORE, 1616},
+    {Motore::CONDENSATORE, 1634}, {Motore::CONDENSATORE, 1174}, {Motore::EVAPORATORE, 1616},  {Motore::EVAPORATORE, 1008},
+    {Motore::CONDENSATORE, 1808}, {Motore::CONDENSATORE, 1810}, {Motore::EVAPORATORE, 1852},  {Motore::EVAPORATORE, 1948},
+    {Motore::EVAPORATORE, 1030},  {Motore::EVAPORATORE, 252},   {Motore::CONDENSATORE, 1826},
 };
 
 double SecondiCpu()

@@ -405,7 +405,7 @@ CBattRefrigerante::Prova CBattRefrigerante::ConLavoroProprio(const std::function
     const long speso = m_modello.Lavoro();
     m_modello.AzzeraLavoro();
     const Prova p = valuta();
-    m_modello.RipristinaLavoro(speso + m_modello.Lavoro());
+    m_modello.RipristinaLavoro(std::max(speso, std::min(speso + m_modello.Lavoro(), kLavoroMassimo)));
     return p;
 }
 
@@ -673,7 +673,7 @@ CBattRefrigerante::Prova CBattRefrigerante::Dimensiona(const Richiesta& rq, doub
     const double scarto = Scarto(rq, p, sicurezza);
     const bool entro = rq.dovere == Richiesta::POTENZA ? scarto >= -m_tollPotenza / 100.0
                                                        : scarto * std::fabs(m_aria.t - rq.tRichiesta) >= -m_tollTemperatura;
-    p = valuta(m_maxRanghi, 1.0);
+    p = ConLavoroProprio([&] { return valuta(m_maxRanghi, 1.0); });
     if (p.stato) {
         stato = p.stato;
         return p;

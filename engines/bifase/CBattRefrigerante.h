@@ -62,13 +62,14 @@
 // unless it holds a coil that meets the duty within every limit: the fewest
 // rows and circuits it found so by then stand (the counts, rows and pitches
 // it could not rate left out). The rating that completes a coil a search
-// chose (the circuit count chosen at the flow asked, the rows chosen at
-// their full length) runs on an allowance of its own, counted into the
-// search's once done. The coil chosen is rated at a tenth of the searches'
-// outlet tolerance, where its sweeps settle so near. Where running out
-// refuses the calculation whatever the rating under way gives (the search
-// for the surface margin, the rating of a coil without a duty), the sweeps
-// of that rating stop at the allowance, within a sweep of it.
+// chose (the circuit count chosen at the flow asked, the rows chosen or the
+// largest coil at their full length) runs on an allowance of its own,
+// counted into the search's once done, up to the allowance. The coil chosen
+// is rated at a tenth of the searches' outlet tolerance, where its sweeps
+// settle so near. Where running out refuses the calculation whatever the
+// rating under way gives (the search for the surface margin, the rating of
+// a coil without a duty), the sweeps of that rating stop at the allowance,
+// within a sweep of it.
 // A refrigerant coil has one tube-side pass; its circuits are fed by one header
 // (a condenser's inlet pressure, an evaporator's outlet pressure is given).
 //
@@ -236,11 +237,11 @@ private:
     // sweeps do not settle so near).
     Prova ValutaAffinata(const Richiesta& rq, int ranghi, int circuiti, double passo);
     // The rating that completes a coil a search has chosen (the circuit count
-    // chosen at the flow asked, the rows chosen at their full length), on work
-    // of its own: it may run from the calculation's allowance, or from one
-    // of its own where that one is spent. Its work is counted into the
-    // calculation's once done, so that the searches after it wind down
-    // where the two together pass the allowance.
+    // chosen at the flow asked, the rows chosen or the largest coil at their
+    // full length), on an allowance of its own. Its work is counted into the
+    // calculation's once done, up to the allowance: the searches after it
+    // wind down where the two together reach it, and it never spends the
+    // calculation's past it (which would refuse a coil it rated).
     Prova ConLavoroProprio(const std::function<Prova()>& valuta);
     // A fallback's rating at its own flow, after the model held another coil.
     Prova ValutaRipiego(const Richiesta& rq, double mRefrigerante);
