@@ -1,6 +1,7 @@
 #include "CStampaRigheBatch.h"
 #include "ADORecSet.h"
 
+#include "CCalcoloSchermata.h"
 #include "CColonneCond.h"
 #include "CColonneEvap.h"
 #include "CColonneMono.h"
@@ -125,6 +126,31 @@ int CategoriaDellaRiga(int tipo, long fluido, int cliente)
     return CategoriaDisegniBatteria(tipo, fluido, cliente);
 }
 
+// What a row is stored with beside its records, as the document holds it
+// for the row: its offer texts and terms, the price terms of the print, and
+// the construction (accessories, customer, drawing) its sheet is priced and
+// drawn with. A row printed again with any of them changed is another
+// calculation, not the one stored before under the same records.
+QStringList TestiMemorizzati(const CPluvinaDoc& doc)
+{
+    const CondizioniOfferta& o = doc.m_condizioniOfferta;
+    QStringList t{doc.m_strCliente, doc.m_strRiferimento, doc.m_strPosizione, o.attenzione, o.offerta, o.consegna,
+                  o.merceResa, o.imballo, o.pagamento, o.validita, o.note, o.note1, QString::number(o.tipoOfferta)};
+    for (const double v : {doc.m_moltiplicatore, doc.m_extra, doc.m_cambio})
+        t << QString::number(v, 'g', 17);
+    t << QString::number(doc.m_nIdValuta) << QString::number(doc.m_nBatterie);
+    const CCalcoloSchermata::Costruzione c = CCalcoloSchermata::CostruzioneDi(doc);
+    for (const int v : {c.piastreEsterne, c.bordoAlto, c.boxCollettori, c.bacinellaPiana, c.bacinellaInclinata,
+                        c.bacinellaIntermedia, c.separato, c.tipoSeparatore, c.daCanale, int{c.tipoBox},
+                        int{c.codiceBacinella}, int{c.varianteSeparatore}, c.idCliente, c.idClienteCostruttore,
+                        c.categoria, c.opzione, c.opzione2, c.opzione3, c.idModello, c.posLavoro, c.idDisegno, c.idImg})
+        t << QString::number(v);
+    t << c.modelloCliente;
+    for (const double v : c.valoriCliente)
+        t << QString::number(v, 'g', 17);
+    return t;
+}
+
 } // namespace
 
 CStampaRigheBatch::CStampaRigheBatch(CPluvinaDoc& doc, const std::optional<IntestazioneOfferta>& intestazione,
@@ -192,8 +218,7 @@ int CStampaRigheBatch::Memorizza(int tipo, const dim& d, const geom& g, const ri
     doc.m_strRiferimento = dati.riferimento.isEmpty() ? m_intestazione.riferimento : dati.riferimento;
     doc.m_strPosizione = dati.posizione.isEmpty() ? m_intestazione.posizione : dati.posizione;
     ADOConn* conn = theApp().m_pConnCalcoli;
-    const QByteArray impronta =
-        CRigheMemorizzate::Impronta(tipo, d, g, r, {doc.m_strCliente, doc.m_strRiferimento, doc.m_strPosizione});
+    const QByteArray impronta = CRigheMemorizzate::Impronta(tipo, d, g, r, TestiMemorizzati(doc));
     // The page names the row's own calculation: a new row is the first of its revisions.
     doc.m_strRevisione.clear();
     if (m_memorizzate && conn) {

@@ -88,6 +88,23 @@ protected:
     {
         return RigheArchivio(Lavoro(), sql, archivio);
     }
+
+    // The batch brought to the front again, its question about row 2
+    // answered `risposta`, rated, and its row 2 ticked and printed with Stampa Tutti.
+    void RigaDueRistampata(CUtente& u, CMultiCalcView& m, int risposta)
+    {
+        m_rispostaMessaggi = risposta;
+        CInitTabView* schede = u.Frame().TabView();
+        ASSERT_TRUE(u.Scheda(schede->BarraTab()->tabText(schede->IndiceDi(&m))));
+        m_rispostaMessaggi = IDOK;
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi();
+        ASSERT_GE(m.ParametriRisultati().NumeroRighe(), 2) << "no result";
+        if (m.ParametriRisultati().Testo(2, colonne_risultati::SPUNTA) != QLatin1String("1"))
+            ASSERT_TRUE(CUtente::ClicCella(m.GrigliaRisultati(), 2, colonne_risultati::SPUNTA));
+        ASSERT_TRUE(u.Barra(CMultiCalcView::ID_STAMPA_TUTTI));
+        CUtente::Attendi();
+    }
 };
 
 } // namespace
@@ -901,6 +918,19 @@ void AltreOpzioniECliente(CPluvinaView& v)
     ASSERT_TRUE(CUtente::Clic(v.m_btnCliente));
 }
 
+// The chilled-water coil typed on the single-phase screen and rated with F3; the screen, or null.
+CMonoView* AcquaRefrigerataCalcolata(CUtente& u)
+{
+    auto* mono = u.Scheda(QStringLiteral("Mono")) ? qobject_cast<CMonoView*>(u.Schermata()) : nullptr;
+    if (!mono) {
+        ADD_FAILURE() << "the single-phase screen is not in front";
+        return nullptr;
+    }
+    AcquaRefrigerata(u);
+    u.Tasto(Qt::Key_F3);
+    return mono;
+}
+
 void ScegliKalventra(QDialog& d)
 {
     EXPECT_TRUE(CUtente::Scegli(TrovaControllo<QComboBox>(&d, 1010), QStringLiteral("Kalventra")));
@@ -982,11 +1012,8 @@ TEST_F(PercorsoCiascuno, ICalcoliMultipliTengonoLeOpzioniDelLoroCalcolo)
     };
     QStringList dopo;
     Avvia(DITTA_JOV, [&](CUtente& u) {
-        ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
-        auto* mono = qobject_cast<CMonoView*>(u.Schermata());
+        CMonoView* mono = AcquaRefrigerataCalcolata(u);
         ASSERT_NE(mono, nullptr);
-        AcquaRefrigerata(u);
-        u.Tasto(Qt::Key_F3);
         stampa = false;
         ASSERT_TRUE(u.Menu(ID_CALCOLI_MULTIPLI));
         auto* m = qobject_cast<CMultiCalcView*>(u.Schermata());
@@ -997,17 +1024,7 @@ TEST_F(PercorsoCiascuno, ICalcoliMultipliTengonoLeOpzioniDelLoroCalcolo)
 
         ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
         ASSERT_NO_FATAL_FAILURE(AltreOpzioniECliente(*mono));
-        m_rispostaMessaggi = IDNO;
-        CInitTabView* schede = u.Frame().TabView();
-        ASSERT_TRUE(u.Scheda(schede->BarraTab()->tabText(schede->IndiceDi(m))));
-        m_rispostaMessaggi = IDOK;
-        u.Tasto(Qt::Key_F3);
-        CUtente::Attendi();
-        ASSERT_GE(m->ParametriRisultati().NumeroRighe(), 2) << "no result";
-        if (m->ParametriRisultati().Testo(2, colonne_risultati::SPUNTA) != QLatin1String("1"))
-            ASSERT_TRUE(CUtente::ClicCella(m->GrigliaRisultati(), 2, colonne_risultati::SPUNTA));
-        ASSERT_TRUE(u.Barra(CMultiCalcView::ID_STAMPA_TUTTI));
-        CUtente::Attendi();
+        ASSERT_NO_FATAL_FAILURE(RigaDueRistampata(u, *m, IDNO));
         dopo = memorizzate();
     });
     // The single-phase calculation, then the batch's row stored as it.
@@ -1085,16 +1102,7 @@ TEST_F(PercorsoCiascuno, UnaRigaDeiCalcoliMultipliSiMemorizzaComeDallaSchermata)
             ASSERT_GE(inox, 0) << "no stainless tube on the evaporator screen";
             ASSERT_TRUE(CUtente::Scegli(evap->m_comboTubi, inox));
 
-            m_rispostaMessaggi = IDNO;
-            CInitTabView* schede = u.Frame().TabView();
-            ASSERT_TRUE(u.Scheda(schede->BarraTab()->tabText(schede->IndiceDi(m))));
-            m_rispostaMessaggi = IDOK;
-            u.Tasto(Qt::Key_F3);
-            CUtente::Attendi();
-            if (m->ParametriRisultati().Testo(2, colonne_risultati::SPUNTA) != QLatin1String("1"))
-                ASSERT_TRUE(CUtente::ClicCella(m->GrigliaRisultati(), 2, colonne_risultati::SPUNTA));
-            ASSERT_TRUE(u.Barra(CMultiCalcView::ID_STAMPA_TUTTI));
-            CUtente::Attendi();
+            ASSERT_NO_FATAL_FAILURE(RigaDueRistampata(u, *m, IDNO));
         });
         const QStringList memorizzati = Righe(QStringLiteral("SELECT DATICALCOLO FROM RISULTATI ORDER BY IDCALCOLI"));
         ASSERT_EQ(memorizzati.size(), 2);
@@ -1105,5 +1113,69 @@ TEST_F(PercorsoCiascuno, UnaRigaDeiCalcoliMultipliSiMemorizzaComeDallaSchermata)
             riga.remove(QLatin1String(proprio));
         }
         EXPECT_EQ(Differenze(schermata, riga).join(QLatin1Char('\n')).toStdString(), "");
+    }
+}
+
+// The optimisation prints a candidate, and a batch filled from the
+// single-phase coil prints its row 2; the user then ticks accessories and
+// picks another customer for that coil, runs the optimisation again (or lets
+// the batch take the calculation again: "Sostituire la riga 2?" Yes) and
+// prints the same coil: its sheet is priced with the new options, and the
+// calculation it names is stored with them, not the first print's
+// calculation, without them, named again.
+TEST_F(PercorsoCiascuno, UnaSelezioneRistampataConAltreOpzioniLeMemorizza)
+{
+    Rispondi("CRisultatoSheet", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+    Rispondi("CDlgCliente", ScegliKalventra);
+    m_stampa = StampaInPdf;
+    const auto memorizzate = [this] {
+        return Righe(QStringLiteral("SELECT IDCALCOLI, BACINTERMEDIA, SEPARATORI FROM CALCOLI ORDER BY IDCALCOLI"));
+    };
+    for (const bool ottimizzazione : {true, false}) {
+        SCOPED_TRACE(ottimizzazione ? "ottimizzazione" : "calcoli multipli");
+        CartellaNuova();
+        QStringList dopoPrima, dopoSeconda;
+        Avvia(DITTA_JOV, [&](CUtente& u) {
+            CMonoView* mono = AcquaRefrigerataCalcolata(u);
+            ASSERT_NE(mono, nullptr);
+            CSelectCoilView* o = nullptr;
+            const auto candidatoStampato = [&] {
+                auto* griglia = TrovaControllo<CSelectCoilGridWnd>(o, 1159);
+                ASSERT_GE(o->Griglia()->NumeroRighe(), 2);
+                if (o->Griglia()->Numero(2, CSelectCoilView::C_STAMPA) == 0.0)
+                    ASSERT_TRUE(CUtente::ClicCella(griglia, 2, CSelectCoilView::C_STAMPA));
+                ASSERT_TRUE(u.Barra(CSelectCoilView::ID_STAMPA_SELEZIONATE));
+                CUtente::Attendi();
+            };
+            if (ottimizzazione) {
+                o = OttimizzazioneCalcolata(u);
+                ASSERT_NE(o, nullptr);
+                ASSERT_NO_FATAL_FAILURE(candidatoStampato());
+            } else {
+                ASSERT_NO_FATAL_FAILURE(MulticalcoloStampato(u, QStringLiteral("Cliente Opzioni")));
+            }
+            QWidget* selezione = u.Schermata();
+            dopoPrima = memorizzate();
+
+            ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+            ASSERT_NO_FATAL_FAILURE(AltreOpzioniECliente(*mono));
+            if (ottimizzazione) {
+                CInitTabView* schede = u.Frame().TabView();
+                ASSERT_TRUE(u.Scheda(schede->BarraTab()->tabText(schede->IndiceDi(o))));
+                u.Tasto(Qt::Key_F3);
+                CUtente::Attendi();
+                ASSERT_NO_FATAL_FAILURE(candidatoStampato());
+            } else {
+                auto* m = qobject_cast<CMultiCalcView*>(selezione);
+                ASSERT_NE(m, nullptr);
+                ASSERT_NO_FATAL_FAILURE(RigaDueRistampata(u, *m, IDYES));
+            }
+            dopoSeconda = memorizzate();
+        });
+        ASSERT_EQ(dopoPrima.size(), 1) << dopoPrima.join(QLatin1Char('\n')).toStdString();
+        // The second print's calculation holds the drip tray the sheet was priced with.
+        ASSERT_EQ(dopoSeconda.size(), 2) << dopoSeconda.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(dopoSeconda.back().section(QLatin1Char('|'), 1, 1).toStdString(), "1");
+        EXPECT_EQ(dopoSeconda.front(), dopoPrima.front()) << "the first print's calculation was changed";
     }
 }
