@@ -70,6 +70,12 @@ void CasoNoto(benchmark::State& state)
 // evaporators that rate (+1698, now rating: 3.64; +1874 2.23 -> 2.19), two
 // refused once the sizing's or the margin's allowance is spent (+1866 3.04
 // -> 3.19, +1790 4.28 -> 3.25) and the slowest condenser (+1900 2.24 -> 1.87).
+// Where running out of the allowance refuses the calculation whatever the
+// rating under way gives (the search for the surface margin), that rating
+// now stops at the allowance instead of running on (a stalled rating was
+// rated again, looser, with work of its own): +1550 4.51 -> 3.01 billion
+// instructions (its margin 1 259 000 -> 611 000 tube parts), +1790 3.25 ->
+// 3.06 (661 000 -> 609 000); the same refusals.
 constexpr struct {
     casuali::Motore motore;
     std::uint64_t seme;

@@ -219,6 +219,14 @@ CBattRefrigerante::Prova CBattRefrigerante::ValutaRefrigerante(const Richiesta& 
     CModelloBifase::Dati md = DatiModello(rq, mRefrigerante);
     md.tolleranza *= allentamento;
     const long lavoro = m_modello.Lavoro();
+    // Where running out of the allowance refuses the calculation anyway, its
+    // sweeps stop where the allowance ends (past it by one sweep at most).
+    auto limita = [&](long massimo) {
+        if (!m_esaurimentoRifiuta) return massimo;
+        const long resto = std::max(1L, kLavoroMassimo - m_modello.Lavoro());
+        return massimo > 0 ? std::min(massimo, resto) : resto;
+    };
+    md.lavoroMassimo = limita(md.lavoroMassimo);
     p.es = m_modello.Valuta(md);
     // Sweeps that stall (a tube between wet and dry, a condenser's flow
     // dividing between circuits of unequal lengths) are no flow the circuits
@@ -231,7 +239,7 @@ CBattRefrigerante::Prova CBattRefrigerante::ValutaRefrigerante(const Richiesta& 
     // search, which goes on without it. Each rating again may take the work
     // of the stall, or kQuotaRipresa of a calculation's.
     long costo = m_modello.Lavoro() - lavoro;
-    md.lavoroMassimo = std::max(costo, kLavoroMassimo / kQuotaRipresa);
+    const long lavoroRipresa = std::max(costo, kLavoroMassimo / kQuotaRipresa);
     const double tolleranza = md.tolleranza / allentamento;
     for (double a = std::min(kAllentamentoStallo, std::max(kAllentamentoRipresa, 10.0 * allentamento));
          !p.es.valido && !p.es.fuoriCampo && allentamento < kAllentamentoStallo && !LavoroEsaurito()
@@ -239,6 +247,7 @@ CBattRefrigerante::Prova CBattRefrigerante::ValutaRefrigerante(const Richiesta& 
          a = std::min(kAllentamentoStallo, 10.0 * a)) {
         const long prima = m_modello.Lavoro();
         md.tolleranza = tolleranza * a;
+        md.lavoroMassimo = limita(lavoroRipresa);
         p.es = m_modello.Valuta(md);
         costo = m_modello.Lavoro() - prima;
         if (a >= kAllentamentoStallo) break;
@@ -730,6 +739,7 @@ unsigned CBattRefrigerante::Calcolo()
     auto usabile = [&](int s) { return s == STATO_OK || s == stati.entroTolleranza; };
 
     Richiesta rq;
+    m_esaurimentoRifiuta = false;
     if (const int s = Prepara(rq)) return errore(s);
     m_modello.AzzeraLavoro();
 
@@ -801,6 +811,9 @@ unsigned CBattRefrigerante::Calcolo()
     // with work of its own, as its surface margin is (a search that found it
     // near the end of its allowance leaves it little).
     m_modello.AzzeraLavoro();
+    // Without a duty no surface margin follows, whose own allowance would
+    // start afresh: running out of this one refuses the calculation.
+    m_esaurimentoRifiuta = rq.dovere == Richiesta::NESSUNO;
     const double mFinale = migliore.mRefrigerante;
     const int ranghiDovere = migliore.ranghiDovere;
     const bool ripiego = !usabile(statoMigliore) && m_refrigerante.mData <= 0.0 && mFinale > 0.0;
@@ -827,6 +840,7 @@ unsigned CBattRefrigerante::Calcolo()
         migliore = ValutaAffinata(rq, migliore.ranghi, migliore.circuiti, migliore.passo);
         migliore.dpFuori = dpFuori;
     }
+    m_esaurimentoRifiuta = false;
     if (migliore.stato) return errore(migliore.stato);
     ScriviRisultati(rq, migliore, conMinima ? &minima : nullptr, ripiego);
     m_pRisultato->ranghiDovere = ranghiDovere;
@@ -879,6 +893,8 @@ void CBattRefrigerante::ScriviRisultati(const Richiesta& rq, const Prova& p, con
         double mUltima = ripiego ? 0.0 : base.mRefrigerante, fUltima = 1.0, mPrima = 0.0, fPrima = 1.0;
         // A duty the given flow cannot give is not searched for: no coil
         // however long (a hundred times as long rates sweeps that do not settle) meets it.
+        // A margin search that runs out of its allowance refuses the calculation.
+        m_esaurimentoRifiuta = true;
         fattore = DovereOltrePortata(rq) ? kFattoreMax : FattoreSuperficie(
             [&](double f) {
                 // The full length is the coil just rated, or a fallback's rating at the asked outlet state.
@@ -905,7 +921,7 @@ void CBattRefrigerante::ScriviRisultati(const Richiesta& rq, const Prova& p, con
                 return Scarto(rq, q, false);
             },
             kTolleranzaMargine, kCrescitaMargine);
-        // A margin search that ran out of its allowance still refuses the calculation.
+        m_esaurimentoRifiuta = false;
         const long lavoroMargine = m_modello.Lavoro();
         m_modello = scelta;
         m_modello.AzzeraLavoro();

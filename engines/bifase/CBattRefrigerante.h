@@ -66,7 +66,10 @@
 // largest coil at their full length) runs on an allowance of its own,
 // counted into the search's once done, up to the allowance. The coil chosen
 // is rated at a tenth of the searches' outlet tolerance, where its sweeps
-// settle so near.
+// settle so near. Where running out refuses the calculation whatever the
+// rating under way gives (the search for the surface margin, the rating of
+// a coil without a duty), the sweeps of that rating stop at the allowance,
+// within a sweep of it.
 // A refrigerant coil has one tube-side pass; its circuits are fed by one header
 // (a condenser's inlet pressure, an evaporator's outlet pressure is given).
 //
@@ -274,6 +277,11 @@ private:
     double m_superficiePortata = 0.0;  // rows x length factor of the coil it was found on (0: not known)
     int m_circuitiScelti = 0, m_ranghiScelti = 0; // the last circuits chosen and their rows, where the next search starts
     std::vector<Prova> m_dimensionate; // the coils the sizings of this calculation rated, with the circuits chosen
+    // Whether running out of the allowance of work refuses the calculation
+    // whatever the rating under way gives (the search for the surface margin,
+    // the rating of a coil without a duty): then every rating stops where the
+    // allowance ends.
+    bool m_esaurimentoRifiuta = false;
     CTabellaRefrigerante m_tabella;
     CCircuitazione m_circuiti;
     CModelloBifase m_modello;

@@ -422,3 +422,26 @@ TEST(Evaporatore, LaBatteriaCheNonBastaSiValutaSuSeStessa)
     EXPECT_EQ(sonda.circuitiProva, r.circuiti);
     EXPECT_LT(r.titoloUscita, 1.0);
 }
+
+TEST(Evaporatore, UnaRicercaCheEsaurisceIlLavoroSiFermaAlSuoLimite)
+{
+    // Evaporators of the wider field sized on rows and circuits whose search
+    // for their surface margin runs out of its allowance of work, refused
+    // for convergence: +1550 rated 1 259 000 tube parts in it (a stalled
+    // rating of a coil 22 times as long as the one found, rated again looser
+    // past the allowance), +1790 661 000. The same refusal comes at the
+    // allowance: the rating under way stops at the end of the sweep that
+    // passes it (a sweep of +1550's long coil rates about 38 000 tube parts,
+    // of +1790's about 9 000).
+    constexpr struct {
+        std::uint64_t seme;
+        long sweep;
+    } kCasi[] = {{1550, 50000}, {1790, 12000}};
+    for (const auto& k : kCasi) {
+        CBattEvap b;
+        risultato r;
+        EXPECT_EQ(casuali::CalcolaEvaporatore(casuali::kPrimoLargo + k.seme, b, r), EVAP_CONVERGENZA) << k.seme;
+        EXPECT_GT(b.Modello().Lavoro(), CBattRefrigerante::kLavoroMassimo) << k.seme;
+        EXPECT_LE(b.Modello().Lavoro(), CBattRefrigerante::kLavoroMassimo + k.sweep) << k.seme;
+    }
+}
