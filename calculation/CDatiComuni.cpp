@@ -428,9 +428,11 @@ void CDatiComuni::Leggi(CLettoreRiga& riga, CPluvinaDoc& doc, bool geometriaSpir
                                   std::pair{"VALIDITA", &condizioni.validita}, std::pair{"NOTE", &condizioni.note},
                                   std::pair{"NOTE1", &condizioni.note1}})
         *testo = riga.Presente(QLatin1String(colonna)) ? riga.Testo(QLatin1String(colonna), {}) : QString();
-    doc.m_nBatterie = static_cast<short>(riga.Intero(QStringLiteral("NBATT"), doc.m_nBatterie));
     doc.m_moltiplicatore = riga.Double(QStringLiteral("MOLT"), doc.m_moltiplicatore);
+    // The offer line's columns the editions with offers write (a LUMO row
+    // leaves them empty: its calculation keeps the quantity it had, not 0).
     if (g_nDitta != DITTA_LUMO) {
+        doc.m_nBatterie = static_cast<short>(riga.Intero(QStringLiteral("NBATT"), doc.m_nBatterie));
         doc.m_extra = riga.Double(QStringLiteral("EXTRA"), doc.m_extra);
         doc.m_cambio = riga.Double(QStringLiteral("Cambio"), doc.m_cambio);
         // The evaporator keeps its circuit configuration there: its rate

@@ -17,6 +17,7 @@
 #include "risultato.h"
 
 #include <algorithm>
+#include <cmath>
 
 std::unique_ptr<CColonneCalcolo> ColonneRigaBatch(int tipo, const dim& d, const geom& g, const DatiRigaStampa& dati)
 {
@@ -33,7 +34,13 @@ std::unique_ptr<CColonneCalcolo> ColonneRigaBatch(int tipo, const dim& d, const 
         c->circuitiDati = d.tipoDatoLiquido != 0;
         c->tCondensazione = d.tLiquidoIngresso - d.surriscaldamento;
         c->pCondensazione = d.pCondensazione;
-        c->pressioneData = true;
+        // The pair as the row gave it: a temperature its field shows as it
+        // is (to the hundredth) was typed and rated, its pressure computed;
+        // one with more digits is the saturation temperature of a typed
+        // pressure. Stored so, the condenser screen reopens the row at the
+        // pair it was rated at, not at the temperature of the rounded pressure.
+        const double centesimi = c->tCondensazione * 100.0;
+        c->pressioneData = std::abs(centesimi - std::round(centesimi)) > 1e-6;
         c->surriscaldamento = d.surriscaldamento;
         c->sottoraffreddamento = d.sottoraffreddamento;
         return c;

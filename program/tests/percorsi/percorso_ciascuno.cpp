@@ -45,7 +45,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <tuple>
 #include <vector>
@@ -1177,5 +1181,176 @@ TEST_F(PercorsoCiascuno, UnaSelezioneRistampataConAltreOpzioniLeMemorizza)
         ASSERT_EQ(dopoSeconda.size(), 2) << dopoSeconda.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(dopoSeconda.back().section(QLatin1Char('|'), 1, 1).toStdString(), "1");
         EXPECT_EQ(dopoSeconda.front(), dopoPrima.front()) << "the first print's calculation was changed";
+    }
+}
+
+namespace {
+
+// Every column of the stored rows of single-phase calculation `id` (its
+// calculation and results rows) as "COLUMN=value", but its stamp.
+QStringList RigheComplete(const QString& lavoro, int id, int tipo = TB_MONOFASE)
+{
+    QStringList righe;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("righe-complete"));
+        db.setDatabaseName(QDir(lavoro).filePath(QStringLiteral("ARCHIVI/zoza.db")));
+        if (db.open()) {
+            const QString tabella = tipo == TB_CONDENSATORE ? QStringLiteral("CALCOLICOND")
+                                    : tipo == TB_EVAPORATORE ? QStringLiteral("CALCOLIEVAP")
+                                                             : QStringLiteral("CALCOLI");
+            for (const QString& sql : {QStringLiteral("SELECT * FROM %1 WHERE IDCALCOLI = %2").arg(tabella),
+                                       QStringLiteral("SELECT * FROM RISULTATI WHERE IDCALCOLI = %2 AND TIPOTABELLA = %1").arg(tipo)}) {
+                QSqlQuery q(db);
+                q.exec(sql.arg(id));
+                while (q.next())
+                    for (int i = 0; i < q.record().count(); ++i)
+                        if (q.record().fieldName(i).compare(QLatin1String("TIMBRO"), Qt::CaseInsensitive) != 0)
+                            righe << q.record().fieldName(i) + QLatin1Char('=') + q.value(i).toString();
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("righe-complete"));
+    return righe;
+}
+
+// The columns in which two such readings differ (a results row's own number
+// aside; the calculation's record by its fields), each with both values.
+QString Diverse(const QStringList& a, const QStringList& b)
+{
+    QStringList d;
+    const QLatin1String dati("DATICALCOLO=");
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        if (a.value(i) == b.value(i) || a.value(i).startsWith(QLatin1String("IDRISULTATO=")))
+            continue;
+        if (a.value(i).startsWith(dati) && b.value(i).startsWith(dati)) {
+            QJsonObject prima = QJsonDocument::fromJson(a.value(i).mid(dati.size()).toUtf8()).object();
+            QJsonObject dopo = QJsonDocument::fromJson(b.value(i).mid(dati.size()).toUtf8()).object();
+            // LUMO's standard customer (10) comes back as the standard drawing's (3): both standard, no column holds it.
+            for (QJsonObject* o : {&prima, &dopo})
+                if (const int cliente = o->value(QLatin1String("idCliente")).toInt(); cliente == 3 || cliente == 10)
+                    o->remove(QLatin1String("idCliente"));
+            d << Differenze(prima, dopo, QStringLiteral("DATICALCOLO"));
+        }
+        else
+            d << a.value(i) + QStringLiteral(" | ") + b.value(i);
+    }
+    return d.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+namespace {
+
+// Calculations printed from a batch or a selection, reopened with Ctrl+O on
+// their coil screen (the picker opens on the one stored last), rated and
+// printed again as they are, each print window answered to PDF.
+class PercorsoRistampa : public PercorsoCiascuno {
+protected:
+    void SetUp() override
+    {
+        PercorsoCiascuno::SetUp();
+        m_stampa = [this](QDialog& d) {
+            m_proposto = SalvataggioProposto(d);
+            StampaInPdf(d);
+        };
+        Rispondi("CLumoDlgStampa", [this](QDialog& d) { m_stampa(d); });
+        Rispondi("CLoadData", [](QDialog& d) { CUtente::Premi(&d, QStringLiteral("OK")); });
+        Rispondi("CRisultatoSheet", [this](QDialog& d) {
+            CUtente::Premi(&d, m_stampaRisultati ? QStringLiteral("Stampa") : QStringLiteral("OK"));
+        });
+    }
+
+    // Calculation `id` of kind `tipo`, printed to `primo`, reopened on the
+    // tab `scheda` and printed again as it is: the window proposes saving
+    // over it, its rows stay as they are and its sheet is the same.
+    void RiapertoERistampato(CUtente& u, const char* scheda, int tipo, int id, const QString& primo)
+    {
+        const QStringList memorizzato = RigheComplete(Lavoro(), id, tipo);
+        ASSERT_TRUE(u.Scheda(QLatin1String(scheda)));
+        m_rispostaMessaggi = IDNO;
+        u.Tasto(Qt::Key_O, Qt::ControlModifier);
+        m_rispostaMessaggi = IDOK;
+        ASSERT_NE(u.Schermata(), nullptr);
+        Fotografa(*u.Schermata(), QStringLiteral("ristampa-%1-%2").arg(QLatin1String(scheda)).arg(id));
+        m_stampaRisultati = true;
+        const StatoFile prima = Stato(QStringLiteral("*.PDF"));
+        m_proposto.clear();
+        u.Tasto(Qt::Key_F3);
+        CUtente::Attendi();
+        m_stampaRisultati = false;
+        const QString secondo = ScrittiDopo(prima, QStringLiteral("*.PDF")).value(0);
+        ASSERT_FALSE(secondo.isEmpty()) << "no sheet printed again";
+        EXPECT_EQ(m_proposto.toStdString(), "Modifiche a calcolo corrente");
+        EXPECT_EQ(Ultimo(Lavoro(), tipo == TB_CONDENSATORE ? "CALCOLICOND" : "CALCOLI"), id) << "stored anew";
+        EXPECT_EQ(Diverse(memorizzato, RigheComplete(Lavoro(), id, tipo)).toStdString(), "");
+        EXPECT_EQ(Differenze(Mascherato(TestoPdf(primo)), Mascherato(TestoPdf(secondo))), "");
+    }
+
+    QString m_proposto;
+    bool m_stampaRisultati = false;
+};
+
+} // namespace
+
+// A coil the optimisation printed, and a batch row, each reopened with
+// Ctrl+O on the single-phase screen, rated and printed again just as it is:
+// the window proposes saving over it, its stored rows stay as they are (in
+// LUMO too, whose rows keep no quantity: it stays 1, not 0) and its sheet is
+// the one first printed. In each edition.
+TEST_F(PercorsoRistampa, UnaBatteriaStampataDaUnaSelezioneRiapertaERistampataNonCambia)
+{
+    for (const int ditta : {DITTA_JOV, DITTA_LUMO, DITTA_FENDRIX}) {
+        SCOPED_TRACE(ditta);
+        CartellaNuova();
+        Avvia(ditta, [&](CUtente& u) {
+            ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+            ditta == DITTA_FENDRIX ? AcquaFendrix(u) : AcquaRefrigerata(u);
+            u.Tasto(Qt::Key_F3);
+            for (const bool ottimizzazione : {true, false}) {
+                SCOPED_TRACE(ottimizzazione ? "ottimizzazione" : "calcoli multipli");
+                ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
+                const StatoFile prima = Stato(QStringLiteral("*.PDF"));
+                if (ottimizzazione) {
+                    CSelectCoilView* o = OttimizzazioneCalcolata(u);
+                    ASSERT_NE(o, nullptr);
+                    ASSERT_GE(o->Griglia()->NumeroRighe(), 2);
+                    if (o->Griglia()->Numero(2, CSelectCoilView::C_STAMPA) == 0.0)
+                        ASSERT_TRUE(CUtente::ClicCella(TrovaControllo<CSelectCoilGridWnd>(o, 1159), 2, CSelectCoilView::C_STAMPA));
+                    ASSERT_TRUE(u.Barra(CSelectCoilView::ID_STAMPA_SELEZIONATE));
+                    CUtente::Attendi();
+                } else {
+                    ASSERT_NO_FATAL_FAILURE(MulticalcoloStampato(u, QStringLiteral("Cliente Riga")));
+                }
+                const QString primo = ScrittiDopo(prima, QStringLiteral("*.PDF")).value(0);
+                ASSERT_FALSE(primo.isEmpty()) << "no sheet";
+                ASSERT_NO_FATAL_FAILURE(RiapertoERistampato(u, "Mono", TB_MONOFASE, Ultimo(Lavoro(), "CALCOLI"), primo));
+            }
+        });
+    }
+}
+
+// A condenser (45 °C typed) rated on its screen, then the batch filled from
+// it prints its row 2, its pressure computed; reopened with Ctrl+O on the
+// condenser screen, rated and printed again as it is, it is saved over
+// itself unchanged (still rated at 45 °C, not at the saturation temperature
+// of its rounded pressure) and prints the same sheet. In each edition.
+TEST_F(PercorsoRistampa, UnCondensatoreDeiCalcoliMultipliRiapertoERistampatoNonCambia)
+{
+    for (const int ditta : {DITTA_JOV, DITTA_LUMO, DITTA_FENDRIX}) {
+        SCOPED_TRACE(ditta);
+        CartellaNuova();
+        Avvia(ditta, [&](CUtente& u) {
+            Bifase(u, "Cond", "30", "3", "R134a");
+            auto* cond = qobject_cast<CCondView*>(u.Schermata());
+            ASSERT_NE(cond, nullptr);
+            CUtente::Scrivi(cond->m_editTCondensazione, QStringLiteral("45"));
+            u.Tasto(Qt::Key_F3);
+            CUtente::Attendi();
+            const StatoFile prima = Stato(QStringLiteral("*.PDF"));
+            ASSERT_NO_FATAL_FAILURE(MulticalcoloStampato(u, QStringLiteral("Cliente Riga")));
+            const QString primo = ScrittiDopo(prima, QStringLiteral("*.PDF")).value(0);
+            ASSERT_FALSE(primo.isEmpty()) << "the batch row was not printed";
+            ASSERT_NO_FATAL_FAILURE(RiapertoERistampato(u, "Cond", TB_CONDENSATORE, Ultimo(Lavoro(), "CALCOLICOND"), primo));
+        });
     }
 }
