@@ -53,7 +53,8 @@ int CMultiCalcViewGen::InizioStampa(CReportCalcolo* stampa)
     if (!stampa->OpzioniBatch(TB_MONOFASE, QStringLiteral("Italiano")))
         return RIGA_FINE;
     m_intestazioneStampa = stampa->IntestazioneScelta();
-    m_stampaRighe = std::make_unique<CStampaRigheBatch>(*m_pDoc, m_intestazioneStampa, &m_righeMemorizzate);
+    m_stampaRighe = std::make_unique<CStampaRigheBatch>(*m_pDoc, m_intestazioneStampa, &m_righeMemorizzate,
+                                                         CalcoloProprio().CostruzionePropria().has_value());
     int prima = 1;
     const int stato = ProssimaStampa(&prima, stampa);
     if (stato == RIGA_FINE)

@@ -134,11 +134,14 @@ int CategoriaDellaRiga(int tipo, long fluido, int cliente)
 }
 
 // What a row is stored with beside its records, as the document holds it
-// for the row: its offer texts and terms, the price terms of the print, and
-// the construction (accessories, customer, drawing) its sheet is priced and
-// drawn with. A row printed again with any of them changed is another
-// calculation, not the one stored before under the same records.
-QStringList TestiMemorizzati(const CPluvinaDoc& doc)
+// for the row: its offer texts and terms, the price terms of the print, and,
+// of a screen that holds a construction of its own, the construction
+// (accessories, customer, drawing) its sheet is priced and drawn with. A row
+// printed again with any of them changed is another calculation, not the one
+// stored before under the same records. A screen that takes the construction
+// of the coil screen in front leaves it out: a row printed again unchanged is
+// not stored again because another screen came to the front meanwhile.
+QStringList TestiMemorizzati(const CPluvinaDoc& doc, bool costruzionePropria)
 {
     const CondizioniOfferta& o = doc.m_condizioniOfferta;
     QStringList t{doc.m_strCliente, doc.m_strRiferimento, doc.m_strPosizione, o.attenzione, o.offerta, o.consegna,
@@ -146,6 +149,8 @@ QStringList TestiMemorizzati(const CPluvinaDoc& doc)
     for (const double v : {doc.m_moltiplicatore, doc.m_extra, doc.m_cambio})
         t << QString::number(v, 'g', 17);
     t << QString::number(doc.m_nIdValuta) << QString::number(doc.m_nBatterie);
+    if (!costruzionePropria)
+        return t;
     const CCalcoloSchermata::Costruzione c = CCalcoloSchermata::CostruzioneDi(doc);
     for (const int v : {c.piastreEsterne, c.bordoAlto, c.boxCollettori, c.bacinellaPiana, c.bacinellaInclinata,
                         c.bacinellaIntermedia, c.separato, c.tipoSeparatore, c.daCanale, int{c.tipoBox},
@@ -161,9 +166,10 @@ QStringList TestiMemorizzati(const CPluvinaDoc& doc)
 } // namespace
 
 CStampaRigheBatch::CStampaRigheBatch(CPluvinaDoc& doc, const std::optional<IntestazioneOfferta>& intestazione,
-                                     CRigheMemorizzate* memorizzate)
+                                     CRigheMemorizzate* memorizzate, bool costruzionePropria)
     : m_doc(doc), m_stato(doc), m_materialeTubi(g_idMaterialeTubi), m_materialeAlette(g_idMaterialeAlette),
-      m_memorizzate(memorizzate), m_intestazione(intestazione.value_or(IntestazioneOfferta{}))
+      m_memorizzate(memorizzate), m_intestazione(intestazione.value_or(IntestazioneOfferta{})),
+      m_costruzionePropria(costruzionePropria)
 {
     if (intestazione)
         m_doc.ImpostaIntestazione(*intestazione);
@@ -225,7 +231,7 @@ int CStampaRigheBatch::Memorizza(int tipo, const dim& d, const geom& g, const ri
     doc.m_strRiferimento = dati.riferimento.isEmpty() ? m_intestazione.riferimento : dati.riferimento;
     doc.m_strPosizione = dati.posizione.isEmpty() ? m_intestazione.posizione : dati.posizione;
     ADOConn* conn = theApp().m_pConnCalcoli;
-    const QByteArray impronta = CRigheMemorizzate::Impronta(tipo, d, g, r, TestiMemorizzati(doc));
+    const QByteArray impronta = CRigheMemorizzate::Impronta(tipo, d, g, r, TestiMemorizzati(doc, m_costruzionePropria));
     // The page names the row's own calculation: a new row is the first of its revisions.
     doc.m_strRevisione.clear();
     if (m_memorizzate && conn) {

@@ -36,7 +36,7 @@ struct DatiRigaStampa {
 class CStampaRigheBatch {
 public:
     explicit CStampaRigheBatch(CPluvinaDoc& doc, const std::optional<IntestazioneOfferta>& intestazione = std::nullopt,
-                               CRigheMemorizzate* memorizzate = nullptr);
+                               CRigheMemorizzate* memorizzate = nullptr, bool costruzionePropria = true);
     ~CStampaRigheBatch();
     CStampaRigheBatch(const CStampaRigheBatch&) = delete;
     CStampaRigheBatch& operator=(const CStampaRigheBatch&) = delete;
@@ -58,6 +58,7 @@ private:
     int m_materialeTubi, m_materialeAlette; // the settings' as the print found them
     CRigheMemorizzate* m_memorizzate;
     IntestazioneOfferta m_intestazione; // the print window's
+    bool m_costruzionePropria; // the screen's construction is its own: a row printed with another is another calculation
     int m_nIdProgetto = -1;
 };
 

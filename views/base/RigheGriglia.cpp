@@ -178,7 +178,8 @@ int CPluvinaView::InizioStampa(CReportCalcolo* stampa)
     ADOConn* conn = theApp().m_pConnCalcoli;
     if (!conn || !conn->Ripristina() || TabellaCalcolo(m_nTipo).isEmpty())
         return RIGA_FINE;
-    m_stampaRighe = std::make_unique<CStampaRigheBatch>(*m_pDoc, stampa->IntestazioneScelta(), &m_righeStampate);
+    m_stampaRighe = std::make_unique<CStampaRigheBatch>(*m_pDoc, stampa->IntestazioneScelta(), &m_righeStampate,
+                                                         CalcoloProprio().CostruzionePropria().has_value());
     --m_nRigaSelezionata;
     m_nTotale = 1;
     return ProssimaStampa(&m_nTotale, stampa);

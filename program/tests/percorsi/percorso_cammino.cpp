@@ -205,3 +205,12 @@ TEST_F(CamminoRidotto, LOttimizzazioneConAlettaDiRameStampaLUnicaCandidataMostra
 {
     CamminaPassi(DITTA_JOV, 8113, 36, {31, 32, 36}, true);
 }
+
+// A steam system printed, then a condenser printed into a new project and
+// cancelled, then the steam system printed again as it was: the condenser's
+// accessories, now in front, are not the system's own, and the same sheet
+// names the calculation stored at the first print.
+TEST_F(CamminoRidotto, IlSistemaAVaporeRistampatoDopoUnCondensatoreNonSiCopia)
+{
+    CamminaPassi(DITTA_FENDRIX, 10736, 21, {14, 20, 21}, true);
+}
