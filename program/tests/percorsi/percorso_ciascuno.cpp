@@ -315,6 +315,23 @@ CMultiCalcView* CalcoliMultipliDellAcqua(CUtente& u)
     return m;
 }
 
+// The multiple calculations opened on the coil screen in front, the customer
+// typed and the rows rated; the screen, or null (and a failure).
+CMultiCalcView* CalcoliMultipliCalcolati(CUtente& u, const QString& cliente)
+{
+    if (!u.Menu(ID_CALCOLI_MULTIPLI))
+        return nullptr;
+    auto* m = qobject_cast<CMultiCalcView*>(u.Schermata());
+    if (!m) {
+        ADD_FAILURE() << "the multiple calculations did not open";
+        return nullptr;
+    }
+    CUtente::Scrivi(TrovaControllo<QLineEdit>(m, 1017), cliente);
+    u.Tasto(Qt::Key_F3);
+    CUtente::Attendi();
+    return m;
+}
+
 // The evaporator of the journeys: 24 tubes of 1200 mm, 4 rows, R404A evaporating at 0 °C.
 void Evaporatore(CUtente& u, const char* portataAria)
 {
@@ -1019,12 +1036,8 @@ TEST_F(PercorsoCiascuno, ICalcoliMultipliTengonoLeOpzioniDelLoroCalcolo)
         CMonoView* mono = AcquaRefrigerataCalcolata(u);
         ASSERT_NE(mono, nullptr);
         stampa = false;
-        ASSERT_TRUE(u.Menu(ID_CALCOLI_MULTIPLI));
-        auto* m = qobject_cast<CMultiCalcView*>(u.Schermata());
+        CMultiCalcView* m = CalcoliMultipliCalcolati(u, QStringLiteral("Cliente Opzioni"));
         ASSERT_NE(m, nullptr);
-        CUtente::Scrivi(TrovaControllo<QLineEdit>(m, 1017), QStringLiteral("Cliente Opzioni"));
-        u.Tasto(Qt::Key_F3);
-        CUtente::Attendi();
 
         ASSERT_TRUE(u.Scheda(QStringLiteral("Mono")));
         ASSERT_NO_FATAL_FAILURE(AltreOpzioniECliente(*mono));
@@ -1088,12 +1101,8 @@ TEST_F(PercorsoCiascuno, UnaRigaDeiCalcoliMultipliSiMemorizzaComeDallaSchermata)
             ditta == DITTA_JOV ? AcquaRefrigerata(u) : AcquaFendrix(u);
             u.Tasto(Qt::Key_F3);
             stampa = false;
-            ASSERT_TRUE(u.Menu(ID_CALCOLI_MULTIPLI));
-            auto* m = qobject_cast<CMultiCalcView*>(u.Schermata());
+            CMultiCalcView* m = CalcoliMultipliCalcolati(u, QStringLiteral("Cliente Riga"));
             ASSERT_NE(m, nullptr);
-            CUtente::Scrivi(TrovaControllo<QLineEdit>(m, 1017), QStringLiteral("Cliente Riga"));
-            u.Tasto(Qt::Key_F3);
-            CUtente::Attendi();
             ASSERT_TRUE(CUtente::ClicCella(m->GrigliaDati(), 2, colonne_dati::PORTATA_ARIA));
 
             ASSERT_NO_FATAL_FAILURE(EvaporatoreDiProva(u));
